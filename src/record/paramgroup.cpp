@@ -1,0 +1,120 @@
+#include "paramgroup.h"
+
+#include <QFile>
+#include <QTextStream>
+
+#include "texthelpers.h"
+
+QString ParamGroup::GetValue(const QString& key, const QString& defaultValue) const
+{
+    for (const ParamItem& item : items) {
+        if (item.key == key)
+            return item.value;
+    }
+    return defaultValue;
+}
+
+void ParamGroup::SetValue(const QString& key, const QString& value)
+{
+    for (ParamItem& item : items) {
+        if (item.key == key) {
+            item.value = value;
+            item.comment.clear();
+            return;
+        }
+    }
+    items.append(ParamItem{key, value, QString()});
+}
+
+int ParamGroupList::FindGroup(const QString& first, const QString& second) const
+{
+    for (int i = 0; i < size(); ++i) {
+        const ParamGroup& g = at(i);
+        if (g.first == first && g.second == second)
+            return i;
+    }
+    return -1;
+}
+
+int ParamGroupList::AddGroup(const QString& first, const QString& second)
+{
+    const int found = FindGroup(first, second);
+    if (found >= 0)
+        return found;
+    ParamGroup group;
+    group.first = first;
+    group.second = second;
+    append(group);
+    return size() - 1;
+}
+
+QString ParamGroupList::GetValue(const QString& key, const QString& defaultValue) const
+{
+    return isEmpty() ? defaultValue : first().GetValue(key, defaultValue);
+}
+
+namespace {
+
+// Group name of a header line that holds both brackets.
+QString HeaderName(const QString& line)
+{
+    const int open = line.indexOf(QLatin1Char('['));
+    const int close = line.indexOf(QLatin1Char(']'));
+    if (close < open)
+        return line.mid(open + 1);
+    return line.mid(open + 1, close - open - 1);
+}
+
+} // namespace
+
+bool ParamGroupList::Load(const QString& path)
+{
+    clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QTextStream in(&file);
+    SelectTextCodec(in);
+
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty())
+            break;
+        if (line.contains(QLatin1Char('[')) && line.contains(QLatin1Char(']'))) {
+            const QString name = HeaderName(line);
+            ParamGroup group;
+            const int underscore = name.indexOf(QLatin1Char('_'));
+            if (underscore > 0) {
+                group.first = name.left(underscore);
+                group.second = name.mid(underscore + 1);
+            } else {
+                group.first = name;
+            }
+            append(group);
+            continue;
+        }
+        const int p = line.indexOf(QLatin1Char('='));
+        if (isEmpty() || p <= 0)
+            continue;
+        last().SetValue(line.left(p), line.mid(p + 1));
+    }
+    return true;
+}
+
+bool ParamGroupList::Save(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QTextStream out(&file);
+    for (const ParamGroup& group : *this) {
+        out << '[' << group.first;
+        if (!group.second.isEmpty())
+            out << '_' << group.second;
+        out << "]\n";
+        for (const ParamItem& item : group.items)
+            out << item.key << '=' << item.value << '\n';
+    }
+    out.flush();
+    return true;
+}

@@ -1,0 +1,49 @@
+#ifndef PARAMGROUP_H
+#define PARAMGROUP_H
+
+#include <QList>
+#include <QString>
+
+// One key/value entry of an attribute file. The comment is never stored.
+struct ParamItem
+{
+    QString key;
+    QString value;
+    QString comment;
+};
+
+// One group of an attribute file: [first_second].
+struct ParamGroup
+{
+    QList<ParamItem> items;
+    QString second;
+    QString first;
+    QString comment;
+
+    // Value of the first item with this key; defaultValue when none has it.
+    QString GetValue(const QString& key, const QString& defaultValue) const;
+    // The first item with this key takes the value; else a new item is appended.
+    void SetValue(const QString& key, const QString& value);
+};
+
+// The groups of an INI-style attribute file, in file order. Names, keys and
+// values are plain texts compared exactly.
+class ParamGroupList : public QList<ParamGroup>
+{
+public:
+    // Index of the first group with these names, -1 when none.
+    int FindGroup(const QString& first, const QString& second) const;
+    // FindGroup, or a new empty group appended and its index.
+    int AddGroup(const QString& first, const QString& second);
+    // Looks in the first group only.
+    QString GetValue(const QString& key, const QString& defaultValue) const;
+
+    // Empties the list and reads the file. Reading stops at the first empty
+    // line. False only when the file cannot be opened.
+    bool Load(const QString& path);
+    // Writes the list with LF line ends in the local 8-bit encoding. False
+    // when the file cannot be opened for writing.
+    bool Save(const QString& path) const;
+};
+
+#endif // PARAMGROUP_H

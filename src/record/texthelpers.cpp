@@ -1,0 +1,166 @@
+#include "texthelpers.h"
+
+#include <QIODevice>
+#include <QPalette>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QWidget>
+#include <cmath>
+
+namespace {
+
+// True when the bytes decode with the codec without an invalid or
+// incomplete character.
+bool DecodesCleanly(const char* codecName, const QByteArray& bytes)
+{
+    QTextCodec* codec = QTextCodec::codecForName(codecName);
+    if (!codec)
+        return false;
+    QTextCodec::ConverterState state;
+    codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+} // namespace
+
+bool SelectTextCodec(QTextStream& stream)
+{
+    QIODevice* device = stream.device();
+    if (!device || !device->isOpen() || !device->isReadable())
+        return false;
+
+    const QByteArray bytes = device->readAll();
+    const char* chosen = nullptr;
+    if (DecodesCleanly("UTF-8", bytes))
+        chosen = "UTF-8";
+    else if (DecodesCleanly("GBK", bytes))
+        chosen = "GBK";
+
+    if (chosen)
+        stream.setCodec(chosen);
+    // Back to the first byte, with the stream's buffers dropped.
+    stream.seek(0);
+    return chosen != nullptr;
+}
+
+bool ReadNextLine(QTextStream& stream, QString& line, int& lineCounter)
+{
+    while (!stream.atEnd()) {
+        line = stream.readLine();
+        ++lineCounter;
+        if (!line.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool GetCommaField(const QString& line, int n, QString& field)
+{
+    int start = 0;
+    for (int i = 0; i < n; ++i) {
+        const int comma = line.indexOf(QLatin1Char(','), start);
+        if (comma < 0)
+            return false;
+        start = comma + 1;
+    }
+    const int end = line.indexOf(QLatin1Char(','), start);
+    field = end < 0 ? line.mid(start) : line.mid(start, end - start);
+    return true;
+}
+
+bool TakeCommaField(QString& line, QString& field)
+{
+    if (line.isEmpty())
+        return false;
+    const int comma = line.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        field = line;
+        line.clear();
+    } else {
+        field = line.left(comma);
+        line.remove(0, comma + 1);
+    }
+    return true;
+}
+
+bool TestBit(int n, int byteCount, const unsigned char* bytes)
+{
+    if (n < 0 || !bytes || n / 8 >= byteCount)
+        return false;
+    return (bytes[n / 8] >> (n % 8)) & 1;
+}
+
+void AddMsecs(const QDateTime& in, int msecs, QDateTime& out)
+{
+    // Whole seconds carry on into minutes, hours and days.
+    out = in.addMSecs(msecs);
+}
+
+QString FormatValue(double x)
+{
+    return std::fabs(x) >= 0.01 ? QString::asprintf("%.3f ", x) : QString::asprintf("%.5f ", x);
+}
+
+QString FormatDigits(int value, int n)
+{
+    if (n < 1 || n > 5)
+        return QString();
+    const int groups[5] = {value / 10000, (value / 1000) % 10, (value / 100) % 10,
+                           (value / 10) % 10, value % 10};
+    QString text;
+    for (int i = 5 - n; i < 5; ++i)
+        text += QString::number(groups[i]);
+    return text;
+}
+
+double RoundUpPowerOfTwo(double x)
+{
+    for (double p = 1.0; p < 32.0; p *= 2.0) {
+        if (x <= p)
+            return p;
+    }
+    return 32.0;
+}
+
+double RoundScaleMax(double x)
+{
+    const double a = std::fabs(x);
+    if (a <= 1.0)
+        return 1.0;
+    if (a <= 10.0)
+        return std::floor(a) + 1.0;
+    return (a / 10.0 + 1.0) * 10.0;
+}
+
+namespace {
+void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
+{
+    if (!widget)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::All, role, color);
+    widget->setPalette(palette);
+}
+} // namespace
+
+void SetBackgroundColor(QWidget* widget, const QColor& color)
+{
+    if (widget)
+        SetRoleColor(widget, widget->backgroundRole(), color);
+}
+
+void SetForegroundColor(QWidget* widget, const QColor& color)
+{
+    if (widget)
+        SetRoleColor(widget, widget->foregroundRole(), color);
+}
+
+QColor GetBackgroundColor(const QWidget* widget)
+{
+    return widget ? widget->palette().color(widget->backgroundRole()) : QColor();
+}
+
+QColor GetForegroundColor(const QWidget* widget)
+{
+    return widget ? widget->palette().color(widget->foregroundRole()) : QColor();
+}

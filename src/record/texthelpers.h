@@ -1,0 +1,56 @@
+#ifndef TEXTHELPERS_H
+#define TEXTHELPERS_H
+
+#include <QColor>
+#include <QDateTime>
+#include <QString>
+
+class QTextStream;
+class QWidget;
+
+// Small stateless helpers shared by the file readers and writers.
+
+// Chooses how a text file is decoded: UTF-8 when the whole content decodes
+// without an invalid character, else GBK when that does, else the stream
+// keeps its codec. Returns true when UTF-8 or GBK was chosen. The stream is
+// left at the start of its device, so the next line read is the first one.
+bool SelectTextCodec(QTextStream& stream);
+
+// Reads lines until a non-empty one; every line read, empty or not, adds one
+// to lineCounter. False at the end of the stream.
+bool ReadNextLine(QTextStream& stream, QString& line, int& lineCounter);
+
+// Field n (0 = first) of a comma-separated line, untrimmed. False, with
+// field unchanged, when the line has fewer than n commas.
+bool GetCommaField(const QString& line, int n, QString& field);
+
+// Cuts the first field and its comma off the line. False when the line is
+// empty.
+bool TakeCommaField(QString& line, QString& field);
+
+// Bit n%8 of byte n/8 (bit 0 least significant); false past the bytes.
+bool TestBit(int n, int byteCount, const unsigned char* bytes);
+
+// out = in plus the milliseconds.
+void AddMsecs(const QDateTime& in, int msecs, QDateTime& out);
+
+// "%.3f " for |x| >= 0.01, else "%.5f ".
+QString FormatValue(double x);
+
+// The last n decimal digits of value, zero padded; empty for n outside 1..5.
+// The fifth group holds every digit above the fourth.
+QString FormatDigits(int value, int n);
+
+// Smallest of 1, 2, 4, 8, 16, 32 not below x (32 above that).
+double RoundUpPowerOfTwo(double x);
+
+// A full-scale axis value above |x|: 1 up to 1, int(a) + 1 up to 10, else a + 10.
+double RoundScaleMax(double x);
+
+// Colour of a widget's background or foreground role.
+void SetBackgroundColor(QWidget* widget, const QColor& color);
+void SetForegroundColor(QWidget* widget, const QColor& color);
+QColor GetBackgroundColor(const QWidget* widget);
+QColor GetForegroundColor(const QWidget* widget);
+
+#endif // TEXTHELPERS_H

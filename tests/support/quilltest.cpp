@@ -1,0 +1,157 @@
+#include "quilltest.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "cwavetoolenv.h"
+
+namespace QuillTest {
+
+namespace {
+RecordingSeam g_seam;
+QTemporaryDir* g_processDir = nullptr;
+}
+
+RecordingSeam& seam()
+{
+    return g_seam;
+}
+
+int RecordingSeam::message(QWidget*, QMessageBox::Icon icon, const QString& title,
+                           const QString& text, QMessageBox::StandardButtons buttons,
+                           QMessageBox::StandardButton defaultButton)
+{
+    messages.append({icon, title, text});
+    if (!messageAnswers.isEmpty())
+        return messageAnswers.dequeue();
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
+        if (buttons.testFlag(QMessageBox::StandardButton(b)))
+            return b;
+    }
+    return QMessageBox::Ok;
+}
+
+QString RecordingSeam::nextFile(const QString& caption, const QString& dir,
+                                const QString& filter)
+{
+    fileCaptions.append(caption);
+    fileDirs.append(dir);
+    fileFilters.append(filter);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}
+
+QString RecordingSeam::openFileName(QWidget*, const QString& caption, const QString& dir,
+                                    const QString& filter, QFileDialog::Options)
+{
+    return nextFile(caption, dir, filter);
+}
+
+QString RecordingSeam::saveFileName(QWidget*, const QString& caption, const QString& dir,
+                                    const QString& filter, QFileDialog::Options)
+{
+    return nextFile(caption, dir, filter);
+}
+
+QString RecordingSeam::existingDirectory(QWidget*, const QString& caption, const QString& dir)
+{
+    return nextFile(caption, dir, QString());
+}
+
+QColor RecordingSeam::color(const QColor&, QWidget*, const QString&)
+{
+    return colorAnswers.isEmpty() ? QColor() : colorAnswers.dequeue();
+}
+
+QFont RecordingSeam::font(bool* ok, const QFont& initial, QWidget*, const QString&)
+{
+    if (fontAnswers.isEmpty()) {
+        if (ok)
+            *ok = false;
+        return initial;
+    }
+    if (ok)
+        *ok = true;
+    return fontAnswers.dequeue();
+}
+
+int RecordingSeam::execDialog(QDialog* dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    dialogsSeen.append(QString::fromLatin1(dialog->metaObject()->className()));
+    if (!dialogHandler)
+        return QDialog::Rejected;
+    const int result = dialogHandler(dialog);
+    dialog->setResult(result);
+    return result;
+}
+
+void RecordingSeam::clear()
+{
+    messages.clear();
+    messageAnswers.clear();
+    fileAnswers.clear();
+    fileCaptions.clear();
+    fileDirs.clear();
+    fileFilters.clear();
+    colorAnswers.clear();
+    fontAnswers.clear();
+    dialogHandler = nullptr;
+    dialogsSeen.clear();
+}
+
+WorkDir::WorkDir() : m_previous(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+WorkDir::~WorkDir()
+{
+    QDir::setCurrent(m_previous);
+}
+
+QString WorkDir::write(const QString& name, const QByteArray& bytes) const
+{
+    const QString path = filePath(name);
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+    return path;
+}
+
+void rebuildEnvironment()
+{
+    CWaveToolEnv::RebuildInstance();
+}
+
+void prepareProcess()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The process gets a folder of its own: it holds the redirected settings
+    // store and is the working directory the program starts in, so neither
+    // the user's settings nor stray environment files are ever read.
+    g_processDir = new QTemporaryDir();
+    const QString root = g_processDir->path();
+    QDir(root).mkpath(QStringLiteral("config"));
+    QDir(root).mkpath(QStringLiteral("work"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+    QDir::setCurrent(root + QStringLiteral("/work"));
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void prepareApplication()
+{
+    const QString config = g_processDir->path() + QStringLiteral("/config");
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, config);
+        QSettings::setPath(format, QSettings::SystemScope, config + QStringLiteral("/system"));
+    }
+    CUiSeam::install(&g_seam);
+}
+
+} // namespace QuillTest

@@ -1,0 +1,112 @@
+#ifndef QUILLTEST_H
+#define QUILLTEST_H
+
+// Support shared by every test executable:
+//  - QUILL_TEST_MAIN runs a Qt Test object under an offscreen QApplication,
+//    with the platform settings store redirected into a temporary folder and
+//    a recording seam installed, so no test can show a window and hang;
+//  - WorkDir gives a test its own temporary working directory;
+//  - RecordingSeam records message boxes and answers file, colour, font and
+//    dialog requests from queues the test fills.
+
+#include <QColor>
+#include <QDir>
+#include <QFont>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+
+#include "cuiseam.h"
+
+namespace QuillTest {
+
+struct ShownMessage
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+class RecordingSeam : public CUiSeam
+{
+public:
+    QList<ShownMessage> messages;
+    // Answer of the next message box; when empty the box answers with its
+    // default button, or the first of its buttons (OK for a plain box).
+    QQueue<int> messageAnswers;
+    QQueue<QString> fileAnswers;    // open/save/directory requests, in order
+    QStringList fileCaptions;       // captions of the file requests seen
+    QStringList fileDirs;           // start folders of the file requests seen
+    QStringList fileFilters;        // filters of the file requests seen
+    QQueue<QColor> colorAnswers;    // empty queue: cancelled
+    QQueue<QFont> fontAnswers;      // empty queue: cancelled
+    // Called for every modal dialog run through the seam; returns its result.
+    // Without a handler a dialog is rejected.
+    std::function<int(QDialog*)> dialogHandler;
+    QStringList dialogsSeen;        // class names of the dialogs run
+
+    int message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                const QString& text, QMessageBox::StandardButtons buttons,
+                QMessageBox::StandardButton defaultButton) override;
+    QString openFileName(QWidget*, const QString& caption, const QString& dir,
+                         const QString& filter, QFileDialog::Options) override;
+    QString saveFileName(QWidget*, const QString& caption, const QString& dir,
+                         const QString& filter, QFileDialog::Options) override;
+    QString existingDirectory(QWidget*, const QString& caption, const QString& dir) override;
+    QColor color(const QColor& initial, QWidget*, const QString&) override;
+    QFont font(bool* ok, const QFont& initial, QWidget*, const QString&) override;
+    int execDialog(QDialog* dialog) override;
+
+    void clear();
+    // Text of the last message, empty when none was shown.
+    QString lastText() const { return messages.isEmpty() ? QString() : messages.last().text; }
+
+private:
+    QString nextFile(const QString& caption, const QString& dir, const QString& filter);
+};
+
+// The seam installed by QUILL_TEST_MAIN.
+RecordingSeam& seam();
+
+// A fresh temporary folder made the current directory for the object's
+// lifetime; the previous current directory is restored afterwards.
+class WorkDir
+{
+public:
+    WorkDir();
+    ~WorkDir();
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString& name) const { return m_dir.filePath(name); }
+    // Writes bytes into a file of this folder; returns its path.
+    QString write(const QString& name, const QByteArray& bytes) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Rebuilds the process-wide display environment from the files of the
+// current directory, as a fresh start of the program would.
+void rebuildEnvironment();
+
+// Called by QUILL_TEST_MAIN before and after the application object exists.
+void prepareProcess();
+void prepareApplication();
+
+} // namespace QuillTest
+
+#define QUILL_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char** argv)                                  \
+    {                                                                \
+        QuillTest::prepareProcess();                                 \
+        QApplication app(argc, argv);                                \
+        QuillTest::prepareApplication();                             \
+        TestObject tc;                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                   \
+        return QTest::qExec(&tc, argc, argv);                        \
+    }
+
+#endif // QUILLTEST_H
