@@ -60,7 +60,7 @@ class Canvas:
             y = y0 + (y1 - y0) * t
             for dx in range(w):
                 for dy in range(w):
-                    self.dot(x + dx - (w - 1) / 2, y + dy - (w - 1) / 2, c)
+                    self.dot(round(x) + dx - (w - 1) // 2, round(y) + dy - (w - 1) // 2, c)
 
     def circle(self, cx, cy, r, c, filled=False):
         for y in range(SIZE):
