@@ -1,5 +1,6 @@
 #include "timescale.h"
 
+#include <climits>
 #include <cstdlib>
 
 namespace TimeScale {
@@ -202,6 +203,42 @@ QVector<Tick> CollectTicks(const TickRequest& request)
         }
     }
     return ticks;
+}
+
+double WheelZoom(double zoom, int delta)
+{
+    double z = delta > 0 ? zoom * 2.0 : zoom / 2.0;
+    if (z > 16.0)
+        z = 16.0;
+    if (!(z * 256.0 >= 8.0))
+        z = 0.03125;
+    return z;
+}
+
+int ScrollRangeMax(int totalWidth, int rulerWidth)
+{
+    return int(qBound<qint64>(INT_MIN, qint64(totalWidth) - rulerWidth + kScrollSlack, INT_MAX));
+}
+
+static int clampToRecord(qint64 x, int totalWidth)
+{
+    return int(qBound<qint64>(0, x, qMax(0, totalWidth)));
+}
+
+int PressRecordX(int x, int scrollPos, int totalWidth)
+{
+    return clampToRecord(qMax<qint64>(qint64(x) - 3, 0) + scrollPos, totalWidth);
+}
+
+int SliderRecordX(int pos, int scrollPos, int totalWidth)
+{
+    return clampToRecord(qMax<qint64>(pos, 0) + scrollPos, totalWidth);
+}
+
+int MarkerRulerX(int sampleX, int totalWidth, int scrollPos)
+{
+    const qint64 x = (sampleX < 0 || sampleX > totalWidth) ? totalWidth : sampleX;
+    return int(qBound<qint64>(INT_MIN, x - scrollPos, INT_MAX));
 }
 
 } // namespace TimeScale

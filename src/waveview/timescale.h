@@ -117,6 +117,36 @@ struct Tick
 // (segment by segment, sample by sample).
 QVector<Tick> CollectTicks(const TickRequest& request);
 
+// ---- Ruler geometry and input -------------------------------------------
+
+// Height of the printed ruler strip.
+constexpr int kPrintStripHeight = 30;
+// The scroll bar takes this much of the ruler's bottom.
+constexpr int kScrollBarHeight = 16;
+// Extra pixels the scroll range allows past the record's last sample.
+constexpr int kScrollSlack = 50;
+
+// Time zoom after one wheel step: doubled for a positive delta, halved
+// otherwise (a delta of 0 halves), kept within 1/32 .. 16.
+double WheelZoom(double zoom, int delta);
+
+// Largest scroll value: the record's pixel width minus the ruler's width
+// plus the slack. Negative when the record is much narrower than the ruler.
+int ScrollRangeMax(int totalWidth, int rulerWidth);
+
+// Record pixel a ruler press at ruler x selects: x - 3 (a press left of
+// x = 3 counts as 3) plus the scroll offset, within 0 .. the total width.
+int PressRecordX(int x, int scrollPos, int totalWidth);
+
+// Record pixel a slider drop at ruler x selects: x (at least 0) plus the
+// scroll offset, within 0 .. the total width.
+int SliderRecordX(int pos, int scrollPos, int totalWidth);
+
+// Ruler x of a cursor marker whose sample lies at record pixel sampleX: a
+// position left of the record or beyond its width is drawn at the record's
+// end, then the scroll offset is taken off.
+int MarkerRulerX(int sampleX, int totalWidth, int scrollPos);
+
 } // namespace TimeScale
 
 #endif // TIMESCALE_H

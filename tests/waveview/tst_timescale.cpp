@@ -96,6 +96,17 @@ private slots:
     void longRecordKeeps64BitStamps();
     void windowAndPixelLimits();
     void noScaleGivesNoTicks();
+
+    void wheelZoom_data();
+    void wheelZoom();
+    void scrollRangeMax_data();
+    void scrollRangeMax();
+    void pressRecordX_data();
+    void pressRecordX();
+    void sliderRecordX_data();
+    void sliderRecordX();
+    void markerRulerX_data();
+    void markerRulerX();
 };
 
 void TestTimeScale::scaleForZoom_data()
@@ -546,6 +557,113 @@ void TestTimeScale::noScaleGivesNoTicks()
     QVERIFY(CollectTicks(makeRequest(rec, 1.0 / 256.0, 2)).isEmpty());
     SyntheticRecord empty;
     QVERIFY(CollectTicks(makeRequest(empty, 1.0, 2)).isEmpty());
+}
+
+void TestTimeScale::wheelZoom_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("result");
+    QTest::newRow("up doubles") << 1.0 << 120 << 2.0;
+    QTest::newRow("down halves") << 1.0 << -120 << 0.5;
+    QTest::newRow("zero halves") << 1.0 << 0 << 0.5;
+    QTest::newRow("16 stays 16") << 16.0 << 120 << 16.0;
+    QTest::newRow("12 -> 16") << 12.0 << 120 << 16.0;
+    QTest::newRow("1/32 stays") << 0.03125 << -120 << 0.03125;
+    QTest::newRow("1/16 -> 1/32") << 0.0625 << -120 << 0.03125;
+    QTest::newRow("below 1/32 is raised") << 0.01 << 120 << 0.03125;
+    QTest::newRow("0.75 -> 1.5") << 0.75 << 1 << 1.5;
+}
+
+void TestTimeScale::wheelZoom()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, delta);
+    QFETCH(double, result);
+    QCOMPARE(WheelZoom(zoom, delta), result);
+}
+
+void TestTimeScale::scrollRangeMax_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("max");
+    QTest::newRow("wide record") << 20000 << 697 << 20000 - 697 + 50;
+    QTest::newRow("narrow record") << 100 << 697 << 100 - 697 + 50;
+    QTest::newRow("exact") << 647 << 697 << 0;
+}
+
+void TestTimeScale::scrollRangeMax()
+{
+    QFETCH(int, total);
+    QFETCH(int, width);
+    QFETCH(int, max);
+    QCOMPARE(ScrollRangeMax(total, width), max);
+}
+
+void TestTimeScale::pressRecordX_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("recordX");
+    QTest::newRow("x - 3") << 100 << 0 << 1000 << 97;
+    QTest::newRow("plus scroll") << 100 << 400 << 1000 << 497;
+    QTest::newRow("x 3") << 3 << 0 << 1000 << 0;
+    QTest::newRow("x 1 counts as 3") << 1 << 0 << 1000 << 0;
+    QTest::newRow("x 0 with scroll") << 0 << 40 << 1000 << 40;
+    QTest::newRow("beyond the record") << 900 << 400 << 1000 << 1000;
+    QTest::newRow("no record width") << 50 << 0 << 0 << 0;
+}
+
+void TestTimeScale::pressRecordX()
+{
+    QFETCH(int, x);
+    QFETCH(int, scroll);
+    QFETCH(int, total);
+    QFETCH(int, recordX);
+    QCOMPARE(PressRecordX(x, scroll, total), recordX);
+}
+
+void TestTimeScale::sliderRecordX_data()
+{
+    QTest::addColumn<int>("pos");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("recordX");
+    QTest::newRow("pos") << 100 << 0 << 1000 << 100;
+    QTest::newRow("negative pos") << -20 << 30 << 1000 << 30;
+    QTest::newRow("beyond") << 800 << 300 << 1000 << 1000;
+}
+
+void TestTimeScale::sliderRecordX()
+{
+    QFETCH(int, pos);
+    QFETCH(int, scroll);
+    QFETCH(int, total);
+    QFETCH(int, recordX);
+    QCOMPARE(SliderRecordX(pos, scroll, total), recordX);
+}
+
+void TestTimeScale::markerRulerX_data()
+{
+    QTest::addColumn<int>("sampleX");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("rulerX");
+    QTest::newRow("inside") << 200 << 1000 << 50 << 150;
+    QTest::newRow("at the end") << 1000 << 1000 << 0 << 1000;
+    QTest::newRow("beyond: drawn at the end") << 5000 << 1000 << 100 << 900;
+    QTest::newRow("negative: drawn at the end") << -4 << 1000 << 0 << 1000;
+}
+
+void TestTimeScale::markerRulerX()
+{
+    QFETCH(int, sampleX);
+    QFETCH(int, total);
+    QFETCH(int, scroll);
+    QFETCH(int, rulerX);
+    QCOMPARE(MarkerRulerX(sampleX, total, scroll), rulerX);
 }
 
 QUILL_TEST_MAIN(TestTimeScale)
