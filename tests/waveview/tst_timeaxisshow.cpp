@@ -505,6 +505,13 @@ void TestTimeAxisShow::alternativeScales()
             continue;
         QCOMPARE(QColor(img.pixel(x0 + bx, 20)), kFore);
     }
+    // The last segment's end time ("500") is written from its end (x 240),
+    // a little higher than the start labels; nothing else reaches there.
+    bool endLabel = false;
+    for (int y = 13; y < 24; ++y)
+        for (int x = x0 + 242; x < x0 + 290; ++x)
+            endLabel = endLabel || QColor(img.pixel(x, y)).red() < 128;
+    QVERIFY(endLabel);
     img.fill(Qt::white);
     {
         QPainter p(&img);
