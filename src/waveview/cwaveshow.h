@@ -88,6 +88,15 @@ public:
 
     void EmitStatusEmited() { emit StatusEmited(); }
 
+    // Settings dialogs on the bound record, run modally with the view as
+    // parent; the dialog writes into the record's display block on OK and
+    // the view then repaints what changed. False without a record.
+    bool AnaGroupSet(); // analogue grouping; parts 1, 2
+    bool DgtGroupSet(); // status grouping; parts 3, 4
+    bool AnaTableSet(); // analogue channel table; parts 1, 2
+    bool DgtTableSet(); // status channel table; parts 3, 4
+    bool GridSet();     // grid spacing; scroll ranges renewed, parts 1 to 5
+
     CAnalogueShow* AnalogueShow() const { return m_pAnalogueShow; }
     CDigitalShow* DigitalShow() const { return m_pDigitalShow; }
     CAnaAxisShow* AnaAxisShow() const { return m_pAnaAxisShow; }
