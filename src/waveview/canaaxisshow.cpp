@@ -16,6 +16,7 @@
 #include "ccomtradefile.h"
 #include "ctimeaxisshow.h"
 #include "cuiseam.h"
+#include "cverticalslider.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
@@ -43,12 +44,17 @@ CAnaAxisShow::CAnaAxisShow(QWidget* parent, Qt::WindowFlags flags)
       m_nPressY(0),
       m_nPressX(0),
       m_nVScroll(0),
-      m_nDragChannel(-1)
+      m_nDragChannel(-1),
+      m_pSlider(nullptr)
 {
     PaneUtil::PreparePane(this, CWaveToolEnv::GetInstance()->m_nameBackColor);
     m_arrowCursor = QCursor(Qt::ArrowCursor);
     m_dragCursor = QCursor(Qt::PointingHandCursor);
     m_buttonFont.setPixelSize(10);
+    // Its drops are reported through OnChange, which nothing in the view
+    // takes up yet.
+    m_pSlider = new CVerticalSlider(this);
+    m_pSlider->SetPos(0);
 }
 
 bool CAnaAxisShow::SetWaveFile(CComtradeFile* file)
@@ -113,6 +119,10 @@ void CAnaAxisShow::DrawContent(QPainter* painter)
     if (CWaveToolEnv::GetInstance()->m_showCompLine) {
         m_sliderRect = rect();
         m_sliderRect.setLeft(m_sliderRect.right() - AnaAxisLayout::kSliderWidth);
+        m_pSlider->SetRect(m_sliderRect);
+        painter->save();
+        m_pSlider->Draw(painter);
+        painter->restore();
     }
 }
 
@@ -273,6 +283,7 @@ void CAnaAxisShow::mousePressEvent(QMouseEvent* event)
         return;
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     if (env->m_showCompLine && m_sliderRect.contains(event->pos())) {
+        m_pSlider->MousePress(event);
         return;
     }
     CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
@@ -324,6 +335,7 @@ void CAnaAxisShow::mouseMoveEvent(QMouseEvent* event)
 {
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     if (env->m_showCompLine && m_sliderRect.contains(event->pos())) {
+        m_pSlider->MouseMove(event);
         setCursor(m_arrowCursor);
         update();
         return;
@@ -351,6 +363,9 @@ void CAnaAxisShow::mouseReleaseEvent(QMouseEvent* event)
     releaseMouse();
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     if (env->m_showCompLine && m_sliderRect.contains(event->pos())) {
+        m_pSlider->MouseRelease(event);
+        // The handle now stands where it was dropped.
+        update();
         return;
     }
     if (event->button() == Qt::LeftButton && m_pWaveFile) {

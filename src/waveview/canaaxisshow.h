@@ -9,6 +9,7 @@
 #include "cwaveshowattr.h"
 
 class CComtradeFile;
+class CVerticalSlider;
 class CWaveShow;
 class QMenu;
 class QRubberBand;
@@ -56,6 +57,9 @@ public:
     bool IsPressed() const { return m_bPressed; }
     // Band rectangle of a group at the last paint; null when not painted.
     QRect GroupRect(int group) const;
+    // The comparison-line handle along the right edge, shown while the
+    // environment shows the comparison line.
+    CVerticalSlider* Slider() const { return m_pSlider; }
 
 public slots:
     // Runs the coordinate dialog for the selected channel and applies the
@@ -108,6 +112,7 @@ private:
     QRect m_minusRect[CWaveShowAttr::MaxChannels];
     QRect m_groupRect[CWaveShowAttr::MaxChannels];
     int m_nDragChannel;
+    CVerticalSlider* m_pSlider;
     QRect m_sliderRect;
 };
 

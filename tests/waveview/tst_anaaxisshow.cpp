@@ -11,6 +11,7 @@
 #include "canaaxisset.h"
 #include "canaaxisshow.h"
 #include "canalogueshow.h"
+#include "cverticalslider.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
@@ -181,6 +182,7 @@ private slots:
     void coordinateSettingRefusesUnusableRange();
     void wheel();
     void printPieces();
+    void comparisonHandle();
 
 private:
     // A record of the named channels with known samples: channel k has raw
@@ -884,6 +886,60 @@ void TestAnaAxisShow::printPieces()
 
     record->m_rateCount = 0;
     QCOMPARE(column->GetPrintRect(), QRect(0, 0, 0, 0));
+}
+
+void TestAnaAxisShow::comparisonHandle()
+{
+    auto record = Record({QStringLiteral("A"), QStringLiteral("B")});
+    CWaveShowAttr& attr = record->m_showAttr;
+    attr.m_selAnalog = 1;
+    CWaveShow view;
+    ShowView(view, record.get());
+    CAnaAxisShow* column = view.AnaAxisShow();
+    CVerticalSlider* slider = column->Slider();
+    QVERIFY(slider);
+    QCOMPARE(slider->parent(), column);
+    QCOMPARE(slider->Pos(), 0);
+
+    // Hidden: the handle gets no track and the right edge is plain column.
+    column->grab();
+    QVERIFY(slider->Rect().isNull());
+
+    CWaveToolEnv::GetInstance()->m_showCompLine = true;
+    const QImage image = column->grab().toImage();
+    // The rightmost 17 pixels: the column with its left edge at 299 - 16.
+    QCOMPARE(slider->Rect(), QRect(283, 0, 17, 412));
+    // The track's sunken panel takes the handle's dark and light colours.
+    const QPalette& palette = slider->Palette();
+    QCOMPARE(image.pixelColor(283, 200), palette.color(QPalette::Dark));
+    QCOMPARE(image.pixelColor(299, 200), palette.color(QPalette::Light));
+
+    // A press on the track below the box starts no drag and selects nothing.
+    QSignalSpy changes(slider, &CVerticalSlider::OnChange);
+    Press(column, QPoint(290, 90));
+    QVERIFY(!slider->IsDragging());
+    QVERIFY(!column->IsPressed());
+    QCOMPARE(attr.m_selAnalog, 1);
+    Release(column, QPoint(290, 90));
+    QCOMPARE(changes.count(), 0);
+
+    // Dragging the box (rows 0..7 at position 0) drops it at the release.
+    Press(column, QPoint(290, 3));
+    QVERIFY(slider->IsDragging());
+    Move(column, QPoint(290, 150), Qt::LeftButton);
+    QCOMPARE(slider->DragY(), 150);
+    QCOMPARE(column->cursor().shape(), Qt::ArrowCursor);
+    Release(column, QPoint(290, 160));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(changes.at(0).at(0).toInt(), 160);
+    QCOMPARE(slider->Pos(), 160);
+    QCOMPARE(attr.m_selAnalog, 1);
+    QCOMPARE(attr.m_anaGroup[0], 0);
+    QCOMPARE(attr.m_anaGroup[1], 1);
+
+    // Left of the track the column works as before.
+    Press(column, QPoint(200, 30));
+    QCOMPARE(attr.m_selAnalog, 0);
 }
 
 QUILL_TEST_MAIN(TestAnaAxisShow)
