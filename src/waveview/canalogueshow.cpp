@@ -494,7 +494,6 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
     if (painter->pen().style() == Qt::NoPen)
         return;
     m_lines.clear();
-    m_points.clear();
 
     QPoint prev;
     bool hasPrev = false;
@@ -571,25 +570,35 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
             continue;
         }
 
-        TraceGeometry::ColumnThinner thinner(&m_points);
-        for (qint64 l = range.first; l < range.end; ++l) {
+        const qint64 rawSize = channel.m_raw.size();
+        for (qint64 l = range.first; l < range.end;) {
+            const qint64 next =
+                style.thin ? TraceGeometry::NextColumn(spacing, l, range.end) : l + 1;
+            const qint64 sample = segment.firstSample + l;
             const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
-            const QPoint p(x, style.baseline - offsetAt(segment.firstSample + l));
-            if (!style.thin) {
-                normalPoint(p);
-                continue;
+            auto point = [&](qint64 at) {
+                return QPoint(x, style.baseline - offsetAt(sample + at));
+            };
+            const qint64 n = next - l;
+            if (n <= 4 || sample + n > rawSize) {
+                for (qint64 i = 0; i < n; ++i)
+                    normalPoint(point(i));
+            } else {
+                // Several samples in this column: the first, the extremes
+                // in the order they come, the last.
+                TraceGeometry::Extremes e = TraceGeometry::ColumnExtremes(
+                    channel.m_raw.constData() + sample, n, channel.m_min, channel.m_max);
+                if (e.maxAt < e.minAt)
+                    std::swap(e.minAt, e.maxAt);
+                normalPoint(point(0));
+                if (e.minAt != 0 && e.minAt != n - 1)
+                    normalPoint(point(e.minAt));
+                if (e.maxAt != e.minAt && e.maxAt != 0 && e.maxAt != n - 1)
+                    normalPoint(point(e.maxAt));
+                normalPoint(point(n - 1));
             }
-            thinner.Add(p);
-            if (!m_points.isEmpty()) {
-                for (const QPoint& q : qAsConst(m_points))
-                    normalPoint(q);
-                m_points.clear();
-            }
+            l = next;
         }
-        thinner.Finish();
-        for (const QPoint& q : qAsConst(m_points))
-            normalPoint(q);
-        m_points.clear();
     }
     FlushLines(painter);
 }

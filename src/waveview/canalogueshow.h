@@ -155,7 +155,6 @@ private:
     bool m_thinColumns;
     // Reused between paints so a paint allocates nothing per sample.
     QVector<QLine> m_lines;
-    QVector<QPoint> m_points;
 };
 
 #endif // CANALOGUESHOW_H

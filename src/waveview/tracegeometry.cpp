@@ -111,61 +111,28 @@ SampleRange VisibleSamples(const SampleSpacing& spacing, const Segment& segment,
     return range;
 }
 
-void ColumnThinner::Add(const QPoint& p)
+qint64 NextColumn(const SampleSpacing& spacing, qint64 l, qint64 end)
 {
-    if (m_count > 0 && p.x() != m_first.x())
-        Flush();
-    if (m_count == 0) {
-        m_first = m_min = m_max = p;
-        m_minAt = m_maxAt = 0;
-    } else {
-        if (p.y() < m_min.y()) {
-            m_min = p;
-            m_minAt = m_count;
-        }
-        if (p.y() > m_max.y()) {
-            m_max = p;
-            m_maxAt = m_count;
-        }
-    }
-    if (m_count < 4)
-        m_small[m_count] = p;
-    m_last = p;
-    ++m_count;
+    return std::min(end, std::max(l + 1, spacing.FirstAtOrAfter(spacing.Span(l) + 1)));
 }
 
-void ColumnThinner::Finish()
+Extremes ColumnExtremes(const int* values, qint64 n, int lo, int hi)
 {
-    if (m_count > 0)
-        Flush();
-}
-
-void ColumnThinner::Flush()
-{
-    if (m_count <= 4) {
-        for (int i = 0; i < m_count; ++i)
-            m_out->append(m_small[i]);
-        m_count = 0;
-        return;
+    Extremes e;
+    int least = std::min(std::max(values[0], lo), hi);
+    int greatest = least;
+    for (qint64 i = 1; i < n; ++i) {
+        const int v = std::min(std::max(values[i], lo), hi);
+        if (v < least) {
+            least = v;
+            e.minAt = i;
+        }
+        if (v > greatest) {
+            greatest = v;
+            e.maxAt = i;
+        }
     }
-    m_out->append(m_first);
-    const int lastAt = m_count - 1;
-    // The extremes that are neither the first nor the last point, in the
-    // order they came.
-    int a = m_minAt;
-    int b = m_maxAt;
-    QPoint pa = m_min;
-    QPoint pb = m_max;
-    if (b < a) {
-        std::swap(a, b);
-        std::swap(pa, pb);
-    }
-    if (a != 0 && a != lastAt)
-        m_out->append(pa);
-    if (b != a && b != 0 && b != lastAt)
-        m_out->append(pb);
-    m_out->append(m_last);
-    m_count = 0;
+    return e;
 }
 
 } // namespace TraceGeometry

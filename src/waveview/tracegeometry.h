@@ -79,34 +79,26 @@ inline qint64 SampleX(const SampleSpacing& spacing, const Segment& segment, qint
     return segment.startX + spacing.Span(l);
 }
 
-// Thins a polyline whose points come in non-decreasing x: of each run of
-// points sharing one x it keeps the first, the one with the least y, the one
-// with the greatest y and the last, in their order (runs of up to four points
-// are kept whole). Joining the kept points pairwise with straight lines in a
-// solid pen covers the same pixels as joining every point: within a column
-// the lines between consecutive points cover exactly the span from the least
-// to the greatest y, and the lines between columns join the same end points.
-class ColumnThinner
+// First local sample of the pixel column after the one that local sample l
+// stands in (the next x), limited to end.
+qint64 NextColumn(const SampleSpacing& spacing, qint64 l, qint64 end);
+
+// Where the least and the greatest of values[0..n) limited to lo..hi first
+// occur (n > 0).
+struct Extremes
 {
-public:
-    explicit ColumnThinner(QVector<QPoint>* out) : m_out(out) {}
-    void Add(const QPoint& p);
-    // Flushes the last run; the thinner can then be used again.
-    void Finish();
-
-private:
-    void Flush();
-
-    QVector<QPoint>* m_out;
-    int m_count = 0;
-    QPoint m_first;
-    QPoint m_last;
-    QPoint m_min;
-    QPoint m_max;
-    int m_minAt = 0;
-    int m_maxAt = 0;
-    QPoint m_small[4];
+    qint64 minAt = 0;
+    qint64 maxAt = 0;
 };
+Extremes ColumnExtremes(const int* values, qint64 n, int lo, int hi);
+
+// Thinning a trace: of the samples in one pixel column, joining only the
+// first, the lowest, the highest and the last with straight lines in a solid
+// one-pixel pen covers the same pixels as joining every sample: within the
+// column the lines between consecutive points cover exactly the span from
+// the lowest to the highest, and the lines between columns join the same end
+// points. A trace's height is monotone in the sample value, so the lowest
+// and highest points are those of the least and greatest values.
 
 } // namespace TraceGeometry
 

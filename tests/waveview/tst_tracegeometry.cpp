@@ -18,8 +18,10 @@ private slots:
     void inverseOfSpan();
     void visibleSamplesMatchWalk_data();
     void visibleSamplesMatchWalk();
-    void thinnerKeepsFirstExtremesLast();
-    void thinnerKeepsShortRuns();
+    void nextColumn_data();
+    void nextColumn();
+    void columnExtremes_data();
+    void columnExtremes();
 
 private:
     static void Spacings();
@@ -154,32 +156,49 @@ void TestTraceGeometry::visibleSamplesMatchWalk()
     }
 }
 
-void TestTraceGeometry::thinnerKeepsFirstExtremesLast()
+void TestTraceGeometry::nextColumn_data()
 {
-    QVector<QPoint> out;
-    ColumnThinner thinner(&out);
-    // Column 5: 7 points, least y 1 at the 3rd, greatest 9 at the 5th.
-    for (int y : {4, 6, 1, 3, 9, 2, 5})
-        thinner.Add(QPoint(5, y));
-    // Column 6: first is the greatest, last the least.
-    for (int y : {8, 7, 6, 5, 4, 3})
-        thinner.Add(QPoint(6, y));
-    thinner.Finish();
-    const QVector<QPoint> expected = {QPoint(5, 4), QPoint(5, 1), QPoint(5, 9), QPoint(5, 5),
-                                      QPoint(6, 8), QPoint(6, 3)};
-    QCOMPARE(out, expected);
+    Spacings();
 }
 
-void TestTraceGeometry::thinnerKeepsShortRuns()
+void TestTraceGeometry::nextColumn()
 {
-    QVector<QPoint> out;
-    ColumnThinner thinner(&out);
-    const QVector<QPoint> in = {QPoint(1, 3), QPoint(1, 3), QPoint(1, 0), QPoint(1, 7),
-                                QPoint(2, 5), QPoint(3, 1), QPoint(3, 2)};
-    for (const QPoint& p : in)
-        thinner.Add(p);
-    thinner.Finish();
-    QCOMPARE(out, in);
+    QFETCH(double, width);
+    QFETCH(double, zoom);
+    const SampleSpacing spacing(width, zoom);
+    const qint64 end = 500;
+    for (qint64 l = 0; l < end; ++l) {
+        qint64 next = l + 1;
+        while (next < end && spacing.Span(next) == spacing.Span(l))
+            ++next;
+        QCOMPARE(NextColumn(spacing, l, end), next);
+    }
+}
+
+void TestTraceGeometry::columnExtremes_data()
+{
+    QTest::addColumn<QVector<int>>("values");
+    QTest::addColumn<int>("lo");
+    QTest::addColumn<int>("hi");
+    QTest::addColumn<int>("minAt");
+    QTest::addColumn<int>("maxAt");
+    QTest::newRow("plain") << QVector<int>{4, 6, 1, 3, 9, 2, 5} << -100 << 100 << 2 << 4;
+    QTest::newRow("first occurrence") << QVector<int>{3, 1, 1, 7, 7} << -100 << 100 << 1 << 3;
+    QTest::newRow("single") << QVector<int>{5} << -100 << 100 << 0 << 0;
+    QTest::newRow("limited") << QVector<int>{0, 50, 90, -90, -50} << -40 << 40 << 3 << 1;
+    QTest::newRow("constant") << QVector<int>{2, 2, 2} << -100 << 100 << 0 << 0;
+}
+
+void TestTraceGeometry::columnExtremes()
+{
+    QFETCH(QVector<int>, values);
+    QFETCH(int, lo);
+    QFETCH(int, hi);
+    QFETCH(int, minAt);
+    QFETCH(int, maxAt);
+    const Extremes e = ColumnExtremes(values.constData(), values.size(), lo, hi);
+    QCOMPARE(e.minAt, qint64(minAt));
+    QCOMPARE(e.maxAt, qint64(maxAt));
 }
 
 QUILL_TEST_MAIN(TestTraceGeometry)
