@@ -474,12 +474,12 @@ QMenu* CAnaAxisShow::CreateContextMenu()
     return menu;
 }
 
-void CAnaAxisShow::contextMenuEvent(QContextMenuEvent* event)
+void CAnaAxisShow::contextMenuEvent(QContextMenuEvent*)
 {
     QMenu* menu = CreateContextMenu();
     if (!menu)
         return;
-    menu->exec(event->globalPos());
+    menu->exec(QCursor::pos());
     delete menu;
 }
 
