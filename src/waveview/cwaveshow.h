@@ -88,6 +88,11 @@ public:
 
     void EmitStatusEmited() { emit StatusEmited(); }
 
+    // Mouse mode: 0 band zoom in, 1 band zoom out, 2 rectangle zoom,
+    // 3 normal (any other value behaves as 3).
+    int MouseMode() const { return m_mouseMode; }
+    void SetMouseMode(int mode) { m_mouseMode = mode; }
+
     // Settings dialogs on the bound record, run modally with the view as
     // parent; the dialog writes into the record's display block on OK and
     // the view then repaints what changed. False without a record.
