@@ -72,6 +72,16 @@ double ScaledSample(const CAnaChannel& ch, qint64 pos)
     return ch.m_raw.at(int(pos)) * ch.m_a + ch.m_b;
 }
 
+// n zeros; a series of the right size is cleared in place, any other is
+// replaced by a new one (zeroed once, not resized and then filled).
+void ZeroSeries(QVector<double>& series, int n)
+{
+    if (series.size() == n)
+        series.fill(0.0);
+    else
+        series = QVector<double>(n);
+}
+
 // Layout of one segment before the unfolding.
 struct SegmentPlan
 {
@@ -333,11 +343,11 @@ void CComtradeFile::PrepareAfterLoad()
     for (int i = firstReset; i < analogs; ++i) {
         CAnaChannel& ch = m_analogs[i];
         const int n = ch.m_raw.size();
-        ch.m_re.fill(0.0, n);
-        ch.m_im.fill(0.0, n);
-        ch.m_rms.fill(0.0, n);
-        ch.m_angle.fill(0.0, n);
-        ch.m_extra.fill(0.0, n);
+        ZeroSeries(ch.m_re, n);
+        ZeroSeries(ch.m_im, n);
+        ZeroSeries(ch.m_rms, n);
+        ZeroSeries(ch.m_angle, n);
+        ZeroSeries(ch.m_extra, n);
         ch.m_hasPhasor = true;
         ch.m_hasExtra = true;
     }
