@@ -1,0 +1,281 @@
+#include "canachannel.h"
+
+#include <QObject>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const double kSqrt2 = 1.414213562373;
+
+// Small ratios count as "not set": the side conversion is skipped.
+const double kMinRatio = 1e-5;
+
+enum DisplayKind { ShowSample, ShowAmplitude, ShowReal, ShowImag, ShowAngle, ShowRms };
+
+DisplayKind KindOf(int code)
+{
+    if (code >= 200 && code <= 299)
+        return ShowAmplitude;
+    if (code >= 400 && code <= 499)
+        return ShowReal;
+    if (code >= 500 && code <= 599)
+        return ShowImag;
+    if (code >= 600 && code <= 699)
+        return ShowAngle;
+    if (code >= 700 && code <= 799)
+        return ShowRms;
+    return ShowSample;
+}
+
+// Entry i of a series, 0 when the series is shorter (not yet prepared).
+double At(const QVector<double>& series, int i)
+{
+    return i < series.size() ? series.at(i) : 0.0;
+}
+
+// min(0, smallest entry of the series times the factor).
+double MinWithZero(const QVector<double>& series, double factor)
+{
+    double low = 0.0;
+    for (double x : series)
+        low = std::min(low, x * factor);
+    return low;
+}
+
+} // namespace
+
+CAnaChannel::CAnaChannel()
+    : m_index(0),
+      m_unit(QStringLiteral("V")),
+      m_fileUnit(QStringLiteral("V")),
+      m_a(1.0),
+      m_b(0.0),
+      m_skew(1.0),
+      m_min(-32767),
+      m_max(32767),
+      m_primary(1.0),
+      m_secondary(1.0),
+      m_ps(0),
+      m_phaseNo(0),
+      m_hasPhasor(false),
+      m_hasExtra(false),
+      m_showMode(0)
+{
+}
+
+CAnaChannel& CAnaChannel::operator=(const CAnaChannel& other)
+{
+    if (this == &other)
+        return *this;
+    m_index = other.m_index;
+    m_name = other.m_name;
+    m_phase = other.m_phase;
+    m_circuit = other.m_circuit;
+    m_unit = other.m_unit;
+    m_fileUnit = other.m_fileUnit;
+    m_a = other.m_a;
+    m_b = other.m_b;
+    m_skew = other.m_skew;
+    m_min = other.m_min;
+    m_max = other.m_max;
+    m_primary = other.m_primary;
+    m_secondary = other.m_secondary;
+    m_ps = other.m_ps;
+    m_raw = other.m_raw;
+    m_valid = other.m_valid;
+    return *this;
+}
+
+void CAnaChannel::CopyTo(CAnaChannel& out) const
+{
+    out = *this;
+}
+
+void CAnaChannel::GetSubRange(CAnaChannel& out, int a, int b) const
+{
+    if (a < 0 || a >= b || b >= m_raw.size())
+        return;
+    const int n = b - a + 1;
+    out.m_raw = m_raw.mid(a, n);
+    QBitArray valid(n);
+    for (int i = 0; i < n; ++i) {
+        const int src = a + i;
+        if (src < m_valid.size() && m_valid.testBit(src))
+            valid.setBit(i);
+    }
+    out.m_valid = valid;
+}
+
+void CAnaChannel::Detach()
+{
+    m_raw.detach();
+    m_valid.detach();
+}
+
+void CAnaChannel::SetPhaseFromName()
+{
+    const QString name = m_name.toLower();
+    auto has = [&name](const QString& text) { return name.contains(text); };
+    if (has(QStringLiteral("ia")) || has(QStringLiteral("ua")) || has(QObject::tr("phase A")))
+        m_phaseNo = 1;
+    else if (has(QStringLiteral("ib")) || has(QStringLiteral("ub")) || has(QObject::tr("phase B")))
+        m_phaseNo = 2;
+    else if (has(QStringLiteral("ic")) || has(QStringLiteral("uc")) || has(QObject::tr("phase C")))
+        m_phaseNo = 3;
+    else if (has(QStringLiteral("a")))
+        m_phaseNo = 1;
+    else if (has(QStringLiteral("b")))
+        m_phaseNo = 2;
+    else if (has(QStringLiteral("c")))
+        m_phaseNo = 3;
+    else
+        m_phaseNo = 0;
+}
+
+qint16 CAnaChannel::GetUnitType() const
+{
+    static const struct
+    {
+        const char* unit;
+        qint16 type;
+    } kUnits[] = {{"kv", 10}, {"v", 11},  {"ka", 12},  {"a", 13},    {"kw", 14},
+                  {"w", 15},  {"va", 16}, {"kva", 17}, {"var", 18}, {"kvar", 19}};
+    const QString unit = m_unit.toLower().trimmed();
+    for (const auto& entry : kUnits) {
+        if (unit == QLatin1String(entry.unit))
+            return entry.type;
+    }
+    return 0;
+}
+
+int CAnaChannel::LimitedRaw(int i) const
+{
+    return std::min(std::max(m_raw.at(i), m_min), m_max);
+}
+
+double CAnaChannel::ToSide(unsigned char mode, double x, bool kiloFactor) const
+{
+    if (m_ps == 1 && mode == 2 && m_primary > kMinRatio) {
+        x = x * m_secondary / m_primary;
+        // Secondary values of channels recorded on the primary side are
+        // small; volts and watts are shown a thousand times larger then.
+        if (kiloFactor && std::fabs(x) < 1.0) {
+            const qint16 type = GetUnitType();
+            if (type == 11 || type == 15)
+                x *= 1000.0;
+        }
+        return x;
+    }
+    if (m_ps == 2 && mode == 1 && m_secondary > kMinRatio)
+        return x * m_primary / m_secondary;
+    return x;
+}
+
+bool CAnaChannel::GetValue(int i, unsigned char mode, double& value) const
+{
+    if (i < 0 || i >= m_raw.size()) {
+        value = 0.0;
+        return true;
+    }
+    value = RawToValue(mode, LimitedRaw(i));
+    return true;
+}
+
+double CAnaChannel::RawToValue(unsigned char mode, double raw) const
+{
+    if (mode == 0)
+        return raw;
+    return ToSide(mode, raw * m_a + m_b, true);
+}
+
+double CAnaChannel::ValueToRaw(unsigned char mode, double value) const
+{
+    if (mode == 0)
+        return value;
+    if (m_ps == 1 && mode == 2 && m_primary > kMinRatio) {
+        const qint16 type = GetUnitType();
+        if (std::fabs(value) < 1000.0 && (type == 10 || type == 12 || type == 14))
+            value /= 1000.0;
+        value = value * m_primary / m_secondary;
+    } else if (m_ps == 2 && mode == 1 && m_secondary > kMinRatio) {
+        value = value * m_secondary / m_primary;
+    }
+    return (value - m_b) / m_a;
+}
+
+double CAnaChannel::GetMaxAbs(unsigned char, double) const
+{
+    double high = 0.0;
+    for (int raw : m_raw)
+        high = std::max(high, std::fabs(double(raw)));
+    return high;
+}
+
+double CAnaChannel::GetMinValue(unsigned char, double) const
+{
+    switch (KindOf(m_showMode)) {
+    case ShowAmplitude:
+        return MinWithZero(m_rms, kSqrt2) * kSqrt2;
+    case ShowRms:
+        return MinWithZero(m_rms, 1.0);
+    case ShowReal:
+        return MinWithZero(m_re, kSqrt2);
+    case ShowImag:
+        return MinWithZero(m_im, kSqrt2);
+    case ShowAngle:
+        return -180.0;
+    case ShowSample:
+        break;
+    }
+    if (m_showMode >= 300 && m_showMode <= 399)
+        return MinWithZero(m_rms, 1.0);
+    double low = 0.0;
+    for (int raw : m_raw)
+        low = std::min(low, double(raw));
+    return low;
+}
+
+double CAnaChannel::GetShowValue(int i, unsigned char mode, double& value) const
+{
+    if (i < 0 || i >= m_raw.size()) {
+        value = 0.0;
+        return 1.0;
+    }
+    const DisplayKind kind = KindOf(m_showMode);
+    const bool raw = mode == 0;
+    double x = 0.0;
+    switch (kind) {
+    case ShowAmplitude: {
+        const double peak = At(m_rms, i) * kSqrt2;
+        x = raw ? peak : m_a * peak + m_b;
+        break;
+    }
+    case ShowRms: {
+        const double rms = At(m_rms, i);
+        x = raw ? rms : m_a * rms + m_b;
+        break;
+    }
+    case ShowReal: {
+        const double re = At(m_re, i);
+        x = raw ? re * kSqrt2 : (m_a * re + m_b) * kSqrt2;
+        break;
+    }
+    case ShowImag: {
+        const double im = At(m_im, i);
+        x = raw ? im * kSqrt2 : (m_a * im + m_b) * kSqrt2;
+        break;
+    }
+    case ShowAngle:
+        // Degrees on every side: no ratio, no unit factor.
+        value = At(m_angle, i);
+        return 1.0;
+    case ShowSample: {
+        const int c = LimitedRaw(i);
+        x = raw ? c : m_a * c + m_b;
+        break;
+    }
+    }
+    value = raw ? x : ToSide(mode, x, true);
+    return 1.0;
+}

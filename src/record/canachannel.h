@@ -1,0 +1,89 @@
+#ifndef CANACHANNEL_H
+#define CANACHANNEL_H
+
+#include <QBitArray>
+#include <QString>
+#include <QVector>
+
+// One analogue channel of a record: its configuration line, its raw samples
+// and what is derived from them. It also owns the value arithmetic of the
+// whole tool: raw samples become engineering values through a and b, and
+// primary values become secondary values (and back) through the ratio
+// factors, depending on the value mode: 0 raw, 1 primary, 2 secondary.
+// Only the low byte of a mode counts.
+class CAnaChannel
+{
+public:
+    CAnaChannel();
+    // A full copy: phasor series, flags, extra series and display code too.
+    CAnaChannel(const CAnaChannel& other) = default;
+    // Copies the configuration line, the raw samples and the validity bits;
+    // the phase number, the phasor series, the two flags, the extra series
+    // and the display code stay the target's own.
+    CAnaChannel& operator=(const CAnaChannel& other);
+
+    // Assignment of this channel into out.
+    void CopyTo(CAnaChannel& out) const;
+    // Samples a..b inclusive (raw and validity) into out; nothing unless
+    // 0 <= a < b < number of raw samples.
+    void GetSubRange(CAnaChannel& out, int a, int b) const;
+    // Unshared copies of the raw samples and validity bits, so they can be
+    // written in place without touching copies of this channel.
+    void Detach();
+
+    // Phase 1, 2, 3 for A, B, C from the channel name, 0 when it gives none.
+    void SetPhaseFromName();
+    // Quantity class of the shown unit: 10 kv, 11 v, 12 ka, 13 a, 14 kw,
+    // 15 w, 16 va, 17 kva, 18 var, 19 kvar, 0 anything else.
+    qint16 GetUnitType() const;
+
+    // Value of sample i in the mode; 0.0 outside the samples. Always true.
+    bool GetValue(int i, unsigned char mode, double& value) const;
+    // The value of an arbitrary raw number (not limited to min/max).
+    double RawToValue(unsigned char mode, double raw) const;
+    // The inverse of RawToValue, apart from the kilo/unit heuristics.
+    double ValueToRaw(unsigned char mode, double value) const;
+    // Largest absolute raw sample (not limited); 0 without samples.
+    // The arguments are not used.
+    double GetMaxAbs(unsigned char mode, double value) const;
+    // Lower end of the data the display code shows. The arguments are not
+    // used.
+    double GetMinValue(unsigned char mode, double value) const;
+    // Value of sample i as the display code shows it; 0.0 outside the
+    // samples. Returns 1.0.
+    double GetShowValue(int i, unsigned char mode, double& value) const;
+
+    int m_index;
+    QString m_name;
+    QString m_phase;
+    QString m_circuit;
+    QString m_unit;     // as shown, rewritten by the record's unit mode
+    QString m_fileUnit; // as the configuration file gives it
+    double m_a;
+    double m_b;
+    double m_skew;      // stored and written back only
+    int m_min;
+    int m_max;
+    double m_primary;
+    double m_secondary;
+    unsigned char m_ps; // side of the file's values: 1 primary, 2 secondary, 0 not set
+    QVector<int> m_raw;
+    QBitArray m_valid;
+    int m_phaseNo;
+    QVector<double> m_re;
+    QVector<double> m_im;
+    QVector<double> m_rms;
+    QVector<double> m_angle; // degrees
+    bool m_hasPhasor;
+    bool m_hasExtra;
+    QVector<double> m_extra;
+    int m_showMode; // display code; computed channels carry their type here
+
+private:
+    int LimitedRaw(int i) const;
+    // The primary/secondary conversion shared by the value operations;
+    // kiloFactor says whether the small-value x1000 step applies.
+    double ToSide(unsigned char mode, double x, bool kiloFactor) const;
+};
+
+#endif // CANACHANNEL_H

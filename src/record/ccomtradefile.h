@@ -1,0 +1,168 @@
+#ifndef CCOMTRADEFILE_H
+#define CCOMTRADEFILE_H
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QVector>
+
+#include "canachannel.h"
+#include "cdgtchannel.h"
+#include "ckrtconfigfile.h"
+#include "cwaveshowattr.h"
+#include "paramgroup.h"
+#include "wavelabel.h"
+
+// One fault record in memory: the COMTRADE header values, the analogue and
+// status channels, the sampling-rate segments, the time base, the .INF
+// content, the marks, the recorder configuration, the display block, the
+// record's file paths and the text of the last failure.
+//
+// Times on the record's axis are milliseconds relative to the trigger; x
+// positions are pixels from the first sample at the display block's sample
+// width and time zoom.
+//
+// The file operations (configuration, data, header and information files,
+// opening and saving a record set, the preparation after loading) are
+// members too; each family lives in a source file of its own.
+class CComtradeFile : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum {
+        MaxAnalogs = 2048,
+        MaxDigitals = 2048,
+        MaxSegments = 10000,
+    };
+
+    CComtradeFile();
+    ~CComtradeFile() override;
+
+    // A copy of the other record without its marks; the .AUX path and the
+    // configuration line counter stay this record's own.
+    CComtradeFile& operator=(const CComtradeFile& other);
+    // Back to an empty record, keeping the time base, marks, display block,
+    // recorder configuration, .AUX path and last error. Always true.
+    bool Clear();
+
+    void EmitLineBChanged();
+    void EmitLineCChanged();
+    void EmitFileOpenOver();
+
+    // Sample / pixel / time conversions. Positions outside every segment
+    // give 0 (0.0 for the real-valued ones).
+    int SegmentStartSample(int k) const;
+    int SegmentStartX(int k) const;
+    int SegmentEndX(int k) const;
+    int TotalWidthX() const;
+    double XToSample(int x) const;
+    int SampleToX(int s) const;
+    int TimeToX(double t) const;
+    double XToTime(int x) const;
+    int SegmentStartTime(int k) const;
+    int SegmentEndTime(int k) const;
+    int SampleToTime(int s) const;
+    int TimeToSample(int t) const;
+    qint64 SampleToAbsTime(int s) const;
+    int TotalSamples() const;
+    int TotalChannels() const;
+    // m_startValue, m_firstSampleOffset and m_triggerOffset from the
+    // first-sample and trigger date-times.
+    void ComputeTimeBase();
+
+    // Lookups over the display block and the channel lists.
+    int MaxAnalogGroup() const;
+    bool IsAnalogGroupFree(int group) const;
+    int MaxDigitalOrder() const;
+    bool IsDigitalOrderFree(int order) const;
+    CAnaChannel* FindAnalog(const QString& name);
+    CDgtChannel* FindDigital(const QString& name);
+    // The mark whose box holds the point (record pixels), or null; null
+    // too while the environment hides marks.
+    WAVELABEL* LabelAt(const QPoint& p);
+
+    // Rewrites the shown unit of every analogue channel for value mode 0
+    // (the file's unit), 1 (primary) or 2 (secondary).
+    void SetUnitMode(int mode);
+
+    // Path of a record's recorder configuration file: folder/base.AUX.
+    static QString AuxFilePath(const QString& folder, const QString& baseName);
+
+    // ---- Added by the file operations (separate source files) ----
+
+signals:
+    void LineBChanged();
+    void LineCChanged();
+    void FileOpenOver();
+
+public:
+    QString m_revYear;
+    bool m_isAscii;
+    QString m_headerText;
+    QString m_stationName;
+    int m_recDevId;
+    int m_totalChannels;
+    int m_analogCount;
+    int m_digitalCount;
+    double m_lineFreq;
+    int m_rateCount;          // 0: samples timed by the data file's stamps
+    double m_timeMult;
+    bool m_byTimestamp;
+    int m_stampSampleCount;
+    bool m_cumulativeEndSamples;
+    QVector<double> m_sampleRates;   // Hz per segment
+    QVector<int> m_sampleCounts;     // samples per segment
+    QDateTime m_firstSampleTime;
+    QDateTime m_triggerTime;
+    QVector<qint64> m_sampleStamps;  // us from the first sample
+    ParamGroupList m_infoGroups;     // the .INF content
+    QList<CAnaChannel> m_analogs;
+    QList<CDgtChannel> m_digitals;
+    CKRTConfigFile m_dfrConfig;
+    QList<WAVELABEL> m_labels;
+    CWaveShowAttr m_showAttr;
+    qint64 m_startValue;             // ms since the epoch of the first sample
+    QVector<qint64> m_sampleTimes;   // ms per sample, from the data readers
+    QVector<double> m_analogMax;     // per analogue channel, raw units
+    int m_triggerOffset;
+    int m_firstSampleOffset;         // first sample relative to the trigger, ms
+    QString m_folder;
+    QString m_baseName;
+    QString m_lastError;
+    int m_cfgLine;
+    QString m_hdrPath;
+    QString m_cfgPath;
+    QString m_datPath;
+    QString m_infPath;
+    QString m_auxPath;
+
+private:
+    // The segments a walk may visit: at most m_rateCount and MaxSegments;
+    // a segment missing from the vectors has no samples and no rate.
+    int SegmentLimit() const;
+    int CountOf(int k) const;
+    double RateOf(int k) const;
+    // Pixel width of n samples at the display block's width and zoom.
+    qint64 PixelsOf(qint64 n) const;
+    // Whole milliseconds that n samples at the rate last; 0 for no rate.
+    qint64 DurationOf(qint64 n, double rate) const;
+    // The segment holding pixel x (first one when on a boundary), its first
+    // x and the samples before it; false when none does.
+    bool SegmentAtX(int x, int& k, qint64& startX, qint64& before) const;
+    // Fractional sample index within a segment at a local pixel.
+    double LocalSampleAtX(qint64 localX, int count) const;
+    // The segment holding sample s and s's index within it.
+    bool SegmentOfSample(int s, int& k, qint64& local, qint64& startX) const;
+    qint64 SegmentStartTime64(int k) const;
+};
+
+// Channel-list helpers: the first channel whose m_index equals the number.
+bool DelAnaChannel(QList<CAnaChannel>& list, int index);
+bool GetAnaChannel(const QList<CAnaChannel>& list, int index, CAnaChannel& out);
+bool DelDgtChannel(QList<CDgtChannel>& list, int index);
+bool GetDgtChannel(const QList<CDgtChannel>& list, int index, CDgtChannel& out);
+
+#endif // CCOMTRADEFILE_H
