@@ -1,0 +1,115 @@
+#ifndef CFOURIERFILTER_H
+#define CFOURIERFILTER_H
+
+// Full-cycle Fourier filter of a 50 Hz system.
+//
+// For every sample of a series the filter gives one harmonic's phasor over
+// the one-cycle window that ends just before that sample: real part,
+// imaginary part, magnitude (an RMS value) and angle in degrees. A phasor
+// always takes four consecutive result series in that order. The sequence
+// operation adds the positive, negative and zero sequence components of three
+// phases.
+//
+// One cycle spans N = (rate + 25) / 50 samples. The window of output i is the
+// N samples before sample i (sample i itself is not in it); the first N
+// outputs, which have no full window, repeat the outputs one cycle later.
+// Outputs that cannot be computed that way (fewer than two cycles of input)
+// are zero.
+
+// The input and output block of one computation. The caller zero-fills it (a
+// default-constructed block is zero), sets the inputs, and afterwards frees
+// every input and result array (FreeWaveResults frees the results).
+struct WaveData
+{
+    static constexpr int kMaxInputs = 17;
+    static constexpr int kMaxResults = 54;
+
+    // Number of inputs: 3 or 4 for the sequence operation; the channel
+    // operation reads only input 0.
+    int numic = 0;
+    // Number of samples in each input array.
+    unsigned int samples = 0;
+    // Sampling rate in Hz, a whole number.
+    int rate = 0;
+    // Input series, owned by the caller, each of `samples` values.
+    double* input[kMaxInputs] = {};
+    // Number of result arrays the filter allocated (4, 24 or 28).
+    unsigned int resultCount = 0;
+    // Length of each result array (equal to `samples`).
+    unsigned int resultLength = 0;
+    // Result series, allocated by the filter with new[]; the caller frees
+    // entries 0 .. resultCount - 1 with delete[] (an entry may be null after
+    // an allocation failure).
+    double* result[kMaxResults] = {};
+};
+
+// Frees result arrays 0 .. resultCount - 1 and sets both counts to 0.
+void FreeWaveResults(WaveData& data);
+
+class CFourierFilter
+{
+public:
+    CFourierFilter();
+    ~CFourierFilter();
+    CFourierFilter(const CFourierFilter&) = delete;
+    CFourierFilter& operator=(const CFourierFilter&) = delete;
+
+    // Sets the cycle length N from data.rate and builds the cosine and sine
+    // tables of harmonic order `order`. Shows an "Info" box and returns false
+    // for order 0, a rate below 25 Hz (or negative), an order above N / 3
+    // (when N > 2), or a failed allocation.
+    bool InitTable(const WaveData& data, unsigned int order);
+
+    // The transform with the tables of the last InitTable, each output summed
+    // afresh over its whole window (2 x N products per output). Writes
+    // `count` values into each of the four outputs. False ("input error") for
+    // a null pointer or when no tables of the current cycle length exist.
+    bool Dft(unsigned int count, const double* input, double* re, double* im, double* rms,
+             double* angle);
+
+    // The same outputs as Dft, within rounding, at a cost per sample that does
+    // not depend on N: a sliding transform whose window sums are rebuilt every
+    // cycle from the samples inside the window only, so no rounding carries
+    // over from samples that have left it. Used by ChannelCompute and
+    // SequenceCompute.
+    bool SlidingDft(unsigned int count, const double* input, double* re, double* im,
+                    double* rms, double* angle);
+
+    // Phasor of input 0 at harmonic order `order` into results 0 to 3.
+    bool ChannelCompute(WaveData& data, unsigned int order);
+
+    // Phasors of inputs 0, 1, 2 (phases A, B, C) at order 1 into results 0 to
+    // 11, positive sequence into 12 to 15, negative into 16 to 19, the plain
+    // sum of the three phases into 20 to 23 and, when numic is 4, input 3
+    // into 24 to 27.
+    bool SequenceCompute(WaveData& data);
+
+    // atan2(y, x) in degrees, in 0 to below 360.
+    static double GetAngle(const double& y, const double& x);
+
+    // The four phasor series of one segment without a WaveData block or
+    // result allocation: `count` samples at `rate` Hz, harmonic `order`,
+    // written into the four caller-owned arrays of at least `count` values.
+    // Failures show the same boxes as ChannelCompute and return false.
+    static bool PhasorSeries(const double* input, unsigned int count, int rate,
+                             unsigned int order, double* re, double* im, double* rms,
+                             double* angle);
+
+    // Samples per cycle of the last InitTable (0 before the first one).
+    unsigned int cycleLength() const { return m_cycleLen; }
+    // 2 pi / N of the last successful table set-up.
+    double step() const { return m_step; }
+    const double* cosTable() const { return m_cos; }
+    const double* sinTable() const { return m_sin; }
+
+private:
+    bool tablesReady() const;
+
+    double* m_cos = nullptr;      // cos(k * step * i), i = 0 .. N - 1
+    double* m_sin = nullptr;      // sin(k * step * i)
+    unsigned int m_cycleLen = 0;  // N, samples per cycle
+    unsigned int m_tableLen = 0;  // entries in m_cos and m_sin
+    double m_step = 0.0;          // 2 pi / N
+};
+
+#endif // CFOURIERFILTER_H
