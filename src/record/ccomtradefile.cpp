@@ -545,6 +545,17 @@ QString CComtradeFile::AuxFilePath(const QString& folder, const QString& baseNam
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
+void CComtradeFile::ReadAuxFile(const QString& path)
+{
+    m_dfrConfig = CKRTConfigFile();
+    m_dfrConfig.Load(path);
+}
+
+void CComtradeFile::WriteAuxFile(const QString& path) const
+{
+    m_dfrConfig.Save(path);
+}
+
 // ---- channel lists ----
 
 bool DelAnaChannel(QList<CAnaChannel>& list, int index)

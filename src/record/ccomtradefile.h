@@ -90,6 +90,10 @@ public:
 
     // Path of a record's recorder configuration file: folder/base.AUX.
     static QString AuxFilePath(const QString& folder, const QString& baseName);
+    // The recorder configuration of this record from the file, replacing
+    // whatever it held (the configuration's own reader appends).
+    void ReadAuxFile(const QString& path);
+    void WriteAuxFile(const QString& path) const;
 
     // ---- Added by the file operations (separate source files) ----
 

@@ -1,8 +1,227 @@
 #include "ckrtconfigfile.h"
 
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include "texthelpers.h"
+
+namespace {
+
+int IntAttribute(const QDomElement& e, const QString& name)
+{
+    return e.attribute(name).toInt(); // 0 when missing or not a number
+}
+
+// Every child element of the container, whatever its name.
+template <typename Fn>
+void ForEachChildElement(const QDomElement& container, Fn fn)
+{
+    for (QDomElement e = container.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        fn(e);
+}
+
+} // namespace
+
 CKRTConfigFile::CKRTConfigFile()
     : m_analogNum(0),
       m_binaryNum(0),
       m_sampleRate(0)
 {
+}
+
+void CKRTConfigFile::Load(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    SelectTextCodec(in);
+    QString text = in.readAll();
+    file.close();
+
+    // Whatever precedes the declaration (a byte-order mark, blank lines)
+    // is dropped; the declaration's encoding plays no part, the text is
+    // already decoded.
+    const int xml = text.indexOf(QLatin1String("xml"));
+    if (xml >= 0)
+        text.remove(0, xml);
+    text.prepend(QLatin1String("<?"));
+
+    // The stream reader, unlike the DOM's own parser, keeps character
+    // references beyond the basic plane whole.
+    QXmlStreamReader reader(text);
+    QDomDocument doc;
+    if (!doc.setContent(&reader, false))
+        return;
+    const QDomElement root = doc.documentElement();
+    if (root.isNull())
+        return;
+    ReadXml(root);
+}
+
+void CKRTConfigFile::Save(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+
+    QDomDocument doc;
+    const QDomProcessingInstruction declaration = doc.createProcessingInstruction(
+        QStringLiteral("xml"), QStringLiteral(" version=\"1.0\" encoding=\"GB2312\" "));
+    doc.appendChild(declaration);
+    QDomElement root = doc.createElement(QStringLiteral("DFRConfig"));
+    doc.appendChild(root);
+    WriteXml(root);
+
+    file.write(EncodeDocument(doc, declaration));
+}
+
+QByteArray CKRTConfigFile::EncodeDocument(const QDomDocument& doc,
+                                          const QDomProcessingInstruction& declaration)
+{
+    // The toolkit's writer would encode for the declared codec itself, but
+    // it escapes a character outside the basic plane as two references to
+    // its surrogate halves, which no reader accepts. So the document is
+    // written as plain Unicode (the writer then leaves every character as
+    // it is) and encoded here, one code point at a time.
+    QString text;
+    {
+        QTextStream out(&text);
+        out.setCodec("UTF-8");
+        // This policy writes a declaration of its own in place of ours.
+        doc.save(out, 1, QDomNode::EncodingFromTextStream);
+    }
+    text.remove(0, text.indexOf(QLatin1Char('\n')) + 1);
+    text.prepend(QStringLiteral("<?") + declaration.target() + QLatin1Char(' ') + declaration.data()
+                 + QStringLiteral("?>\n"));
+
+    QTextCodec* codec = QTextCodec::codecForName("GB2312");
+    QString encodable;
+    encodable.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch.unicode() < 0x80) {
+            encodable += ch;
+            continue;
+        }
+        uint code = ch.unicode();
+        QString piece(ch);
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(ch, text.at(i + 1));
+            piece += text.at(++i);
+        } else if (ch.isSurrogate()) {
+            code = QChar::ReplacementCharacter; // a broken pair has no character
+            piece = QChar(QChar::ReplacementCharacter);
+        }
+        if (codec && codec->canEncode(piece))
+            encodable += piece;
+        else
+            encodable += QStringLiteral("&#x") + QString::number(code, 16) + QLatin1Char(';');
+    }
+    return codec ? codec->fromUnicode(encodable) : encodable.toLatin1();
+}
+
+void CKRTConfigFile::ReadXml(const QDomElement& element)
+{
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const QDomElement e = node.toElement();
+        if (e.isNull())
+            continue;
+        if (e.tagName() == QLatin1String("Config")) {
+            m_type = e.attribute(QStringLiteral("type"));
+            m_analogNum = IntAttribute(e, QStringLiteral("analog"));
+            m_binaryNum = IntAttribute(e, QStringLiteral("binary"));
+            m_sampleRate = IntAttribute(e, QStringLiteral("sample_rate"));
+        } else if (e.tagName() == QLatin1String("Component")) {
+            DFRCOMPONENT c;
+            c.type = e.attribute(QStringLiteral("type"));
+            c.name = e.attribute(QStringLiteral("name"));
+            c.bay_no = IntAttribute(e, QStringLiteral("bay_no"));
+            ForEachChildElement(e.firstChildElement(QStringLiteral("Analogs")),
+                                [&c](const QDomElement& a) {
+                                    DFRANALOG analog;
+                                    analog.desc = a.attribute(QStringLiteral("desc"));
+                                    analog.rec_chnl = IntAttribute(a, QStringLiteral("rec_chnl"));
+                                    analog.typeid_ = IntAttribute(a, QStringLiteral("typeid"));
+                                    c.analogs.append(analog);
+                                });
+            ForEachChildElement(e.firstChildElement(QStringLiteral("Binaries")),
+                                [&c](const QDomElement& b) {
+                                    DFRBINARY binary;
+                                    binary.desc = b.attribute(QStringLiteral("desc"));
+                                    binary.channel = IntAttribute(b, QStringLiteral("channel"));
+                                    binary.relay_act = IntAttribute(b, QStringLiteral("relay_act"));
+                                    binary.recd_cntr = IntAttribute(b, QStringLiteral("recd_cntr"));
+                                    c.binaries.append(binary);
+                                });
+            ForEachChildElement(e.firstChildElement(QStringLiteral("Relations")),
+                                [&c](const QDomElement& r) {
+                                    c.relations.append(IntAttribute(r, QStringLiteral("bay_no")));
+                                });
+            ForEachChildElement(e.firstChildElement(QStringLiteral("Parameters")),
+                                [&c](const QDomElement& p) {
+                                    DFRPARAMETER parameter;
+                                    parameter.desc = p.attribute(QStringLiteral("desc"));
+                                    parameter.value = p.attribute(QStringLiteral("value")).toFloat();
+                                    parameter.unit = p.attribute(QStringLiteral("unit"));
+                                    c.parameters.append(parameter);
+                                });
+            m_components.append(c);
+        }
+    }
+}
+
+void CKRTConfigFile::WriteXml(QDomElement& element) const
+{
+    QDomDocument doc = element.ownerDocument();
+    auto add = [&doc](QDomElement& parent, const QString& name) {
+        QDomElement child = doc.createElement(name);
+        parent.appendChild(child);
+        return child;
+    };
+
+    QDomElement config = add(element, QStringLiteral("Config"));
+    config.setAttribute(QStringLiteral("type"), m_type);
+    config.setAttribute(QStringLiteral("analog"), m_analogNum);
+    config.setAttribute(QStringLiteral("binary"), m_binaryNum);
+    config.setAttribute(QStringLiteral("sample_rate"), m_sampleRate);
+
+    for (const DFRCOMPONENT& c : m_components) {
+        QDomElement component = add(element, QStringLiteral("Component"));
+        component.setAttribute(QStringLiteral("type"), c.type);
+        component.setAttribute(QStringLiteral("name"), c.name);
+        component.setAttribute(QStringLiteral("bay_no"), c.bay_no);
+
+        QDomElement analogs = add(component, QStringLiteral("Analogs"));
+        for (const DFRANALOG& a : c.analogs) {
+            QDomElement e = add(analogs, QStringLiteral("Analog"));
+            e.setAttribute(QStringLiteral("desc"), a.desc);
+            e.setAttribute(QStringLiteral("typeid"), a.typeid_);
+            e.setAttribute(QStringLiteral("rec_chnl"), a.rec_chnl);
+        }
+        QDomElement binaries = add(component, QStringLiteral("Binaries"));
+        for (const DFRBINARY& b : c.binaries) {
+            QDomElement e = add(binaries, QStringLiteral("Binary"));
+            e.setAttribute(QStringLiteral("desc"), b.desc);
+            e.setAttribute(QStringLiteral("channel"), b.channel);
+            e.setAttribute(QStringLiteral("relay_act"), b.relay_act);
+            e.setAttribute(QStringLiteral("recd_cntr"), b.recd_cntr);
+        }
+        QDomElement relations = add(component, QStringLiteral("Relations"));
+        for (int bay : c.relations) {
+            QDomElement e = add(relations, QStringLiteral("Relation"));
+            e.setAttribute(QStringLiteral("bay_no"), bay);
+        }
+        QDomElement parameters = add(component, QStringLiteral("Parameters"));
+        for (const DFRPARAMETER& p : c.parameters) {
+            QDomElement e = add(parameters, QStringLiteral("Parameter"));
+            e.setAttribute(QStringLiteral("desc"), p.desc);
+            e.setAttribute(QStringLiteral("value"), QString::number(double(p.value), 'g', 6));
+            e.setAttribute(QStringLiteral("unit"), p.unit);
+        }
+    }
 }

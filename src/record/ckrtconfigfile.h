@@ -1,8 +1,13 @@
 #ifndef CKRTCONFIGFILE_H
 #define CKRTCONFIGFILE_H
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
+
+class QDomDocument;
+class QDomElement;
+class QDomProcessingInstruction;
 
 // One analogue channel of a recorder component.
 struct DFRANALOG
@@ -42,17 +47,35 @@ struct DFRCOMPONENT
 };
 
 // The recorder configuration of a record, kept next to it as an XML file
-// with the extension .AUX (root element DFRConfig).
+// with the extension .AUX (root element DFRConfig). Always held by value.
 class CKRTConfigFile
 {
 public:
     CKRTConfigFile();
+
+    // Reads the file and appends its components; the Config values change
+    // only when the document has a Config element. A missing, unreadable or
+    // malformed file leaves the object as it is.
+    virtual void Load(const QString& path);
+    // Writes the configuration; the declaration names GB2312 and the text is
+    // written in that encoding, characters it cannot hold as character
+    // references. A file that cannot be created is not written.
+    virtual void Save(const QString& path) const;
+    // Reads the Config and Component children of the element.
+    virtual void ReadXml(const QDomElement& element);
+    // Appends Config and one Component per component to the element.
+    virtual void WriteXml(QDomElement& element) const;
 
     QString m_type;
     int m_analogNum;
     int m_binaryNum;
     int m_sampleRate;
     QList<DFRCOMPONENT> m_components;
+
+private:
+    // The document's text in the encoding its declaration names.
+    static QByteArray EncodeDocument(const QDomDocument& doc,
+                                     const QDomProcessingInstruction& declaration);
 };
 
 #endif // CKRTCONFIGFILE_H

@@ -1,6 +1,31 @@
 #include "wavelabel.h"
 
+#include <QFile>
 #include <QObject>
+#include <QStringList>
+#include <QTextStream>
+#include <cmath>
+#include <limits>
+
+#include "texthelpers.h"
+
+namespace {
+
+const int kLabelFields = 12;
+
+// A real number cut toward zero, kept inside the int range.
+int TruncToInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= double(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (x <= double(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return int(x);
+}
+
+} // namespace
 
 WAVELABEL::WAVELABEL()
     : m_text(QObject::tr("Mark")),
@@ -13,4 +38,85 @@ WAVELABEL::WAVELABEL()
       m_offsetY(10.0),
       m_boxSize(60, 60)
 {
+}
+
+QString LabelFilePath(const QString& folder, const QString& baseName)
+{
+    const QString name = baseName + QStringLiteral(".LABEL");
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
+                   const QString& baseName)
+{
+    QFile file(LabelFilePath(folder, baseName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+
+    QTextStream out(&file);
+    out << labels.size() << '\n';
+    const QChar comma(QLatin1Char(','));
+    for (const WAVELABEL& label : labels) {
+        out << label.m_channel << comma << label.m_text << comma << label.m_time << comma
+            << label.m_extra << comma << label.m_fontFamily << comma << (label.m_bold ? 1 : 0)
+            << comma << (label.m_italic ? 1 : 0) << comma << label.m_pointSize << comma
+            << label.m_sample << comma << QString::number(label.m_offsetY, 'g', 6) << comma
+            << label.m_boxSize.width() << comma << label.m_boxSize.height() << '\n';
+    }
+    out.flush();
+    return true;
+}
+
+bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName)
+{
+    labels.clear();
+    QFile file(LabelFilePath(folder, baseName));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+
+    QTextStream in(&file);
+    SelectTextCodec(in);
+    QStringList lines = in.readAll().split(QLatin1Char('\n'));
+    // The piece after the last line end is no line of its own.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
+
+    int next = 0;
+    while (next < lines.size()) {
+        const QString& countLine = lines.at(next++);
+        if (countLine.isEmpty())
+            break;
+        QString countField;
+        GetCommaField(countLine, 0, countField);
+        const int count = countField.toInt();
+
+        for (int i = 0; i < count && next < lines.size(); ++i) {
+            const QString& line = lines.at(next++);
+            const QStringList f = line.split(QLatin1Char(','));
+            // An empty or short line ends the block; the next line is read
+            // as a count line.
+            if (line.isEmpty() || f.size() < kLabelFields)
+                break;
+            WAVELABEL label;
+            label.m_channel = f.at(0);
+            label.m_text = f.at(1);
+            label.m_time = TruncToInt(f.at(2).toDouble());
+            label.m_extra = f.at(3);
+            label.m_fontFamily = f.at(4);
+            label.m_bold = f.at(5).toShort() != 0;
+            label.m_italic = f.at(6).toShort() != 0;
+            label.m_pointSize = f.at(7).toInt();
+            label.m_sample = f.at(8).toInt();
+            label.m_offsetY = std::trunc(f.at(9).toDouble());
+            label.m_boxSize = QSize(f.at(10).toInt(), f.at(11).toInt());
+            labels.append(label);
+        }
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 #ifndef WAVELABEL_H
 #define WAVELABEL_H
 
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -21,5 +22,19 @@ struct WAVELABEL
     double m_offsetY;     // box top, before the analogue height factor
     QSize m_boxSize;
 };
+
+// The mark file of a record: folder/base.LABEL.
+QString LabelFilePath(const QString& folder, const QString& baseName);
+
+// Writes the marks: a count line, then one line of 12 comma-separated
+// fields per mark, texts as they stand. False when the file cannot be
+// opened for writing.
+bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
+                   const QString& baseName);
+
+// Empties the list and reads the mark file back, block by block (a count
+// line, then up to that many mark lines). Malformed lines end their block.
+// False only when the file cannot be opened.
+bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName);
 
 #endif // WAVELABEL_H
