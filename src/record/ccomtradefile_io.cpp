@@ -7,6 +7,7 @@
 #include "recordfilewriters.h"
 #include "recordsetnames.h"
 #include "texthelpers.h"
+#include "wavelabel.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -133,7 +134,7 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
 
     if (CWaveToolEnv::GetInstance()->m_extensive)
         UnfoldLowRateSegments();
-    // PENDING(.AUX reader): m_dfrConfig.Load(m_auxPath);
+    ReadAuxFile(m_auxPath);
 
     // The information file is read too, so that saving the record keeps it;
     // an unreadable one does not stop the open.
@@ -200,7 +201,7 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     WriteHdrFile();
     m_infPath = stem + QLatin1String(".INF");
     WriteInfFile();
-    // PENDING(mark file and .AUX writers): SaveLabelFile(m_labels, folder, baseName);
-    // PENDING: m_dfrConfig.Save(AuxFilePath(folder, baseName));
+    SaveLabelFile(m_labels, folder, baseName);
+    WriteAuxFile(AuxFilePath(folder, baseName));
     return true;
 }
