@@ -24,6 +24,13 @@ function(quill_library name)
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${name} STATIC ${_src})
+  # Ninja does not rerun moc when a glob brings a new header into an existing
+  # build: when the file list changes, drop moc's stamp so that it runs again.
+  string(SHA1 _list_hash "${_src}")
+  if(NOT "${_list_hash}" STREQUAL "${QUILL_SOURCES_${name}}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+    set(QUILL_SOURCES_${name} "${_list_hash}" CACHE INTERNAL "")
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${QUILL_QT_LIBS} ${QL_LIBS})
   quill_use_pch(${name})

@@ -10,15 +10,21 @@
 namespace {
 
 // True when the bytes decode with the codec without an invalid or
-// incomplete character.
+// incomplete character. The GBK converter does not count everything it
+// cannot map: it puts U+FFFD for a bad pair and maps the byte 0xFF, which no
+// GBK text holds, into the private use area; both count as invalid here.
 bool DecodesCleanly(const char* codecName, const QByteArray& bytes)
 {
     QTextCodec* codec = QTextCodec::codecForName(codecName);
     if (!codec)
         return false;
     QTextCodec::ConverterState state;
-    codec->toUnicode(bytes.constData(), bytes.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0;
+    const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars != 0 || state.remainingChars != 0)
+        return false;
+    if (qstrcmp(codecName, "UTF-8") == 0)
+        return true;
+    return !text.contains(QChar(QChar::ReplacementCharacter)) && !bytes.contains('\xFF');
 }
 
 } // namespace

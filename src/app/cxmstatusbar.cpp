@@ -1,0 +1,8 @@
+#include "cxmstatusbar.h"
+
+CXMStatusBar::CXMStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+void CXMStatusBar::paintEvent(QPaintEvent*) {}

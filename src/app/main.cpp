@@ -1,0 +1,9 @@
+#include "ctoolapp.h"
+#include "startup.h"
+
+int main(int argc, char** argv)
+{
+    CToolApp app(argc, argv);
+    StartApplication(app, CreateProgramWorkbench());
+    return app.exec();
+}

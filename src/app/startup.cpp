@@ -1,0 +1,37 @@
+#include "startup.h"
+
+#include <QFile>
+#include <QObject>
+
+#include "clanguagemanager.h"
+#include "ctoolapp.h"
+#include "ctoolworkbench.h"
+#include "cwavetoolenv.h"
+
+const char kStyleSheetPath[] = ":/images/Quillmark.qss";
+const char kBuiltinTranslationPath[] = ":/images/comtrade.qm";
+
+CSetup* CreateProgramWorkbench()
+{
+    return new CSetup();
+}
+
+void StartApplication(CToolApp& app, CSetup* workbench)
+{
+    app.SwitchLanguage(enumLanguage(CWaveToolEnv::GetInstance()->m_language), true);
+    app.setQuitOnLastWindowClosed(false);
+    // From here on the scope of the platform settings store.
+    app.setApplicationName(QStringLiteral("Quillmark"));
+    app.SetToolInfo(QObject::tr("Quillmark"), QStringLiteral("1.00"),
+                    QStringLiteral("May 30 2018,17:20:00"));
+    CLanguageManager::Instance()->SetBuiltinTranslation(QLatin1String(kBuiltinTranslationPath));
+
+    app.InitMmiStd(workbench);
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, &QCoreApplication::quit);
+
+    QFile style{QLatin1String(kStyleSheetPath)};
+    if (style.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+        style.close();
+    }
+}

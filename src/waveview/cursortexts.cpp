@@ -1,0 +1,96 @@
+#include "cursortexts.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+#include "cwaveshowattr.h"
+
+namespace CursorTexts {
+
+namespace {
+
+// Truncation toward zero that cannot overflow on absurd values.
+int Trunc(double x)
+{
+    if (!std::isfinite(x))
+        return 0;
+    if (x >= double(INT_MAX))
+        return INT_MAX;
+    if (x <= double(INT_MIN))
+        return INT_MIN;
+    return int(x);
+}
+
+int AbsDiff(int a, int b)
+{
+    const qint64 d = qAbs(qint64(a) - qint64(b));
+    return int(qMin<qint64>(d, INT_MAX));
+}
+
+QString StripTr(const char* text)
+{
+    return QCoreApplication::translate("CLineStatusShow", text);
+}
+
+QString Field(const QString& name, int value)
+{
+    return QStringLiteral("%1=%2,").arg(name).arg(value);
+}
+
+} // namespace
+
+StripRow LineBRow(const CWaveShowAttr& attr)
+{
+    const int time = Trunc(attr.m_lineBTime);
+    return {Trunc(attr.m_lineBSample), time, AbsDiff(time, Trunc(attr.m_triggerLineTime))};
+}
+
+StripRow LineCRow(const CWaveShowAttr& attr)
+{
+    return {Trunc(attr.m_lineCSample), Trunc(attr.m_lineCTime),
+            Trunc(std::fabs(attr.m_lineCTime - attr.m_triggerLineTime))};
+}
+
+QString StripRowText(const QString& title, const StripRow& row)
+{
+    return title + QLatin1Char(':') + Field(StripTr("Dot No."), row.sample)
+           + Field(StripTr("Absolute Timestamp"), row.time)
+           + Field(StripTr("Relative Time Difference"), row.distance);
+}
+
+QString LineBStripText(const CWaveShowAttr& attr)
+{
+    return StripRowText(StripTr("Line B"), LineBRow(attr));
+}
+
+QString LineCStripText(const CWaveShowAttr& attr)
+{
+    return StripRowText(StripTr("Line C"), LineCRow(attr));
+}
+
+QString LineDifferenceText(const CWaveShowAttr& attr)
+{
+    const int dots = AbsDiff(Trunc(attr.m_lineBSample), Trunc(attr.m_lineCSample));
+    const int ms = Trunc(std::fabs(attr.m_lineCTime - attr.m_lineBTime));
+    return Field(StripTr("Dot Difference"), dots)
+           + QStringLiteral("%1=%2").arg(StripTr("Time Difference")).arg(ms);
+}
+
+QDateTime LineDateTime(const QDateTime& trigger, double lineTime)
+{
+    return trigger.addMSecs(Trunc(lineTime));
+}
+
+QString LineStatusText(const QString& title, const QDateTime& trigger, double lineTime)
+{
+    const QString when =
+        LineDateTime(trigger, lineTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    return QStringLiteral("%1: %2").arg(title, when);
+}
+
+QString DeltaText(double lineBTime, double lineCTime)
+{
+    return QStringLiteral("Delta: %1ms").arg(lineCTime - lineBTime);
+}
+
+} // namespace CursorTexts

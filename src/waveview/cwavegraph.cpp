@@ -1,0 +1,224 @@
+#include "cwavegraph.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "cursortexts.h"
+#include "cwaveshow.h"
+
+CWaveGraph::CWaveGraph(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags),
+      m_waveInfoDock(nullptr),
+      m_seqInfoDock(nullptr),
+      m_harmInfoDock(nullptr),
+      m_powerFreqDock(nullptr),
+      m_vectorInfoDock(nullptr),
+      m_analysisView(nullptr),
+      m_powerFreqList(nullptr),
+      m_seqView(nullptr),
+      m_harmView(nullptr),
+      m_vectorView(nullptr),
+      m_statusBar(nullptr),
+      m_lineBLabel(nullptr),
+      m_lineCLabel(nullptr),
+      m_stateLabel(nullptr),
+      m_deltaLabel(nullptr),
+      m_triggerLabel(nullptr)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+
+    m_waveShow = new CWaveShow(parent);
+    setCentralWidget(m_waveShow);
+    m_waveShow->SetComtradeFile(&m_record);
+    CreateInfoDocks();
+    m_waveShow->show();
+
+    connect(m_waveShow, &CWaveShow::StatusEmited, this, &CWaveGraph::showStatus);
+    connect(m_waveShow, &CWaveShow::StatusEmited, this, &CWaveGraph::OnLineBCChanged);
+
+    m_statusBar = statusBar();
+    m_triggerLabel = new QLabel(m_statusBar);
+    m_lineBLabel = new QLabel(m_statusBar);
+    m_lineCLabel = new QLabel(m_statusBar);
+    m_stateLabel = new QLabel(m_statusBar);
+    m_deltaLabel = new QLabel(m_statusBar);
+    m_stateLabel->setFixedWidth(50);
+    m_stateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel* label : {m_triggerLabel, m_lineBLabel, m_lineCLabel, m_stateLabel, m_deltaLabel}) {
+        label->setFrameShape(QFrame::NoFrame);
+        label->setFrameShadow(QFrame::Plain);
+    }
+    // From the left: trigger, Line B, Line C, delta; the state at the right end.
+    m_statusBar->addPermanentWidget(m_stateLabel, 0);
+    m_statusBar->addWidget(m_triggerLabel, 0);
+    m_statusBar->addWidget(m_lineBLabel, 0);
+    m_statusBar->addWidget(m_lineCLabel, 0);
+    m_statusBar->addWidget(m_deltaLabel, 0);
+
+    if (!m_statusBar->isHidden()) {
+        m_triggerLabel->setText(tr("Trigger Line") + QStringLiteral(": "));
+        m_lineBLabel->setText(tr("Line B") + QStringLiteral(": "));
+        m_lineCLabel->setText(tr("Line C") + QStringLiteral(": "));
+        m_deltaLabel->setText(QStringLiteral("Delta:ms"));
+    }
+}
+
+CWaveGraph::~CWaveGraph()
+{
+    // The view and its panes refer to the own record: they go first.
+    delete m_waveShow;
+}
+
+bool CWaveGraph::SetComtradeFile(const CComtradeFile& file)
+{
+    if (!m_waveShow)
+        return false;
+    m_record = file;
+    setWindowTitle(m_record.m_baseName);
+    return m_waveShow->SetComtradeFile(&m_record);
+}
+
+bool CWaveGraph::RebindShow()
+{
+    if (!m_waveShow)
+        return false;
+    return m_waveShow->SetComtradeFile(&m_record);
+}
+
+void CWaveGraph::ResetZoom()
+{
+    if (!m_waveShow)
+        return;
+    if (CComtradeFile* record = m_waveShow->ComtradeFile())
+        record->m_showAttr.ResetZoom();
+    m_waveShow->ResetScroll();
+}
+
+void CWaveGraph::MoveShow(int x, int y)
+{
+    if (m_waveShow)
+        m_waveShow->move(x, y);
+}
+
+int CWaveGraph::GetCurPos() const
+{
+    return m_waveShow ? m_waveShow->GetCurPos() : 0;
+}
+
+int CWaveGraph::GetSelAnaChannel() const
+{
+    return m_waveShow ? m_waveShow->GetSelAnaChannel() : -1;
+}
+
+int CWaveGraph::GetSelDgtChannel() const
+{
+    return m_waveShow ? m_waveShow->GetSelDgtChannel() : -1;
+}
+
+void CWaveGraph::MoveStepLeft()
+{
+    if (m_waveShow)
+        m_waveShow->OnMoveStepLeft();
+}
+
+void CWaveGraph::MoveStepRight()
+{
+    if (m_waveShow)
+        m_waveShow->OnMoveStepRight();
+}
+
+void CWaveGraph::ResizeShow(const QSize& size)
+{
+    if (m_waveShow)
+        m_waveShow->ResizeToFit(size);
+}
+
+void CWaveGraph::UpdateShow(int part, bool flag)
+{
+    if (m_waveShow)
+        m_waveShow->UpdateShow(part, flag);
+}
+
+bool CWaveGraph::AnaGroupSet() { return false; }
+bool CWaveGraph::DgtGroupSet() { return false; }
+bool CWaveGraph::AnaTableSet() { return false; }
+bool CWaveGraph::DgtTableSet() { return false; }
+bool CWaveGraph::GridSet() { return false; }
+bool CWaveGraph::ColorSet() { return false; }
+bool CWaveGraph::LineSet() { return false; }
+void CWaveGraph::SetMouseMode(int) {}
+void CWaveGraph::AddLabel() {}
+void CWaveGraph::LabelList() {}
+void CWaveGraph::TimeZoneSet() {}
+void CWaveGraph::CancelZone() {}
+void CWaveGraph::BeginSelectionCopy() {}
+void CWaveGraph::CopyZone() {}
+void CWaveGraph::SaveAsBitmap() {}
+void CWaveGraph::CopyWave() {}
+void CWaveGraph::PrintSetup() {}
+void CWaveGraph::Print() {}
+void CWaveGraph::PrintPreviewPage() {}
+void CWaveGraph::ZoomInTime() {}
+void CWaveGraph::ZoomOutTime() {}
+void CWaveGraph::ZoomInAna() {}
+void CWaveGraph::ZoomOutAna() {}
+void CWaveGraph::ZoomInDgt() {}
+void CWaveGraph::ZoomOutDgt() {}
+void CWaveGraph::WidenNameArea() {}
+void CWaveGraph::NarrowNameArea() {}
+void CWaveGraph::ZoomFit() {}
+void CWaveGraph::ResumeGroup() {}
+void CWaveGraph::SetValueType(int) {}
+void CWaveGraph::ToggleDigitalArea() {}
+void CWaveGraph::AutoDigitalArea() {}
+void CWaveGraph::HideDigitalArea() {}
+void CWaveGraph::SetAnaShowKind(int) {}
+
+void CWaveGraph::showStatus()
+{
+    if (!m_statusBar)
+        return;
+    // The line times count from the trigger, so the date-times are the
+    // trigger's date-time plus the line time.
+    const CComtradeFile* record = m_waveShow && m_waveShow->ComtradeFile()
+                                      ? m_waveShow->ComtradeFile()
+                                      : &m_record;
+    const CWaveShowAttr& attr = record->m_showAttr;
+    const QDateTime& trigger = record->m_triggerTime;
+    m_triggerLabel->setText(
+        CursorTexts::LineStatusText(tr("Trigger Line"), trigger, attr.m_triggerLineTime));
+    m_lineBLabel->setText(CursorTexts::LineStatusText(tr("Line B"), trigger, attr.m_lineBTime));
+    m_lineCLabel->setText(CursorTexts::LineStatusText(tr("Line C"), trigger, attr.m_lineCTime));
+    m_deltaLabel->setText(CursorTexts::DeltaText(attr.m_lineBTime, attr.m_lineCTime));
+    m_stateLabel->setText(QStringLiteral("OK!"));
+}
+
+void CWaveGraph::OnLineBCChanged()
+{
+    // The refreshers fill the views of the information docks; without the
+    // analysis view there is nothing to refresh.
+    if (!m_analysisView)
+        return;
+}
+
+QDockWidget* CWaveGraph::CreateInfoDock(const QString& title)
+{
+    auto* dock = new QDockWidget(title, this);
+    dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                      | QDockWidget::DockWidgetFloatable);
+    dock->setAllowedAreas(Qt::BottomDockWidgetArea);
+    dock->resize(300, 200);
+    dock->hide();
+    addDockWidget(Qt::BottomDockWidgetArea, dock, Qt::Horizontal);
+    return dock;
+}
+
+void CWaveGraph::CreateInfoDocks()
+{
+    m_waveInfoDock = CreateInfoDock(tr("Wave Infomation Window"));
+    m_powerFreqDock = CreateInfoDock(tr("Power Frequency Variety Information"));
+    m_seqInfoDock = CreateInfoDock(tr("Phasee-sequence Component Information"));
+    m_harmInfoDock = CreateInfoDock(tr("Harmonic Information"));
+    m_vectorInfoDock = CreateInfoDock(tr("Vector Information"));
+}

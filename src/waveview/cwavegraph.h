@@ -1,0 +1,147 @@
+#ifndef CWAVEGRAPH_H
+#define CWAVEGRAPH_H
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSize>
+
+#include "ccomtradefile.h"
+
+class CAnaHormView1;
+class CAnaSeqView1;
+class CAnalysisView1;
+class CListGraph;
+class CVectorView1;
+class CWaveShow;
+class QDockWidget;
+class QLabel;
+class QStatusBar;
+
+// The window of one opened record or result page. It owns its own copy of
+// the record, the wave view bound to that copy as its central widget, five
+// information docks along the bottom edge and a status bar whose labels
+// follow the trigger line and the cursor lines B and C. The rest of the
+// program reaches the waveform display through it; most commands are
+// passed on to the wave view.
+class CWaveGraph : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit CWaveGraph(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CWaveGraph() override;
+
+    // Copies the record (marks are not copied), titles the window with its
+    // base name and binds the view to the copy. False without a view.
+    bool SetComtradeFile(const CComtradeFile& file);
+    // Binds the view again to the own record and lays it out, after
+    // channels were written into it.
+    bool RebindShow();
+
+    CComtradeFile& Record() { return m_record; }
+    const CComtradeFile& Record() const { return m_record; }
+    CWaveShow* WaveShow() const { return m_waveShow; }
+
+    // Zoom attributes of the display block back to their defaults, then the
+    // view scrolls back to the start.
+    void ResetZoom();
+    // Moves the view inside the window.
+    void MoveShow(int x, int y);
+
+    // Passed on to the view; without a view they do nothing and return the
+    // value given in their comment.
+    int GetCurPos() const;          // 0
+    int GetSelAnaChannel() const;   // -1
+    int GetSelDgtChannel() const;   // -1
+    void MoveStepLeft();
+    void MoveStepRight();
+    void ResizeShow(const QSize& size);
+    void UpdateShow(int part, bool flag = false);
+
+    // Commands whose work belongs to the view's settings dialogs, mouse
+    // modes, marks, zones, copies, printing and zoom commands. The view
+    // offers none of them yet, so each has nothing to do: those with a
+    // result return false.
+    bool AnaGroupSet();
+    bool DgtGroupSet();
+    bool AnaTableSet();
+    bool DgtTableSet();
+    bool GridSet();
+    bool ColorSet();
+    bool LineSet();
+    void SetMouseMode(int mode);
+    void AddLabel();
+    void LabelList();
+    void TimeZoneSet();
+    void CancelZone();
+    void BeginSelectionCopy();
+    void CopyZone();
+    void SaveAsBitmap();
+    void CopyWave();
+    void PrintSetup();
+    void Print();
+    void PrintPreviewPage();
+    void ZoomInTime();
+    void ZoomOutTime();
+    void ZoomInAna();
+    void ZoomOutAna();
+    void ZoomInDgt();
+    void ZoomOutDgt();
+    void WidenNameArea();
+    void NarrowNameArea();
+    void ZoomFit();
+    void ResumeGroup();
+    void SetValueType(int mode);
+    void ToggleDigitalArea();
+    void AutoDigitalArea();
+    void HideDigitalArea();
+    void SetAnaShowKind(int kind);
+
+    // The status labels, for callers that read what the window shows.
+    QLabel* TriggerLabel() const { return m_triggerLabel; }
+    QLabel* LineBLabel() const { return m_lineBLabel; }
+    QLabel* LineCLabel() const { return m_lineCLabel; }
+    QLabel* StateLabel() const { return m_stateLabel; }
+    QLabel* DeltaLabel() const { return m_deltaLabel; }
+
+    QDockWidget* WaveInfoDock() const { return m_waveInfoDock; }
+    QDockWidget* SeqInfoDock() const { return m_seqInfoDock; }
+    QDockWidget* HarmInfoDock() const { return m_harmInfoDock; }
+    QDockWidget* PowerFreqDock() const { return m_powerFreqDock; }
+    QDockWidget* VectorInfoDock() const { return m_vectorInfoDock; }
+
+    int m_pageNo = 0;            // result-page number; 0 for an opened record
+    bool m_isResultPage = false; // true for a result page
+
+public slots:
+    // Rewrites the status labels from the cursor lines of the record.
+    void showStatus();
+    // Refreshes the information docks' contents after a cursor change.
+    void OnLineBCChanged();
+
+private:
+    void CreateInfoDocks();
+    QDockWidget* CreateInfoDock(const QString& title);
+
+    CComtradeFile m_record;
+    QPointer<CWaveShow> m_waveShow;
+    QDockWidget* m_waveInfoDock;
+    QDockWidget* m_seqInfoDock;
+    QDockWidget* m_harmInfoDock;
+    QDockWidget* m_powerFreqDock;
+    QDockWidget* m_vectorInfoDock;
+    // The docks' views come with the result views; until they exist the
+    // docks stay empty and the refreshers have nothing to fill.
+    CAnalysisView1* m_analysisView;
+    CListGraph* m_powerFreqList;
+    CAnaSeqView1* m_seqView;
+    CAnaHormView1* m_harmView;
+    CVectorView1* m_vectorView;
+    QStatusBar* m_statusBar;
+    QLabel* m_lineBLabel;
+    QLabel* m_lineCLabel;
+    QLabel* m_stateLabel;
+    QLabel* m_deltaLabel;
+    QLabel* m_triggerLabel;
+};
+
+#endif // CWAVEGRAPH_H

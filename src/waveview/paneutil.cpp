@@ -1,0 +1,44 @@
+#include "paneutil.h"
+
+#include <QPalette>
+#include <QStringList>
+#include <QWidget>
+
+#include "ccomtradefile.h"
+
+namespace PaneUtil {
+
+void PreparePane(QWidget* pane, const QColor& fill)
+{
+    // On a child widget the hint changes nothing on screen; the panes carry
+    // it like every window of the program.
+    pane->setWindowFlags(pane->windowFlags() | Qt::WindowStaysOnTopHint);
+    pane->setMouseTracking(true);
+    if (fill.isValid()) {
+        QPalette palette = pane->palette();
+        palette.setColor(pane->backgroundRole(), fill);
+        pane->setPalette(palette);
+        pane->setAutoFillBackground(true);
+    }
+}
+
+QVector<bool> OperatedFlags(const CComtradeFile& record)
+{
+    const int count = qMax(0, qMin(record.m_digitalCount, int(record.m_digitals.size())));
+    QVector<bool> flags(count);
+    for (int i = 0; i < count; ++i)
+        flags[i] = record.m_digitals.at(i).m_operated;
+    return flags;
+}
+
+QStringList AnalogNames(const CComtradeFile& record)
+{
+    const int count = qMax(0, qMin(record.m_analogCount, int(record.m_analogs.size())));
+    QStringList names;
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.append(record.m_analogs.at(i).m_name);
+    return names;
+}
+
+} // namespace PaneUtil

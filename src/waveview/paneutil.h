@@ -1,0 +1,28 @@
+#ifndef PANEUTIL_H
+#define PANEUTIL_H
+
+#include <QColor>
+#include <QStringList>
+#include <QVector>
+
+class CComtradeFile;
+class QWidget;
+
+// Small helpers the panes share.
+namespace PaneUtil {
+
+// Marks a pane as the system's windows are marked (stay on top), turns mouse
+// tracking on and, when fill is valid, gives it that background colour with
+// automatic background filling.
+void PreparePane(QWidget* pane, const QColor& fill);
+
+// The operated flag of every status channel of the record, by index; the
+// count is the record's status channel count.
+QVector<bool> OperatedFlags(const CComtradeFile& record);
+
+// The names of the record's analogue channels, by index.
+QStringList AnalogNames(const CComtradeFile& record);
+
+} // namespace PaneUtil
+
+#endif // PANEUTIL_H

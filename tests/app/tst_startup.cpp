@@ -1,0 +1,139 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QTranslator>
+
+#include "apptestmain.h"
+#include "clanguagemanager.h"
+#include "ctoolactions.h"
+#include "ctoolsettings.h"
+#include "ctoolworkbench.h"
+#include "cxmmaintoolbar.h"
+#include "quillicons.h"
+#include "startup.h"
+
+namespace {
+CToolApp* app()
+{
+    return qobject_cast<CToolApp*>(QCoreApplication::instance());
+}
+
+QStringList menuTitles(QMainWindow* window)
+{
+    QStringList titles;
+    const QList<QAction*> actions = window->menuBar()->actions();
+    for (QAction* a : actions)
+        titles << a->text();
+    return titles;
+}
+}
+
+// The program's start-up as main runs it, and a second start in the same
+// store.
+class TstStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        StartApplication(*app(), CreateProgramWorkbench());
+    }
+
+    void namesAndToolInformation()
+    {
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Quillmark"));
+        QCOMPARE(QCoreApplication::organizationName(),
+                 QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+        QCOMPARE(app()->toolName(), QStringLiteral("Quillmark"));
+        QCOMPARE(app()->version(), QStringLiteral("1.00"));
+        QCOMPARE(app()->buildDate(), QStringLiteral("May 30 2018,17:20:00"));
+        QVERIFY(app()->startFile().isEmpty());
+    }
+
+    void styleSheetIsApplied()
+    {
+        const QString sheet = app()->styleSheet();
+        for (const char* rule : {"QMenuBar {", "#0079D7", "QMenuBar::item {", "QMenuBar::item:selected {",
+                                 "#0099F7", "QToolBar {", "#F2F2F2", "QToolButton {", "#E0E0E0",
+                                 "border-radius: 4px", "QToolButton:hover {", "#00C9F7",
+                                 "QComboBox {", "padding: 0px 10px 0px 10px"})
+            QVERIFY2(sheet.contains(QLatin1String(rule)), rule);
+        // The menu bar shows the sheet's colour.
+        QMainWindow* window = app()->mainWindow();
+        const QImage bar = window->menuBar()->grab().toImage();
+        QCOMPARE(bar.pixelColor(bar.width() - 2, bar.height() / 2), QColor(0x00, 0x79, 0xD7));
+    }
+
+    void mainWindowWithMenusAndToolBar()
+    {
+        QMainWindow* window = app()->mainWindow();
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QCOMPARE(menuTitles(window), (QStringList{QStringLiteral("&Window(W)"),
+                                                  QStringLiteral("&Help(L)")}));
+        auto* bar = window->findChild<CXMMainToolBar*>(QStringLiteral("fileToolBar"));
+        QVERIFY(bar);
+        QVERIFY(bar->isVisible());
+    }
+
+    void compiledInTranslationIsKeptForChinese()
+    {
+        // Configured English: the translation is loaded but not in force.
+        QVERIFY(!CLanguageManager::Instance()->BuiltinTranslationInstalled());
+        QTranslator check;
+        QVERIFY(check.load(QStringLiteral(":/images/comtrade.qm")));
+        QCOMPARE(check.translate("CSetup", "&Window(W)"), QString::fromUtf8("窗口(&W)"));
+        QCOMPARE(QCoreApplication::translate("CSetup", "&Window(W)"), QStringLiteral("&Window(W)"));
+    }
+
+    void everyIconAndLineStyleIsThere()
+    {
+        for (const char* path : QuillIcons::kAll) {
+            const QImage image{QLatin1String(path)};
+            QVERIFY2(!image.isNull(), path);
+            QCOMPARE(image.size(), QSize(24, 24));
+            // Something is drawn: a fair share of the pixels is opaque.
+            int opaque = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    opaque += image.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+            QVERIFY2(opaque > 40, path);
+        }
+        for (int i = 1; i <= 7; ++i) {
+            const QString path = QStringLiteral(":/images/xpm/style%1.xpm").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+        }
+    }
+
+    void closeBoxStoresAndTheSecondStartRestores()
+    {
+        QMainWindow* window = app()->mainWindow();
+        const QRect placed(33, 44, 520, 410);
+        window->setGeometry(placed);
+        QTimer::singleShot(0, window, [window] { window->close(); });
+        QTimer::singleShot(5000, app(), [] { QCoreApplication::exit(99); });
+        QCOMPARE(QCoreApplication::exec(), 0); // the close box ends the loop
+        QVERIFY(!window->isVisible());
+        {
+            CToolSettings settings;
+            QCOMPARE(settings.value(QStringLiteral("tooldemo_main/visible")).toBool(), true);
+            QVERIFY(!settings.value(QStringLiteral("tooldemo_main/geometry")).toByteArray().isEmpty());
+        }
+        app()->closeAll();
+        QVERIFY(!CToolSettings().mainWindowState().isEmpty());
+        delete window;
+
+        app()->InitMmiStd(CreateProgramWorkbench());
+        QMainWindow* again = app()->mainWindow();
+        QVERIFY(again);
+        QVERIFY(again->isVisible());
+        QCOMPARE(again->geometry(), placed);
+        QVERIFY(again->findChild<QToolBar*>(QStringLiteral("fileToolBar"))->isVisible());
+    }
+};
+
+QUILL_APP_TEST_MAIN(TstStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,304 @@
+#include <QtTest>
+#include <QBuffer>
+#include <QLabel>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include "quilltest.h"
+#include "texthelpers.h"
+
+class TestTextHelpers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void codecRule_data();
+    void codecRule();
+    void codecRuleNeedsReadableDevice();
+    void readNextLine();
+    void getCommaField_data();
+    void getCommaField();
+    void takeCommaField_data();
+    void takeCommaField();
+    void testBit_data();
+    void testBit();
+    void addMsecs_data();
+    void addMsecs();
+    void formatValue_data();
+    void formatValue();
+    void formatDigits_data();
+    void formatDigits();
+    void roundUpPowerOfTwo_data();
+    void roundUpPowerOfTwo();
+    void roundScaleMax_data();
+    void roundScaleMax();
+    void paletteAccessors();
+};
+
+void TestTextHelpers::codecRule_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("firstLine");
+
+    const QByteArray local = QTextCodec::codecForLocale()->name();
+    QTest::newRow("empty") << QByteArray() << true << QByteArray("UTF-8") << QString();
+    QTest::newRow("7-bit") << QByteArray("Station,1\r\nline 2\n") << true << QByteArray("UTF-8")
+                           << QStringLiteral("Station,1");
+    QTest::newRow("utf-8 chinese") << QString::fromUtf8("变电站,Ua\n").toUtf8() << true
+                                   << QByteArray("UTF-8") << QString::fromUtf8("变电站,Ua");
+    // "中文" in GBK: D6 D0 CE C4 — D0 is no continuation byte, so not UTF-8.
+    QTest::newRow("gbk chinese") << QByteArray("\xD6\xD0\xCE\xC4,Ia\n") << true
+                                 << QByteArray("GBK") << QString::fromUtf8("中文,Ia");
+    QTest::newRow("valid in neither") << QByteArray("ab\xFF\xFF\n") << false << local
+                                      << QTextCodec::codecForLocale()->toUnicode("ab\xFF\xFF");
+    QTest::newRow("bad gbk pair") << QByteArray("x\x81\x20") << false << local
+                                  << QTextCodec::codecForLocale()->toUnicode("x\x81\x20");
+    // A cut UTF-8 sequence is no UTF-8, but E5 8F is a GBK pair.
+    QTest::newRow("truncated utf-8 sequence") << QByteArray("ab\xE5\x8F") << true
+                                              << QByteArray("GBK") << QString::fromUtf8("ab鍙");
+}
+
+void TestTextHelpers::codecRule()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, result);
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, firstLine);
+
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QTextStream stream(&buffer);
+    QCOMPARE(SelectTextCodec(stream), result);
+    QCOMPARE(stream.codec()->name(), codec);
+    // The next line read is the first line of the file.
+    QCOMPARE(stream.readLine(), firstLine);
+}
+
+void TestTextHelpers::codecRuleNeedsReadableDevice()
+{
+    QTextStream noDevice;
+    QVERIFY(!SelectTextCodec(noDevice));
+
+    QByteArray bytes("abc");
+    QBuffer closed(&bytes);
+    QTextStream onClosed(&closed);
+    const QByteArray before = onClosed.codec()->name();
+    QVERIFY(!SelectTextCodec(onClosed));
+    QCOMPARE(onClosed.codec()->name(), before);
+}
+
+void TestTextHelpers::readNextLine()
+{
+    QByteArray bytes("a\n\n\nb\n");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QTextStream stream(&buffer);
+    QString line;
+    int counter = 0;
+    QVERIFY(ReadNextLine(stream, line, counter));
+    QCOMPARE(line, QStringLiteral("a"));
+    QCOMPARE(counter, 1);
+    QVERIFY(ReadNextLine(stream, line, counter));
+    QCOMPARE(line, QStringLiteral("b"));
+    QCOMPARE(counter, 4);
+    QVERIFY(!ReadNextLine(stream, line, counter));
+
+    // A line of blanks is not empty and comes back untrimmed.
+    QByteArray blanks("   \nx");
+    QBuffer b2(&blanks);
+    b2.open(QIODevice::ReadOnly);
+    QTextStream s2(&b2);
+    counter = 0;
+    QVERIFY(ReadNextLine(s2, line, counter));
+    QCOMPARE(line, QStringLiteral("   "));
+}
+
+void TestTextHelpers::getCommaField_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("x,,y 0") << "x,,y" << 0 << true << "x";
+    QTest::newRow("x,,y 1") << "x,,y" << 1 << true << "";
+    QTest::newRow("x,,y 2") << "x,,y" << 2 << true << "y";
+    QTest::newRow("x,,y 3") << "x,,y" << 3 << false << "unchanged";
+    QTest::newRow("abc 0") << "abc" << 0 << true << "abc";
+    QTest::newRow("untrimmed") << "1, Ua ,A" << 1 << true << " Ua ";
+    QTest::newRow("empty line 0") << "" << 0 << true << "";
+    QTest::newRow("trailing comma") << "a," << 1 << true << "";
+}
+
+void TestTextHelpers::getCommaField()
+{
+    QFETCH(QString, line);
+    QFETCH(int, n);
+    QFETCH(bool, ok);
+    QFETCH(QString, field);
+    QString out = QStringLiteral("unchanged");
+    QCOMPARE(GetCommaField(line, n, out), ok);
+    QCOMPARE(out, field);
+}
+
+void TestTextHelpers::takeCommaField_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("fields");
+    QTest::newRow("1,2,") << "1,2," << QStringList{"1", "2"};
+    QTest::newRow("1,,3") << "1,,3" << QStringList{"1", "", "3"};
+    QTest::newRow("single") << "abc" << QStringList{"abc"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestTextHelpers::takeCommaField()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, fields);
+    QStringList taken;
+    QString field = QStringLiteral("unchanged");
+    while (TakeCommaField(line, field))
+        taken << field;
+    QCOMPARE(taken, fields);
+    QVERIFY(line.isEmpty());
+}
+
+void TestTextHelpers::testBit_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("bit");
+    QTest::newRow("bit 9 of 00 02") << 9 << 2 << true;
+    QTest::newRow("bit 9, one byte") << 9 << 1 << false;
+    QTest::newRow("bit 8") << 8 << 2 << false;
+    QTest::newRow("bit 0") << 0 << 2 << true;
+    QTest::newRow("negative") << -1 << 2 << false;
+}
+
+void TestTextHelpers::testBit()
+{
+    QFETCH(int, n);
+    QFETCH(int, count);
+    QFETCH(bool, bit);
+    const unsigned char bytes[2] = {0x01, 0x02};
+    QCOMPARE(TestBit(n, count, bytes), bit);
+}
+
+void TestTextHelpers::addMsecs_data()
+{
+    QTest::addColumn<QTime>("in");
+    QTest::addColumn<int>("ms");
+    QTest::addColumn<QTime>("out");
+    QTest::newRow("+0") << QTime(10, 0, 5, 500) << 0 << QTime(10, 0, 5, 500);
+    QTest::newRow("-1000") << QTime(10, 0, 5, 500) << -1000 << QTime(10, 0, 4, 500);
+    QTest::newRow("+1800") << QTime(10, 0, 5, 250) << 1800 << QTime(10, 0, 7, 50);
+    QTest::newRow("-1000 whole") << QTime(10, 0, 5, 0) << -1000 << QTime(10, 0, 4, 0);
+    QTest::newRow("-1500") << QTime(10, 0, 5, 0) << -1500 << QTime(10, 0, 3, 500);
+}
+
+void TestTextHelpers::addMsecs()
+{
+    QFETCH(QTime, in);
+    QFETCH(int, ms);
+    QFETCH(QTime, out);
+    const QDate date(2024, 3, 1);
+    QDateTime result;
+    AddMsecs(QDateTime(date, in), ms, result);
+    QCOMPARE(result.date(), date);
+    QCOMPARE(result.time(), out);
+}
+
+void TestTextHelpers::formatValue_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1.5") << 1.5 << "1.500 ";
+    QTest::newRow("0.01") << 0.01 << "0.010 ";
+    QTest::newRow("0.005") << 0.005 << "0.00500 ";
+    QTest::newRow("-0.02") << -0.02 << "-0.020 ";
+    QTest::newRow("0") << 0.0 << "0.00000 ";
+}
+
+void TestTextHelpers::formatValue()
+{
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(FormatValue(x), text);
+}
+
+void TestTextHelpers::formatDigits_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("7,2") << 7 << 2 << "07";
+    QTest::newRow("123,2") << 123 << 2 << "23";
+    QTest::newRow("5,3") << 5 << 3 << "005";
+    QTest::newRow("123456,5") << 123456 << 5 << "123456";
+    QTest::newRow("1234,4") << 1234 << 4 << "1234";
+    QTest::newRow("9,1") << 9 << 1 << "9";
+    QTest::newRow("n 0") << 12 << 0 << "";
+    QTest::newRow("n 6") << 12 << 6 << "";
+}
+
+void TestTextHelpers::formatDigits()
+{
+    QFETCH(int, value);
+    QFETCH(int, n);
+    QFETCH(QString, text);
+    QCOMPARE(FormatDigits(value, n), text);
+}
+
+void TestTextHelpers::roundUpPowerOfTwo_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("r");
+    QTest::newRow("-3") << -3.0 << 1.0;
+    QTest::newRow("1") << 1.0 << 1.0;
+    QTest::newRow("1.01") << 1.01 << 2.0;
+    QTest::newRow("4") << 4.0 << 4.0;
+    QTest::newRow("9") << 9.0 << 16.0;
+    QTest::newRow("32") << 32.0 << 32.0;
+    QTest::newRow("1000") << 1000.0 << 32.0;
+}
+
+void TestTextHelpers::roundUpPowerOfTwo()
+{
+    QFETCH(double, x);
+    QFETCH(double, r);
+    QCOMPARE(RoundUpPowerOfTwo(x), r);
+}
+
+void TestTextHelpers::roundScaleMax_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("r");
+    QTest::newRow("-0.5") << -0.5 << 1.0;
+    QTest::newRow("3") << 3.0 << 4.0;
+    QTest::newRow("3.5") << 3.5 << 4.0;
+    QTest::newRow("10") << 10.0 << 11.0;
+    QTest::newRow("10.5") << 10.5 << 20.5;
+    QTest::newRow("20") << 20.0 << 30.0;
+    QTest::newRow("-25") << -25.0 << 35.0;
+}
+
+void TestTextHelpers::roundScaleMax()
+{
+    QFETCH(double, x);
+    QFETCH(double, r);
+    QCOMPARE(RoundScaleMax(x), r);
+}
+
+void TestTextHelpers::paletteAccessors()
+{
+    QLabel label;
+    SetBackgroundColor(&label, QColor(1, 2, 3));
+    SetForegroundColor(&label, QColor(4, 5, 6));
+    QCOMPARE(GetBackgroundColor(&label), QColor(1, 2, 3));
+    QCOMPARE(GetForegroundColor(&label), QColor(4, 5, 6));
+    QCOMPARE(label.palette().color(QPalette::Inactive, label.backgroundRole()), QColor(1, 2, 3));
+    QCOMPARE(label.palette().color(QPalette::Disabled, label.foregroundRole()), QColor(4, 5, 6));
+}
+
+QUILL_TEST_MAIN(TestTextHelpers)
+#include "tst_texthelpers.moc"
