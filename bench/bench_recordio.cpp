@@ -81,26 +81,59 @@ double PeakMemoryMb()
     return usage.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
+constexpr int kRuns = 3;
+
+// The fastest of kRuns runs, so that the file cache and the first touch of
+// fresh memory do not decide the figures.
 template <typename F>
-double TimeMs(F&& f)
+double TimeMs(F&& f, int runs = kRuns)
 {
-    QElapsedTimer timer;
-    timer.start();
-    f();
-    return timer.nsecsElapsed() / 1e6;
+    double best = 0.0;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (r == 0 || ms < best)
+            best = ms;
+    }
+    return best;
 }
 
 double ReadBytesMs(const QString& path)
 {
     qint64 bytes = 0;
     const double ms = TimeMs([&] {
+        // Into a buffer of the file's size, in 4 MB blocks.
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll().size();
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray data(int(qMin<qint64>(file.size(), 0x7fff0000)), Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < data.size()) {
+            const qint64 n = file.read(data.data() + got, qMin<qint64>(4 << 20, data.size() - got));
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes = got;
     });
     if (bytes == 0)
         std::printf("  (could not read %s)\n", qPrintable(path));
     return ms;
+}
+
+// Pure file reading: the whole file through one reused 4 MB block.
+double StreamBytesMs(const QString& path)
+{
+    return TimeMs([&] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray block(4 << 20, Qt::Uninitialized);
+        while (file.read(block.data(), block.size()) > 0) {
+        }
+    });
 }
 
 } // namespace
@@ -114,6 +147,7 @@ int main(int argc, char** argv)
     CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     env->m_extensive = false;
 
+    std::printf("each figure is the fastest of %d runs\n", kRuns);
     std::printf("record: %d analogue + %d status channels, %.0f Hz, %d samples, folder %s\n", kAnalogs,
                 kDigitals, kRate, samples, qPrintable(folder));
     CComtradeFile rec;
@@ -121,17 +155,19 @@ int main(int argc, char** argv)
 
     // The two sets every open below reads.
     rec.m_isAscii = false;
-    double ms = TimeMs([&] { rec.SaveAs(folder, QStringLiteral("bin")); });
+    double ms = TimeMs([&] { rec.SaveAs(folder, QStringLiteral("bin")); }, 1);
     std::printf("write BINARY set (first)           %9.1f ms  %s\n", ms, qPrintable(rec.m_lastError));
     rec.m_isAscii = true;
-    ms = TimeMs([&] { rec.SaveAs(folder, QStringLiteral("asc")); });
+    ms = TimeMs([&] { rec.SaveAs(folder, QStringLiteral("asc")); }, 1);
     std::printf("write ASCII set (first)            %9.1f ms  %s\n", ms, qPrintable(rec.m_lastError));
     std::printf("BINARY .DAT %.1f MB, ASCII .DAT %.1f MB\n", QFileInfo(folder + "bin.DAT").size() / 1e6,
                 QFileInfo(folder + "asc.DAT").size() / 1e6);
 
     const double readBin = ReadBytesMs(folder + "bin.DAT");
     const double readAsc = ReadBytesMs(folder + "asc.DAT");
+    const double streamBin = StreamBytesMs(folder + "bin.DAT");
     std::printf("read BINARY .DAT bytes             %9.1f ms\n", readBin);
+    std::printf("stream BINARY .DAT (4 MB block)    %9.1f ms\n", streamBin);
     std::printf("read ASCII .DAT bytes              %9.1f ms\n", readAsc);
 
     double openBinNoPhasor = 0.0;
@@ -165,10 +201,12 @@ int main(int argc, char** argv)
         }
     }
     std::printf("peak memory                         %9.1f MB\n", PeakMemoryMb());
-    std::printf("goal BINARY open <= 3x reading the bytes: %s (%.2fx)\n",
-                openBinNoPhasor <= 3 * readBin ? "met" : "NOT met", openBinNoPhasor / readBin);
-    std::printf("goal ASCII open <= 12x reading the bytes: %s (%.2fx)\n",
-                openAscNoPhasor <= 12 * readBin ? "met" : "NOT met", openAscNoPhasor / readBin);
+    std::printf("goal BINARY open <= 3x reading the bytes: %s (%.2fx; %.2fx the streaming read)\n",
+                openBinNoPhasor <= 3 * readBin ? "met" : "NOT met", openBinNoPhasor / readBin,
+                openBinNoPhasor / streamBin);
+    std::printf("goal ASCII open <= 12x reading the bytes: %s (%.2fx; %.2fx the streaming read)\n",
+                openAscNoPhasor <= 12 * readBin ? "met" : "NOT met", openAscNoPhasor / readBin,
+                openAscNoPhasor / streamBin);
 
     for (const char* name : {"bin", "asc", "bin_out", "asc_out"})
         for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
