@@ -97,6 +97,30 @@ public:
 
     // ---- Added by the file operations (separate source files) ----
 
+    // Configuration file (ccomtradefile_cfg.cpp). The reader fills the
+    // record from m_cfgPath; the writer writes it there. Failures leave
+    // their text in m_lastError (some malformed files leave it empty).
+    bool ReadCfgFile();
+    bool WriteCfgFile();
+    // The configuration text for the record window's pages, appended.
+    void WriteCfgText(QString& text) const;
+    void WriteCfgHeaderText(QString& text) const;
+
+    // Data file (ccomtradefile_dat.cpp), at m_datPath, in the format
+    // m_isAscii names.
+    bool ReadDatFile();
+    bool ReadDatFileByTimestamps();
+    bool WriteDatFile();
+
+    // The record set (ccomtradefile_io.cpp). folder ends with a separator;
+    // fileName is the bare name of any file of the set.
+    bool OpenFile(const QString& folder, const QString& fileName);
+    bool SaveAs(const QString& folder, const QString& fileName);
+    bool ReadHdrFile();
+    bool WriteHdrFile();
+    bool ReadInfFile();
+    bool WriteInfFile();
+
     // -- Preparation after loading (ccomtradefile_prepare.cpp) --
     // Fills the display block (names, scales, status-area mode), the
     // maxima, phase numbers, the line-frequency default and the phasor
@@ -161,6 +185,11 @@ public:
     QString m_datPath;
     QString m_infPath;
     QString m_auxPath;
+
+    // The .HDR file as read. Saving writes it back whole while m_headerText
+    // is still the text shown for it, so nothing after its first empty line
+    // (or a long line) is lost.
+    QByteArray m_headerFileBytes;
 
 private:
     // The segments a walk may visit: at most m_rateCount and MaxSegments;
