@@ -436,13 +436,20 @@ void CWaveShow::RoutePaneEvent(QObject* pane, QMouseEvent* e)
             m_pTimeAxisShow->OnMouseReleaseEvent(e);
         else
             m_pTimeAxisShow->OnMouseMoveEvent(e);
-        return;
+    } else if (pane == m_pAnalogueShow) {
+        if (type == QEvent::MouseButtonPress)
+            m_pAnalogueShow->OnMousePressEvent(e);
+        else if (type == QEvent::MouseButtonRelease)
+            m_pAnalogueShow->OnMouseReleaseEvent(e);
+        else
+            m_pAnalogueShow->OnMouseMoveEvent(e);
+    } else {
+        // The status waveforms offer the same three handlers as slots.
+        const char* handler = type == QEvent::MouseButtonPress     ? "OnMousePressEvent"
+                              : type == QEvent::MouseButtonRelease ? "OnMouseReleaseEvent"
+                                                                   : "OnMouseMoveEvent";
+        QMetaObject::invokeMethod(pane, handler, Qt::DirectConnection, Q_ARG(QMouseEvent*, e));
     }
-    // The waveform panes offer the same three handlers as slots.
-    const char* handler = type == QEvent::MouseButtonPress     ? "OnMousePressEvent"
-                          : type == QEvent::MouseButtonRelease ? "OnMouseReleaseEvent"
-                                                               : "OnMouseMoveEvent";
-    QMetaObject::invokeMethod(pane, handler, Qt::DirectConnection, Q_ARG(QMouseEvent*, e));
 }
 
 QRubberBand* CWaveShow::EnsureRubberBand()

@@ -35,6 +35,7 @@ private slots:
     void splitKeptOnResize();
     void pressInBottomRowsOfAnaloguePaneGrabsBar();
     void moveWithoutButtonDropsDrag();
+    void bandZoomModes();
     void verticalBarDrag_data();
     void verticalBarDrag();
     void hoverCursors_data();
@@ -290,8 +291,11 @@ void TestMouseHandling::splitKeptOnResize()
 void TestMouseHandling::pressInBottomRowsOfAnaloguePaneGrabsBar()
 {
     Setup s = Make();
-    // Pane row 410 is view row 410, within 3 pixels above the bar at 412.
+    s.record->m_showAttr.m_lineCSample = 0.0;
+    // Pane row 410 is view row 410, within 3 pixels above the bar at 412:
+    // the pane moves Line C there and the view starts the bar drag.
     Press(s.view->AnalogueShow(), QPoint(200, 410));
+    QVERIFY(s.record->m_showAttr.m_lineCSample > 50.0);
     QVERIFY(s.view->HSplitBand() && s.view->HSplitBand()->isVisible());
     Drag(s.view->AnalogueShow(), QPoint(200, 300));
     Release(s.view->AnalogueShow(), QPoint(200, 300));
@@ -316,6 +320,37 @@ void TestMouseHandling::moveWithoutButtonDropsDrag()
     QVERIFY(!view->VSplitBand()->isVisible());
     Release(view, QPoint(200, 100));
     QCOMPARE(view->m_nameWidth, 300);
+}
+
+void TestMouseHandling::bandZoomModes()
+{
+    Setup s = Make();
+    CWaveShowAttr& attr = s.record->m_showAttr;
+    s.record->m_analogMax = {100.0, 100.0};
+    attr.m_anaHeight[0] = 60.0;
+    attr.m_anaHeight[1] = 60.0;
+    attr.m_lineCSample = 0.0;
+    // The second band spans 60 .. 120; its name row lies around y 90.
+    s.view->SetMouseMode(0);
+    Press(s.view->AnalogueShow(), QPoint(200, 90));
+    Release(s.view->AnalogueShow(), QPoint(200, 90));
+    QCOMPARE(attr.m_selAnalog, 1);
+    QCOMPARE(attr.m_anaHeight[1], 65.0);
+    QCOMPARE(attr.m_anaScale[1], 65.0 * 45.0 / 100.0);
+    QCOMPARE(attr.m_anaHeight[0], 60.0);
+    QCOMPARE(attr.m_lineCSample, 0.0);
+    QCOMPARE(s.view->MouseMode(), 0);
+
+    s.view->SetMouseMode(1);
+    Press(s.view->AnalogueShow(), QPoint(200, 30));
+    Release(s.view->AnalogueShow(), QPoint(200, 30));
+    QCOMPARE(attr.m_selAnalog, 0);
+    QCOMPARE(attr.m_anaHeight[0], 55.0);
+
+    // Another button ends the band zoom.
+    Press(s.view->AnalogueShow(), QPoint(200, 30), Qt::RightButton);
+    QCOMPARE(s.view->MouseMode(), 3);
+    QCOMPARE(attr.m_anaHeight[0], 55.0);
 }
 
 void TestMouseHandling::verticalBarDrag_data()
