@@ -79,6 +79,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_labels.clear();
 
     m_headerText = other.m_headerText;
+    m_headerFileBytes = other.m_headerFileBytes;
     m_stationName = other.m_stationName;
     m_recDevId = other.m_recDevId;
     m_revYear = other.m_revYear;
@@ -124,6 +125,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
 bool CComtradeFile::Clear()
 {
     m_headerText.clear();
+    m_headerFileBytes.clear();
     m_stationName.clear();
     m_revYear.clear();
     m_recDevId = -1;

@@ -140,18 +140,15 @@ void CWaveGraph::UpdateShow(int part, bool flag)
         m_waveShow->UpdateShow(part, flag);
 }
 
+// The dialogs, marks, copies and printing have no view operations yet:
+// these have nothing to do.
 bool CWaveGraph::AnaGroupSet() { return false; }
 bool CWaveGraph::DgtGroupSet() { return false; }
 bool CWaveGraph::AnaTableSet() { return false; }
 bool CWaveGraph::DgtTableSet() { return false; }
 bool CWaveGraph::GridSet() { return false; }
-bool CWaveGraph::ColorSet() { return false; }
-bool CWaveGraph::LineSet() { return false; }
-void CWaveGraph::SetMouseMode(int) {}
 void CWaveGraph::AddLabel() {}
 void CWaveGraph::LabelList() {}
-void CWaveGraph::TimeZoneSet() {}
-void CWaveGraph::CancelZone() {}
 void CWaveGraph::BeginSelectionCopy() {}
 void CWaveGraph::CopyZone() {}
 void CWaveGraph::SaveAsBitmap() {}
@@ -159,21 +156,124 @@ void CWaveGraph::CopyWave() {}
 void CWaveGraph::PrintSetup() {}
 void CWaveGraph::Print() {}
 void CWaveGraph::PrintPreviewPage() {}
-void CWaveGraph::ZoomInTime() {}
-void CWaveGraph::ZoomOutTime() {}
-void CWaveGraph::ZoomInAna() {}
-void CWaveGraph::ZoomOutAna() {}
-void CWaveGraph::ZoomInDgt() {}
-void CWaveGraph::ZoomOutDgt() {}
-void CWaveGraph::WidenNameArea() {}
-void CWaveGraph::NarrowNameArea() {}
-void CWaveGraph::ZoomFit() {}
-void CWaveGraph::ResumeGroup() {}
-void CWaveGraph::SetValueType(int) {}
-void CWaveGraph::ToggleDigitalArea() {}
-void CWaveGraph::AutoDigitalArea() {}
-void CWaveGraph::HideDigitalArea() {}
-void CWaveGraph::SetAnaShowKind(int) {}
+
+bool CWaveGraph::ColorSet()
+{
+    return m_waveShow ? m_waveShow->ColorSet() : false;
+}
+
+bool CWaveGraph::LineSet()
+{
+    return m_waveShow ? m_waveShow->LineSet() : false;
+}
+
+void CWaveGraph::SetMouseMode(int mode)
+{
+    if (m_waveShow)
+        m_waveShow->SetMouseMode(mode);
+}
+
+void CWaveGraph::TimeZoneSet()
+{
+    if (m_waveShow)
+        m_waveShow->TimeZoneSet();
+}
+
+void CWaveGraph::CancelZone()
+{
+    if (m_waveShow)
+        m_waveShow->OnCacelZone();
+}
+
+void CWaveGraph::ZoomInTime()
+{
+    if (m_waveShow)
+        m_waveShow->ZoomInTime();
+}
+
+void CWaveGraph::ZoomOutTime()
+{
+    if (m_waveShow)
+        m_waveShow->ZoomOutTime();
+}
+
+void CWaveGraph::ZoomInAna()
+{
+    if (m_waveShow)
+        m_waveShow->ZoomInAna();
+}
+
+void CWaveGraph::ZoomOutAna()
+{
+    if (m_waveShow)
+        m_waveShow->ZoomOutAna();
+}
+
+void CWaveGraph::ZoomInDgt()
+{
+    if (m_waveShow)
+        m_waveShow->ZoomInDgt();
+}
+
+void CWaveGraph::ZoomOutDgt()
+{
+    if (m_waveShow)
+        m_waveShow->ZoomOutDgt();
+}
+
+void CWaveGraph::WidenNameArea()
+{
+    if (m_waveShow)
+        m_waveShow->WidenNameArea();
+}
+
+void CWaveGraph::NarrowNameArea()
+{
+    if (m_waveShow)
+        m_waveShow->NarrowNameArea();
+}
+
+void CWaveGraph::ZoomFit()
+{
+    if (m_waveShow)
+        m_waveShow->ZoomFit();
+}
+
+void CWaveGraph::ResumeGroup()
+{
+    if (m_waveShow)
+        m_waveShow->OnResumeGroup();
+}
+
+void CWaveGraph::SetValueType(int mode)
+{
+    if (m_waveShow)
+        m_waveShow->SetValueType(mode);
+}
+
+void CWaveGraph::ToggleDigitalArea()
+{
+    if (m_waveShow)
+        m_waveShow->ToggleDigitalArea();
+}
+
+void CWaveGraph::AutoDigitalArea()
+{
+    if (m_waveShow)
+        m_waveShow->AutoDigitalArea();
+}
+
+void CWaveGraph::HideDigitalArea()
+{
+    if (m_waveShow)
+        m_waveShow->HideDigitalArea();
+}
+
+void CWaveGraph::SetAnaShowKind(int kind)
+{
+    if (m_waveShow)
+        m_waveShow->SetAnaShowKind(kind);
+}
 
 void CWaveGraph::showStatus()
 {

@@ -57,10 +57,9 @@ public:
     void ResizeShow(const QSize& size);
     void UpdateShow(int part, bool flag = false);
 
-    // Commands whose work belongs to the view's settings dialogs, mouse
-    // modes, marks, zones, copies, printing and zoom commands. The view
-    // offers none of them yet, so each has nothing to do: those with a
-    // result return false.
+    // Commands passed on to the view. The grouping, table and grid
+    // dialogs, the marks, the copies and printing have no view operation
+    // yet: they do nothing and those with a result return false.
     bool AnaGroupSet();
     bool DgtGroupSet();
     bool AnaTableSet();

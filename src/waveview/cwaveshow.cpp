@@ -1,9 +1,12 @@
 #include "cwaveshow.h"
 
 #include <QAction>
+#include <QDialog>
 #include <qdrawutil.h>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QRubberBand>
 #include <QScrollBar>
 
 #include "canaaxisshow.h"
@@ -13,9 +16,20 @@
 #include "cdigitalshow.h"
 #include "clinestatusshow.h"
 #include "ctimeaxisshow.h"
+#include "cstylesetdialog.h"
+#include "cuiseam.h"
 #include "cwavetoolenv.h"
+#include "czoomsetdlg.h"
 #include "paneutil.h"
 #include "wavelayout.h"
+#include "zoomrules.h"
+
+// The cursor pictures of the zoom modes are compiled into this library;
+// a static library's resources must be registered by name.
+static void InitWaveViewResources()
+{
+    Q_INIT_RESOURCE(waveview);
+}
 
 namespace {
 
@@ -63,6 +77,7 @@ CWaveShow::CWaveShow(QWidget* parent, Qt::WindowFlags flags)
       m_vSplitDrag(false),
       m_vSplitX(0)
 {
+    InitWaveViewResources();
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setMouseTracking(true);
     SetBackground(this, CWaveToolEnv::GetInstance()->m_waveBackColor);
@@ -75,10 +90,13 @@ CWaveShow::CWaveShow(QWidget* parent, Qt::WindowFlags flags)
     m_moveRightAction = new QAction(QStringLiteral("moverightAction"), this);
     m_moveRightAction->setShortcut(QKeySequence(Qt::Key_Right));
     connect(m_moveRightAction, &QAction::triggered, this, &CWaveShow::OnMoveStepRight);
+    connect(this, &CWaveShow::ZoomSelected, this, &CWaveShow::OnZoomSelected);
 
     m_arrowCursor = QCursor(Qt::ArrowCursor);
-    m_vSplitCursor = QCursor(Qt::SplitHCursor);
-    m_hSplitCursor = QCursor(Qt::SplitVCursor);
+    // The vertical-split cursor points up and down (it drags the horizontal
+    // bar), the horizontal-split cursor left and right.
+    m_vSplitCursor = QCursor(Qt::SplitVCursor);
+    m_hSplitCursor = QCursor(Qt::SplitHCursor);
     m_crossCursor = QCursor(Qt::CrossCursor);
     m_handCursor = QCursor(Qt::PointingHandCursor);
     m_zoomInCursor = PictureCursor(QStringLiteral(":/images/zoomin.xpm"));
@@ -96,6 +114,11 @@ CWaveShow::CWaveShow(QWidget* parent, Qt::WindowFlags flags)
     setMinimumSize(400, 300);
 
     CalcLayout();
+
+    installEventFilter(this);
+    m_pAnalogueShow->installEventFilter(this);
+    m_pDigitalShow->installEventFilter(this);
+    m_pTimeAxisShow->installEventFilter(this);
 }
 
 CWaveShow::~CWaveShow()
@@ -342,4 +365,807 @@ void CWaveShow::MoveLineC(int step)
     m_pComtradeFile->EmitLineCChanged();
     emit StatusEmited();
     update();
+}
+
+// ---- Mouse modes and gestures ----------------------------------------------
+
+void CWaveShow::SetMouseMode(int mode)
+{
+    m_mouseMode = mode;
+    switch (mode) {
+    case 0:
+        setCursor(m_zoomInCursor);
+        m_pAnalogueShow->setCursor(m_zoomInCursor);
+        break;
+    case 1:
+        setCursor(m_zoomOutCursor);
+        m_pAnalogueShow->setCursor(m_zoomOutCursor);
+        break;
+    case 2:
+        setCursor(m_zoomRectCursor);
+        m_pAnalogueShow->setCursor(m_zoomRectCursor);
+        break;
+    default:
+        // The view's own cursor follows the pointer in the move handler.
+        m_pAnalogueShow->setCursor(m_arrowCursor);
+        break;
+    }
+}
+
+void CWaveShow::BeginSelectionCopy()
+{
+    if (!m_pComtradeFile)
+        return;
+    m_selectArmed = true;
+    m_selecting = false;
+}
+
+bool CWaveShow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseMove)
+        return QFrame::eventFilter(watched, event);
+
+    auto* e = static_cast<QMouseEvent*>(event);
+    if (watched == this) {
+        if (type == QEvent::MouseButtonPress)
+            ViewMousePress(e);
+        else if (type == QEvent::MouseButtonRelease)
+            ViewMouseRelease(e);
+        else
+            ViewMouseMove(e);
+    }
+    // In rectangle-zoom mode the panes keep out of it: the event goes on to
+    // the view unaccepted.
+    if (m_mouseMode == 2)
+        e->ignore();
+    if (e->isAccepted()
+        && (watched == m_pAnalogueShow || watched == m_pDigitalShow || watched == m_pTimeAxisShow))
+        RoutePaneEvent(watched, e);
+    return false;
+}
+
+void CWaveShow::RoutePaneEvent(QObject* pane, QMouseEvent* e)
+{
+    const QEvent::Type type = e->type();
+    if (pane == m_pTimeAxisShow) {
+        if (type == QEvent::MouseButtonPress)
+            m_pTimeAxisShow->OnMousePressEvent(e);
+        else if (type == QEvent::MouseButtonRelease)
+            m_pTimeAxisShow->OnMouseReleaseEvent(e);
+        else
+            m_pTimeAxisShow->OnMouseMoveEvent(e);
+    } else if (pane == m_pAnalogueShow) {
+        if (type == QEvent::MouseButtonPress)
+            m_pAnalogueShow->OnMousePressEvent(e);
+        else if (type == QEvent::MouseButtonRelease)
+            m_pAnalogueShow->OnMouseReleaseEvent(e);
+        else
+            m_pAnalogueShow->OnMouseMoveEvent(e);
+    } else {
+        // The status waveforms offer the same three handlers as slots.
+        const char* handler = type == QEvent::MouseButtonPress     ? "OnMousePressEvent"
+                              : type == QEvent::MouseButtonRelease ? "OnMouseReleaseEvent"
+                                                                   : "OnMouseMoveEvent";
+        QMetaObject::invokeMethod(pane, handler, Qt::DirectConnection, Q_ARG(QMouseEvent*, e));
+    }
+}
+
+QRubberBand* CWaveShow::EnsureRubberBand()
+{
+    if (!m_rubberBand)
+        m_rubberBand = new QRubberBand(QRubberBand::Rectangle, this);
+    return m_rubberBand;
+}
+
+QRubberBand* CWaveShow::EnsureHSplitBand()
+{
+    if (!m_hSplitBand)
+        m_hSplitBand = new QRubberBand(QRubberBand::Line, this);
+    return m_hSplitBand;
+}
+
+QRubberBand* CWaveShow::EnsureVSplitBand()
+{
+    if (!m_vSplitBand)
+        m_vSplitBand = new QRubberBand(QRubberBand::Line, this);
+    return m_vSplitBand;
+}
+
+QPoint CWaveShow::SelectionCorner(const QPoint& p) const
+{
+    QPoint corner(qMax(p.x(), m_nameWidth), p.y());
+    if (corner.y() > m_timeTop)
+        corner.setY(m_timeTop - 1);
+    return corner;
+}
+
+void CWaveShow::ViewMousePress(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton || !m_pComtradeFile)
+        return;
+    const QPoint p = e->pos();
+
+    if (m_selectArmed) {
+        m_selStart = SelectionCorner(p);
+        m_selCurrent = m_selStart;
+        QRubberBand* band = EnsureRubberBand();
+        band->setGeometry(QRect(m_selStart, m_selCurrent).normalized());
+        band->show();
+        m_selecting = true;
+        return;
+    }
+    if (m_mouseMode == 2) {
+        m_zoomStart = p;
+        m_zoomEnd = p;
+        m_zooming = true;
+        QRubberBand* band = EnsureRubberBand();
+        band->setGeometry(QRect(m_zoomStart, m_zoomEnd).normalized());
+        band->show();
+        e->ignore();
+        return;
+    }
+    // A press up to 3 pixels above the horizontal bar grabs it too.
+    if (!m_hSplitDrag && p.y() >= m_tagsTop - 3 && p.y() < m_tagsTop + 3) {
+        setCursor(m_vSplitCursor);
+        m_hSplitDrag = true;
+        m_hSplitY = p.y();
+        QRubberBand* band = EnsureHSplitBand();
+        band->setGeometry(0, p.y(), width(), 2);
+        band->show();
+        return;
+    }
+    if (m_vSplitDrag)
+        return;
+    if (p.x() >= m_nameWidth - 3 && p.x() < m_nameWidth + 3 && p.y() < m_timeTop + 3) {
+        setCursor(m_hSplitCursor);
+        m_vSplitDrag = true;
+        m_vSplitX = p.x();
+        QRubberBand* band = EnsureVSplitBand();
+        band->setGeometry(p.x(), 0, 2, m_timeTop);
+        band->show();
+    }
+}
+
+void CWaveShow::ViewMouseMove(QMouseEvent* e)
+{
+    const QPoint p = e->pos();
+    const bool leftHeld = e->buttons() & Qt::LeftButton;
+
+    if (m_selecting) {
+        m_selCurrent = p;
+        EnsureRubberBand()->setGeometry(QRect(m_selStart, m_selCurrent).normalized());
+        return;
+    }
+    if (m_mouseMode == 2 && m_zooming) {
+        m_zoomEnd = p;
+        EnsureRubberBand()->setGeometry(QRect(m_zoomStart, m_zoomEnd).normalized());
+        e->ignore();
+        return;
+    }
+    if (m_hSplitDrag) {
+        setCursor(m_vSplitCursor);
+        if (leftHeld) {
+            m_hSplitY = p.y();
+            EnsureHSplitBand()->setGeometry(0, p.y(), width(), 2);
+        } else {
+            // The button came up elsewhere: the drag is dropped.
+            m_hSplitDrag = false;
+            EnsureHSplitBand()->hide();
+            setCursor(m_arrowCursor);
+        }
+        return;
+    }
+    if (m_vSplitDrag) {
+        setCursor(m_hSplitCursor);
+        if (leftHeld) {
+            m_vSplitX = p.x();
+            EnsureVSplitBand()->setGeometry(p.x(), 0, 2, m_timeTop + 50);
+        } else {
+            m_vSplitDrag = false;
+            EnsureVSplitBand()->hide();
+            setCursor(m_arrowCursor);
+        }
+        return;
+    }
+    if (p.y() >= m_tagsTop && p.y() < m_tagsTop + 3)
+        setCursor(m_vSplitCursor);
+    else if (p.x() >= m_nameWidth && p.x() < m_nameWidth + 3 && p.y() < m_timeTop + 3)
+        setCursor(m_hSplitCursor);
+    else
+        setCursor(m_arrowCursor);
+}
+
+void CWaveShow::ViewMouseRelease(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        if (m_zooming && m_rubberBand)
+            m_rubberBand->hide();
+        m_zooming = false;
+        SetMouseMode(3);
+        return;
+    }
+    if (e->button() != Qt::LeftButton || !m_pComtradeFile)
+        return;
+
+    if (m_selectArmed) {
+        m_selectArmed = false;
+        m_selecting = false;
+        m_selEnd = SelectionCorner(e->pos());
+        // The rectangle from m_selStart to m_selEnd is what a selection copy
+        // crops out of the picture.
+        EnsureRubberBand()->hide();
+    } else if (m_hSplitDrag) {
+        m_hSplitDrag = false;
+        const int top = ZoomRules::DraggedStatusTop(m_hSplitY, m_minAreaHeight, m_timeTop);
+        m_timeHeight = (height() - 1) - m_timeTop;
+        m_tagsTop = top;
+        m_tagsHeight = m_timeTop - top;
+        m_waveTop = 0;
+        m_waveHeight = top - m_waveTop;
+        // Later layouts keep the split through the ratio.
+        const float total = float(m_waveHeight) + float(m_tagsHeight);
+        if (total > 0.0f)
+            m_waveRatio = float(m_waveHeight) / total;
+        EnsureHSplitBand()->hide();
+        ApplyLayout();
+        m_pAnalogueShow->UpdateScrollRange();
+        m_pDigitalShow->UpdateScrollRange();
+    } else if (m_vSplitDrag) {
+        m_vSplitDrag = false;
+        m_nameWidth = ZoomRules::DraggedNameWidth(m_vSplitX, width());
+        EnsureVSplitBand()->hide();
+        ApplyLayout();
+        m_pAnalogueShow->UpdateScrollRange();
+        m_pDigitalShow->UpdateScrollRange();
+        m_pTimeAxisShow->UpdateScrollRange();
+    } else if (m_mouseMode == 2 && m_zooming) {
+        m_zooming = false;
+        SetMouseMode(3);
+        EnsureRubberBand()->hide();
+        e->ignore();
+        emit ZoomSelected();
+    }
+    releaseMouse();
+    setCursor(m_arrowCursor);
+}
+
+void CWaveShow::OnZoomSelected()
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int w = m_pAnalogueShow->width();
+    const int h = m_pAnalogueShow->height();
+    const ZoomRules::RectZoom zoom =
+        ZoomRules::ZoomToRect(m_zoomStart, m_zoomEnd, w, h, m_pAnalogueShow->VScrollPos(),
+                              attr.m_zoomX, attr.m_anaZoom);
+    if (!zoom.valid)
+        return;
+
+    // The sample under the rectangle's middle, at the old zoom.
+    const int x1 = qMin(m_zoomStart.x(), m_zoomEnd.x());
+    const int x2 = qMax(m_zoomStart.x(), m_zoomEnd.x());
+    const double centre =
+        m_pComtradeFile->XToSample((x1 + x2) / 2 - m_nameWidth + m_pTimeAxisShow->ScrollPos());
+
+    attr.m_zoomX = zoom.timeZoom;
+    attr.m_anaZoom = zoom.anaZoom;
+    m_pTimeAxisShow->UpdateScrollRange();
+    m_pAnalogueShow->UpdateScrollRange();
+
+    const int hpos = qMax(0, m_pComtradeFile->SampleToX(int(centre)) - w / 2);
+    m_pTimeAxisShow->ScrollBar()->setValue(hpos);
+    m_pAnalogueShow->ScrollBar()->setValue(zoom.vScroll);
+    for (int part = PartAnaAxis; part <= PartTimeAxis; ++part)
+        UpdateShow(part);
+}
+
+void CWaveShow::OnLineSliderMove(int pos)
+{
+    if (!CWaveToolEnv::GetInstance()->m_showCompLine)
+        return;
+    m_pAnalogueShow->m_nCompareY = pos;
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+// ---- Zoom and layout commands ----------------------------------------------
+
+void CWaveShow::RecentreOnLineC(int paneWidth)
+{
+    m_pTimeAxisShow->UpdateScrollRange();
+    const int x = m_pComtradeFile->SampleToX(int(m_pComtradeFile->m_showAttr.m_lineCSample));
+    SetScrollPos(qMax(0, x - paneWidth / 2));
+    UpdateShow(PartAnalogue);
+    UpdateShow(PartDigital);
+    UpdateShow(PartTimeAxis);
+}
+
+void CWaveShow::ZoomInTime()
+{
+    if (!m_pComtradeFile)
+        return;
+    double& zoom = m_pComtradeFile->m_showAttr.m_zoomX;
+    zoom = ZoomRules::ZoomInTime(zoom);
+    RecentreOnLineC(m_pTimeAxisShow->width());
+}
+
+void CWaveShow::ZoomOutTime()
+{
+    if (!m_pComtradeFile)
+        return;
+    double& zoom = m_pComtradeFile->m_showAttr.m_zoomX;
+    zoom = ZoomRules::ZoomOutTime(zoom);
+    RecentreOnLineC(m_pTimeAxisShow->width());
+}
+
+void CWaveShow::ZoomFit()
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int w = m_pAnalogueShow->width();
+    attr.m_zoomX = ZoomRules::FitZoom(m_pComtradeFile->TotalSamples(), attr.m_sampleWidth, w,
+                                      attr.m_zoomX);
+    RecentreOnLineC(w);
+}
+
+void CWaveShow::ZoomInAna()
+{
+    if (!m_pComtradeFile)
+        return;
+    double& zoom = m_pComtradeFile->m_showAttr.m_anaZoom;
+    zoom = ZoomRules::ZoomInAna(zoom);
+    m_pAnalogueShow->UpdateScrollRange();
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::ZoomOutAna()
+{
+    if (!m_pComtradeFile)
+        return;
+    double& zoom = m_pComtradeFile->m_showAttr.m_anaZoom;
+    zoom = ZoomRules::ZoomOutHeight(zoom);
+    m_pAnalogueShow->UpdateScrollRange();
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::ZoomInDgt()
+{
+    if (!m_pComtradeFile)
+        return;
+    double& zoom = m_pComtradeFile->m_showAttr.m_dgtZoom;
+    zoom = ZoomRules::ZoomInDgt(zoom);
+    m_pDigitalShow->UpdateScrollRange();
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::ZoomOutDgt()
+{
+    if (!m_pComtradeFile)
+        return;
+    double& zoom = m_pComtradeFile->m_showAttr.m_dgtZoom;
+    zoom = ZoomRules::ZoomOutHeight(zoom);
+    m_pDigitalShow->UpdateScrollRange();
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::WidenNameArea()
+{
+    m_nameWidth = ZoomRules::WidenName(m_nameWidth, width());
+    update();
+    ApplyLayout();
+}
+
+void CWaveShow::NarrowNameArea()
+{
+    m_nameWidth = ZoomRules::NarrowName(m_nameWidth);
+    update();
+    ApplyLayout();
+}
+
+// ---- Status area, value type and display kind -----------------------------
+
+void CWaveShow::SetDigitalAreaMode(int mode)
+{
+    m_pComtradeFile->m_showAttr.m_dgtAreaMode = static_cast<unsigned char>(mode);
+    CalcLayout();
+    m_pDigitalShow->UpdateScrollRange();
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::ToggleDigitalArea()
+{
+    if (!m_pComtradeFile)
+        return;
+    SetDigitalAreaMode(m_pComtradeFile->m_showAttr.m_dgtAreaMode == 0 ? 2 : 0);
+}
+
+void CWaveShow::AutoDigitalArea()
+{
+    if (!m_pComtradeFile)
+        return;
+    bool anyOperated = false;
+    for (const CDgtChannel& channel : qAsConst(m_pComtradeFile->m_digitals)) {
+        if (channel.m_values.contains(char(1))) {
+            anyOperated = true;
+            break;
+        }
+    }
+    SetDigitalAreaMode(anyOperated ? 1 : 2);
+}
+
+void CWaveShow::HideDigitalArea()
+{
+    if (!m_pComtradeFile)
+        return;
+    SetDigitalAreaMode(2);
+}
+
+void CWaveShow::SetValueType(int mode)
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    if (mode == int(attr.m_valueMode))
+        return;
+    attr.m_valueMode = static_cast<unsigned char>(mode);
+    m_pComtradeFile->SetUnitMode(mode);
+    for (int part = PartAnaAxis; part <= PartTimeAxis; ++part)
+        UpdateShow(part);
+    update();
+}
+
+void CWaveShow::SetAnaShowKind(int kind)
+{
+    if (!m_pComtradeFile)
+        return;
+    // Harmonic results carry 200 plus their order and keep it.
+    for (CAnaChannel& channel : m_pComtradeFile->m_analogs) {
+        if (channel.m_showMode < 200 || channel.m_showMode > 299)
+            channel.m_showMode = kind;
+    }
+    m_pComtradeFile->SetUnitMode(m_pComtradeFile->m_showAttr.m_valueMode);
+    for (int part = PartAnaAxis; part <= PartTimeAxis; ++part)
+        UpdateShow(part);
+    update();
+}
+
+// ---- Zone ---------------------------------------------------------------
+
+void CWaveShow::ZoneChanged()
+{
+    emit StatusEmited();
+    m_pComtradeFile->EmitLineBChanged();
+    for (int part : {PartAnaAxis, PartAnalogue, PartDigital, PartTimeAxis, PartLineStatus})
+        UpdateShow(part);
+}
+
+void CWaveShow::OnSetZoneStart()
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    attr.m_lineBTime = attr.m_pointerTime;
+    attr.m_lineBSample = attr.m_pointerSample;
+    attr.m_zoneActive = true;
+    ZoneChanged();
+}
+
+void CWaveShow::OnSetZoneEnd()
+{
+    if (!m_pComtradeFile)
+        return;
+    m_pComtradeFile->m_showAttr.m_zoneActive = true;
+    ZoneChanged();
+}
+
+void CWaveShow::OnCacelZone()
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    attr.m_lineBTime = m_pComtradeFile->m_firstSampleOffset;
+    attr.m_lineBSample = 0.0;
+    attr.m_zoneActive = false;
+    ZoneChanged();
+}
+
+// ---- Channel commands ----------------------------------------------------
+
+int CWaveShow::SelectedAnalog() const
+{
+    if (!m_pComtradeFile)
+        return -1;
+    const int s = m_pComtradeFile->m_showAttr.m_selAnalog;
+    return s >= 0 && s < CWaveShowAttr::MaxChannels ? s : -1;
+}
+
+int CWaveShow::SelectedDigital() const
+{
+    if (!m_pComtradeFile)
+        return -1;
+    const int s = m_pComtradeFile->m_showAttr.m_selDigital;
+    return s >= 0 && s < CWaveShowAttr::MaxChannels ? s : -1;
+}
+
+void CWaveShow::UpdateAnaScale(int channel, double height)
+{
+    // A channel without an axis range (none loaded, or not positive) keeps
+    // its scale rather than dividing by nothing.
+    const QVector<double>& range = m_pComtradeFile->m_analogMax;
+    if (channel < range.size() && range.at(channel) > 0.0)
+        m_pComtradeFile->m_showAttr.m_anaScale[channel] = height * 45.0 / range.at(channel);
+}
+
+void CWaveShow::OnAnaAmpSingleIn()
+{
+    const int s = SelectedAnalog();
+    if (s < 0)
+        return;
+    double& height = m_pComtradeFile->m_showAttr.m_anaHeight[s];
+    height += 5.0;
+    UpdateAnaScale(s, height);
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnAnaAmpSingleOut()
+{
+    const int s = SelectedAnalog();
+    if (s < 0)
+        return;
+    double& height = m_pComtradeFile->m_showAttr.m_anaHeight[s];
+    // A band of 5 pixels or less would draw a flat or inverted trace.
+    height = qMax(5.0, height - 5.0);
+    UpdateAnaScale(s, height);
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnAnaAmpIn()
+{
+    const int s = SelectedAnalog();
+    if (s < 0 || s >= m_pComtradeFile->m_analogMax.size())
+        return;
+    m_pComtradeFile->m_analogMax[s] *= 0.5;
+    UpdateAnaScale(s, m_pComtradeFile->m_showAttr.m_anaHeight[s]);
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnAnaAmpOut()
+{
+    const int s = SelectedAnalog();
+    if (s < 0 || s >= m_pComtradeFile->m_analogMax.size())
+        return;
+    m_pComtradeFile->m_analogMax[s] *= 2.0;
+    UpdateAnaScale(s, m_pComtradeFile->m_showAttr.m_anaHeight[s]);
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnAnaAmpSet()
+{
+}
+
+void CWaveShow::OnAnaAreaIn()
+{
+    const int s = SelectedAnalog();
+    if (s < 0)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int g = attr.m_anaGroup[s];
+    if (g < 0 || g >= CWaveShowAttr::MaxChannels)
+        return;
+    const int count = qMin(m_pComtradeFile->m_analogCount, int(CWaveShowAttr::MaxChannels));
+    for (int i = 0; i < count; ++i) {
+        if (attr.m_anaGroup[i] != g)
+            continue;
+        attr.m_anaHeight[i] += 5.0;
+        // Bands are laid out by group number: the group's entry sets the
+        // scale of every member.
+        UpdateAnaScale(i, attr.m_anaHeight[g]);
+    }
+    m_pAnalogueShow->UpdateScrollRange();
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnAnaAreaOut()
+{
+    const int s = SelectedAnalog();
+    if (s < 0)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int g = attr.m_anaGroup[s];
+    if (g < 0 || g >= CWaveShowAttr::MaxChannels)
+        return;
+    const int count = qMin(m_pComtradeFile->m_analogCount, int(CWaveShowAttr::MaxChannels));
+    for (int i = 0; i < count; ++i) {
+        if (attr.m_anaGroup[i] != g)
+            continue;
+        attr.m_anaHeight[i] = qMax(5.0, attr.m_anaHeight[i] - 5.0);
+        UpdateAnaScale(i, attr.m_anaHeight[g]);
+    }
+    m_pAnalogueShow->UpdateScrollRange();
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnHideWaveChannel()
+{
+    const int s = SelectedAnalog();
+    if (s < 0)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int g = attr.m_anaGroup[s];
+    if (g < 0 || g >= CWaveShowAttr::MaxChannels)
+        return;
+    attr.m_groupHidden[g] = 1;
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnHideTagChannel()
+{
+    const int s = SelectedDigital();
+    if (s < 0)
+        return;
+    m_pComtradeFile->m_showAttr.m_dgtOrder[s] = -1;
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::OnResumeGroup()
+{
+    if (!m_pComtradeFile)
+        return;
+    m_pComtradeFile->m_showAttr.ResetChannelAttr();
+    for (int part = PartAnaAxis; part <= PartTimeAxis; ++part)
+        UpdateShow(part);
+}
+
+bool CWaveShow::ColorSet()
+{
+    if (SelectedAnalog() >= 0) {
+        OnAnaColorSet();
+        return true;
+    }
+    if (SelectedDigital() >= 0) {
+        OnDgtColorSet();
+        return true;
+    }
+    return false;
+}
+
+bool CWaveShow::LineSet()
+{
+    if (SelectedAnalog() >= 0) {
+        OnAnaLineSet();
+        return true;
+    }
+    if (SelectedDigital() >= 0) {
+        OnDgtLineSet();
+        return true;
+    }
+    return false;
+}
+
+void CWaveShow::OnAnaColorSet()
+{
+    const int s = SelectedAnalog();
+    if (s < 0)
+        return;
+    QColor& colour = m_pComtradeFile->m_showAttr.m_anaColor[s];
+    const QColor chosen = CUiSeam::instance()->color(colour, this, QString());
+    if (!chosen.isValid() || chosen == colour)
+        return;
+    colour = chosen;
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnDgtColorSet()
+{
+    const int s = SelectedDigital();
+    if (s < 0)
+        return;
+    QColor& colour = m_pComtradeFile->m_showAttr.m_dgtColor[s];
+    const QColor chosen = CUiSeam::instance()->color(colour, this, QString());
+    if (!chosen.isValid() || chosen == colour)
+        return;
+    colour = chosen;
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::RunLineDialog(int& style, int& width)
+{
+    CStyleSetDialog dialog(this);
+    dialog.SetLineStyle(style, width);
+    dialog.DrawLineSample();
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return;
+    style = dialog.GetLineStyle();
+    width = dialog.GetLineWidth();
+}
+
+void CWaveShow::OnAnaLineSet()
+{
+    const int s = SelectedAnalog();
+    if (s < 0)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int oldStyle = attr.m_anaLineStyle[s];
+    const int oldWidth = attr.m_anaLineWidth[s];
+    RunLineDialog(attr.m_anaLineStyle[s], attr.m_anaLineWidth[s]);
+    if (attr.m_anaLineStyle[s] == oldStyle && attr.m_anaLineWidth[s] == oldWidth)
+        return;
+    UpdateShow(PartAnaAxis);
+    UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::OnDgtLineSet()
+{
+    const int s = SelectedDigital();
+    if (s < 0)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int oldStyle = attr.m_dgtLineStyle[s];
+    const int oldWidth = attr.m_dgtLineWidth[s];
+    RunLineDialog(attr.m_dgtLineStyle[s], attr.m_dgtLineWidth[s]);
+    if (attr.m_dgtLineStyle[s] == oldStyle && attr.m_dgtLineWidth[s] == oldWidth)
+        return;
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+// ---- Timezone -----------------------------------------------------------
+
+void CWaveShow::TimeZoneSet()
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const QDateTime& trigger = m_pComtradeFile->m_triggerTime;
+    const ZoomRules::LineDateTime b = ZoomRules::ToLineDateTime(trigger, attr.m_lineBTime);
+    const ZoomRules::LineDateTime c = ZoomRules::ToLineDateTime(trigger, attr.m_lineCTime);
+
+    auto* dialog = new czoomsetdlg(this);
+    dialog->InitControls(b.date, b.time, b.ms, c.date, c.time, c.ms);
+    if (ExecDialog(dialog) == QDialog::Accepted) {
+        qint64 tb = ZoomRules::FromLineDateTime(trigger, dialog->m_baseDate, dialog->m_baseTime,
+                                                dialog->m_baseMs);
+        qint64 tc = ZoomRules::FromLineDateTime(trigger, dialog->m_curDate, dialog->m_curTime,
+                                                dialog->m_curMs);
+        // The lines stay on the record: from its first to its last sample.
+        const int total = m_pComtradeFile->TotalSamples();
+        if (total > 0) {
+            const qint64 first = m_pComtradeFile->SampleToTime(0);
+            const qint64 last = qMax(first, qint64(m_pComtradeFile->SampleToTime(total - 1)));
+            tb = qBound(first, tb, last);
+            tc = qBound(first, tc, last);
+        } else {
+            tb = qBound<qint64>(INT_MIN, tb, INT_MAX);
+            tc = qBound<qint64>(INT_MIN, tc, INT_MAX);
+        }
+        attr.m_lineBTime = double(tb);
+        attr.m_lineBSample = m_pComtradeFile->TimeToSample(int(tb));
+        attr.m_lineCTime = double(tc);
+        attr.m_lineCSample = m_pComtradeFile->TimeToSample(int(tc));
+        UpdateShow(PartAnalogue);
+        UpdateShow(PartDigital);
+        UpdateShow(PartTimeAxis);
+        update();
+        m_pComtradeFile->EmitLineCChanged();
+    }
+    delete dialog;
 }

@@ -14,6 +14,7 @@ class CDigitalShow;
 class CLineStatusShow;
 class CTimeAxisShow;
 class QAction;
+class QMouseEvent;
 class QPrinter;
 class QRubberBand;
 
@@ -89,9 +90,56 @@ public:
     void EmitStatusEmited() { emit StatusEmited(); }
 
     // Mouse mode: 0 band zoom in, 1 band zoom out, 2 rectangle zoom,
-    // 3 normal (any other value behaves as 3).
+    // 3 normal (any other value behaves as 3). Setting it sets the cursors
+    // of the view and of the analogue waveforms.
     int MouseMode() const { return m_mouseMode; }
-    void SetMouseMode(int mode) { m_mouseMode = mode; }
+    void SetMouseMode(int mode);
+
+    // Arms the selection rubber band: the next left drag in the view draws
+    // it. Nothing without a record.
+    void BeginSelectionCopy();
+    bool IsSelectionArmed() const { return m_selectArmed; }
+    // Corners of the last selection (view coordinates, x at least N and y
+    // above the time strip).
+    QPoint SelectionStart() const { return m_selStart; }
+    QPoint SelectionEnd() const { return m_selEnd; }
+    // Feedback of the gestures; null until first used.
+    QRubberBand* RubberBand() const { return m_rubberBand; }
+    QRubberBand* HSplitBand() const { return m_hSplitBand; }
+    QRubberBand* VSplitBand() const { return m_vSplitBand; }
+
+    // Time zoom doubled (at most 16) or halved (at least 1/16), or fitted to
+    // the analogue waveforms; each recentres on Line C.
+    void ZoomInTime();
+    void ZoomOutTime();
+    void ZoomFit();
+    // Analogue height factor +/- 0.1 (0.5 to 20), status height factor
+    // +/- 0.1 (0.5 to 100).
+    void ZoomInAna();
+    void ZoomOutAna();
+    void ZoomInDgt();
+    void ZoomOutDgt();
+    // Name column width +/- 10 (0 to the view width - 20).
+    void WidenNameArea();
+    void NarrowNameArea();
+
+    // Status-area modes: toggle between all (0) and none (2); all channels
+    // that operated (1) or none when no channel operated; none.
+    void ToggleDigitalArea();
+    void AutoDigitalArea();
+    void HideDigitalArea();
+    // Value mode 0 raw, 1 primary, 2 secondary; nothing when unchanged.
+    void SetValueType(int mode);
+    // Display code of every analogue channel outside the harmonic codes
+    // 200..299.
+    void SetAnaShowKind(int kind);
+
+    // Colour chooser or line style dialog of the selected analogue channel,
+    // else of the selected status channel; false when none is selected.
+    bool ColorSet();
+    bool LineSet();
+    // Lines B and C through their absolute date-times.
+    void TimeZoneSet();
 
     // Settings dialogs on the bound record, run modally with the view as
     // parent; the dialog writes into the record's display block on OK and
@@ -127,17 +175,74 @@ signals:
     void StatusEmited();
 
 public slots:
+    // Zone: Line B to the pointer and the zone flag set; the zone flag set;
+    // Line B back to the first sample and the zone flag cleared.
+    virtual void OnSetZoneStart();
+    virtual void OnSetZoneEnd();
+    virtual void OnCacelZone();
+    // Selected analogue channel: band height +/- 5 pixels (never below 5),
+    // axis range halved or doubled; the scale follows.
+    virtual void OnAnaAmpSingleIn();
+    virtual void OnAnaAmpSingleOut();
+    virtual void OnAnaAmpIn();
+    virtual void OnAnaAmpOut();
+    // Does nothing.
+    virtual void OnAnaAmpSet();
+    // Every channel of the selected channel's group: band height +/- 5
+    // pixels (at least 5).
+    virtual void OnAnaAreaIn();
+    virtual void OnAnaAreaOut();
+    virtual void OnAnaColorSet();
+    virtual void OnAnaLineSet();
+    virtual void OnDgtColorSet();
+    virtual void OnDgtLineSet();
     // Line C one sample to the left (not before sample 0) or right (not
     // beyond the last sample); with a record only.
     virtual void OnMoveStepLeft();
     virtual void OnMoveStepRight();
+    // Hides the selected analogue channel's group or the selected status
+    // channel.
+    virtual void OnHideWaveChannel();
+    virtual void OnHideTagChannel();
+    // Zooms to the rectangle of the last rectangle-zoom drag.
+    virtual void OnZoomSelected();
+    // Comparison line of the analogue waveforms to y = pos, when the
+    // environment shows it.
+    virtual void OnLineSliderMove(int pos);
+    // Every channel back to its default attributes.
+    virtual void OnResumeGroup();
 
 protected:
+    // Routes the mouse events of the view and of the analogue waveforms, the
+    // status waveforms and the time ruler; never consumes them.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void MoveLineC(int step);
+    // The view's own handlers: the bars, the zoom and selection rectangles.
+    void ViewMousePress(QMouseEvent* e);
+    void ViewMouseMove(QMouseEvent* e);
+    void ViewMouseRelease(QMouseEvent* e);
+    // Hands the event to the pane's own handler.
+    void RoutePaneEvent(QObject* pane, QMouseEvent* e);
+    QRubberBand* EnsureRubberBand();
+    QRubberBand* EnsureHSplitBand();
+    QRubberBand* EnsureVSplitBand();
+    // A selection corner: x at least N, y above the time strip.
+    QPoint SelectionCorner(const QPoint& p) const;
+    // Time ruler range renewed, then all three panes scrolled so that Line C
+    // is in the middle of a pane of the given width.
+    void RecentreOnLineC(int paneWidth);
+    // The selected analogue or status channel; -1 when none in 0..2047.
+    int SelectedAnalog() const;
+    int SelectedDigital() const;
+    // scale = height x 45 / axis range, when the channel has a range.
+    void UpdateAnaScale(int channel, double height);
+    void SetDigitalAreaMode(int mode);
+    void ZoneChanged();
+    void RunLineDialog(int& style, int& width);
 
     CComtradeFile* m_pComtradeFile;
     QPrinter* m_printer;

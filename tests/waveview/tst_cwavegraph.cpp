@@ -194,12 +194,13 @@ void TestCWaveGraph::forwarding()
     graph.ResizeShow(QSize(200, 100));
     QCOMPARE(graph.WaveShow()->size(), QSize(400, 300));
 
-    // Commands of the view that has none of them yet change nothing.
+    // Dialog launchers the view has no operation for yet report false; the
+    // zoom commands reach the view's own record.
     QCOMPARE(graph.AnaGroupSet(), false);
     QCOMPARE(graph.GridSet(), false);
     const double zoom = graph.Record().m_showAttr.m_zoomX;
     graph.ZoomInTime();
-    QCOMPARE(graph.Record().m_showAttr.m_zoomX, zoom);
+    QCOMPARE(graph.Record().m_showAttr.m_zoomX, qMin(zoom * 2.0, 16.0));
     QVERIFY(QuillTest::seam().messages.isEmpty());
 }
 

@@ -1,0 +1,345 @@
+// The configuration file (.CFG) of a record: reader, writer and the two
+// configuration texts the record window shows.
+
+#include "ccomtradefile.h"
+
+#include "cfgparse.h"
+#include "cwavetoolenv.h"
+#include "recordfilewriters.h"
+#include "texthelpers.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// "Config File, Line N, <what>" for a failure found on line N.
+QString CfgLineError(int line, const QString& what)
+{
+    return CComtradeFile::tr("Config File, Line") + QLatin1Char(' ') + QString::number(line)
+        + QLatin1String(", ") + what;
+}
+
+bool IsUsableRate(double rate)
+{
+    return rate > 0.0 && std::isfinite(rate);
+}
+
+// Takes the next field when there is one; false leaves the default.
+bool Take(QString& rest, QString& field)
+{
+    return TakeCommaField(rest, field);
+}
+
+CAnaChannel ParseAnalogLine(const QString& line)
+{
+    CAnaChannel ch;
+    QString rest = line;
+    QString field;
+    if (Take(rest, field))
+        ch.m_index = field.toInt();
+    if (Take(rest, field))
+        ch.m_name = field;
+    if (Take(rest, field))
+        ch.m_phase = field;
+    if (Take(rest, field))
+        ch.m_circuit = field;
+    if (Take(rest, field)) {
+        ch.m_fileUnit = field;
+        ch.m_unit = field;
+    }
+    // Missing numeric fields at the end of the line take the file defaults,
+    // which are not those of a fresh channel.
+    ch.m_a = Take(rest, field) ? field.toDouble() : 0.0;
+    ch.m_b = Take(rest, field) ? field.toDouble() : 0.0;
+    ch.m_skew = Take(rest, field) ? field.toDouble() : 0.0;
+    ch.m_min = Take(rest, field) ? field.toInt() : 0;
+    ch.m_max = Take(rest, field) ? field.toInt() : 1;
+    ch.m_primary = Take(rest, field) ? field.toDouble() : 1.0;
+    ch.m_secondary = Take(rest, field) ? field.toDouble() : 1.0;
+    ch.m_ps = 2;
+    if (Take(rest, field) && !field.isEmpty()) {
+        const QChar first = field.at(0);
+        ch.m_ps = (first == QLatin1Char('s') || first == QLatin1Char('S')) ? 2 : 1;
+    }
+    return ch;
+}
+
+CDgtChannel ParseDigitalLine(const QString& line)
+{
+    CDgtChannel ch;
+    ch.m_name.clear();
+    ch.m_phase.clear();
+    ch.m_circuit.clear();
+    ch.m_normalState = 0;
+    QString rest = line;
+    QString field;
+    if (Take(rest, field))
+        ch.m_index = field.toInt();
+    if (Take(rest, field))
+        ch.m_name = field;
+    if (Take(rest, field))
+        ch.m_phase = field;
+    if (Take(rest, field))
+        ch.m_circuit = field;
+    if (Take(rest, field))
+        ch.m_normalState = static_cast<unsigned char>(field.toUShort() & 0xFF);
+    return ch;
+}
+
+} // namespace
+
+bool CComtradeFile::ReadCfgFile()
+{
+    m_byTimestamp = false;
+    QFile file(m_cfgPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = tr("Config Files Open Failed") + m_cfgPath;
+        return false;
+    }
+    QTextStream in(&file);
+    SelectTextCodec(in);
+
+    m_cfgLine = 0;
+    QString line;
+    QString field;
+
+    // Station line: the recorder id must be there, the revision may not.
+    if (!ReadNextLine(in, line, m_cfgLine))
+        return false;
+    GetCommaField(line, 0, m_stationName);
+    if (!GetCommaField(line, 1, field))
+        return false;
+    m_recDevId = field.toInt();
+    if (GetCommaField(line, 2, field))
+        m_revYear = field;
+
+    // Channel counts.
+    if (!ReadNextLine(in, line, m_cfgLine))
+        return false;
+    const CfgChannelCounts counts = ParseCfgChannelCounts(line);
+    m_totalChannels = counts.total;
+    m_analogCount = counts.analog;
+    m_digitalCount = counts.digital;
+    if (counts.analog < 0 || counts.digital < 0
+        || qint64(counts.analog) + qint64(counts.digital) != qint64(counts.total)) {
+        m_lastError = CfgLineError(m_cfgLine, tr("Channel Count Error"));
+        return false;
+    }
+    if (counts.analog > MaxAnalogs || counts.digital > MaxDigitals) {
+        m_lastError = CfgLineError(m_cfgLine, tr("Channel Count Over Limited"))
+            + QLatin1String("(2048A,2048D)!");
+        return false;
+    }
+
+    m_analogs.clear();
+    for (int i = 0; i < counts.analog; ++i) {
+        if (!ReadNextLine(in, line, m_cfgLine))
+            return false;
+        m_analogs.append(ParseAnalogLine(line));
+    }
+    SetUnitMode(2);
+
+    m_digitals.clear();
+    for (int i = 0; i < counts.digital; ++i) {
+        if (!ReadNextLine(in, line, m_cfgLine))
+            return false;
+        m_digitals.append(ParseDigitalLine(line));
+    }
+
+    if (!ReadNextLine(in, line, m_cfgLine))
+        return false;
+    GetCommaField(line, 0, field);
+    m_lineFreq = field.toDouble();
+
+    if (!ReadNextLine(in, line, m_cfgLine))
+        return false;
+    GetCommaField(line, 0, field);
+    const int nrates = field.toInt();
+    if (nrates > MaxSegments)
+        return false;
+
+    // Line of each rate line, for the sample count check below.
+    QVector<int> rateLines;
+    if (nrates > 0) {
+        m_rateCount = nrates;
+        m_sampleRates.fill(0.0, nrates);
+        m_sampleCounts.fill(0, nrates);
+        rateLines.fill(0, nrates);
+        for (int i = 0; i < nrates; ++i) {
+            if (!ReadNextLine(in, line, m_cfgLine))
+                return false;
+            rateLines[i] = m_cfgLine;
+            GetCommaField(line, 0, field);
+            const double rate = field.toDouble();
+            // A rate of 0, below 0, NaN or infinite cannot time samples.
+            if (!IsUsableRate(rate))
+                return false;
+            m_sampleRates[i] = rate;
+            if (!GetCommaField(line, 1, field))
+                break;
+            const qlonglong endSample = field.toLongLong();
+            if (endSample > std::numeric_limits<int>::max()) {
+                m_lastError = CfgLineError(m_cfgLine, tr("Sample Count Error"));
+                return false;
+            }
+            m_sampleCounts[i] = endSample < 1 ? 0 : int(endSample);
+        }
+    } else {
+        m_rateCount = 0;
+        m_byTimestamp = true;
+        m_sampleRates.clear();
+        m_sampleCounts.clear();
+        if (!ReadNextLine(in, line, m_cfgLine))
+            return false;
+        if (!GetCommaField(line, 1, field))
+            return false;
+        const qlonglong samples = field.toLongLong();
+        if (samples > std::numeric_limits<int>::max()) {
+            m_lastError = CfgLineError(m_cfgLine, tr("Sample Count Error"));
+            return false;
+        }
+        m_stampSampleCount = int(samples);
+    }
+
+    for (int i = 1; i < m_sampleCounts.size(); ++i)
+        m_cumulativeEndSamples = m_sampleCounts.at(i) > m_sampleCounts.at(i - 1);
+
+    // The counts the data reader will derive must be real: none below 0
+    // and a total a record can hold.
+    qint64 total = 0;
+    for (int i = 0; i < m_sampleCounts.size(); ++i) {
+        const qint64 count = (m_cumulativeEndSamples && i > 0)
+            ? qint64(m_sampleCounts.at(i)) - m_sampleCounts.at(i - 1)
+            : qint64(m_sampleCounts.at(i));
+        total += count;
+        if (count < 0 || total > std::numeric_limits<int>::max()) {
+            m_lastError = CfgLineError(rateLines.value(i, m_cfgLine), tr("Sample Count Error"));
+            return false;
+        }
+    }
+
+    const int dateOption = CWaveToolEnv::GetInstance()->m_dateOption;
+    if (!ReadNextLine(in, line, m_cfgLine))
+        return false;
+    m_firstSampleTime = ParseCfgDateTime(line, dateOption);
+    if (!ReadNextLine(in, line, m_cfgLine))
+        return false;
+    m_triggerTime = ParseCfgDateTime(line, dateOption);
+
+    ComputeTimeBase();
+    m_showAttr.m_lineBTime = SampleToTime(0);
+    m_showAttr.m_lineBSample = 0;
+
+    if (!ReadNextLine(in, line, m_cfgLine))
+        return false;
+    GetCommaField(line, 0, field);
+    const QString type = field.trimmed().toUpper();
+    if (type == QLatin1String("ASCII")) {
+        m_isAscii = true;
+    } else if (type == QLatin1String("BINARY")) {
+        m_isAscii = false;
+    } else {
+        m_lastError = CfgLineError(m_cfgLine, tr("Format Error!"));
+        return false;
+    }
+
+    if (ReadNextLine(in, line, m_cfgLine)) {
+        GetCommaField(line, 0, field);
+        m_timeMult = field.toDouble();
+    } else {
+        m_timeMult = 1.0;
+    }
+    file.close();
+    return true;
+}
+
+QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
+{
+    QString text;
+    const QLatin1Char comma(',');
+    const QLatin1Char lf('\n');
+    const int analogs = rec.m_analogs.size();
+    const int digitals = rec.m_digitals.size();
+
+    text += rec.m_stationName + comma + QString::number(rec.m_recDevId) + comma + rec.m_revYear + comma + lf;
+    // The counts are those of the channel lines that follow, so the file
+    // always reads back.
+    text += QString::number(analogs + digitals) + comma + QString::number(analogs) + QLatin1Char('A')
+        + comma + QString::number(digitals) + QLatin1Char('D') + lf;
+
+    if (kind != CfgTextKind::Header) {
+        for (int i = 0; i < analogs; ++i) {
+            const CAnaChannel& ch = rec.m_analogs.at(i);
+            text += QString::number(i + 1) + comma + ch.m_name + comma + ch.m_phase + comma + ch.m_circuit
+                + comma + ch.m_fileUnit + comma + FormatCfgDouble(ch.m_a) + comma + FormatCfgDouble(ch.m_b)
+                + comma + FormatCfgDouble(ch.m_skew) + comma + QString::number(ch.m_min) + comma
+                + QString::number(ch.m_max) + comma + FormatCfgDouble(ch.m_primary) + comma
+                + FormatCfgDouble(ch.m_secondary) + comma
+                + (ch.m_ps == 2 ? QLatin1Char('S') : QLatin1Char('P')) + lf;
+        }
+        for (int i = 0; i < digitals; ++i) {
+            const CDgtChannel& ch = rec.m_digitals.at(i);
+            text += QString::number(ch.m_index) + comma + ch.m_name + comma + ch.m_phase + comma
+                + ch.m_circuit + comma + QString::number(int(ch.m_normalState)) + lf;
+        }
+    }
+
+    text += FormatCfgDouble(rec.m_lineFreq) + lf;
+    const int segments = qMax(0, qMin(rec.m_rateCount,
+                                      qMin(rec.m_sampleRates.size(), rec.m_sampleCounts.size())));
+    text += QString::number(segments) + lf;
+    // The file and the header text give running sums of the end samples;
+    // the configuration page gives the stored counts unless they were
+    // cumulative in the file.
+    const bool runningSums = kind != CfgTextKind::Page || rec.m_cumulativeEndSamples;
+    qint64 sum = 0;
+    for (int i = 0; i < segments; ++i) {
+        sum += rec.m_sampleCounts.at(i);
+        text += FormatCfgDouble(rec.m_sampleRates.at(i)) + comma
+            + QString::number(runningSums ? sum : qint64(rec.m_sampleCounts.at(i))) + lf;
+    }
+    text += FormatCfgDateTime(rec.m_firstSampleTime) + lf;
+    text += FormatCfgDateTime(rec.m_triggerTime) + lf;
+    text += (rec.m_isAscii ? QLatin1String("ASCII") : QLatin1String("BINARY")) + lf;
+    text += FormatCfgDouble(rec.m_timeMult) + lf;
+    return text;
+}
+
+bool WriteCfgToDevice(const CComtradeFile& rec, QIODevice& out)
+{
+    // The platform's local 8-bit encoding, as a stream without a codec of
+    // its own would write it.
+    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(BuildCfgText(rec, CfgTextKind::File));
+    return out.write(bytes) == bytes.size();
+}
+
+bool CComtradeFile::WriteCfgFile()
+{
+    QSaveFile file(m_cfgPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = tr("Config Files Open Failed") + m_cfgPath;
+        return false;
+    }
+    if (!WriteCfgToDevice(*this, file) || !file.commit()) {
+        file.cancelWriting();
+        m_lastError = tr("Config File Write Failed") + m_cfgPath;
+        return false;
+    }
+    return true;
+}
+
+void CComtradeFile::WriteCfgText(QString& text) const
+{
+    text += BuildCfgText(*this, CfgTextKind::Page);
+}
+
+void CComtradeFile::WriteCfgHeaderText(QString& text) const
+{
+    text += BuildCfgText(*this, CfgTextKind::Header);
+}

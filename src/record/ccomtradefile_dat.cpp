@@ -1,0 +1,512 @@
+// The data file (.DAT) of a record: the readers by sampling rates and by
+// time stamps, and the writer, in ASCII and BINARY form.
+//
+// The readers work on bytes read in large blocks and parse numbers in place;
+// a data file is never turned into text lines.
+
+#include "ccomtradefile.h"
+
+#include "datparse.h"
+#include "recordfilewriters.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+#include <new>
+#include <vector>
+
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qint64 kBlockBytes = 4 << 20;
+
+// The data file's line error; the one text of the record that is not
+// translated.
+QString LineFormatError(qint64 line)
+{
+    return QString::fromUtf8("数据文件 %1 行格式不正确").arg(line);
+}
+
+QString TooLargeError()
+{
+    return CComtradeFile::tr("The record is too large to be held in memory");
+}
+
+qint64 PhysicalMemory()
+{
+#if defined(Q_OS_UNIX) && defined(_SC_PHYS_PAGES) && defined(_SC_PAGE_SIZE)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0)
+        return qint64(pages) * qint64(pageSize);
+#endif
+    return std::numeric_limits<qint64>::max();
+}
+
+// Whether a record of this size can be held once read and prepared: per
+// sample a raw value, a validity bit and five phasor series per analogue
+// channel, a byte per status channel and two 64-bit times; and every
+// per-sample array within what one container can hold.
+bool FitsInMemory(qint64 samples, qint64 analogs, qint64 digitals)
+{
+    const qint64 maxElements = (qint64(std::numeric_limits<int>::max()) - 64) / qint64(sizeof(double));
+    if (samples > maxElements)
+        return false;
+    const double bytes = double(samples) * (double(analogs) * (4.0 + 0.125 + 5 * 8.0) + double(digitals) + 16.0);
+    return bytes <= double(PhysicalMemory());
+}
+
+// Sizes every per-sample array of the record to n samples: raw values 0
+// with their validity bits set, states 0, times 0; the analogue maxima get
+// their start value. False (with the arrays released) when memory runs out.
+bool PrepareSamples(CComtradeFile& rec, int n)
+{
+    try {
+        for (CAnaChannel& ch : rec.m_analogs) {
+            ch.m_raw = QVector<int>(n, 0);
+            ch.m_valid = QBitArray(n, true);
+        }
+        for (CDgtChannel& ch : rec.m_digitals)
+            ch.m_values = QByteArray(n, '\0');
+        rec.m_sampleStamps = QVector<qint64>(n, 0);
+        rec.m_sampleTimes = QVector<qint64>(n, 0);
+        rec.m_analogMax = QVector<double>(rec.m_analogs.size(), 10.0);
+    } catch (const std::bad_alloc&) {
+        for (CAnaChannel& ch : rec.m_analogs) {
+            ch.m_raw = QVector<int>();
+            ch.m_valid = QBitArray();
+        }
+        for (CDgtChannel& ch : rec.m_digitals)
+            ch.m_values = QByteArray();
+        rec.m_sampleStamps = QVector<qint64>();
+        rec.m_sampleTimes = QVector<qint64>();
+        return false;
+    }
+    return true;
+}
+
+// Where the readers put what they parse. With null arrays the lines are
+// only checked.
+struct SampleSink
+{
+    std::vector<int*> raw;
+    std::vector<QBitArray*> valid;
+    std::vector<char*> states;
+    qint64* stamps = nullptr;
+
+    bool storing() const { return stamps != nullptr; }
+
+    static SampleSink For(CComtradeFile& rec)
+    {
+        SampleSink sink;
+        for (CAnaChannel& ch : rec.m_analogs) {
+            sink.raw.push_back(ch.m_raw.data());
+            sink.valid.push_back(&ch.m_valid);
+        }
+        for (CDgtChannel& ch : rec.m_digitals)
+            sink.states.push_back(ch.m_values.data());
+        sink.stamps = rec.m_sampleStamps.data();
+        return sink;
+    }
+};
+
+// Reads n ASCII lines. In rate mode a line must have exactly A + D + 2
+// fields and its time stamp is not read; in time-stamp mode it needs at
+// least that many, the stamp is read and out-of-range values hold no value.
+// Returns 0, or the number of the first line that fails.
+qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
+                        const SampleSink& sink)
+{
+    DatLineReader reader(&file, int(kBlockBytes));
+    std::vector<const char*> f;
+    f.reserve(size_t(analogs + digitals + 3));
+    const int expected = analogs + digitals + 2;
+    for (qint64 s = 0; s < n; ++s) {
+        const char* b = nullptr;
+        const char* e = nullptr;
+        reader.next(b, e);
+        const int fields = SplitDatFields(b, e, f);
+        if (reader.lineTooLong() || (byStamps ? fields < expected : fields != expected))
+            return s + 1;
+        if (!sink.storing())
+            continue;
+        const char* const* field = f.data() + 2;
+        if (!byStamps) {
+            for (int c = 0; c < analogs; ++c)
+                sink.raw[size_t(c)][s] = DatFieldToInt(field[c], field[c + 1] - 1);
+            field += analogs;
+            for (int c = 0; c < digitals; ++c)
+                sink.states[size_t(c)][s] = char(DatFieldToInt(field[c], field[c + 1] - 1));
+            continue;
+        }
+        sink.stamps[s] = DatFieldToInt64(f[1], f[2] - 1);
+        for (int c = 0; c < analogs; ++c) {
+            int v = DatFieldToInt(field[c], field[c + 1] - 1);
+            if (v > 99998 || v < -99999) {
+                v = 0;
+                sink.valid[size_t(c)]->clearBit(int(s));
+            }
+            sink.raw[size_t(c)][s] = v;
+        }
+        field += analogs;
+        for (int c = 0; c < digitals; ++c) {
+            const int v = DatFieldToInt(field[c], field[c + 1] - 1);
+            sink.states[size_t(c)][s] = (v > 99998 || v < -99999) ? char(0) : char(v);
+        }
+    }
+    return 0;
+}
+
+// Reads up to size bytes; fewer only at the end of the file.
+qint64 ReadFully(QIODevice& file, char* data, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 got = file.read(data + total, size - total);
+        if (got <= 0)
+            break;
+        total += got;
+    }
+    return total;
+}
+
+// Reads n BINARY records. Returns 0, or the number of the first record the
+// file does not hold whole.
+qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
+                         const SampleSink& sink)
+{
+    const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
+    const qint64 perBlock = qMax<qint64>(1, kBlockBytes / recordSize);
+    QByteArray block(int(perBlock * recordSize), '\0');
+    qint64 s = 0;
+    while (s < n) {
+        const qint64 wanted = qMin(perBlock, n - s);
+        const qint64 got = ReadFully(file, block.data(), wanted * recordSize);
+        const qint64 whole = got / recordSize;
+        const uchar* p = reinterpret_cast<const uchar*>(block.constData());
+        for (qint64 r = 0; r < whole; ++r, ++s, p += recordSize) {
+            const uchar* values = p + 8;
+            if (byStamps) {
+                sink.stamps[s] = DatReadInt32(p + 4);
+                for (int c = 0; c < analogs; ++c) {
+                    int v = DatReadInt16(values + 2 * c);
+                    if (v == -32768) {
+                        v = 0;
+                        sink.valid[size_t(c)]->clearBit(int(s));
+                    }
+                    sink.raw[size_t(c)][s] = v;
+                }
+            } else {
+                for (int c = 0; c < analogs; ++c)
+                    sink.raw[size_t(c)][s] = DatReadInt16(values + 2 * c);
+            }
+            const uchar* status = values + 2 * analogs;
+            for (int c = 0; c < digitals; ++c)
+                sink.states[size_t(c)][s] = char((status[c >> 3] >> (c & 7)) & 1);
+        }
+        if (whole < wanted)
+            return s + 1;
+    }
+    return 0;
+}
+
+// Before anything is allocated: does the file hold n samples at all?
+// Returns 0 when it may, else the number of the first line or record it
+// cannot hold, found without storing anything.
+qint64 FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, bool ascii, bool byStamps)
+{
+    const qint64 size = file.size();
+    if (ascii) {
+        // Every line has at least A + D + 1 commas and, but for the last,
+        // its LF.
+        const qint64 minLine = qint64(analogs) + digitals + 2;
+        if (n <= (size + 1) / minLine)
+            return 0;
+        const qint64 bad = ReadAsciiSamples(file, n, analogs, digitals, byStamps, SampleSink());
+        file.seek(0);
+        return bad > 0 ? bad : n;
+    }
+    const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
+    return n <= size / recordSize ? 0 : size / recordSize + 1;
+}
+
+} // namespace
+
+bool CComtradeFile::ReadDatFile()
+{
+    const int segments = qMax(0, qMin(qMin(m_rateCount, int(MaxSegments)), m_sampleCounts.size()));
+    if (m_cumulativeEndSamples) {
+        for (int i = segments - 1; i >= 1; --i)
+            m_sampleCounts[i] -= m_sampleCounts.at(i - 1);
+    }
+    qint64 total = 0;
+    for (int i = 0; i < segments; ++i) {
+        if (m_sampleCounts.at(i) < 0) {
+            m_lastError = tr("Sample Count Error");
+            return false;
+        }
+        total += m_sampleCounts.at(i);
+    }
+    const int analogs = m_analogs.size();
+    const int digitals = m_digitals.size();
+    if (total < 1 || analogs + digitals < 1)
+        return false;
+    if (total > std::numeric_limits<int>::max()) {
+        m_lastError = tr("Sample Count Error");
+        return false;
+    }
+
+    QFile file(m_datPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = tr("Data File Open Failed") + m_datPath;
+        return false;
+    }
+    if (const qint64 bad = FirstSampleBeyondFile(file, total, analogs, digitals, m_isAscii, false)) {
+        m_lastError = LineFormatError(bad);
+        return false;
+    }
+    if (!FitsInMemory(total, analogs, digitals) || !PrepareSamples(*this, int(total))) {
+        m_lastError = TooLargeError();
+        return false;
+    }
+
+    ComputeRateStamps(m_sampleRates, m_sampleCounts, segments, m_cumulativeEndSamples,
+                      m_sampleStamps.data(), total);
+    qint64* times = m_sampleTimes.data();
+    const qint64* stamps = m_sampleStamps.constData();
+    for (qint64 j = 0; j < total; ++j)
+        times[j] = DatTruncToInt64(double(stamps[j]) / 1000.0 + m_firstSampleOffset);
+
+    const SampleSink sink = SampleSink::For(*this);
+    const qint64 bad = m_isAscii ? ReadAsciiSamples(file, total, analogs, digitals, false, sink)
+                                 : ReadBinarySamples(file, total, analogs, digitals, false, sink);
+    if (bad > 0) {
+        m_lastError = LineFormatError(bad);
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+bool CComtradeFile::ReadDatFileByTimestamps()
+{
+    const qint64 n = m_stampSampleCount;
+    const int analogs = m_analogs.size();
+    const int digitals = m_digitals.size();
+    if (n < 1)
+        return false;
+
+    QFile file(m_datPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_lastError = tr("Data File Open Failed") + m_datPath;
+        return false;
+    }
+    if (const qint64 bad = FirstSampleBeyondFile(file, n, analogs, digitals, m_isAscii, true)) {
+        m_lastError = LineFormatError(bad);
+        return false;
+    }
+    if (!FitsInMemory(n, analogs, digitals) || !PrepareSamples(*this, int(n))) {
+        m_lastError = TooLargeError();
+        return false;
+    }
+
+    const SampleSink sink = SampleSink::For(*this);
+    const qint64 bad = m_isAscii ? ReadAsciiSamples(file, n, analogs, digitals, true, sink)
+                                 : ReadBinarySamples(file, n, analogs, digitals, true, sink);
+    if (bad > 0) {
+        m_lastError = LineFormatError(bad);
+        return false;
+    }
+    file.close();
+
+    qint64* times = m_sampleTimes.data();
+    const qint64* stamps = m_sampleStamps.constData();
+    for (qint64 i = 0; i < n; ++i)
+        times[i] = stamps[i] / 1000 + m_startValue;
+
+    QVector<double> rates;
+    QVector<int> counts;
+    if (!DeriveStampSegments(stamps, n, MaxSegments, rates, counts)) {
+        m_lastError = tr("Data File Time Stamp Error");
+        return false;
+    }
+    m_rateCount = rates.size();
+    m_sampleRates = rates;
+    m_sampleCounts = counts;
+    return true;
+}
+
+namespace {
+
+// A growing byte buffer written to the device in large pieces.
+class DatOutput
+{
+public:
+    explicit DatOutput(QIODevice& out) : m_out(out) { m_buf.reserve(size_t(kBlockBytes) + 4096); }
+
+    // Makes room for at least n more bytes; false when a write failed.
+    bool reserve(size_t n)
+    {
+        if (m_buf.size() + n <= size_t(kBlockBytes))
+            return m_ok;
+        return flush();
+    }
+    bool flush()
+    {
+        if (m_ok && !m_buf.empty())
+            m_ok = m_out.write(m_buf.data(), qint64(m_buf.size())) == qint64(m_buf.size());
+        m_buf.clear();
+        return m_ok;
+    }
+    void put(char c) { m_buf.push_back(c); }
+    void put(const uchar* p, size_t n) { m_buf.insert(m_buf.end(), p, p + n); }
+    // A decimal number right-aligned in width columns ("%*d"), no padding
+    // for width 0.
+    void putNumber(qint64 v, int width)
+    {
+        char digits[24];
+        int len = 0;
+        const bool negative = v < 0;
+        quint64 u = negative ? quint64(0) - quint64(v) : quint64(v);
+        do {
+            digits[len++] = char('0' + u % 10);
+            u /= 10;
+        } while (u);
+        if (negative)
+            digits[len++] = '-';
+        for (int pad = width - len; pad > 0; --pad)
+            m_buf.push_back(' ');
+        while (len > 0)
+            m_buf.push_back(digits[--len]);
+    }
+
+private:
+    QIODevice& m_out;
+    std::vector<char> m_buf;
+    bool m_ok = true;
+};
+
+} // namespace
+
+bool WriteDatToDevice(const CComtradeFile& rec, QIODevice& out, QString& error)
+{
+    error.clear();
+    const int analogs = rec.m_analogs.size();
+    const int digitals = rec.m_digitals.size();
+    if (analogs + digitals == 0)
+        return true;
+    const qint64 total = qMax(0, rec.TotalSamples());
+
+    // Per channel: its samples and how many there are. A channel shorter
+    // than the record has no value for the samples it lacks.
+    struct AnalogSource
+    {
+        const int* raw;
+        qint64 size;
+        const uchar* validBits;
+        qint64 validSize;
+    };
+    std::vector<AnalogSource> sources;
+    sources.reserve(size_t(analogs));
+    for (const CAnaChannel& ch : rec.m_analogs)
+        sources.push_back({ch.m_raw.constData(), ch.m_raw.size(),
+                           reinterpret_cast<const uchar*>(ch.m_valid.bits()), ch.m_valid.size()});
+    std::vector<std::pair<const char*, qint64>> states;
+    states.reserve(size_t(digitals));
+    for (const CDgtChannel& ch : rec.m_digitals)
+        states.emplace_back(ch.m_values.constData(), ch.m_values.size());
+
+    // A sample holds a value when the channel has it and its validity bit
+    // is set; a channel without validity bits counts every sample as valid.
+    auto valueAt = [&](const AnalogSource& src, qint64 s, int& value) {
+        if (s >= src.size)
+            return false;
+        if (s < src.validSize && !((src.validBits[s >> 3] >> (s & 7)) & 1))
+            return false;
+        value = src.raw[s];
+        return true;
+    };
+
+    const QVector<qint64>& stamps = rec.m_sampleStamps;
+    qint64 stamp = 0;
+    DatOutput output(out);
+
+    if (rec.m_isAscii) {
+        const size_t maxLine = 6 + 1 + 12 + size_t(analogs) * 12 + size_t(digitals) * 5 + 2;
+        for (qint64 s = 0; s < total; ++s) {
+            if (!output.reserve(maxLine))
+                return false;
+            if (s < stamps.size())
+                stamp = stamps.at(int(s));
+            output.putNumber(qint32(quint32(quint64(s + 1))), 6);
+            output.put(',');
+            output.putNumber(qint32(quint32(quint64(stamp))), 12);
+            for (const AnalogSource& src : sources) {
+                int value = 0;
+                output.put(',');
+                output.putNumber(valueAt(src, s, value) ? value : 99999, 6);
+            }
+            for (const auto& st : states) {
+                output.put(',');
+                output.putNumber(s < st.second ? qint64(qint8(st.first[s])) : 0, 0);
+            }
+            output.put('\n');
+        }
+        return output.flush();
+    }
+
+    const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
+    std::vector<uchar> record(size_t(recordSize), 0);
+    for (qint64 s = 0; s < total; ++s) {
+        if (!output.reserve(size_t(recordSize)))
+            return false;
+        if (s < stamps.size())
+            stamp = stamps.at(int(s));
+        uchar* p = record.data();
+        DatWriteInt32(p, qint32(quint32(quint64(s + 1))));
+        DatWriteInt32(p + 4, qint32(quint32(quint64(stamp))));
+        for (int c = 0; c < analogs; ++c) {
+            int value = 0;
+            if (!valueAt(sources[size_t(c)], s, value)) {
+                value = -32768;
+            } else if (value < -32768 || value > 32767) {
+                error = CComtradeFile::tr("Channel %1, sample %2: the value %3 does not fit a BINARY data file")
+                            .arg(rec.m_analogs.at(c).m_name)
+                            .arg(s + 1)
+                            .arg(value);
+                return false;
+            }
+            DatWriteInt16(p + 8 + 2 * c, qint16(value));
+        }
+        uchar* status = p + 8 + 2 * analogs;
+        std::fill(status, p + recordSize, uchar(0));
+        for (int c = 0; c < digitals; ++c) {
+            const auto& st = states[size_t(c)];
+            if (s < st.second && st.first[s] != 0)
+                status[c >> 3] |= uchar(1u << (c & 7));
+        }
+        output.put(p, size_t(recordSize));
+    }
+    return output.flush();
+}
+
+bool CComtradeFile::WriteDatFile()
+{
+    QSaveFile file(m_datPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_lastError = tr("Data File Open Failed") + m_datPath;
+        return false;
+    }
+    QString error;
+    if (!WriteDatToDevice(*this, file, error) || !file.commit()) {
+        file.cancelWriting();
+        m_lastError = error.isEmpty() ? tr("Data File Write Failed") + m_datPath : error;
+        return false;
+    }
+    return true;
+}

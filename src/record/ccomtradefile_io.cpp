@@ -1,0 +1,207 @@
+// Opening and saving a whole record set: finding the companion files by
+// base name, the header (.HDR) and information (.INF) files, and Save As.
+
+#include "ccomtradefile.h"
+
+#include "cwavetoolenv.h"
+#include "recordfilewriters.h"
+#include "recordsetnames.h"
+#include "texthelpers.h"
+#include "wavelabel.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+namespace {
+
+// The header text shown for the bytes of a .HDR file: its lines up to the
+// first empty one, each followed by "\n"; a line over 300 characters
+// replaces the whole text by the format error.
+QString HeaderTextFromBytes(const QByteArray& bytes)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    QTextStream in(&buffer);
+    SelectTextCodec(in);
+    QString text;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty())
+            break;
+        if (line.size() > 300)
+            return CComtradeFile::tr("The Header File's Format is Error");
+        text += line + QLatin1Char('\n');
+    }
+    return text;
+}
+
+} // namespace
+
+bool CComtradeFile::ReadHdrFile()
+{
+    m_headerText.clear();
+    m_headerFileBytes.clear();
+    QFile file(m_hdrPath);
+    if (m_hdrPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return true;
+    // The whole file is kept, so that saving the record writes it back
+    // whole; the text shown is what the reading rules give.
+    m_headerFileBytes = file.readAll();
+    m_headerText = HeaderTextFromBytes(m_headerFileBytes);
+    return true;
+}
+
+bool CComtradeFile::WriteHdrFile()
+{
+    QFile file(m_hdrPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return true;
+    if (!m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText)
+        file.write(m_headerFileBytes);
+    else
+        file.write(QTextCodec::codecForLocale()->fromUnicode(m_headerText));
+    return true;
+}
+
+bool CComtradeFile::ReadInfFile()
+{
+    if (!m_infoGroups.Load(m_infPath)) {
+        m_lastError = tr("Info File Open Failed") + m_infPath;
+        return false;
+    }
+    return true;
+}
+
+bool CComtradeFile::WriteInfFile()
+{
+    if (!m_infPath.contains(QLatin1String(".INF")))
+        m_infPath += QLatin1String(".INF");
+    if (!m_infoGroups.Save(m_infPath)) {
+        m_lastError = tr("Info File Open Failed") + m_infPath;
+        return false;
+    }
+    return true;
+}
+
+bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
+{
+    Clear();
+    m_baseName.clear();
+    m_headerFileBytes.clear();
+
+    const QString baseName = OpenBaseName(fileName);
+    m_lastError.clear();
+    if (baseName.isEmpty()) {
+        m_lastError = tr("The Filename is Error!");
+        return false;
+    }
+    if (!QDir(folder).exists()) {
+        m_lastError = QStringLiteral("%1(%2)").arg(tr("The Path is Error!"), folder);
+        return false;
+    }
+
+    const RecordSetPaths found = FindRecordSet(folder, baseName);
+    m_hdrPath = found.hdr;
+    m_cfgPath = found.cfg;
+    m_datPath = found.dat;
+    m_infPath = found.inf;
+    m_auxPath = found.aux;
+    m_folder = folder;
+    m_baseName = baseName;
+
+    ReadHdrFile();
+
+    // A missing file is reported with the path it was looked for under.
+    if (m_cfgPath.isEmpty())
+        m_cfgPath = folder + baseName + QLatin1String(".CFG");
+    if (!ReadCfgFile()) {
+        Clear();
+        return false;
+    }
+    if (m_datPath.isEmpty())
+        m_datPath = folder + baseName + QLatin1String(".DAT");
+    const bool samplesRead = m_byTimestamp ? ReadDatFileByTimestamps() : ReadDatFile();
+    if (!samplesRead) {
+        Clear();
+        return false;
+    }
+
+    if (CWaveToolEnv::GetInstance()->m_extensive)
+        UnfoldLowRateSegments();
+    ReadAuxFile(m_auxPath);
+
+    // The information file is read too, so that saving the record keeps it;
+    // an unreadable one does not stop the open.
+    if (!m_infPath.isEmpty() && !ReadInfFile())
+        m_lastError.clear();
+
+    PrepareAfterLoad();
+    return true;
+}
+
+bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
+{
+    const QString baseName = SaveBaseName(fileName);
+    m_lastError.clear();
+    if (baseName.isEmpty()) {
+        m_lastError = tr("The Filename is Error!");
+        return false;
+    }
+
+    const QString stem = folder + baseName;
+    const QString cfgPath = stem + QLatin1String(".CFG");
+    const QString datPath = stem + QLatin1String(".DAT");
+
+    // The configuration and the data file are both written in full before
+    // either replaces a file, so a failure leaves no half-written set.
+    QSaveFile cfgFile(cfgPath);
+    if (!cfgFile.open(QIODevice::WriteOnly)) {
+        m_lastError = tr("Config Files Open Failed") + cfgPath;
+        return false;
+    }
+    if (!WriteCfgToDevice(*this, cfgFile)) {
+        cfgFile.cancelWriting();
+        m_lastError = tr("Config File Write Failed") + cfgPath;
+        return false;
+    }
+    QSaveFile datFile(datPath);
+    if (!datFile.open(QIODevice::WriteOnly)) {
+        cfgFile.cancelWriting();
+        m_lastError = tr("Data File Open Failed") + datPath;
+        return false;
+    }
+    QString datError;
+    if (!WriteDatToDevice(*this, datFile, datError)) {
+        cfgFile.cancelWriting();
+        datFile.cancelWriting();
+        m_lastError = datError.isEmpty() ? tr("Data File Write Failed") + datPath : datError;
+        return false;
+    }
+    if (!cfgFile.commit()) {
+        datFile.cancelWriting();
+        m_lastError = tr("Config File Write Failed") + cfgPath;
+        return false;
+    }
+    if (!datFile.commit()) {
+        m_lastError = tr("Data File Write Failed") + datPath;
+        return false;
+    }
+
+    m_folder = folder;
+    m_baseName = baseName;
+    m_cfgPath = cfgPath;
+    m_datPath = datPath;
+    m_hdrPath = stem + QLatin1String(".HDR");
+    WriteHdrFile();
+    m_infPath = stem + QLatin1String(".INF");
+    WriteInfFile();
+    SaveLabelFile(m_labels, folder, baseName);
+    WriteAuxFile(AuxFilePath(folder, baseName));
+    return true;
+}

@@ -1,0 +1,43 @@
+#ifndef CFGPARSE_H
+#define CFGPARSE_H
+
+#include <QDateTime>
+#include <QString>
+
+// Pure helpers of the configuration file reader and writer: the parts of a
+// .CFG line that need more than a plain number conversion.
+
+// Counts of the channel count line "TT,##A,##D" (the two count fields in
+// either order; a field counts only when it is longer than one character and
+// ends with A/a or D/d). Counts not given are 0.
+struct CfgChannelCounts
+{
+    int total = 0;
+    int analog = 0;
+    int digital = 0;
+};
+CfgChannelCounts ParseCfgChannelCounts(const QString& line);
+
+// The year of a date field: a text of at most two characters is a two-digit
+// year (0..80 -> 2000..2080, 81..99 -> 1981..1999); a longer text is the year
+// itself.
+int CfgYearFromText(const QString& yearText);
+
+// Milliseconds of a time fraction ("123" after "10:30:15."). A fraction
+// written with at most three characters counts milliseconds; a longer one
+// counts microseconds (or finer), so "000500" is 0 ms and "123456" 123 ms.
+int CfgFractionToMsecs(const QString& fractionText);
+
+// A date/time line "p1/p2/year,hh:mm:ss.fraction". dateOption 0 reads p1 as
+// the month and p2 as the day, any other value the other way round. A date or
+// time that does not exist gives an invalid QDateTime.
+QDateTime ParseCfgDateTime(const QString& line, int dateOption);
+
+// The writer's form of a date/time: "MM/DD/YY,hh:mm:ss.mmm", month first.
+QString FormatCfgDateTime(const QDateTime& dateTime);
+
+// A double as the configuration writer prints it: six significant digits,
+// the shorter of fixed and exponent notation ("%g").
+QString FormatCfgDouble(double value);
+
+#endif // CFGPARSE_H

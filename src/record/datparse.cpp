@@ -1,0 +1,228 @@
+#include "datparse.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The blanks QString::toInt skips around a number, as far as ASCII goes.
+inline bool IsBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Reads [begin, end) as a base-10 integer inside [minValue, maxValue].
+// False when the text is not such a number.
+bool ParseAsciiInteger(const char* begin, const char* end, qint64 minValue, qint64 maxValue,
+                       qint64& value, bool& hasHighBytes)
+{
+    hasHighBytes = false;
+    while (begin < end && IsBlank(*begin))
+        ++begin;
+    while (end > begin && IsBlank(end[-1]))
+        --end;
+    if (begin == end)
+        return false;
+    bool negative = false;
+    if (*begin == '+' || *begin == '-') {
+        negative = *begin == '-';
+        ++begin;
+        if (begin == end)
+            return false;
+    }
+    const quint64 limit = negative ? quint64(-(minValue + 1)) + 1 : quint64(maxValue);
+    quint64 acc = 0;
+    for (const char* p = begin; p < end; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c < '0' || c > '9') {
+            for (const char* q = p; q < end; ++q) {
+                if (static_cast<unsigned char>(*q) >= 0x80)
+                    hasHighBytes = true;
+            }
+            return false;
+        }
+        const unsigned digit = c - '0';
+        if (acc > (limit - digit) / 10)
+            return false;
+        acc = acc * 10 + digit;
+    }
+    value = negative ? qint64(0 - acc) : qint64(acc);
+    return true;
+}
+
+} // namespace
+
+int DatFieldToInt(const char* begin, const char* end)
+{
+    qint64 value = 0;
+    bool hasHighBytes = false;
+    if (ParseAsciiInteger(begin, end, std::numeric_limits<int>::min(),
+                          std::numeric_limits<int>::max(), value, hasHighBytes))
+        return int(value);
+    // Non-ASCII blanks (a no-break space, say) are left to the toolkit.
+    if (hasHighBytes)
+        return QString::fromUtf8(begin, int(end - begin)).toInt();
+    return 0;
+}
+
+qint64 DatFieldToInt64(const char* begin, const char* end)
+{
+    qint64 value = 0;
+    bool hasHighBytes = false;
+    if (ParseAsciiInteger(begin, end, std::numeric_limits<qint64>::min(),
+                          std::numeric_limits<qint64>::max(), value, hasHighBytes))
+        return value;
+    if (hasHighBytes)
+        return QString::fromUtf8(begin, int(end - begin)).toLongLong();
+    return 0;
+}
+
+int SplitDatFields(const char* begin, const char* end, std::vector<const char*>& fieldStarts)
+{
+    fieldStarts.clear();
+    fieldStarts.push_back(begin);
+    const char* p = begin;
+    while (p < end) {
+        const void* comma = std::memchr(p, ',', size_t(end - p));
+        if (!comma)
+            break;
+        p = static_cast<const char*>(comma) + 1;
+        fieldStarts.push_back(p);
+    }
+    fieldStarts.push_back(end + 1);
+    return int(fieldStarts.size()) - 1;
+}
+
+DatLineReader::DatLineReader(QIODevice* device, int blockSize)
+    : m_device(device)
+{
+    m_buffer.resize(qMax(blockSize, 16));
+}
+
+bool DatLineReader::fill()
+{
+    if (m_begin > 0) {
+        const int kept = m_end - m_begin;
+        if (kept > 0)
+            std::memmove(m_buffer.data(), m_buffer.constData() + m_begin, size_t(kept));
+        m_end = kept;
+        m_begin = 0;
+    }
+    if (m_end == m_buffer.size())
+        m_buffer.resize(m_buffer.size() * 2);
+    const qint64 got = m_device ? m_device->read(m_buffer.data() + m_end, m_buffer.size() - m_end) : -1;
+    if (got <= 0) {
+        m_atEnd = true;
+        return false;
+    }
+    m_end += int(got);
+    return true;
+}
+
+bool DatLineReader::next(const char*& begin, const char*& end)
+{
+    for (;;) {
+        const char* base = m_buffer.constData();
+        const char* from = base + m_begin + m_scanned;
+        const void* lf = m_end > m_begin + m_scanned
+            ? std::memchr(from, '\n', size_t(m_end - m_begin - m_scanned))
+            : nullptr;
+        if (lf) {
+            begin = base + m_begin;
+            end = static_cast<const char*>(lf);
+            m_begin = int(end - base) + 1;
+            m_scanned = 0;
+            return true;
+        }
+        m_scanned = m_end - m_begin;
+        if (m_atEnd || m_tooLong) {
+            begin = base + m_begin;
+            end = base + m_end;
+            m_begin = m_end;
+            m_scanned = 0;
+            return begin != end && !m_tooLong;
+        }
+        if (m_scanned >= maxLineLength) {
+            m_tooLong = true;
+            continue;
+        }
+        fill();
+    }
+}
+
+void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
+                       int segmentCount, bool cumulative, qint64* stamps, qint64 sampleCount)
+{
+    const int segments = qMin(segmentCount, qMin(rates.size(), counts.size()));
+    // The rate a segment's samples are spaced by: whole hertz, or the rate
+    // itself below 1 Hz, where dropping the fraction would leave nothing.
+    auto spacingRate = [](double rate) {
+        const double whole = std::trunc(rate);
+        return whole >= 1.0 ? whole : rate;
+    };
+    double t = 0.0;
+    qint64 j = 0;
+    for (int k = 0; k < segments && j < sampleCount; ++k) {
+        const double r = spacingRate(rates.at(k));
+        const qint64 n = qint64(qMax(counts.at(k), 0)) + (k == 0 ? 1 : 0);
+        if (k > 0) {
+            const double periodRate = cumulative ? rates.at(k - 1) : r;
+            if (periodRate > 0.0 && std::isfinite(periodRate))
+                t += std::trunc(1000000.0 / periodRate + 0.5);
+        }
+        if (r > 0.0 && std::isfinite(r)) {
+            const double step = 1000000.0 / r;
+            for (qint64 l = 0; l < n && j < sampleCount; ++l, ++j)
+                stamps[j] = DatTruncToInt64(t + double(l) * step);
+        }
+        if (j > 0)
+            t = double(stamps[j - 1]);
+    }
+}
+
+bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
+                         QVector<double>& rates, QVector<int>& counts)
+{
+    rates.clear();
+    counts.clear();
+    qint64 previousInterval = 0;
+    qint64 start = 0;
+    for (qint64 i = 1; i < sampleCount; ++i) {
+        qint64 interval = 0;
+        if (__builtin_sub_overflow(stamps[i], stamps[i - 1], &interval) || interval <= 0)
+            continue;
+        if (interval == previousInterval)
+            continue;
+        if (rates.size() >= maxSegments) {
+            rates.clear();
+            counts.clear();
+            return false;
+        }
+        if (!rates.isEmpty()) {
+            counts.last() = int((i - 1) - start);
+            start = i - 1;
+        }
+        rates.append(1000000.0 / double(interval));
+        counts.append(0);
+        previousInterval = interval;
+    }
+    if (rates.isEmpty())
+        return false;
+    counts.last() = int(sampleCount - start);
+    return true;
+}
+
+qint64 DatTruncToInt64(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}

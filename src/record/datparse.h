@@ -1,0 +1,111 @@
+#ifndef DATPARSE_H
+#define DATPARSE_H
+
+#include <QByteArray>
+#include <QVector>
+#include <QtGlobal>
+
+#include <vector>
+
+class QIODevice;
+
+// Pure helpers of the data file reader and writer. They work on bytes, so
+// that a data file of hundreds of megabytes is never turned into text.
+
+// The number in a field of an ASCII data line, read like QString::toInt:
+// blanks before and after it are ignored, a sign may lead, base 10; a field
+// that is not a number, or one outside the int range, reads as 0.
+int DatFieldToInt(const char* begin, const char* end);
+// The same for a 64-bit number (QString::toLongLong).
+qint64 DatFieldToInt64(const char* begin, const char* end);
+
+// Splits a line at every comma, keeping empty fields. fieldStarts receives
+// the start of each field and, last, one past the end of the line plus one,
+// so field k is [fieldStarts[k], fieldStarts[k + 1] - 1). Returns the number
+// of fields (1 for an empty line).
+int SplitDatFields(const char* begin, const char* end, std::vector<const char*>& fieldStarts);
+
+// Reads a device line by line in large blocks. A line is handed out without
+// its LF (a CR before it stays; the field parser treats it as a blank).
+class DatLineReader
+{
+public:
+    explicit DatLineReader(QIODevice* device, int blockSize = 4 << 20);
+
+    // The next line. At the end of the file, an empty line and false; a last
+    // line without LF is still a line. A line longer than maxLineLength also
+    // yields false (and the bytes read so far); lineTooLong() then tells.
+    bool next(const char*& begin, const char*& end);
+    bool lineTooLong() const { return m_tooLong; }
+
+    static constexpr int maxLineLength = 64 << 20;
+
+private:
+    bool fill();
+
+    QIODevice* m_device;
+    QByteArray m_buffer;
+    int m_begin = 0;   // first byte not yet handed out
+    int m_end = 0;     // one past the last byte read
+    int m_scanned = 0; // bytes after m_begin known to hold no LF
+    bool m_atEnd = false;
+    bool m_tooLong = false;
+};
+
+// Bytes of one BINARY data record: sample number, time stamp, 16-bit
+// analogue values and the status words, 16 status channels to a word.
+inline qint64 DatBinaryRecordSize(qint64 analogCount, qint64 digitalCount)
+{
+    return 8 + 2 * analogCount + 2 * ((digitalCount + 15) / 16);
+}
+
+// Little-endian readers of a record's fields.
+inline qint32 DatReadInt32(const uchar* p)
+{
+    return qint32(quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24);
+}
+inline qint16 DatReadInt16(const uchar* p)
+{
+    return qint16(quint16(p[0]) | quint16(quint16(p[1]) << 8));
+}
+inline void DatWriteInt32(uchar* p, qint32 value)
+{
+    const quint32 v = quint32(value);
+    p[0] = uchar(v);
+    p[1] = uchar(v >> 8);
+    p[2] = uchar(v >> 16);
+    p[3] = uchar(v >> 24);
+}
+inline void DatWriteInt16(uchar* p, qint16 value)
+{
+    const quint16 v = quint16(value);
+    p[0] = uchar(v);
+    p[1] = uchar(v >> 8);
+}
+
+// The sample times of a record timed by its sampling rates, in microseconds
+// from the first sample, for the first sampleCount samples:
+//  - within a segment the samples lie 1000000 / r apart (r the rate with its
+//    fraction dropped; a rate below 1 Hz is used as it stands);
+//  - the first segment also times the sample after it at its own rate;
+//  - every later segment starts one period after the sample before it, the
+//    period rounded to whole microseconds and taken from the previous
+//    segment's rate when the end samples were cumulative, else from its own.
+// Samples that no segment reaches keep the time 0.
+void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
+                       int segmentCount, bool cumulative, qint64* stamps, qint64 sampleCount);
+
+// Sampling-rate segments derived from time stamps: a segment begins where the
+// interval between two stamps changes, with the rate 1000000 / interval Hz;
+// an interval of 0 or below continues the open segment. The counts add up to
+// every sample (the last segment keeps the last sample). False, with the
+// vectors empty, when no interval is positive or when more than maxSegments
+// segments would be needed.
+bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
+                         QVector<double>& rates, QVector<int>& counts);
+
+// A double turned into a 64-bit integer by dropping its fraction, held
+// inside the range (NaN gives 0).
+qint64 DatTruncToInt64(double value);
+
+#endif // DATPARSE_H

@@ -1,0 +1,136 @@
+#include "zoomrules.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+namespace ZoomRules {
+
+double ZoomInTime(double zoom)
+{
+    return qMin(zoom * 2.0, kMaxTimeZoom);
+}
+
+double ZoomOutTime(double zoom)
+{
+    const double halved = zoom / 2.0;
+    return halved < kMinTimeZoomStep ? kMinTimeZoomStep : halved;
+}
+
+double ZoomInAna(double zoom)
+{
+    return qMin(zoom + kHeightZoomStep, kMaxAnaZoom);
+}
+
+double ZoomInDgt(double zoom)
+{
+    return qMin(zoom + kHeightZoomStep, kMaxDgtZoom);
+}
+
+double ZoomOutHeight(double zoom)
+{
+    return qMax(zoom - kHeightZoomStep, kMinHeightZoom);
+}
+
+double FitZoom(int samples, double sampleWidth, int paneWidth, double current)
+{
+    const double a = paneWidth - 80;
+    const double b = samples * sampleWidth;
+    if (samples <= 0 || a <= 0.0 || !(b > 0.0))
+        return current;
+    if (std::trunc(b / a) != 0.0)
+        return 1.0 / std::trunc(1.2 * b / a + 0.5);
+    return std::trunc((a / b + 0.5) * 0.8);
+}
+
+int WidenName(int nameWidth, int viewWidth)
+{
+    return qMin(nameWidth + 10, viewWidth - 20);
+}
+
+int NarrowName(int nameWidth)
+{
+    return qMax(nameWidth - 10, 0);
+}
+
+int DraggedNameWidth(int x, int viewWidth)
+{
+    return qMax(0, qMin(x, viewWidth - 20));
+}
+
+int DraggedStatusTop(int y, int minArea, int timeTop)
+{
+    const int top = y + 2;
+    // The upper limit wins when the two cross (an area taller than half of T).
+    return qMin(qMax(top, minArea), timeTop - minArea);
+}
+
+RectZoom ZoomToRect(const QPoint& a, const QPoint& b, int paneWidth, int paneHeight,
+                    int vScroll, double timeZoom, double anaZoom)
+{
+    RectZoom result;
+    if (paneWidth <= 0 || paneHeight <= 0)
+        return result;
+    result.valid = true;
+
+    const int x1 = qMin(a.x(), b.x());
+    const int x2 = qMax(a.x(), b.x());
+    const int y1 = qMin(a.y(), b.y());
+    const int y2 = qMax(a.y(), b.y());
+    const int dx = x2 - x1;
+    const int dy = y2 - y1;
+
+    double z = kMinRectTimeZoom;
+    if (dx > 0 && timeZoom > 0.0) {
+        const double k = timeZoom * paneWidth / dx;
+        if (k < 1.0)
+            z = 1.0 / std::trunc(dx / (paneWidth * timeZoom));
+        else
+            z = std::trunc(k);
+        z = qMin(z, kMaxTimeZoom);
+        if (z < kMinRectTimeZoom)
+            z = kMinRectTimeZoom;
+    }
+    result.timeZoom = z;
+
+    double an = kMaxAnaZoom;
+    if (dy > 0)
+        an = qMin(anaZoom * paneHeight / dy, kMaxAnaZoom);
+    result.anaZoom = an;
+
+    const int yc = (y1 + y2) / 2;
+    if (anaZoom > 0.0)
+        result.vScroll = int(std::trunc((vScroll + yc) * an / anaZoom - paneHeight / 2));
+    else
+        result.vScroll = vScroll;
+    return result;
+}
+
+QDateTime TriggerReference(const QDateTime& trigger)
+{
+    if (trigger.isValid())
+        return trigger;
+    return QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::LocalTime);
+}
+
+LineDateTime ToLineDateTime(const QDateTime& trigger, double lineTime)
+{
+    const QDateTime instant = TriggerReference(trigger).addMSecs(qint64(std::trunc(lineTime)));
+    LineDateTime result;
+    result.date = instant.date();
+    const QTime t = instant.time();
+    result.time = QTime(t.hour(), t.minute(), t.second());
+    result.ms = t.msec();
+    return result;
+}
+
+qint64 FromLineDateTime(const QDateTime& trigger, const QDate& date, const QTime& time, int ms)
+{
+    const QDateTime reference = TriggerReference(trigger);
+    // Same time spec, offset or zone as the trigger.
+    QDateTime instant = reference;
+    instant.setDate(date);
+    instant.setTime(time);
+    return reference.msecsTo(instant.addMSecs(ms));
+}
+
+} // namespace ZoomRules

@@ -1,0 +1,567 @@
+#include <QtTest>
+
+#include "ccomtradefile.h"
+#include "cwavetoolenv.h"
+#include "quilltest.h"
+
+// Reading and writing the configuration file of a record.
+class TestCfgFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void readsWholeFile();
+    void failures_data();
+    void failures();
+    void channelLimits();
+    void countLines_data();
+    void countLines();
+    void analogLineFields_data();
+    void analogLineFields();
+    void oldStatusLine();
+    void stationLine();
+    void rateLines_data();
+    void rateLines();
+    void timestampMode_data();
+    void timestampMode();
+    void dates_data();
+    void dates();
+    void fileTypeAndMultiplier_data();
+    void fileTypeAndMultiplier();
+    void writerText();
+    void textBuilders();
+    void writerRoundTrip();
+    void writerFailsOnBadPath();
+
+private:
+    // Reads the text as a .CFG into rec; returns the reader's result.
+    bool read(CComtradeFile& rec, const QByteArray& text);
+    QScopedPointer<QuillTest::WorkDir> m_dir;
+};
+
+namespace {
+
+// A configuration whose head (station, counts, channel lines) the caller
+// gives; the tail is a valid one-rate ASCII tail.
+QByteArray withTail(const QByteArray& head)
+{
+    return head + "50\n1\n1000,10\n01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n";
+}
+
+const QByteArray kTwoChannels = "S,1,1999\n2,1A,1D\n1,Ia,A,L1,A,0.5,1,0,-100,100,600,5,S\n1,Trip,,,0\n";
+
+} // namespace
+
+void TestCfgFile::init()
+{
+    m_dir.reset(new QuillTest::WorkDir);
+    CWaveToolEnv::GetInstance()->m_dateOption = 0;
+}
+
+bool TestCfgFile::read(CComtradeFile& rec, const QByteArray& text)
+{
+    rec.m_cfgPath = m_dir->write(QStringLiteral("t.cfg"), text);
+    rec.m_lastError.clear();
+    return rec.ReadCfgFile();
+}
+
+void TestCfgFile::readsWholeFile()
+{
+    CComtradeFile rec;
+    const QByteArray text =
+        "Station One,42,1999\r\n"
+        "5,2A,3D\r\n"
+        "1,Ua,A,Line1,kV,0.01,0.5,1.5,-32767,32767,1100,1,P\r\n"
+        "7,Ia,A,Line1,A,0.002,0,0,-32000,32000,600,5,s\r\n"
+        "1,Start,,Line1,0\r\n"
+        "2,Trip A,A,Line1,1\r\n"
+        "9,CB,,,0\r\n"
+        "50\r\n"
+        "2\r\n"
+        "1200,600\r\n"
+        "600,900\r\n"
+        "03/04/21,12:34:56.789000\r\n"
+        "03/04/21,12:34:56.889000\r\n"
+        "BINARY\r\n"
+        "0.5\r\n";
+    QVERIFY(read(rec, text));
+    QCOMPARE(rec.m_lastError, QString());
+    QCOMPARE(rec.m_stationName, QStringLiteral("Station One"));
+    QCOMPARE(rec.m_recDevId, 42);
+    QCOMPARE(rec.m_revYear, QStringLiteral("1999"));
+    QCOMPARE(rec.m_totalChannels, 5);
+    QCOMPARE(rec.m_analogCount, 2);
+    QCOMPARE(rec.m_digitalCount, 3);
+    QCOMPARE(rec.m_analogs.size(), 2);
+    QCOMPARE(rec.m_digitals.size(), 3);
+
+    const CAnaChannel& ua = rec.m_analogs.at(0);
+    QCOMPARE(ua.m_index, 1);
+    QCOMPARE(ua.m_name, QStringLiteral("Ua"));
+    QCOMPARE(ua.m_phase, QStringLiteral("A"));
+    QCOMPARE(ua.m_circuit, QStringLiteral("Line1"));
+    QCOMPARE(ua.m_fileUnit, QStringLiteral("kV"));
+    QCOMPARE(ua.m_unit, QStringLiteral("V")); // secondary-side unit after reading
+    QCOMPARE(ua.m_a, 0.01);
+    QCOMPARE(ua.m_b, 0.5);
+    QCOMPARE(ua.m_skew, 1.5);
+    QCOMPARE(ua.m_min, -32767);
+    QCOMPARE(ua.m_max, 32767);
+    QCOMPARE(ua.m_primary, 1100.0);
+    QCOMPARE(ua.m_secondary, 1.0);
+    QCOMPARE(int(ua.m_ps), 1);
+    const CAnaChannel& ia = rec.m_analogs.at(1);
+    QCOMPARE(ia.m_index, 7);
+    QCOMPARE(ia.m_unit, QStringLiteral("A"));
+    QCOMPARE(int(ia.m_ps), 2);
+
+    QCOMPARE(rec.m_digitals.at(1).m_index, 2);
+    QCOMPARE(rec.m_digitals.at(1).m_name, QStringLiteral("Trip A"));
+    QCOMPARE(rec.m_digitals.at(1).m_phase, QStringLiteral("A"));
+    QCOMPARE(int(rec.m_digitals.at(1).m_normalState), 1);
+    QCOMPARE(rec.m_digitals.at(2).m_index, 9);
+
+    QCOMPARE(rec.m_lineFreq, 50.0);
+    QCOMPARE(rec.m_rateCount, 2);
+    QCOMPARE(rec.m_sampleRates, (QVector<double>{1200, 600}));
+    QCOMPARE(rec.m_sampleCounts, (QVector<int>{600, 900}));
+    QVERIFY(rec.m_cumulativeEndSamples);
+    QVERIFY(!rec.m_byTimestamp);
+    QCOMPARE(rec.m_firstSampleTime, QDateTime(QDate(2021, 3, 4), QTime(12, 34, 56, 789)));
+    QCOMPARE(rec.m_triggerTime, QDateTime(QDate(2021, 3, 4), QTime(12, 34, 56, 889)));
+    QCOMPARE(rec.m_firstSampleOffset, -100);
+    QCOMPARE(rec.m_showAttr.m_lineBTime, -100.0);
+    QCOMPARE(rec.m_showAttr.m_lineBSample, 0.0);
+    QVERIFY(!rec.m_isAscii);
+    QCOMPARE(rec.m_timeMult, 0.5);
+    QCOMPARE(rec.m_cfgLine, 15);
+}
+
+void TestCfgFile::failures_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+    const QString line = QStringLiteral("Config File, Line %1, ");
+    QTest::newRow("count mismatch after an empty line")
+        << QByteArray("S,1,1999\n\n3,1A,1D\n") << line.arg(3) + "Channel Count Error";
+    QTest::newRow("field without letter") << QByteArray("S,1\n6,4,2D\n") << line.arg(2) + "Channel Count Error";
+    QTest::newRow("negative counts adding up")
+        << QByteArray("S,1\n4,-2A,6D\n") << line.arg(2) + "Channel Count Error";
+    QTest::newRow("both negative") << QByteArray("S,1\n-4,-2A,-2D\n") << line.arg(2) + "Channel Count Error";
+    QTest::newRow("counts overflowing int")
+        << QByteArray("S,1\n-2,2147483647A,2147483647D\n") << line.arg(2) + "Channel Count Error";
+    QTest::newRow("2049 analogues")
+        << QByteArray("S,1\n2049,2049A,0D\n") << line.arg(2) + "Channel Count Over Limited(2048A,2048D)!";
+    QTest::newRow("2049 status")
+        << QByteArray("S,1\n2049,0A,2049D\n") << line.arg(2) + "Channel Count Over Limited(2048A,2048D)!";
+    QTest::newRow("file type FLOAT32")
+        << QByteArray("S,1\n1,1A,0D\n1,x\n50\n1\n1000,10\n01/02/20,10:00:00.000\n\n01/02/20,10:00:00.000\nFLOAT32\n")
+        << line.arg(10) + "Format Error!";
+    QTest::newRow("end sample beyond int")
+        << withTail("S,1\n1,1A\n1,x\n").replace("1000,10", "1000,2147483648")
+        << line.arg(6) + "Sample Count Error";
+    QTest::newRow("cumulative counts going down")
+        << QByteArray("S,1\n1,1A\n1,x\n50\n3\n1000,100\n\n2000,50\n3000,200\n01/02/20,10:00:00.000\n"
+                      "01/02/20,10:00:00.000\nASCII\n")
+        << line.arg(8) + "Sample Count Error";
+    QTest::newRow("equal end samples summing beyond int")
+        << QByteArray("S,1\n1,1A\n1,x\n50\n2\n1000,2147483647\n2000,2147483647\n")
+        << line.arg(7) + "Sample Count Error";
+    QTest::newRow("per-segment total beyond int")
+        << QByteArray("S,1\n1,1A\n1,x\n50\n3\n1000,2000000000\n2000,2000000000\n3000,1\n"
+                      "01/02/20,10:00:00.000\n01/02/20,10:00:00.000\nASCII\n")
+        << line.arg(7) + "Sample Count Error";
+    QTest::newRow("time-stamp count beyond int")
+        << QByteArray("S,1\n1,1A\n1,x\n50\n0\n0,3000000000\n") << line.arg(6) + "Sample Count Error";
+    // Failures that leave no text.
+    QTest::newRow("empty file") << QByteArray() << QString();
+    QTest::newRow("only empty lines") << QByteArray("\n\n\r\n") << QString();
+    QTest::newRow("station without id") << QByteArray("S\n1,1A,0D\n") << QString();
+    QTest::newRow("ends after station") << QByteArray("S,1,1999\n") << QString();
+    QTest::newRow("ends in analogue lines") << QByteArray("S,1\n2,2A,0D\n1,a\n") << QString();
+    QTest::newRow("ends in status lines") << QByteArray("S,1\n2,0A,2D\n1,a\n") << QString();
+    QTest::newRow("ends before frequency") << QByteArray(kTwoChannels) << QString();
+    QTest::newRow("ends before rate count") << kTwoChannels + "50\n" << QString();
+    QTest::newRow("ends in rate lines") << kTwoChannels + "50\n2\n1000,10\n" << QString();
+    QTest::newRow("10001 rates") << kTwoChannels + "50\n10001\n" << QString();
+    QTest::newRow("rate 0") << kTwoChannels + "50\n1\n0,10\n" << QString();
+    QTest::newRow("rate negative") << kTwoChannels + "50\n1\n-1200,10\n" << QString();
+    QTest::newRow("rate nan") << kTwoChannels + "50\n1\nnan,10\n" << QString();
+    QTest::newRow("rate inf") << kTwoChannels + "50\n1\ninf,10\n" << QString();
+    QTest::newRow("rate not a number") << kTwoChannels + "50\n1\nfast,10\n" << QString();
+    QTest::newRow("time-stamp line without count") << kTwoChannels + "50\n0\n1000\n" << QString();
+    QTest::newRow("ends before first date") << kTwoChannels + "50\n1\n1000,10\n" << QString();
+    QTest::newRow("ends before trigger") << kTwoChannels + "50\n1\n1000,10\n01/02/20,10:00:00.000\n" << QString();
+    QTest::newRow("ends before file type")
+        << kTwoChannels + "50\n1\n1000,10\n01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n" << QString();
+    QTest::newRow("garbage bytes") << QByteArray("\x01\xff\xfe\x00\x80,\x90\n\x00\x00\n", 11) << QString();
+}
+
+void TestCfgFile::failures()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+    CComtradeFile rec;
+    QVERIFY(!read(rec, text));
+    QCOMPARE(rec.m_lastError, error);
+}
+
+void TestCfgFile::channelLimits()
+{
+    QByteArray text = "S,1\n4096,2048A,2048D\n";
+    for (int i = 1; i <= 2048; ++i)
+        text += QByteArray::number(i) + ",A" + QByteArray::number(i) + ",,,V,1,0,0,-1,1,1,1,S\n";
+    for (int i = 1; i <= 2048; ++i)
+        text += QByteArray::number(i) + ",D" + QByteArray::number(i) + ",,,0\n";
+    CComtradeFile rec;
+    QVERIFY(read(rec, withTail(text)));
+    QCOMPARE(rec.m_analogs.size(), 2048);
+    QCOMPARE(rec.m_digitals.size(), 2048);
+    QCOMPARE(rec.m_digitals.last().m_name, QStringLiteral("D2048"));
+}
+
+void TestCfgFile::countLines_data()
+{
+    QTest::addColumn<QByteArray>("countLine");
+    QTest::addColumn<int>("analogs");
+    QTest::addColumn<int>("digitals");
+    QTest::newRow("6,2D,4A") << QByteArray("6,2D,4A") << 4 << 2;
+    QTest::newRow("6,4a,2d") << QByteArray("6,4a,2d") << 4 << 2;
+    QTest::newRow("6,A,6D") << QByteArray("6,A,6D") << 0 << 6;
+    QTest::newRow("0 channels") << QByteArray("0,0A,0D") << 0 << 0;
+}
+
+void TestCfgFile::countLines()
+{
+    QFETCH(QByteArray, countLine);
+    QFETCH(int, analogs);
+    QFETCH(int, digitals);
+    QByteArray text = "S,1\n" + countLine + "\n";
+    for (int i = 0; i < analogs; ++i)
+        text += "1,a\n";
+    for (int i = 0; i < digitals; ++i)
+        text += "1,d\n";
+    CComtradeFile rec;
+    QVERIFY(read(rec, withTail(text)));
+    QCOMPARE(rec.m_analogs.size(), analogs);
+    QCOMPARE(rec.m_digitals.size(), digitals);
+    QCOMPARE(rec.m_analogCount, analogs);
+    QCOMPARE(rec.m_digitalCount, digitals);
+}
+
+void TestCfgFile::analogLineFields_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("skew");
+    QTest::addColumn<int>("min");
+    QTest::addColumn<int>("max");
+    QTest::addColumn<double>("primary");
+    QTest::addColumn<double>("secondary");
+    QTest::addColumn<int>("ps");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("1991 layout, ten fields")
+        << QByteArray("1,Ia,A,L,A,0.5,0,2,-9,9") << 0.5 << 2.0 << -9 << 9 << 1.0 << 1.0 << 2 << "A";
+    QTest::newRow("PS p") << QByteArray("1,Ia,A,L,A,1,0,0,0,1,600,5,p") << 1.0 << 0.0 << 0 << 1 << 600.0 << 5.0 << 1 << "A";
+    QTest::newRow("PS P") << QByteArray("1,Ia,A,L,A,1,0,0,0,1,600,5,P") << 1.0 << 0.0 << 0 << 1 << 600.0 << 5.0 << 1 << "A";
+    QTest::newRow("PS s") << QByteArray("1,Ia,A,L,A,1,0,0,0,1,600,5,s") << 1.0 << 0.0 << 0 << 1 << 600.0 << 5.0 << 2 << "A";
+    QTest::newRow("PS empty") << QByteArray("1,Ia,A,L,A,1,0,0,0,1,600,5,") << 1.0 << 0.0 << 0 << 1 << 600.0 << 5.0 << 2 << "A";
+    QTest::newRow("PS other letter") << QByteArray("1,Ia,A,L,A,1,0,0,0,1,600,5,x") << 1.0 << 0.0 << 0 << 1 << 600.0 << 5.0 << 1 << "A";
+    QTest::newRow("only number and name: file defaults")
+        << QByteArray("3,Ux") << 0.0 << 0.0 << 0 << 1 << 1.0 << 1.0 << 2 << "V";
+}
+
+void TestCfgFile::analogLineFields()
+{
+    QFETCH(QByteArray, line);
+    CComtradeFile rec;
+    QVERIFY(read(rec, withTail("S,1\n1,1A,0D\n" + line + "\n")));
+    const CAnaChannel& ch = rec.m_analogs.at(0);
+    QTEST(ch.m_a, "a");
+    QCOMPARE(ch.m_b, 0.0);
+    QTEST(ch.m_skew, "skew");
+    QTEST(ch.m_min, "min");
+    QTEST(ch.m_max, "max");
+    QTEST(ch.m_primary, "primary");
+    QTEST(ch.m_secondary, "secondary");
+    QTEST(int(ch.m_ps), "ps");
+    QTEST(ch.m_fileUnit, "unit");
+}
+
+void TestCfgFile::oldStatusLine()
+{
+    // A 1991 status line (Dn, ch_id, y) puts the state into the phase.
+    CComtradeFile rec;
+    QVERIFY(read(rec, withTail("S,1\n2,0A,2D\n4,Trip,1\n5,Start,,,257\n")));
+    QCOMPARE(rec.m_digitals.at(0).m_index, 4);
+    QCOMPARE(rec.m_digitals.at(0).m_name, QStringLiteral("Trip"));
+    QCOMPARE(rec.m_digitals.at(0).m_phase, QStringLiteral("1"));
+    QCOMPARE(int(rec.m_digitals.at(0).m_normalState), 0);
+    QCOMPARE(rec.m_digitals.at(0).m_circuit, QString());
+    QCOMPARE(int(rec.m_digitals.at(1).m_normalState), 1); // low 8 bits of 257
+}
+
+void TestCfgFile::stationLine()
+{
+    CComtradeFile rec;
+    rec.m_revYear = QStringLiteral("keep");
+    QVERIFY(read(rec, withTail("S,DFR1\n0,0A,0D\n")));
+    QCOMPARE(rec.m_recDevId, 0);
+    QCOMPARE(rec.m_revYear, QStringLiteral("keep"));
+    QVERIFY(read(rec, withTail("S,5,\n0,0A,0D\n")));
+    QCOMPARE(rec.m_revYear, QString());
+}
+
+void TestCfgFile::rateLines_data()
+{
+    QTest::addColumn<QByteArray>("rateLines");
+    QTest::addColumn<QVector<double>>("rates");
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<bool>("initialFlag");
+    QTest::addColumn<bool>("cumulative");
+    QTest::newRow("rising") << QByteArray("2\n1000,500\n2000,1500\n") << QVector<double>{1000, 2000}
+                            << QVector<int>{500, 1500} << false << true;
+    QTest::newRow("equal") << QByteArray("2\n1000,500\n2000,500\n") << QVector<double>{1000, 2000}
+                           << QVector<int>{500, 500} << true << false;
+    QTest::newRow("single line keeps flag") << QByteArray("1\n1000,500\n") << QVector<double>{1000}
+                                            << QVector<int>{500} << true << true;
+    QTest::newRow("end sample 0 and below stored as 0")
+        << QByteArray("3\n1000,0\n1000,-5\n1000,7\n") << QVector<double>{1000, 1000, 1000}
+        << QVector<int>{0, 0, 7} << false << true;
+    QTest::newRow("missing end sample stops the rate lines")
+        << QByteArray("3\n1000,5\n2000\n01/02/20,10:00:00.000\n") << QVector<double>{1000, 2000, 0}
+        << QVector<int>{5, 0, 0} << false << false;
+    QTest::newRow("10000 rates") << QByteArray() << QVector<double>() << QVector<int>() << false << true;
+}
+
+void TestCfgFile::rateLines()
+{
+    QFETCH(QByteArray, rateLines);
+    QFETCH(QVector<double>, rates);
+    QFETCH(QVector<int>, counts);
+    QFETCH(bool, initialFlag);
+    if (rateLines.isEmpty()) {
+        rateLines = "10000\n";
+        for (int i = 1; i <= 10000; ++i)
+            rateLines += "1000," + QByteArray::number(i) + "\n";
+        rates.fill(1000, 10000);
+        for (int i = 1; i <= 10000; ++i)
+            counts << i;
+    }
+    const QByteArray tail = rateLines.contains("01/02/20") ? QByteArray("01/02/20,10:00:00.000\nASCII\n")
+                                                           : QByteArray("01/02/20,10:00:00.000\n01/02/20,10:00:00.000\nASCII\n");
+    CComtradeFile rec;
+    rec.m_cumulativeEndSamples = initialFlag;
+    QVERIFY(read(rec, kTwoChannels + "50\n" + rateLines + tail));
+    QCOMPARE(rec.m_rateCount, rates.size());
+    QCOMPARE(rec.m_sampleRates, rates);
+    QCOMPARE(rec.m_sampleCounts, counts);
+    QTEST(rec.m_cumulativeEndSamples, "cumulative");
+}
+
+void TestCfgFile::timestampMode_data()
+{
+    QTest::addColumn<QByteArray>("nrates");
+    QTest::newRow("0") << QByteArray("0");
+    QTest::newRow("negative") << QByteArray("-3");
+}
+
+void TestCfgFile::timestampMode()
+{
+    QFETCH(QByteArray, nrates);
+    CComtradeFile rec;
+    rec.m_sampleRates = {1.0};
+    rec.m_sampleCounts = {1};
+    QVERIFY(read(rec, kTwoChannels + "50\n" + nrates + "\n0,1234\n01/02/20,10:00:00.000\n01/02/20,10:00:00.000\nASCII\n"));
+    QVERIFY(rec.m_byTimestamp);
+    QCOMPARE(rec.m_rateCount, 0);
+    QVERIFY(rec.m_sampleRates.isEmpty());
+    QVERIFY(rec.m_sampleCounts.isEmpty());
+    QCOMPARE(rec.m_stampSampleCount, 1234);
+}
+
+void TestCfgFile::dates_data()
+{
+    QTest::addColumn<int>("dateOption");
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QDateTime>("expected");
+    QTest::newRow("month first") << 0 << QByteArray("12/25/18,10:30:15.123456")
+                                 << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123));
+    QTest::newRow("day first, month 25") << 1 << QByteArray("12/25/18,10:30:15.123456") << QDateTime();
+    QTest::newRow("day first") << 1 << QByteArray("25/12/18,10:30:15.500")
+                               << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 500));
+    QTest::newRow("81 is 1981") << 0 << QByteArray("01/01/81,00:00:00.001000")
+                                << QDateTime(QDate(1981, 1, 1), QTime(0, 0, 0, 1));
+    QTest::newRow("80 is 2080") << 0 << QByteArray("01/01/80,00:00:00.999999")
+                                << QDateTime(QDate(2080, 1, 1), QTime(0, 0, 0, 999));
+}
+
+void TestCfgFile::dates()
+{
+    QFETCH(int, dateOption);
+    QFETCH(QByteArray, first);
+    QFETCH(QDateTime, expected);
+    CWaveToolEnv::GetInstance()->m_dateOption = dateOption;
+    CComtradeFile rec;
+    QVERIFY(read(rec, kTwoChannels + "50\n1\n1000,10\n" + first + "\n" + first + "\nASCII\n"));
+    QCOMPARE(rec.m_firstSampleTime.isValid(), expected.isValid());
+    if (expected.isValid()) {
+        QCOMPARE(rec.m_firstSampleTime, expected);
+        QCOMPARE(rec.m_triggerTime, expected);
+    }
+}
+
+void TestCfgFile::fileTypeAndMultiplier_data()
+{
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<double>("timeMult");
+    QTest::newRow("binary with blanks, no multiplier") << QByteArray(" binary \n") << false << 1.0;
+    QTest::newRow("ascii, multiplier") << QByteArray("Ascii\n0.001\n") << true << 0.001;
+    QTest::newRow("multiplier not a number") << QByteArray("ASCII\nx\n") << true << 0.0;
+    QTest::newRow("later lines not read") << QByteArray("ASCII\n2\n-5h30,-5h30\nB,3\x1a\x1a\n") << true << 2.0;
+    QTest::newRow("empty lines before the multiplier") << QByteArray("ASCII\n\n\n3\n") << true << 3.0;
+}
+
+void TestCfgFile::fileTypeAndMultiplier()
+{
+    QFETCH(QByteArray, tail);
+    CComtradeFile rec;
+    QVERIFY(read(rec, kTwoChannels + "50\n1\n1000,10\n01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n" + tail));
+    QTEST(rec.m_isAscii, "ascii");
+    QTEST(rec.m_timeMult, "timeMult");
+}
+
+void TestCfgFile::writerText()
+{
+    CComtradeFile rec;
+    rec.m_stationName = QStringLiteral("S");
+    rec.m_recDevId = 7;
+    rec.m_revYear = QStringLiteral("1999");
+    CAnaChannel a1;
+    a1.m_index = 3;
+    a1.m_name = QStringLiteral("Ua");
+    a1.m_phase = QStringLiteral("A");
+    a1.m_circuit = QStringLiteral("L1");
+    a1.m_fileUnit = QStringLiteral("kV");
+    a1.m_unit = QStringLiteral("V");
+    a1.m_a = 3.14159265;
+    a1.m_b = 0.00125;
+    a1.m_skew = 1.2e-05;
+    a1.m_min = -32767;
+    a1.m_max = 32767;
+    a1.m_primary = 1234567;
+    a1.m_secondary = 100;
+    a1.m_ps = 2;
+    CAnaChannel a2;
+    a2.m_index = 9;
+    a2.m_name = QStringLiteral("Ia");
+    a2.m_fileUnit = QStringLiteral("A");
+    a2.m_ps = 0;
+    rec.m_analogs << a1 << a2;
+    CDgtChannel d1;
+    d1.m_index = 12;
+    d1.m_name = QStringLiteral("Trip");
+    d1.m_normalState = 1;
+    rec.m_digitals << d1;
+    rec.m_analogCount = 2;
+    rec.m_digitalCount = 1;
+    rec.m_totalChannels = 3;
+    rec.m_lineFreq = 50;
+    rec.m_rateCount = 2;
+    rec.m_sampleRates = {1200, 600};
+    rec.m_sampleCounts = {600, 300};
+    rec.m_firstSampleTime = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 7));
+    rec.m_triggerTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 107));
+    rec.m_isAscii = false;
+    rec.m_timeMult = 1;
+    rec.m_cfgPath = m_dir->filePath(QStringLiteral("w.CFG"));
+    QVERIFY(rec.WriteCfgFile());
+    QFile file(rec.m_cfgPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray expected =
+        "S,7,1999,\n"
+        "3,2A,1D\n"
+        "1,Ua,A,L1,kV,3.14159,0.00125,1.2e-05,-32767,32767,1.23457e+06,100,S\n"
+        "2,Ia,,,A,1,0,1,-32767,32767,1,1,P\n"
+        "12,Trip,,,1\n"
+        "50\n"
+        "2\n"
+        "1200,600\n"
+        "600,900\n"
+        "12/31/99,23:59:59.007\n"
+        "01/01/00,00:00:00.107\n"
+        "BINARY\n"
+        "1\n";
+    QCOMPARE(file.readAll(), expected);
+}
+
+void TestCfgFile::textBuilders()
+{
+    CComtradeFile rec;
+    QVERIFY(read(rec, kTwoChannels + "50\n2\n1000,10\n2000,20\n01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n"));
+    const QString head = QStringLiteral("S,1,1999,\n2,1A,1D\n");
+    const QString channels = QStringLiteral("1,Ia,A,L1,A,0.5,1,0,-100,100,600,5,S\n1,Trip,,,0\n");
+    const QString tail = QStringLiteral("01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n");
+
+    // Rising end samples set the flag; once the data reader has turned them
+    // into counts (10, 10), the page gives running sums again.
+    QVERIFY(rec.m_cumulativeEndSamples);
+    rec.m_sampleCounts = {10, 10};
+    QString page;
+    rec.WriteCfgText(page);
+    QCOMPARE(page, head + channels + "50\n2\n1000,10\n2000,20\n" + tail);
+    // Without the flag the page shows the counts, the header text sums.
+    rec.m_cumulativeEndSamples = false;
+    page.clear();
+    rec.WriteCfgText(page);
+    QCOMPARE(page, head + channels + "50\n2\n1000,10\n2000,10\n" + tail);
+    QString header = QStringLiteral("before\n");
+    rec.WriteCfgHeaderText(header);
+    QCOMPARE(header, "before\n" + head + "50\n2\n1000,10\n2000,20\n" + tail);
+}
+
+void TestCfgFile::writerRoundTrip()
+{
+    // Written and read again: the same configuration, dates to the
+    // millisecond, analogue channels renumbered by position.
+    CComtradeFile rec;
+    QVERIFY(read(rec, "Sub,3,2013\n3,2A,1D\n"
+                      "4,Ua,A,L,kV,0.01,0,0,-32767,32767,1100,1,P\n"
+                      "8,Ub,B,L,kV,0.01,0,0,-32767,32767,1100,1,P\n"
+                      "5,CB,,,1\n"
+                      "60\n1\n4800,96\n07/04/17,15:35:41.958268\n07/04/17,15:35:41.958333\nBINARY\n"));
+    rec.m_cfgPath = m_dir->filePath(QStringLiteral("back.CFG"));
+    QVERIFY(rec.WriteCfgFile());
+    CComtradeFile back;
+    back.m_cfgPath = rec.m_cfgPath;
+    QVERIFY(back.ReadCfgFile());
+    QCOMPARE(back.m_stationName, rec.m_stationName);
+    QCOMPARE(back.m_revYear, QStringLiteral("2013"));
+    QCOMPARE(back.m_analogs.at(0).m_index, 1);
+    QCOMPARE(back.m_analogs.at(1).m_index, 2);
+    QCOMPARE(back.m_digitals.at(0).m_index, 5);
+    QCOMPARE(back.m_lineFreq, 60.0);
+    QCOMPARE(back.m_sampleRates, rec.m_sampleRates);
+    QCOMPARE(back.m_sampleCounts, rec.m_sampleCounts);
+    QCOMPARE(back.m_firstSampleTime, QDateTime(QDate(2017, 7, 4), QTime(15, 35, 41, 958)));
+    QCOMPARE(back.m_triggerTime, rec.m_triggerTime);
+    QCOMPARE(back.m_isAscii, false);
+}
+
+void TestCfgFile::writerFailsOnBadPath()
+{
+    CComtradeFile rec;
+    rec.m_cfgPath = m_dir->filePath(QStringLiteral("missing/folder/x.CFG"));
+    QVERIFY(!rec.WriteCfgFile());
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed" + rec.m_cfgPath);
+    QVERIFY(!QFile::exists(rec.m_cfgPath));
+    // Reading a missing file names it.
+    CComtradeFile other;
+    other.m_cfgPath = rec.m_cfgPath;
+    QVERIFY(!other.ReadCfgFile());
+    QCOMPARE(other.m_lastError, "Config Files Open Failed" + rec.m_cfgPath);
+}
+
+QUILL_TEST_MAIN(TestCfgFile)
+#include "tst_cfgfile.moc"

@@ -1,0 +1,484 @@
+#include <QtTest>
+
+#include "ccomtradefile.h"
+#include "cwavetoolenv.h"
+#include "quilltest.h"
+
+#include <cmath>
+
+// Reading and writing the data file of a record, by sampling rates and by
+// time stamps, ASCII and BINARY.
+class TestDatFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void asciiRateMode();
+    void binaryRateMode();
+    void cumulativeCounts();
+    void timestampModeAscii();
+    void timestampModeBinary();
+    void lineErrors_data();
+    void lineErrors();
+    void binaryTooShort();
+    void impossibleCounts_data();
+    void impossibleCounts();
+    void tooLargeForMemory();
+    void missingFile();
+    void writerAsciiLine();
+    void writerBinaryLayout();
+    void writerShortChannelAndInvalid();
+    void writerRefusesWideBinaryValue();
+    void writerFailsOnBadPath();
+    void roundTripBothFormats();
+
+private:
+    // A record with the channels and segments given, its .CFG read from
+    // text, and the .DAT bytes written; the data reader is not run.
+    bool load(CComtradeFile& rec, const QByteArray& cfg, const QByteArray& dat);
+    QScopedPointer<QuillTest::WorkDir> m_dir;
+};
+
+namespace {
+
+QByteArray Cfg(int analogs, int digitals, const QByteArray& rates, const char* type)
+{
+    QByteArray text = "S,1,1999\n" + QByteArray::number(analogs + digitals) + ","
+        + QByteArray::number(analogs) + "A," + QByteArray::number(digitals) + "D\n";
+    for (int i = 1; i <= analogs; ++i)
+        text += QByteArray::number(i) + ",A" + QByteArray::number(i) + ",,,V,1,0,0,-32767,32767,1,1,S\n";
+    for (int i = 1; i <= digitals; ++i)
+        text += QByteArray::number(i) + ",D" + QByteArray::number(i) + ",,,0\n";
+    return text + "50\n" + rates + "01/02/20,10:00:00.000\n01/02/20,10:00:00.100\n" + type + "\n1\n";
+}
+
+// One BINARY record.
+QByteArray BinRecord(int n, qint32 stamp, const QVector<qint16>& values, const QVector<int>& states)
+{
+    QByteArray r;
+    QDataStream out(&r, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(n) << stamp;
+    for (qint16 v : values)
+        out << v;
+    const int words = (states.size() + 15) / 16;
+    QVector<quint16> w(words, 0);
+    for (int c = 0; c < states.size(); ++c)
+        if (states.at(c))
+            w[c / 16] |= quint16(1u << (c % 16));
+    for (quint16 x : w)
+        out << x;
+    return r;
+}
+
+} // namespace
+
+void TestDatFile::init()
+{
+    m_dir.reset(new QuillTest::WorkDir);
+    CWaveToolEnv::GetInstance()->m_dateOption = 0;
+}
+
+bool TestDatFile::load(CComtradeFile& rec, const QByteArray& cfg, const QByteArray& dat)
+{
+    rec.m_cfgPath = m_dir->write(QStringLiteral("r.cfg"), cfg);
+    rec.m_datPath = m_dir->write(QStringLiteral("r.dat"), dat);
+    rec.m_lastError.clear();
+    return rec.ReadCfgFile();
+}
+
+void TestDatFile::asciiRateMode()
+{
+    CComtradeFile rec;
+    // Time stamps in the file are not read in rate mode; 99999 is a value.
+    const QByteArray dat = "1,777,5,-3,1,0\r\n"
+                           "2,777,  99999 , 4 ,0,2\r\n"
+                           "3,777,-32768,x,1,1\r\n"
+                           "4,777,7,8,0,257\n";
+    QVERIFY(load(rec, Cfg(2, 2, "1\n1200,4\n", "ASCII"), dat));
+    QVERIFY(rec.ReadDatFile());
+    QCOMPARE(rec.m_lastError, QString());
+    QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{5, 99999, -32768, 7}));
+    QCOMPARE(rec.m_analogs.at(1).m_raw, (QVector<int>{-3, 4, 0, 8}));
+    QCOMPARE(rec.m_analogs.at(0).m_valid, QBitArray(4, true));
+    QCOMPARE(rec.m_digitals.at(0).m_values, QByteArray("\x01\x00\x01\x00", 4));
+    QCOMPARE(rec.m_digitals.at(1).m_values, QByteArray("\x00\x02\x01\x01", 4));
+    QCOMPARE(rec.m_analogMax, (QVector<double>{10.0, 10.0}));
+    // Stamps at 1200 Hz and times on the record's axis (first sample -100 ms).
+    for (int j = 0; j < 4; ++j) {
+        const qint64 stamp = qint64(std::trunc(j * 1000000.0 / 1200.0));
+        QCOMPARE(rec.m_sampleStamps.at(j), stamp);
+        QCOMPARE(rec.m_sampleTimes.at(j), qint64(std::trunc(stamp / 1000.0 - 100)));
+    }
+}
+
+void TestDatFile::binaryRateMode()
+{
+    CComtradeFile rec;
+    // 2 analogue and 17 status channels: 8 + 4 + 4 bytes a record; status
+    // channel 16 is bit 0 of the second status word.
+    QVector<int> s0(17, 0), s1(17, 0);
+    s0[0] = 1;
+    s0[16] = 1;
+    s1[15] = 1;
+    const QByteArray dat = BinRecord(1, 0, {100, -32768}, s0) + BinRecord(2, 9, {-5, 32767}, s1);
+    QCOMPARE(dat.size(), 32);
+    QCOMPARE(quint8(dat.at(8 + 4 + 2)), quint8(0x01)); // byte 8 + 2A + 2 of record 1
+    QVERIFY(load(rec, Cfg(2, 17, "1\n1000,2\n", "BINARY"), dat));
+    QVERIFY(rec.ReadDatFile());
+    QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{100, -5}));
+    QCOMPARE(rec.m_analogs.at(1).m_raw, (QVector<int>{-32768, 32767}));
+    QCOMPARE(rec.m_analogs.at(1).m_valid, QBitArray(2, true)); // -32768 is a value here
+    for (int c = 0; c < 17; ++c) {
+        QCOMPARE(int(rec.m_digitals.at(c).m_values.at(0)), s0.at(c));
+        QCOMPARE(int(rec.m_digitals.at(c).m_values.at(1)), s1.at(c));
+    }
+    QCOMPARE(rec.m_sampleStamps, (QVector<qint64>{0, 1000}));
+}
+
+void TestDatFile::cumulativeCounts()
+{
+    // End samples 1000 and 1500 read as segments of 1000 and 500 samples.
+    QByteArray dat;
+    for (int i = 1; i <= 1500; ++i)
+        dat += QByteArray::number(i) + ",0," + QByteArray::number(i % 100) + "\n";
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 0, "2\n1000,1000\n2000,1500\n", "ASCII"), dat));
+    QVERIFY(rec.m_cumulativeEndSamples);
+    QVERIFY(rec.ReadDatFile());
+    QCOMPARE(rec.m_sampleCounts, (QVector<int>{1000, 500}));
+    QCOMPARE(rec.TotalSamples(), 1500);
+    QCOMPARE(rec.m_analogs.at(0).m_raw.size(), 1500);
+    QCOMPARE(rec.m_analogs.at(0).m_raw.at(1499), 0);
+    QCOMPARE(rec.m_analogs.at(0).m_raw.at(1498), 99);
+    // Stamps: first segment and the sample after it at 1000 Hz, then one
+    // more 1000 Hz period, then 2000 Hz.
+    QCOMPARE(rec.m_sampleStamps.at(1000), qint64(1000000));
+    QCOMPARE(rec.m_sampleStamps.at(1001), qint64(1001000));
+    QCOMPARE(rec.m_sampleStamps.at(1002), qint64(1001500));
+}
+
+void TestDatFile::timestampModeAscii()
+{
+    CComtradeFile rec;
+    // Extra fields are ignored in time-stamp mode; 99999 and values beyond
+    // the range hold no value.
+    const QByteArray dat = "1,0,10,1\n"
+                           "2,1000,99999,1,extra\n"
+                           "3,2000,-100000,2\n"
+                           "4,2500,-99999,99999\n"
+                           "5,3000,-32768,0\n";
+    QVERIFY(load(rec, Cfg(1, 1, "0\n0,5\n", "ASCII"), dat));
+    QVERIFY(rec.m_byTimestamp);
+    QVERIFY(rec.ReadDatFileByTimestamps());
+    QCOMPARE(rec.m_sampleStamps, (QVector<qint64>{0, 1000, 2000, 2500, 3000}));
+    QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{10, 0, 0, -99999, -32768}));
+    QBitArray valid(5, true);
+    valid.clearBit(1);
+    valid.clearBit(2);
+    QCOMPARE(rec.m_analogs.at(0).m_valid, valid);
+    QCOMPARE(rec.m_digitals.at(0).m_values, QByteArray("\x01\x01\x02\x00\x00", 5));
+    QCOMPARE(rec.m_rateCount, 2);
+    QCOMPARE(rec.m_sampleRates, (QVector<double>{1000.0, 2000.0}));
+    QCOMPARE(rec.m_sampleCounts, (QVector<int>{2, 3}));
+    QCOMPARE(rec.TotalSamples(), 5); // every sample stays in the record
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(rec.m_sampleTimes.at(i), rec.m_sampleStamps.at(i) / 1000 + rec.m_startValue);
+}
+
+void TestDatFile::timestampModeBinary()
+{
+    CComtradeFile rec;
+    const QByteArray dat = BinRecord(1, -1, {7}, {1}) + BinRecord(2, 999, {-32768}, {0})
+        + BinRecord(3, 1999, {-32767}, {1});
+    QVERIFY(load(rec, Cfg(1, 1, "0\n0,3\n", "BINARY"), dat));
+    QVERIFY(rec.ReadDatFileByTimestamps());
+    QCOMPARE(rec.m_sampleStamps, (QVector<qint64>{-1, 999, 1999}));
+    QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{7, 0, -32767}));
+    QVERIFY(rec.m_analogs.at(0).m_valid.testBit(0));
+    QVERIFY(!rec.m_analogs.at(0).m_valid.testBit(1));
+    QVERIFY(rec.m_analogs.at(0).m_valid.testBit(2));
+    QCOMPARE(rec.m_digitals.at(0).m_values, QByteArray("\x01\x00\x01", 3));
+    QCOMPARE(rec.m_sampleRates, (QVector<double>{1000.0}));
+    QCOMPARE(rec.m_sampleCounts, (QVector<int>{3}));
+}
+
+void TestDatFile::lineErrors_data()
+{
+    QTest::addColumn<QByteArray>("rates");
+    QTest::addColumn<QByteArray>("dat");
+    QTest::addColumn<int>("line");
+    const QByteArray rate = "1\n1000,3\n";
+    const QByteArray stamps = "0\n0,3\n";
+    QTest::newRow("field missing") << rate << QByteArray("1,0,1,1\n2,0,1\n3,0,1,1\n") << 2;
+    QTest::newRow("field too many") << rate << QByteArray("1,0,1,1\n2,0,1,1\n3,0,1,1,1\n") << 3;
+    QTest::newRow("empty line among data") << rate << QByteArray("1,0,1,1\n\n2,0,1,1\n3,0,1,1\n") << 2;
+    QTest::newRow("file ends early") << rate << QByteArray("1,0,1,1\n2,0,1,1\n") << 3;
+    QTest::newRow("empty file") << rate << QByteArray() << 1;
+    QTest::newRow("garbage bytes") << rate << QByteArray("\x00\xff\xfe\x01\x02\x03", 6) << 1;
+    QTest::newRow("stamp mode: too few") << stamps << QByteArray("1,0,1,1\n2,1000,1\n") << 2;
+    QTest::newRow("stamp mode: ends early") << stamps << QByteArray("1,0,1,1\n2,1000,1,1,9\n") << 3;
+}
+
+void TestDatFile::lineErrors()
+{
+    QFETCH(QByteArray, rates);
+    QFETCH(QByteArray, dat);
+    QFETCH(int, line);
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 1, rates, "ASCII"), dat));
+    QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
+    QCOMPARE(rec.m_lastError, QString::fromUtf8("数据文件 %1 行格式不正确").arg(line));
+}
+
+void TestDatFile::binaryTooShort()
+{
+    // Three records promised, two and a half present: the error names the
+    // first missing record and no byte beyond the file becomes a sample.
+    const QByteArray full = BinRecord(1, 0, {1}, {1}) + BinRecord(2, 0, {2}, {0});
+    const QByteArray dat = full + BinRecord(3, 0, {3}, {1}).left(5);
+    for (const QByteArray& rates : {QByteArray("1\n1000,3\n"), QByteArray("0\n0,3\n")}) {
+        CComtradeFile rec;
+        QVERIFY(load(rec, Cfg(1, 1, rates, "BINARY"), dat));
+        QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
+        QCOMPARE(rec.m_lastError, QString::fromUtf8("数据文件 3 行格式不正确"));
+    }
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 1, "1\n1000,2\n", "BINARY"), dat));
+    QVERIFY(rec.ReadDatFile()); // bytes after the counted records are not read
+    QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{1, 2}));
+}
+
+void TestDatFile::impossibleCounts_data()
+{
+    QTest::addColumn<QByteArray>("rates");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QString>("error");
+    const QString line = QString::fromUtf8("数据文件 %1 行格式不正确");
+    // A 100-byte configuration promising two billion samples must not make
+    // the reader allocate for them.
+    QTest::newRow("ascii rate mode") << QByteArray("1\n1000,2000000000\n") << QByteArray("ASCII") << line.arg(3);
+    QTest::newRow("binary rate mode") << QByteArray("1\n1000,2000000000\n") << QByteArray("BINARY") << line.arg(3);
+    QTest::newRow("ascii stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("ASCII") << line.arg(3);
+    QTest::newRow("binary stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("BINARY") << line.arg(3);
+    QTest::newRow("segments summing to two billion")
+        << QByteArray("3\n1000,1000000000\n1000,1000000000\n1000,100\n") << QByteArray("BINARY") << line.arg(3);
+    QTest::newRow("stamp mode without samples") << QByteArray("0\n0,0\n") << QByteArray("ASCII") << QString();
+    QTest::newRow("stamp mode negative count") << QByteArray("0\n0,-5\n") << QByteArray("BINARY") << QString();
+    QTest::newRow("rate mode without samples") << QByteArray("1\n1000,0\n") << QByteArray("ASCII") << QString();
+}
+
+void TestDatFile::impossibleCounts()
+{
+    QFETCH(QByteArray, rates);
+    QFETCH(QByteArray, type);
+    QFETCH(QString, error);
+    CComtradeFile rec;
+    QByteArray dat;
+    if (type == "ASCII")
+        dat = "1,0,1,1\n2,0,1,1\n";
+    else
+        dat = BinRecord(1, 0, {1}, {1}) + BinRecord(2, 1000, {1}, {1});
+    QVERIFY(load(rec, Cfg(1, 1, rates, type.constData()), dat));
+    QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
+    QCOMPARE(rec.m_lastError, error);
+    QVERIFY(rec.m_analogs.at(0).m_raw.size() <= 2);
+}
+
+void TestDatFile::tooLargeForMemory()
+{
+    // A sparse BINARY file long enough for the promised samples, which no
+    // memory could hold: refused before allocating.
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 0, "1\n1000,2000000000\n", "BINARY"), QByteArray()));
+    QFile file(rec.m_datPath);
+    if (!file.resize(qint64(2000000000) * 10))
+        QSKIP("the file system cannot hold a sparse file of 20 GB");
+    QVERIFY(!rec.ReadDatFile());
+    QCOMPARE(rec.m_lastError, QStringLiteral("The record is too large to be held in memory"));
+    QVERIFY(rec.m_analogs.at(0).m_raw.isEmpty());
+    file.remove();
+}
+
+void TestDatFile::missingFile()
+{
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 0, "1\n1000,2\n", "ASCII"), "1,0,1\n2,0,1\n"));
+    rec.m_datPath = m_dir->filePath(QStringLiteral("none.dat"));
+    QVERIFY(!rec.ReadDatFile());
+    QCOMPARE(rec.m_lastError, "Data File Open Failed" + rec.m_datPath);
+}
+
+namespace {
+
+// A record of one segment with the given channels filled by the test.
+void MakeRecord(CComtradeFile& rec, int samples, int analogs, int digitals)
+{
+    rec.m_rateCount = 1;
+    rec.m_sampleRates = {1000.0};
+    rec.m_sampleCounts = {samples};
+    for (int c = 0; c < analogs; ++c) {
+        CAnaChannel ch;
+        ch.m_name = QStringLiteral("A%1").arg(c + 1);
+        ch.m_raw = QVector<int>(samples, 0);
+        ch.m_valid = QBitArray(samples, true);
+        rec.m_analogs << ch;
+    }
+    for (int c = 0; c < digitals; ++c) {
+        CDgtChannel ch;
+        ch.m_values = QByteArray(samples, '\0');
+        rec.m_digitals << ch;
+    }
+    rec.m_sampleStamps.clear();
+    for (int s = 0; s < samples; ++s)
+        rec.m_sampleStamps << qint64(s) * 1000;
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestDatFile::writerAsciiLine()
+{
+    CComtradeFile rec;
+    MakeRecord(rec, 3, 1, 2);
+    rec.m_analogs[0].m_raw = {5, -1234567, 99999};
+    rec.m_digitals[0].m_values = QByteArray("\x01\x00\x02", 3);
+    rec.m_digitals[1].m_values = QByteArray("\x00\xff\x01", 3);
+    rec.m_sampleStamps = {0, 5000000000LL, -7};
+    rec.m_isAscii = true;
+    rec.m_datPath = m_dir->filePath(QStringLiteral("w.DAT"));
+    QVERIFY(rec.WriteDatFile());
+    const qint32 low = qint32(quint32(5000000000ULL & 0xFFFFFFFFu));
+    const QByteArray expected = QByteArray("     1,           0,     5,1,0\n")
+        + QString::asprintf("     2,%12d,-1234567,0,-1\n", low).toLatin1()
+        + "     3,          -7, 99999,2,1\n";
+    QCOMPARE(ReadAll(rec.m_datPath), expected);
+}
+
+void TestDatFile::writerBinaryLayout()
+{
+    CComtradeFile rec;
+    MakeRecord(rec, 2, 3, 17);
+    rec.m_analogs[0].m_raw = {1, -1};
+    rec.m_analogs[2].m_raw = {32767, -32768};
+    rec.m_digitals[16].m_values = QByteArray("\x01\x00", 2);
+    rec.m_digitals[3].m_values = QByteArray("\x00\x02", 2);
+    rec.m_isAscii = false;
+    rec.m_datPath = m_dir->filePath(QStringLiteral("w.DAT"));
+    QVERIFY(rec.WriteDatFile());
+    const QByteArray expected = BinRecord(1, 0, {1, 0, 32767}, [] {
+                                    QVector<int> s(17, 0);
+                                    s[16] = 1;
+                                    return s;
+                                }())
+        + BinRecord(2, 1000, {-1, 0, -32768}, [] {
+              QVector<int> s(17, 0);
+              s[3] = 1;
+              return s;
+          }());
+    QCOMPARE(expected.size(), 2 * 18);
+    QCOMPARE(ReadAll(rec.m_datPath), expected);
+}
+
+void TestDatFile::writerShortChannelAndInvalid()
+{
+    // A channel shorter than the record and a cleared validity bit write
+    // "no value"; a status channel that is short writes 0; missing stamps
+    // repeat the last one.
+    for (bool ascii : {true, false}) {
+        CComtradeFile rec;
+        MakeRecord(rec, 3, 2, 1);
+        rec.m_analogs[0].m_raw = {4, 5, 6};
+        rec.m_analogs[0].m_valid.clearBit(1);
+        rec.m_analogs[1].m_raw = {8};
+        rec.m_analogs[1].m_valid = QBitArray(1, true);
+        rec.m_digitals[0].m_values = QByteArray("\x01", 1);
+        rec.m_sampleStamps = {10, 20};
+        rec.m_isAscii = ascii;
+        rec.m_datPath = m_dir->filePath(QStringLiteral("s.DAT"));
+        QVERIFY(rec.WriteDatFile());
+        const QByteArray expected = ascii
+            ? QByteArray("     1,          10,     4,     8,1\n"
+                         "     2,          20, 99999, 99999,0\n"
+                         "     3,          20,     6, 99999,0\n")
+            : BinRecord(1, 10, {4, 8}, {1}) + BinRecord(2, 20, {-32768, -32768}, {0})
+                + BinRecord(3, 20, {6, -32768}, {0});
+        QCOMPARE(ReadAll(rec.m_datPath), expected);
+    }
+}
+
+void TestDatFile::writerRefusesWideBinaryValue()
+{
+    const QString path = m_dir->filePath(QStringLiteral("wide.DAT"));
+    QVERIFY(m_dir->write(QStringLiteral("wide.DAT"), "old").size() > 0);
+    CComtradeFile rec;
+    MakeRecord(rec, 2, 1, 0);
+    rec.m_analogs[0].m_name = QStringLiteral("Ia");
+    rec.m_analogs[0].m_raw = {1, 40000};
+    rec.m_isAscii = false;
+    rec.m_datPath = path;
+    QVERIFY(!rec.WriteDatFile());
+    QCOMPARE(rec.m_lastError, QStringLiteral("Channel Ia, sample 2: the value 40000 does not fit a BINARY data file"));
+    QCOMPARE(ReadAll(path), QByteArray("old")); // the old file is untouched
+    // The same value written as ASCII is fine.
+    rec.m_isAscii = true;
+    QVERIFY(rec.WriteDatFile());
+    QVERIFY(ReadAll(path).contains(" 40000"));
+}
+
+void TestDatFile::writerFailsOnBadPath()
+{
+    CComtradeFile rec;
+    MakeRecord(rec, 1, 1, 0);
+    rec.m_datPath = m_dir->filePath(QStringLiteral("no/such/dir/x.DAT"));
+    QVERIFY(!rec.WriteDatFile());
+    QCOMPARE(rec.m_lastError, "Data File Open Failed" + rec.m_datPath);
+    // A record without channels gives an empty file.
+    CComtradeFile empty;
+    empty.m_rateCount = 1;
+    empty.m_sampleRates = {1000};
+    empty.m_sampleCounts = {5};
+    empty.m_datPath = m_dir->filePath(QStringLiteral("empty.DAT"));
+    QVERIFY(empty.WriteDatFile());
+    QCOMPARE(QFileInfo(empty.m_datPath).size(), qint64(0));
+}
+
+void TestDatFile::roundTripBothFormats()
+{
+    // Raw values and states survive ASCII -> BINARY -> ASCII; invalid
+    // samples come back as valid "no value" markers in rate mode.
+    CComtradeFile rec;
+    MakeRecord(rec, 50, 2, 17);
+    for (int s = 0; s < 50; ++s) {
+        rec.m_analogs[0].m_raw[s] = int(std::lround(30000 * std::sin(s * 0.3)));
+        rec.m_analogs[1].m_raw[s] = s * 600 - 15000;
+        for (int c = 0; c < 17; ++c)
+            rec.m_digitals[c].m_values[s] = char(((s + c) % 3) == 0);
+    }
+    rec.m_cfgPath = m_dir->filePath(QStringLiteral("rt.CFG"));
+    rec.m_datPath = m_dir->filePath(QStringLiteral("rt.DAT"));
+    for (bool ascii : {false, true}) {
+        rec.m_isAscii = ascii;
+        QVERIFY(rec.WriteCfgFile());
+        QVERIFY(rec.WriteDatFile());
+        CComtradeFile back;
+        back.m_cfgPath = rec.m_cfgPath;
+        back.m_datPath = rec.m_datPath;
+        QVERIFY(back.ReadCfgFile());
+        QCOMPARE(back.m_isAscii, ascii);
+        QVERIFY(back.ReadDatFile());
+        for (int c = 0; c < 2; ++c)
+            QCOMPARE(back.m_analogs.at(c).m_raw, rec.m_analogs.at(c).m_raw);
+        for (int c = 0; c < 17; ++c)
+            QCOMPARE(back.m_digitals.at(c).m_values, rec.m_digitals.at(c).m_values);
+        QCOMPARE(back.m_sampleStamps, rec.m_sampleStamps);
+    }
+}
+
+QUILL_TEST_MAIN(TestDatFile)
+#include "tst_datfile.moc"

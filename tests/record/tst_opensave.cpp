@@ -1,0 +1,356 @@
+#include <QtTest>
+
+#include "ccomtradefile.h"
+#include "cwavetoolenv.h"
+#include "quilltest.h"
+
+// Opening a record set from any of its files and saving it under a new name.
+class TestOpenSave : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void roundTripByteIdentical_data();
+    void roundTripByteIdentical();
+    void convertBetweenFormats();
+    void companionSearch();
+    void openByOtherNames_data();
+    void openByOtherNames();
+    void header();
+    void saveNames_data();
+    void saveNames();
+    void openFailures_data();
+    void openFailures();
+    void saveFailureLeavesNothing();
+
+private:
+    // Writes a valid two-segment record set (2 analogue, 17 status) named
+    // base into folder; returns the .CFG and .DAT bytes.
+    QPair<QByteArray, QByteArray> writeSet(const QString& folder, const QString& base, bool ascii);
+    QScopedPointer<QuillTest::WorkDir> m_dir;
+};
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Raw value of analogue channel c and state of status channel d at sample s.
+int RawAt(int c, int s) { return c == 0 ? (s * 7919) % 60001 - 30000 : -s * 1000 + 17; }
+int StateAt(int d, int s) { return ((s + d) % 4) == 0 ? 1 : 0; }
+
+QString Dir(const QString& path) { return path + QLatin1Char('/'); }
+
+} // namespace
+
+void TestOpenSave::init()
+{
+    m_dir.reset(new QuillTest::WorkDir);
+    CWaveToolEnv::GetInstance()->m_dateOption = 0;
+    CWaveToolEnv::GetInstance()->m_extensive = false;
+}
+
+QPair<QByteArray, QByteArray> TestOpenSave::writeSet(const QString& folder, const QString& base, bool ascii)
+{
+    QByteArray cfg = "Sub A,12,1999,\n19,2A,17D\n"
+                     "1,Ua,A,L1,kV,0.01,0,0,-32767,32767,1100,1,P\n"
+                     "2,Ia,A,L1,A,0.002,0.5,0,-32767,32767,600,5,S\n";
+    for (int d = 1; d <= 17; ++d)
+        cfg += QByteArray::number(d) + ",Trip " + QByteArray::number(d) + ",,L1," + QByteArray::number(d % 2) + "\n";
+    cfg += QByteArray("50\n2\n1000,3\n2000,5\n01/02/20,10:00:00.000\n01/02/20,10:00:00.002\n")
+        + (ascii ? "ASCII" : "BINARY") + "\n1\n";
+    // Stamps of the rate segments with end samples given as running sums:
+    // the first segment and the sample after it at 1000 Hz, one more 1000 Hz
+    // period, then 2000 Hz.
+    const qint64 stamps[5] = {0, 1000, 2000, 3000, 4000};
+    QByteArray dat;
+    for (int s = 0; s < 5; ++s) {
+        if (ascii) {
+            QString line = QString::asprintf("%6d,%12lld", s + 1, stamps[s]);
+            for (int c = 0; c < 2; ++c)
+                line += QString::asprintf(",%6d", RawAt(c, s));
+            for (int d = 0; d < 17; ++d)
+                line += QString::asprintf(",%d", StateAt(d, s));
+            dat += line.toLatin1() + "\n";
+        } else {
+            QDataStream out(&dat, QIODevice::Append);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out << qint32(s + 1) << qint32(stamps[s]) << qint16(RawAt(0, s)) << qint16(RawAt(1, s));
+            quint32 bits = 0;
+            for (int d = 0; d < 17; ++d)
+                bits |= quint32(StateAt(d, s)) << d;
+            out << quint16(bits & 0xFFFF) << quint16(bits >> 16);
+        }
+    }
+    WriteFile(folder + "/" + base + ".CFG", cfg);
+    WriteFile(folder + "/" + base + ".DAT", dat);
+    return qMakePair(cfg, dat);
+}
+
+void TestOpenSave::roundTripByteIdentical_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::newRow("ASCII") << true;
+    QTest::newRow("BINARY") << false;
+}
+
+void TestOpenSave::roundTripByteIdentical()
+{
+    QFETCH(bool, ascii);
+    const auto files = writeSet(m_dir->path(), QStringLiteral("rec"), ascii);
+    // A header with more after its first empty line, and an information file.
+    const QByteArray hdr = "Fault on line 1\r\nsecond line\r\n\r\nkept for saving\n";
+    WriteFile(m_dir->filePath("rec.HDR"), hdr);
+    const QByteArray inf = "[Record_Info]\nLine=L1\nFault=A-N\n[Other]\nx=1\n";
+    WriteFile(m_dir->filePath("rec.INF"), inf);
+
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("rec.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_lastError, QString());
+    QCOMPARE(rec.TotalSamples(), 5);
+    QCOMPARE(rec.m_headerText, QStringLiteral("Fault on line 1\nsecond line\n"));
+    QCOMPARE(rec.m_infoGroups.size(), 2);
+
+    QDir(m_dir->path()).mkdir(QStringLiteral("out"));
+    const QString out = Dir(m_dir->filePath(QStringLiteral("out")));
+    // Saved through a window's copy, as the tool does.
+    CComtradeFile copy;
+    copy = rec;
+    QVERIFY(copy.SaveAs(out, QStringLiteral("Copy.dat")));
+    QCOMPARE(copy.m_lastError, QString());
+    QCOMPARE(ReadAll(out + "Copy.CFG"), files.first);
+    QCOMPARE(ReadAll(out + "Copy.DAT"), files.second);
+    QCOMPARE(ReadAll(out + "Copy.HDR"), hdr);
+    QCOMPARE(ReadAll(out + "Copy.INF"), inf);
+    QVERIFY(QFile::exists(out + "Copy.LABEL"));
+    QVERIFY(QFile::exists(out + "Copy.AUX"));
+    QCOMPARE(copy.m_cfgPath, out + "Copy.CFG");
+    QCOMPARE(copy.m_baseName, QStringLiteral("Copy"));
+}
+
+void TestOpenSave::convertBetweenFormats()
+{
+    writeSet(m_dir->path(), QStringLiteral("a"), true);
+    CComtradeFile rec;
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("a.cfg")));
+    for (bool ascii : {false, true}) {
+        rec.m_isAscii = ascii;
+        const QString name = ascii ? QStringLiteral("b") : QStringLiteral("c");
+        QVERIFY(rec.SaveAs(Dir(m_dir->path()), name));
+        CComtradeFile back;
+        QVERIFY(back.OpenFile(Dir(m_dir->path()), name + ".DAT"));
+        QCOMPARE(back.m_isAscii, ascii);
+        for (int s = 0; s < 5; ++s) {
+            for (int c = 0; c < 2; ++c)
+                QCOMPARE(back.m_analogs.at(c).m_raw.at(s), RawAt(c, s));
+            for (int d = 0; d < 17; ++d)
+                QCOMPARE(int(back.m_digitals.at(d).m_values.at(s)), StateAt(d, s));
+        }
+    }
+    // The BINARY set written from the ASCII one has the binary record size.
+    QCOMPARE(QFileInfo(m_dir->filePath("c.DAT")).size(), qint64(5 * (8 + 4 + 4)));
+}
+
+void TestOpenSave::companionSearch()
+{
+    const QString folder = m_dir->path();
+    writeSet(folder, QStringLiteral("tmp"), true);
+    QVERIFY(QFile::rename(folder + "/tmp.CFG", folder + "/FAULT01.CFG"));
+    QVERIFY(QFile::rename(folder + "/tmp.DAT", folder + "/Fault01.Dat"));
+    WriteFile(folder + "/fault01.HDR", "header\n");
+    WriteFile(folder + "/FAULT01.INF", "[G]\nk=v\n");
+    WriteFile(folder + "/fault01.txt", "not part of the set\n");
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("fault01.cfg")));
+    QVERIFY(QDir(folder).mkdir(QStringLiteral("fault01.aux")));
+
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(folder), QStringLiteral("fault01.dat")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_cfgPath, folder + "/FAULT01.CFG");
+    QCOMPARE(rec.m_datPath, folder + "/Fault01.Dat");
+    QCOMPARE(rec.m_hdrPath, folder + "/fault01.HDR");
+    QCOMPARE(rec.m_infPath, folder + "/FAULT01.INF");
+    QCOMPARE(rec.m_auxPath, QString());
+    QCOMPARE(rec.m_baseName, QStringLiteral("fault01"));
+    QCOMPARE(rec.m_folder, Dir(folder));
+    QCOMPARE(rec.m_headerText, QStringLiteral("header\n"));
+    QCOMPARE(rec.m_infoGroups.size(), 1);
+    QCOMPARE(rec.m_infoGroups.at(0).GetValue("k", QString()), QStringLiteral("v"));
+}
+
+void TestOpenSave::openByOtherNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("no extension") << "rec";
+    QTest::newRow(".AUX") << "rec.AUX";
+    QTest::newRow(".hdr lower case") << "rec.hdr";
+    QTest::newRow(".INF") << "REC.INF";
+}
+
+void TestOpenSave::openByOtherNames()
+{
+    QFETCH(QString, name);
+    writeSet(m_dir->path(), QStringLiteral("rec"), false);
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), name), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_cfgPath, m_dir->filePath("rec.CFG"));
+    QCOMPARE(rec.m_analogs.size(), 2);
+}
+
+void TestOpenSave::header()
+{
+    writeSet(m_dir->path(), QStringLiteral("h"), true);
+    CComtradeFile rec;
+    WriteFile(m_dir->filePath("h.HDR"), "one\r\n  \ntwo\n\nthree\n");
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("h.DAT")));
+    QCOMPARE(rec.m_headerText, QStringLiteral("one\n  \ntwo\n"));
+
+    const QByteArray longHeader = "ok\n" + QByteArray(301, 'x') + "\nmore\n";
+    WriteFile(m_dir->filePath("h.HDR"), longHeader);
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("h.DAT")));
+    QCOMPARE(rec.m_headerText, QStringLiteral("The Header File's Format is Error"));
+    QCOMPARE(rec.m_lastError, QString());
+    // Saved, the header file is the original one, not the error text.
+    QVERIFY(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("h2")));
+    QCOMPARE(ReadAll(m_dir->filePath("h2.HDR")), longHeader);
+    // A header text the user replaced is written as it stands.
+    rec.m_headerText = QStringLiteral("new text\n");
+    QVERIFY(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("h3")));
+    QCOMPARE(ReadAll(m_dir->filePath("h3.HDR")), QByteArray("new text\n"));
+
+    WriteFile(m_dir->filePath("h.HDR"), QByteArray(300, 'y') + "\n");
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("h.DAT")));
+    QCOMPARE(rec.m_headerText, QString(300, 'y') + "\n");
+    QVERIFY(QFile::remove(m_dir->filePath("h.HDR")));
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("h.DAT")));
+    QCOMPARE(rec.m_headerText, QString());
+}
+
+void TestOpenSave::saveNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("new.dat") << "new.dat" << "new";
+    QTest::newRow("case kept") << "NewRec" << "NewRec";
+    QTest::newRow("a.cfg.dat") << "a.cfg.dat" << "a";
+    QTest::newRow("my.data.DAT") << "my.data.DAT" << "my.data";
+    QTest::newRow("x.DATA.dat: only trailing endings") << "x.DATA.dat" << "x.DATA";
+    QTest::newRow(".DAT stays") << ".DAT" << ".DAT";
+    QTest::newRow(".AUX is not cut") << "r.aux" << "r.aux";
+}
+
+void TestOpenSave::saveNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, base);
+    writeSet(m_dir->path(), QStringLiteral("src"), true);
+    CComtradeFile rec;
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    QDir(m_dir->path()).mkdir(QStringLiteral("o"));
+    const QString out = Dir(m_dir->filePath(QStringLiteral("o")));
+    QVERIFY(rec.SaveAs(out, name));
+    QCOMPARE(rec.m_baseName, base);
+    QStringList written = QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList expected;
+    for (const char* ext : {".AUX", ".CFG", ".DAT", ".HDR", ".INF", ".LABEL"})
+        expected << base + ext;
+    expected.sort();
+    QCOMPARE(written, expected);
+}
+
+void TestOpenSave::openFailures_data()
+{
+    QTest::addColumn<QByteArray>("cfg");
+    QTest::addColumn<QByteArray>("dat");
+    QTest::addColumn<QString>("error");
+    const QByteArray head = "S,1\n2,1A,1D\n1,Ia,,,A,1,0,0,-9,9,1,1,S\n1,T,,,0\n50\n";
+    const QByteArray dates = "01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n";
+    const QByteArray dat = "1,0,1,1\n2,0,2,0\n";
+    const QString lineError = QString::fromUtf8("数据文件 %1 行格式不正确");
+    QTest::newRow("empty cfg") << QByteArray() << dat << QString();
+    QTest::newRow("truncated cfg") << head << dat << QString();
+    QTest::newRow("negative counts") << QByteArray("S,1\n1,-1A,2D\n") << dat << "Config File, Line 2, Channel Count Error";
+    QTest::newRow("over limit") << QByteArray("S,1\n5000,2500A,2500D\n") << dat
+                                << "Config File, Line 2, Channel Count Over Limited(2048A,2048D)!";
+    QTest::newRow("bad rate") << head + "1\n-1,2\n" + dates + "ASCII\n" << dat << QString();
+    QTest::newRow("nan rate") << head + "1\nnan,2\n" + dates + "ASCII\n" << dat << QString();
+    QTest::newRow("bad type") << head + "1\n1000,2\n" + dates + "ASCI\n" << dat << "Config File, Line 10, Format Error!";
+    QTest::newRow("huge count") << head + "1\n1000,2147483647\n" + dates + "BINARY\n" << dat << lineError.arg(2);
+    QTest::newRow("huge stamp count") << head + "0\n0,2147483647\n" + dates + "ASCII\n" << dat << lineError.arg(3);
+    QTest::newRow("empty dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray() << lineError.arg(1);
+    QTest::newRow("truncated dat") << head + "1\n1000,3\n" + dates + "ASCII\n" << dat << lineError.arg(3);
+    QTest::newRow("garbage dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray("\xff\x00\x01,\xfe", 5)
+                                 << lineError.arg(1);
+    QTest::newRow("garbage binary dat") << head + "1\n1000,2\n" + dates + "BINARY\n" << QByteArray("\xff\x00\x01,\xfe", 5)
+                                        << lineError.arg(1);
+    QTest::newRow("one stamp only") << head + "0\n0,1\n" + dates + "ASCII\n" << dat
+                                    << QStringLiteral("Data File Time Stamp Error");
+    QTest::newRow("equal stamps") << head + "0\n0,2\n" + dates + "ASCII\n" << QByteArray("1,5,1,1\n2,5,1,1\n")
+                                  << QStringLiteral("Data File Time Stamp Error");
+    QTest::newRow("garbage cfg") << QByteArray("\x00\x01\x02\xff\xfe,\n\n\x7f", 9) << dat << QString();
+}
+
+void TestOpenSave::openFailures()
+{
+    QFETCH(QByteArray, cfg);
+    QFETCH(QByteArray, dat);
+    QFETCH(QString, error);
+    WriteFile(m_dir->filePath("bad.cfg"), cfg);
+    WriteFile(m_dir->filePath("bad.dat"), dat);
+    CComtradeFile rec;
+    QVERIFY(!rec.OpenFile(Dir(m_dir->path()), QStringLiteral("bad.dat")));
+    QCOMPARE(rec.m_lastError, error);
+    // A failed open leaves the record cleared.
+    QVERIFY(rec.m_analogs.isEmpty());
+    QVERIFY(rec.m_digitals.isEmpty());
+    QCOMPARE(rec.m_rateCount, 0);
+    QCOMPARE(rec.m_cfgPath, QString());
+}
+
+void TestOpenSave::saveFailureLeavesNothing()
+{
+    writeSet(m_dir->path(), QStringLiteral("src"), false);
+    CComtradeFile rec;
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+
+    // Names and folders.
+    QVERIFY(!rec.SaveAs(Dir(m_dir->path()), QString()));
+    QCOMPARE(rec.m_lastError, QStringLiteral("The Filename is Error!"));
+    QVERIFY(!rec.OpenFile(Dir(m_dir->path()), QString()));
+    QCOMPARE(rec.m_lastError, QStringLiteral("The Filename is Error!"));
+    const QString noFolder = m_dir->filePath(QStringLiteral("nowhere")) + "/";
+    QVERIFY(!rec.OpenFile(noFolder, QStringLiteral("src.DAT")));
+    QCOMPARE(rec.m_lastError, "The Path is Error!(" + noFolder + ")");
+
+    // Missing files name the path looked for.
+    QVERIFY(!rec.OpenFile(Dir(m_dir->path()), QStringLiteral("other.DAT")));
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed" + Dir(m_dir->path()) + "other.CFG");
+    QVERIFY(QFile::copy(m_dir->filePath("src.CFG"), m_dir->filePath("nodat.CFG")));
+    QVERIFY(!rec.OpenFile(Dir(m_dir->path()), QStringLiteral("nodat.cfg")));
+    QCOMPARE(rec.m_lastError, "Data File Open Failed" + Dir(m_dir->path()) + "nodat.DAT");
+
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    const QString oldCfg = rec.m_cfgPath;
+    QVERIFY(!rec.SaveAs(noFolder, QStringLiteral("x")));
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed" + noFolder + "x.CFG");
+    QCOMPARE(rec.m_cfgPath, oldCfg);
+
+    // A raw value BINARY cannot hold: nothing of the set is written.
+    rec.m_analogs[0].m_raw[2] = 70000;
+    QVERIFY(!rec.SaveAs(Dir(m_dir->path()), QStringLiteral("wide")));
+    QCOMPARE(rec.m_lastError, QStringLiteral("Channel Ua, sample 3: the value 70000 does not fit a BINARY data file"));
+    QCOMPARE(QDir(m_dir->path()).entryList({"wide*"}, QDir::Files), QStringList());
+    QCOMPARE(rec.m_cfgPath, oldCfg);
+}
+
+QUILL_TEST_MAIN(TestOpenSave)
+#include "tst_opensave.moc"
