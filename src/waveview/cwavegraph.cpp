@@ -140,13 +140,14 @@ void CWaveGraph::UpdateShow(int part, bool flag)
         m_waveShow->UpdateShow(part, flag);
 }
 
-// The dialogs, marks, copies and printing have no view operations yet:
-// these have nothing to do.
-bool CWaveGraph::AnaGroupSet() { return false; }
-bool CWaveGraph::DgtGroupSet() { return false; }
-bool CWaveGraph::AnaTableSet() { return false; }
-bool CWaveGraph::DgtTableSet() { return false; }
-bool CWaveGraph::GridSet() { return false; }
+bool CWaveGraph::AnaGroupSet() { return m_waveShow && m_waveShow->AnaGroupSet(); }
+bool CWaveGraph::DgtGroupSet() { return m_waveShow && m_waveShow->DgtGroupSet(); }
+bool CWaveGraph::AnaTableSet() { return m_waveShow && m_waveShow->AnaTableSet(); }
+bool CWaveGraph::DgtTableSet() { return m_waveShow && m_waveShow->DgtTableSet(); }
+bool CWaveGraph::GridSet() { return m_waveShow && m_waveShow->GridSet(); }
+
+// The marks, copies and printing have no view operations yet: these have
+// nothing to do.
 void CWaveGraph::AddLabel() {}
 void CWaveGraph::LabelList() {}
 void CWaveGraph::BeginSelectionCopy() {}

@@ -57,9 +57,10 @@ public:
     void ResizeShow(const QSize& size);
     void UpdateShow(int part, bool flag = false);
 
-    // Commands passed on to the view. The grouping, table and grid
-    // dialogs, the marks, the copies and printing have no view operation
-    // yet: they do nothing and those with a result return false.
+    // Commands passed on to the view. The grouping, table and grid dialogs
+    // return false without a record. The marks, the copies and printing
+    // have no view operation yet: they do nothing and those with a result
+    // return false.
     bool AnaGroupSet();
     bool DgtGroupSet();
     bool AnaTableSet();

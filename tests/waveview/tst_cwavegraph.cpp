@@ -194,10 +194,12 @@ void TestCWaveGraph::forwarding()
     graph.ResizeShow(QSize(200, 100));
     QCOMPARE(graph.WaveShow()->size(), QSize(400, 300));
 
-    // Dialog launchers the view has no operation for yet report false; the
-    // zoom commands reach the view's own record.
-    QCOMPARE(graph.AnaGroupSet(), false);
-    QCOMPARE(graph.GridSet(), false);
+    // The dialog launchers reach the view, which has a record (the seam
+    // rejects the dialogs); the zoom commands reach the view's own record.
+    QuillTest::seam().dialogsSeen.clear();
+    QCOMPARE(graph.AnaGroupSet(), true);
+    QCOMPARE(graph.GridSet(), true);
+    QCOMPARE(QuillTest::seam().dialogsSeen, QStringList({"CAnaGroupSet", "CGridSet"}));
     const double zoom = graph.Record().m_showAttr.m_zoomX;
     graph.ZoomInTime();
     QCOMPARE(graph.Record().m_showAttr.m_zoomX, qMin(zoom * 2.0, 16.0));
