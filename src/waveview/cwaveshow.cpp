@@ -321,6 +321,27 @@ void CWaveShow::OnMoveStepRight()
     MoveLineC(1);
 }
 
+void CWaveShow::OnHideTagChannel()
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    if (attr.m_selDigital < 0 || attr.m_selDigital >= CWaveShowAttr::MaxChannels)
+        return;
+    attr.m_dgtOrder[attr.m_selDigital] = -1;
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::OnResumeGroup()
+{
+    if (!m_pComtradeFile)
+        return;
+    m_pComtradeFile->m_showAttr.ResetChannelAttr();
+    for (int part = PartAnaAxis; part <= PartTimeAxis; ++part)
+        UpdateShow(part);
+}
+
 void CWaveShow::MoveLineC(int step)
 {
     if (!m_pComtradeFile)

@@ -117,6 +117,11 @@ public slots:
     // beyond the last sample); with a record only.
     virtual void OnMoveStepLeft();
     virtual void OnMoveStepRight();
+    // Hides the selected status channel (display position -1); with a
+    // selection 0 to 2047 only. Repaints the status names and waveforms.
+    virtual void OnHideTagChannel();
+    // Every channel back to its default attributes; repaints parts 1 to 5.
+    virtual void OnResumeGroup();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
