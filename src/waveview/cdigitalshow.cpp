@@ -209,16 +209,25 @@ void CDigitalShow::DrawStateWaves(QPainter* painter)
             continue;
         const CDgtChannel& channel = m_record->m_digitals.at(i);
 
-        painter->save();
-        painter->setPen(
-            TracePen(PhaseColors[i % 3], attr.m_dgtLineWidth[i], attr.m_dgtLineStyle[i]));
         if (anyVisible) {
             m_lines.clear();
             row.baseY = y;
             StatusTrace::TraceRow(axis, channel.m_values, row, segment, local, m_lines);
-            painter->drawLines(m_lines);
+            const QPen pen =
+                TracePen(PhaseColors[i % 3], attr.m_dgtLineWidth[i], attr.m_dgtLineStyle[i]);
+            // A thin solid pen covers exactly the lines' pixels: fill them
+            // as rectangles, far cheaper than stroking hatch line by line.
+            if (pen.style() == Qt::SolidLine && pen.width() <= 1
+                && StatusTrace::LinesToRects(m_lines, m_rects)) {
+                for (const QRect& r : qAsConst(m_rects))
+                    painter->fillRect(r, pen.color());
+            } else {
+                painter->save();
+                painter->setPen(pen);
+                painter->drawLines(m_lines);
+                painter->restore();
+            }
         }
-        painter->restore();
 
         if (!showLabels)
             continue;

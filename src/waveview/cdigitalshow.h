@@ -101,8 +101,9 @@ private:
     int m_pointerX;
     int m_vScroll;
     int m_hScroll;
-    // Line buffer reused by every row of a paint.
+    // Line and rectangle buffers reused by every row of a paint.
     QVector<QLine> m_lines;
+    QVector<QRect> m_rects;
 };
 
 #endif // CDIGITALSHOW_H

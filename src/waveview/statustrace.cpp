@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "ccomtradefile.h"
@@ -96,18 +97,6 @@ int PrintedRowCount(const CWaveShowAttr& attr, int digitalCount)
     return rows;
 }
 
-void TimeAxis::SampleSpan(int j, qint64 k, qint64& x0, qint64& x1) const
-{
-    const qint64 x = startX.at(j);
-    if (fullZoom) {
-        x0 = x + k * step;
-        x1 = x0 + step;
-    } else {
-        x0 = x + Trunc64(double(k) * double(step) * zoom);
-        x1 = x + Trunc64(double(k + 1) * double(step) * zoom);
-    }
-}
-
 TimeAxis Axis(const CComtradeFile& record)
 {
     TimeAxis axis;
@@ -117,6 +106,8 @@ TimeAxis Axis(const CComtradeFile& record)
     // As the record places samples: one pixel per sample at the least.
     axis.step = axis.fullZoom ? std::max<qint64>(1, Trunc64(attr.m_sampleWidth * attr.m_zoomX + 0.5))
                               : std::max<qint64>(1, Trunc64(attr.m_sampleWidth + 0.5));
+    if (std::isnan(axis.zoom))
+        axis.zoom = 0.0; // as the record, which places every sample at 0
     auto pixels = [&axis](qint64 n) -> qint64 {
         if (axis.fullZoom)
             return n * axis.step;
@@ -160,6 +151,57 @@ bool FirstVisibleSample(const CComtradeFile& record, const TimeAxis& axis, qint6
     return true;
 }
 
+namespace {
+
+// Reads a column of value bytes that all lie at one x: whether the level
+// changes in it (an edge), whether a 1 follows a 1 (a hatch line), whether
+// any byte is 1; `high` carries the level through. Eight bytes at a time
+// where a word leaves the level as it is.
+struct ColumnScan
+{
+    bool edge = false;
+    bool hatch = false;
+    bool anyHigh = false;
+};
+
+ColumnScan ScanColumn(const char* bytes, qint64 count, bool& high)
+{
+    constexpr quint64 kAllOnes = 0x0101010101010101ULL;
+    ColumnScan scan;
+    qint64 i = 0;
+    while (i < count) {
+        if (count - i >= 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, sizeof word);
+            if (!high && word == 0) {
+                i += 8;
+                continue;
+            }
+            if (high && word == kAllOnes) {
+                scan.hatch = true;
+                scan.anyHigh = true;
+                i += 8;
+                continue;
+            }
+        }
+        if (bytes[i] != 0) {
+            if (high)
+                scan.hatch = true;
+            else
+                scan.edge = true;
+            high = true;
+            scan.anyHigh = true;
+        } else if (high) {
+            scan.edge = true;
+            high = false;
+        }
+        ++i;
+    }
+    return scan;
+}
+
+} // namespace
+
 void TraceRow(const TimeAxis& axis, const QByteArray& values, const RowTrace& row, int segment,
               qint64 local, QVector<QLine>& lines)
 {
@@ -174,9 +216,28 @@ void TraceRow(const TimeAxis& axis, const QByteArray& values, const RowTrace& ro
     HorizontalRun baseLine(lines);
     bool high = false;
     // x of the last full edge and of the last hatch line: a vertical line
-    // at an x already covered adds no pixel.
+    // at an x already covered adds no pixel (an edge covers a hatch line).
     qint64 lastEdge = std::numeric_limits<qint64>::min();
     qint64 lastHatch = std::numeric_limits<qint64>::min();
+    auto edgeAt = [&](qint64 a) {
+        if (a != lastEdge) {
+            const int ia = ClampToInt(a);
+            lines.append(QLine(ia, top, ia, y));
+            lastEdge = a;
+        }
+    };
+    auto hatchAt = [&](qint64 a) {
+        if (a != lastEdge && a != lastHatch) {
+            const int ia = ClampToInt(a);
+            lines.append(QLine(ia, top + 2, ia, y - 1));
+            lastHatch = a;
+        }
+    };
+
+    // Below one pixel a sample, many samples share an x: they are taken a
+    // column at a time, which draws the same lines as one at a time.
+    const double perSample = double(axis.step) * axis.zoom;
+    const bool byColumn = !axis.fullZoom && perSample > 0.0 && perSample < 1.0;
 
     for (int j = std::max(0, segment); j < axis.segments(); ++j) {
         qint64 c = axis.firstSample.at(j);
@@ -185,41 +246,95 @@ void TraceRow(const TimeAxis& axis, const QByteArray& values, const RowTrace& ro
         qint64 k = j == segment ? local : 0;
         c += k;
         const qint64 count = axis.count.at(j);
-        for (; k < count && c < n; ++k, ++c) {
+        const qint64 X = axis.startX.at(j);
+        while (k < count && c < n) {
             qint64 x0 = 0;
             qint64 x1 = 0;
             axis.SampleSpan(j, k, x0, x1);
-            if (x1 - h < 0)
-                continue;
-            if (x0 - h > width)
-                break;
             const qint64 a = x0 - h;
+            if (byColumn && a >= 0) {
+                if (a > width)
+                    break;
+                // The samples k .. e - 1 all start at x0.
+                const qint64 m = x0 - X;
+                qint64 e = std::max<qint64>(k + 1, qint64(std::ceil(double(m + 1) / perSample)) - 1);
+                auto relX = [&axis](qint64 s) { return qint64(double(s * axis.step) * axis.zoom); };
+                while (e > k + 1 && relX(e - 1) > m)
+                    --e;
+                while (e < count && relX(e) <= m)
+                    ++e;
+                e = std::min({e, count, k + (n - c)});
+                const ColumnScan scan = ScanColumn(bytes + c, e - k, high);
+                qint64 last0 = 0;
+                qint64 last1 = 0;
+                axis.SampleSpan(j, e - 1, last0, last1);
+                const qint64 b = last1 - h;
+                if (scan.edge)
+                    edgeAt(a);
+                else if (scan.hatch)
+                    hatchAt(a);
+                if (scan.anyHigh)
+                    topLine.Add(a, high ? b : a, top);
+                baseLine.Add(a, b, y);
+                c += e - k;
+                k = e;
+                continue;
+            }
             const qint64 b = x1 - h;
-            const int ia = ClampToInt(a);
+            if (b < 0) {
+                ++k;
+                ++c;
+                continue;
+            }
+            if (a > width)
+                break;
             if (bytes[c] != 0) {
                 if (!high) {
                     high = true;
-                    if (a != lastEdge) {
-                        lines.append(QLine(ia, top, ia, y));
-                        lastEdge = a;
-                    }
-                } else if (a != lastEdge && a != lastHatch) {
-                    lines.append(QLine(ia, top + 2, ia, y - 1));
-                    lastHatch = a;
+                    edgeAt(a);
+                } else {
+                    hatchAt(a);
                 }
                 topLine.Add(a, b, top);
             } else if (high) {
                 high = false;
-                if (a != lastEdge) {
-                    lines.append(QLine(ia, top, ia, y));
-                    lastEdge = a;
-                }
+                edgeAt(a);
             }
             baseLine.Add(a, b, y);
+            ++k;
+            ++c;
         }
     }
     topLine.Flush();
     baseLine.Flush();
+}
+
+bool LinesToRects(const QVector<QLine>& lines, QVector<QRect>& rects)
+{
+    rects.clear();
+    rects.reserve(lines.size());
+    for (const QLine& l : lines) {
+        QRect r;
+        if (l.y1() == l.y2()) {
+            r = QRect(std::min(l.x1(), l.x2()), l.y1(), std::abs(l.x2() - l.x1()) + 1, 1);
+        } else if (l.x1() == l.x2()) {
+            r = QRect(l.x1(), std::min(l.y1(), l.y2()), 1, std::abs(l.y2() - l.y1()) + 1);
+            if (!rects.isEmpty()) {
+                QRect& last = rects.last();
+                // A neighbouring column of the same extent widens the last
+                // rectangle; a horizontal one (height 1) never joins.
+                if (last.height() > 1 && last.top() == r.top() && last.height() == r.height()
+                    && last.right() + 1 == r.left()) {
+                    last.setRight(r.left());
+                    continue;
+                }
+            }
+        } else {
+            return false;
+        }
+        rects.append(r);
+    }
+    return true;
 }
 
 void PrintRow(const TimeAxis& axis, const QByteArray& values, int baseY, int level,

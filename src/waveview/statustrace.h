@@ -40,7 +40,7 @@ struct TimeAxis
     // X + k*S .. X + (k+1)*S; below it X + trunc(k*S*Z) .. X + trunc((k+1)*S*Z).
     bool fullZoom = true;
     qint64 step = 1; // S, never below one pixel
-    double zoom = 1.0;
+    double zoom = 1.0; // Z; 0 when the display block's zoom is no number
     QVector<qint64> firstSample; // samples before each segment
     QVector<int> count;          // samples of each segment
     QVector<qint64> startX;      // X(j): the segment's first x
@@ -49,7 +49,20 @@ struct TimeAxis
 
     int segments() const { return count.size(); }
     // Span of sample k of segment j in content x.
-    void SampleSpan(int j, qint64 k, qint64& x0, qint64& x1) const;
+    void SampleSpan(int j, qint64 k, qint64& x0, qint64& x1) const
+    {
+        const qint64 x = startX.at(j);
+        if (fullZoom) {
+            x0 = x + k * step;
+            x1 = x0 + step;
+        } else {
+            // Multiplied in the record's order, (k x S) x Z, so that every
+            // x agrees with the record's to the pixel; below full zoom the
+            // product stays far inside the integer range.
+            x0 = x + qint64(double(k * step) * zoom);
+            x1 = x + qint64(double((k + 1) * step) * zoom);
+        }
+    }
 };
 
 // The record's segments on the x axis; the same positions as the record's
@@ -87,6 +100,14 @@ struct RowTrace
 // near the number of pixels.
 void TraceRow(const TimeAxis& axis, const QByteArray& values, const RowTrace& row, int segment,
               qint64 local, QVector<QLine>& lines);
+
+// The horizontal and vertical lines of a trace as one-pixel-wide
+// rectangles, side-by-side vertical lines of the same extent joined into one
+// rectangle. Filled with the pen's colour they cover exactly the pixels a
+// solid pen one pixel wide draws (both end points included), at a fraction
+// of the cost of stroking each line. False, with `rects` unspecified, when
+// a line is neither horizontal nor vertical.
+bool LinesToRects(const QVector<QLine>& lines, QVector<QRect>& rects);
 
 // ---- Printed trace ----------------------------------------------------------
 

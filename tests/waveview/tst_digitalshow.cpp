@@ -185,6 +185,8 @@ void TestCDigitalShow::matchesSampleBySampleDrawing_data()
     QTest::newRow("zoom 0.5") << 0.5 << 1 << 0 << QVector<int>{300, 200, 500};
     QTest::newRow("zoom 0.3") << 0.3 << 41 << 3 << QVector<int>{301, 203, 1500};
     QTest::newRow("zoom 1/32") << 1.0 / 32 << 5 << 0 << QVector<int>{3001, 2003, 15000};
+    QTest::newRow("zoom 1/32, scrolled") << 1.0 / 32 << 290 << 7 << QVector<int>{3001, 2003, 15000};
+    QTest::newRow("zoom 0.7") << 0.7 << 100 << 0 << QVector<int>{301, 203, 1500};
     QTest::newRow("zoom 16") << 16.0 << 12345 << 0 << QVector<int>{300, 200, 500};
 }
 
