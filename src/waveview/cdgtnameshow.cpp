@@ -2,7 +2,6 @@
 
 #include <QContextMenuEvent>
 #include <QCursor>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -209,7 +208,6 @@ void CDgtNameShow::wheelEvent(QWheelEvent* event)
     // The status pane owns the scroll bar and the zoom arithmetic; here a
     // Control turn with no delta changes nothing.
     if (CWaveShow* view = View())
-        view->DigitalShow()->ApplyWheel(event->angleDelta().y(),
-                                        QGuiApplication::keyboardModifiers(), false);
+        view->DigitalShow()->ApplyWheel(event->angleDelta().y(), event->modifiers(), false);
     event->accept();
 }

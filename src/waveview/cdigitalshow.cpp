@@ -1,6 +1,5 @@
 #include "cdigitalshow.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -522,8 +521,9 @@ void CDigitalShow::OnMouseMoveEvent(QMouseEvent*)
 
 void CDigitalShow::wheelEvent(QWheelEvent* event)
 {
-    // The keys held right now decide, as for every wheel of the view.
-    ApplyWheel(event->angleDelta().y(), QGuiApplication::keyboardModifiers(), true);
+    // The keys held as the wheel turns decide (the event carries the
+    // application's keyboard state of that moment).
+    ApplyWheel(event->angleDelta().y(), event->modifiers(), true);
     event->accept();
 }
 

@@ -271,28 +271,24 @@ void TestCDgtNameShow::wheel()
     CDigitalShow* pane = view.DigitalShow();
     CWaveShowAttr& attr = record->m_showAttr;
 
-    auto turn = [column](int delta) {
+    auto turn = [column](int delta, Qt::KeyboardModifiers keys) {
         QWheelEvent e(QPointF(5, 5), column->mapToGlobal(QPoint(5, 5)), QPoint(),
-                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                      QPoint(0, delta), Qt::NoButton, keys, Qt::NoScrollPhase, false);
         QApplication::sendEvent(column, &e);
     };
 
     // Control held: a turn up raises the factor, no delta changes nothing.
-    QTest::keyPress(column, Qt::Key_Control, Qt::ControlModifier);
-    turn(120);
+    turn(120, Qt::ControlModifier);
     QVERIFY(qAbs(attr.m_dgtZoom - 1.1) < 1e-9);
-    turn(0);
+    turn(0, Qt::ControlModifier);
     QVERIFY(qAbs(attr.m_dgtZoom - 1.1) < 1e-9);
-    QTest::keyRelease(column, Qt::Key_Control, Qt::NoModifier);
 
     // Shift held: the time zoom doubles.
-    QTest::keyPress(column, Qt::Key_Shift, Qt::ShiftModifier);
-    turn(120);
+    turn(120, Qt::ShiftModifier);
     QCOMPARE(attr.m_zoomX, 2.0);
-    QTest::keyRelease(column, Qt::Key_Shift, Qt::NoModifier);
 
     // No key: scrolls both status panes through the pane's scroll bar.
-    turn(-240);
+    turn(-240, Qt::NoModifier);
     QCOMPARE(pane->ScrollBar()->value(), 24);
     QCOMPARE(pane->VScrollPos(), 24);
     QCOMPARE(column->ScrollPos(), 24);

@@ -36,7 +36,7 @@ private slots:
     void leftAndRightPress();
     void pressOnMarkPicks();
     void wheel();
-    void wheelReadsHeldKeys();
+    void wheelEvent();
     void printRect();
     void printTraces();
     void printMarkBlackAndWhite();
@@ -673,7 +673,7 @@ void TestCDigitalShow::wheel()
     QVERIFY(qAbs(attr.m_dgtZoom - 1.0) < 1e-9);
 }
 
-void TestCDigitalShow::wheelReadsHeldKeys()
+void TestCDigitalShow::wheelEvent()
 {
     auto record = Record({QStringLiteral("0101")});
     CWaveShow view;
@@ -683,13 +683,13 @@ void TestCDigitalShow::wheelReadsHeldKeys()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     CDigitalShow* pane = view.DigitalShow();
 
-    // The keys held when the wheel turns decide, whatever the event says.
-    QTest::keyPress(pane, Qt::Key_Control, Qt::ControlModifier);
+    // A wheel turn with Control held raises the row height factor.
     QWheelEvent wheel(QPointF(10, 10), pane->mapToGlobal(QPoint(10, 10)), QPoint(),
-                      QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                      QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                      false);
     QApplication::sendEvent(pane, &wheel);
-    QTest::keyRelease(pane, Qt::Key_Control, Qt::NoModifier);
     QVERIFY(qAbs(record->m_showAttr.m_dgtZoom - 1.1) < 1e-9);
+    QVERIFY(wheel.isAccepted());
 }
 
 void TestCDigitalShow::printRect()
