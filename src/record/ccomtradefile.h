@@ -121,9 +121,24 @@ public:
     bool ReadInfFile();
     bool WriteInfFile();
 
-    // Post-load preparation and unfolding of low-rate segments.
+    // -- Preparation after loading (ccomtradefile_prepare.cpp) --
+    // Fills the display block (names, scales, status-area mode), the
+    // maxima, phase numbers, the line-frequency default and the phasor
+    // series; the phasors are computed when the environment asks for them.
     void PrepareAfterLoad();
+    // Replaces every segment at 50 Hz or below by 600 Hz synthetic cycles
+    // of twelve points that join the phase of the neighbouring segments.
+    // Always true.
     bool UnfoldLowRateSegments();
+    // Phase at the first sample and just after the last sample of every
+    // segment faster than 50 Hz, per analogue channel: entry
+    // (segment * m_analogCount + channel) * 2 and the next one. Writes
+    // nothing at or past length.
+    void ComputeSegmentPhases(double* table, int length);
+    // -- Display-option file (ccomtradefile_displayoption.cpp) --
+    // Reads "displayoption.attr" of the working directory into m_showAttr.
+    void LoadDisplayOption();
+    // -- end of preparation --
 
     // ---- Other loaders and savers (ccomtradefile_other.cpp) ----
     // None shows a message; a failure is false, in some cases with a text
@@ -241,6 +256,24 @@ bool DelAnaChannel(QList<CAnaChannel>& list, int index);
 bool GetAnaChannel(const QList<CAnaChannel>& list, int index, CAnaChannel& out);
 bool DelDgtChannel(QList<CDgtChannel>& list, int index);
 bool GetDgtChannel(const QList<CDgtChannel>& list, int index, CDgtChannel& out);
+
+// Helpers of the preparation (ccomtradefile_prepare.cpp).
+// One-cycle effective value and phase (degrees since the last rising zero
+// crossing) of every sample; n samples at `rate` Hz.
+void CalcRmsPhase(const double* samples, int n, unsigned int rate, double* magnitudes,
+                  double* phases);
+// Inserts the elements of `inserted` after element p of target (p < 0: in
+// front; p at or past the last element: appended). Always true.
+bool VecInsertAfter(QVector<int>& target, const QVector<int>& inserted, int p);
+bool VecInsertAfter(QVector<qint64>& target, const QVector<qint64>& inserted, int p);
+bool InsertBits(QBitArray& target, const QBitArray& inserted, int p);
+bool InsertBytes(QByteArray& target, const QByteArray& inserted, int p);
+// Removes n elements from p on (nothing for n <= 0 or p outside the
+// elements; cut to p elements when fewer follow). Always true.
+bool VecRemove(QVector<int>& target, int p, int n);
+bool VecRemove(QVector<qint64>& target, int p, int n);
+bool RemoveBits(QBitArray& target, int p, int n);
+bool RemoveBytes(QByteArray& target, int p, int n);
 
 // ---- Free functions of the other loaders (ccomtradefile_other.cpp) ----
 

@@ -1,23 +1,110 @@
 #include "canalogueshow.h"
 
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSpacerItem>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 #include "ccomtradefile.h"
+#include "ctimeaxisshow.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
+#include "tracecolors.h"
+#include "tracegeometry.h"
 #include "wavelayout.h"
+
+using TraceGeometry::SampleSpacing;
+using TraceGeometry::Segment;
+
+namespace {
+
+// Segments slower than this are drawn as bars.
+constexpr double kBarRateLimit = 100.1;
+// Lines are handed to the painter in batches of this many.
+constexpr int kLineBatch = 4096;
+// Trace offsets are kept within this many pixels of the baseline; far
+// beyond any screen or page, and safe for the painter's arithmetic.
+constexpr double kMaxOffset = 1 << 22;
+
+// trunc(d) kept within +-kMaxOffset; NaN counts as 0.
+int TruncOffset(double d)
+{
+    if (std::isnan(d))
+        return 0;
+    return int(std::trunc(std::max(-kMaxOffset, std::min(kMaxOffset, d))));
+}
+
+int ClampToInt(qint64 v)
+{
+    return int(std::max<qint64>(INT_MIN, std::min<qint64>(INT_MAX, v)));
+}
+
+double RawValue(const CAnaChannel& channel, qint64 sample)
+{
+    double v = 0.0;
+    channel.GetValue(int(sample), 0, v);
+    return v;
+}
+
+// The bands of the layout that hold a printed channel, stacked from y = 0.
+QVector<WaveLayout::AnalogBand> PrintBands(const CComtradeFile& record)
+{
+    const CWaveShowAttr& attr = record.m_showAttr;
+    QVector<WaveLayout::AnalogBand> counted;
+    int top = 0;
+    for (WaveLayout::AnalogBand band : WaveLayout::AnalogBands(attr, record.m_analogCount, 0)) {
+        const bool printed = std::any_of(band.channels.cbegin(), band.channels.cend(),
+                                         [&attr](int j) { return attr.m_anaPrinted[j] != 0; });
+        if (!printed)
+            continue;
+        band.top = top;
+        top += band.height;
+        counted.append(band);
+    }
+    return counted;
+}
+
+// Thinned columns give the very pixels of the full trace for solid lines
+// one pixel wide (the painter's cosmetic lines: each line covers exactly the
+// pixels from one end to the other). Dashes depend on every line's length,
+// and wide strokes are filled as polygons whose edges may round differently,
+// so those keep every sample.
+bool Thinnable(const QPen& pen)
+{
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+}
+
+bool SameMark(const WAVELABEL& a, const WAVELABEL& b)
+{
+    return a.m_channel == b.m_channel && a.m_text == b.m_text && a.m_time == b.m_time;
+}
+
+} // namespace
 
 CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
     : QWidget(parent, flags),
       m_nCompareY(-1),
       m_pWaveFile(nullptr),
+      m_nSelLabel(-1),
+      m_font(QStringLiteral("Arial"), 10),
+      m_nPointerX(-1),
       m_nVScroll(0),
-      m_nHScroll(0)
+      m_nHScroll(0),
+      m_thinColumns(true)
 {
+    const QColor penColours[8] = {QColor(224, 224, 224), QColor(192, 192, 192),
+                                  QColor(0, 0, 128),     QColor(255, 0, 0),
+                                  QColor(128, 128, 128), QColor(0, 255, 255),
+                                  QColor(255, 255, 255), QColor(0, 0, 0)};
+    for (int i = 0; i < 8; ++i)
+        m_pen[i] = QPen(penColours[i], 1, Qt::SolidLine);
+
     PaneUtil::PreparePane(this, CWaveToolEnv::GetInstance()->m_waveBackColor);
 
     // The scroll bar stands at the right edge over the full height.
@@ -38,9 +125,15 @@ CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
     setCursor(Qt::CrossCursor);
 }
 
+CWaveShow* CAnalogueShow::View() const
+{
+    return qobject_cast<CWaveShow*>(parentWidget());
+}
+
 bool CAnalogueShow::SetWaveFile(CComtradeFile* file)
 {
     m_pWaveFile = file;
+    DropLabelPick();
     UpdateScrollRange();
     update();
     return true;
@@ -70,17 +163,221 @@ void CAnalogueShow::UpdateScrollRange()
 void CAnalogueShow::VerticalScrollBarMove(int value)
 {
     setCursor(Qt::PointingHandCursor);
-    if (auto* view = qobject_cast<CWaveShow*>(parentWidget()))
+    if (CWaveShow* view = View())
         view->SetAnaVScroll(value);
     else
         SetVScrollPos(value);
 }
 
+// ---- marks ----
+
+int CAnalogueShow::PickedLabel()
+{
+    if (m_nSelLabel < 0)
+        return -1;
+    if (!m_pWaveFile || m_nSelLabel >= m_pWaveFile->m_labels.size()
+        || !SameMark(m_pWaveFile->m_labels.at(m_nSelLabel), m_selLabel)) {
+        DropLabelPick();
+        return -1;
+    }
+    return m_nSelLabel;
+}
+
+void CAnalogueShow::DropLabelPick()
+{
+    m_nSelLabel = -1;
+    m_selLabel = WAVELABEL();
+}
+
+// ---- mouse ----
+
+int CAnalogueShow::RecordX(int paneX) const
+{
+    const qint64 x = qint64(paneX) + m_nHScroll;
+    return ClampToInt(std::max<qint64>(0, std::min<qint64>(x, m_pWaveFile->TotalWidthX())));
+}
+
+void CAnalogueShow::OnMousePressEvent(QMouseEvent* e)
+{
+    CWaveShow* view = View();
+    const int mode = view ? view->MouseMode() : 3;
+    if (mode == 0 || mode == 1) {
+        // Band zoom: the pressed channel's band grows or shrinks.
+        if (e->button() == Qt::LeftButton) {
+            if (view) {
+                view->HitTestAnaName(m_nVScroll, e->pos().y());
+                // The band zoom slots belong to the view's commands.
+                QMetaObject::invokeMethod(view, mode == 0 ? "OnAnaAreaIn" : "OnAnaAreaOut");
+            }
+        } else if (view) {
+            view->SetMouseMode(3);
+        }
+        QWidget::mousePressEvent(e);
+        return;
+    }
+
+    if (e->button() == Qt::LeftButton && m_pWaveFile) {
+        if (PickedLabel() >= 0) {
+            DropLabelPick();
+            update();
+            QWidget::mousePressEvent(e);
+            return;
+        }
+        const QPoint p(e->pos().x() + m_nHScroll, e->pos().y() + m_nVScroll);
+        if (const WAVELABEL* hit = m_pWaveFile->LabelAt(p)) {
+            const QList<WAVELABEL>& labels = m_pWaveFile->m_labels;
+            for (int i = 0; i < labels.size(); ++i) {
+                if (&labels.at(i) == hit) {
+                    m_nSelLabel = i;
+                    m_selLabel = *hit;
+                    break;
+                }
+            }
+            update();
+            QWidget::mousePressEvent(e);
+            return;
+        }
+    }
+
+    doMousePress(e);
+    if (view) {
+        view->UpdateShow(CWaveShow::PartAnalogue);
+        view->UpdateShow(CWaveShow::PartDigital);
+        view->UpdateShow(CWaveShow::PartTimeAxis);
+        view->UpdateShow(CWaveShow::PartAnaAxis);
+        view->UpdateShow(CWaveShow::PartLineStatus);
+        view->EmitStatusEmited();
+    } else {
+        update();
+    }
+    QWidget::mousePressEvent(e);
+}
+
+void CAnalogueShow::doMousePress(QMouseEvent* e)
+{
+    if (!m_pWaveFile)
+        return;
+    int x = RecordX(e->pos().x());
+    double sample = m_pWaveFile->XToSample(x);
+    // The record's last pixel lies past its last sample; a click there
+    // lands on the last sample.
+    const int total = m_pWaveFile->TotalSamples();
+    if (total > 0 && sample > total - 1) {
+        x = m_pWaveFile->SampleToX(total - 1);
+        sample = m_pWaveFile->XToSample(x);
+    }
+    const double time = m_pWaveFile->XToTime(x);
+    CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    if (e->button() == Qt::LeftButton) {
+        attr.m_lineCTime = time;
+        attr.m_lineCSample = sample + 0.1;
+        m_pWaveFile->EmitLineCChanged();
+    } else if (e->button() == Qt::RightButton) {
+        attr.m_lineBTime = time;
+        attr.m_lineBSample = sample + 0.1;
+        m_pWaveFile->EmitLineBChanged();
+    }
+}
+
+void CAnalogueShow::OnMouseMoveEvent(QMouseEvent* e)
+{
+    setCursor(Qt::CrossCursor);
+    CWaveShow* view = View();
+    const int mode = view ? view->MouseMode() : 3;
+    if (mode != 0 && mode != 1 && m_pWaveFile) {
+        const int picked = PickedLabel();
+        if (picked >= 0) {
+            WAVELABEL& label = m_pWaveFile->m_labels[picked];
+            label.m_sample = int(m_pWaveFile->XToSample(RecordX(e->pos().x())));
+            const double zoom = m_pWaveFile->m_showAttr.m_anaZoom;
+            if (zoom != 0.0)
+                label.m_offsetY = double(e->pos().y() + m_nVScroll) / zoom;
+            m_selLabel = label;
+            update();
+        }
+        doMouseMove(e);
+    }
+    QWidget::mouseMoveEvent(e);
+}
+
+void CAnalogueShow::doMouseMove(QMouseEvent* e)
+{
+    if (!m_pWaveFile || e->pos().x() < 0)
+        return;
+    m_nPointerX = e->pos().x();
+    const int x = RecordX(e->pos().x());
+    m_pWaveFile->m_showAttr.m_pointerTime = m_pWaveFile->XToTime(x);
+    m_pWaveFile->m_showAttr.m_pointerSample = m_pWaveFile->XToSample(x) + 0.1;
+}
+
+void CAnalogueShow::OnMouseReleaseEvent(QMouseEvent* e)
+{
+    QWidget::mouseReleaseEvent(e);
+}
+
+void CAnalogueShow::wheelEvent(QWheelEvent* event)
+{
+    if (!m_pWaveFile) {
+        event->ignore();
+        return;
+    }
+    CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    const int delta =
+        event->angleDelta().y() != 0 ? event->angleDelta().y() : event->angleDelta().x();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    CWaveShow* view = View();
+    if (mods == Qt::ShiftModifier) {
+        attr.m_zoomX = delta > 0 ? attr.m_zoomX * 2 : attr.m_zoomX / 2;
+        attr.m_zoomX = std::min(attr.m_zoomX, 16.0);
+        if (attr.m_zoomX * 256 < 8)
+            attr.m_zoomX = 0.03125;
+        if (view)
+            view->TimeAxisShow()->UpdateScrollRange();
+    } else {
+        if (mods == Qt::ControlModifier) {
+            if (delta > 0)
+                attr.m_anaZoom += 0.1;
+            else if (delta < 0)
+                attr.m_anaZoom -= 0.1;
+        } else {
+            m_pScrollBar->setValue(m_pScrollBar->value() - delta / 10);
+        }
+        attr.m_anaZoom = std::max(0.5, std::min(20.0, attr.m_anaZoom));
+        UpdateScrollRange();
+    }
+    if (view) {
+        for (int part = CWaveShow::PartAnaAxis; part <= CWaveShow::PartTimeAxis; ++part)
+            view->UpdateShow(part);
+    } else {
+        update();
+    }
+    event->accept();
+}
+
+// ---- screen painting ----
+
 void CAnalogueShow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setBrush(Qt::white);
-    DrawBackground(&painter);
+    DrawAll(&painter);
+}
+
+void CAnalogueShow::DrawAll(QPainter* painter)
+{
+    if (!m_pWaveFile)
+        return;
+    const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    DrawBackground(painter);
+    DrawWave(painter);
+    if (env->m_showBaseLine)
+        DrawCursor(painter, attr.m_lineBSample, env->m_baseLineColor);
+    if (env->m_showTriggerLine)
+        DrawCursor(painter, attr.m_triggerLineSample, QColor(255, 0, 0));
+    DrawCursor(painter, attr.m_lineCSample, env->m_staticLineColor);
+    if (env->m_showCompLine)
+        DrawCompareLine(painter);
 }
 
 void CAnalogueShow::DrawBackground(QPainter* painter)
@@ -95,5 +392,406 @@ void CAnalogueShow::DrawBackground(QPainter* painter)
     painter->setPen(back);
     painter->setBrush(back);
     painter->drawRect(r);
+    painter->restore();
+}
+
+QPen CAnalogueShow::TracePen(int j, const QColor& colour) const
+{
+    const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    return QPen(QBrush(colour), attr.m_anaLineWidth[j], Qt::PenStyle(attr.m_anaLineStyle[j]),
+                Qt::SquareCap, Qt::BevelJoin);
+}
+
+void CAnalogueShow::DrawWave(QPainter* painter)
+{
+    const CComtradeFile& record = *m_pWaveFile;
+    const CWaveShowAttr& attr = record.m_showAttr;
+    const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+
+    QRect r = painter->viewport();
+    const qint64 visibleRight = qint64(record.TotalWidthX()) - m_nHScroll;
+    if (visibleRight < r.right())
+        r.setRight(ClampToInt(visibleRight));
+    if (r.right() < r.left())
+        return;
+
+    const SampleSpacing spacing(attr);
+    const QVector<Segment> segments = TraceGeometry::Segments(record);
+    const int channelCount = std::min<int>(record.m_analogCount, record.m_analogs.size());
+
+    TraceStyle style;
+    style.zoom = attr.m_anaZoom;
+    style.divisor = 90.0;
+    style.left = m_nHScroll;
+    style.right = qint64(m_nHScroll) + r.width();
+    style.shiftX = -m_nHScroll;
+    style.screen = true;
+
+    for (const WaveLayout::AnalogBand& band :
+         WaveLayout::AnalogBands(attr, record.m_analogCount, -m_nVScroll)) {
+        if (band.top > r.bottom())
+            break;
+        if (band.bottom() < -band.height)
+            continue;
+        for (int j : band.channels) {
+            if (j >= channelCount)
+                continue;
+            const CAnaChannel& channel = record.m_analogs.at(j);
+            painter->save();
+            const int phase = channel.m_phaseNo;
+            const QColor colour =
+                phase >= 1 && phase <= 3 ? PhaseColors[phase - 1] : attr.m_markColor;
+            const QPen pen = TracePen(j, colour);
+            painter->setPen(pen);
+            style.scale = attr.m_anaScale[j];
+            style.baseline = band.baseline();
+            style.thin = m_thinColumns && Thinnable(pen);
+            DrawTrace(painter, channel, segments, spacing, style);
+
+            if (env->m_showLabel) {
+                for (const WAVELABEL& label : record.m_labels) {
+                    if (label.m_channel != channel.m_name)
+                        continue;
+                    QPoint anchor;
+                    // A mark whose time has no sample has no place on the
+                    // trace; the others are still drawn.
+                    if (!MarkAnchor(label, channel, j, band.baseline(), anchor))
+                        continue;
+                    anchor.rx() -= m_nHScroll;
+                    DrawMark(painter, label, anchor);
+                }
+            }
+            painter->restore();
+        }
+    }
+}
+
+bool CAnalogueShow::MarkAnchor(const WAVELABEL& label, const CAnaChannel& channel, int j,
+                               int baseline, QPoint& anchor) const
+{
+    const CComtradeFile& record = *m_pWaveFile;
+    const int x = record.TimeToX(label.m_time);
+    const double s = std::trunc(0.5 + record.XToSample(x));
+    if (!(s >= 0.0) || s >= double(record.TotalSamples()))
+        return false;
+    const double v = RawValue(channel, qint64(s));
+    const CWaveShowAttr& attr = record.m_showAttr;
+    anchor = QPoint(x, baseline + TruncOffset(attr.m_anaScale[j] * v / 100 * attr.m_anaZoom));
+    return true;
+}
+
+void CAnalogueShow::FlushLines(QPainter* painter)
+{
+    if (!m_lines.isEmpty())
+        painter->drawLines(m_lines.constData(), m_lines.size());
+    m_lines.clear();
+}
+
+void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
+                              const QVector<Segment>& segments, const SampleSpacing& spacing,
+                              const TraceStyle& style)
+{
+    if (painter->pen().style() == Qt::NoPen)
+        return;
+    m_lines.clear();
+
+    QPoint prev;
+    bool hasPrev = false;
+    bool drawnNormal = false; // screen: some point of a normal segment drawn
+
+    auto lineTo = [&](const QPoint& from, const QPoint& to) {
+        m_lines.append(QLine(from, to));
+        if (m_lines.size() >= kLineBatch)
+            FlushLines(painter);
+    };
+    // A point of a normal segment: joined to the one before it.
+    auto normalPoint = [&](const QPoint& p) {
+        if (hasPrev && (drawnNormal || !style.screen))
+            lineTo(prev, p);
+        prev = p;
+        hasPrev = true;
+        drawnNormal = true;
+    };
+    auto offsetAt = [&](qint64 sample) {
+        return TruncOffset(style.scale * RawValue(channel, sample) / style.divisor * style.zoom);
+    };
+
+    for (const Segment& segment : segments) {
+        if (style.screen) {
+            // A segment ending left of the view is passed as a whole; one
+            // starting right of it ends the channel.
+            if (segment.endX - style.left < 0)
+                continue;
+            if (segment.startX - style.left > style.right - style.left)
+                break;
+        } else {
+            // On pages every segment starts a new line.
+            hasPrev = false;
+        }
+        const TraceGeometry::SampleRange range =
+            TraceGeometry::VisibleSamples(spacing, segment, style.left, style.right);
+        if (range.IsEmpty())
+            continue;
+
+        if (segment.rate < kBarRateLimit) {
+            // Bars: a vertical line per sample, mirrored about the baseline.
+            // Bars sharing a column are nested, so the longest covers them.
+            int columnX = 0;
+            bool haveBest = false;
+            QLine best;
+            int bestLength = -1;
+            for (qint64 l = range.first; l < range.end; ++l) {
+                const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
+                const int t = offsetAt(segment.firstSample + l);
+                const QPoint p(x, style.baseline - t);
+                if (l == range.first && style.screen && hasPrev)
+                    lineTo(prev, p);
+                const QLine bar(x, style.baseline - t - 1, x, style.baseline + t + 1);
+                if (!style.thin) {
+                    lineTo(bar.p1(), bar.p2());
+                } else {
+                    const int length = std::abs(2 * t + 2);
+                    if (haveBest && x != columnX) {
+                        lineTo(best.p1(), best.p2());
+                        haveBest = false;
+                    }
+                    if (!haveBest || length > bestLength) {
+                        best = bar;
+                        bestLength = length;
+                        columnX = x;
+                        haveBest = true;
+                    }
+                }
+                prev = p;
+                hasPrev = true;
+            }
+            if (haveBest)
+                lineTo(best.p1(), best.p2());
+            continue;
+        }
+
+        const qint64 rawSize = channel.m_raw.size();
+        for (qint64 l = range.first; l < range.end;) {
+            const qint64 next =
+                style.thin ? TraceGeometry::NextColumn(spacing, l, range.end) : l + 1;
+            const qint64 sample = segment.firstSample + l;
+            const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
+            auto point = [&](qint64 at) {
+                return QPoint(x, style.baseline - offsetAt(sample + at));
+            };
+            const qint64 n = next - l;
+            if (n <= 4 || sample + n > rawSize) {
+                for (qint64 i = 0; i < n; ++i)
+                    normalPoint(point(i));
+            } else {
+                // Several samples in this column: the first, the extremes
+                // in the order they come, the last.
+                TraceGeometry::Extremes e = TraceGeometry::ColumnExtremes(
+                    channel.m_raw.constData() + sample, n, channel.m_min, channel.m_max);
+                if (e.maxAt < e.minAt)
+                    std::swap(e.minAt, e.maxAt);
+                normalPoint(point(0));
+                if (e.minAt != 0 && e.minAt != n - 1)
+                    normalPoint(point(e.minAt));
+                if (e.maxAt != e.minAt && e.maxAt != 0 && e.maxAt != n - 1)
+                    normalPoint(point(e.maxAt));
+                normalPoint(point(n - 1));
+            }
+            l = next;
+        }
+    }
+    FlushLines(painter);
+}
+
+void CAnalogueShow::DrawMark(QPainter* painter, const WAVELABEL& label, const QPoint& anchor)
+{
+    const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    const QRect box(m_pWaveFile->SampleToX(label.m_sample) - m_nHScroll,
+                    TruncOffset(label.m_offsetY * attr.m_anaZoom) - m_nVScroll,
+                    label.m_boxSize.width(), label.m_boxSize.height());
+
+    painter->save();
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    painter->setPen(QPen(env->m_labelFrameColor, 1, Qt::SolidLine));
+    painter->setBrush(env->m_labelBackColor);
+    painter->drawRect(box);
+    painter->setBackgroundMode(Qt::TransparentMode);
+
+    const int middle = (box.left() + box.right()) / 2;
+    const QPoint start = box.top() < anchor.y() ? QPoint(middle, box.bottom())
+                                                : QPoint(middle, box.top());
+    painter->setPen(env->m_labelTextColor);
+    painter->drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label.m_text);
+    painter->setPen(QPen(env->m_labelConnectColor, 1, Qt::DotLine));
+    painter->drawLine(start, anchor);
+    painter->restore();
+}
+
+void CAnalogueShow::DrawCursor(QPainter* painter, double sample, const QColor& colour)
+{
+    const CComtradeFile& record = *m_pWaveFile;
+    const int total = record.TotalWidthX();
+    // A position outside the record stands at its right edge.
+    int x = total;
+    if (sample >= 0.0 && sample < double(record.TotalSamples())) {
+        x = record.SampleToX(int(sample));
+        if (x < 0 || x > total)
+            x = total;
+    }
+    const qint64 paneX = qint64(x) - m_nHScroll;
+    if (paneX < rect().left() || paneX > rect().right())
+        return;
+    painter->save();
+    m_pen[5].setColor(colour);
+    painter->setPen(m_pen[5]);
+    painter->drawLine(int(paneX), 0, int(paneX), rect().bottom());
+    painter->restore();
+}
+
+void CAnalogueShow::DrawCompareLine(QPainter* painter)
+{
+    if (m_nCompareY < 1)
+        return;
+    painter->save();
+    painter->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter->setPen(m_pen[2]);
+    painter->drawLine(rect().left(), m_nCompareY, rect().right(), m_nCompareY);
+    painter->restore();
+}
+
+// ---- page piece ----
+
+QRect CAnalogueShow::GetPrintRect() const
+{
+    if (!m_pWaveFile)
+        return QRect();
+    const CComtradeFile& record = *m_pWaveFile;
+    const int segments = std::min<int>(record.m_rateCount, CComtradeFile::MaxSegments);
+    if (segments <= 0)
+        return QRect(0, 0, 0, 0);
+    int height = 0;
+    for (const WaveLayout::AnalogBand& band : PrintBands(record))
+        height += band.height;
+    const int left = record.SegmentStartX(0);
+    return QRect(left, 0, record.SegmentEndX(segments - 1) - left, height);
+}
+
+void CAnalogueShow::Print(QPainter* painter, const QRect& clip, const QPoint& offset, bool colour)
+{
+    if (!m_pWaveFile)
+        return;
+    painter->save();
+    painter->setClipRect(clip.translated(offset), Qt::IntersectClip);
+    PrintGrid(painter, clip, offset, colour);
+    PrintWaves(painter, clip, offset, colour);
+    painter->restore();
+}
+
+void CAnalogueShow::PrintGrid(QPainter* painter, const QRect& clip, const QPoint& offset,
+                              bool colour)
+{
+    const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    if (!env->m_showGrid)
+        return;
+    QRect c = clip;
+    c.setRight(std::min(c.right(), m_pWaveFile->TotalWidthX()));
+    if (c.right() < c.left())
+        return;
+    painter->save();
+    painter->setPen(QPen(colour ? env->m_gridColor : QColor(Qt::lightGray), 0, Qt::DotLine));
+    for (const WaveLayout::AnalogBand& band : PrintBands(*m_pWaveFile)) {
+        const int y = band.baseline();
+        if (y >= c.top() && y <= c.bottom())
+            painter->drawLine(c.left() + offset.x(), y + offset.y(), c.right() + offset.x(),
+                              y + offset.y());
+    }
+    painter->restore();
+}
+
+void CAnalogueShow::PrintWaves(QPainter* painter, const QRect& clip, const QPoint& offset,
+                               bool colour)
+{
+    const CComtradeFile& record = *m_pWaveFile;
+    const CWaveShowAttr& attr = record.m_showAttr;
+    QRect c = clip;
+    c.setRight(std::min(c.right(), record.TotalWidthX()));
+    if (c.right() < c.left())
+        return;
+
+    painter->save();
+    if (!colour)
+        painter->setPen(m_pen[7]);
+
+    const SampleSpacing spacing(attr);
+    const QVector<Segment> segments = TraceGeometry::Segments(record);
+    const int channelCount = std::min<int>(record.m_analogCount, record.m_analogs.size());
+
+    TraceStyle style;
+    style.zoom = attr.m_anaZoom;
+    style.divisor = 100.0;
+    style.left = c.left();
+    style.right = c.right();
+    style.shiftX = offset.x();
+    style.screen = false;
+
+    for (const WaveLayout::AnalogBand& band : PrintBands(record)) {
+        for (int j : band.channels) {
+            if (j >= channelCount || !attr.m_anaPrinted[j])
+                continue;
+            const CAnaChannel& channel = record.m_analogs.at(j);
+            if (colour)
+                painter->setPen(TracePen(j, attr.m_anaColor[j]));
+            style.scale = attr.m_anaScale[j];
+            style.baseline = band.baseline() + offset.y();
+            style.thin = m_thinColumns && Thinnable(painter->pen());
+            DrawTrace(painter, channel, segments, spacing, style);
+
+            for (const WAVELABEL& label : record.m_labels) {
+                if (label.m_channel != channel.m_name)
+                    continue;
+                QPoint anchor;
+                if (!MarkAnchor(label, channel, j, band.baseline(), anchor))
+                    continue;
+                PrintMark(painter, c, offset, colour, label, anchor);
+            }
+        }
+    }
+    painter->restore();
+}
+
+void CAnalogueShow::PrintMark(QPainter* painter, const QRect&, const QPoint& offset, bool colour,
+                              const WAVELABEL& label, const QPoint& anchor)
+{
+    const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    const QRect box(m_pWaveFile->SampleToX(label.m_sample) + offset.x(),
+                    TruncOffset(attr.m_anaZoom * label.m_offsetY) + offset.y(),
+                    label.m_boxSize.width(), label.m_boxSize.height());
+    const QPoint end = anchor + offset;
+
+    painter->save();
+    QFont font;
+    font.setPixelSize(12);
+    painter->setFont(font);
+    const QPen framePen(env->m_labelFrameColor, 1, Qt::SolidLine);
+    if (colour) {
+        painter->setPen(framePen);
+        painter->setBrush(env->m_labelBackColor);
+    } else {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(Qt::NoBrush);
+    }
+    painter->setBackgroundMode(Qt::OpaqueMode);
+    painter->drawRect(box);
+    painter->setBackgroundMode(Qt::TransparentMode);
+    painter->setPen(colour ? framePen : QPen(Qt::black));
+    painter->drawText(box, Qt::AlignCenter | Qt::TextSingleLine, label.m_text);
+
+    const int middle = (box.left() + box.right()) / 2;
+    const QPoint start = box.top() < end.y() ? QPoint(middle, box.bottom())
+                                             : QPoint(middle, box.top());
+    painter->setPen(QPen(env->m_labelConnectColor, 1, Qt::DotLine));
+    painter->drawLine(start, end);
     painter->restore();
 }

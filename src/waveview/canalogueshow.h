@@ -1,15 +1,33 @@
 #ifndef CANALOGUESHOW_H
 #define CANALOGUESHOW_H
 
+#include <QFont>
+#include <QLine>
+#include <QPen>
+#include <QPoint>
+#include <QVector>
 #include <QWidget>
 
+#include "wavelabel.h"
+
+class CAnaChannel;
 class CComtradeFile;
+class CWaveShow;
+class QMouseEvent;
 class QScrollBar;
+
+namespace TraceGeometry {
+class SampleSpacing;
+struct Segment;
+}
 
 // The analogue waveforms of the wave view: one band per analogue group,
 // stacked in increasing group number, with its own vertical scroll bar at the
 // right edge. Its horizontal offset is set by the view together with the time
-// ruler and the status pane.
+// ruler and the status pane. On top of the traces it draws the record's marks,
+// the cursor lines and the comparison line; a left click sets Line C, a right
+// click Line B, a mark can be picked up and carried, and the wheel zooms and
+// scrolls. It also paints the analogue part of pages and pictures.
 class CAnalogueShow : public QWidget
 {
     Q_OBJECT
@@ -17,6 +35,7 @@ public:
     explicit CAnalogueShow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     // Binds the record (not owned), renews the scroll range and repaints.
+    // Any picked mark is dropped.
     bool SetWaveFile(CComtradeFile* file);
     CComtradeFile* WaveFile() const { return m_pWaveFile; }
 
@@ -30,25 +49,112 @@ public:
     // pane height, at least 0. Nothing without a record.
     void UpdateScrollRange();
 
+    // ---- Page piece (record coordinates, no scroll offsets) ----
+
+    // Draws the analogue traces and marks inside the clip, every point moved
+    // by the offset; black and white when colour is off.
+    void Print(QPainter* painter, const QRect& clip, const QPoint& offset, bool colour);
+    // The piece's extent: the record's width by the bands that hold a
+    // printed channel; (0, 0, 0, 0) without rate segments, null without a
+    // record.
+    QRect GetPrintRect() const;
+
+    // ---- Marks ----
+
+    // Index in the record's mark list of the picked mark, or -1. A pick whose
+    // mark is no longer where it was (the list was emptied, shortened or
+    // replaced) is dropped here.
+    int PickedLabel();
+    // Forgets the picked mark; the view calls it whenever it changes the
+    // record's mark list.
+    void DropLabelPick();
+
+    // Solid traces one pixel wide draw, of several samples in one pixel
+    // column, only the first, lowest, highest and last (the same pixels, far
+    // fewer lines). On by default; off draws every sample.
+    void SetColumnThinning(bool on) { m_thinColumns = on; }
+    bool ColumnThinning() const { return m_thinColumns; }
+
     // y of the comparison line in the pane; -1 for none.
     int m_nCompareY;
 
 public slots:
     // The scroll bar moved: the view scrolls this pane and the axis column.
     void VerticalScrollBarMove(int value);
+    // Line C (left button) or Line B (right button) to the pointer.
+    void doMousePress(QMouseEvent* e);
+    // The pointer position into the display block.
+    void doMouseMove(QMouseEvent* e);
+    // The view's mouse routing hands the pane's press, release and move
+    // events to these.
+    void OnMousePressEvent(QMouseEvent* e);
+    void OnMouseReleaseEvent(QMouseEvent* e);
+    void OnMouseMoveEvent(QMouseEvent* e);
 
 protected:
+    void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     // The pane has no context menu.
     void contextMenuEvent(QContextMenuEvent*) override {}
 
 private:
+    // How one channel's trace is laid out and joined.
+    struct TraceStyle
+    {
+        double scale = 0.0;   // the channel's scale
+        double zoom = 1.0;    // analogue height factor
+        double divisor = 90;  // 90 on screen, 100 on pages
+        int baseline = 0;     // y of the band's baseline where drawn
+        qint64 left = 0;      // record x range drawn, both ends included
+        qint64 right = -1;
+        int shiftX = 0;       // added to a record x to give the drawn x
+        bool screen = true;   // screen joins; pages join within segments only
+        bool thin = false;    // column thinning allowed (solid pen)
+    };
+
+    CWaveShow* View() const;
+
+    void DrawAll(QPainter* painter);
     void DrawBackground(QPainter* painter);
+    void DrawWave(QPainter* painter);
+    void DrawMark(QPainter* painter, const WAVELABEL& label, const QPoint& anchor);
+    void DrawCursor(QPainter* painter, double sample, const QColor& colour);
+    void DrawCompareLine(QPainter* painter);
+
+    void PrintGrid(QPainter* painter, const QRect& clip, const QPoint& offset, bool colour);
+    void PrintWaves(QPainter* painter, const QRect& clip, const QPoint& offset, bool colour);
+    void PrintMark(QPainter* painter, const QRect& clip, const QPoint& offset, bool colour,
+                   const WAVELABEL& label, const QPoint& anchor);
+
+    // Draws one channel's trace over the visible samples of every segment.
+    void DrawTrace(QPainter* painter, const CAnaChannel& channel,
+                   const QVector<TraceGeometry::Segment>& segments,
+                   const TraceGeometry::SampleSpacing& spacing, const TraceStyle& style);
+    void FlushLines(QPainter* painter);
+    // Anchor of a mark on channel j: x of its time and the baseline plus the
+    // channel's value at the mark's sample (mirrored), before any shift.
+    // False when the mark's time maps to no sample of the record.
+    bool MarkAnchor(const WAVELABEL& label, const CAnaChannel& channel, int j, int baseline,
+                    QPoint& anchor) const;
+    // Pointer x in record pixels, limited to the record's width.
+    int RecordX(int paneX) const;
+    // The trace pen of channel j on screen or on a colour page.
+    QPen TracePen(int j, const QColor& colour) const;
 
     QScrollBar* m_pScrollBar;
     CComtradeFile* m_pWaveFile;
+    // The picked mark: its index in the record's mark list, -1 for none, and
+    // what it was when picked, to notice a list changed behind the pane.
+    int m_nSelLabel;
+    WAVELABEL m_selLabel;
+    QPen m_pen[8];
+    QFont m_font;
+    int m_nPointerX;
     int m_nVScroll;
     int m_nHScroll;
+    bool m_thinColumns;
+    // Reused between paints so a paint allocates nothing per sample.
+    QVector<QLine> m_lines;
 };
 
 #endif // CANALOGUESHOW_H

@@ -88,6 +88,11 @@ public:
 
     void EmitStatusEmited() { emit StatusEmited(); }
 
+    // Mouse mode: 0 band zoom in, 1 band zoom out, 2 rectangle zoom,
+    // 3 normal (any other value behaves as 3).
+    int MouseMode() const { return m_mouseMode; }
+    void SetMouseMode(int mode) { m_mouseMode = mode; }
+
     CAnalogueShow* AnalogueShow() const { return m_pAnalogueShow; }
     CDigitalShow* DigitalShow() const { return m_pDigitalShow; }
     CAnaAxisShow* AnaAxisShow() const { return m_pAnaAxisShow; }

@@ -1,0 +1,152 @@
+// One paint of the analogue wave pane over a record of 100 channels and
+// 1,000,000 samples at 4000 Hz, at time zoom 1/32, 1 and 16, scrolled to the
+// start, the middle and the end. The pane (1200 x 600, band height 60) shows
+// about 10 bands. The budget is 20 ms per paint at every zoom and position,
+// and the time must not grow with the scroll position: a summary after the
+// runs prints the ms per paint (wall and processor time) and the end/start
+// ratio of each zoom.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "canalogueshow.h"
+#include "ccomtradefile.h"
+#include "cwavetoolenv.h"
+
+namespace {
+
+constexpr int kChannels = 100;
+constexpr int kSamples = 1000000;
+constexpr int kWidth = 1200;
+constexpr int kHeight = 600;
+
+CComtradeFile* Record()
+{
+    static std::unique_ptr<CComtradeFile> record;
+    if (record)
+        return record.get();
+    record = std::make_unique<CComtradeFile>();
+    for (int j = 0; j < kChannels; ++j) {
+        CAnaChannel channel;
+        channel.m_index = j + 1;
+        channel.m_name = QStringLiteral("U%1").arg(j + 1);
+        channel.m_phaseNo = j % 4;
+        channel.m_raw.resize(kSamples);
+        const double phase = j * 0.7;
+        for (int s = 0; s < kSamples; ++s)
+            channel.m_raw[s] = int(std::lround(
+                9000 * std::sin(2 * M_PI * 50 * s / 4000.0 + phase)
+                + 700 * std::sin(2 * M_PI * 350 * s / 4000.0) + int((qint64(s) * 7919 + j) % 201) - 100));
+        record->m_analogs.append(channel);
+        record->m_showAttr.m_anaGroup[j] = j;
+        record->m_showAttr.m_anaHeight[j] = 60.0;
+        record->m_showAttr.m_anaScale[j] = 60.0 * 45.0 / 10000.0;
+    }
+    record->m_analogCount = kChannels;
+    record->m_analogMax = QVector<double>(kChannels, 10000.0);
+    record->m_rateCount = 1;
+    record->m_sampleRates = {4000.0};
+    record->m_sampleCounts = {kSamples};
+    record->m_firstSampleOffset = -100;
+    record->m_showAttr.m_sampleWidth = 2.0;
+    record->m_showAttr.m_anaZoom = 1.0;
+    record->m_showAttr.m_lineCSample = kSamples / 2;
+    return record.get();
+}
+
+// Per label: wall time and processor time of one paint, in ms. The paint
+// runs on one thread, so on a busy machine the processor time is the
+// steadier of the two.
+std::map<std::string, std::pair<double, double>> g_msPerPaint;
+
+const char* const kPositions[] = {"start", "middle", "end"};
+
+void BM_PaintAnalogue(benchmark::State& state)
+{
+    const double zoom = std::pow(2.0, double(state.range(0)));
+    const int position = int(state.range(1));
+    CComtradeFile* record = Record();
+    record->m_showAttr.m_zoomX = zoom;
+
+    CAnalogueShow pane;
+    pane.resize(kWidth, kHeight);
+    pane.SetWaveFile(record);
+    const int total = record->TotalWidthX();
+    const int scroll = position == 0 ? 0 : position == 1 ? total / 2 : total - kWidth;
+    pane.SetHScrollPos(scroll);
+
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        pane.render(&image);
+        benchmark::ClobberMemory();
+    }
+    const std::string name = "zoom 2^" + std::to_string(state.range(0)) + " "
+                             + kPositions[position];
+    state.SetLabel(name);
+}
+
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            g_msPerPaint[run.report_label] = {run.GetAdjustedRealTime() / 1e6,
+                                              run.GetAdjustedCPUTime() / 1e6};
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+BENCHMARK(BM_PaintAnalogue)
+    ->ArgsProduct({{-5, 0, 4}, {0, 1, 2}})
+    ->Unit(benchmark::kNanosecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_showLabel = true;
+    env->m_showBaseLine = true;
+    env->m_showTriggerLine = true;
+
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\nms per paint (budget 20 ms):\n");
+    bool within = true;
+    for (int zoom : {-5, 0, 4}) {
+        const std::string base = "zoom 2^" + std::to_string(zoom) + " ";
+        double start = 0.0;
+        double end = 0.0;
+        for (const char* position : kPositions) {
+            const auto it = g_msPerPaint.find(base + position);
+            if (it == g_msPerPaint.end())
+                continue;
+            std::printf("  %-18s %8.3f ms wall %8.3f ms cpu\n", (base + position).c_str(),
+                        it->second.first, it->second.second);
+            within = within && it->second.second < 20.0;
+            if (std::string(position) == "start")
+                start = it->second.second;
+            if (std::string(position) == "end")
+                end = it->second.second;
+        }
+        if (start > 0.0)
+            std::printf("  %-18s end/start %.2f (cpu)\n", base.c_str(), end / start);
+    }
+    std::printf("%s\n", within ? "all paints within budget" : "BUDGET EXCEEDED");
+    return 0;
+}

@@ -1,0 +1,604 @@
+// Preparation of a loaded record for display, and the unfolding of
+// low-rate segments into synthetic 600 Hz cycles.
+
+#include "ccomtradefile.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "cfourierfilter.h"
+#include "cwavetoolenv.h"
+
+namespace {
+
+// Segments at or below this rate hold one sample per power-system cycle.
+const double kLowRate = 50.0;
+// Rate and points per cycle of an unfolded segment.
+const double kUnfoldRate = 600.0;
+const int kPointsPerCycle = 12;
+// Segments this short get no phasors: less than one cycle at 600 Hz.
+const int kMinPhasorSamples = 12;
+// Scales are only derived from maxima above this.
+const double kMinMax = 1e-5;
+// Degrees to radians as the synthetic waves have always been computed.
+const double kPi = 3.14159265359;
+
+// Truncation toward zero that stays defined for any double.
+qint64 Trunc64(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const double limit = 9.0e18;
+    if (x >= limit)
+        return qint64(limit);
+    if (x <= -limit)
+        return -qint64(limit);
+    return qint64(x);
+}
+
+// Phase of sample i (i >= n) of v: degrees since the last rising zero
+// crossing within the n samples before it, the crossing found by linear
+// interpolation; 0 when the cycle holds no crossing.
+double PhaseAt(const double* v, int n, int i)
+{
+    for (int k = 0; k < n; ++k) {
+        const double x0 = v[i - k];
+        const double x1 = v[i - k - 1];
+        if (x0 * x1 > 0.0)
+            continue;
+        const double a = std::fabs(x0);
+        const double b = std::fabs(x1);
+        const double f = a + b == 0.0 ? double(k) : k + a / (a + b);
+        double phase = f / n * 360.0;
+        if (x0 < 0.0)
+            phase += 180.0;
+        if (phase >= 360.0 && phase < 720.0)
+            phase -= 360.0;
+        if (phase < 0.0)
+            phase = -phase;
+        return phase;
+    }
+    return 0.0;
+}
+
+// Value k of a segment's scaled samples as the phase table reads them:
+// raw times a plus b, 0 past the channel's samples.
+double ScaledSample(const CAnaChannel& ch, qint64 pos)
+{
+    if (pos < 0 || pos >= ch.m_raw.size())
+        return 0.0;
+    return ch.m_raw.at(int(pos)) * ch.m_a + ch.m_b;
+}
+
+// n zeros; a series of the right size is cleared in place, any other is
+// replaced by a new one (zeroed once, not resized and then filled).
+void ZeroSeries(QVector<double>& series, int n)
+{
+    if (series.size() == n)
+        series.fill(0.0);
+    else
+        series = QVector<double>(n);
+}
+
+// Layout of one segment before the unfolding.
+struct SegmentPlan
+{
+    qint64 start = 0;     // first sample
+    int count = 0;        // samples
+    double rate = 0.0;    // Hz
+    bool unfold = false;  // replaced by synthetic cycles
+    int newCount = 0;     // samples after the unfolding
+    qint64 t0 = 0;        // stamp of the first new sample, us
+};
+
+// Start or end phase of a segment for one channel, as the phase table of
+// ComputeSegmentPhases holds it; computed from the samples that the value
+// depends on only.
+double SegmentPhase(const CAnaChannel& ch, const SegmentPlan& seg, bool end)
+{
+    const int rate = int(seg.rate);
+    if (rate <= int(kLowRate))
+        return 0.0;
+    const int cycle = rate / 50;
+    const int n = seg.count;
+    // The sample whose phase is wanted: the first one takes the phase of
+    // the second cycle, the end is the last sample plus one step.
+    const int i = end ? n - 1 : cycle;
+    double phase = 0.0;
+    if (i >= cycle && i < n) {
+        std::vector<double> window(size_t(cycle) + 1);
+        for (int k = 0; k <= cycle; ++k)
+            window[size_t(k)] = ScaledSample(ch, seg.start + i - cycle + k);
+        phase = PhaseAt(window.data(), cycle, cycle);
+    }
+    return end ? phase + 18000.0 / rate : phase;
+}
+
+} // namespace
+
+// ---- vector helpers ----
+
+namespace {
+
+template <typename Vec>
+bool InsertAfterImpl(Vec& target, const Vec& inserted, int p)
+{
+    const int b = target.size();
+    if (inserted.isEmpty())
+        return true;
+    if (p < 0) {
+        target = inserted + target;
+    } else if (p >= b - 1) {
+        target += inserted;
+    } else {
+        Vec head = target.mid(0, p + 1);
+        head += inserted;
+        head += target.mid(p + 1);
+        target = head;
+    }
+    return true;
+}
+
+template <typename Vec>
+bool RemoveImpl(Vec& target, int p, int n)
+{
+    const int size = target.size();
+    if (n <= 0 || p < 0 || p >= size)
+        return true;
+    if (qint64(p) + n < size)
+        target.remove(p, n);
+    else
+        target.resize(p);
+    return true;
+}
+
+} // namespace
+
+bool VecInsertAfter(QVector<int>& target, const QVector<int>& inserted, int p)
+{
+    return InsertAfterImpl(target, inserted, p);
+}
+
+bool VecInsertAfter(QVector<qint64>& target, const QVector<qint64>& inserted, int p)
+{
+    return InsertAfterImpl(target, inserted, p);
+}
+
+bool InsertBytes(QByteArray& target, const QByteArray& inserted, int p)
+{
+    return InsertAfterImpl(target, inserted, p);
+}
+
+bool InsertBits(QBitArray& target, const QBitArray& inserted, int p)
+{
+    const int b = target.size();
+    const int c = inserted.size();
+    if (c == 0)
+        return true;
+    // Position of the first inserted bit.
+    const int at = p < 0 ? 0 : (p >= b - 1 ? b : p + 1);
+    QBitArray out(b + c);
+    for (int i = 0; i < at; ++i)
+        out.setBit(i, target.testBit(i));
+    for (int i = 0; i < c; ++i)
+        out.setBit(at + i, inserted.testBit(i));
+    for (int i = at; i < b; ++i)
+        out.setBit(c + i, target.testBit(i));
+    target = out;
+    return true;
+}
+
+bool VecRemove(QVector<int>& target, int p, int n)
+{
+    return RemoveImpl(target, p, n);
+}
+
+bool VecRemove(QVector<qint64>& target, int p, int n)
+{
+    return RemoveImpl(target, p, n);
+}
+
+bool RemoveBytes(QByteArray& target, int p, int n)
+{
+    return RemoveImpl(target, p, n);
+}
+
+bool RemoveBits(QBitArray& target, int p, int n)
+{
+    const int size = target.size();
+    if (n <= 0 || p < 0 || p >= size)
+        return true;
+    if (qint64(p) + n < size) {
+        for (int i = p + n; i < size; ++i)
+            target.setBit(i - n, target.testBit(i));
+        target.resize(size - n);
+    } else {
+        target.resize(p);
+    }
+    return true;
+}
+
+// ---- one-cycle magnitude and phase ----
+
+void CalcRmsPhase(const double* samples, int n, unsigned int rate, double* magnitudes,
+                  double* phases)
+{
+    const int cycle = int(rate / 50u);
+    if (cycle <= 0 || n <= 0 || !samples || !magnitudes || !phases)
+        return;
+    // Sum of squares of the window before i, slid one sample at a time and
+    // summed afresh at every cycle boundary so no rounding builds up.
+    double squares = 0.0;
+    for (int i = cycle; i < n; ++i) {
+        if ((i - cycle) % cycle == 0) {
+            squares = 0.0;
+            for (int k = i - cycle; k < i; ++k)
+                squares += samples[k] * samples[k];
+        } else {
+            const double in = samples[i - 1];
+            const double out = samples[i - cycle - 1];
+            squares += in * in - out * out;
+        }
+        magnitudes[i] = std::sqrt(std::max(0.0, squares / cycle));
+        phases[i] = PhaseAt(samples, cycle, i);
+    }
+    // The first cycle has no full window before it: it takes the second's.
+    for (int i = 0; i < cycle && i + cycle < n; ++i) {
+        magnitudes[i] = magnitudes[i + cycle];
+        phases[i] = phases[i + cycle];
+    }
+}
+
+// ---- preparation ----
+
+void CComtradeFile::PrepareAfterLoad()
+{
+    ComputeTimeBase();
+
+    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
+                                              int(MaxAnalogs)}));
+    const int digitals = std::max(0, std::min({m_digitalCount, int(m_digitals.size()),
+                                               int(MaxDigitals)}));
+    m_analogMax.fill(0.0, std::max(0, m_analogCount));
+
+    for (int i = 0; i < analogs; ++i) {
+        const CAnaChannel& ch = m_analogs.at(i);
+        m_showAttr.m_anaName[i] = ch.m_name;
+        m_showAttr.m_anaPhase[i] = ch.m_phase;
+        m_showAttr.m_anaCircuit[i] = ch.m_circuit;
+        m_showAttr.m_anaUnit[i] = ch.m_unit;
+    }
+    for (int i = 0; i < digitals; ++i)
+        m_showAttr.m_dgtName[i] = m_digitals.at(i).m_name;
+
+    // The status area starts hidden unless some status channel operates.
+    bool operates = false;
+    for (int i = 0; i < digitals && !operates; ++i)
+        operates = m_digitals.at(i).m_values.contains(char(1));
+    if (m_showAttr.m_dgtAreaMode != 1 || !operates)
+        m_showAttr.m_dgtAreaMode = 2;
+
+    for (int i = 0; i < analogs; ++i)
+        m_analogMax[i] = m_analogs.at(i).GetMaxAbs(0, 0.0);
+
+    // One maximum for all voltage channels and one for all current
+    // channels, so that equal band heights give equal scales. The unit
+    // tests are substring tests: "KVar" and "VA" count as voltage units.
+    std::vector<char> kind(static_cast<size_t>(analogs), 0); // 1 voltage, 2 current
+    double maxV = 0.0;
+    double maxI = 0.0;
+    for (int i = 0; i < analogs; ++i) {
+        const QString unit = m_analogs.at(i).m_unit.toLower();
+        if (unit.contains(QLatin1String("kv")) || unit.contains(QLatin1Char('v'))) {
+            kind[size_t(i)] = 1;
+            maxV = std::max(maxV, m_analogMax.at(i));
+        } else if (unit.contains(QLatin1Char('a'))) {
+            kind[size_t(i)] = 2;
+            maxI = std::max(maxI, m_analogMax.at(i));
+        }
+    }
+    for (int i = 0; i < analogs; ++i) {
+        if (kind[size_t(i)] == 1)
+            m_analogMax[i] = maxV;
+        else if (kind[size_t(i)] == 2)
+            m_analogMax[i] = maxI;
+    }
+
+    for (int i = 0; i < analogs; ++i) {
+        const double high = m_analogMax.at(i);
+        if (std::fabs(high) > kMinMax) {
+            const double scale = m_showAttr.m_anaHeight[i] * 45.0 / high;
+            m_showAttr.m_anaScale[i] = scale;
+            m_showAttr.m_anaDefaultScale[i] = scale;
+        }
+    }
+
+    const qint64 triggerTime = std::max<qint64>(
+        INT_MIN, std::min<qint64>(INT_MAX, Trunc64(m_showAttr.m_triggerLineTime)));
+    m_showAttr.m_triggerLineSample = double(TimeToSample(int(triggerTime)));
+    m_showAttr.m_leftMargin = CWaveToolEnv::GetInstance()->m_leftMargin;
+
+    for (CAnaChannel& ch : m_analogs)
+        ch.SetPhaseFromName();
+    for (CDgtChannel& ch : m_digitals)
+        ch.UpdateOperated();
+
+    if (!(m_lineFreq > 0.0))
+        m_lineFreq = 50.0;
+
+    // Phasor series: from the first channel without them on, every channel
+    // gets fresh zero series. They follow the channel's own samples, which
+    // in time-stamp mode are one more than the segments count.
+    int firstReset = analogs;
+    for (int i = 0; i < analogs; ++i) {
+        if (!m_analogs.at(i).m_hasPhasor) {
+            firstReset = i;
+            break;
+        }
+    }
+    if (firstReset == analogs)
+        return;
+    for (int i = firstReset; i < analogs; ++i) {
+        CAnaChannel& ch = m_analogs[i];
+        const int n = ch.m_raw.size();
+        ZeroSeries(ch.m_re, n);
+        ZeroSeries(ch.m_im, n);
+        ZeroSeries(ch.m_rms, n);
+        ZeroSeries(ch.m_angle, n);
+        ZeroSeries(ch.m_extra, n);
+        ch.m_hasPhasor = true;
+        ch.m_hasExtra = true;
+    }
+
+    if (m_byTimestamp || !CWaveToolEnv::GetInstance()->m_baseCompute)
+        return;
+
+    // The fundamental phasor of every segment, each segment on its own.
+    std::vector<double> input;
+    qint64 p = 0;
+    const int segments = SegmentLimit();
+    for (int k = 0; k < segments; ++k) {
+        const int n = CountOf(k);
+        if (n > kMinPhasorSamples) {
+            const int rate = int(Trunc64(RateOf(k) + 0.5));
+            for (int i = 0; i < analogs; ++i) {
+                CAnaChannel& ch = m_analogs[i];
+                // A channel with fewer samples than the segments claim
+                // gets phasors for the samples it has.
+                const qint64 avail = std::min<qint64>(n, ch.m_raw.size() - p);
+                if (avail <= 0)
+                    continue;
+                input.resize(size_t(avail));
+                const int* raw = ch.m_raw.constData() + p;
+                for (qint64 j = 0; j < avail; ++j)
+                    input[size_t(j)] = raw[j];
+                CFourierFilter::PhasorSeries(input.data(), unsigned(avail), rate, 1,
+                                             ch.m_re.data() + p, ch.m_im.data() + p,
+                                             ch.m_rms.data() + p, ch.m_angle.data() + p);
+            }
+        }
+        p += std::max(0, n);
+    }
+}
+
+// ---- unfolding ----
+
+void CComtradeFile::ComputeSegmentPhases(double* table, int length)
+{
+    if (!table)
+        return;
+    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
+                                              int(MaxAnalogs)}));
+    std::vector<double> values;
+    std::vector<double> magnitudes;
+    std::vector<double> phases;
+    qint64 s = 0;
+    const int segments = SegmentLimit();
+    for (int i = 0; i < segments; ++i) {
+        const int n = std::max(0, CountOf(i));
+        const int rate = int(Trunc64(RateOf(i)));
+        if (rate > int(kLowRate)) {
+            values.assign(size_t(n), 0.0);
+            magnitudes.assign(size_t(n), 0.0);
+            phases.assign(size_t(n), 0.0);
+            for (int c = 0; c < analogs; ++c) {
+                const CAnaChannel& ch = m_analogs.at(c);
+                std::fill(values.begin(), values.end(), 0.0);
+                for (int k = 0; k < n; ++k)
+                    values[size_t(k)] = ScaledSample(ch, s + k);
+                CalcRmsPhase(values.data(), n, unsigned(rate), magnitudes.data(),
+                             phases.data());
+                const qint64 at = (qint64(i) * m_analogCount + c) * 2;
+                const double startPhase = n > 0 ? phases[0] : 0.0;
+                const double endPhase = (n > 0 ? phases[size_t(n) - 1] : 0.0) + 18000.0 / rate;
+                if (at >= 0 && at < length)
+                    table[at] = startPhase;
+                if (at + 1 >= 0 && at + 1 < length)
+                    table[at + 1] = endPhase;
+            }
+        }
+        s += n;
+    }
+}
+
+bool CComtradeFile::UnfoldLowRateSegments()
+{
+    const int segments = SegmentLimit();
+    std::vector<SegmentPlan> plan(static_cast<size_t>(segments));
+    qint64 start = 0;
+    bool any = false;
+    for (int l = 0; l < segments; ++l) {
+        SegmentPlan& seg = plan[size_t(l)];
+        seg.start = start;
+        seg.count = std::max(0, CountOf(l));
+        seg.rate = RateOf(l);
+        // A segment without samples has nothing to unfold.
+        seg.unfold = seg.rate <= kLowRate && seg.count > 0;
+        start += seg.count;
+        any = any || seg.unfold;
+    }
+    if (!any)
+        return true;
+    const qint64 oldTotal = start;
+
+    // New sizes and stamps. Every stamp is read at its place before the
+    // unfolding; a missing stamp gives the nominal span of 20 ms a sample.
+    const QVector<qint64> oldStamps = m_sampleStamps;
+    const qint64 lastStamp = oldStamps.size() - 1;
+    for (int l = 0; l < segments; ++l) {
+        SegmentPlan& seg = plan[size_t(l)];
+        if (!seg.unfold) {
+            seg.newCount = seg.count;
+            continue;
+        }
+        const bool last = l == segments - 1;
+        const qint64 p = seg.start;
+        const qint64 e = std::min<qint64>(p + seg.count, lastStamp);
+        qint64 m = 0;
+        if (p <= lastStamp && e >= 0) {
+            seg.t0 = l == 0 ? 0 : oldStamps.at(int(p));
+            const qint64 t1 = oldStamps.at(int(e));
+            // Stamps going backwards give no cycles rather than a negative
+            // count; far-apart ones are limited below.
+            const double span = double(t1 - seg.t0) * 12.0;
+            m = span > 0.0 ? Trunc64(span * 50.0 / 1000000.0) : 0;
+        } else {
+            seg.t0 = l == 0 ? 0 : (lastStamp >= 0 ? oldStamps.at(int(lastStamp)) : 0);
+            const qint64 cycles = last ? seg.count - 1 : seg.count;
+            m = cycles * kPointsPerCycle;
+        }
+        if (last)
+            ++m;
+        // Never more cycles than the segment has samples (one extra point
+        // for the closing sample of the last segment).
+        const qint64 most = qint64(seg.count) * kPointsPerCycle + 1;
+        seg.newCount = int(std::max<qint64>(0, std::min(m, most)));
+    }
+
+    // Rebuilds a series: the samples of the segments that stay, the new
+    // points of the unfolded ones, and whatever lay past the segments.
+    // Removing and inserting segment by segment gives the same order.
+    auto rebuildSize = [&](qint64 oldSize) {
+        qint64 size = 0;
+        for (const SegmentPlan& seg : plan) {
+            if (seg.unfold)
+                size += seg.newCount;
+            else
+                size += std::max<qint64>(0, std::min<qint64>(seg.start + seg.count, oldSize)
+                                                - seg.start);
+        }
+        return size + std::max<qint64>(0, oldSize - oldTotal);
+    };
+
+    // Stamps.
+    {
+        QVector<qint64> out;
+        out.reserve(int(rebuildSize(oldStamps.size())));
+        for (const SegmentPlan& seg : plan) {
+            if (seg.unfold) {
+                for (int i = 0; i < seg.newCount; ++i)
+                    out.append(Trunc64(double(seg.t0) + i * 1000.0 * 1000.0 / kUnfoldRate));
+            } else {
+                const qint64 end = std::min<qint64>(seg.start + seg.count, oldStamps.size());
+                for (qint64 i = seg.start; i < end; ++i)
+                    out.append(oldStamps.at(int(i)));
+            }
+        }
+        for (qint64 i = oldTotal; i < oldStamps.size(); ++i)
+            out.append(oldStamps.at(int(i)));
+        m_sampleStamps = out;
+    }
+
+    // Analogue channels: every old sample of an unfolded segment becomes
+    // the peak of one synthetic cycle of twelve points, 30 degrees apart.
+    // Between two faster segments the phase gains a step every cycle so the
+    // wave arrives in phase with the next segment.
+    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
+                                              int(MaxAnalogs)}));
+    for (int c = 0; c < analogs; ++c) {
+        CAnaChannel& ch = m_analogs[c];
+        const QVector<int> oldRaw = ch.m_raw;
+        const QBitArray oldValid = ch.m_valid;
+        QVector<int> raw;
+        raw.reserve(int(rebuildSize(oldRaw.size())));
+        QBitArray valid(int(rebuildSize(oldValid.size())));
+        int v = 0; // next validity bit
+        for (int l = 0; l < segments; ++l) {
+            const SegmentPlan& seg = plan[size_t(l)];
+            if (!seg.unfold) {
+                const qint64 end = std::min<qint64>(seg.start + seg.count, oldRaw.size());
+                for (qint64 i = seg.start; i < end; ++i)
+                    raw.append(oldRaw.at(int(i)));
+                const qint64 vend = std::min<qint64>(seg.start + seg.count, oldValid.size());
+                for (qint64 i = seg.start; i < vend; ++i)
+                    valid.setBit(v++, oldValid.testBit(int(i)));
+                continue;
+            }
+            const bool continuePhase = l >= 1 && l != segments - 1
+                                       && plan[size_t(l) + 1].rate > kLowRate;
+            double phi = l >= 1 ? SegmentPhase(ch, plan[size_t(l) - 1], true) : 0.0;
+            const double delta =
+                continuePhase ? (SegmentPhase(ch, plan[size_t(l) + 1], false) - phi + 360.0)
+                                    / seg.count
+                              : 0.0;
+            int q = 0;
+            for (int j = 0; j < seg.newCount; ++j) {
+                if (j / kPointsPerCycle != q) {
+                    q = j / kPointsPerCycle;
+                    phi += delta;
+                }
+                const qint64 angle = Trunc64(phi + j * 30.0) % 360;
+                // The amplitude of a cycle past the segment's samples is
+                // that of its last sample.
+                const qint64 at = seg.start + std::min(q, seg.count - 1);
+                const double a = at < oldRaw.size() ? oldRaw.at(int(at)) : 0.0;
+                raw.append(int(Trunc64(a * std::sin(double(angle) * kPi / 180.0))));
+                valid.setBit(v++, true);
+            }
+        }
+        for (qint64 i = oldTotal; i < oldRaw.size(); ++i)
+            raw.append(oldRaw.at(int(i)));
+        for (qint64 i = oldTotal; i < oldValid.size(); ++i)
+            valid.setBit(v++, oldValid.testBit(int(i)));
+        ch.m_raw = raw;
+        ch.m_valid = valid;
+    }
+
+    // Status channels: every point of a cycle takes the value of its sample.
+    const int digitals = std::max(0, std::min({m_digitalCount, int(m_digitals.size()),
+                                               int(MaxDigitals)}));
+    for (int c = 0; c < digitals; ++c) {
+        CDgtChannel& ch = m_digitals[c];
+        const QByteArray old = ch.m_values;
+        QByteArray out;
+        out.reserve(int(rebuildSize(old.size())));
+        for (const SegmentPlan& seg : plan) {
+            if (!seg.unfold) {
+                const qint64 end = std::min<qint64>(seg.start + seg.count, old.size());
+                if (end > seg.start)
+                    out.append(old.constData() + seg.start, int(end - seg.start));
+                continue;
+            }
+            for (int j = 0; j < seg.newCount; ++j) {
+                const qint64 at = seg.start + std::min(j / kPointsPerCycle, seg.count - 1);
+                out.append(at < old.size() ? old.at(int(at)) : char(0));
+            }
+        }
+        if (old.size() > oldTotal)
+            out.append(old.constData() + oldTotal, int(old.size() - oldTotal));
+        ch.m_values = out;
+    }
+
+    for (int l = 0; l < segments; ++l) {
+        const SegmentPlan& seg = plan[size_t(l)];
+        if (!seg.unfold)
+            continue;
+        if (l < m_sampleCounts.size())
+            m_sampleCounts[l] = seg.newCount;
+        if (l < m_sampleRates.size())
+            m_sampleRates[l] = kUnfoldRate;
+    }
+    return true;
+}

@@ -1,0 +1,105 @@
+#ifndef TRACEGEOMETRY_H
+#define TRACEGEOMETRY_H
+
+#include <QPoint>
+#include <QVector>
+#include <QtGlobal>
+
+class CComtradeFile;
+class CWaveShowAttr;
+
+// Horizontal geometry of the traces: where each sample of a rate segment
+// stands in record pixels, and which samples fall into a pixel range. The
+// panes use these to touch only the visible samples: the first visible
+// sample of a segment is computed from the pixel range (the inverse of the
+// sample-to-x rule), never found by walking from the segment's start.
+//
+// The rule is the record's own (CComtradeFile::SampleToX): at time zoom
+// 0.99999 and above every sample is s = trunc(width x zoom + 0.5) pixels
+// (at least 1) from the one before; below it a run of n samples spans
+// trunc(n x base x zoom) pixels, base = trunc(width + 0.5) (at least 1).
+namespace TraceGeometry {
+
+constexpr double kFullZoom = 0.99999;
+
+class SampleSpacing
+{
+public:
+    SampleSpacing(double sampleWidth, double zoomX);
+    explicit SampleSpacing(const CWaveShowAttr& attr);
+
+    // Pixels that n samples take: x of local sample n from its segment's
+    // first sample.
+    qint64 Span(qint64 n) const;
+    // Least n >= 0 with Span(n) >= localX.
+    qint64 FirstAtOrAfter(qint64 localX) const;
+    // Greatest n >= 0 with Span(n) <= localX; -1 when localX < 0.
+    qint64 LastAtOrBefore(qint64 localX) const;
+
+    bool FullZoom() const { return m_full; }
+
+private:
+    bool m_full;
+    qint64 m_step; // full zoom: pixels per sample; below: the base
+    double m_zoom;
+};
+
+// One rate segment as the traces see it.
+struct Segment
+{
+    int index = 0;
+    qint64 firstSample = 0; // samples of the segments before it
+    qint64 count = 0;
+    double rate = 0.0;
+    qint64 startX = 0;      // x of its first sample
+    qint64 endX = 0;        // startX + Span(count)
+};
+
+// The record's rate segments (at most the first 10000; a segment missing
+// from the rate or count vectors has no samples), each with its first sample
+// and its x range at the display block's spacing. One pass.
+QVector<Segment> Segments(const CComtradeFile& record);
+
+// Local samples [first, end) of a segment.
+struct SampleRange
+{
+    qint64 first = 0;
+    qint64 end = 0;
+    bool IsEmpty() const { return end <= first; }
+};
+
+// The samples l of the segment whose x = startX + Span(l) lies in
+// [left, right] (record pixels, both included).
+SampleRange VisibleSamples(const SampleSpacing& spacing, const Segment& segment, qint64 left,
+                           qint64 right);
+
+// x of local sample l of the segment.
+inline qint64 SampleX(const SampleSpacing& spacing, const Segment& segment, qint64 l)
+{
+    return segment.startX + spacing.Span(l);
+}
+
+// First local sample of the pixel column after the one that local sample l
+// stands in (the next x), limited to end.
+qint64 NextColumn(const SampleSpacing& spacing, qint64 l, qint64 end);
+
+// Where the least and the greatest of values[0..n) limited to lo..hi first
+// occur (n > 0).
+struct Extremes
+{
+    qint64 minAt = 0;
+    qint64 maxAt = 0;
+};
+Extremes ColumnExtremes(const int* values, qint64 n, int lo, int hi);
+
+// Thinning a trace: of the samples in one pixel column, joining only the
+// first, the lowest, the highest and the last with straight lines in a solid
+// one-pixel pen covers the same pixels as joining every sample: within the
+// column the lines between consecutive points cover exactly the span from
+// the lowest to the highest, and the lines between columns join the same end
+// points. A trace's height is monotone in the sample value, so the lowest
+// and highest points are those of the least and greatest values.
+
+} // namespace TraceGeometry
+
+#endif // TRACEGEOMETRY_H

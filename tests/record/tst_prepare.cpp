@@ -1,0 +1,445 @@
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "ccomtradefile.h"
+#include "cwavetoolenv.h"
+#include "quilltest.h"
+
+// The preparation after loading: display block, maxima and scales, status
+// area, phase numbers, line frequency and the phasor series.
+class TestPrepare : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void displayBlockFilled();
+    void commonMaxima();
+    void unitSubstrings();
+    void statusArea_data();
+    void statusArea();
+    void lineFrequency_data();
+    void lineFrequency();
+    void triggerSampleAndMargin();
+    void phasorsPerSegment();
+    void phasorsZero_data();
+    void phasorsZero();
+    void secondPreparationKeepsPhasors();
+    void rateTooLowForFilter();
+
+private:
+    bool m_baseCompute = false;
+    int m_leftMargin = 0;
+};
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kSqrt2 = std::sqrt(2.0);
+
+std::unique_ptr<CComtradeFile> NewRecord()
+{
+    auto rec = std::make_unique<CComtradeFile>();
+    // A fixed time base: first sample 20 ms before the trigger.
+    rec->m_firstSampleTime = QDateTime(QDate(2020, 1, 1), QTime(10, 0, 0, 0));
+    rec->m_triggerTime = QDateTime(QDate(2020, 1, 1), QTime(10, 0, 0, 20));
+    return rec;
+}
+
+void AddAnalog(CComtradeFile& rec, const QString& name, const QString& unit,
+               const QVector<int>& raw)
+{
+    CAnaChannel ch;
+    ch.m_index = rec.m_analogs.size() + 1;
+    ch.m_name = name;
+    ch.m_unit = unit;
+    ch.m_fileUnit = unit;
+    ch.m_raw = raw;
+    ch.m_valid = QBitArray(raw.size(), true);
+    rec.m_analogs.append(ch);
+    rec.m_analogCount = rec.m_analogs.size();
+    rec.m_totalChannels = rec.m_analogCount + rec.m_digitalCount;
+}
+
+void AddDigital(CComtradeFile& rec, const QString& name, const QByteArray& values)
+{
+    CDgtChannel ch;
+    ch.m_index = rec.m_digitals.size() + 1;
+    ch.m_name = name;
+    ch.m_values = values;
+    rec.m_digitals.append(ch);
+    rec.m_digitalCount = rec.m_digitals.size();
+    rec.m_totalChannels = rec.m_analogCount + rec.m_digitalCount;
+}
+
+void SetSegments(CComtradeFile& rec, const QVector<double>& rates, const QVector<int>& counts)
+{
+    rec.m_rateCount = rates.size();
+    rec.m_sampleRates = rates;
+    rec.m_sampleCounts = counts;
+}
+
+QVector<int> Constant(int n, int value)
+{
+    return QVector<int>(n, value);
+}
+
+// round(A sin(2 pi k / cycle + theta)), k = 0 .. n - 1.
+QVector<int> Sine(int n, int cycle, double amp, double theta)
+{
+    QVector<int> x(n);
+    for (int k = 0; k < n; ++k)
+        x[k] = int(std::lround(amp * std::sin(2 * kPi * k / cycle + theta)));
+    return x;
+}
+
+bool AllZero(const QVector<double>& v)
+{
+    for (double x : v) {
+        if (x != 0.0)
+            return false;
+    }
+    return true;
+}
+
+// Checks the order-1 phasor of a sine A sin(2 pi k / cycle + theta) that
+// starts at position `from`: over the window before local sample i (the
+// first cycle repeats the second) the phasor is A / sqrt2 at angle
+// 2 pi i / cycle + theta. The samples are rounded to whole numbers, which
+// moves each part by less than 1.
+void CheckSinePhasor(const CAnaChannel& ch, int from, int n, int cycle, double amp,
+                     double theta)
+{
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * kPi * i / cycle + theta;
+        const int at = from + i;
+        QVERIFY2(std::fabs(ch.m_re.at(at) - amp * std::cos(a) / kSqrt2) < 1.0,
+                 qPrintable(QString::number(at)));
+        QVERIFY2(std::fabs(ch.m_im.at(at) - amp * std::sin(a) / kSqrt2) < 1.0,
+                 qPrintable(QString::number(at)));
+        QVERIFY2(std::fabs(ch.m_rms.at(at) - amp / kSqrt2) < 1.0,
+                 qPrintable(QString::number(at)));
+    }
+}
+
+} // namespace
+
+void TestPrepare::init()
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    m_baseCompute = env->m_baseCompute;
+    m_leftMargin = env->m_leftMargin;
+    QuillTest::seam().clear();
+}
+
+void TestPrepare::cleanup()
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_baseCompute = m_baseCompute;
+    env->m_leftMargin = m_leftMargin;
+}
+
+void TestPrepare::displayBlockFilled()
+{
+    auto rec = NewRecord();
+    SetSegments(*rec, {1000.0}, {4});
+    AddAnalog(*rec, QStringLiteral("Ua"), QStringLiteral("kV"), Constant(4, 3));
+    AddAnalog(*rec, QStringLiteral("Ib line"), QStringLiteral("A"), Constant(4, 3));
+    AddAnalog(*rec, QStringLiteral("xyz"), QStringLiteral("Hz"), Constant(4, 3));
+    rec->m_analogs[0].m_phase = QStringLiteral("A");
+    rec->m_analogs[0].m_circuit = QStringLiteral("L1");
+    rec->m_analogs[1].m_phase = QStringLiteral("B");
+    AddDigital(*rec, QStringLiteral("Trip"), QByteArray("\x00\x01\x00\x00", 4));
+    AddDigital(*rec, QStringLiteral("Close"), QByteArray(4, '\0'));
+    rec->m_digitals[1].m_operated = true; // stale: no value is 1
+
+    rec->PrepareAfterLoad();
+
+    const CWaveShowAttr& a = rec->m_showAttr;
+    QCOMPARE(a.m_anaName[0], QStringLiteral("Ua"));
+    QCOMPARE(a.m_anaPhase[0], QStringLiteral("A"));
+    QCOMPARE(a.m_anaCircuit[0], QStringLiteral("L1"));
+    QCOMPARE(a.m_anaUnit[0], QStringLiteral("kV"));
+    QCOMPARE(a.m_anaName[1], QStringLiteral("Ib line"));
+    QCOMPARE(a.m_anaPhase[1], QStringLiteral("B"));
+    QCOMPARE(a.m_anaUnit[2], QStringLiteral("Hz"));
+    QCOMPARE(a.m_dgtName[0], QStringLiteral("Trip"));
+    QCOMPARE(a.m_dgtName[1], QStringLiteral("Close"));
+
+    QCOMPARE(rec->m_analogs[0].m_phaseNo, 1);
+    QCOMPARE(rec->m_analogs[1].m_phaseNo, 2);
+    QCOMPARE(rec->m_analogs[2].m_phaseNo, 0);
+    QVERIFY(rec->m_digitals[0].m_operated);
+    QVERIFY(!rec->m_digitals[1].m_operated);
+    // The time base comes from the two date-times.
+    QCOMPARE(rec->m_firstSampleOffset, -20);
+    QCOMPARE(rec->m_triggerOffset, 0);
+}
+
+void TestPrepare::commonMaxima()
+{
+    auto rec = NewRecord();
+    SetSegments(*rec, {1000.0}, {3});
+    AddAnalog(*rec, QStringLiteral("U1"), QStringLiteral("kV"), {10, -1000, 5});
+    AddAnalog(*rec, QStringLiteral("U2"), QStringLiteral("V"), {20000, -3, 0});
+    AddAnalog(*rec, QStringLiteral("I1"), QStringLiteral("A"), {-500, 3, 0});
+    AddAnalog(*rec, QStringLiteral("I2"), QStringLiteral("kA"), {800, 3, 0});
+    AddAnalog(*rec, QStringLiteral("F"), QStringLiteral("Hz"), {0, 0, 0});
+    AddAnalog(*rec, QStringLiteral("U3"), QStringLiteral("V"), {0, 0, 0});
+    AddAnalog(*rec, QStringLiteral("T"), QStringLiteral("deg"), {0, -40, 0});
+    CWaveShowAttr& a = rec->m_showAttr;
+    a.m_anaScale[4] = 7.0;
+    a.m_anaDefaultScale[4] = 6.0;
+    a.m_anaHeight[3] = 100.0;
+
+    rec->PrepareAfterLoad();
+
+    QCOMPARE(rec->m_analogMax.size(), 7);
+    const double v = 20000.0;
+    const double i = 800.0;
+    QCOMPARE(rec->m_analogMax[0], v);
+    QCOMPARE(rec->m_analogMax[1], v);
+    QCOMPARE(rec->m_analogMax[2], i);
+    QCOMPARE(rec->m_analogMax[3], i);
+    QCOMPARE(rec->m_analogMax[4], 0.0);
+    QCOMPARE(rec->m_analogMax[5], v);
+    QCOMPARE(rec->m_analogMax[6], 40.0);
+
+    // 60 x 45 / 20000 at the default band height.
+    QCOMPARE(a.m_anaScale[0], 0.135);
+    QCOMPARE(a.m_anaScale[1], 0.135);
+    QCOMPARE(a.m_anaDefaultScale[1], 0.135);
+    QCOMPARE(a.m_anaScale[5], 0.135);
+    QCOMPARE(a.m_anaScale[2], 60.0 * 45.0 / i);
+    QCOMPARE(a.m_anaScale[3], 100.0 * 45.0 / i);
+    QCOMPARE(a.m_anaDefaultScale[3], 100.0 * 45.0 / i);
+    QCOMPARE(a.m_anaScale[6], 60.0 * 45.0 / 40.0);
+    // No samples to scale by: the channel keeps its scales.
+    QCOMPARE(a.m_anaScale[4], 7.0);
+    QCOMPARE(a.m_anaDefaultScale[4], 6.0);
+}
+
+void TestPrepare::unitSubstrings()
+{
+    auto rec = NewRecord();
+    SetSegments(*rec, {1000.0}, {1});
+    AddAnalog(*rec, QStringLiteral("Q"), QStringLiteral("KVar"), {300});
+    AddAnalog(*rec, QStringLiteral("S"), QStringLiteral("VA"), {100});
+    AddAnalog(*rec, QStringLiteral("U"), QStringLiteral("v"), {7});
+    AddAnalog(*rec, QStringLiteral("I"), QStringLiteral("mA"), {9});
+    AddAnalog(*rec, QStringLiteral("P"), QStringLiteral("MW"), {11});
+    rec->PrepareAfterLoad();
+    QCOMPARE(rec->m_analogMax[0], 300.0);
+    QCOMPARE(rec->m_analogMax[1], 300.0);
+    QCOMPARE(rec->m_analogMax[2], 300.0);
+    QCOMPARE(rec->m_analogMax[3], 9.0);
+    QCOMPARE(rec->m_analogMax[4], 11.0);
+}
+
+void TestPrepare::statusArea_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("operates");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("shown, operating") << 1 << true << 1;
+    QTest::newRow("shown, never operating") << 1 << false << 2;
+    QTest::newRow("all, operating") << 0 << true << 2;
+    QTest::newRow("hidden, operating") << 2 << true << 2;
+}
+
+void TestPrepare::statusArea()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, operates);
+    QFETCH(int, expected);
+    auto rec = NewRecord();
+    SetSegments(*rec, {1000.0}, {3});
+    AddDigital(*rec, QStringLiteral("K1"), QByteArray(3, '\0'));
+    AddDigital(*rec, QStringLiteral("K2"), operates ? QByteArray("\x00\x00\x01", 3)
+                                                    : QByteArray(3, '\0'));
+    rec->m_showAttr.m_dgtAreaMode = static_cast<unsigned char>(mode);
+    rec->PrepareAfterLoad();
+    QCOMPARE(int(rec->m_showAttr.m_dgtAreaMode), expected);
+}
+
+void TestPrepare::lineFrequency_data()
+{
+    QTest::addColumn<double>("lf");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("zero") << 0.0 << 50.0;
+    QTest::newRow("negative") << -60.0 << 50.0;
+    QTest::newRow("not a number") << std::nan("") << 50.0;
+    QTest::newRow("60 Hz") << 60.0 << 60.0;
+    QTest::newRow("50 Hz") << 50.0 << 50.0;
+}
+
+void TestPrepare::lineFrequency()
+{
+    QFETCH(double, lf);
+    QFETCH(double, expected);
+    auto rec = NewRecord();
+    rec->m_lineFreq = lf;
+    rec->PrepareAfterLoad();
+    QCOMPARE(rec->m_lineFreq, expected);
+}
+
+void TestPrepare::triggerSampleAndMargin()
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    auto rec = NewRecord();
+    SetSegments(*rec, {1000.0}, {100});
+    rec->m_showAttr.m_triggerLineTime = 5.7;
+    env->m_leftMargin = 0;
+    rec->PrepareAfterLoad();
+    // First sample at -20 ms, 1 ms a sample: time 5 is sample 25.
+    QCOMPARE(rec->m_showAttr.m_triggerLineSample, 25.0);
+    QCOMPARE(rec->m_showAttr.m_leftMargin, 0);
+
+    env->m_leftMargin = 250;
+    rec->m_showAttr.m_triggerLineTime = 0.0;
+    rec->PrepareAfterLoad();
+    QCOMPARE(rec->m_showAttr.m_triggerLineSample, 20.0);
+    QCOMPARE(rec->m_showAttr.m_leftMargin, 250);
+}
+
+void TestPrepare::phasorsPerSegment()
+{
+    CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    auto rec = NewRecord();
+    // 12 samples (no phasors), then three cycles at 1200 Hz, then two at
+    // 600 Hz with their own cycle length.
+    SetSegments(*rec, {1200.0, 1200.0, 600.0}, {12, 72, 24});
+    const double amp = 10000.0;
+    const double theta = 0.3;
+    QVector<int> raw = Constant(12, 5000);
+    raw += Sine(72, 24, amp, theta);
+    raw += Sine(24, 12, amp, -1.1);
+    AddAnalog(*rec, QStringLiteral("Ua"), QStringLiteral("V"), raw);
+    AddAnalog(*rec, QStringLiteral("Ub"), QStringLiteral("V"), raw);
+    // Phasors come from the raw samples, not from scaled values.
+    rec->m_analogs[1].m_a = 2.0;
+    rec->m_analogs[1].m_b = 5.0;
+
+    rec->PrepareAfterLoad();
+
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    for (int c = 0; c < 2; ++c) {
+        const CAnaChannel& ch = rec->m_analogs.at(c);
+        QVERIFY(ch.m_hasPhasor);
+        QVERIFY(ch.m_hasExtra);
+        QCOMPARE(ch.m_re.size(), raw.size());
+        QCOMPARE(ch.m_im.size(), raw.size());
+        QCOMPARE(ch.m_rms.size(), raw.size());
+        QCOMPARE(ch.m_angle.size(), raw.size());
+        QCOMPARE(ch.m_extra.size(), raw.size());
+        QVERIFY(AllZero(ch.m_extra));
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(ch.m_re.at(i), 0.0);
+            QCOMPARE(ch.m_rms.at(i), 0.0);
+        }
+        CheckSinePhasor(ch, 12, 72, 24, amp, theta);
+        CheckSinePhasor(ch, 84, 24, 12, amp, -1.1);
+        // The angle is the phasor's own, in degrees.
+        const double a = std::atan2(ch.m_im.at(40), ch.m_re.at(40)) * 180.0 / kPi;
+        QVERIFY(std::fabs(ch.m_angle.at(40) - a) < 1e-9);
+    }
+}
+
+void TestPrepare::phasorsZero_data()
+{
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("flag off") << false << false;
+    QTest::newRow("time stamps") << true << true;
+}
+
+void TestPrepare::phasorsZero()
+{
+    QFETCH(bool, flag);
+    QFETCH(bool, stamps);
+    CWaveToolEnv::GetInstance()->m_baseCompute = flag;
+    auto rec = NewRecord();
+    rec->m_byTimestamp = stamps;
+    SetSegments(*rec, {1200.0}, {48});
+    // In time-stamp mode the channels hold one sample more than the
+    // segments count.
+    const QVector<int> raw = Sine(stamps ? 49 : 48, 24, 1000.0, 0.0);
+    AddAnalog(*rec, QStringLiteral("Ua"), QStringLiteral("V"), raw);
+    rec->PrepareAfterLoad();
+    const CAnaChannel& ch = rec->m_analogs.at(0);
+    QCOMPARE(ch.m_re.size(), raw.size());
+    QCOMPARE(ch.m_angle.size(), raw.size());
+    QVERIFY(AllZero(ch.m_re));
+    QVERIFY(AllZero(ch.m_im));
+    QVERIFY(AllZero(ch.m_rms));
+    QVERIFY(AllZero(ch.m_angle));
+
+    // Every sample has a phasor to show, the last one included.
+    CAnaChannel shown = ch;
+    shown.m_showMode = 200;
+    double value = -1.0;
+    shown.GetShowValue(raw.size() - 1, 0, value);
+    QCOMPARE(value, 0.0);
+}
+
+void TestPrepare::secondPreparationKeepsPhasors()
+{
+    CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    auto rec = NewRecord();
+    SetSegments(*rec, {1200.0}, {48});
+    const QVector<int> raw = Sine(48, 24, 10000.0, 0.0);
+    for (int c = 0; c < 3; ++c)
+        AddAnalog(*rec, QStringLiteral("U%1").arg(c), QStringLiteral("V"), raw);
+    rec->PrepareAfterLoad();
+
+    // Every channel has its series: a second preparation leaves them.
+    rec->m_analogs[0].m_re[20] = 123.0;
+    rec->m_analogs[2].m_re[20] = 456.0;
+    rec->PrepareAfterLoad();
+    QCOMPARE(rec->m_analogs[0].m_re[20], 123.0);
+    QCOMPARE(rec->m_analogs[2].m_re[20], 456.0);
+
+    // From the first channel without series on, all get fresh zero
+    // series; the channels before it keep theirs.
+    CWaveToolEnv::GetInstance()->m_baseCompute = false;
+    rec->m_analogs[1].m_hasPhasor = false;
+    rec->PrepareAfterLoad();
+    QCOMPARE(rec->m_analogs[0].m_re[20], 123.0);
+    QVERIFY(AllZero(rec->m_analogs[1].m_re));
+    QVERIFY(AllZero(rec->m_analogs[2].m_re));
+
+    // The pass that follows a reset computes every channel.
+    CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    rec->m_analogs[2].m_hasPhasor = false;
+    rec->PrepareAfterLoad();
+    const double expected = 10000.0 * std::cos(2 * kPi * 20 / 24) / kSqrt2;
+    for (int c = 0; c < 3; ++c)
+        QVERIFY(std::fabs(rec->m_analogs[c].m_re[20] - expected) < 1.0);
+}
+
+// A segment too slow for one sample per cycle: the filter reports it and
+// the segment keeps zero phasors; the next segment is computed.
+void TestPrepare::rateTooLowForFilter()
+{
+    CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    auto rec = NewRecord();
+    SetSegments(*rec, {10.0, 1200.0}, {20, 48});
+    QVector<int> raw = Constant(20, 300);
+    raw += Sine(48, 24, 10000.0, 0.0);
+    AddAnalog(*rec, QStringLiteral("Ua"), QStringLiteral("V"), raw);
+    rec->PrepareAfterLoad();
+    QVERIFY(!QuillTest::seam().messages.isEmpty());
+    QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Info"));
+    QCOMPARE(QuillTest::seam().messages.first().text,
+             QStringLiteral("Smapling Data Reading Error"));
+    const CAnaChannel& ch = rec->m_analogs.at(0);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(ch.m_rms.at(i), 0.0);
+    CheckSinePhasor(ch, 20, 48, 24, 10000.0, 0.0);
+}
+
+QUILL_TEST_MAIN(TestPrepare)
+#include "tst_prepare.moc"

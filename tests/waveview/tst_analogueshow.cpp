@@ -1,0 +1,694 @@
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+#include <cmath>
+#include <functional>
+
+#include "canalogueshow.h"
+#include "ctimeaxisshow.h"
+#include "cwaveshow.h"
+#include "cwavetoolenv.h"
+#include "quilltest.h"
+#include "waveviewfixture.h"
+
+// The analogue wave pane on screen: trace colours and shapes by pixels, the
+// cursor lines, clicks, marks and the wheel.
+class TestAnalogueShow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void traceColoursByPhase();
+    void barsBelowHundredPointOneHz_data();
+    void barsBelowHundredPointOneHz();
+    void joinsAcrossBarSegments();
+    void thinnedColumnsPaintTheSamePixels_data();
+    void thinnedColumnsPaintTheSamePixels();
+    void scrolledViewShowsTheSameTrace();
+    void cursorLines();
+    void compareLine();
+    void clicksSetCursorLines_data();
+    void clicksSetCursorLines();
+    void middleClickOnlyRepaints();
+    void markPickMoveDrop();
+    void pickDroppedWhenListChanges();
+    void markWithoutSampleIsSkipped();
+    void wheel_data();
+    void wheel();
+    void shortBandAndScrollRange();
+    void withoutRecord();
+
+private:
+    static QImage Grab(CAnalogueShow& pane);
+};
+
+namespace {
+
+const QColor kBack(255, 255, 255);
+
+struct Seg
+{
+    double rate;
+    int count;
+};
+
+// A record with one channel per name (each its own group, band height 60,
+// maximum 1000, scale 60 x 45 / 1000), the given segments and raw samples.
+std::unique_ptr<CComtradeFile> MakeRecord(const QStringList& names, const QVector<Seg>& segs,
+                                          const std::function<int(int, int)>& value)
+{
+    int total = 0;
+    for (const Seg& s : segs)
+        total += s.count;
+    auto record = Fixture::Record(names, {}, total);
+    record->m_rateCount = segs.size();
+    record->m_sampleRates.clear();
+    record->m_sampleCounts.clear();
+    for (const Seg& s : segs) {
+        record->m_sampleRates.append(s.rate);
+        record->m_sampleCounts.append(s.count);
+    }
+    record->m_analogMax = QVector<double>(names.size(), 1000.0);
+    for (int j = 0; j < names.size(); ++j) {
+        CAnaChannel& channel = record->m_analogs[j];
+        channel.m_raw.resize(total);
+        for (int s = 0; s < total; ++s)
+            channel.m_raw[s] = value(j, s);
+        record->m_showAttr.m_anaHeight[j] = 60.0;
+        record->m_showAttr.m_anaScale[j] = 60.0 * 45.0 / 1000.0;
+    }
+    // Line C at the record's right edge.
+    record->m_showAttr.m_lineCSample = 1e9;
+    return record;
+}
+
+// Screen y of a raw value in a band with the given baseline.
+int ScreenY(const CComtradeFile& record, int j, int baseline, double v)
+{
+    const CWaveShowAttr& a = record.m_showAttr;
+    return baseline - int(std::trunc(a.m_anaScale[j] * v / 90 * a.m_anaZoom));
+}
+
+QColor At(const QImage& image, int x, int y)
+{
+    return QColor(image.pixel(x, y));
+}
+
+QMouseEvent Mouse(QEvent::Type type, const QPoint& pos, Qt::MouseButton button)
+{
+    return QMouseEvent(type, pos, button, button, Qt::NoModifier);
+}
+
+} // namespace
+
+QImage TestAnalogueShow::Grab(CAnalogueShow& pane)
+{
+    return pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void TestAnalogueShow::init()
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_waveBackColor = kBack;
+    env->m_showLabel = false;
+    env->m_showBaseLine = false;
+    env->m_showTriggerLine = false;
+    env->m_showCompLine = false;
+    env->m_showGrid = false;
+    env->m_baseLineColor = QColor(0, 0, 255);
+    env->m_staticLineColor = QColor(0, 128, 128);
+    env->m_labelFrameColor = QColor(20, 20, 20);
+    env->m_labelBackColor = QColor(250, 250, 200);
+    env->m_labelTextColor = QColor(20, 20, 20);
+    env->m_labelConnectColor = QColor(90, 60, 30);
+}
+
+void TestAnalogueShow::traceColoursByPhase()
+{
+    auto record = MakeRecord({"Ua", "Ub", "Uc", "In"}, {{1000.0, 100}},
+                             [](int, int) { return 500; });
+    for (int j = 0; j < 4; ++j) {
+        record->m_analogs[j].m_phaseNo = j < 3 ? j + 1 : 0;
+        // The stored colour is not the screen colour.
+        record->m_showAttr.m_anaColor[j] = QColor(0, 0, 255);
+    }
+    CAnalogueShow pane;
+    pane.resize(300, 260);
+    pane.SetWaveFile(record.get());
+    const QImage image = Grab(pane);
+
+    const QColor expected[4] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(200, 200, 0),
+                                QColor(170, 0, 255)};
+    for (int j = 0; j < 4; ++j) {
+        const int baseline = j * 60 + 30;
+        const int y = ScreenY(*record, j, baseline, 500); // 30 - 15
+        for (int x : {0, 51, 150}) {
+            QCOMPARE(At(image, x, y), expected[j]);
+            QCOMPARE(At(image, x, y - 1), kBack);
+            QCOMPARE(At(image, x, y + 1), kBack);
+        }
+    }
+    // The trace ends at the record's last sample (x 198).
+    QCOMPARE(At(image, 198, 15), expected[0]);
+    QCOMPARE(At(image, 201, 15), kBack);
+}
+
+void TestAnalogueShow::barsBelowHundredPointOneHz_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<bool>("bars");
+    QTest::newRow("100 Hz") << 100.0 << true;
+    QTest::newRow("50 Hz") << 50.0 << true;
+    QTest::newRow("100.1 Hz") << 100.1 << false;
+    QTest::newRow("1000 Hz") << 1000.0 << false;
+}
+
+void TestAnalogueShow::barsBelowHundredPointOneHz()
+{
+    QFETCH(double, rate);
+    QFETCH(bool, bars);
+    auto record = MakeRecord({"Ua"}, {{rate, 20}}, [](int, int) { return 500; });
+    CAnalogueShow pane;
+    pane.resize(200, 80);
+    pane.SetWaveFile(record.get());
+    const QImage image = Grab(pane);
+    const int b = 30;
+    const int t = int(std::trunc(record->m_showAttr.m_anaScale[0] * 500 / 90)); // 15
+    const QColor trace = record->m_showAttr.m_markColor;
+
+    // Vertical scan at sample 5 (x 10): a bar covers b - t - 1 .. b + t + 1.
+    for (int y = 0; y < 70; ++y) {
+        const bool inBar = y >= b - t - 1 && y <= b + t + 1;
+        const bool expected = bars ? inBar : y == b - t;
+        QCOMPARE(At(image, 10, y) == trace, expected);
+    }
+    // Between two samples a line is drawn, bars are not joined.
+    QCOMPARE(At(image, 11, b - t) == trace, !bars);
+}
+
+void TestAnalogueShow::joinsAcrossBarSegments()
+{
+    // 1000 Hz, 50 Hz, 1000 Hz; each sample 2 pixels apart.
+    auto record = MakeRecord({"Ua"}, {{1000.0, 10}, {50.0, 5}, {1000.0, 10}}, [](int, int s) {
+        if (s < 10)
+            return 0;
+        if (s < 15)
+            return 400; // bars
+        return -400;
+    });
+    CAnalogueShow pane;
+    pane.resize(200, 80);
+    pane.SetWaveFile(record.get());
+    const QImage image = Grab(pane);
+    const QColor trace = record->m_showAttr.m_markColor;
+    const int b = 30;
+    const int barTop = ScreenY(*record, 0, b, 400);  // 18
+    const int after = ScreenY(*record, 0, b, -400);  // 42
+
+    // Last fast point (18, 30) joined to the first bar's point (20, 18):
+    // the line passes x 19 between the two heights.
+    bool joined = false;
+    for (int y = barTop + 1; y < b; ++y)
+        joined = joined || At(image, 19, y) == trace;
+    QVERIFY(joined);
+    // Bars at x 20 .. 28, not joined to each other: at x 21 only the
+    // baseline band of nothing.
+    for (int y = 0; y < 70; ++y)
+        QCOMPARE(At(image, 21, y), kBack);
+    // Last bar's point (28, 18) joined to the first fast point (30, 42).
+    bool joinedAfter = false;
+    for (int y = barTop + 1; y < after; ++y)
+        joinedAfter = joinedAfter || At(image, 29, y) == trace;
+    QVERIFY(joinedAfter);
+    // A bar: mirrored about the baseline.
+    QCOMPARE(At(image, 24, b + (b - barTop) + 1), trace);
+    QCOMPARE(At(image, 24, b + (b - barTop) + 2), kBack);
+}
+
+void TestAnalogueShow::thinnedColumnsPaintTheSamePixels_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("lineWidth");
+    QTest::addColumn<int>("lineStyle");
+    QTest::newRow("1/32 width 1") << 0.03125 << 1 << 1;
+    QTest::newRow("1/8 width 1") << 0.125 << 1 << 1;
+    QTest::newRow("1/2 width 1") << 0.5 << 1 << 1;
+    QTest::newRow("1 width 1") << 1.0 << 1 << 1;
+    QTest::newRow("1/16 width 0") << 0.0625 << 0 << 1;
+    QTest::newRow("1/16 width 3") << 0.0625 << 3 << 1;
+    QTest::newRow("1/32 dashed") << 0.03125 << 1 << 2;
+}
+
+void TestAnalogueShow::thinnedColumnsPaintTheSamePixels()
+{
+    QFETCH(double, zoom);
+    QFETCH(int, lineWidth);
+    QFETCH(int, lineStyle);
+    // A noisy sine over mixed segments, bars included.
+    quint32 seed = 12345;
+    auto noise = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % 200) - 100;
+    };
+    QVector<int> samples(3000 + 40 + 3000);
+    for (int s = 0; s < samples.size(); ++s)
+        samples[s] = int(700 * std::sin(s * 0.01)) + noise();
+    auto record = MakeRecord({"Ua", "Ub"}, {{4000.0, 3000}, {50.0, 40}, {1000.0, 3000}},
+                             [&samples](int j, int s) { return j == 0 ? samples[s] : -samples[s]; });
+    record->m_showAttr.m_zoomX = zoom;
+    record->m_showAttr.m_lineCSample = 1e9;
+    for (int j = 0; j < 2; ++j) {
+        record->m_showAttr.m_anaLineWidth[j] = lineWidth;
+        record->m_showAttr.m_anaLineStyle[j] = lineStyle;
+    }
+    CAnalogueShow pane;
+    pane.resize(420, 130);
+    pane.SetWaveFile(record.get());
+    for (int scroll : {0, 37}) {
+        pane.SetHScrollPos(scroll);
+        pane.SetColumnThinning(true);
+        const QImage thinned = Grab(pane);
+        pane.SetColumnThinning(false);
+        const QImage plain = Grab(pane);
+        int differ = 0;
+        int traced = 0;
+        for (int y = 0; y < thinned.height(); ++y)
+            for (int x = 0; x < 380; ++x) {
+                if (thinned.pixel(x, y) != plain.pixel(x, y)) {
+                    if (differ < 5)
+                        qWarning() << "differs at" << x << y;
+                    ++differ;
+                }
+                traced += At(plain, x, y) != kBack;
+            }
+        QCOMPARE(differ, 0);
+        // Something was drawn.
+        QVERIFY(traced > 100);
+    }
+}
+
+void TestAnalogueShow::scrolledViewShowsTheSameTrace()
+{
+    // Far into a long record the first visible sample is found directly;
+    // the pixels are those of the trace at that place.
+    const int total = 200000;
+    auto record = MakeRecord({"Ua"}, {{4000.0, total}}, [](int, int s) { return (s % 50) * 10; });
+    CAnalogueShow pane;
+    pane.resize(300, 80);
+    pane.SetWaveFile(record.get());
+    const int scroll = record->SampleToX(150001); // x 300002
+    pane.SetHScrollPos(scroll);
+    const QImage image = Grab(pane);
+    const QColor trace = record->m_showAttr.m_markColor;
+    for (int s = 150001; s < 150100; s += 7) {
+        const int x = record->SampleToX(s) - scroll;
+        QCOMPARE(At(image, x, ScreenY(*record, 0, 30, (s % 50) * 10)), trace);
+    }
+}
+
+void TestAnalogueShow::cursorLines()
+{
+    auto record = MakeRecord({"Ua"}, {{1000.0, 100}}, [](int, int) { return 0; });
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    CAnalogueShow pane;
+    pane.resize(300, 80);
+    pane.SetWaveFile(record.get());
+    record->m_showAttr.m_lineBSample = 10.4;
+    record->m_showAttr.m_triggerLineSample = 20.0;
+    record->m_showAttr.m_lineCSample = 5000.0; // beyond the end
+    QImage image = Grab(pane);
+    // Line C always, at the record's right edge (x 200); B and the trigger
+    // line only with their flags.
+    QCOMPARE(At(image, 200, 5), env->m_staticLineColor);
+    QCOMPARE(At(image, 200, 75), env->m_staticLineColor);
+    QCOMPARE(At(image, 20, 5), kBack);
+    QCOMPARE(At(image, 40, 5), kBack);
+
+    env->m_showBaseLine = true;
+    env->m_showTriggerLine = true;
+    image = Grab(pane);
+    QCOMPARE(At(image, 20, 5), env->m_baseLineColor);
+    QCOMPARE(At(image, 40, 5), QColor(255, 0, 0));
+
+    // Scrolled: the lines move with the record.
+    pane.SetHScrollPos(15);
+    image = Grab(pane);
+    QCOMPARE(At(image, 5, 5), env->m_baseLineColor);
+    QCOMPARE(At(image, 25, 5), QColor(255, 0, 0));
+    QCOMPARE(At(image, 185, 5), env->m_staticLineColor);
+}
+
+void TestAnalogueShow::compareLine()
+{
+    auto record = MakeRecord({"Ua"}, {{1000.0, 100}}, [](int, int) { return 0; });
+    CWaveToolEnv::GetInstance()->m_showCompLine = true;
+    CAnalogueShow pane;
+    pane.resize(300, 80);
+    pane.SetWaveFile(record.get());
+    pane.m_nCompareY = 0;
+    QImage image = Grab(pane);
+    QCOMPARE(At(image, 100, 0), kBack);
+    pane.m_nCompareY = 1;
+    image = Grab(pane);
+    // Pen (0, 0, 128) combined with white by exclusive or.
+    QCOMPARE(At(image, 100, 1), QColor(255, 255, 127));
+    QCOMPARE(At(image, 100, 2), kBack);
+}
+
+void TestAnalogueShow::clicksSetCursorLines_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<double>("position");
+    // Sample width 2, zoom 1, 1000 Hz, first sample at -20 ms.
+    QTest::newRow("left at 100") << int(Qt::LeftButton) << 0 << 100 << 50.1;
+    QTest::newRow("right at 100") << int(Qt::RightButton) << 0 << 100 << 50.1;
+    QTest::newRow("left at 101") << int(Qt::LeftButton) << 0 << 101 << 50.6;
+    QTest::newRow("scrolled") << int(Qt::LeftButton) << 40 << 100 << 70.1;
+    QTest::newRow("past the end") << int(Qt::LeftButton) << 0 << 900 << 99.1;
+    QTest::newRow("right past the end") << int(Qt::RightButton) << 0 << 900 << 99.1;
+    QTest::newRow("left of start") << int(Qt::LeftButton) << 0 << -10 << 0.1;
+}
+
+void TestAnalogueShow::clicksSetCursorLines()
+{
+    QFETCH(int, button);
+    QFETCH(int, scroll);
+    QFETCH(int, x);
+    QFETCH(double, position);
+    auto record = Fixture::Record({"Ua"});
+    CWaveShow view;
+    view.resize(800, 500);
+    view.SetComtradeFile(record.get());
+    CAnalogueShow* pane = view.AnalogueShow();
+    view.SetScrollPos(scroll);
+    QSignalSpy lineB(record.get(), &CComtradeFile::LineBChanged);
+    QSignalSpy lineC(record.get(), &CComtradeFile::LineCChanged);
+    QSignalSpy status(&view, &CWaveShow::StatusEmited);
+    CWaveShowAttr& attr = record->m_showAttr;
+    attr.m_lineBSample = attr.m_lineCSample = -7.0;
+
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(x, 20), Qt::MouseButton(button));
+    pane->OnMousePressEvent(&press);
+
+    // The position is the fractional sample at x plus 0.1; the time is that
+    // of the whole sample (1 ms per sample from -20 ms).
+    const double expectedSample = position;
+    const double expectedTime = -20 + std::floor(position);
+    if (button == Qt::LeftButton) {
+        QCOMPARE(attr.m_lineCSample, expectedSample);
+        QCOMPARE(attr.m_lineCTime, expectedTime);
+        QCOMPARE(attr.m_lineBSample, -7.0);
+        QCOMPARE(lineC.count(), 1);
+        QCOMPARE(lineB.count(), 0);
+    } else {
+        QCOMPARE(attr.m_lineBSample, expectedSample);
+        QCOMPARE(attr.m_lineBTime, expectedTime);
+        QCOMPARE(attr.m_lineCSample, -7.0);
+        QCOMPARE(lineB.count(), 1);
+        QCOMPARE(lineC.count(), 0);
+    }
+    QCOMPARE(status.count(), 1);
+    // The whole sample is the one drawn at that x (or the last one).
+    const int sample = int(position);
+    if (x >= 0 && x < 198) {
+        QVERIFY(record->SampleToX(sample) - scroll <= x);
+        QVERIFY(record->SampleToX(sample + 1) - scroll > x);
+    }
+}
+
+void TestAnalogueShow::middleClickOnlyRepaints()
+{
+    auto record = Fixture::Record({"Ua"});
+    CWaveShow view;
+    view.resize(800, 500);
+    view.SetComtradeFile(record.get());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTest::qWait(50);
+    Fixture::PaintCounter counter;
+    CAnalogueShow* pane = view.AnalogueShow();
+    counter.watch(pane);
+    counter.watch(view.TimeAxisShow());
+    QSignalSpy status(&view, &CWaveShow::StatusEmited);
+    QSignalSpy lineC(record.get(), &CComtradeFile::LineCChanged);
+    const double before = record->m_showAttr.m_lineCSample;
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(50, 20), Qt::MiddleButton);
+    pane->OnMousePressEvent(&press);
+    QTest::qWait(50);
+    QCOMPARE(record->m_showAttr.m_lineCSample, before);
+    QCOMPARE(lineC.count(), 0);
+    QCOMPARE(status.count(), 1);
+    QVERIFY(counter.count(pane) >= 1);
+    QVERIFY(counter.count(view.TimeAxisShow()) >= 1);
+}
+
+void TestAnalogueShow::markPickMoveDrop()
+{
+    auto record = MakeRecord({"Ua"}, {{1000.0, 100}}, [](int, int) { return 400; });
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_showLabel = true;
+    WAVELABEL mark;
+    mark.m_channel = "Ua";
+    mark.m_text = "M";
+    mark.m_time = 10;       // sample 30, x 60
+    mark.m_sample = 10;     // box left at x 20
+    mark.m_offsetY = 70.0;  // box top at y 70
+    mark.m_boxSize = QSize(40, 20);
+    record->m_labels.append(mark);
+    record->m_showAttr.m_anaHeight[0] = 200.0; // band 200 high, baseline 100
+
+    CWaveShow view;
+    view.resize(800, 500);
+    view.SetComtradeFile(record.get());
+    CAnalogueShow* pane = view.AnalogueShow();
+    pane->resize(400, 300);
+    QSignalSpy lineC(record.get(), &CComtradeFile::LineCChanged);
+    const double lineBefore = record->m_showAttr.m_lineCSample;
+
+    // The box and its connector are drawn: frame at the box's top edge,
+    // connector from the bottom middle (box above the anchor) down to the
+    // mirrored value at the mark's sample.
+    QImage image = Grab(*pane);
+    QCOMPARE(At(image, 30, 70), env->m_labelFrameColor);
+    QCOMPARE(At(image, 30, 80), env->m_labelBackColor);
+    const int anchorY = 100 + int(std::trunc(record->m_showAttr.m_anaScale[0] * 400 / 100));
+    int connector = 0;
+    for (int y = 90; y <= anchorY; ++y)
+        for (int x = 38; x <= 62; ++x)
+            connector += At(image, x, y) == env->m_labelConnectColor;
+    QVERIFY(connector >= 3);
+    int belowAnchor = 0;
+    for (int y = anchorY + 2; y < 200; ++y)
+        for (int x = 38; x <= 62; ++x)
+            belowAnchor += At(image, x, y) == env->m_labelConnectColor;
+    QCOMPARE(belowAnchor, 0);
+
+    // A left press on the box picks it and leaves Line C alone.
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(30, 75), Qt::LeftButton);
+    pane->OnMousePressEvent(&press);
+    QCOMPARE(pane->PickedLabel(), 0);
+    QCOMPARE(record->m_showAttr.m_lineCSample, lineBefore);
+    QCOMPARE(lineC.count(), 0);
+
+    // It follows the pointer with no button held.
+    QMouseEvent move(QEvent::MouseMove, QPoint(100, 50), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    pane->OnMouseMoveEvent(&move);
+    QCOMPARE(record->m_labels.at(0).m_sample, 50);
+    QCOMPARE(record->m_labels.at(0).m_offsetY, 50.0);
+
+    // The next left press drops it, again without moving Line C.
+    QMouseEvent drop = Mouse(QEvent::MouseButtonPress, QPoint(300, 250), Qt::LeftButton);
+    pane->OnMousePressEvent(&drop);
+    QCOMPARE(pane->PickedLabel(), -1);
+    QCOMPARE(record->m_showAttr.m_lineCSample, lineBefore);
+    pane->OnMouseMoveEvent(&move);
+    QMouseEvent move2(QEvent::MouseMove, QPoint(200, 150), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    pane->OnMouseMoveEvent(&move2);
+    QCOMPARE(record->m_labels.at(0).m_sample, 50);
+
+    // With marks hidden nothing is picked: the press moves Line C.
+    env->m_showLabel = false;
+    QMouseEvent onBox = Mouse(QEvent::MouseButtonPress, QPoint(110, 55), Qt::LeftButton);
+    pane->OnMousePressEvent(&onBox);
+    QCOMPARE(pane->PickedLabel(), -1);
+    QCOMPARE(lineC.count(), 1);
+}
+
+void TestAnalogueShow::pickDroppedWhenListChanges()
+{
+    auto record = MakeRecord({"Ua"}, {{1000.0, 100}}, [](int, int) { return 0; });
+    CWaveToolEnv::GetInstance()->m_showLabel = true;
+    WAVELABEL mark;
+    mark.m_channel = "Ua";
+    mark.m_sample = 0;
+    mark.m_offsetY = 0.0;
+    mark.m_boxSize = QSize(30, 30);
+    record->m_labels.append(mark);
+    CAnalogueShow pane;
+    pane.resize(300, 200);
+    pane.SetWaveFile(record.get());
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    QMouseEvent move(QEvent::MouseMove, QPoint(80, 40), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+
+    // The list emptied: moving and painting find no pick.
+    pane.OnMousePressEvent(&press);
+    QCOMPARE(pane.PickedLabel(), 0);
+    record->m_labels.clear();
+    pane.OnMouseMoveEvent(&move);
+    Grab(pane);
+    QCOMPARE(pane.PickedLabel(), -1);
+
+    // The list replaced by other marks: the one now at that index is not
+    // moved.
+    record->m_labels.append(mark);
+    pane.OnMousePressEvent(&press);
+    QCOMPARE(pane.PickedLabel(), 0);
+    WAVELABEL other = mark;
+    other.m_text = "other";
+    record->m_labels = {other};
+    pane.OnMouseMoveEvent(&move);
+    QCOMPARE(record->m_labels.at(0).m_sample, 0);
+    QCOMPARE(pane.PickedLabel(), -1);
+
+    // Dropped explicitly by the view.
+    pane.OnMousePressEvent(&press);
+    QCOMPARE(pane.PickedLabel(), 0);
+    pane.DropLabelPick();
+    QCOMPARE(pane.PickedLabel(), -1);
+}
+
+void TestAnalogueShow::markWithoutSampleIsSkipped()
+{
+    auto record = MakeRecord({"Ua", "Ub"}, {{1000.0, 100}}, [](int, int) { return 0; });
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_showLabel = true;
+    // The record ends at -20 + 100 = 80 ms: that time maps to no sample.
+    WAVELABEL atEnd;
+    atEnd.m_channel = "Ua";
+    atEnd.m_time = record->SegmentEndTime(0);
+    atEnd.m_sample = 5;
+    atEnd.m_offsetY = 5.0;
+    atEnd.m_boxSize = QSize(20, 10);
+    WAVELABEL later = atEnd;
+    later.m_time = 0;
+    later.m_sample = 40;
+    WAVELABEL onUb = later;
+    onUb.m_channel = "Ub";
+    onUb.m_sample = 80;
+    record->m_labels = {atEnd, later, onUb};
+
+    CAnalogueShow pane;
+    pane.resize(300, 200);
+    pane.SetWaveFile(record.get());
+    const QImage image = Grab(pane);
+    // The mark at the end has no box; the later mark and the mark of the
+    // next channel are drawn.
+    QCOMPARE(At(image, 15, 5), kBack);
+    QCOMPARE(At(image, 85, 5), env->m_labelFrameColor);
+    QCOMPARE(At(image, 165, 5), env->m_labelFrameColor);
+}
+
+void TestAnalogueShow::wheel_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<double>("anaZoom");
+    QTest::addColumn<double>("zoomX");
+    QTest::addColumn<double>("expectedAnaZoom");
+    QTest::addColumn<double>("expectedZoomX");
+    QTest::addColumn<int>("scrollChange");
+    const int ctrl = Qt::ControlModifier;
+    const int shift = Qt::ShiftModifier;
+    QTest::newRow("ctrl up") << ctrl << 120 << 1.0 << 1.0 << 1.1 << 1.0 << 0;
+    QTest::newRow("ctrl down") << ctrl << -120 << 1.0 << 1.0 << 0.9 << 1.0 << 0;
+    QTest::newRow("ctrl up to 20") << ctrl << 120 << 19.95 << 1.0 << 20.0 << 1.0 << 0;
+    QTest::newRow("ctrl down to 0.5") << ctrl << -120 << 0.55 << 1.0 << 0.5 << 1.0 << 0;
+    QTest::newRow("shift up") << shift << 120 << 1.0 << 1.0 << 1.0 << 2.0 << 0;
+    QTest::newRow("shift up at 16") << shift << 120 << 1.0 << 16.0 << 1.0 << 16.0 << 0;
+    QTest::newRow("shift down") << shift << -120 << 1.0 << 1.0 << 1.0 << 0.5 << 0;
+    QTest::newRow("shift down to 1/32") << shift << -120 << 1.0 << 0.0625 << 1.0 << 0.03125 << 0;
+    QTest::newRow("shift down at 1/32") << shift << -120 << 1.0 << 0.03125 << 1.0 << 0.03125
+                                        << 0;
+    QTest::newRow("plain 120") << 0 << 120 << 1.0 << 1.0 << 1.0 << 1.0 << -12;
+    QTest::newRow("plain -120") << 0 << -120 << 1.0 << 1.0 << 1.0 << 1.0 << 12;
+    QTest::newRow("plain -5") << 0 << -5 << 1.0 << 1.0 << 1.0 << 1.0 << 0;
+    QTest::newRow("ctrl and shift scroll") << (ctrl | shift) << 120 << 1.0 << 1.0 << 1.0 << 1.0
+                                           << -12;
+    QTest::newRow("plain limits zoom") << 0 << -120 << 25.0 << 1.0 << 20.0 << 1.0 << 12;
+}
+
+void TestAnalogueShow::wheel()
+{
+    QFETCH(int, modifiers);
+    QFETCH(int, delta);
+    QFETCH(double, anaZoom);
+    QFETCH(double, zoomX);
+    QFETCH(double, expectedAnaZoom);
+    QFETCH(double, expectedZoomX);
+    QFETCH(int, scrollChange);
+    QStringList names;
+    for (int i = 0; i < 30; ++i)
+        names << QStringLiteral("U%1").arg(i);
+    auto record = Fixture::Record(names);
+    record->m_showAttr.m_anaZoom = anaZoom;
+    record->m_showAttr.m_zoomX = zoomX;
+    CWaveShow view;
+    view.resize(800, 500);
+    view.SetComtradeFile(record.get());
+    CAnalogueShow* pane = view.AnalogueShow();
+    pane->UpdateScrollRange();
+    pane->ScrollBar()->setValue(100);
+    QCOMPARE(pane->ScrollBar()->value(), 100);
+
+    QWheelEvent event(QPointF(50, 50), QPointF(50, 50), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pane, &event);
+    QVERIFY(qAbs(record->m_showAttr.m_anaZoom - expectedAnaZoom) < 1e-9);
+    QCOMPARE(record->m_showAttr.m_zoomX, expectedZoomX);
+    QCOMPARE(pane->ScrollBar()->value(), 100 + scrollChange);
+    QCOMPARE(pane->VScrollPos(), 100 + scrollChange);
+}
+
+void TestAnalogueShow::shortBandAndScrollRange()
+{
+    auto record = MakeRecord({"Ua", "Ub", "Uc"}, {{1000.0, 100}}, [](int, int) { return 0; });
+    // 12.5 x 1 gives an 18-pixel band.
+    record->m_showAttr.m_anaHeight[1] = 12.5;
+    CAnalogueShow pane;
+    pane.resize(300, 100);
+    pane.SetWaveFile(record.get());
+    QCOMPARE(pane.ScrollBar()->maximum(), 60 + 18 + 60 - 100);
+    // The third band's baseline lies at 60 + 18 + 30.
+    const QImage image = Grab(pane);
+    pane.SetVScrollPos(40);
+    const QImage scrolled = Grab(pane);
+    QCOMPARE(At(image, 50, 30), record->m_showAttr.m_markColor);
+    QCOMPARE(At(image, 50, 69), record->m_showAttr.m_markColor);
+    QCOMPARE(At(scrolled, 50, 108 - 40), record->m_showAttr.m_markColor);
+    QCOMPARE(At(scrolled, 50, 30 - 40 + 40), kBack);
+}
+
+void TestAnalogueShow::withoutRecord()
+{
+    CAnalogueShow pane;
+    pane.resize(200, 100);
+    const QImage image = Grab(pane);
+    QCOMPARE(At(image, 50, 50), kBack);
+    QVERIFY(pane.GetPrintRect().isNull());
+    QMouseEvent press = Mouse(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+    pane.OnMousePressEvent(&press);
+    pane.OnMouseMoveEvent(&press);
+    QCOMPARE(pane.PickedLabel(), -1);
+    QImage page(100, 100, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    pane.Print(&painter, QRect(0, 0, 100, 100), QPoint(), true);
+}
+
+QUILL_TEST_MAIN(TestAnalogueShow)
+#include "tst_analogueshow.moc"
