@@ -1,0 +1,136 @@
+#include "anaaxislayout.h"
+
+#include <QtGlobal>
+#include <cmath>
+
+#include "ccomtradefile.h"
+
+namespace AnaAxisLayout {
+
+QString RowText(const CAnaChannel& channel)
+{
+    return QStringLiteral(" ") + QStringLiteral("%1[%2]").arg(channel.m_name, channel.m_unit);
+}
+
+QString NameWidthText(const CAnaChannel& channel)
+{
+    return channel.m_name + QStringLiteral("[") + channel.m_unit + QStringLiteral("] ");
+}
+
+int CursorSample(double position, int totalSamples)
+{
+    if (totalSamples <= 0 || !std::isfinite(position) || position < 0.0)
+        return 0;
+    if (position >= double(totalSamples - 1))
+        return totalSamples - 1;
+    return int(position);
+}
+
+QString ValueText(const CAnaChannel& channel, double position, int totalSamples, int mode)
+{
+    double value = 0.0;
+    channel.GetShowValue(CursorSample(position, totalSamples), (unsigned char)mode, value);
+    return QStringLiteral("[") + QString::asprintf("%0.2f", value) + QStringLiteral("]");
+}
+
+int HighlightedChannel(int selection, int analogCount)
+{
+    if (analogCount <= 0)
+        return -1;
+    return qBound(0, selection, analogCount - 1);
+}
+
+int UsableAnalogCount(const CComtradeFile& record)
+{
+    return qBound(0, qMin(record.m_analogCount, int(record.m_analogs.size())),
+                  int(CWaveShowAttr::MaxChannels));
+}
+
+int HitRow(const CWaveShowAttr& attr, int analogCount, int p)
+{
+    const QPoint point(5, p);
+    const QVector<WaveLayout::AnalogBand> bands = WaveLayout::AnalogBands(attr, analogCount);
+    for (const WaveLayout::AnalogBand& band : bands) {
+        for (int l = 0; l < band.channels.size(); ++l) {
+            const QRect row =
+                WaveLayout::AnalogNameRow(band, l, attr.m_minBandHeight, attr.m_leftMargin);
+            if (row.contains(point, true))
+                return band.channels.at(l);
+        }
+    }
+    return -1;
+}
+
+int DropGroup(const CComtradeFile& record, const QRect* groupRects, const QPoint& point)
+{
+    const CWaveShowAttr& attr = record.m_showAttr;
+    const int last = qMin(record.MaxAnalogGroup(), int(CWaveShowAttr::MaxChannels) - 1);
+    for (int g = 0; g <= last; ++g) {
+        if (!groupRects[g].contains(point))
+            continue;
+        if (record.IsAnalogGroupFree(g) || attr.m_groupHidden[g])
+            continue;
+        return g;
+    }
+    return -1;
+}
+
+int FreeGroup(const CComtradeFile& record)
+{
+    const int last = record.MaxAnalogGroup();
+    for (int g = 0; g <= last && g < CWaveShowAttr::MaxChannels; ++g) {
+        if (record.IsAnalogGroupFree(g))
+            return g;
+    }
+    const int next = last + 1;
+    return next < CWaveShowAttr::MaxChannels ? next : -1;
+}
+
+QVector<WaveLayout::AnalogBand> PrintedBands(const CWaveShowAttr& attr, int analogCount)
+{
+    QVector<WaveLayout::AnalogBand> bands = WaveLayout::AnalogBands(attr, analogCount);
+    QVector<WaveLayout::AnalogBand> printed;
+    int top = 0;
+    for (WaveLayout::AnalogBand band : bands) {
+        QVector<int> channels;
+        for (int j : band.channels) {
+            if (attr.m_anaPrinted[j])
+                channels.append(j);
+        }
+        if (channels.isEmpty())
+            continue;
+        band.channels = channels;
+        band.top = top;
+        top += band.height;
+        printed.append(band);
+    }
+    return printed;
+}
+
+double WheelAnaZoom(double zoom, int delta)
+{
+    if (delta > 0)
+        zoom += 0.1;
+    else if (delta < 0)
+        zoom -= 0.1;
+    return qBound(0.5, zoom, 20.0);
+}
+
+double WheelTimeZoom(double zoom, int delta)
+{
+    zoom = delta > 0 ? zoom * 2.0 : zoom / 2.0;
+    if (zoom > 16.0)
+        zoom = 16.0;
+    if (zoom * 256.0 < 8.0)
+        zoom = 0.03125;
+    return zoom;
+}
+
+double ScaleFor(double height, double range, double oldScale)
+{
+    if (!std::isfinite(range) || range == 0.0)
+        return oldScale;
+    return height * 45.0 / range;
+}
+
+} // namespace AnaAxisLayout
