@@ -5,6 +5,7 @@
 
 #include "clanguagemanager.h"
 #include "ctoolapp.h"
+#include "cstart.h"
 #include "ctoolworkbench.h"
 #include "cwavetoolenv.h"
 
@@ -13,7 +14,7 @@ const char kBuiltinTranslationPath[] = ":/images/comtrade.qm";
 
 CSetup* CreateProgramWorkbench()
 {
-    return new CSetup();
+    return new CStart();
 }
 
 void StartApplication(CToolApp& app, CSetup* workbench)

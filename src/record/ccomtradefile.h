@@ -140,6 +140,46 @@ public:
     void LoadDisplayOption();
     // -- end of preparation --
 
+    // ---- Other loaders and savers (ccomtradefile_other.cpp) ----
+    // None shows a message; a failure is false, in some cases with a text
+    // in m_lastError.
+
+    // OpenFile / SaveAs driven by the items "path", "filename" and (saving)
+    // "filetype" of a parameter list; keys compared exactly, the last item
+    // with a key counts.
+    bool OpenByParams(const QList<ParamItem>& params);
+    bool SaveByParams(const QList<ParamItem>& params);
+    // The folder (kept as given, ending with a separator), the upper-case
+    // base name and the .HDR, .CFG, .DAT and .INF paths; existing files are
+    // found without regard to case. Reads nothing.
+    void SetDirAndBaseName(const QString& folder, const QString& fileName);
+    // Reads the configuration at path unless it is the one already held.
+    bool SetCfgPath(const QString& path);
+    bool WriteCfgFileTo(const QString& path);
+    // Keeps the channels with these numbers, in this order, and makes the
+    // record one segment of the rate and count (time-stamp mode: the count).
+    void KeepChannels(const QList<int>& analogNumbers, const QList<int>& digitalNumbers,
+                      float sampleRate, int sampleCount);
+
+    // Headerless binary records (2 bytes per analogue value, then 16 status
+    // channels to a 16-bit word), timed by the record's segments.
+    // All of m_analogCount / m_digitalCount from m_datPath:
+    bool ReadBinaryDatStream();
+    // Chosen 1-based positions of records with the given totals, into the
+    // record's first channels, from a time-named file or from memory:
+    bool ReadDatSelected(const QString& path, int* analogTotal, int* digitalTotal,
+                         const QList<int>& analogPositions, const QList<int>& digitalPositions);
+    bool ReadDatFromBuffer(const char* data, int size, int* analogTotal, int* digitalTotal,
+                           const QList<int>& analogPositions, const QList<int>& digitalPositions);
+    // A headerless data file named by its start time, for the configuration
+    // already read (or read here from cfgPath).
+    bool OpenTimeNamedDat(const QString& path);
+    bool OpenCfgAndTimeNamedDat(const QString& datPath, const QString& cfgPath);
+    // Configuration and headerless data from their own folders, plus the
+    // marks beside the data file.
+    bool OpenFileVariant(const QString& datFolder, const QString& datName,
+                         const QString& cfgFolder, const QString& cfgName);
+
 signals:
     void LineBChanged();
     void LineCChanged();
@@ -234,5 +274,20 @@ bool VecRemove(QVector<int>& target, int p, int n);
 bool VecRemove(QVector<qint64>& target, int p, int n);
 bool RemoveBits(QBitArray& target, int p, int n);
 bool RemoveBytes(QByteArray& target, int p, int n);
+
+// ---- Free functions of the other loaders (ccomtradefile_other.cpp) ----
+
+// The channel lists of the configuration named by the "path" and
+// "filename" items; a malformed spot ends the reading. True once the file
+// opened.
+bool ReadCfgChannelLists(const QList<ParamItem>& params, QList<CAnaChannel>& analogs,
+                         QList<CDgtChannel>& digitals);
+// A channel-selection file: "analogue total,status total", then the
+// analogue and (optional) status positions, comma separated.
+bool ReadCommaTable(const QString& path, int& analogTotal, int& digitalTotal,
+                    QList<int>& analogs, QList<int>& digitals);
+// Replaces the GB2312 Roman numerals one to twelve (bytes A2 F1 .. A2 FC,
+// one byte per character) by "I" .. "XII".
+void ToRomanNumeral(QString& text);
 
 #endif // CCOMTRADEFILE_H

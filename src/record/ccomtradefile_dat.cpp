@@ -17,10 +17,6 @@
 #include <new>
 #include <vector>
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr qint64 kBlockBytes = 4 << 20;
@@ -35,30 +31,6 @@ QString LineFormatError(qint64 line)
 QString TooLargeError()
 {
     return CComtradeFile::tr("The record is too large to be held in memory");
-}
-
-qint64 PhysicalMemory()
-{
-#if defined(Q_OS_UNIX) && defined(_SC_PHYS_PAGES) && defined(_SC_PAGE_SIZE)
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGE_SIZE);
-    if (pages > 0 && pageSize > 0)
-        return qint64(pages) * qint64(pageSize);
-#endif
-    return std::numeric_limits<qint64>::max();
-}
-
-// Whether a record of this size can be held once read and prepared: per
-// sample a raw value, a validity bit and five phasor series per analogue
-// channel, a byte per status channel and two 64-bit times; and every
-// per-sample array within what one container can hold.
-bool FitsInMemory(qint64 samples, qint64 analogs, qint64 digitals)
-{
-    const qint64 maxElements = (qint64(std::numeric_limits<int>::max()) - 64) / qint64(sizeof(double));
-    if (samples > maxElements)
-        return false;
-    const double bytes = double(samples) * (double(analogs) * (4.0 + 0.125 + 5 * 8.0) + double(digitals) + 16.0);
-    return bytes <= double(PhysicalMemory());
 }
 
 // Sizes every per-sample array of the record to n samples: raw values 0
@@ -270,7 +242,7 @@ bool CComtradeFile::ReadDatFile()
         m_lastError = LineFormatError(bad);
         return false;
     }
-    if (!FitsInMemory(total, analogs, digitals) || !PrepareSamples(*this, int(total))) {
+    if (!DatFitsInMemory(total, analogs, digitals) || !PrepareSamples(*this, int(total))) {
         m_lastError = TooLargeError();
         return false;
     }
@@ -310,7 +282,7 @@ bool CComtradeFile::ReadDatFileByTimestamps()
         m_lastError = LineFormatError(bad);
         return false;
     }
-    if (!FitsInMemory(n, analogs, digitals) || !PrepareSamples(*this, int(n))) {
+    if (!DatFitsInMemory(n, analogs, digitals) || !PrepareSamples(*this, int(n))) {
         m_lastError = TooLargeError();
         return false;
     }

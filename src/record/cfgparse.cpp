@@ -97,3 +97,68 @@ QString FormatCfgDouble(double value)
 {
     return QString::asprintf("%g", value);
 }
+
+namespace {
+
+// Takes the next field when there is one; false leaves the default.
+bool Take(QString& rest, QString& field)
+{
+    return TakeCommaField(rest, field);
+}
+} // namespace
+
+CAnaChannel ParseCfgAnalogLine(const QString& line)
+{
+    CAnaChannel ch;
+    QString rest = line;
+    QString field;
+    if (Take(rest, field))
+        ch.m_index = field.toInt();
+    if (Take(rest, field))
+        ch.m_name = field;
+    if (Take(rest, field))
+        ch.m_phase = field;
+    if (Take(rest, field))
+        ch.m_circuit = field;
+    if (Take(rest, field)) {
+        ch.m_fileUnit = field;
+        ch.m_unit = field;
+    }
+    // Missing numeric fields at the end of the line take the file defaults,
+    // which are not those of a fresh channel.
+    ch.m_a = Take(rest, field) ? field.toDouble() : 0.0;
+    ch.m_b = Take(rest, field) ? field.toDouble() : 0.0;
+    ch.m_skew = Take(rest, field) ? field.toDouble() : 0.0;
+    ch.m_min = Take(rest, field) ? field.toInt() : 0;
+    ch.m_max = Take(rest, field) ? field.toInt() : 1;
+    ch.m_primary = Take(rest, field) ? field.toDouble() : 1.0;
+    ch.m_secondary = Take(rest, field) ? field.toDouble() : 1.0;
+    ch.m_ps = 2;
+    if (Take(rest, field) && !field.isEmpty()) {
+        const QChar first = field.at(0);
+        ch.m_ps = (first == QLatin1Char('s') || first == QLatin1Char('S')) ? 2 : 1;
+    }
+    return ch;
+}
+
+CDgtChannel ParseCfgDigitalLine(const QString& line)
+{
+    CDgtChannel ch;
+    ch.m_name.clear();
+    ch.m_phase.clear();
+    ch.m_circuit.clear();
+    ch.m_normalState = 0;
+    QString rest = line;
+    QString field;
+    if (Take(rest, field))
+        ch.m_index = field.toInt();
+    if (Take(rest, field))
+        ch.m_name = field;
+    if (Take(rest, field))
+        ch.m_phase = field;
+    if (Take(rest, field))
+        ch.m_circuit = field;
+    if (Take(rest, field))
+        ch.m_normalState = static_cast<unsigned char>(field.toUShort() & 0xFF);
+    return ch;
+}

@@ -4,6 +4,9 @@
 #include <QDateTime>
 #include <QString>
 
+#include "canachannel.h"
+#include "cdgtchannel.h"
+
 // Pure helpers of the configuration file reader and writer: the parts of a
 // .CFG line that need more than a plain number conversion.
 
@@ -39,5 +42,17 @@ QString FormatCfgDateTime(const QDateTime& dateTime);
 // A double as the configuration writer prints it: six significant digits,
 // the shorter of fixed and exponent notation ("%g").
 QString FormatCfgDouble(double value);
+
+// A channel from its analogue line "An,ch_id,ph,ccbm,uu,a,b,skew,min,max,
+// primary,secondary,PS". Fields are taken one after the other; texts missing
+// at the end keep the channel's defaults, numbers take the file defaults
+// (a, b, skew, min 0; max, primary, secondary 1; PS 2, as for an empty
+// field; a PS beginning with s/S is 2, anything else 1). The unit goes into
+// both the shown and the file unit.
+CAnaChannel ParseCfgAnalogLine(const QString& line);
+
+// A channel from its status line "Dn,ch_id,ph,ccbm,y": texts empty and the
+// normal state 0 when missing; the state keeps the low 8 bits.
+CDgtChannel ParseCfgDigitalLine(const QString& line);
 
 #endif // CFGPARSE_H

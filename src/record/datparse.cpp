@@ -7,6 +7,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The blanks QString::toInt skips around a number, as far as ASCII goes.
@@ -155,7 +159,7 @@ bool DatLineReader::next(const char*& begin, const char*& end)
 }
 
 void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
-                       int segmentCount, bool cumulative, qint64* stamps, qint64 sampleCount)
+                       int segmentCount, bool periodFromPrevious, qint64* stamps, qint64 sampleCount)
 {
     const int segments = qMin(segmentCount, qMin(rates.size(), counts.size()));
     // The rate a segment's samples are spaced by: whole hertz, or the rate
@@ -170,7 +174,7 @@ void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
         const double r = spacingRate(rates.at(k));
         const qint64 n = qint64(qMax(counts.at(k), 0)) + (k == 0 ? 1 : 0);
         if (k > 0) {
-            const double periodRate = cumulative ? rates.at(k - 1) : r;
+            const double periodRate = periodFromPrevious ? rates.at(k - 1) : r;
             if (periodRate > 0.0 && std::isfinite(periodRate))
                 t += std::trunc(1000000.0 / periodRate + 0.5);
         }
@@ -225,4 +229,65 @@ qint64 DatTruncToInt64(double value)
     if (value <= -9.2e18)
         return std::numeric_limits<qint64>::min();
     return qint64(value);
+}
+
+namespace {
+
+qint64 PhysicalMemory()
+{
+#if defined(Q_OS_UNIX) && defined(_SC_PHYS_PAGES) && defined(_SC_PAGE_SIZE)
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGE_SIZE);
+    if (pages > 0 && pageSize > 0)
+        return qint64(pages) * qint64(pageSize);
+#endif
+    return std::numeric_limits<qint64>::max();
+}
+
+} // namespace
+
+bool DatFitsInMemory(qint64 samples, qint64 analogs, qint64 digitals)
+{
+    const qint64 maxElements = (qint64(std::numeric_limits<int>::max()) - 64) / qint64(sizeof(double));
+    if (samples > maxElements)
+        return false;
+    const double bytes = double(samples) * (double(analogs) * (4.0 + 0.125 + 5 * 8.0) + double(digitals) + 16.0);
+    return bytes <= double(PhysicalMemory());
+}
+
+void DecodeHeaderlessRecords(const uchar* records, qint64 count, const HeaderlessLayout& layout,
+                             int* const* raw, char* const* states, qint64 first)
+{
+    const size_t analogs = layout.analogOffsets.size();
+    const size_t digitals = layout.statusBits.size();
+    const qint64* offsets = layout.analogOffsets.data();
+    const qint64* bits = layout.statusBits.data();
+    if (count <= 0 || layout.recordSize <= 0)
+        return;
+    // Channel by channel over pieces small enough to stay in the cache:
+    // each channel's samples are written one after the other, and the
+    // piece's bytes are fetched from memory once.
+    const qint64 perPiece = qMax<qint64>(1, (256 << 10) / layout.recordSize);
+    for (qint64 done = 0; done < count; done += perPiece) {
+        const qint64 n = qMin(perPiece, count - done);
+        const uchar* piece = records + done * layout.recordSize;
+        const qint64 at = first + done;
+        for (size_t k = 0; k < analogs; ++k) {
+            int* out = raw[k] + at;
+            const uchar* p = piece + offsets[k];
+            for (qint64 r = 0; r < n; ++r, p += layout.recordSize)
+                out[r] = DatReadInt16(p);
+        }
+        for (size_t k = 0; k < digitals; ++k) {
+            char* out = states[k] + at;
+            if (bits[k] < 0) {
+                std::memset(out, 0, size_t(n));
+                continue;
+            }
+            const uchar* p = piece + layout.statusOffset + (bits[k] >> 3);
+            const int shift = int(bits[k] & 7);
+            for (qint64 r = 0; r < n; ++r, p += layout.recordSize)
+                out[r] = char((*p >> shift) & 1);
+        }
+    }
 }

@@ -90,10 +90,12 @@ inline void DatWriteInt16(uchar* p, qint16 value)
 //  - the first segment also times the sample after it at its own rate;
 //  - every later segment starts one period after the sample before it, the
 //    period rounded to whole microseconds and taken from the previous
-//    segment's rate when the end samples were cumulative, else from its own.
+//    segment's rate when periodFromPrevious is set, else from its own.
+//    The data file reader sets it when the end samples were cumulative; the
+//    headerless readers follow the environment's end-stamp choice.
 // Samples that no segment reaches keep the time 0.
 void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
-                       int segmentCount, bool cumulative, qint64* stamps, qint64 sampleCount);
+                       int segmentCount, bool periodFromPrevious, qint64* stamps, qint64 sampleCount);
 
 // Sampling-rate segments derived from time stamps: a segment begins where the
 // interval between two stamps changes, with the rate 1000000 / interval Hz;
@@ -103,6 +105,38 @@ void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
 // segments would be needed.
 bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
                          QVector<double>& rates, QVector<int>& counts);
+
+// Whether a record of this size can be held once read and prepared: per
+// sample a raw value, a validity bit and five phasor series per analogue
+// channel, a byte per status channel and two 64-bit times; and every
+// per-sample array within what one container can hold.
+bool DatFitsInMemory(qint64 samples, qint64 analogs, qint64 digitals);
+
+// Bytes of one headerless binary record: the 16-bit analogue values and the
+// status words, 16 status channels to a word, with no sample number and no
+// time stamp.
+inline qint64 HeaderlessRecordSize(qint64 analogCount, qint64 digitalCount)
+{
+    return 2 * analogCount + 2 * ((digitalCount + 15) / 16);
+}
+
+// Where the values of the channels a reader fills lie in a headerless
+// record: the byte offset of each analogue value, and for each status
+// channel its bit in the status area (bit n is bit n % 8 of byte n / 8), -1
+// for a bit past the area, which reads as 0.
+struct HeaderlessLayout
+{
+    qint64 recordSize = 0;
+    qint64 statusOffset = 0;
+    std::vector<qint64> analogOffsets;
+    std::vector<qint64> statusBits;
+};
+
+// Decodes count whole records starting at records into the samples first,
+// first + 1, ...: raw[k][s] takes the signed 16-bit value at analogue offset
+// k, states[k][s] the status bit k as 0 or 1.
+void DecodeHeaderlessRecords(const uchar* records, qint64 count, const HeaderlessLayout& layout,
+                             int* const* raw, char* const* states, qint64 first);
 
 // A double turned into a 64-bit integer by dropping its fraction, held
 // inside the range (NaN gives 0).

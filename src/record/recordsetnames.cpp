@@ -2,20 +2,32 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 
 namespace {
 
-// Cuts one of the endings off the end of the name, if that leaves something.
-bool CutEnding(QString& name, const QStringList& endings)
+// Cuts the ending off the end of the name (any case), if that leaves
+// something.
+bool CutEnding(QString& name, const QString& ending)
 {
-    for (const QString& ending : endings) {
-        if (name.size() > ending.size() && name.endsWith(ending, Qt::CaseInsensitive)) {
-            name.chop(ending.size());
-            return true;
-        }
+    if (name.size() > ending.size() && name.endsWith(ending, Qt::CaseInsensitive)) {
+        name.chop(ending.size());
+        return true;
     }
     return false;
+}
+
+// The files of a folder in the order every lookup walks them: sorted by
+// name without regard to case, hidden entries left out.
+QFileInfoList FolderFiles(const QString& folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QFileInfoList files;
+    for (const QFileInfo& entry : entries) {
+        if (entry.isFile())
+            files.append(entry);
+    }
+    return files;
 }
 
 } // namespace
@@ -26,7 +38,18 @@ QString OpenBaseName(const QString& fileName)
                                         QStringLiteral(".HDR"), QStringLiteral(".INF"),
                                         QStringLiteral(".AUX")};
     QString name = fileName;
-    CutEnding(name, endings);
+    for (const QString& ending : endings) {
+        if (CutEnding(name, ending))
+            break;
+    }
+    return name;
+}
+
+QString CutRecordEndings(const QString& fileName, const QStringList& endings)
+{
+    QString name = fileName;
+    for (const QString& ending : endings)
+        CutEnding(name, ending);
     return name;
 }
 
@@ -34,21 +57,27 @@ QString SaveBaseName(const QString& fileName)
 {
     static const QStringList endings = {QStringLiteral(".DAT"), QStringLiteral(".CFG"),
                                         QStringLiteral(".HDR"), QStringLiteral(".INF")};
-    QString name = fileName;
-    while (CutEnding(name, endings)) {
+    return CutRecordEndings(fileName, endings);
+}
+
+QString FileNameInFolder(const QString& folder, const QString& fileName)
+{
+    QString found = fileName;
+    for (const QFileInfo& entry : FolderFiles(folder)) {
+        const QString name = entry.fileName();
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            found = name;
     }
-    return name;
+    return found;
 }
 
 RecordSetPaths FindRecordSet(const QString& folder, const QString& baseName)
 {
     RecordSetPaths paths;
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     int found = 0;
-    for (const QFileInfo& entry : entries) {
+    for (const QFileInfo& entry : FolderFiles(folder)) {
         const QString name = entry.fileName();
-        if (!entry.isFile() || name.size() < 4)
+        if (name.size() < 4)
             continue;
         if (name.left(name.size() - 4).compare(baseName, Qt::CaseInsensitive) != 0)
             continue;

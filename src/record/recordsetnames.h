@@ -2,6 +2,7 @@
 #define RECORDSETNAMES_H
 
 #include <QString>
+#include <QStringList>
 
 // How the files of one record set are named and found: one base name in
 // one folder, extensions .HDR, .CFG, .DAT, .INF and .AUX in any case.
@@ -12,10 +13,21 @@
 // Empty only for an empty name.
 QString OpenBaseName(const QString& fileName);
 
-// The base name Save As writes under: trailing .DAT, .CFG, .HDR and .INF
-// endings (any case) are cut one after the other ("a.cfg.dat" gives "a"),
-// never down to nothing (".DAT" stays ".DAT"). Empty only for an empty name.
+// The name with each of the endings, taken in the order given, cut off its
+// end when it is there (any case) and cutting it leaves something. Only
+// trailing endings count: "my.data.DAT" loses ".DAT" alone.
+QString CutRecordEndings(const QString& fileName, const QStringList& endings);
+
+// The base name a record set is written or named under: CutRecordEndings
+// with .DAT, .CFG, .HDR and .INF in this order ("a.cfg.dat" gives "a",
+// "X.DAT.CFG" gives "X.DAT", ".DAT" stays ".DAT"). Empty only for an empty
+// name.
 QString SaveBaseName(const QString& fileName);
+
+// The name of the folder's file called fileName without regard to case (a
+// later one in the folder's sorted listing wins, as in FindRecordSet), or
+// fileName itself when the folder holds none.
+QString FileNameInFolder(const QString& folder, const QString& fileName);
 
 // Absolute paths of the set's files in the folder, empty where none exists.
 struct RecordSetPaths

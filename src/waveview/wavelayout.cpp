@@ -143,13 +143,15 @@ bool DgtRowShown(const CWaveShowAttr& attr, const QVector<bool>& operated, int i
         return false;
     if (attr.m_dgtOrder[i] < 0)
         return false;
+    // Mode 1 shows the channels that operated, mode 2 none; any other value
+    // shows them all, as mode 0 does.
     switch (attr.m_dgtAreaMode) {
-    case 0:
-        return true;
     case 1:
         return operated.at(i);
-    default:
+    case 2:
         return false;
+    default:
+        return true;
     }
 }
 

@@ -105,7 +105,8 @@ int DgtRowHeight(const CWaveShowAttr& attr);
 
 // True when status channel i has a row: i below the count (operated.size())
 // and 2048, display position not negative, and in status-area mode 1 the
-// channel has operated. Mode 2 shows no status area and so no rows.
+// channel has operated. Mode 2 shows no status area and so no rows; any
+// other mode value shows rows as mode 0 does.
 bool DgtRowShown(const CWaveShowAttr& attr, const QVector<bool>& operated, int i);
 
 // The channels that have rows, in index order; operated holds one flag per

@@ -72,8 +72,11 @@ private slots:
         QMainWindow* window = app()->mainWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
-        QCOMPARE(menuTitles(window), (QStringList{QStringLiteral("&Window(W)"),
-                                                  QStringLiteral("&Help(L)")}));
+        QCOMPARE(menuTitles(window),
+                 (QStringList{QStringLiteral("&File(F)"), QStringLiteral("&Edit(E)"),
+                              QStringLiteral("&View(V)"), QStringLiteral("&Window(W)"),
+                              QStringLiteral("&Help(L)")}));
+        QCOMPARE(window->objectName(), QStringLiteral("Tool Demo"));
         auto* bar = window->findChild<CXMMainToolBar*>(QStringLiteral("fileToolBar"));
         QVERIFY(bar);
         QVERIFY(bar->isVisible());
@@ -119,8 +122,8 @@ private slots:
         QVERIFY(!window->isVisible());
         {
             CToolSettings settings;
-            QCOMPARE(settings.value(QStringLiteral("tooldemo_main/visible")).toBool(), true);
-            QVERIFY(!settings.value(QStringLiteral("tooldemo_main/geometry")).toByteArray().isEmpty());
+            QCOMPARE(settings.value(QStringLiteral("Tool Demo/visible")).toBool(), true);
+            QVERIFY(!settings.value(QStringLiteral("Tool Demo/geometry")).toByteArray().isEmpty());
         }
         app()->closeAll();
         QVERIFY(!CToolSettings().mainWindowState().isEmpty());

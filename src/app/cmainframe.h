@@ -1,0 +1,64 @@
+#ifndef CMAINFRAME_H
+#define CMAINFRAME_H
+
+#include <QPointer>
+#include <QString>
+#include <memory>
+
+#include "cmdimainframe.h"
+// The record window header needs the full wave view for its inline accessor.
+#include "cwaveshow.h"
+#include "cwavegraph.h"
+
+class CComtradeFile;
+
+// The tool's main window: opens records from files into record windows of
+// the multiple-document area, numbers and titles the result pages and names
+// the active record window, the target of every record command. The area
+// owns the record windows; the frame keeps the record of the latest open.
+class CMainFrame : public CMdiMainFrame
+{
+    Q_OBJECT
+public:
+    explicit CMainFrame(CSetup* workbench);
+    ~CMainFrame() override;
+
+    void languageChange() override;
+
+    // A new record window added to the area as a sub-window, not shown yet;
+    // null without an area.
+    CWaveGraph* CreateWaveGraph();
+    // The record window of the active sub-window, or null.
+    CWaveGraph* ActiveWaveGraph() const;
+    // The record window carrying the page number, or a new result page with
+    // the next number (-1 always makes a new one). The new page is not shown.
+    CWaveGraph* ResultPage(int pageNo);
+
+    // Puts the path at the head of the recent-file list, then loads it.
+    bool OpenFile(const QString& path);
+    // Reads the record set named by path into a new record window and shows
+    // it. On failure the window goes again, the "Error" box tells why and
+    // the result is false.
+    bool LoadFile(const QString& path);
+    // Hands the record just read to the current record window and shows it
+    // maximised.
+    void ShowLoadedFile();
+
+    // The record window and the record of the latest open.
+    CWaveGraph* CurrentWaveGraph() const { return m_curWaveGraph; }
+    CComtradeFile* CurrentRecord() const { return m_curRecord.get(); }
+    int PageCount() const { return m_pageCount; }
+
+protected:
+    // Change events of the frame (title, icon, font, style, palette) are
+    // swallowed: the toggle action keeps its text and icon, and the
+    // toolkit's own handling does not run for the frame.
+    void changeEvent(QEvent* event) override;
+
+private:
+    QPointer<CWaveGraph> m_curWaveGraph;
+    std::unique_ptr<CComtradeFile> m_curRecord;
+    int m_pageCount;
+};
+
+#endif // CMAINFRAME_H

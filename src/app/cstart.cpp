@@ -1,0 +1,472 @@
+#include "cstart.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QIcon>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalMapper>
+
+#include "cdemoactions.h"
+#include "cmainframe.h"
+#include "cwaveshow.h"
+#include "cwavegraph.h"
+#include "cuiseam.h"
+#include "cwavetoolenv.h"
+#include "cxmmaintoolbar.h"
+#include "quillicons.h"
+
+namespace {
+
+// A tool-bar command of the workbench itself, triggered() into the slot.
+QAction* newToolCommand(CStart* owner, const char* icon, void (CStart::*slot)())
+{
+    auto* action = new QAction(QIcon(QLatin1String(icon)), QString(), owner);
+    QObject::connect(action, &QAction::triggered, owner, slot);
+    return action;
+}
+
+void setActionsEnabled(QActionGroup* group, bool enabled)
+{
+    if (!group)
+        return;
+    const QList<QAction*> actions = group->actions();
+    for (QAction* action : actions)
+        action->setEnabled(enabled);
+}
+
+void addEachAction(QActionGroup* group, QWidget* widget)
+{
+    if (!group)
+        return;
+    const QList<QAction*> actions = group->actions();
+    for (QAction* action : actions)
+        CSetup::addActionToWidget(action, widget);
+}
+
+} // namespace
+
+CStart::CStart()
+{
+    auto* frame = new CMainFrame(this);
+    setMainWindow(frame);
+
+    m_mdiArea = frame->mdiArea();
+    // The frame connects the area to updateMenu() as well when it sees this
+    // workbench; one connection is enough.
+    connect(m_mdiArea.data(), SIGNAL(subWindowActivated(QMdiSubWindow*)), this,
+            SLOT(updateMenu()), Qt::UniqueConnection);
+    m_windowMapper = frame->windowMapper();
+    connect(m_windowMapper.data(), &QSignalMapper::mappedWidget, this,
+            &CStart::setActiveSubWindow);
+
+    connect(this, &CStart::updateMenuSignal, this, &CStart::updateMenu);
+}
+
+CStart::~CStart() = default;
+
+CMainFrame* CStart::mainFrame() const
+{
+    return qobject_cast<CMainFrame*>(mainWindow());
+}
+
+CWaveGraph* CStart::activeWaveGraph() const
+{
+    CMainFrame* frame = mainFrame();
+    return frame ? frame->ActiveWaveGraph() : nullptr;
+}
+
+CDemoActions* CStart::demoActions() const
+{
+    return qobject_cast<CDemoActions*>(toolActions());
+}
+
+QList<QAction*> CStart::toolBarCommands() const
+{
+    return {m_toolBackColor, m_toolZoomFull,  m_toolZoomResume, m_toolZoomInTime,
+            m_toolZoomOutTime, m_toolZoomInAna, m_toolZoomOutAna, m_toolZoomInTag,
+            m_toolZoomOutTag, m_toolZoomRect,  m_toolResumeGroup, m_toolShowDigital};
+}
+
+void CStart::createActions()
+{
+    setToolActions(new CDemoActions(this));
+}
+
+void CStart::createMenus()
+{
+    if (!menuBar())
+        setMenuBar(new QMenuBar(nullptr));
+    QMenuBar* bar = menuBar();
+
+    if (CDemoActions* actions = demoActions()) {
+        m_fileMenu = bar->addMenu(tr("File"));
+        addActionsToWidget(actions->FileActions(), m_fileMenu);
+        m_fileMenu->addSeparator();
+        QMenu* recent = m_fileMenu->addMenu(tr("Recent Files"));
+        addActionsToWidget(actions->recentFileActions(), recent);
+        setRecentFilesMenu(recent);
+        m_fileMenu->addSeparator();
+        addActionToWidget(actions->exitAction(), m_fileMenu);
+
+        m_editMenu = bar->addMenu(tr("Edit"));
+        addActionsToWidget(actions->EditActions(), m_editMenu);
+
+        m_showMenu = bar->addMenu(tr("Show"));
+        addEachAction(actions->ShowActions(), m_showMenu);
+        m_showMenu->addSeparator();
+        addEachAction(actions->ShowExtraActions(), m_showMenu);
+        m_showMenu->addSeparator();
+        m_zoomMenu = m_showMenu->addMenu(tr("Zoom"));
+        addEachAction(actions->ZoomActions(), m_zoomMenu);
+        m_showMenu->addMenu(m_zoomMenu);
+        m_showMenu->addSeparator();
+        addEachAction(actions->GroupActions(), m_showMenu);
+        m_showMenu->addSeparator();
+        addEachAction(actions->MarkActions(), m_showMenu);
+        m_showMenu->addSeparator();
+        addEachAction(actions->ConfigActions(), m_showMenu);
+        m_showMenu->addSeparator();
+        addEachAction(actions->TagsActions(), m_showMenu);
+        m_showMenu->addSeparator();
+        addEachAction(actions->TriggerActions(), m_showMenu);
+    }
+
+    CSetup::createMenus();
+    updateMenu();
+}
+
+void CStart::createToolBars()
+{
+    CSetup::createToolBars();
+    CXMMainToolBar* bar = toolBar();
+    Q_ASSERT_X(bar != nullptr, "cstart", "m_toobar");
+    if (!bar)
+        return;
+    CDemoActions* actions = demoActions();
+
+    // The first two file commands with an icon: Open and Save As.
+    if (actions) {
+        int left = 2;
+        const QList<QAction*> file = actions->FileActions()->actions();
+        for (QAction* action : file) {
+            if (action->icon().isNull())
+                continue;
+            if (left-- >= 1)
+                bar->addAction(action);
+        }
+    }
+    bar->addSeparator();
+
+    m_toolBackColor = newToolCommand(this, QuillIcons::Resumecolor, &CStart::onChangeBackColor);
+    bar->addAction(m_toolBackColor);
+    bar->addSeparator();
+
+    // Selection Copy and Copy to File: positions 0 and 3 of the edit group.
+    if (actions) {
+        int position = 0;
+        const QList<QAction*> edit = actions->EditActions()->actions();
+        for (QAction* action : edit) {
+            if (!action->icon().isNull() && (position == 0 || position == 3))
+                bar->addAction(action);
+            ++position;
+        }
+    }
+    bar->addSeparator();
+
+    // The first two analyses with an icon.
+    if (actions) {
+        int left = 2;
+        const QList<QAction*> analyses = actions->AnalysisActions()->actions();
+        for (QAction* action : analyses) {
+            if (action->icon().isNull())
+                continue;
+            if (left-- >= 1)
+                bar->addAction(action);
+        }
+    }
+    bar->addSeparator();
+
+    m_toolZoomRect = newToolCommand(this, QuillIcons::Zoomdrag, &CStart::onZoomRect);
+    m_toolZoomResume = newToolCommand(this, QuillIcons::Resumecollocation, &CStart::onZoomResume);
+    m_toolZoomFull = newToolCommand(this, QuillIcons::EditFullscreen, &CStart::onZoomFull);
+    m_toolResumeGroup = newToolCommand(this, QuillIcons::GroupDefault, &CStart::onResumeGroup);
+    m_toolZoomInAna = newToolCommand(this, QuillIcons::Zoominwave, &CStart::onZoomInAnaAmp);
+    m_toolZoomOutAna = newToolCommand(this, QuillIcons::Zoomoutwave, &CStart::onZoomOutAnaAmp);
+    m_toolZoomInTime = newToolCommand(this, QuillIcons::Zoomintime, &CStart::onZoomInTime);
+    m_toolZoomOutTime = newToolCommand(this, QuillIcons::Zoomouttime, &CStart::onZoomOutTime);
+    // Made and kept in step, but given no place on the bar.
+    m_toolZoomInTag = newToolCommand(this, QuillIcons::ZoomInTag, &CStart::onZoomInTagAmp);
+    m_toolZoomOutTag = newToolCommand(this, QuillIcons::ZoomOutTag, &CStart::onZoomOutTagAmp);
+    m_toolShowDigital = newToolCommand(this, QuillIcons::ListDgt, &CStart::onShowActionDigital);
+    m_toolShowDigital->setCheckable(true);
+    m_toolShowDigital->setChecked(true);
+
+    bar->addAction(m_toolZoomRect);
+    bar->addAction(m_toolZoomResume);
+    bar->addAction(m_toolZoomFull);
+    bar->addAction(m_toolResumeGroup);
+    bar->addSeparator();
+    bar->addAction(m_toolZoomInAna);
+    bar->addAction(m_toolZoomOutAna);
+    bar->addAction(m_toolZoomInTime);
+    bar->addAction(m_toolZoomOutTime);
+    bar->addSeparator();
+    bar->addAction(m_toolShowDigital);
+    bar->addSeparator();
+
+    m_rawComboBox = new QComboBox(nullptr);
+    m_valueComboBox = new QComboBox(nullptr);
+    fillComboBoxes();
+    m_rawComboBox->setFocusPolicy(Qt::NoFocus);
+    m_valueComboBox->setFocusPolicy(Qt::NoFocus);
+    m_rawComboBox->setCurrentIndex(1);
+    m_rawComboBox->setCurrentIndex(0);
+    m_rawComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_valueComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Hidden before they go on the bar: their entries stay invisible.
+    m_rawComboBox->hide();
+    m_valueComboBox->hide();
+    bar->addWidget(m_rawComboBox);
+    bar->addWidget(m_valueComboBox);
+    connect(m_rawComboBox.data(), &QComboBox::textActivated, this, &CStart::onRawComboBox);
+    connect(m_valueComboBox.data(), &QComboBox::textActivated, this, &CStart::onValueComboBox);
+}
+
+void CStart::fillComboBoxes()
+{
+    if (m_rawComboBox) {
+        m_rawComboBox->addItem(tr("Equipment Value"));
+        m_rawComboBox->addItem(tr("Secondary Value"));
+    }
+    if (m_valueComboBox) {
+        m_valueComboBox->addItem(tr("Sampling Value"));
+        m_valueComboBox->addItem(tr("Effective Value"));
+        m_valueComboBox->addItem(tr("Amplitude"));
+        m_valueComboBox->addItem(tr("Real"));
+        m_valueComboBox->addItem(tr("Image"));
+        m_valueComboBox->addItem(tr("Phase Angle"));
+    }
+}
+
+void CStart::languageChange()
+{
+    CSetup::languageChange();
+
+    if (m_fileMenu)
+        m_fileMenu->setTitle(tr("&File(F)"));
+    if (m_editMenu)
+        m_editMenu->setTitle(tr("&Edit(E)"));
+    if (QMenu* recent = recentFilesMenu())
+        recent->setTitle(tr("Recent Files"));
+    if (m_zoomMenu)
+        m_zoomMenu->setTitle(tr("Zoom"));
+    if (m_showMenu)
+        m_showMenu->setTitle(tr("&View(V)"));
+
+    const auto setToolText = [](QAction* action, const QString& text) {
+        if (!action)
+            return;
+        action->setIconText(text);
+        action->setText(text);
+    };
+    setToolText(m_toolBackColor, tr("Change Background"));
+    setToolText(m_toolZoomRect, tr("Zoom Zone"));
+    setToolText(m_toolZoomFull, tr("Fullscreen"));
+    setToolText(m_toolZoomResume, tr("Normal"));
+    setToolText(m_toolResumeGroup, tr("Recover default groups"));
+    setToolText(m_toolZoomInTime, tr("Zoom In Time Axis"));
+    setToolText(m_toolZoomOutTime, tr("Zoom Out Time Axis"));
+    setToolText(m_toolZoomInAna, tr("Zoom In Analog"));
+    setToolText(m_toolZoomOutAna, tr("Zoom Out Analog"));
+    setToolText(m_toolZoomInTag, tr("Zoom In State"));
+    setToolText(m_toolZoomOutTag, tr("Zoom Out State"));
+    if (m_toolShowDigital)
+        m_toolShowDigital->setToolTip(tr("Show/Hide All States"));
+
+    if (m_rawComboBox && m_valueComboBox) {
+        const int raw = m_rawComboBox->currentIndex();
+        const int value = m_valueComboBox->currentIndex();
+        m_rawComboBox->clear();
+        m_valueComboBox->clear();
+        fillComboBoxes();
+        m_rawComboBox->setCurrentIndex(raw);
+        m_valueComboBox->setCurrentIndex(value);
+    }
+}
+
+void CStart::updateMenu()
+{
+    CDemoActions* actions = demoActions();
+    // Nothing to keep in step before the menus and the tool bar exist.
+    if (!actions || !m_zoomMenu || !m_toolShowDigital)
+        return;
+    const bool on = activeWaveGraph() != nullptr;
+
+    // File: all but Open and the trailing separator.
+    const QList<QAction*> file = actions->FileActions()->actions();
+    for (int i = 1; i < file.size() - 1; ++i)
+        file.at(i)->setEnabled(on);
+
+    setActionsEnabled(actions->EditActions(), on);
+    setActionsEnabled(actions->ShowActions(), on);
+    m_zoomMenu->setEnabled(on);
+    setActionsEnabled(actions->ZoomActions(), on);
+    setActionsEnabled(actions->TagsActions(), on);
+    setActionsEnabled(actions->ShowExtraActions(), on);
+    setActionsEnabled(actions->TriggerActions(), on);
+
+    for (QAction* action : {m_toolZoomInAna, m_toolZoomOutAna, m_toolZoomInTime, m_toolZoomOutTime,
+                            m_toolZoomInTag, m_toolZoomOutTag, m_toolZoomResume, m_toolZoomFull,
+                            m_toolZoomRect, m_toolResumeGroup, m_toolBackColor, m_toolShowDigital})
+        action->setEnabled(on);
+    if (m_rawComboBox)
+        m_rawComboBox->setEnabled(on);
+    if (m_valueComboBox)
+        m_valueComboBox->setEnabled(on);
+
+    setActionsEnabled(actions->ConfigActions(), on);
+    setActionsEnabled(actions->GroupActions(), on);
+    setActionsEnabled(actions->MarkActions(), on);
+    setActionsEnabled(actions->AnalysisActions(), on);
+    setActionsEnabled(actions->windowActions(), on);
+}
+
+void CStart::rebuildWindowList()
+{
+    CMainFrame* frame = mainFrame();
+    CToolActions* actions = toolActions();
+    if (!frame || !actions)
+        return;
+    QActionGroup* list = actions->windowListActions();
+    qDeleteAll(list->actions());
+
+    QMdiArea* area = frame->mdiArea();
+    QSignalMapper* mapper = frame->windowMapper();
+    if (!area || !mapper)
+        return;
+    const QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+    actions->setWindowListSeparatorVisible(!windows.isEmpty());
+    CWaveGraph* active = frame->ActiveWaveGraph();
+    for (QMdiSubWindow* sub : windows) {
+        auto* graph = qobject_cast<CWaveGraph*>(sub->widget());
+        if (!graph)
+            continue;
+        auto* action = new QAction(graph->windowTitle(), list);
+        action->setCheckable(true);
+        action->setChecked(graph == active);
+        connect(action, &QAction::triggered, mapper,
+                static_cast<void (QSignalMapper::*)()>(&QSignalMapper::map));
+        mapper->setMapping(action, sub);
+    }
+}
+
+CWaveGraph* CStart::ResultPage(int pageNo)
+{
+    CMainFrame* frame = mainFrame();
+    return frame ? frame->ResultPage(pageNo) : nullptr;
+}
+
+CWaveGraph* CStart::NewWaveWindow()
+{
+    CMainFrame* frame = mainFrame();
+    if (!frame || !frame->mdiArea())
+        return nullptr;
+    auto* graph = new CWaveGraph(frame);
+    frame->mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, false);
+    return graph;
+}
+
+void CStart::setActiveSubWindow(QWidget*) {}
+
+void CStart::resetDisplayControls()
+{
+    // Setting the index does not fire activated(): the view is not told.
+    if (m_rawComboBox)
+        m_rawComboBox->setCurrentIndex(1);
+    if (m_valueComboBox)
+        m_valueComboBox->setCurrentIndex(0);
+    if (m_toolShowDigital)
+        m_toolShowDigital->setChecked(true);
+}
+
+void CStart::onFileOpen()
+{
+    const QString file = CUiSeam::instance()->openFileName(
+        mainWindow(), tr("Open Wave File"), CWaveToolEnv::GetInstance()->m_waveFilePath,
+        QStringLiteral("COMTRADEFILE(*.DAT *.dat *.Dat)"));
+    if (file.isEmpty())
+        return;
+    if (CMainFrame* frame = mainFrame())
+        frame->OpenFile(file);
+    resetDisplayControls();
+}
+
+bool CStart::OpenRecentFile(QString file)
+{
+    CMainFrame* frame = mainFrame();
+    const bool opened = frame ? frame->OpenFile(file) : false;
+    resetDisplayControls();
+    return opened;
+}
+
+// The commands below work on the active record window through the view's
+// commands, dialogs and analyses, which come with their own parts of the
+// program; until then they have nothing to do.
+void CStart::onFileSaveAs() {}
+void CStart::onWaveTrans() {}
+void CStart::onWaveMerge() {}
+void CStart::onFilePrintSetup() {}
+void CStart::onFilePrintPre() {}
+void CStart::onFilePrint() {}
+void CStart::onCopySelect() {}
+void CStart::onCopyWave() {}
+void CStart::onCopyZone() {}
+void CStart::onCopyPixmapToFile() {}
+void CStart::onShowReport() {}
+void CStart::onChangeBackColor() {}
+void CStart::onZoomInAnaAmp() {}
+void CStart::onZoomOutAnaAmp() {}
+void CStart::onZoomInTagAmp() {}
+void CStart::onZoomOutTagAmp() {}
+void CStart::onZoomInTime() {}
+void CStart::onZoomOutTime() {}
+void CStart::onZoomInName() {}
+void CStart::onZoomOutName() {}
+void CStart::onZoomFull() {}
+void CStart::onZoomResume() {}
+void CStart::onZoomRect() {}
+void CStart::onResumeGroup() {}
+void CStart::onMoveLeft() {}
+void CStart::onMoveRight() {}
+void CStart::onShowTagsAll() {}
+void CStart::onShowTagsAction() {}
+void CStart::onShowTagsNone() {}
+void CStart::onShowActionDigital() {}
+void CStart::onRawComboBox(const QString&) {}
+void CStart::onValueComboBox(const QString&) {}
+void CStart::onShowWaveInfor() {}
+void CStart::onShowHarmInfor() {}
+void CStart::onShowSeqInfor() {}
+void CStart::onShowGongPinInfor() {}
+void CStart::onShowTriggerLine() {}
+void CStart::onAnaGroup() {}
+void CStart::onDigitalGroup() {}
+void CStart::onInsertLabel() {}
+void CStart::onSetLabel() {}
+void CStart::onBrowseLabel() {}
+void CStart::onDeleteLabel() {}
+void CStart::onDisplayConfig() {}
+void CStart::onDrawOutWave() {}
+void CStart::onVectorAnalysis() {}
+void CStart::onDPFCAnalysis() {}
+void CStart::onSequenceAnalysis() {}
+void CStart::onHarmonicAnalysis() {}
+void CStart::onFaultLocationAnalysis() {}
+void CStart::onFaultPhaseAnalysis() {}
+void CStart::onPowerAnalysis() {}
+void CStart::onImpedanceAnalysis() {}
+void CStart::onFormulaAnalysis() {}

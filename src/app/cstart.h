@@ -1,0 +1,152 @@
+#ifndef CSTART_H
+#define CSTART_H
+
+#include <QPointer>
+
+#include "ctoolworkbench.h"
+
+class CDemoActions;
+class CMainFrame;
+class CWaveGraph;
+class QComboBox;
+class QMdiArea;
+class QSignalMapper;
+
+// The tool's workbench: creates the main frame and the tool's actions,
+// builds the File, Edit and View menus and fills the tool bar, keeps the
+// record commands enabled exactly while a record window is active, lists
+// the record windows in the Window menu and runs the commands on the
+// active record window.
+class CStart : public CSetup
+{
+    Q_OBJECT
+public:
+    CStart();
+    ~CStart() override;
+
+    void createActions() override;
+    void createToolBars() override;
+    void createMenus() override;
+    void languageChange() override;
+    void rebuildWindowList() override;
+    // Opens a record named by a recent-file entry or on the command line.
+    bool OpenRecentFile(QString file) override;
+
+    // The main window as the tool's frame; null when it is another window.
+    CMainFrame* mainFrame() const;
+    // The frame's active record window, or null.
+    CWaveGraph* activeWaveGraph() const;
+    CDemoActions* demoActions() const;
+
+    // The result page with the number, or a new one (-1 always makes one);
+    // null when the main window is not the tool's frame.
+    CWaveGraph* ResultPage(int pageNo);
+    // A record window added to the frame's area; the tool's commands do
+    // not use it.
+    CWaveGraph* NewWaveWindow();
+
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
+    QMenu* showMenu() const { return m_showMenu; }
+    QMenu* zoomMenu() const { return m_zoomMenu; }
+    QComboBox* rawComboBox() const { return m_rawComboBox; }
+    QComboBox* valueComboBox() const { return m_valueComboBox; }
+    QAction* showDigitalToggle() const { return m_toolShowDigital; }
+    // The tool bar's own command actions, in the order of their members.
+    QList<QAction*> toolBarCommands() const;
+
+signals:
+    void updateMenuSignal();
+
+public slots:
+    // The enabling rule: record commands follow the active record window.
+    virtual void updateMenu();
+    // The frame activates the chosen window itself; nothing to do here.
+    virtual void setActiveSubWindow(QWidget* window);
+    virtual void onFileOpen();
+    virtual void onFileSaveAs();
+    virtual void onWaveTrans();
+    virtual void onWaveMerge();
+    virtual void onFilePrintSetup();
+    virtual void onFilePrintPre();
+    virtual void onFilePrint();
+    virtual void onCopySelect();
+    virtual void onCopyWave();
+    virtual void onCopyZone();
+    virtual void onCopyPixmapToFile();
+    virtual void onShowReport();
+    virtual void onChangeBackColor();
+    virtual void onZoomInAnaAmp();
+    virtual void onZoomOutAnaAmp();
+    virtual void onZoomInTagAmp();
+    virtual void onZoomOutTagAmp();
+    virtual void onZoomInTime();
+    virtual void onZoomOutTime();
+    virtual void onZoomInName();
+    virtual void onZoomOutName();
+    virtual void onZoomFull();
+    virtual void onZoomResume();
+    virtual void onZoomRect();
+    virtual void onResumeGroup();
+    virtual void onMoveLeft();
+    virtual void onMoveRight();
+    virtual void onShowTagsAll();
+    virtual void onShowTagsAction();
+    virtual void onShowTagsNone();
+    virtual void onShowActionDigital();
+    virtual void onRawComboBox(const QString& text);
+    virtual void onValueComboBox(const QString& text);
+    virtual void onShowWaveInfor();
+    virtual void onShowHarmInfor();
+    virtual void onShowSeqInfor();
+    virtual void onShowGongPinInfor();
+    virtual void onShowTriggerLine();
+    virtual void onAnaGroup();
+    virtual void onDigitalGroup();
+    virtual void onInsertLabel();
+    virtual void onSetLabel();
+    virtual void onBrowseLabel();
+    virtual void onDeleteLabel();
+    virtual void onDisplayConfig();
+    virtual void onDrawOutWave();
+    virtual void onVectorAnalysis();
+    virtual void onDPFCAnalysis();
+    virtual void onSequenceAnalysis();
+    virtual void onHarmonicAnalysis();
+    virtual void onFaultLocationAnalysis();
+    virtual void onFaultPhaseAnalysis();
+    virtual void onPowerAnalysis();
+    virtual void onImpedanceAnalysis();
+    virtual void onFormulaAnalysis();
+
+private:
+    // Fills the combo boxes with their items in the current language.
+    void fillComboBoxes();
+    // After an open: "Secondary Value", "Sampling Value", toggle checked.
+    void resetDisplayControls();
+
+    QPointer<QMdiArea> m_mdiArea;
+    QPointer<QSignalMapper> m_windowMapper;
+    QPointer<QMenu> m_fileMenu;
+    QPointer<QMenu> m_editMenu;
+    QPointer<QMenu> m_showMenu;
+    QPointer<QMenu> m_zoomMenu;
+    QAction* m_toolBackColor = nullptr;
+    QAction* m_toolZoomFull = nullptr;
+    QAction* m_toolZoomResume = nullptr;
+    QAction* m_toolZoomInTime = nullptr;
+    QAction* m_toolZoomOutTime = nullptr;
+    QAction* m_toolZoomInAna = nullptr;
+    QAction* m_toolZoomOutAna = nullptr;
+    QAction* m_toolZoomInTag = nullptr;
+    QAction* m_toolZoomOutTag = nullptr;
+    QAction* m_toolZoomRect = nullptr;
+    QAction* m_toolResumeGroup = nullptr;
+    QAction* m_toolShowDigital = nullptr;
+    // Owned by the tool bar once added; guarded, since the tool bar dies
+    // with the main window.
+    QPointer<QComboBox> m_rawComboBox;
+    QPointer<QComboBox> m_valueComboBox;
+};
+
+#endif // CSTART_H

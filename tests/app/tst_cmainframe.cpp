@@ -1,0 +1,355 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "canalogueshow.h"
+#include "cdemoactions.h"
+#include "cmainframe.h"
+#include "ctoolsettings.h"
+#include "cwavetoolenv.h"
+#include "quilltest.h"
+#include "starttestsupport.h"
+
+namespace {
+
+QString samplePath(const QString& extension)
+{
+    return QStringLiteral(QUILL_SOURCE_DIR "/samples/sample_fault01.") + extension;
+}
+
+QString sampleFolder()
+{
+    return QFileInfo(samplePath(QStringLiteral("DAT"))).absolutePath() + QLatin1Char('/');
+}
+
+// A small ASCII record: two analogue channels, one status channel, 1000 Hz,
+// four samples. The configuration line after the station line is given.
+QByteArray recordCfg(const QByteArray& countsLine)
+{
+    return "Station,7,1999\n" + countsLine + "\n"
+           "1,Ia,A,,A,0.1,0,0,-32767,32767,1,1,S\n"
+           "2,Ib,B,,A,0.1,0,0,-32767,32767,1,1,S\n"
+           "1,Trip,,,0\n"
+           "50\n1\n1000,4\n"
+           "01/01/2020,00:00:00.000000\n01/01/2020,00:00:00.001000\nASCII\n1\n";
+}
+
+const QByteArray kRecordDat = "1,0,10,-10,0\n2,1000,20,-20,1\n3,2000,30,-30,1\n4,3000,40,-40,0\n";
+
+} // namespace
+
+// The main frame: record windows, result pages, opening records and the
+// failures of opening, the open command and the recent entries.
+class TstCMainFrame : public QObject
+{
+    Q_OBJECT
+
+private:
+    CStart* m_start = nullptr;
+    CMainFrame* m_frame = nullptr;
+    QuillTest::WorkDir* m_dir = nullptr;
+
+    QList<QMdiSubWindow*> subWindows() const
+    {
+        return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    }
+
+    QStringList windowListTexts()
+    {
+        m_start->updateWindowMenu();
+        QStringList texts;
+        const QList<QAction*> list = m_start->toolActions()->windowListActions()->actions();
+        for (QAction* a : list)
+            texts << a->text();
+        return texts;
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QuillTest::WorkDir;
+        QuillTest::rebuildEnvironment();
+        CToolSettings().setRecentFiles(QStringList());
+        QuillTest::seam().clear();
+        m_start = new CStart;
+        m_frame = m_start->mainFrame();
+        QVERIFY(m_frame);
+        m_start->init();
+        m_start->showMainWindow();
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    }
+
+    void cleanup()
+    {
+        delete m_start;
+        delete m_frame;
+        delete m_dir;
+        m_start = nullptr;
+        m_frame = nullptr;
+        m_dir = nullptr;
+    }
+
+    void frameFacts()
+    {
+        QCOMPARE(m_frame->objectName(), QStringLiteral("Tool Demo"));
+        QVERIFY(m_frame->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(m_frame->windowTitle(), QStringLiteral("Quillmark Toolset"));
+        QCOMPARE(m_frame->windowIcon().pixmap(24, 24).toImage(),
+                 QIcon(QStringLiteral(":/ico/ico/wave.png")).pixmap(24, 24).toImage());
+        QVERIFY(!m_frame->ActiveWaveGraph());
+        QVERIFY(!m_frame->CurrentWaveGraph());
+        QVERIFY(!m_frame->CurrentRecord());
+        QCOMPARE(m_frame->PageCount(), 0);
+        // Change events are swallowed: the toggle keeps its old text.
+        const QString before = m_frame->toggleAction()->text();
+        m_frame->setWindowTitle(QStringLiteral("other"));
+        QCOMPARE(m_frame->toggleAction()->text(), before);
+    }
+
+    void newRecordWindowIsNotShown()
+    {
+        CWaveGraph* graph = m_frame->CreateWaveGraph();
+        QVERIFY(graph);
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(subWindows().first()->widget(), static_cast<QWidget*>(graph));
+        QVERIFY(!graph->isVisible());
+        QVERIFY(!m_frame->ActiveWaveGraph());
+    }
+
+    void resultPagesAreNumbered()
+    {
+        CWaveGraph* first = m_start->ResultPage(-1);
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QStringLiteral("Analysis Result Page1"));
+        QCOMPARE(first->Record().m_baseName, QStringLiteral("Analysis Result Page1"));
+        QCOMPARE(first->m_pageNo, 1);
+        QVERIFY(first->m_isResultPage);
+        QVERIFY(!first->isVisible());
+        CWaveGraph* second = m_frame->ResultPage(-1);
+        QVERIFY(second != first);
+        QCOMPARE(second->windowTitle(), QStringLiteral("Analysis Result Page2"));
+        QCOMPARE(second->m_pageNo, 2);
+        // An existing number gives its page back.
+        QCOMPARE(m_frame->ResultPage(1), first);
+        QCOMPARE(m_frame->ResultPage(2), second);
+        QCOMPARE(subWindows().size(), 2);
+        // A closed page keeps its number.
+        first->show();
+        subWindows().first()->close();
+        QCOMPARE(subWindows().size(), 2);
+        QCOMPARE(m_frame->ResultPage(-1)->windowTitle(), QStringLiteral("Analysis Result Page3"));
+        QCOMPARE(m_frame->PageCount(), 3);
+        // The window takes the page title again whenever it takes its record.
+        second->SetComtradeFile(second->Record());
+        QCOMPARE(second->windowTitle(), QStringLiteral("Analysis Result Page2"));
+    }
+
+    void openShowsTheRecordMaximised_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("by data file") << "DAT";
+        QTest::newRow("by configuration file") << "CFG";
+    }
+
+    void openShowsTheRecordMaximised()
+    {
+        QFETCH(QString, extension);
+        const QString path = samplePath(extension);
+        QVERIFY(m_frame->OpenFile(path));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(subWindows().size(), 1);
+        QMdiSubWindow* sub = subWindows().first();
+        auto* graph = qobject_cast<CWaveGraph*>(sub->widget());
+        QVERIFY(graph);
+        QVERIFY(sub->isVisible());
+        QVERIFY(sub->isMaximized());
+        QCOMPARE(graph->windowTitle(), QStringLiteral("sample_fault01"));
+        QCOMPARE(m_frame->ActiveWaveGraph(), graph);
+        QCOMPARE(m_frame->CurrentWaveGraph(), graph);
+        QCOMPARE(graph->m_pageNo, 0);
+        QVERIFY(!graph->m_isResultPage);
+        // The counts line of the sample's configuration: 13 channels, 8 analogue, 5 status.
+        QCOMPARE(graph->Record().m_analogs.size(), 8);
+        QCOMPARE(graph->Record().m_digitals.size(), 5);
+        // The window holds its own copy.
+        QVERIFY(&graph->Record() != m_frame->CurrentRecord());
+        QCOMPARE(m_frame->CurrentRecord()->m_analogs.size(), 8);
+        QCOMPARE(CToolSettings().recentFiles().value(0), path);
+        QCOMPARE(CWaveToolEnv::GetInstance()->m_waveFilePath, sampleFolder());
+        // The record commands are enabled now.
+        CDemoActions* actions = m_start->demoActions();
+        QVERIFY(actions->FileActions()->actions().at(1)->isEnabled());
+        QVERIFY(actions->ZoomActions()->actions().first()->isEnabled());
+        QCOMPARE(windowListTexts(), QStringList{"sample_fault01"});
+    }
+
+    void theSameSetTwiceGivesTwoCopies()
+    {
+        QVERIFY(m_frame->OpenFile(samplePath("CFG")));
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QCOMPARE(subWindows().size(), 2);
+        auto* a = qobject_cast<CWaveGraph*>(subWindows().at(0)->widget());
+        auto* b = qobject_cast<CWaveGraph*>(subWindows().at(1)->widget());
+        QCOMPARE(m_frame->ActiveWaveGraph(), b);
+        QCOMPARE(CToolSettings().recentFiles().mid(0, 2),
+                 (QStringList{samplePath("DAT"), samplePath("CFG")}));
+        const QString name = b->Record().m_analogs.first().m_name;
+        a->Record().m_analogs.first().m_name = QStringLiteral("changed");
+        QCOMPARE(b->Record().m_analogs.first().m_name, name);
+        QCOMPARE(windowListTexts(), (QStringList{"sample_fault01", "sample_fault01"}));
+    }
+
+    void failedOpenLeavesNoWindow_data()
+    {
+        QTest::addColumn<QByteArray>("cfg");
+        QTest::addColumn<bool>("withDat");
+        QTest::addColumn<QString>("text"); // with {opened} and {dat} for those paths
+        QTest::newRow("channel counts") << recordCfg("\n3,2A,2D") << true
+                                        << "Config File, Line 3, Channel Count Error";
+        QTest::newRow("empty configuration, no text of its own")
+            << QByteArray() << true << "Data File Open Failed{opened}";
+        QTest::newRow("no data file") << recordCfg("3,2A,1D") << false
+                                      << "Data File Open Failed{dat}";
+    }
+
+    void failedOpenLeavesNoWindow()
+    {
+        QFETCH(QByteArray, cfg);
+        QFETCH(bool, withDat);
+        QFETCH(QString, text);
+        // A good record first: it stays the only window.
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        CWaveGraph* good = m_frame->ActiveWaveGraph();
+        QVERIFY(good);
+
+        QDir().mkdir(QStringLiteral("bad"));
+        const QString folder = m_dir->filePath(QStringLiteral("bad"));
+        const QString cfgPath = m_dir->write(QStringLiteral("bad/broken.CFG"), cfg);
+        QString datPath = folder + QStringLiteral("/broken.DAT");
+        if (withDat)
+            datPath = m_dir->write(QStringLiteral("bad/broken.DAT"), kRecordDat);
+        const QString opened = withDat ? datPath : cfgPath;
+
+        QVERIFY(!m_frame->OpenFile(opened));
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage shown = QuillTest::seam().messages.first();
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(shown.title, QStringLiteral("Error"));
+        QCOMPARE(shown.text, QString(text).replace("{opened}", opened).replace("{dat}", datPath));
+
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(subWindows().first()->widget(), static_cast<QWidget*>(good));
+        QVERIFY(!m_frame->CurrentWaveGraph());
+        QCOMPARE(windowListTexts(), QStringList{"sample_fault01"});
+        // The path heads the recent list and the folder is remembered.
+        QCOMPARE(CToolSettings().recentFiles().value(0), opened);
+        QCOMPARE(CWaveToolEnv::GetInstance()->m_waveFilePath,
+                 QFileInfo(opened).absolutePath() + QLatin1Char('/'));
+
+        // The tool goes on: the same folder with a sound record opens.
+        m_dir->write(QStringLiteral("bad/good.CFG"), recordCfg("3,2A,1D"));
+        m_dir->write(QStringLiteral("bad/good.DAT"), kRecordDat);
+        QVERIFY(m_frame->OpenFile(folder + QStringLiteral("/good.CFG")));
+        QCOMPARE(subWindows().size(), 2);
+        QCOMPARE(m_frame->ActiveWaveGraph()->windowTitle(), QStringLiteral("good"));
+        QCOMPARE(m_frame->ActiveWaveGraph()->Record().TotalSamples(), 4);
+    }
+
+    void openCommandAsksForADataFile()
+    {
+        QComboBox* raw = m_start->rawComboBox();
+        QComboBox* value = m_start->valueComboBox();
+        QAction* toggle = m_start->showDigitalToggle();
+        const auto unsettle = [&] {
+            raw->setCurrentIndex(0);
+            value->setCurrentIndex(3);
+            toggle->setChecked(false);
+        };
+        CWaveToolEnv::GetInstance()->m_waveFilePath = sampleFolder();
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+
+        // Cancelled: nothing changes.
+        unsettle();
+        seam.fileAnswers.enqueue(QString());
+        m_start->demoActions()->FileActions()->actions().first()->trigger();
+        QCOMPARE(seam.fileCaptions, QStringList{"Open Wave File"});
+        QCOMPARE(seam.fileDirs, QStringList{sampleFolder()});
+        QCOMPARE(seam.fileFilters, QStringList{"COMTRADEFILE(*.DAT *.dat *.Dat)"});
+        QVERIFY(subWindows().isEmpty());
+        QCOMPARE(raw->currentIndex(), 0);
+        QCOMPARE(value->currentIndex(), 3);
+        QVERIFY(!toggle->isChecked());
+
+        // Answered: the record opens and the controls are reset.
+        seam.fileAnswers.enqueue(samplePath("DAT"));
+        m_start->onFileOpen();
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(m_frame->ActiveWaveGraph()->windowTitle(), QStringLiteral("sample_fault01"));
+        QCOMPARE(raw->currentIndex(), 1);
+        QCOMPARE(value->currentIndex(), 0);
+        QVERIFY(toggle->isChecked());
+
+        // A failed open resets them all the same.
+        unsettle();
+        const QString broken = m_dir->write(QStringLiteral("broken.DAT"), kRecordDat);
+        m_dir->write(QStringLiteral("broken.CFG"), recordCfg("3,2A,2D"));
+        seam.fileAnswers.enqueue(broken);
+        m_start->onFileOpen();
+        QCOMPARE(seam.messages.size(), 1);
+        QCOMPARE(seam.messages.first().text, QStringLiteral("Config File, Line 2, Channel Count Error"));
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(raw->currentIndex(), 1);
+        QCOMPARE(value->currentIndex(), 0);
+        QVERIFY(toggle->isChecked());
+        // The next dialog starts where the last record was.
+        seam.fileAnswers.enqueue(QString());
+        m_start->onFileOpen();
+        QCOMPARE(seam.fileDirs.last(), QFileInfo(broken).absolutePath() + QLatin1Char('/'));
+    }
+
+    void recentEntryOpensTheRecord()
+    {
+        QVERIFY(m_frame->OpenFile(samplePath("CFG")));
+        QAction* entry = m_start->toolActions()->recentFileActions()->actions().first();
+        QVERIFY(entry->isVisible());
+        QCOMPARE(entry->text(), QStringLiteral("sample_fault01.CFG"));
+        m_start->rawComboBox()->setCurrentIndex(0);
+        entry->trigger();
+        QCOMPARE(subWindows().size(), 2);
+        QCOMPARE(m_start->rawComboBox()->currentIndex(), 1);
+        QVERIFY(m_start->OpenRecentFile(samplePath("DAT")));
+        QCOMPARE(subWindows().size(), 3);
+        QVERIFY(!m_start->OpenRecentFile(m_dir->filePath(QStringLiteral("missing.DAT"))));
+        QCOMPARE(subWindows().size(), 3);
+    }
+
+    void mainWindowShowsTheRecordWindow()
+    {
+        m_frame->resize(900, 700);
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        CWaveGraph* graph = m_frame->ActiveWaveGraph();
+        QVERIFY(graph);
+        QMdiSubWindow* sub = subWindows().first();
+        // Maximised: the sub-window fills the area.
+        QCOMPARE(sub->geometry(), m_frame->mdiArea()->viewport()->rect());
+        QWidget* pane = graph->WaveShow()->AnalogueShow();
+        QVERIFY(pane->isVisible());
+        QVERIFY(pane->width() > 100 && pane->height() > 50);
+
+        const QImage shot = m_frame->grab().toImage();
+        const QPoint centre = pane->mapTo(m_frame, pane->rect().center());
+        QVERIFY(m_frame->rect().contains(centre));
+        QCOMPARE(shot.pixelColor(centre), CWaveToolEnv::GetInstance()->m_waveBackColor);
+        // The same pixel as the pane paints it itself.
+        const QImage own = pane->grab().toImage();
+        QCOMPARE(shot.pixelColor(centre), own.pixelColor(pane->rect().center()));
+    }
+};
+
+QUILL_TEST_MAIN(TstCMainFrame)
+#include "tst_cmainframe.moc"
