@@ -12,6 +12,7 @@
 
 #include "ccomtradefile.h"
 #include "ctimeaxisshow.h"
+#include "linestylecodes.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
@@ -398,8 +399,8 @@ void CAnalogueShow::DrawBackground(QPainter* painter)
 QPen CAnalogueShow::TracePen(int j, const QColor& colour) const
 {
     const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
-    return QPen(QBrush(colour), attr.m_anaLineWidth[j], Qt::PenStyle(attr.m_anaLineStyle[j]),
-                Qt::SquareCap, Qt::BevelJoin);
+    return QPen(QBrush(colour), qMax(0, attr.m_anaLineWidth[j]),
+                LineStyleCodes::PenStyleOf(attr.m_anaLineStyle[j]), Qt::SquareCap, Qt::BevelJoin);
 }
 
 void CAnalogueShow::DrawWave(QPainter* painter)

@@ -10,6 +10,7 @@
 
 #include "ccomtradefile.h"
 #include "ctimeaxisshow.h"
+#include "linestylecodes.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
@@ -31,17 +32,9 @@ int TruncInt(double x)
     return int(x);
 }
 
-// The pen style a channel stores; a number that names no style draws solid.
-Qt::PenStyle StyleOf(int style)
-{
-    if ((style >= Qt::NoPen && style <= Qt::CustomDashLine) || style == Qt::MPenStyle)
-        return Qt::PenStyle(style);
-    return Qt::SolidLine;
-}
-
 QPen TracePen(const QColor& colour, int width, int style)
 {
-    return QPen(QBrush(colour), qMax(0, width), StyleOf(style), Qt::SquareCap, Qt::BevelJoin);
+    return QPen(QBrush(colour), qMax(0, width), LineStyleCodes::PenStyleOf(style), Qt::SquareCap, Qt::BevelJoin);
 }
 
 } // namespace

@@ -255,10 +255,6 @@ private slots:
         const QImage image = view.AnalogueShow()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QHash<QRgb, int> all = Colours(image, 0, 179);
         QVERIFY(all.value(QColor(200, 0, 0).rgb()) > 50);   // A
-        // The analogue pane still hands the stored code to its pen as it is;
-        // the toolkit draws 15 as a solid line until the pane takes its pen
-        // style from LineStyleCodes::PenStyleOf.
-        QEXPECT_FAIL("", "the analogue pane does not map style 15 to no pen yet", Continue);
         QCOMPARE(all.value(QColor(0, 200, 0).rgb()), 0);     // B: no line
         QVERIFY(all.value(QColor(200, 200, 0).rgb()) > 50); // C
     }
