@@ -4,22 +4,11 @@
 #include <cmath>
 
 #include "cwaveshowattr.h"
+#include "safecast.h"
 
 namespace CursorTexts {
 
 namespace {
-
-// Truncation toward zero that cannot overflow on absurd values.
-int Trunc(double x)
-{
-    if (!std::isfinite(x))
-        return 0;
-    if (x >= double(INT_MAX))
-        return INT_MAX;
-    if (x <= double(INT_MIN))
-        return INT_MIN;
-    return int(x);
-}
 
 int AbsDiff(int a, int b)
 {
@@ -41,14 +30,14 @@ QString Field(const QString& name, int value)
 
 StripRow LineBRow(const CWaveShowAttr& attr)
 {
-    const int time = Trunc(attr.m_lineBTime);
-    return {Trunc(attr.m_lineBSample), time, AbsDiff(time, Trunc(attr.m_triggerLineTime))};
+    const int time = TruncToInt(attr.m_lineBTime);
+    return {TruncToInt(attr.m_lineBSample), time, AbsDiff(time, TruncToInt(attr.m_triggerLineTime))};
 }
 
 StripRow LineCRow(const CWaveShowAttr& attr)
 {
-    return {Trunc(attr.m_lineCSample), Trunc(attr.m_lineCTime),
-            Trunc(std::fabs(attr.m_lineCTime - attr.m_triggerLineTime))};
+    return {TruncToInt(attr.m_lineCSample), TruncToInt(attr.m_lineCTime),
+            TruncToInt(std::fabs(attr.m_lineCTime - attr.m_triggerLineTime))};
 }
 
 QString StripRowText(const QString& title, const StripRow& row)
@@ -70,15 +59,15 @@ QString LineCStripText(const CWaveShowAttr& attr)
 
 QString LineDifferenceText(const CWaveShowAttr& attr)
 {
-    const int dots = AbsDiff(Trunc(attr.m_lineBSample), Trunc(attr.m_lineCSample));
-    const int ms = Trunc(std::fabs(attr.m_lineCTime - attr.m_lineBTime));
+    const int dots = AbsDiff(TruncToInt(attr.m_lineBSample), TruncToInt(attr.m_lineCSample));
+    const int ms = TruncToInt(std::fabs(attr.m_lineCTime - attr.m_lineBTime));
     return Field(StripTr("Dot Difference"), dots)
            + QStringLiteral("%1=%2").arg(StripTr("Time Difference")).arg(ms);
 }
 
 QDateTime LineDateTime(const QDateTime& trigger, double lineTime)
 {
-    return trigger.addMSecs(Trunc(lineTime));
+    return trigger.addMSecs(TruncToInt(lineTime));
 }
 
 QString LineStatusText(const QString& title, const QDateTime& trigger, double lineTime)
