@@ -16,6 +16,8 @@ int AbsDiff(int a, int b)
     return int(qMin<qint64>(d, INT_MAX));
 }
 
+// Texts of the cursor strip; call sites mark them for the translation
+// tools with the same context.
 QString StripTr(const char* text)
 {
     return QCoreApplication::translate("CLineStatusShow", text);
@@ -42,27 +44,27 @@ StripRow LineCRow(const CWaveShowAttr& attr)
 
 QString StripRowText(const QString& title, const StripRow& row)
 {
-    return title + QLatin1Char(':') + Field(StripTr("Dot No."), row.sample)
-           + Field(StripTr("Absolute Timestamp"), row.time)
-           + Field(StripTr("Relative Time Difference"), row.distance);
+    return title + QLatin1Char(':') + Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Dot No.")), row.sample)
+           + Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Absolute Timestamp")), row.time)
+           + Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Relative Time Difference")), row.distance);
 }
 
 QString LineBStripText(const CWaveShowAttr& attr)
 {
-    return StripRowText(StripTr("Line B"), LineBRow(attr));
+    return StripRowText(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Line B")), LineBRow(attr));
 }
 
 QString LineCStripText(const CWaveShowAttr& attr)
 {
-    return StripRowText(StripTr("Line C"), LineCRow(attr));
+    return StripRowText(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Line C")), LineCRow(attr));
 }
 
 QString LineDifferenceText(const CWaveShowAttr& attr)
 {
     const int dots = AbsDiff(TruncToInt(attr.m_lineBSample), TruncToInt(attr.m_lineCSample));
     const int ms = TruncToInt(std::fabs(attr.m_lineCTime - attr.m_lineBTime));
-    return Field(StripTr("Dot Difference"), dots)
-           + QStringLiteral("%1=%2").arg(StripTr("Time Difference")).arg(ms);
+    return Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Dot Difference")), dots)
+           + QStringLiteral("%1=%2").arg(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Time Difference"))).arg(ms);
 }
 
 QDateTime LineDateTime(const QDateTime& trigger, double lineTime)
