@@ -1,7 +1,5 @@
 // The wave view's launchers of the grouping, table, grid and mark dialogs.
 
-#include <climits>
-#include <cmath>
 #include <memory>
 
 #include "canagroupset.h"
@@ -17,6 +15,7 @@
 #include "ctimeaxisshow.h"
 #include "cuiseam.h"
 #include "cwaveshow.h"
+#include "safecast.h"
 
 namespace {
 
@@ -96,10 +95,7 @@ void CWaveShow::AddLabel()
         return;
     WAVELABEL label;
     // Line C's time in whole milliseconds, truncated toward zero.
-    const double lineC = m_pComtradeFile->m_showAttr.m_lineCTime;
-    label.m_time = std::isfinite(lineC)
-                       ? int(qBound(double(INT_MIN), std::trunc(lineC), double(INT_MAX)))
-                       : 0;
+    label.m_time = TruncToInt(m_pComtradeFile->m_showAttr.m_lineCTime);
     auto dialog = std::make_unique<CLabelSetDlg>(this);
     dialog->SetLabel(m_pComtradeFile, &label);
     if (ExecDialog(dialog.get()) != QDialog::Accepted)

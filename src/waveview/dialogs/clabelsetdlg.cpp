@@ -4,10 +4,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include <climits>
-
 #include "ccomtradefile.h"
 #include "cuiseam.h"
+#include "safecast.h"
 
 CLabelSetDlg::CLabelSetDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags),
@@ -74,10 +73,8 @@ void CLabelSetDlg::ResetLabel()
 QSize CLabelSetDlg::BoxSize(int pointSize, const QString& text)
 {
     // Kept within int for any text length and size.
-    const qint64 width = qint64(pointSize) * text.size() + 24;
-    const qint64 height = qint64(pointSize) + 10;
-    return QSize(int(qBound<qint64>(INT_MIN, width, INT_MAX)),
-                 int(qBound<qint64>(INT_MIN, height, INT_MAX)));
+    return QSize(ClampToInt(qint64(pointSize) * text.size() + 24),
+                 ClampToInt(qint64(pointSize) + 10));
 }
 
 void CLabelSetDlg::accept()

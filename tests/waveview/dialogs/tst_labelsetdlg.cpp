@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QtTest>
+#include <limits>
 
 #include "ccomtradefile.h"
 #include "clabelsetdlg.h"
@@ -215,6 +216,23 @@ private slots:
         QCOMPARE(mark.m_text, text);
         QCOMPARE(mark.m_boxSize, box);
         QCOMPARE(CLabelSetDlg::BoxSize(pointSize, text), box);
+    }
+
+    void boxSizeStaysInRange()
+    {
+        // A point size read from a damaged mark file: the box saturates
+        // instead of overflowing.
+        const int huge = std::numeric_limits<int>::max();
+        auto record = Record({"IA"}, {});
+        WAVELABEL mark;
+        mark.m_pointSize = huge;
+        mark.m_text = QStringLiteral("ab");
+        CLabelSetDlg dialog;
+        dialog.SetLabel(record.get(), &mark);
+        QTest::mouseClick(dialog.buttonOk, Qt::LeftButton);
+        QCOMPARE(mark.m_boxSize, QSize(huge, huge));
+        QCOMPARE(CLabelSetDlg::BoxSize(-huge - 1, QStringLiteral("ab")),
+                 QSize(std::numeric_limits<int>::min(), std::numeric_limits<int>::min() + 10));
     }
 
     void markupStaysPlain()
