@@ -146,10 +146,20 @@ bool CWaveGraph::AnaTableSet() { return m_waveShow && m_waveShow->AnaTableSet();
 bool CWaveGraph::DgtTableSet() { return m_waveShow && m_waveShow->DgtTableSet(); }
 bool CWaveGraph::GridSet() { return m_waveShow && m_waveShow->GridSet(); }
 
-// The marks, copies and printing have no view operations yet: these have
-// nothing to do.
-void CWaveGraph::AddLabel() {}
-void CWaveGraph::LabelList() {}
+void CWaveGraph::AddLabel()
+{
+    if (m_waveShow)
+        m_waveShow->AddLabel();
+}
+
+void CWaveGraph::LabelList()
+{
+    if (m_waveShow)
+        m_waveShow->LabelList();
+}
+
+// The copies and printing have no view operations yet: these have nothing
+// to do.
 void CWaveGraph::BeginSelectionCopy() {}
 void CWaveGraph::CopyZone() {}
 void CWaveGraph::SaveAsBitmap() {}
