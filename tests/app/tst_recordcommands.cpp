@@ -307,6 +307,11 @@ private slots:
                                          << 0.0 << 0.0 << "CAnaGroupSet" << true << true;
         QTest::newRow("status groups") << QByteArray("onDigitalGroup") << "Digital Groups" << "none"
                                        << 0.0 << 0.0 << "CDgtGroupSet" << true << true;
+        // The mark editor and the mark list, each run once.
+        QTest::newRow("insert mark") << QByteArray("onInsertLabel") << "Insert Mark" << "none"
+                                     << 0.0 << 0.0 << "CLabelSetDlg" << true << true;
+        QTest::newRow("scan marks") << QByteArray("onBrowseLabel") << "Scan Mark" << "none"
+                                    << 0.0 << 0.0 << "CLabelBrowser" << true << true;
     }
 
     void commandsChangeTheView()
