@@ -150,10 +150,10 @@ bool CWaveGraph::GridSet() { return m_waveShow && m_waveShow->GridSet(); }
 // nothing to do.
 void CWaveGraph::AddLabel() {}
 void CWaveGraph::LabelList() {}
-void CWaveGraph::BeginSelectionCopy() {}
-void CWaveGraph::CopyZone() {}
-void CWaveGraph::SaveAsBitmap() {}
-void CWaveGraph::CopyWave() {}
+void CWaveGraph::BeginSelectionCopy() { if (m_waveShow) m_waveShow->BeginSelectionCopy(); }
+void CWaveGraph::CopyZone() { if (m_waveShow) m_waveShow->CopyZone(); }
+void CWaveGraph::SaveAsBitmap() { if (m_waveShow) m_waveShow->SaveAsBitmap(); }
+void CWaveGraph::CopyWave() { if (m_waveShow) m_waveShow->CopyWave(); }
 void CWaveGraph::PrintSetup() {}
 void CWaveGraph::Print() {}
 void CWaveGraph::PrintPreviewPage() {}
