@@ -14,6 +14,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "canaaxisshow.h"
 #include "canalogueshow.h"
@@ -158,11 +159,12 @@ void ReportTooLarge(CWaveShow* view)
 
 // The clipboard is emptied first, then given the picture (an empty one when
 // there is nothing).
-void PutOnClipboard(const QImage& picture)
+void PutOnClipboard(QImage picture)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear(QClipboard::Clipboard);
-    clipboard->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(picture),
+    // Moved, so the pixmap can take the picture's pixels without a copy.
+    clipboard->setPixmap(picture.isNull() ? QPixmap() : QPixmap::fromImage(std::move(picture)),
                          QClipboard::Clipboard);
 }
 
@@ -206,7 +208,7 @@ void CWaveShow::CopySelection()
             return;
         }
     }
-    PutOnClipboard(picture);
+    PutOnClipboard(std::move(picture));
 }
 
 namespace {
@@ -304,7 +306,7 @@ void CopyWhole(CWaveShow* view, bool zone)
             return;
         }
     }
-    PutOnClipboard(picture);
+    PutOnClipboard(std::move(picture));
 }
 
 } // namespace
