@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,9 +13,12 @@
 #include <QSignalMapper>
 
 #include "cdemoactions.h"
+#include "cdrawoutwavedlg.h"
 #include "cmainframe.h"
 #include "cwaveshow.h"
 #include "cwavegraph.h"
+#include "cwaveenvset.h"
+#include "cwavefiledialog.h"
 #include "cuiseam.h"
 #include "cwavetoolenv.h"
 #include "cxmmaintoolbar.h"
@@ -36,6 +41,20 @@ void setActionsEnabled(QActionGroup* group, bool enabled)
     const QList<QAction*> actions = group->actions();
     for (QAction* action : actions)
         action->setEnabled(enabled);
+}
+
+// A visible information dock is hidden; a hidden one takes the size and
+// is shown.
+void ToggleInfoDock(QDockWidget* dock, int width, int height)
+{
+    if (!dock)
+        return;
+    if (dock->isVisible()) {
+        dock->hide();
+        return;
+    }
+    dock->resize(width, height);
+    dock->show();
 }
 
 void addEachAction(QActionGroup* group, QWidget* widget)
@@ -413,56 +432,90 @@ bool CStart::OpenRecentFile(QString file)
     return opened;
 }
 
-// The commands below work on the active record window through the view's
-// commands, dialogs and analyses, which come with their own parts of the
-// program; until then they have nothing to do.
-void CStart::onFileSaveAs() {}
+bool CStart::SplitSavePath(const QString& path, QString* folder, QString* name)
+{
+    if (path.isEmpty())
+        return false;
+    // A file dialog left without a file name answers with its folder; that
+    // names no file either.
+    const QFileInfo info(path);
+    if (info.isDir())
+        return false;
+    QString dir = info.absolutePath();
+    if (!dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    if (folder)
+        *folder = dir;
+    if (name)
+        *name = info.fileName();
+    return true;
+}
+
+int CStart::ValueTypeOfText(const QString& text)
+{
+    const std::pair<QString, int> table[] = {
+        {tr("Raw Value"), 0},
+        {tr("Equipment Value"), 1},
+        {tr("Secondary Value"), 2},
+    };
+    for (const auto& entry : table) {
+        if (text == entry.first)
+            return entry.second;
+    }
+    return -1;
+}
+
+int CStart::DisplayKindOfText(const QString& text)
+{
+    const std::pair<QString, int> table[] = {
+        {tr("Sampling Value"), 300}, {tr("Effective Value"), 700}, {tr("Amplitude"), 200},
+        {tr("Real"), 400},           {tr("Image"), 500},           {tr("Phase Angle"), 600},
+    };
+    for (const auto& entry : table) {
+        if (text == entry.first)
+            return entry.second;
+    }
+    return -1;
+}
+
+void CStart::onFileSaveAs()
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (!graph)
+        return;
+    CComtradeFile& record = graph->Record();
+
+    CWaveFileDialog dialog(mainWindow(), tr("Save Wave Data..."), QString(),
+                           QStringLiteral("COMTRADE(*.DAT)"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (record.m_isAscii)
+        dialog.m_asciiButton->setChecked(true);
+    else
+        dialog.m_binaryButton->setChecked(true);
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return;
+
+    const bool ascii = dialog.m_asciiButton->isChecked();
+    QString folder;
+    QString name;
+    if (!SplitSavePath(dialog.selectedFiles().value(0), &folder, &name))
+        return;
+    record.m_isAscii = ascii;
+    // The record leaves nothing half-written on failure; the user is told.
+    if (!record.SaveAs(folder, name))
+        ShowMessage(mainWindow(), QMessageBox::Warning, CMainFrame::tr("Error"),
+                    record.m_lastError, QMessageBox::Ok);
+}
+
 void CStart::onWaveTrans() {}
 void CStart::onWaveMerge() {}
+
+// Printing, the fault report and the analyses come with their own parts of
+// the program, which connect these commands; until then they do nothing.
 void CStart::onFilePrintSetup() {}
 void CStart::onFilePrintPre() {}
 void CStart::onFilePrint() {}
-void CStart::onCopySelect() {}
-void CStart::onCopyWave() {}
-void CStart::onCopyZone() {}
-void CStart::onCopyPixmapToFile() {}
 void CStart::onShowReport() {}
-void CStart::onChangeBackColor() {}
-void CStart::onZoomInAnaAmp() {}
-void CStart::onZoomOutAnaAmp() {}
-void CStart::onZoomInTagAmp() {}
-void CStart::onZoomOutTagAmp() {}
-void CStart::onZoomInTime() {}
-void CStart::onZoomOutTime() {}
-void CStart::onZoomInName() {}
-void CStart::onZoomOutName() {}
-void CStart::onZoomFull() {}
-void CStart::onZoomResume() {}
-void CStart::onZoomRect() {}
-void CStart::onResumeGroup() {}
-void CStart::onMoveLeft() {}
-void CStart::onMoveRight() {}
-void CStart::onShowTagsAll() {}
-void CStart::onShowTagsAction() {}
-void CStart::onShowTagsNone() {}
-void CStart::onShowActionDigital() {}
-void CStart::onRawComboBox(const QString&) {}
-void CStart::onValueComboBox(const QString&) {}
-void CStart::onShowWaveInfor() {}
-void CStart::onShowHarmInfor() {}
-void CStart::onShowSeqInfor() {}
-void CStart::onShowGongPinInfor() {}
-void CStart::onShowTriggerLine() {}
-void CStart::onAnaGroup() {}
-void CStart::onDigitalGroup() {}
-void CStart::onInsertLabel() {}
-void CStart::onSetLabel() {}
-void CStart::onBrowseLabel() {}
-void CStart::onDeleteLabel() {}
-void CStart::onDisplayConfig() {}
-void CStart::onDrawOutWave() {}
-void CStart::onVectorAnalysis() {}
-void CStart::onDPFCAnalysis() {}
 void CStart::onSequenceAnalysis() {}
 void CStart::onHarmonicAnalysis() {}
 void CStart::onFaultLocationAnalysis() {}
@@ -470,3 +523,304 @@ void CStart::onFaultPhaseAnalysis() {}
 void CStart::onPowerAnalysis() {}
 void CStart::onImpedanceAnalysis() {}
 void CStart::onFormulaAnalysis() {}
+
+void CStart::onCopySelect()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->BeginSelectionCopy();
+}
+
+void CStart::onCopyWave()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->CopyWave();
+}
+
+void CStart::onCopyZone()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->CopyZone();
+}
+
+void CStart::onCopyPixmapToFile()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->SaveAsBitmap();
+}
+
+void CStart::onChangeBackColor()
+{
+    // Light, dark, grey and round again; a scheme of another number stays.
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    switch (env->m_colorScheme) {
+    case 1:
+        env->SetColorScheme(2);
+        break;
+    case 2:
+        env->SetColorScheme(3);
+        break;
+    case 3:
+        env->SetColorScheme(1);
+        break;
+    default:
+        break;
+    }
+    // Other record windows take the colours at their next repaint.
+    if (CWaveGraph* graph = activeWaveGraph()) {
+        for (int part : {CWaveShow::PartAnaAxis, CWaveShow::PartAnalogue, CWaveShow::PartDgtNames,
+                         CWaveShow::PartDigital, CWaveShow::PartTimeAxis, CWaveShow::PartLineStatus})
+            graph->UpdateShow(part);
+    }
+}
+
+void CStart::onZoomInAnaAmp()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ZoomInAna();
+}
+
+void CStart::onZoomOutAnaAmp()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ZoomOutAna();
+}
+
+void CStart::onZoomInTagAmp()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ZoomInDgt();
+}
+
+void CStart::onZoomOutTagAmp()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ZoomOutDgt();
+}
+
+void CStart::onZoomInTime()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ZoomInTime();
+}
+
+void CStart::onZoomOutTime()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ZoomOutTime();
+}
+
+void CStart::onZoomInName()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->WidenNameArea();
+}
+
+void CStart::onZoomOutName()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->NarrowNameArea();
+}
+
+void CStart::onZoomFull()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ZoomFit();
+}
+
+void CStart::onZoomResume()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ResetZoom();
+}
+
+void CStart::onZoomRect()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->SetMouseMode(2); // the zoom-rectangle mode
+}
+
+void CStart::onResumeGroup()
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (!graph)
+        return;
+    graph->ResumeGroup();
+    for (int part = CWaveShow::PartAnaAxis; part <= CWaveShow::PartTimeAxis; ++part)
+        graph->UpdateShow(part);
+}
+
+void CStart::onMoveLeft()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->MoveStepLeft();
+}
+
+void CStart::onMoveRight()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->MoveStepRight();
+}
+
+void CStart::onShowTagsAll()
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (!graph)
+        return;
+    graph->ToggleDigitalArea();
+    if (m_toolShowDigital)
+        m_toolShowDigital->setChecked(false);
+}
+
+void CStart::onShowTagsAction()
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (!graph)
+        return;
+    graph->AutoDigitalArea();
+    if (m_toolShowDigital)
+        m_toolShowDigital->setChecked(true);
+}
+
+void CStart::onShowTagsNone()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->HideDigitalArea();
+}
+
+void CStart::onShowActionDigital()
+{
+    if (!m_toolShowDigital)
+        return;
+    // The toggle has already changed its state when this runs.
+    CWaveGraph* graph = activeWaveGraph();
+    if (m_toolShowDigital->isChecked()) {
+        m_toolShowDigital->setChecked(true);
+        if (graph)
+            graph->AutoDigitalArea();
+    } else {
+        m_toolShowDigital->setChecked(false);
+        if (graph)
+            graph->ToggleDigitalArea();
+    }
+}
+
+void CStart::onRawComboBox(const QString& text)
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (!graph)
+        return;
+    const int code = ValueTypeOfText(text);
+    if (code >= 0)
+        graph->SetValueType(code);
+}
+
+void CStart::onValueComboBox(const QString& text)
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (!graph)
+        return;
+    const int code = DisplayKindOfText(text);
+    if (code >= 0)
+        graph->SetAnaShowKind(code);
+}
+
+void CStart::onShowWaveInfor()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        ToggleInfoDock(graph->WaveInfoDock(), 800, 200);
+}
+
+void CStart::onShowHarmInfor()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        ToggleInfoDock(graph->HarmInfoDock(), 800, 200);
+}
+
+void CStart::onShowSeqInfor()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        ToggleInfoDock(graph->SeqInfoDock(), 800, 200);
+}
+
+void CStart::onShowGongPinInfor()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        ToggleInfoDock(graph->PowerFreqDock(), 800, 300);
+}
+
+void CStart::onShowTriggerLine()
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_showTriggerLine = !env->m_showTriggerLine;
+    if (CWaveGraph* graph = activeWaveGraph()) {
+        for (int part = CWaveShow::PartWholeView; part <= CWaveShow::PartTimeAxis; ++part)
+            graph->UpdateShow(part);
+    }
+}
+
+void CStart::onAnaGroup()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->AnaGroupSet();
+}
+
+void CStart::onDigitalGroup()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->DgtGroupSet();
+}
+
+void CStart::onInsertLabel()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->AddLabel();
+}
+
+void CStart::onSetLabel()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->TimeZoneSet();
+}
+
+void CStart::onBrowseLabel()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->LabelList();
+}
+
+void CStart::onDeleteLabel()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->CancelZone();
+}
+
+void CStart::onDisplayConfig()
+{
+    // The dialog works on the display environment itself.
+    CWaveEnvSet dialog(nullptr, Qt::WindowFlags());
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return;
+    if (CWaveGraph* graph = activeWaveGraph()) {
+        for (int part = CWaveShow::PartWholeView; part <= CWaveShow::PartTimeAxis; ++part)
+            graph->UpdateShow(part);
+    }
+}
+
+void CStart::onDrawOutWave()
+{
+    // Needs no record window; its answer is not used.
+    CDrawOutWaveDlg dialog(nullptr, Qt::WindowFlags());
+    ExecDialog(&dialog);
+}
+
+void CStart::onVectorAnalysis()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        ToggleInfoDock(graph->VectorInfoDock(), 800, 200);
+}
+
+void CStart::onDPFCAnalysis()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        ToggleInfoDock(graph->PowerFreqDock(), 800, 300);
+}

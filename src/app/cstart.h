@@ -45,6 +45,16 @@ public:
     // not use it.
     CWaveGraph* NewWaveWindow();
 
+    // Folder (absolute, ending in "/") and file name of a path chosen to
+    // save to; false, and nothing set, when it is empty or names a folder.
+    static bool SplitSavePath(const QString& path, QString* folder, QString* name);
+    // Codes of the translated combo-box texts: value types 0 "Raw Value",
+    // 1 "Equipment Value", 2 "Secondary Value"; display kinds 300 "Sampling
+    // Value", 700 "Effective Value", 200 "Amplitude", 400 "Real", 500
+    // "Image", 600 "Phase Angle". -1 for any other text.
+    static int ValueTypeOfText(const QString& text);
+    static int DisplayKindOfText(const QString& text);
+
     QMenu* fileMenu() const { return m_fileMenu; }
     QMenu* editMenu() const { return m_editMenu; }
     QMenu* showMenu() const { return m_showMenu; }

@@ -2,9 +2,851 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CAnaAxisSet</name>
+    <message>
+        <source>Raw Value</source>
+        <translation>原始值</translation>
+    </message>
+    <message>
+        <source>Equipment Value</source>
+        <translation>一次值</translation>
+    </message>
+    <message>
+        <source>Secondary Value</source>
+        <translation>二次值</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Current Data Type</source>
+        <translation>当前数据类型</translation>
+    </message>
+    <message>
+        <source>Channel Sequence</source>
+        <translation>通道序号</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Coefficient </source>
+        <translation>系数 </translation>
+    </message>
+    <message>
+        <source>First Order Factor</source>
+        <translation>一次系数</translation>
+    </message>
+    <message>
+        <source>Second Order Factor</source>
+        <translation>二次系数</translation>
+    </message>
+    <message>
+        <source>Characteristic Symbol</source>
+        <translation>特征标识</translation>
+    </message>
+    <message>
+        <source>Analogue Channel Coordinate Setting</source>
+        <translation>模拟量通道坐标设置</translation>
+    </message>
+    <message>
+        <source>Channel Infomation</source>
+        <translation>通道信息</translation>
+    </message>
+    <message>
+        <source>Coordinate Setting</source>
+        <translation>坐标设置</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Raw Max</source>
+        <translation>原始最大值</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Raw Min</source>
+        <translation>原始最小值</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Alt+O</source>
+        <translation>Alt+O</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Alt+C</source>
+        <translation>Alt+C</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaAxisShow</name>
+    <message>
+        <source>Hide This Channel</source>
+        <translation>隐藏该通道</translation>
+    </message>
+    <message>
+        <source>Restore to Default Group</source>
+        <translation>恢复到默认分组</translation>
+    </message>
+    <message>
+        <source>Coordinate Setting</source>
+        <translation>坐标设置</translation>
+    </message>
+    <message>
+        <source>Wave Amplitude Zoom In</source>
+        <translation>波形幅值放大</translation>
+    </message>
+    <message>
+        <source>Wave Amplitude Zoom Out</source>
+        <translation>波形幅值缩小</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaGroupBase</name>
+    <message>
+        <source>Analogue group configure</source>
+        <translation>模拟量分组配置</translation>
+    </message>
+    <message>
+        <source>textLabel1</source>
+        <translation>textLabel1</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>New Item</source>
+        <translation>New Item</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaGroupSet</name>
+    <message>
+        <source>Analogue Channel Group</source>
+        <translation>模拟量通道分组</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>通道列表</translation>
+    </message>
+    <message>
+        <source>Group No.</source>
+        <translation>组号</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaTableBase</name>
+    <message>
+        <source>MyDialog</source>
+        <translation>MyDialog</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>a</source>
+        <translation>a</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>d</source>
+        <translation>d</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaTableSet</name>
+    <message>
+        <source>Analogue Channel Information</source>
+        <translation>模拟量通道信息</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>线型</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Phase</source>
+        <translation>相别</translation>
+    </message>
+    <message>
+        <source>Component</source>
+        <translation>监视元件</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>CComtradeFile</name>
+    <message>
+        <source>Data File Open Failed</source>
+        <translation>数据文件打开失败</translation>
+    </message>
+    <message>
+        <source>Config File, Line</source>
+        <translation>配置文件,行</translation>
+    </message>
+    <message>
+        <source>Config Files Open Failed</source>
+        <translation>配置文件打开失败</translation>
+    </message>
+    <message>
+        <source>Channel Count Error</source>
+        <translation>通道数错误</translation>
+    </message>
+    <message>
+        <source>Channel Count Over Limited</source>
+        <translation>通道数超出限制</translation>
+    </message>
+    <message>
+        <source>Sample Count Error</source>
+        <translation>采样点数错误</translation>
+    </message>
+    <message>
+        <source>Format Error!</source>
+        <translation>格式错误！</translation>
+    </message>
+    <message>
+        <source>Config File Write Failed</source>
+        <translation>配置文件写入失败</translation>
+    </message>
+    <message>
+        <source>The record is too large to be held in memory</source>
+        <translation>录波记录过大，无法载入内存</translation>
+    </message>
+    <message>
+        <source>Data File Time Stamp Error</source>
+        <translation>数据文件时标错误</translation>
+    </message>
+    <message>
+        <source>Channel %1, sample %2: the value %3 does not fit a BINARY data file</source>
+        <translation>通道 %1，采样点 %2：数值 %3 超出 BINARY 数据文件的表示范围</translation>
+    </message>
+    <message>
+        <source>Data File Write Failed</source>
+        <translation>数据文件写入失败</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Display Attribute</source>
+        <translation>显示属性</translation>
+    </message>
+    <message>
+        <source>Value Type</source>
+        <translation>数值类型</translation>
+    </message>
+    <message>
+        <source>Sampling Width</source>
+        <translation>采样点宽度</translation>
+    </message>
+    <message>
+        <source>Grid Height</source>
+        <translation>网格高度</translation>
+    </message>
+    <message>
+        <source>State Channel Height</source>
+        <translation>开关量通道高度</translation>
+    </message>
+    <message>
+        <source>Analogous Channel Display</source>
+        <translation>模拟量通道显示</translation>
+    </message>
+    <message>
+        <source>Analogous Channel Count</source>
+        <translation>模拟量通道数</translation>
+    </message>
+    <message>
+        <source>Analogous Channel</source>
+        <translation>模拟量通道</translation>
+    </message>
+    <message>
+        <source>State Channel Display</source>
+        <translation>开关量通道显示</translation>
+    </message>
+    <message>
+        <source>State Channel Count</source>
+        <translation>开关量通道数</translation>
+    </message>
+    <message>
+        <source>Status Channel</source>
+        <translation>开关量通道</translation>
+    </message>
+    <message>
+        <source>The Header File&apos;s Format is Error</source>
+        <translation>头文件格式错误</translation>
+    </message>
+    <message>
+        <source>Info File Open Failed</source>
+        <translation>信息文件打开失败</translation>
+    </message>
+    <message>
+        <source>The Filename is Error!</source>
+        <translation>文件名错误！</translation>
+    </message>
+    <message>
+        <source>The Path is Error!</source>
+        <translation>路径错误！</translation>
+    </message>
+</context>
+<context>
+    <name>CDemoActions</name>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Save As...</source>
+        <translation>另存为(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Printer Setting</source>
+        <translation>打印设置(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Priview</source>
+        <translation>打印预览(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>打印(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Selection Copy</source>
+        <translation>选区复制(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Wave Copy</source>
+        <translation>波形复制(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Zone Copy</source>
+        <translation>区域复制(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to File</source>
+        <translation>复制到文件(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Fault Briefing</source>
+        <translation>故障简报</translation>
+    </message>
+    <message>
+        <source>Change Background</source>
+        <translation>切换背景</translation>
+    </message>
+    <message>
+        <source>Zoom Zone</source>
+        <translation>区域缩放</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常显示</translation>
+    </message>
+    <message>
+        <source>Recover default groups</source>
+        <translation>恢复默认分组</translation>
+    </message>
+    <message>
+        <source>Zoom In Analog</source>
+        <translation>模拟量放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out Analog</source>
+        <translation>模拟量缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In State</source>
+        <translation>开关量放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out State</source>
+        <translation>开关量缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In Time Axis</source>
+        <translation>时间轴放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out Time Axis</source>
+        <translation>时间轴缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In Name Range</source>
+        <translation>名称区放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out Name Range</source>
+        <translation>名称区缩小</translation>
+    </message>
+    <message>
+        <source>Move one Timestamp Left</source>
+        <translation>左移一个采样点</translation>
+    </message>
+    <message>
+        <source>Move one Timestamp Right</source>
+        <translation>右移一个采样点</translation>
+    </message>
+    <message>
+        <source>Show States Changed</source>
+        <translation>显示变位开关量</translation>
+    </message>
+    <message>
+        <source>Show/Hide All States</source>
+        <translation>显示/隐藏全部开关量</translation>
+    </message>
+    <message>
+        <source>Hide All States</source>
+        <translation>隐藏全部开关量</translation>
+    </message>
+    <message>
+        <source>Wave Information</source>
+        <translation>波形信息</translation>
+    </message>
+    <message>
+        <source>Harmonic Information</source>
+        <translation>谐波信息</translation>
+    </message>
+    <message>
+        <source>Phasee-sequence Component Information</source>
+        <translation>序分量信息</translation>
+    </message>
+    <message>
+        <source>Power Frequency Variety Information </source>
+        <translation>工频变化量信息 </translation>
+    </message>
+    <message>
+        <source>Show/Hide Triggers</source>
+        <translation>显示/隐藏触发线</translation>
+    </message>
+    <message>
+        <source>Show Argument Settings</source>
+        <translation>显示参数设置</translation>
+    </message>
+    <message>
+        <source>Analog Groups</source>
+        <translation>模拟量分组</translation>
+    </message>
+    <message>
+        <source>Digital Groups</source>
+        <translation>开关量分组</translation>
+    </message>
+    <message>
+        <source>Insert Mark</source>
+        <translation>插入标注</translation>
+    </message>
+    <message>
+        <source>Set Mark</source>
+        <translation>设置标注</translation>
+    </message>
+    <message>
+        <source>Scan Mark</source>
+        <translation>浏览标注</translation>
+    </message>
+    <message>
+        <source>Delete Mark</source>
+        <translation>删除标注</translation>
+    </message>
+    <message>
+        <source>Extract Wave Data</source>
+        <translation>提取波形数据</translation>
+    </message>
+    <message>
+        <source>Wave Vector Analysis</source>
+        <translation>波形向量分析</translation>
+    </message>
+    <message>
+        <source>Power Frequency Variety Analysis</source>
+        <translation>工频变化量分析</translation>
+    </message>
+    <message>
+        <source>Phasee-sequence Analysis</source>
+        <translation>序分量分析</translation>
+    </message>
+    <message>
+        <source>Harmonic Analysis</source>
+        <translation>谐波分析</translation>
+    </message>
+</context>
+<context>
+    <name>CDgtGroupBase</name>
+    <message>
+        <source>MyDialog</source>
+        <translation>MyDialog</translation>
+    </message>
+    <message>
+        <source>textLabel1</source>
+        <translation>textLabel1</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>&gt;&gt;</source>
+        <translation>&gt;&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>&lt;&lt;</source>
+        <translation>&lt;&lt;</translation>
+    </message>
+    <message>
+        <source>Revert</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CDgtGroupSet</name>
+    <message>
+        <source>State Groups</source>
+        <translation>开关量分组</translation>
+    </message>
+    <message>
+        <source>State List</source>
+        <translation>开关量列表</translation>
+    </message>
+    <message>
+        <source>Display List</source>
+        <translation>显示列表</translation>
+    </message>
+    <message>
+        <source>Default Group</source>
+        <translation>默认分组</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CDgtNameShow</name>
+    <message>
+        <source>Hide This Channel</source>
+        <translation>隐藏该通道</translation>
+    </message>
+    <message>
+        <source>Restore to Default Group</source>
+        <translation>恢复到默认分组</translation>
+    </message>
+</context>
+<context>
+    <name>CDgtTableBase</name>
+    <message>
+        <source>MyDialog</source>
+        <translation>MyDialog</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CDgtTableSet</name>
+    <message>
+        <source>State Channel Infomation</source>
+        <translation>开关量通道信息</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>线型</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+</context>
+<context>
+    <name>CDrawOutWaveDlg</name>
+    <message>
+        <source>Wave Config Tool...</source>
+        <translation>波形配置工具...</translation>
+    </message>
+</context>
+<context>
+    <name>CGridBase</name>
+    <message>
+        <source>MyDialog</source>
+        <translation>MyDialog</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>label</source>
+        <translation>label</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CGridSet</name>
+    <message>
+        <source>Grid Settings</source>
+        <translation>网格设置</translation>
+    </message>
+    <message>
+        <source>Grid Parameters</source>
+        <translation>网格参数</translation>
+    </message>
+    <message>
+        <source>Sampling Interval</source>
+        <translation>采样间隔</translation>
+    </message>
+    <message>
+        <source>Grid Height</source>
+        <translation>网格高度</translation>
+    </message>
+    <message>
+        <source>State Channel Height</source>
+        <translation>开关量通道高度</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Quillmark Toolset</source>
+        <translation>Quillmark 工具集</translation>
+    </message>
+    <message>
+        <source>Analysis Result Page</source>
+        <translation>分析结果页</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
     <name>CMdiMainFrame</name>
     <message>
-        <location filename="../app/cmdimainframe.cpp" line="37"/>
         <source>Quillmark Toolset</source>
         <translation>Quillmark 工具集</translation>
     </message>
@@ -12,111 +854,265 @@
 <context>
     <name>CSetup</name>
     <message>
-        <location filename="../app/ctoolworkbench.cpp" line="69"/>
-        <location filename="../app/ctoolworkbench.cpp" line="171"/>
         <source>Toolbar</source>
         <translation>工具栏</translation>
     </message>
     <message>
-        <location filename="../app/ctoolworkbench.cpp" line="78"/>
         <source>Window</source>
         <translation>窗口</translation>
     </message>
     <message>
-        <location filename="../app/ctoolworkbench.cpp" line="84"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../app/ctoolworkbench.cpp" line="165"/>
         <source>Recent Files</source>
         <translation>最近打开的文件</translation>
     </message>
     <message>
-        <location filename="../app/ctoolworkbench.cpp" line="167"/>
         <source>&amp;Window(W)</source>
         <translation>窗口(&amp;W)</translation>
     </message>
     <message>
-        <location filename="../app/ctoolworkbench.cpp" line="169"/>
         <source>&amp;Help(L)</source>
         <translation>帮助(&amp;L)</translation>
     </message>
 </context>
 <context>
+    <name>CStart</name>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Recent Files</source>
+        <translation>最近打开的文件</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Equipment Value</source>
+        <translation>一次值</translation>
+    </message>
+    <message>
+        <source>Secondary Value</source>
+        <translation>二次值</translation>
+    </message>
+    <message>
+        <source>Sampling Value</source>
+        <translation>采样值</translation>
+    </message>
+    <message>
+        <source>Effective Value</source>
+        <translation>有效值</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实部</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>虚部</translation>
+    </message>
+    <message>
+        <source>Phase Angle</source>
+        <translation>相角</translation>
+    </message>
+    <message>
+        <source>&amp;File(F)</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit(E)</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;View(V)</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Change Background</source>
+        <translation>切换背景</translation>
+    </message>
+    <message>
+        <source>Zoom Zone</source>
+        <translation>区域缩放</translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>正常显示</translation>
+    </message>
+    <message>
+        <source>Recover default groups</source>
+        <translation>恢复默认分组</translation>
+    </message>
+    <message>
+        <source>Zoom In Time Axis</source>
+        <translation>时间轴放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out Time Axis</source>
+        <translation>时间轴缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In Analog</source>
+        <translation>模拟量放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out Analog</source>
+        <translation>模拟量缩小</translation>
+    </message>
+    <message>
+        <source>Zoom In State</source>
+        <translation>开关量放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out State</source>
+        <translation>开关量缩小</translation>
+    </message>
+    <message>
+        <source>Show/Hide All States</source>
+        <translation>显示/隐藏全部开关量</translation>
+    </message>
+    <message>
+        <source>Open Wave File</source>
+        <translation>打开录波文件</translation>
+    </message>
+</context>
+<context>
+    <name>CStyleSetBase</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CStyleSetDialog</name>
+    <message>
+        <source>Line Style Settings</source>
+        <translation>线型设置</translation>
+    </message>
+    <message>
+        <source>Line Style</source>
+        <translation>线型</translation>
+    </message>
+    <message>
+        <source>Line Width</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Selection Settings</source>
+        <translation>选择设置</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CTimeAxisShow</name>
+    <message>
+        <source>Timestamp</source>
+        <translation>时标</translation>
+    </message>
+</context>
+<context>
     <name>CToolActions</name>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="152"/>
         <source>English</source>
         <translation>英文</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="154"/>
         <source>Chinese</source>
         <translation>中文</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="156"/>
         <source>Russia</source>
         <translation>俄文</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="188"/>
         <source>Clear Recent History</source>
         <translation>清除最近记录</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="189"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="190"/>
         <source>Next</source>
         <translation>下一个</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="191"/>
         <source>Prev</source>
         <translation>上一个</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="192"/>
         <source>Flat</source>
         <translation>平铺</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="193"/>
         <source>Overlap</source>
         <translation>层叠</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="194"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="195"/>
         <source>Close All</source>
         <translation>全部关闭</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="209"/>
         <source>Help</source>
         <translation>帮助</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="211"/>
         <source>About</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="265"/>
         <source>about</source>
         <translation>关于</translation>
     </message>
     <message>
-        <location filename="../app/ctoolactions.cpp" line="266"/>
         <source>Quillmark analysis Tool
  ver:1.0 </source>
         <translation>Quillmark 分析工具
@@ -126,22 +1122,166 @@
 <context>
     <name>CToolApp</name>
     <message>
-        <location filename="../app/ctoolapp.cpp" line="33"/>
         <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
-        <translation type="unfinished"></translation>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
     </message>
     <message>
-        <location filename="../app/ctoolapp.cpp" line="34"/>
         <source>Tarvo-3100 Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvo-3100 Quillmark</translation>
+    </message>
+</context>
+<context>
+    <name>CWaveFileDialog</name>
+    <message>
+        <source>Select Fromat:</source>
+        <translation>选择格式：</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Binary</source>
+        <translation>Binary</translation>
+    </message>
+</context>
+<context>
+    <name>CWaveGraph</name>
+    <message>
+        <source>Trigger Line</source>
+        <translation>触发线</translation>
+    </message>
+    <message>
+        <source>Line B</source>
+        <translation>光标线B</translation>
+    </message>
+    <message>
+        <source>Line C</source>
+        <translation>光标线C</translation>
+    </message>
+    <message>
+        <source>Wave Infomation Window</source>
+        <translation>波形信息窗口</translation>
+    </message>
+    <message>
+        <source>Power Frequency Variety Information</source>
+        <translation>工频变化量信息</translation>
+    </message>
+    <message>
+        <source>Phasee-sequence Component Information</source>
+        <translation>序分量信息</translation>
+    </message>
+    <message>
+        <source>Harmonic Information</source>
+        <translation>谐波信息</translation>
+    </message>
+    <message>
+        <source>Vector Information</source>
+        <translation>向量信息</translation>
+    </message>
+</context>
+<context>
+    <name>CZoomsetBase</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <location filename="../app/startup.cpp" line="25"/>
         <source>Quillmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmark</translation>
+    </message>
+    <message>
+        <source>phase A</source>
+        <translation>A相</translation>
+    </message>
+    <message>
+        <source>phase B</source>
+        <translation>B相</translation>
+    </message>
+    <message>
+        <source>phase C</source>
+        <translation>C相</translation>
+    </message>
+    <message>
+        <source>The Order Of Harmonic Sholud Be Greater Than 0</source>
+        <translation>谐波次数应大于0</translation>
+    </message>
+    <message>
+        <source>Smapling Data Reading Error</source>
+        <translation>采样数据读取错误</translation>
+    </message>
+    <message>
+        <source>The Order Of Harmonic Sholud Be Less Than nn</source>
+        <translation>谐波次数应小于nn</translation>
+    </message>
+    <message>
+        <source>Out of Memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>input error</source>
+        <translation>输入错误</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标注</translation>
+    </message>
+</context>
+<context>
+    <name>cdrawoutwavebase</name>
+    <message>
+        <source>cdrawoutwavebase</source>
+        <translation>cdrawoutwavebase</translation>
+    </message>
+    <message>
+        <source>select component</source>
+        <translation>选择分量</translation>
+    </message>
+</context>
+<context>
+    <name>czoomsetdlg</name>
+    <message>
+        <source>Timezone Settings</source>
+        <translation>时间区段设置</translation>
+    </message>
+    <message>
+        <source>Baseline Time</source>
+        <translation>基准时间</translation>
+    </message>
+    <message>
+        <source>Millisecond</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Current Line Time</source>
+        <translation>当前光标线时间</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 </TS>

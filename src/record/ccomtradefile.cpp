@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "cwavetoolenv.h"
+#include "safecast.h"
 
 namespace {
 
@@ -17,25 +18,6 @@ const double kMinRate = 1e-5;
 
 const qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
 const qint64 kMsHalfDay = kMsPerDay / 2;
-
-int ClampToInt(qint64 v)
-{
-    return int(std::min<qint64>(std::max<qint64>(v, std::numeric_limits<int>::min()),
-                                std::numeric_limits<int>::max()));
-}
-
-// Truncation toward zero that stays defined for any double.
-qint64 Trunc64(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double limit = 9.0e18;
-    if (x >= limit)
-        return qint64(limit);
-    if (x <= -limit)
-        return -qint64(limit);
-    return qint64(x);
-}
 
 qint64 MsOfDay(const QTime& t)
 {
@@ -558,7 +540,11 @@ void CComtradeFile::WriteAuxFile(const QString& path) const
 
 // ---- channel lists ----
 
-bool DelAnaChannel(QList<CAnaChannel>& list, int index)
+namespace {
+
+// Both channel kinds are looked up by their m_index, not by list position.
+template <typename Channel>
+bool DelChannel(QList<Channel>& list, int index)
 {
     for (int i = 0; i < list.size(); ++i) {
         if (list.at(i).m_index == index) {
@@ -567,37 +553,38 @@ bool DelAnaChannel(QList<CAnaChannel>& list, int index)
         }
     }
     return false;
+}
+
+template <typename Channel>
+bool GetChannel(const QList<Channel>& list, int index, Channel& out)
+{
+    for (const Channel& channel : list) {
+        if (channel.m_index == index) {
+            out = channel;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool DelAnaChannel(QList<CAnaChannel>& list, int index)
+{
+    return DelChannel(list, index);
 }
 
 bool GetAnaChannel(const QList<CAnaChannel>& list, int index, CAnaChannel& out)
 {
-    for (const CAnaChannel& channel : list) {
-        if (channel.m_index == index) {
-            out = channel;
-            return true;
-        }
-    }
-    return false;
+    return GetChannel(list, index, out);
 }
 
 bool DelDgtChannel(QList<CDgtChannel>& list, int index)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        if (list.at(i).m_index == index) {
-            list.removeAt(i);
-            return true;
-        }
-    }
-    return false;
+    return DelChannel(list, index);
 }
 
 bool GetDgtChannel(const QList<CDgtChannel>& list, int index, CDgtChannel& out)
 {
-    for (const CDgtChannel& channel : list) {
-        if (channel.m_index == index) {
-            out = channel;
-            return true;
-        }
-    }
-    return false;
+    return GetChannel(list, index, out);
 }

@@ -10,6 +10,7 @@
 
 #include "cfourierfilter.h"
 #include "cwavetoolenv.h"
+#include "safecast.h"
 
 namespace {
 
@@ -24,19 +25,6 @@ const int kMinPhasorSamples = 12;
 const double kMinMax = 1e-5;
 // Degrees to radians as the synthetic waves have always been computed.
 const double kPi = 3.14159265359;
-
-// Truncation toward zero that stays defined for any double.
-qint64 Trunc64(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double limit = 9.0e18;
-    if (x >= limit)
-        return qint64(limit);
-    if (x <= -limit)
-        return -qint64(limit);
-    return qint64(x);
-}
 
 // Phase of sample i (i >= n) of v: degrees since the last rising zero
 // crossing within the n samples before it, the crossing found by linear

@@ -11,7 +11,9 @@
 #include <cmath>
 
 #include "ccomtradefile.h"
+#include "clabelsetdlg.h"
 #include "ctimeaxisshow.h"
+#include "cuiseam.h"
 #include "linestylecodes.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
@@ -188,6 +190,47 @@ void CAnalogueShow::DropLabelPick()
 {
     m_nSelLabel = -1;
     m_selLabel = WAVELABEL();
+}
+
+void CAnalogueShow::OnDelLabel()
+{
+    const int picked = PickedLabel();
+    if (!m_pWaveFile || picked < 0)
+        return;
+    QList<WAVELABEL>& labels = m_pWaveFile->m_labels;
+    const WAVELABEL target = labels.at(picked);
+    for (int i = 0; i < labels.size(); ++i) {
+        if (SameMark(labels.at(i), target)) {
+            labels.removeAt(i);
+            break;
+        }
+    }
+    DropLabelPick();
+    if (CWaveShow* view = View())
+        view->MarksChanged();
+    else
+        update();
+}
+
+void CAnalogueShow::OnModLabel()
+{
+    const int picked = PickedLabel();
+    if (!m_pWaveFile || picked < 0)
+        return;
+    // The editor works on a copy, written back only when the pick still
+    // names the same mark afterwards: nothing holds a pointer into the
+    // record's list while the dialog runs.
+    WAVELABEL edited = m_pWaveFile->m_labels.at(picked);
+    bool accepted = false;
+    {
+        CLabelSetDlg editor(this);
+        editor.SetLabel(m_pWaveFile, &edited);
+        accepted = ExecDialog(&editor) == QDialog::Accepted;
+    }
+    if (!accepted || PickedLabel() != picked)
+        return;
+    m_pWaveFile->m_labels[picked] = edited;
+    m_selLabel = edited;
 }
 
 // ---- mouse ----

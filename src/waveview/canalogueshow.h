@@ -85,6 +85,12 @@ public slots:
     void doMousePress(QMouseEvent* e);
     // The pointer position into the display block.
     void doMouseMove(QMouseEvent* e);
+    // With a picked mark: removes the first mark of the record equal to it
+    // in channel, text and time; both panes drop their picks.
+    void OnDelLabel();
+    // With a picked mark: the mark editor on it; OK writes the edit into
+    // the record's mark.
+    void OnModLabel();
     // The view's mouse routing hands the pane's press, release and move
     // events to these.
     void OnMousePressEvent(QMouseEvent* e);

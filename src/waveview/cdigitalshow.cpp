@@ -9,7 +9,9 @@
 #include <cmath>
 
 #include "ccomtradefile.h"
+#include "clabelsetdlg.h"
 #include "ctimeaxisshow.h"
+#include "cuiseam.h"
 #include "linestylecodes.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
@@ -118,6 +120,48 @@ int CDigitalShow::SelectedLabel() const
     if (!m_record || m_selLabel < 0 || m_selLabel >= m_record->m_labels.size())
         return -1;
     return m_selLabel;
+}
+
+void CDigitalShow::OnDelLabel()
+{
+    const int picked = SelectedLabel();
+    if (picked < 0)
+        return;
+    QList<WAVELABEL>& labels = m_record->m_labels;
+    const WAVELABEL target = labels.at(picked);
+    for (int i = 0; i < labels.size(); ++i) {
+        const WAVELABEL& label = labels.at(i);
+        if (label.m_channel == target.m_channel && label.m_text == target.m_text
+            && label.m_time == target.m_time) {
+            labels.removeAt(i);
+            break;
+        }
+    }
+    m_selLabel = -1;
+    if (CWaveShow* view = View())
+        view->MarksChanged();
+    else
+        update();
+}
+
+void CDigitalShow::OnModLabel()
+{
+    const int picked = SelectedLabel();
+    if (picked < 0)
+        return;
+    // The editor works on a copy, written back only when the pick is still
+    // in place afterwards: nothing holds a pointer into the record's list
+    // while the dialog runs.
+    WAVELABEL edited = m_record->m_labels.at(picked);
+    bool accepted = false;
+    {
+        CLabelSetDlg editor(this);
+        editor.SetLabel(m_record, &edited);
+        accepted = ExecDialog(&editor) == QDialog::Accepted;
+    }
+    if (!accepted || SelectedLabel() != picked)
+        return;
+    m_record->m_labels[picked] = edited;
 }
 
 QVector<int> CDigitalShow::ShownRows() const

@@ -55,6 +55,9 @@ public:
 
     // Index of the picked mark in the record's mark list, -1 when none.
     int SelectedLabel() const;
+    // Forgets the picked mark; the view calls it whenever it changes the
+    // record's mark list.
+    void DropLabelPick() { m_selLabel = -1; }
 
 public slots:
     // The scroll bar moved: the view scrolls this pane and the name column.
@@ -63,6 +66,12 @@ public slots:
     void doMousePress(QMouseEvent* event);
     // Pointer time and sample from the pointer's x.
     void doMouseMove(QMouseEvent* event);
+    // With a picked mark: removes the first mark of the record equal to it
+    // in channel, text and time; both panes drop their picks.
+    void OnDelLabel();
+    // With a picked mark: the mark editor on it; OK writes the edit into
+    // the record's mark.
+    void OnModLabel();
     // Handlers the wave view calls for presses, releases and moves on the
     // pane.
     void OnMousePressEvent(QMouseEvent* event);

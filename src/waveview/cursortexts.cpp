@@ -4,22 +4,11 @@
 #include <cmath>
 
 #include "cwaveshowattr.h"
+#include "safecast.h"
 
 namespace CursorTexts {
 
 namespace {
-
-// Truncation toward zero that cannot overflow on absurd values.
-int Trunc(double x)
-{
-    if (!std::isfinite(x))
-        return 0;
-    if (x >= double(INT_MAX))
-        return INT_MAX;
-    if (x <= double(INT_MIN))
-        return INT_MIN;
-    return int(x);
-}
 
 int AbsDiff(int a, int b)
 {
@@ -27,6 +16,8 @@ int AbsDiff(int a, int b)
     return int(qMin<qint64>(d, INT_MAX));
 }
 
+// Texts of the cursor strip; call sites mark them for the translation
+// tools with the same context.
 QString StripTr(const char* text)
 {
     return QCoreApplication::translate("CLineStatusShow", text);
@@ -41,44 +32,44 @@ QString Field(const QString& name, int value)
 
 StripRow LineBRow(const CWaveShowAttr& attr)
 {
-    const int time = Trunc(attr.m_lineBTime);
-    return {Trunc(attr.m_lineBSample), time, AbsDiff(time, Trunc(attr.m_triggerLineTime))};
+    const int time = TruncToInt(attr.m_lineBTime);
+    return {TruncToInt(attr.m_lineBSample), time, AbsDiff(time, TruncToInt(attr.m_triggerLineTime))};
 }
 
 StripRow LineCRow(const CWaveShowAttr& attr)
 {
-    return {Trunc(attr.m_lineCSample), Trunc(attr.m_lineCTime),
-            Trunc(std::fabs(attr.m_lineCTime - attr.m_triggerLineTime))};
+    return {TruncToInt(attr.m_lineCSample), TruncToInt(attr.m_lineCTime),
+            TruncToInt(std::fabs(attr.m_lineCTime - attr.m_triggerLineTime))};
 }
 
 QString StripRowText(const QString& title, const StripRow& row)
 {
-    return title + QLatin1Char(':') + Field(StripTr("Dot No."), row.sample)
-           + Field(StripTr("Absolute Timestamp"), row.time)
-           + Field(StripTr("Relative Time Difference"), row.distance);
+    return title + QLatin1Char(':') + Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Dot No.")), row.sample)
+           + Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Absolute Timestamp")), row.time)
+           + Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Relative Time Difference")), row.distance);
 }
 
 QString LineBStripText(const CWaveShowAttr& attr)
 {
-    return StripRowText(StripTr("Line B"), LineBRow(attr));
+    return StripRowText(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Line B")), LineBRow(attr));
 }
 
 QString LineCStripText(const CWaveShowAttr& attr)
 {
-    return StripRowText(StripTr("Line C"), LineCRow(attr));
+    return StripRowText(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Line C")), LineCRow(attr));
 }
 
 QString LineDifferenceText(const CWaveShowAttr& attr)
 {
-    const int dots = AbsDiff(Trunc(attr.m_lineBSample), Trunc(attr.m_lineCSample));
-    const int ms = Trunc(std::fabs(attr.m_lineCTime - attr.m_lineBTime));
-    return Field(StripTr("Dot Difference"), dots)
-           + QStringLiteral("%1=%2").arg(StripTr("Time Difference")).arg(ms);
+    const int dots = AbsDiff(TruncToInt(attr.m_lineBSample), TruncToInt(attr.m_lineCSample));
+    const int ms = TruncToInt(std::fabs(attr.m_lineCTime - attr.m_lineBTime));
+    return Field(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Dot Difference")), dots)
+           + QStringLiteral("%1=%2").arg(StripTr(QT_TRANSLATE_NOOP("CLineStatusShow", "Time Difference"))).arg(ms);
 }
 
 QDateTime LineDateTime(const QDateTime& trigger, double lineTime)
 {
-    return trigger.addMSecs(Trunc(lineTime));
+    return trigger.addMSecs(TruncToInt(lineTime));
 }
 
 QString LineStatusText(const QString& title, const QDateTime& trigger, double lineTime)

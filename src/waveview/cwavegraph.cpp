@@ -146,14 +146,24 @@ bool CWaveGraph::AnaTableSet() { return m_waveShow && m_waveShow->AnaTableSet();
 bool CWaveGraph::DgtTableSet() { return m_waveShow && m_waveShow->DgtTableSet(); }
 bool CWaveGraph::GridSet() { return m_waveShow && m_waveShow->GridSet(); }
 
-// The marks, copies and printing have no view operations yet: these have
-// nothing to do.
-void CWaveGraph::AddLabel() {}
-void CWaveGraph::LabelList() {}
+void CWaveGraph::AddLabel()
+{
+    if (m_waveShow)
+        m_waveShow->AddLabel();
+}
+
+void CWaveGraph::LabelList()
+{
+    if (m_waveShow)
+        m_waveShow->LabelList();
+}
+
 void CWaveGraph::BeginSelectionCopy() { if (m_waveShow) m_waveShow->BeginSelectionCopy(); }
 void CWaveGraph::CopyZone() { if (m_waveShow) m_waveShow->CopyZone(); }
 void CWaveGraph::SaveAsBitmap() { if (m_waveShow) m_waveShow->SaveAsBitmap(); }
 void CWaveGraph::CopyWave() { if (m_waveShow) m_waveShow->CopyWave(); }
+
+// Printing has no view operations yet: these have nothing to do.
 void CWaveGraph::PrintSetup() {}
 void CWaveGraph::Print() {}
 void CWaveGraph::PrintPreviewPage() {}

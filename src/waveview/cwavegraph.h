@@ -58,9 +58,8 @@ public:
     void UpdateShow(int part, bool flag = false);
 
     // Commands passed on to the view. The grouping, table and grid dialogs
-    // return false without a record. The marks, the copies and printing
-    // have no view operation yet: they do nothing and those with a result
-    // return false.
+    // return false without a record. The copies and printing have no view
+    // operation yet: they do nothing.
     bool AnaGroupSet();
     bool DgtGroupSet();
     bool AnaTableSet();

@@ -163,6 +163,15 @@ public:
     bool DgtTableSet(); // status channel table; parts 3, 4
     bool GridSet();     // grid spacing; scroll ranges renewed, parts 1 to 5
 
+    // Marks. A new mark at Line C's whole milliseconds through the mark
+    // editor, appended on OK; the mark list dialog on a copy of the
+    // record's marks, which replaces them on OK. Nothing without a record.
+    void AddLabel();
+    void LabelList();
+    // The record's mark list changed: both waveform panes drop their picked
+    // mark and repaint.
+    void MarksChanged();
+
     CAnalogueShow* AnalogueShow() const { return m_pAnalogueShow; }
     CDigitalShow* DigitalShow() const { return m_pDigitalShow; }
     CAnaAxisShow* AnaAxisShow() const { return m_pAnaAxisShow; }
@@ -224,6 +233,9 @@ public slots:
     virtual void OnLineSliderMove(int pos);
     // Every channel back to its default attributes.
     virtual void OnResumeGroup();
+    // AddLabel and LabelList.
+    virtual void OnAddLabel();
+    virtual void OnLabelList();
 
 protected:
     // Routes the mouse events of the view and of the analogue waveforms, the

@@ -1,4 +1,4 @@
-// The wave view's launchers of the grouping, table and grid dialogs.
+// The wave view's launchers of the grouping, table, grid and mark dialogs.
 
 #include <memory>
 
@@ -10,9 +10,12 @@
 #include "cdgttableset.h"
 #include "cdigitalshow.h"
 #include "cgridset.h"
+#include "clabelbrowser.h"
+#include "clabelsetdlg.h"
 #include "ctimeaxisshow.h"
 #include "cuiseam.h"
 #include "cwaveshow.h"
+#include "safecast.h"
 
 namespace {
 
@@ -82,4 +85,54 @@ bool CWaveShow::GridSet()
             UpdateShow(part);
     }
     return true;
+}
+
+// ---- Marks ----------------------------------------------------------------
+
+void CWaveShow::AddLabel()
+{
+    if (!m_pComtradeFile)
+        return;
+    WAVELABEL label;
+    // Line C's time in whole milliseconds, truncated toward zero.
+    label.m_time = TruncToInt(m_pComtradeFile->m_showAttr.m_lineCTime);
+    auto dialog = std::make_unique<CLabelSetDlg>(this);
+    dialog->SetLabel(m_pComtradeFile, &label);
+    if (ExecDialog(dialog.get()) != QDialog::Accepted)
+        return;
+    m_pComtradeFile->m_labels.append(label);
+    MarksChanged();
+}
+
+void CWaveShow::LabelList()
+{
+    if (!m_pComtradeFile)
+        return;
+    auto dialog = std::make_unique<CLabelBrowser>(this);
+    dialog->SetLabels(m_pComtradeFile, m_pComtradeFile->m_labels);
+    dialog->RefreshList();
+    if (ExecDialog(dialog.get()) != QDialog::Accepted)
+        return;
+    m_pComtradeFile->m_labels = dialog->m_labels;
+    MarksChanged();
+}
+
+void CWaveShow::MarksChanged()
+{
+    // The panes keep their picks as positions in the list; after a change a
+    // position may name another mark or none.
+    m_pAnalogueShow->DropLabelPick();
+    m_pDigitalShow->DropLabelPick();
+    UpdateShow(PartAnalogue);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::OnAddLabel()
+{
+    AddLabel();
+}
+
+void CWaveShow::OnLabelList()
+{
+    LabelList();
 }

@@ -7,6 +7,7 @@
 
 #include "ccomtradefile.h"
 #include "cwaveshowattr.h"
+#include "safecast.h"
 
 namespace StatusTrace {
 
@@ -21,24 +22,6 @@ constexpr double kMaxRowZoom = 20.0;
 // Largest and least time zoom the wheel allows.
 constexpr double kMaxTimeZoom = 16.0;
 constexpr double kMinTimeZoom = 0.03125;
-
-qint64 Trunc64(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double limit = 9.0e18;
-    if (x >= limit)
-        return qint64(limit);
-    if (x <= -limit)
-        return -qint64(limit);
-    return qint64(x);
-}
-
-int ClampToInt(qint64 v)
-{
-    return int(std::min<qint64>(std::max<qint64>(v, std::numeric_limits<int>::min()),
-                                std::numeric_limits<int>::max()));
-}
 
 // Joins horizontal segments on one y into runs: a segment that starts at or
 // next to the run's end extends it, any other starts a new run.

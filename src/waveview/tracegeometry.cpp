@@ -6,25 +6,13 @@
 
 #include "ccomtradefile.h"
 #include "cwaveshowattr.h"
+#include "safecast.h"
 
 namespace TraceGeometry {
 
 namespace {
 
 constexpr qint64 kNever = std::numeric_limits<qint64>::max() / 4;
-
-// Truncation toward zero that stays defined for any double.
-qint64 Trunc64(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double limit = 9.0e18;
-    if (x >= limit)
-        return qint64(limit);
-    if (x <= -limit)
-        return -qint64(limit);
-    return qint64(x);
-}
 
 } // namespace
 

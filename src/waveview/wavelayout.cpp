@@ -5,6 +5,7 @@
 
 #include "cwaveshowattr.h"
 #include "cwavetoolenv.h"
+#include "safecast.h"
 
 namespace WaveLayout {
 
@@ -15,18 +16,6 @@ constexpr int kMaxChannels = CWaveShowAttr::MaxChannels;
 int UsableCount(int count)
 {
     return qBound(0, count, int(kMaxChannels));
-}
-
-// trunc(x) as an int, saturating instead of overflowing for absurd values.
-int TruncToInt(double x)
-{
-    if (!std::isfinite(x))
-        return 0;
-    if (x >= double(INT_MAX))
-        return INT_MAX;
-    if (x <= double(INT_MIN))
-        return INT_MIN;
-    return int(x);
 }
 
 } // namespace

@@ -1,0 +1,970 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QToolBar>
+
+#include "../waveview/waveviewfixture.h"
+#include "canalogueshow.h"
+#include "canaaxisshow.h"
+#include "cdemoactions.h"
+#include "cdgtnameshow.h"
+#include "cdigitalshow.h"
+#include "cdrawoutwavedlg.h"
+#include "clanguagemanager.h"
+#include "clinestatusshow.h"
+#include "cmainframe.h"
+#include "cstart.h"
+#include "ctimeaxisshow.h"
+#include "ctoolapp.h"
+#include "ctoolsettings.h"
+#include "cwaveenvset.h"
+#include "cwavefiledialog.h"
+#include "cwavetoolenv.h"
+#include "cxmmaintoolbar.h"
+#include "enumlanguage.h"
+#include "quilltest.h"
+
+namespace {
+
+QString samplePath()
+{
+    return QStringLiteral(QUILL_SOURCE_DIR "/samples/sample_fault01.DAT");
+}
+
+// The sample record: 8 analogue and 5 status channels, 1200 samples at
+// 2400 Hz, the trigger 100 ms after the first sample.
+const int kSampleCount = 1200;
+const int kSampleRate = 2400;
+const int kTriggerAfterMs = 100;
+
+// A small ASCII record whose two status channels never operate.
+const QByteArray kQuietCfg = "Quiet,1,1999\n"
+                             "3,1A,2D\n"
+                             "1,Ia,A,,A,0.1,0,0,-32767,32767,1,1,S\n"
+                             "1,S1,,,0\n"
+                             "2,S2,,,0\n"
+                             "50\n1\n1000,4\n"
+                             "01/01/2020,00:00:00.000000\n01/01/2020,00:00:00.001000\nASCII\n1\n";
+const QByteArray kQuietDat = "1,0,10,0,0\n2,1000,20,0,0\n3,2000,30,0,0\n4,3000,40,0,0\n";
+
+// The colour seen most often in an image.
+QColor dominantColour(const QImage& image)
+{
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    }
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return QColor::fromRgb(best);
+}
+
+// The columns that hold at least one pixel of the colour.
+QList<int> columnsOf(const QImage& image, const QColor& colour)
+{
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixelColor(x, y) == colour) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+} // namespace
+
+// The record and view commands of the workbench, driven through their
+// actions on a window of the sample record, and the same commands with no
+// record window.
+class TstRecordCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    CStart* m_start = nullptr;
+    CMainFrame* m_frame = nullptr;
+    QuillTest::WorkDir* m_dir = nullptr;
+
+    QList<QMdiSubWindow*> subWindows() const
+    {
+        return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    }
+
+    CWaveGraph* openRecord(const QString& path)
+    {
+        if (!m_frame->OpenFile(path))
+            return nullptr;
+        CWaveGraph* graph = m_frame->ActiveWaveGraph();
+        QCoreApplication::processEvents();
+        return graph;
+    }
+
+    CWaveGraph* openSample() { return openRecord(samplePath()); }
+
+    // The command action with the text, among the tool's actions.
+    QAction* action(const QString& text) const
+    {
+        const QList<QAction*> actions = m_start->demoActions()->findChildren<QAction*>();
+        for (QAction* a : actions) {
+            if (a->text() == text)
+                return a;
+        }
+        return nullptr;
+    }
+
+    QList<QWidget*> panes(CWaveGraph* graph) const
+    {
+        CWaveShow* view = graph->WaveShow();
+        return {view->AnaAxisShow(), view->AnalogueShow(), view->DgtNameShow(),
+                view->DigitalShow(), view->TimeAxisShow(), view->LineStatusShow()};
+    }
+
+    // Sets what a row measures to the value before the command runs.
+    static void prepare(CWaveGraph* graph, const QString& measure, double value)
+    {
+        CWaveShowAttr& attr = graph->Record().m_showAttr;
+        if (measure == "anaZoom")
+            attr.m_anaZoom = value;
+        else if (measure == "dgtZoom")
+            attr.m_dgtZoom = value;
+        else if (measure == "zoomX" || measure == "fits")
+            attr.m_zoomX = value;
+        else if (measure == "nameWidth")
+            graph->WaveShow()->m_nameWidth = int(value);
+        else if (measure == "mouseMode")
+            graph->WaveShow()->SetMouseMode(int(value));
+        else if (measure == "lineC")
+            attr.m_lineCSample = value;
+        else if (measure == "lineB") {
+            attr.m_lineBSample = value;
+            attr.m_zoneActive = true;
+        } else if (measure == "group1")
+            attr.m_anaGroup[1] = int(value);
+        else if (measure == "dgtArea")
+            attr.m_dgtAreaMode = static_cast<unsigned char>(value);
+    }
+
+    // What a row measures after the command.
+    static double measured(CWaveGraph* graph, const QString& measure)
+    {
+        const CWaveShowAttr& attr = graph->Record().m_showAttr;
+        if (measure == "anaZoom")
+            return attr.m_anaZoom;
+        if (measure == "dgtZoom")
+            return attr.m_dgtZoom;
+        if (measure == "zoomX")
+            return attr.m_zoomX;
+        if (measure == "fits") {
+            // 1 when every sample has its place in the waveform pane.
+            const double width = kSampleCount * attr.m_sampleWidth * attr.m_zoomX;
+            return width <= graph->WaveShow()->AnalogueShow()->width() ? 1.0 : 0.0;
+        }
+        if (measure == "nameWidth")
+            return graph->WaveShow()->m_nameWidth;
+        if (measure == "mouseMode")
+            return graph->WaveShow()->MouseMode();
+        if (measure == "lineC")
+            return attr.m_lineCSample;
+        if (measure == "lineB")
+            return attr.m_lineBSample + (attr.m_zoneActive ? 1000.0 : 0.0);
+        if (measure == "group1")
+            return attr.m_anaGroup[1];
+        if (measure == "dgtArea")
+            return attr.m_dgtAreaMode;
+        return 0.0;
+    }
+
+    // The combo-box texts with their codes; "Nonsense" matches none.
+    static void addComboRows(bool withNonsense)
+    {
+        QTest::addColumn<bool>("valueType"); // else the display kind
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("code");
+        QTest::newRow("raw") << true << "Raw Value" << 2 << 0;
+        QTest::newRow("equipment") << true << "Equipment Value" << 2 << 1;
+        QTest::newRow("secondary") << true << "Secondary Value" << 0 << 2;
+        if (withNonsense)
+            QTest::newRow("nonsense value type") << true << "Nonsense" << 1 << 1;
+        QTest::newRow("sampling") << false << "Sampling Value" << 700 << 300;
+        QTest::newRow("effective") << false << "Effective Value" << 300 << 700;
+        QTest::newRow("amplitude") << false << "Amplitude" << 300 << 200;
+        QTest::newRow("real") << false << "Real" << 300 << 400;
+        QTest::newRow("image") << false << "Image" << 300 << 500;
+        QTest::newRow("phase angle") << false << "Phase Angle" << 300 << 600;
+        if (withNonsense)
+            QTest::newRow("nonsense display kind") << false << "Nonsense" << 700 << 700;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterQuillResources();
+    }
+
+    void init()
+    {
+        m_dir = new QuillTest::WorkDir;
+        QuillTest::rebuildEnvironment();
+        CToolSettings().setRecentFiles(QStringList());
+        QuillTest::seam().clear();
+        m_start = new CStart;
+        m_frame = m_start->mainFrame();
+        QVERIFY(m_frame);
+        m_start->init();
+        m_start->showMainWindow();
+        m_frame->resize(1000, 700);
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    }
+
+    void cleanup()
+    {
+        QuillTest::seam().clear();
+        delete m_start;
+        delete m_frame;
+        delete m_dir;
+        m_start = nullptr;
+        m_frame = nullptr;
+        m_dir = nullptr;
+    }
+
+    void commandsChangeTheView_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("measure");
+        QTest::addColumn<double>("before");
+        QTest::addColumn<double>("after");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("toggleBefore");
+        QTest::addColumn<bool>("toggleAfter");
+
+        QTest::newRow("analogue height up") << QByteArray("onZoomInAnaAmp") << "Zoom In Analog"
+                                            << "anaZoom" << 1.0 << 1.0 + 0.1 << "" << true << true;
+        QTest::newRow("analogue height down") << QByteArray("onZoomOutAnaAmp") << "Zoom Out Analog"
+                                              << "anaZoom" << 1.0 << 1.0 - 0.1 << "" << true << true;
+        QTest::newRow("status height up") << QByteArray("onZoomInTagAmp") << "Zoom In State"
+                                          << "dgtZoom" << 1.0 << 1.0 + 0.1 << "" << true << true;
+        QTest::newRow("status height down") << QByteArray("onZoomOutTagAmp") << "Zoom Out State"
+                                            << "dgtZoom" << 2.0 << 2.0 - 0.1 << "" << true << true;
+        QTest::newRow("time zoom in") << QByteArray("onZoomInTime") << "Zoom In Time Axis"
+                                      << "zoomX" << 1.0 << 2.0 << "" << true << true;
+        QTest::newRow("time zoom out") << QByteArray("onZoomOutTime") << "Zoom Out Time Axis"
+                                       << "zoomX" << 1.0 << 0.5 << "" << true << true;
+        QTest::newRow("name column wider") << QByteArray("onZoomInName") << "Zoom In Name Range"
+                                           << "nameWidth" << 200.0 << 210.0 << "" << true << true;
+        QTest::newRow("name column narrower") << QByteArray("onZoomOutName") << "Zoom Out Name Range"
+                                              << "nameWidth" << 200.0 << 190.0 << "" << true << true;
+        QTest::newRow("fit the record") << QByteArray("onZoomFull") << "Fullscreen" << "fits"
+                                        << 4.0 << 1.0 << "" << true << true;
+        QTest::newRow("normal time zoom") << QByteArray("onZoomResume") << "Normal" << "zoomX"
+                                          << 4.0 << 1.0 << "" << true << true;
+        QTest::newRow("normal analogue zoom") << QByteArray("onZoomResume") << "Normal" << "anaZoom"
+                                              << 3.0 << 1.0 << "" << true << true;
+        QTest::newRow("zoom zone") << QByteArray("onZoomRect") << "Zoom Zone" << "mouseMode"
+                                   << 3.0 << 2.0 << "" << true << true;
+        QTest::newRow("default groups") << QByteArray("onResumeGroup") << "Recover default groups"
+                                        << "group1" << 0.0 << 1.0 << "" << true << true;
+        QTest::newRow("step left") << QByteArray("onMoveLeft") << "Move one Timestamp Left"
+                                   << "lineC" << 100.0 << 99.0 << "" << true << true;
+        QTest::newRow("step right") << QByteArray("onMoveRight") << "Move one Timestamp Right"
+                                    << "lineC" << 100.0 << 101.0 << "" << true << true;
+        QTest::newRow("all states: shown to hidden")
+            << QByteArray("onShowTagsAll") << "Show/Hide All States" << "dgtArea" << 0.0 << 2.0
+            << "" << true << false;
+        QTest::newRow("all states: hidden to shown")
+            << QByteArray("onShowTagsAll") << "Show/Hide All States" << "dgtArea" << 2.0 << 0.0
+            << "" << true << false;
+        QTest::newRow("changed states") << QByteArray("onShowTagsAction") << "Show States Changed"
+                                        << "dgtArea" << 0.0 << 1.0 << "" << false << true;
+        QTest::newRow("no states, toggle off") << QByteArray("onShowTagsNone") << "Hide All States"
+                                               << "dgtArea" << 0.0 << 2.0 << "" << false << false;
+        QTest::newRow("no states, toggle on") << QByteArray("onShowTagsNone") << "Hide All States"
+                                              << "dgtArea" << 1.0 << 2.0 << "" << true << true;
+        // Line B back to the first sample, the zone cleared.
+        QTest::newRow("delete mark") << QByteArray("onDeleteLabel") << "Delete Mark" << "lineB"
+                                     << 50.0 << 0.0 << "" << true << true;
+        QTest::newRow("set mark") << QByteArray("onSetLabel") << "Set Mark" << "none" << 0.0 << 0.0
+                                  << "czoomsetdlg" << true << true;
+        QTest::newRow("analogue groups") << QByteArray("onAnaGroup") << "Analog Groups" << "none"
+                                         << 0.0 << 0.0 << "CAnaGroupSet" << true << true;
+        QTest::newRow("status groups") << QByteArray("onDigitalGroup") << "Digital Groups" << "none"
+                                       << 0.0 << 0.0 << "CDgtGroupSet" << true << true;
+    }
+
+    void commandsChangeTheView()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, measure);
+        QFETCH(double, before);
+        QFETCH(double, after);
+        QFETCH(QString, dialog);
+        QFETCH(bool, toggleBefore);
+        QFETCH(bool, toggleAfter);
+
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        prepare(graph, measure, before);
+        QCOMPARE(measured(graph, measure) == after, measure == "none");
+        QAction* toggle = m_start->showDigitalToggle();
+        toggle->setChecked(toggleBefore);
+        QuillTest::seam().clear();
+
+        QAction* a = action(command);
+        QVERIFY2(a, qPrintable(command));
+        QVERIFY(a->isEnabled());
+        a->trigger();
+
+        QCOMPARE(measured(graph, measure), after);
+        QCOMPARE(toggle->isChecked(), toggleAfter);
+        QCOMPARE(QuillTest::seam().dialogsSeen,
+                 dialog.isEmpty() ? QStringList() : QStringList{dialog});
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void commandsWithoutRecordWindowDoNothing_data()
+    {
+        commandsChangeTheView_data();
+    }
+
+    void commandsWithoutRecordWindowDoNothing()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, measure);
+        QFETCH(double, before);
+        QFETCH(bool, toggleBefore);
+
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        QVERIFY(!m_frame->ActiveWaveGraph());
+        prepare(graph, measure, before);
+        const double was = measured(graph, measure);
+        QAction* toggle = m_start->showDigitalToggle();
+        toggle->setChecked(toggleBefore);
+        QuillTest::seam().clear();
+
+        QVERIFY(QMetaObject::invokeMethod(m_start, slot.constData()));
+
+        QCOMPARE(measured(graph, measure), was);
+        QCOMPARE(toggle->isChecked(), toggleBefore);
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void toggleShowsAllOrTheChangingStates_data()
+    {
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<int>("shownAgain");
+        QTest::newRow("sample record: some states operate") << false << 1;
+        QTest::newRow("no state ever operates") << true << 2;
+    }
+
+    void toggleShowsAllOrTheChangingStates()
+    {
+        QFETCH(bool, quiet);
+        QFETCH(int, shownAgain);
+        QString path = samplePath();
+        if (quiet) {
+            m_dir->write(QStringLiteral("quiet.CFG"), kQuietCfg);
+            path = m_dir->write(QStringLiteral("quiet.DAT"), kQuietDat);
+        }
+        CWaveGraph* graph = openRecord(path);
+        QVERIFY(graph);
+        const CWaveShowAttr& attr = graph->Record().m_showAttr;
+        QAction* toggle = m_start->showDigitalToggle();
+        QVERIFY(toggle->isChecked());
+        graph->Record().m_showAttr.m_dgtAreaMode = 1;
+
+        QWidget* button = m_start->toolBar()->widgetForAction(toggle);
+        QVERIFY(button && button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!toggle->isChecked());
+        QCOMPARE(int(attr.m_dgtAreaMode), 0);
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(int(attr.m_dgtAreaMode), shownAgain);
+
+        // The menu commands set the toggle to match what they did.
+        action("Show/Hide All States")->trigger();
+        QVERIFY(!toggle->isChecked());
+        action("Show States Changed")->trigger();
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(int(attr.m_dgtAreaMode), shownAgain);
+        action("Hide All States")->trigger();
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(int(attr.m_dgtAreaMode), 2);
+    }
+
+    void saveAs_data()
+    {
+        QTest::addColumn<bool>("recordAscii");
+        QTest::addColumn<QString>("answer"); // {dir} is the work folder; "<cancel>" rejects
+        QTest::addColumn<bool>("chooseAscii");
+        QTest::addColumn<bool>("outOfRange"); // a raw value of 50000 in the record
+        QTest::addColumn<QString>("written"); // base name of the set written, if any
+        QTest::addColumn<QString>("error");   // {dir} as above
+
+        QTest::newRow("ASCII record saved as BINARY")
+            << true << "{dir}/new.DAT" << false << false << "new" << "";
+        QTest::newRow("BINARY record saved as ASCII")
+            << false << "{dir}/copy.DAT" << true << false << "copy" << "";
+        QTest::newRow("cancelled") << true << "<cancel>" << false << false << "" << "";
+        QTest::newRow("empty answer") << true << "" << false << false << "" << "";
+        QTest::newRow("folder does not exist")
+            << true << "{dir}/nowhere/x.DAT" << false << false << ""
+            << "Config Files Open Failed{dir}/nowhere/x.CFG";
+        QTest::newRow("value too large for BINARY")
+            << true << "{dir}/big.DAT" << false << true << ""
+            << "Channel Ua, sample 1: the value 50000 does not fit a BINARY data file";
+        QTest::newRow("value too large, saved as ASCII")
+            << true << "{dir}/bigascii.DAT" << true << true << "bigascii" << "";
+    }
+
+    void saveAs()
+    {
+        QFETCH(bool, recordAscii);
+        QFETCH(QString, answer);
+        QFETCH(bool, chooseAscii);
+        QFETCH(bool, outOfRange);
+        QFETCH(QString, written);
+        QFETCH(QString, error);
+        const QString dir = m_dir->path();
+        answer.replace("{dir}", dir);
+        error.replace("{dir}", dir);
+
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        CComtradeFile& record = graph->Record();
+        record.m_isAscii = recordAscii;
+        if (outOfRange)
+            record.m_analogs[0].m_raw[0] = 50000;
+        CComtradeFile original;
+        original = record;
+        const QStringList filesBefore = QDir(dir).entryList(QDir::Files);
+
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        bool presetAscii = !recordAscii;
+        seam.dialogHandler = [&](QDialog* d) {
+            auto* dialog = qobject_cast<CWaveFileDialog*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            presetAscii = dialog->m_asciiButton->isChecked();
+            [&] {
+                QCOMPARE(dialog->m_binaryButton->isChecked(), !presetAscii);
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Save Wave Data..."));
+                QCOMPARE(dialog->nameFilters(), QStringList{"COMTRADE(*.DAT)"});
+                QCOMPARE(dialog->fileMode(), QFileDialog::AnyFile);
+                QCOMPARE(dialog->parentWidget(), static_cast<QWidget*>(m_frame));
+            }();
+            if (answer == "<cancel>")
+                return int(QDialog::Rejected);
+            (chooseAscii ? dialog->m_asciiButton : dialog->m_binaryButton)->setChecked(true);
+            if (!answer.isEmpty())
+                dialog->selectFile(answer);
+            return int(QDialog::Accepted);
+        };
+        action("&Save As...")->trigger();
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(seam.dialogsSeen, QStringList{"CWaveFileDialog"});
+        QCOMPARE(presetAscii, recordAscii);
+
+        // Nothing lands beside the work folder (a folder answer names no file).
+        QVERIFY(!QFile::exists(dir + ".CFG"));
+        QVERIFY(!QFile::exists(dir + ".DAT"));
+
+        if (!error.isEmpty()) {
+            QCOMPARE(seam.messages.size(), 1);
+            QCOMPARE(seam.messages.first().icon, QMessageBox::Warning);
+            QCOMPARE(seam.messages.first().title, QStringLiteral("Error"));
+            QCOMPARE(seam.messages.first().text, error);
+        } else {
+            QVERIFY(seam.messages.isEmpty());
+        }
+
+        if (written.isEmpty()) {
+            QCOMPARE(QDir(dir).entryList(QDir::Files), filesBefore);
+            return;
+        }
+        QStringList expected = filesBefore;
+        for (const char* ext : {".AUX", ".CFG", ".DAT", ".HDR", ".INF", ".LABEL"})
+            expected << written + QLatin1String(ext);
+        expected.sort();
+        QCOMPARE(QDir(dir).entryList(QDir::Files, QDir::Name), expected);
+        // The record takes the format chosen.
+        QCOMPARE(record.m_isAscii, chooseAscii);
+
+        // A BINARY data file: per sample a 4-byte number, a 4-byte time
+        // stamp, 2 bytes per analogue channel and one 16-bit word for up to
+        // 16 status channels.
+        const QString datPath = dir + "/" + written + ".DAT";
+        if (!chooseAscii)
+            QCOMPARE(QFileInfo(datPath).size(), qint64(kSampleCount) * (4 + 4 + 8 * 2 + 2));
+
+        CComtradeFile reopened;
+        QVERIFY2(reopened.OpenFile(dir + "/", written + ".DAT"), qPrintable(reopened.m_lastError));
+        QCOMPARE(reopened.m_isAscii, chooseAscii);
+        QCOMPARE(reopened.m_analogs.size(), original.m_analogs.size());
+        for (int c = 0; c < original.m_analogs.size(); ++c)
+            QCOMPARE(reopened.m_analogs.at(c).m_raw, original.m_analogs.at(c).m_raw);
+        QCOMPARE(reopened.m_digitals.size(), original.m_digitals.size());
+        for (int c = 0; c < original.m_digitals.size(); ++c)
+            QCOMPARE(reopened.m_digitals.at(c).m_values, original.m_digitals.at(c).m_values);
+    }
+
+    void savePathSplitsIntoFolderAndName_data()
+    {
+        QTest::addColumn<QString>("path"); // {dir} is the work folder
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("root folder") << "/x.DAT" << true << "/" << "x.DAT";
+        QTest::newRow("some folder") << "{dir}/new.DAT" << true << "{dir}/" << "new.DAT";
+        QTest::newRow("deeper, lower case") << "/a/b/c.dat" << true << "/a/b/" << "c.dat";
+        QTest::newRow("relative") << "rel.DAT" << true << "{dir}/" << "rel.DAT";
+        QTest::newRow("empty") << "" << false << "" << "";
+        QTest::newRow("a folder") << "{dir}" << false << "" << "";
+    }
+
+    void savePathSplitsIntoFolderAndName()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, usable);
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        const QString dir = QDir::current().absolutePath();
+        QString gotFolder;
+        QString gotName;
+        QCOMPARE(CStart::SplitSavePath(path.replace("{dir}", dir), &gotFolder, &gotName), usable);
+        QCOMPARE(gotFolder, folder.replace("{dir}", dir));
+        QCOMPARE(gotName, name);
+    }
+
+    void saveAsInTheRootFolderIsAttempted()
+    {
+        if (QFile::exists("/x.DAT") || QFile::exists("/x.CFG"))
+            QSKIP("the root folder already holds x.DAT or x.CFG");
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        // Refused before anything is written, whoever runs the test.
+        graph->Record().m_analogs[0].m_raw[0] = 50000;
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            auto* dialog = qobject_cast<CWaveFileDialog*>(d);
+            dialog->m_binaryButton->setChecked(true);
+            dialog->selectFile("/x.DAT");
+            return int(QDialog::Accepted);
+        };
+        m_start->onFileSaveAs();
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QString text = QuillTest::seam().lastText();
+        // Without write access to the root folder the configuration fails first.
+        QVERIFY2(text == "Channel Ua, sample 1: the value 50000 does not fit a BINARY data file"
+                     || text == "Config Files Open Failed/x.CFG",
+                 qPrintable(text));
+        QVERIFY(!QFile::exists("/x.DAT"));
+        QVERIFY(!QFile::exists("/x.CFG"));
+    }
+
+    void saveAsWithoutRecordWindowAsksNothing()
+    {
+        QVERIFY(!m_frame->ActiveWaveGraph());
+        m_start->onFileSaveAs();
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void backgroundCyclesWithoutRecordWindow_data()
+    {
+        QTest::addColumn<int>("scheme");
+        QTest::addColumn<int>("next");
+        QTest::newRow("light to dark") << 1 << 2;
+        QTest::newRow("dark to grey") << 2 << 3;
+        QTest::newRow("grey to light") << 3 << 1;
+        QTest::newRow("other schemes stay") << 4 << 4;
+        QTest::newRow("zero stays") << 0 << 0;
+    }
+
+    void backgroundCyclesWithoutRecordWindow()
+    {
+        QFETCH(int, scheme);
+        QFETCH(int, next);
+        CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+        env->SetColorScheme(scheme);
+        const QColor back = env->m_waveBackColor;
+        QVERIFY(!m_frame->ActiveWaveGraph());
+        m_start->onChangeBackColor();
+        QCOMPARE(env->m_colorScheme, next);
+        if (next == scheme)
+            QCOMPARE(env->m_waveBackColor, back);
+    }
+
+    void nextRecordWindowPaintsTheNewBackground()
+    {
+        CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+        QCOMPARE(env->m_colorScheme, 1);
+        m_start->onChangeBackColor();
+        QCOMPARE(env->m_colorScheme, 2);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        // The dark scheme's waveform background.
+        QCOMPARE(dominantColour(graph->WaveShow()->AnalogueShow()->grab().toImage()),
+                 QColor(50, 50, 50));
+
+        // With the window open all its parts repaint: grey.
+        Fixture::PaintCounter counter;
+        for (QWidget* pane : panes(graph))
+            counter.watch(pane);
+        QCoreApplication::processEvents();
+        counter.reset();
+        action("Change Background")->trigger();
+        QCOMPARE(env->m_colorScheme, 3);
+        QCoreApplication::processEvents();
+        for (QWidget* pane : panes(graph))
+            QVERIFY2(counter.count(pane) > 0, pane->metaObject()->className());
+        QCOMPARE(dominantColour(graph->WaveShow()->AnalogueShow()->grab().toImage()),
+                 QColor(90, 90, 90));
+    }
+
+    void triggerLineComesAndGoes()
+    {
+        CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+        env->m_showTriggerLine = false;
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        const CWaveShowAttr& attr = graph->Record().m_showAttr;
+        QCOMPARE(attr.m_zoomX, 1.0);
+        QWidget* pane = graph->WaveShow()->AnalogueShow();
+        // The trigger stands 100 ms into the record at 2400 Hz: sample 240,
+        // two pixels a sample.
+        const int triggerX =
+            int(kTriggerAfterMs * kSampleRate / 1000 * attr.m_sampleWidth * attr.m_zoomX);
+        QVERIFY(triggerX < pane->width());
+        const QColor red(255, 0, 0);
+        QVERIFY(columnsOf(pane->grab().toImage(), red).isEmpty());
+
+        Fixture::PaintCounter counter;
+        for (QWidget* p : panes(graph))
+            counter.watch(p);
+        QCoreApplication::processEvents();
+        counter.reset();
+
+        action("Show/Hide Triggers")->trigger();
+        QVERIFY(env->m_showTriggerLine);
+        QCoreApplication::processEvents();
+        for (QWidget* p : panes(graph))
+            QVERIFY2(counter.count(p) > 0, p->metaObject()->className());
+        const QImage shown = pane->grab().toImage();
+        QCOMPARE(columnsOf(shown, red), QList<int>{triggerX});
+        QCOMPARE(shown.pixelColor(triggerX, 1), red);
+        QCOMPARE(shown.pixelColor(triggerX, pane->height() - 2), red);
+
+        action("Show/Hide Triggers")->trigger();
+        QVERIFY(!env->m_showTriggerLine);
+        QVERIFY(columnsOf(pane->grab().toImage(), red).isEmpty());
+
+        // Without a record window the setting still changes.
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        m_start->onShowTriggerLine();
+        QVERIFY(env->m_showTriggerLine);
+    }
+
+    void comboTextsGiveCodes_data()
+    {
+        addComboRows(true);
+    }
+
+    void comboTextsGiveCodes()
+    {
+        QFETCH(bool, valueType);
+        QFETCH(QString, text);
+        QFETCH(int, before);
+        QFETCH(int, code);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        const CComtradeFile& record = graph->Record();
+        if (valueType)
+            graph->SetValueType(before);
+        else
+            graph->SetAnaShowKind(before);
+
+        // The combo boxes are hidden: their signal carries the text.
+        QComboBox* box = valueType ? m_start->rawComboBox() : m_start->valueComboBox();
+        QVERIFY(QMetaObject::invokeMethod(box, "textActivated", Q_ARG(QString, text)));
+
+        if (valueType) {
+            QCOMPARE(int(record.m_showAttr.m_valueMode), code);
+        } else {
+            for (const CAnaChannel& channel : record.m_analogs)
+                QCOMPARE(channel.m_showMode, code);
+        }
+
+        // Without a record window nothing changes.
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        const int other = valueType ? (code + 1) % 3 : 300;
+        const QString otherText = valueType ? QStringList{"Raw Value", "Equipment Value",
+                                                          "Secondary Value"}.at(other)
+                                            : QStringLiteral("Sampling Value");
+        if (valueType)
+            m_start->onRawComboBox(otherText);
+        else
+            m_start->onValueComboBox(otherText);
+        if (valueType)
+            QCOMPARE(int(record.m_showAttr.m_valueMode), code);
+        else
+            QCOMPARE(record.m_analogs.first().m_showMode, code);
+    }
+
+    void chineseComboTextsGiveTheSameCodes_data()
+    {
+        addComboRows(false);
+    }
+
+    void chineseComboTextsGiveTheSameCodes()
+    {
+        QFETCH(bool, valueType);
+        QFETCH(QString, text);
+        QFETCH(int, before);
+        QFETCH(int, code);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        const CComtradeFile& record = graph->Record();
+
+        CLanguageManager* languages = CLanguageManager::Instance();
+        languages->SetBaseDirectory(m_dir->path());
+        languages->SetBuiltinTranslation(QStringLiteral(":/images/comtrade.qm"));
+        languages->SetLanguage(LANGUAGE_CHINESE);
+        m_start->languageChange();
+        const QString chinese = QCoreApplication::translate("CStart", text.toUtf8().constData());
+        const auto restore = qScopeGuard([&] {
+            languages->SetLanguage(LANGUAGE_ENGLISH);
+            languages->SetBuiltinTranslation(QString());
+            languages->SetBaseDirectory(QString());
+            m_start->languageChange();
+        });
+        if (chinese == text)
+            QSKIP("the Chinese translation has no text for this yet");
+
+        if (valueType)
+            graph->SetValueType(before);
+        else
+            graph->SetAnaShowKind(before);
+        // The English text is no item any more and changes nothing.
+        if (valueType)
+            m_start->onRawComboBox(text);
+        else
+            m_start->onValueComboBox(text);
+        if (valueType)
+            QCOMPARE(int(record.m_showAttr.m_valueMode), before);
+        else
+            QCOMPARE(record.m_analogs.first().m_showMode, before);
+
+        QComboBox* box = valueType ? m_start->rawComboBox() : m_start->valueComboBox();
+        QVERIFY(QMetaObject::invokeMethod(box, "textActivated", Q_ARG(QString, chinese)));
+        if (valueType) {
+            QCOMPARE(int(record.m_showAttr.m_valueMode), code);
+        } else {
+            for (const CAnaChannel& channel : record.m_analogs)
+                QCOMPARE(channel.m_showMode, code);
+        }
+    }
+
+    void docksShowAndHide_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("dock");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wave") << QByteArray("onShowWaveInfor") << "Wave Infomation Window"
+                              << QSize(800, 200);
+        QTest::newRow("harmonics") << QByteArray("onShowHarmInfor") << "Harmonic Information"
+                                   << QSize(800, 200);
+        QTest::newRow("sequence") << QByteArray("onShowSeqInfor")
+                                  << "Phasee-sequence Component Information" << QSize(800, 200);
+        QTest::newRow("power frequency") << QByteArray("onShowGongPinInfor")
+                                         << "Power Frequency Variety Information" << QSize(800, 300);
+        QTest::newRow("vector") << QByteArray("onVectorAnalysis") << "Vector Information"
+                                << QSize(800, 200);
+        QTest::newRow("power frequency analysis") << QByteArray("onDPFCAnalysis")
+                                                  << "Power Frequency Variety Information"
+                                                  << QSize(800, 300);
+    }
+
+    void docksShowAndHide()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, dock);
+        QFETCH(QSize, size);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        QDockWidget* target = nullptr;
+        const QList<QDockWidget*> docks = graph->findChildren<QDockWidget*>();
+        for (QDockWidget* d : docks) {
+            QVERIFY(!d->isVisible());
+            if (d->windowTitle() == dock)
+                target = d;
+        }
+        QVERIFY(target);
+        // Floating, the dock keeps the size it is given; docked, the area
+        // lays it out.
+        target->setFloating(true);
+        target->resize(100, 50);
+        target->hide();
+
+        QVERIFY(QMetaObject::invokeMethod(m_start, slot.constData()));
+        QCOMPARE(target->size(), size);
+        QVERIFY(target->isVisible());
+        for (QDockWidget* d : docks)
+            QCOMPARE(d->isVisible(), d == target);
+
+        QCoreApplication::processEvents();
+        QVERIFY(QMetaObject::invokeMethod(m_start, slot.constData()));
+        QVERIFY(!target->isVisible());
+
+        // Without a record window nothing is shown.
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        QVERIFY(QMetaObject::invokeMethod(m_start, slot.constData()));
+        QVERIFY(!target->isVisible());
+    }
+
+    void twoCommandsShareThePowerFrequencyDock()
+    {
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        QDockWidget* dock = graph->PowerFreqDock();
+        action("Power Frequency Variety Information ")->trigger();
+        QVERIFY(dock->isVisible());
+        action("Power Frequency Variety Analysis")->trigger();
+        QVERIFY(!dock->isVisible());
+    }
+
+    void displayConfigRepaintsOnOk_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void displayConfigRepaintsOnOk()
+    {
+        QFETCH(bool, ok);
+        CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+        env->m_showBaseLine = true;
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        Fixture::PaintCounter counter;
+        const QList<QWidget*> all = panes(graph);
+        for (QWidget* p : all)
+            counter.watch(p);
+        QCoreApplication::processEvents();
+        counter.reset();
+
+        QWidget* seenParent = m_frame;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            auto* dialog = qobject_cast<CWaveEnvSet*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            seenParent = dialog->parentWidget();
+            dialog->show();
+            dialog->m_showBaseLine->setChecked(false);
+            QTest::mouseClick(ok ? dialog->buttonOk : dialog->buttonCancel, Qt::LeftButton);
+            return dialog->result();
+        };
+        action("Show Argument Settings")->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CWaveEnvSet"});
+        QVERIFY(!seenParent);
+        QCOMPARE(env->m_showBaseLine, !ok);
+        QCoreApplication::processEvents();
+        for (QWidget* p : all)
+            QCOMPARE(counter.count(p) > 0, ok);
+
+        // Without a record window the dialog still runs.
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        QuillTest::seam().dialogsSeen.clear();
+        m_start->onDisplayConfig();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CWaveEnvSet"});
+    }
+
+    void drawOutNeedsNoRecordWindow()
+    {
+        QVERIFY(!m_frame->ActiveWaveGraph());
+        CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+        const int scheme = env->m_colorScheme;
+        QString title;
+        QWidget* parent = m_frame;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            title = d->windowTitle();
+            parent = d->parentWidget();
+            return int(QDialog::Accepted);
+        };
+        action("Extract Wave Data")->trigger(); // enabled: it belongs to no group
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CDrawOutWaveDlg"});
+        QCOMPARE(title, QStringLiteral("Wave Config Tool..."));
+        QVERIFY(!parent);
+        QVERIFY(subWindows().isEmpty());
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(env->m_colorScheme, scheme);
+    }
+
+    void newWindowsAndResultPages()
+    {
+        CWaveGraph* plain = m_start->NewWaveWindow();
+        QVERIFY(plain);
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(subWindows().first()->widget(), static_cast<QWidget*>(plain));
+        QCOMPARE(plain->m_pageNo, 0);
+        QVERIFY(!plain->m_isResultPage);
+
+        CWaveGraph* first = m_start->ResultPage(-1);
+        CWaveGraph* second = m_start->ResultPage(-1);
+        QVERIFY(first && second && first != second);
+        QCOMPARE(first->m_pageNo, 1);
+        QCOMPARE(second->m_pageNo, 2);
+        QCOMPARE(subWindows().size(), 3);
+        QCOMPARE(m_start->ResultPage(2), second);
+    }
+
+    void emptyCommandsDoNothing_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onFilePrintSetup", "onFilePrintPre",
+                                 "onFilePrint", "onShowReport", "onSequenceAnalysis",
+                                 "onHarmonicAnalysis", "onFaultLocationAnalysis",
+                                 "onFaultPhaseAnalysis", "onPowerAnalysis", "onImpedanceAnalysis",
+                                 "onFormulaAnalysis"})
+            QTest::newRow(slot) << QByteArray(slot);
+    }
+
+    void emptyCommandsDoNothing()
+    {
+        QFETCH(QByteArray, slot);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        QVERIFY(QMetaObject::invokeMethod(m_start, slot.constData()));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(subWindows().size(), 1);
+        QVERIFY(QMetaObject::invokeMethod(m_start, "setActiveSubWindow",
+                                          Q_ARG(QWidget*, static_cast<QWidget*>(
+                                                              subWindows().first()))));
+    }
+};
+
+QUILL_TEST_MAIN(TstRecordCommands)
+#include "tst_recordcommands.moc"
