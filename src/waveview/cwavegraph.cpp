@@ -158,12 +158,12 @@ void CWaveGraph::LabelList()
         m_waveShow->LabelList();
 }
 
-// The copies and printing have no view operations yet: these have nothing
-// to do.
-void CWaveGraph::BeginSelectionCopy() {}
-void CWaveGraph::CopyZone() {}
-void CWaveGraph::SaveAsBitmap() {}
-void CWaveGraph::CopyWave() {}
+void CWaveGraph::BeginSelectionCopy() { if (m_waveShow) m_waveShow->BeginSelectionCopy(); }
+void CWaveGraph::CopyZone() { if (m_waveShow) m_waveShow->CopyZone(); }
+void CWaveGraph::SaveAsBitmap() { if (m_waveShow) m_waveShow->SaveAsBitmap(); }
+void CWaveGraph::CopyWave() { if (m_waveShow) m_waveShow->CopyWave(); }
+
+// Printing has no view operations yet: these have nothing to do.
 void CWaveGraph::PrintSetup() {}
 void CWaveGraph::Print() {}
 void CWaveGraph::PrintPreviewPage() {}

@@ -593,8 +593,7 @@ void CWaveShow::ViewMouseRelease(QMouseEvent* e)
         m_selectArmed = false;
         m_selecting = false;
         m_selEnd = SelectionCorner(e->pos());
-        // The rectangle from m_selStart to m_selEnd is what a selection copy
-        // crops out of the picture.
+        CopySelection();
         EnsureRubberBand()->hide();
     } else if (m_hSplitDrag) {
         m_hSplitDrag = false;

@@ -96,8 +96,21 @@ public:
     void SetMouseMode(int mode);
 
     // Arms the selection rubber band: the next left drag in the view draws
-    // it. Nothing without a record.
+    // it and its release copies it (CopySelection). Nothing without a record.
     void BeginSelectionCopy();
+
+    // ---- Pictures (composed from the panes' print pieces, never grabbed
+    // from the screen) ----
+
+    // The last selection cut out of the analogue and status traces, stacked,
+    // onto the clipboard. Nothing for corners that share an x or a y.
+    void CopySelection();
+    // After the copy options dialog: the whole record, or the zone between
+    // Line B and Line C, onto the clipboard.
+    void CopyWave();
+    void CopyZone();
+    // The whole record with every piece saved as a BMP file the user names.
+    void SaveAsBitmap();
     bool IsSelectionArmed() const { return m_selectArmed; }
     // Corners of the last selection (view coordinates, x at least N and y
     // above the time strip).

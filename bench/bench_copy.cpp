@@ -1,0 +1,186 @@
+// Time of the wave view's copies on a record of 100 analogue channels and
+// 1,000,000 samples at 4000 Hz: a rubber-band selection of 1000 x 400
+// pixels and a zone copy 1000 pixels wide, at time zoom 1/32, 1 and 16,
+// at the record's start, middle and end. Each copy renders its pieces, cuts
+// and composes the picture and hands it to the clipboard. The budget is
+// 100 ms a copy at every zoom and place, and the time must not grow with
+// the place. Prints one line per case (median and slowest of the
+// repetitions) and a verdict; the exit code is 1 when a median exceeds the
+// budget.
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "ccomtradefile.h"
+#include "ctimeaxisshow.h"
+#include "cuiseam.h"
+#include "cwaveshow.h"
+#include "cwavetoolenv.h"
+
+namespace {
+
+constexpr int kChannels = 100;
+constexpr int kSamples = 1000000;
+constexpr double kRate = 4000.0;
+constexpr double kBudgetMs = 100.0;
+constexpr int kRepeats = 9;
+constexpr int kNameWidth = 300;
+
+std::unique_ptr<CComtradeFile> MakeRecord()
+{
+    auto record = std::make_unique<CComtradeFile>();
+    for (int j = 0; j < kChannels; ++j) {
+        CAnaChannel channel;
+        channel.m_index = j + 1;
+        channel.m_name = QStringLiteral("U%1").arg(j + 1);
+        channel.m_phaseNo = j % 4;
+        channel.m_min = -100000;
+        channel.m_max = 100000;
+        channel.m_raw.resize(kSamples);
+        const double phase = j * 0.7;
+        for (int s = 0; s < kSamples; ++s)
+            channel.m_raw[s] = int(std::lround(
+                9000 * std::sin(2 * M_PI * 50 * s / kRate + phase)
+                + 700 * std::sin(2 * M_PI * 350 * s / kRate)
+                + int((qint64(s) * 7919 + j) % 201) - 100));
+        record->m_analogs.append(channel);
+        record->m_showAttr.m_anaGroup[j] = j;
+        record->m_showAttr.m_anaHeight[j] = 60.0;
+        record->m_showAttr.m_anaScale[j] = 60.0 * 45.0 / 10000.0;
+        record->m_showAttr.m_anaPrinted[j] = 1;
+    }
+    record->m_analogCount = kChannels;
+    record->m_analogMax = QVector<double>(kChannels, 10000.0);
+    record->m_rateCount = 1;
+    record->m_sampleRates = {kRate};
+    record->m_sampleCounts = {kSamples};
+    record->m_firstSampleOffset = -100;
+    CWaveShowAttr& attr = record->m_showAttr;
+    attr.m_sampleWidth = 2.0;
+    attr.m_anaZoom = 1.0;
+    attr.m_dgtAreaMode = 2; // no status channels: the analogue area is the whole height
+    attr.m_lineCSample = kSamples / 2;
+    return record;
+}
+
+// Accepts every dialog (the copy options stay all on) and counts messages.
+class BenchSeam : public CUiSeam
+{
+public:
+    int messages = 0;
+    int execDialog(QDialog* dialog) override
+    {
+        dialog->accept();
+        return dialog->result();
+    }
+    int message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    {
+        ++messages;
+        return QMessageBox::Ok;
+    }
+};
+
+void Send(QWidget* widget, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
+          Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// A 1000 x 400 band in the analogue waveforms, copied on release.
+void SelectionCopy(CWaveShow& view)
+{
+    const QPoint from(kNameWidth + 3 + 20, 60);
+    const QPoint to(from.x() + 999, from.y() + 399);
+    view.BeginSelectionCopy();
+    Send(&view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    Send(&view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Send(&view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+double Median(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_leftMargin = kNameWidth;
+    env->m_showGrid = true;
+    BenchSeam seam;
+    CUiSeam::install(&seam);
+
+    auto record = MakeRecord();
+    CWaveShow view;
+    view.resize(kNameWidth + 3 + 1100, 600);
+    view.SetComtradeFile(record.get());
+    CWaveShowAttr& attr = record->m_showAttr;
+
+    const double zooms[] = {1.0 / 32, 1.0, 16.0};
+    const char* places[] = {"start", "middle", "end"};
+    double worst = 0.0;
+    bool flat = true;
+    std::printf("%-8s %-10s %-8s %12s %12s\n", "zoom", "copy", "place", "median ms",
+                "slowest ms");
+    for (double zoom : zooms) {
+        attr.m_zoomX = zoom;
+        view.TimeAxisShow()->UpdateScrollRange();
+        const int total = record->TotalWidthX();
+        const int positions[] = {0, total / 2, std::max(0, total - 1100)};
+        for (int kind = 0; kind < 2; ++kind) {
+            double first = 0.0;
+            for (int p = 0; p < 3; ++p) {
+                // The selection starts 20 pixels into the pane; the zone's
+                // lines are 1000 pixels apart from the same place.
+                view.SetScrollPos(positions[p]);
+                const double left = record->XToSample(positions[p] + 20);
+                const double right = record->XToSample(positions[p] + 20 + 999);
+                attr.m_lineBTime = record->m_firstSampleOffset + left * 1000.0 / kRate;
+                attr.m_lineCTime = record->m_firstSampleOffset + right * 1000.0 / kRate;
+                auto run = [&] {
+                    if (kind == 0)
+                        SelectionCopy(view);
+                    else
+                        view.CopyZone();
+                };
+                run(); // the first copy loads fonts; not timed
+                std::vector<double> ms;
+                for (int r = 0; r < kRepeats; ++r) {
+                    QElapsedTimer timer;
+                    timer.start();
+                    run();
+                    ms.push_back(timer.nsecsElapsed() / 1.0e6);
+                }
+                const double median = Median(ms);
+                worst = std::max(worst, median);
+                if (p == 0)
+                    first = median;
+                else if (median > 2.0 * first + 5.0)
+                    flat = false;
+                std::printf("%-8g %-10s %-8s %12.2f %12.2f\n", zoom,
+                            kind == 0 ? "selection" : "zone", places[p], median,
+                            *std::max_element(ms.begin(), ms.end()));
+            }
+        }
+    }
+    CUiSeam::install(nullptr);
+    const bool ok = worst < kBudgetMs && flat && seam.messages == 0;
+    std::printf("slowest median %.2f ms, budget %.0f ms, %s with the place, %d messages: %s\n",
+                worst, kBudgetMs, flat ? "flat" : "GROWING", seam.messages,
+                ok ? "within" : "OVER");
+    return ok ? 0 : 1;
+}
