@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -342,6 +345,48 @@ private slots:
         QCOMPARE(QuillTest::seam().dialogsSeen,
                  dialog.isEmpty() ? QStringList() : QStringList{dialog});
         QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    // The four copy commands reach the active record window's view.
+    void copyCommandsReachTheView()
+    {
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        CWaveShow* view = graph->WaveShow();
+        QuillTest::seam().clear();
+
+        QVERIFY(!view->IsSelectionArmed());
+        action("&Selection Copy")->trigger();
+        QVERIFY(view->IsSelectionArmed());
+
+        // Options accepted as they start (all on): a picture as wide as the
+        // name column and the whole record, on the clipboard.
+        QGuiApplication::clipboard()->clear();
+        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
+            dialog->accept();
+            return dialog->result();
+        };
+        action("&Wave Copy")->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CCopyWaveSet"});
+        const QImage wave = QGuiApplication::clipboard()->image();
+        QVERIFY(!wave.isNull());
+        QVERIFY(wave.width() > graph->Record().TotalWidthX());
+
+        // Zone copy: options dialog again, a picture on the clipboard.
+        QGuiApplication::clipboard()->clear();
+        action("&Zone Copy")->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, (QStringList{"CCopyWaveSet", "CCopyWaveSet"}));
+        QVERIFY(!QGuiApplication::clipboard()->image().isNull());
+
+        // Copy to File: the named bitmap is written and the success box shown.
+        QuillTest::WorkDir dir;
+        const QString path = QDir::current().absoluteFilePath("wave.bmp");
+        QuillTest::seam().fileAnswers.enqueue(path);
+        action("&Copy to File")->trigger();
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(QImage(path).height(), wave.height());
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().messages.first().text, QString("Save Successfully!"));
     }
 
     void commandsWithoutRecordWindowDoNothing_data()
