@@ -415,6 +415,84 @@
     </message>
 </context>
 <context>
+    <name>CCopyWaveBase</name>
+    <message>
+        <source>Copy Wave</source>
+        <translation>波形复制</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>Time Axis</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <translation>模拟量</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>开关量</translation>
+    </message>
+    <message>
+        <source>textLabel2</source>
+        <translation>textLabel2</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CCopyWaveSet</name>
+    <message>
+        <source>Wave Copy Option</source>
+        <translation>波形复制选项</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Timeline</source>
+        <translation>时间轴</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>模拟量</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>开关量</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>CDemoActions</name>
     <message>
         <source>&amp;Open</source>
@@ -830,6 +908,193 @@
     </message>
 </context>
 <context>
+    <name>CLabelBrowser</name>
+    <message>
+        <source>Sequence</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Mark Browse</source>
+        <translation>浏览标注</translation>
+    </message>
+    <message>
+        <source>Mark List</source>
+        <translation>标注列表</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Delete Mark</source>
+        <translation>删除标注</translation>
+    </message>
+    <message>
+        <source>Edit Mark</source>
+        <translation>编辑标注</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabelBrowserBase</name>
+    <message>
+        <source>MyDialog</source>
+        <translation>MyDialog</translation>
+    </message>
+    <message>
+        <source>textLabel1</source>
+        <translation>textLabel1</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Mod</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabelSetBase</name>
+    <message>
+        <source>MyDialog</source>
+        <translation>MyDialog</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>textLabel1</source>
+        <translation>textLabel1</translation>
+    </message>
+    <message>
+        <source>textLabel2</source>
+        <translation>textLabel2</translation>
+    </message>
+    <message>
+        <source>textLabel3</source>
+        <translation>textLabel3</translation>
+    </message>
+    <message>
+        <source>pushButton4</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>textLabel5</source>
+        <translation>textLabel5</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CLabelSetDlg</name>
+    <message>
+        <source>Song</source>
+        <translation>宋体</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Add Mark</source>
+        <translation>添加标注</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Related Channel</source>
+        <translation>相关通道</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Display Type</source>
+        <translation>显示类型</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CLineStatusShow</name>
+    <message>
+        <source>Dot No.</source>
+        <translation>采样点号</translation>
+    </message>
+    <message>
+        <source>Absolute Timestamp</source>
+        <translation>绝对时间</translation>
+    </message>
+    <message>
+        <source>Relative Time Difference</source>
+        <translation>相对时差</translation>
+    </message>
+    <message>
+        <source>Line B</source>
+        <translation>光标线B</translation>
+    </message>
+    <message>
+        <source>Line C</source>
+        <translation>光标线C</translation>
+    </message>
+    <message>
+        <source>Dot Difference</source>
+        <translation>点差</translation>
+    </message>
+    <message>
+        <source>Time Difference</source>
+        <translation>时间差</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>Quillmark Toolset</source>
@@ -996,6 +1261,14 @@
         <source>Open Wave File</source>
         <translation>打开录波文件</translation>
     </message>
+    <message>
+        <source>Raw Value</source>
+        <translation>原始值</translation>
+    </message>
+    <message>
+        <source>Save Wave Data...</source>
+        <translation>保存波形数据...</translation>
+    </message>
 </context>
 <context>
     <name>CStyleSetBase</name>
@@ -1131,6 +1404,57 @@
     </message>
 </context>
 <context>
+    <name>CWaveEnvSet</name>
+    <message>
+        <source>Quillmark Configuration...</source>
+        <translation>Quillmark 配置...</translation>
+    </message>
+    <message>
+        <source>Line Display Settings</source>
+        <translation>线条显示设置</translation>
+    </message>
+    <message>
+        <source>Show Base Line (B)</source>
+        <translation>显示基准线(B)</translation>
+    </message>
+    <message>
+        <source>Show 0-ms Line</source>
+        <translation>显示0毫秒线</translation>
+    </message>
+    <message>
+        <source>Analysis Options</source>
+        <translation>分析选项</translation>
+    </message>
+    <message>
+        <source>Unfold Low Frequency Sampling</source>
+        <translation>展开低频采样</translation>
+    </message>
+    <message>
+        <source>Calculate Basic Data</source>
+        <translation>计算基本数据</translation>
+    </message>
+    <message>
+        <source>Time Setting</source>
+        <translation>时间设置</translation>
+    </message>
+    <message>
+        <source>M/D/Y</source>
+        <translation>月/日/年</translation>
+    </message>
+    <message>
+        <source>D/M/Y</source>
+        <translation>日/月/年</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>CWaveFileDialog</name>
     <message>
         <source>Select Fromat:</source>
@@ -1178,6 +1502,37 @@
     <message>
         <source>Vector Information</source>
         <translation>向量信息</translation>
+    </message>
+</context>
+<context>
+    <name>CWaveShow</name>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>The picture is too large.</source>
+        <translation>图片太大。</translation>
+    </message>
+    <message>
+        <source>Save Wave Graph</source>
+        <translation>保存波形图</translation>
+    </message>
+    <message>
+        <source>Images (*.bmp)</source>
+        <translation>图像 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Save Successfully!</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>Save Failed!</source>
+        <translation>保存失败！</translation>
     </message>
 </context>
 <context>
@@ -1255,6 +1610,57 @@
     <message>
         <source>select component</source>
         <translation>选择分量</translation>
+    </message>
+</context>
+<context>
+    <name>cwaveenvbase</name>
+    <message>
+        <source>Wave tool cofigure...</source>
+        <translation>波形工具配置...</translation>
+    </message>
+    <message>
+        <source>Line option</source>
+        <translation>线条选项</translation>
+    </message>
+    <message>
+        <source>Show base line</source>
+        <translation>显示基准线</translation>
+    </message>
+    <message>
+        <source>Show zero line</source>
+        <translation>显示零线</translation>
+    </message>
+    <message>
+        <source>Analysis option</source>
+        <translation>分析选项</translation>
+    </message>
+    <message>
+        <source>Extensive low frequence</source>
+        <translation>展开低频采样</translation>
+    </message>
+    <message>
+        <source>Using base compute.</source>
+        <translation>计算基本数据</translation>
+    </message>
+    <message>
+        <source>DateSet Option</source>
+        <translation>日期设置</translation>
+    </message>
+    <message>
+        <source>month/day/year</source>
+        <translation>月/日/年</translation>
+    </message>
+    <message>
+        <source>day/month/year</source>
+        <translation>日/月/年</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
