@@ -18,6 +18,7 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
+#include "safecast.h"
 #include "tracecolors.h"
 #include "tracegeometry.h"
 #include "wavelayout.h"
@@ -41,11 +42,6 @@ int TruncOffset(double d)
     if (std::isnan(d))
         return 0;
     return int(std::trunc(std::max(-kMaxOffset, std::min(kMaxOffset, d))));
-}
-
-int ClampToInt(qint64 v)
-{
-    return int(std::max<qint64>(INT_MIN, std::min<qint64>(INT_MAX, v)));
 }
 
 double RawValue(const CAnaChannel& channel, qint64 sample)

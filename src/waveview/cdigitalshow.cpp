@@ -16,23 +16,12 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
+#include "safecast.h"
 #include "statustrace.h"
 #include "tracecolors.h"
 #include "wavelayout.h"
 
 namespace {
-
-// trunc(x) as an int, 0 for a value that is not a number.
-int TruncInt(double x)
-{
-    if (!std::isfinite(x))
-        return 0;
-    if (x >= 2147483647.0)
-        return 2147483647;
-    if (x <= -2147483648.0)
-        return -2147483647 - 1;
-    return int(x);
-}
 
 QPen TracePen(const QColor& colour, int width, int style)
 {
@@ -235,7 +224,7 @@ void CDigitalShow::DrawStateWaves(QPainter* painter)
     row.hScroll = h;
     row.width = visible.width();
 
-    int y = -m_vScroll - TruncInt(attr.m_dgtZoom);
+    int y = -m_vScroll - TruncToInt(attr.m_dgtZoom);
     const QVector<int> rows = ShownRows();
     for (int i : rows) {
         y += R;
@@ -288,7 +277,7 @@ void CDigitalShow::DrawChannelLabel(QPainter* painter, const WAVELABEL& label,
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const CWaveShowAttr& attr = m_record->m_showAttr;
     const QRect box(QPoint(m_record->SampleToX(label.m_sample) - m_hScroll,
-                           TruncInt(attr.m_anaZoom * label.m_offsetY) - m_vScroll),
+                           TruncToInt(attr.m_anaZoom * label.m_offsetY) - m_vScroll),
                     label.m_boxSize);
 
     painter->save();
@@ -438,7 +427,7 @@ void CDigitalShow::PrintChannelLabel(QPainter* painter, const WAVELABEL& label,
 {
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const QRect box(QPoint(m_record->SampleToX(label.m_sample),
-                           TruncInt(m_record->m_showAttr.m_anaZoom * label.m_offsetY)),
+                           TruncToInt(m_record->m_showAttr.m_anaZoom * label.m_offsetY)),
                     label.m_boxSize);
     const QPoint attach = StatusTrace::MarkAttachPoint(box, anchor.y());
 
