@@ -711,48 +711,46 @@ void CWaveShow::ZoomFit()
     RecentreOnLineC(w);
 }
 
-void CWaveShow::ZoomInAna()
+void CWaveShow::ApplyAnaZoom(double (*rule)(double))
 {
     if (!m_pComtradeFile)
         return;
     double& zoom = m_pComtradeFile->m_showAttr.m_anaZoom;
-    zoom = ZoomRules::ZoomInAna(zoom);
+    zoom = rule(zoom);
     m_pAnalogueShow->UpdateScrollRange();
     UpdateShow(PartAnaAxis);
     UpdateShow(PartAnalogue);
+}
+
+void CWaveShow::ApplyDgtZoom(double (*rule)(double))
+{
+    if (!m_pComtradeFile)
+        return;
+    double& zoom = m_pComtradeFile->m_showAttr.m_dgtZoom;
+    zoom = rule(zoom);
+    m_pDigitalShow->UpdateScrollRange();
+    UpdateShow(PartDgtNames);
+    UpdateShow(PartDigital);
+}
+
+void CWaveShow::ZoomInAna()
+{
+    ApplyAnaZoom(ZoomRules::ZoomInAna);
 }
 
 void CWaveShow::ZoomOutAna()
 {
-    if (!m_pComtradeFile)
-        return;
-    double& zoom = m_pComtradeFile->m_showAttr.m_anaZoom;
-    zoom = ZoomRules::ZoomOutHeight(zoom);
-    m_pAnalogueShow->UpdateScrollRange();
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    ApplyAnaZoom(ZoomRules::ZoomOutHeight);
 }
 
 void CWaveShow::ZoomInDgt()
 {
-    if (!m_pComtradeFile)
-        return;
-    double& zoom = m_pComtradeFile->m_showAttr.m_dgtZoom;
-    zoom = ZoomRules::ZoomInDgt(zoom);
-    m_pDigitalShow->UpdateScrollRange();
-    UpdateShow(PartDgtNames);
-    UpdateShow(PartDigital);
+    ApplyDgtZoom(ZoomRules::ZoomInDgt);
 }
 
 void CWaveShow::ZoomOutDgt()
 {
-    if (!m_pComtradeFile)
-        return;
-    double& zoom = m_pComtradeFile->m_showAttr.m_dgtZoom;
-    zoom = ZoomRules::ZoomOutHeight(zoom);
-    m_pDigitalShow->UpdateScrollRange();
-    UpdateShow(PartDgtNames);
-    UpdateShow(PartDigital);
+    ApplyDgtZoom(ZoomRules::ZoomOutHeight);
 }
 
 void CWaveShow::WidenNameArea()

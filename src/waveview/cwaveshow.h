@@ -260,6 +260,10 @@ private:
     // Time ruler range renewed, then all three panes scrolled so that Line C
     // is in the middle of a pane of the given width.
     void RecentreOnLineC(int paneWidth);
+    // Applies a zoom rule to the analogue or status height factor, then
+    // renews that area's scroll range and repaints it with its names.
+    void ApplyAnaZoom(double (*rule)(double));
+    void ApplyDgtZoom(double (*rule)(double));
     // The selected analogue or status channel; -1 when none in 0..2047.
     int SelectedAnalog() const;
     int SelectedDigital() const;
