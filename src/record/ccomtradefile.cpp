@@ -407,46 +407,44 @@ void CComtradeFile::ComputeTimeBase()
 
 // ---- lookups ----
 
-int CComtradeFile::MaxAnalogGroup() const
+namespace {
+
+// Largest of the first count entries; -1 when there are none.
+int MaxOf(const int* values, int count)
 {
-    const int n = std::min<int>(m_analogCount, CWaveShowAttr::MaxChannels);
+    const int n = std::min<int>(count, CWaveShowAttr::MaxChannels);
     if (n <= 0)
         return -1;
-    int high = m_showAttr.m_anaGroup[0];
-    for (int i = 1; i < n; ++i)
-        high = std::max(high, m_showAttr.m_anaGroup[i]);
-    return high;
+    return *std::max_element(values, values + n);
+}
+
+// Whether no one of the first count entries equals the value.
+bool IsFree(const int* values, int count, int value)
+{
+    const int n = std::max(0, std::min<int>(count, CWaveShowAttr::MaxChannels));
+    return std::find(values, values + n, value) == values + n;
+}
+
+} // namespace
+
+int CComtradeFile::MaxAnalogGroup() const
+{
+    return MaxOf(m_showAttr.m_anaGroup, m_analogCount);
 }
 
 bool CComtradeFile::IsAnalogGroupFree(int group) const
 {
-    const int n = std::min<int>(m_analogCount, CWaveShowAttr::MaxChannels);
-    for (int i = 0; i < n; ++i) {
-        if (m_showAttr.m_anaGroup[i] == group)
-            return false;
-    }
-    return true;
+    return IsFree(m_showAttr.m_anaGroup, m_analogCount, group);
 }
 
 int CComtradeFile::MaxDigitalOrder() const
 {
-    const int n = std::min<int>(m_digitalCount, CWaveShowAttr::MaxChannels);
-    if (n <= 0)
-        return -1;
-    int high = m_showAttr.m_dgtOrder[0];
-    for (int i = 1; i < n; ++i)
-        high = std::max(high, m_showAttr.m_dgtOrder[i]);
-    return high;
+    return MaxOf(m_showAttr.m_dgtOrder, m_digitalCount);
 }
 
 bool CComtradeFile::IsDigitalOrderFree(int order) const
 {
-    const int n = std::min<int>(m_digitalCount, CWaveShowAttr::MaxChannels);
-    for (int i = 0; i < n; ++i) {
-        if (m_showAttr.m_dgtOrder[i] == order)
-            return false;
-    }
-    return true;
+    return IsFree(m_showAttr.m_dgtOrder, m_digitalCount, order);
 }
 
 CAnaChannel* CComtradeFile::FindAnalog(const QString& name)
