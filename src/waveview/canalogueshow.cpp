@@ -1,10 +1,8 @@
 #include "canalogueshow.h"
 
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -106,18 +104,7 @@ CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
 
     PaneUtil::PreparePane(this, CWaveToolEnv::GetInstance()->m_waveBackColor);
 
-    // The scroll bar stands at the right edge over the full height.
-    auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    m_pScrollBar = new QScrollBar(Qt::Vertical, this);
-    m_pScrollBar->setSingleStep(100);
-    m_pScrollBar->setPageStep(100);
-    m_pScrollBar->setTracking(false);
-    m_pScrollBar->setRange(0, 10);
-    m_pScrollBar->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(m_pScrollBar);
+    m_pScrollBar = PaneUtil::AddVerticalScrollBar(this, 10);
     connect(m_pScrollBar, &QScrollBar::valueChanged, this, &CAnalogueShow::VerticalScrollBarMove);
     connect(m_pScrollBar, &QScrollBar::sliderMoved, this, &CAnalogueShow::VerticalScrollBarMove);
 

@@ -1,10 +1,8 @@
 #include "cdigitalshow.h"
 
-#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QSpacerItem>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -43,17 +41,7 @@ CDigitalShow::CDigitalShow(QWidget* parent, Qt::WindowFlags flags)
 {
     PaneUtil::PreparePane(this, CWaveToolEnv::GetInstance()->m_waveBackColor);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setSpacing(0);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
-    m_scrollBar = new QScrollBar(Qt::Vertical, this);
-    m_scrollBar->setSingleStep(100);
-    m_scrollBar->setPageStep(100);
-    m_scrollBar->setTracking(false);
-    m_scrollBar->setRange(0, 100);
-    m_scrollBar->setCursor(Qt::PointingHandCursor);
-    layout->addWidget(m_scrollBar);
+    m_scrollBar = PaneUtil::AddVerticalScrollBar(this, 100);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &CDigitalShow::VerticalScrollBarMove);
     connect(m_scrollBar, &QScrollBar::sliderMoved, this, &CDigitalShow::VerticalScrollBarMove);
 

@@ -1,6 +1,9 @@
 #include "paneutil.h"
 
+#include <QHBoxLayout>
 #include <QPalette>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QStringList>
 #include <QWidget>
 
@@ -39,6 +42,22 @@ QStringList AnalogNames(const CComtradeFile& record)
     for (int i = 0; i < count; ++i)
         names.append(record.m_analogs.at(i).m_name);
     return names;
+}
+
+QScrollBar* AddVerticalScrollBar(QWidget* pane, int maximum)
+{
+    auto* layout = new QHBoxLayout(pane);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Expanding));
+    auto* bar = new QScrollBar(Qt::Vertical, pane);
+    bar->setSingleStep(100);
+    bar->setPageStep(100);
+    bar->setTracking(false);
+    bar->setRange(0, maximum);
+    bar->setCursor(Qt::PointingHandCursor);
+    layout->addWidget(bar);
+    return bar;
 }
 
 } // namespace PaneUtil

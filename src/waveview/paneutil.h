@@ -6,6 +6,7 @@
 #include <QVector>
 
 class CComtradeFile;
+class QScrollBar;
 class QWidget;
 
 // Small helpers the panes share.
@@ -15,6 +16,10 @@ namespace PaneUtil {
 // tracking on and, when fill is valid, gives it that background colour with
 // automatic background filling.
 void PreparePane(QWidget* pane, const QColor& fill);
+
+// Gives the pane a vertical scroll bar at its right edge over the full
+// height (steps of 100, no tracking, pointing-hand cursor) and returns it.
+QScrollBar* AddVerticalScrollBar(QWidget* pane, int maximum);
 
 // The operated flag of every status channel of the record, by index; the
 // count is the record's status channel count.
