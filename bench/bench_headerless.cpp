@@ -8,6 +8,7 @@
 //
 // Goal: ReadBinaryDatStream within 3x of reading the bytes.
 
+#include "benchtiming.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 
@@ -25,7 +26,8 @@ namespace {
 constexpr int kAnalogs = 64;
 constexpr int kDigitals = 64;
 constexpr double kRate = 10000.0;
-constexpr int kRuns = 3;
+using BenchTiming::kRuns;
+using BenchTiming::TimeMs;
 
 // A record as its configuration leaves it, before any samples are read.
 void SetUpRecord(CComtradeFile& rec, int samples)
@@ -80,23 +82,6 @@ bool WriteData(const QString& path, int samples)
         }
     }
     return file.write(block) == block.size();
-}
-
-// The fastest of kRuns runs, so that the file cache and the first touch of
-// fresh memory do not decide the figures.
-template <typename F>
-double TimeMs(F&& f, int runs = kRuns)
-{
-    double best = 0.0;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (r == 0 || ms < best)
-            best = ms;
-    }
-    return best;
 }
 
 // The whole file into a buffer of its size, in 4 MB blocks.

@@ -9,6 +9,7 @@
 // Goals: BINARY open without phasors within 3x of reading the bytes, ASCII
 // open within 12x.
 
+#include "benchtiming.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 
@@ -81,24 +82,8 @@ double PeakMemoryMb()
     return usage.ru_maxrss / 1024.0; // kilobytes on Linux
 }
 
-constexpr int kRuns = 3;
-
-// The fastest of kRuns runs, so that the file cache and the first touch of
-// fresh memory do not decide the figures.
-template <typename F>
-double TimeMs(F&& f, int runs = kRuns)
-{
-    double best = 0.0;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (r == 0 || ms < best)
-            best = ms;
-    }
-    return best;
-}
+using BenchTiming::kRuns;
+using BenchTiming::TimeMs;
 
 double ReadBytesMs(const QString& path)
 {

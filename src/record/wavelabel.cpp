@@ -40,6 +40,22 @@ WAVELABEL::WAVELABEL()
 {
 }
 
+bool SameMark(const WAVELABEL& a, const WAVELABEL& b)
+{
+    return a.m_channel == b.m_channel && a.m_text == b.m_text && a.m_time == b.m_time;
+}
+
+bool RemoveFirstSameMark(QList<WAVELABEL>& labels, const WAVELABEL& target)
+{
+    for (int i = 0; i < labels.size(); ++i) {
+        if (SameMark(labels.at(i), target)) {
+            labels.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 QString LabelFilePath(const QString& folder, const QString& baseName)
 {
     const QString name = baseName + QStringLiteral(".LABEL");

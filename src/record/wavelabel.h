@@ -23,6 +23,14 @@ struct WAVELABEL
     QSize m_boxSize;
 };
 
+// Whether two marks are the same mark: equal channel, text (both compared
+// case-sensitively) and time.
+bool SameMark(const WAVELABEL& a, const WAVELABEL& b);
+
+// Removes the first mark of the list that is the same mark as target;
+// false when there is none.
+bool RemoveFirstSameMark(QList<WAVELABEL>& labels, const WAVELABEL& target);
+
 // The mark file of a record: folder/base.LABEL.
 QString LabelFilePath(const QString& folder, const QString& baseName);
 

@@ -11,7 +11,6 @@
 #include "ccomtradefile.h"
 #include "clabelsetdlg.h"
 #include "ctimeaxisshow.h"
-#include "cuiseam.h"
 #include "linestylecodes.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
@@ -75,11 +74,6 @@ QVector<WaveLayout::AnalogBand> PrintBands(const CComtradeFile& record)
 bool Thinnable(const QPen& pen)
 {
     return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
-}
-
-bool SameMark(const WAVELABEL& a, const WAVELABEL& b)
-{
-    return a.m_channel == b.m_channel && a.m_text == b.m_text && a.m_time == b.m_time;
 }
 
 } // namespace
@@ -180,14 +174,8 @@ void CAnalogueShow::OnDelLabel()
     const int picked = PickedLabel();
     if (!m_pWaveFile || picked < 0)
         return;
-    QList<WAVELABEL>& labels = m_pWaveFile->m_labels;
-    const WAVELABEL target = labels.at(picked);
-    for (int i = 0; i < labels.size(); ++i) {
-        if (SameMark(labels.at(i), target)) {
-            labels.removeAt(i);
-            break;
-        }
-    }
+    const WAVELABEL target = m_pWaveFile->m_labels.at(picked);
+    RemoveFirstSameMark(m_pWaveFile->m_labels, target);
     DropLabelPick();
     if (CWaveShow* view = View())
         view->MarksChanged();
@@ -201,16 +189,9 @@ void CAnalogueShow::OnModLabel()
     if (!m_pWaveFile || picked < 0)
         return;
     // The editor works on a copy, written back only when the pick still
-    // names the same mark afterwards: nothing holds a pointer into the
-    // record's list while the dialog runs.
+    // names the same mark afterwards.
     WAVELABEL edited = m_pWaveFile->m_labels.at(picked);
-    bool accepted = false;
-    {
-        CLabelSetDlg editor(this);
-        editor.SetLabel(m_pWaveFile, &edited);
-        accepted = ExecDialog(&editor) == QDialog::Accepted;
-    }
-    if (!accepted || PickedLabel() != picked)
+    if (!CLabelSetDlg::EditMark(this, m_pWaveFile, &edited) || PickedLabel() != picked)
         return;
     m_pWaveFile->m_labels[picked] = edited;
     m_selLabel = edited;

@@ -9,7 +9,6 @@
 #include "ccomtradefile.h"
 #include "clabelsetdlg.h"
 #include "ctimeaxisshow.h"
-#include "cuiseam.h"
 #include "linestylecodes.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
@@ -104,16 +103,8 @@ void CDigitalShow::OnDelLabel()
     const int picked = SelectedLabel();
     if (picked < 0)
         return;
-    QList<WAVELABEL>& labels = m_record->m_labels;
-    const WAVELABEL target = labels.at(picked);
-    for (int i = 0; i < labels.size(); ++i) {
-        const WAVELABEL& label = labels.at(i);
-        if (label.m_channel == target.m_channel && label.m_text == target.m_text
-            && label.m_time == target.m_time) {
-            labels.removeAt(i);
-            break;
-        }
-    }
+    const WAVELABEL target = m_record->m_labels.at(picked);
+    RemoveFirstSameMark(m_record->m_labels, target);
     m_selLabel = -1;
     if (CWaveShow* view = View())
         view->MarksChanged();
@@ -127,16 +118,9 @@ void CDigitalShow::OnModLabel()
     if (picked < 0)
         return;
     // The editor works on a copy, written back only when the pick is still
-    // in place afterwards: nothing holds a pointer into the record's list
-    // while the dialog runs.
+    // in place afterwards.
     WAVELABEL edited = m_record->m_labels.at(picked);
-    bool accepted = false;
-    {
-        CLabelSetDlg editor(this);
-        editor.SetLabel(m_record, &edited);
-        accepted = ExecDialog(&editor) == QDialog::Accepted;
-    }
-    if (!accepted || SelectedLabel() != picked)
+    if (!CLabelSetDlg::EditMark(this, m_record, &edited) || SelectedLabel() != picked)
         return;
     m_record->m_labels[picked] = edited;
 }

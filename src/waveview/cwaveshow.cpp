@@ -902,51 +902,51 @@ void CWaveShow::UpdateAnaScale(int channel, double height)
         m_pComtradeFile->m_showAttr.m_anaScale[channel] = height * 45.0 / range.at(channel);
 }
 
-void CWaveShow::OnAnaAmpSingleIn()
+void CWaveShow::RescaleAnalog(int channel)
 {
-    const int s = SelectedAnalog();
-    if (s < 0)
-        return;
-    double& height = m_pComtradeFile->m_showAttr.m_anaHeight[s];
-    height += 5.0;
-    UpdateAnaScale(s, height);
+    UpdateAnaScale(channel, m_pComtradeFile->m_showAttr.m_anaHeight[channel]);
     UpdateShow(PartAnaAxis);
     UpdateShow(PartAnalogue);
 }
 
-void CWaveShow::OnAnaAmpSingleOut()
+void CWaveShow::ChangeAnalogHeight(double delta)
 {
     const int s = SelectedAnalog();
     if (s < 0)
         return;
     double& height = m_pComtradeFile->m_showAttr.m_anaHeight[s];
     // A band of 5 pixels or less would draw a flat or inverted trace.
-    height = qMax(5.0, height - 5.0);
-    UpdateAnaScale(s, height);
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    height = delta > 0.0 ? height + delta : qMax(5.0, height + delta);
+    RescaleAnalog(s);
+}
+
+void CWaveShow::ScaleAnalogMax(double factor)
+{
+    const int s = SelectedAnalog();
+    if (s < 0 || s >= m_pComtradeFile->m_analogMax.size())
+        return;
+    m_pComtradeFile->m_analogMax[s] *= factor;
+    RescaleAnalog(s);
+}
+
+void CWaveShow::OnAnaAmpSingleIn()
+{
+    ChangeAnalogHeight(5.0);
+}
+
+void CWaveShow::OnAnaAmpSingleOut()
+{
+    ChangeAnalogHeight(-5.0);
 }
 
 void CWaveShow::OnAnaAmpIn()
 {
-    const int s = SelectedAnalog();
-    if (s < 0 || s >= m_pComtradeFile->m_analogMax.size())
-        return;
-    m_pComtradeFile->m_analogMax[s] *= 0.5;
-    UpdateAnaScale(s, m_pComtradeFile->m_showAttr.m_anaHeight[s]);
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    ScaleAnalogMax(0.5);
 }
 
 void CWaveShow::OnAnaAmpOut()
 {
-    const int s = SelectedAnalog();
-    if (s < 0 || s >= m_pComtradeFile->m_analogMax.size())
-        return;
-    m_pComtradeFile->m_analogMax[s] *= 2.0;
-    UpdateAnaScale(s, m_pComtradeFile->m_showAttr.m_anaHeight[s]);
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    ScaleAnalogMax(2.0);
 }
 
 void CWaveShow::OnAnaAmpSet()

@@ -263,6 +263,13 @@ private:
     // Applies a zoom rule to the analogue or status height factor, then
     // renews that area's scroll range and repaints it with its names.
     void ApplyAnaZoom(double (*rule)(double));
+    // The selected channel's scale renewed from its band height and axis
+    // range, then the axis column and the analogue pane repainted.
+    void RescaleAnalog(int channel);
+    // Band height of the selected channel changed by delta (not below 5
+    // when shrinking), or its axis range multiplied by factor.
+    void ChangeAnalogHeight(double delta);
+    void ScaleAnalogMax(double factor);
     void ApplyDgtZoom(double (*rule)(double));
     // The selected analogue or status channel; -1 when none in 0..2047.
     int SelectedAnalog() const;

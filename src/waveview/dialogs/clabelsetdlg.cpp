@@ -134,3 +134,10 @@ void CLabelSetDlg::languageChange()
     buttonOk->setText(tr("&OK"));
     buttonCancel->setText(tr("&Cancel"));
 }
+
+bool CLabelSetDlg::EditMark(QWidget* parent, CComtradeFile* record, WAVELABEL* mark)
+{
+    CLabelSetDlg editor(parent);
+    editor.SetLabel(record, mark);
+    return ExecDialog(&editor) == QDialog::Accepted;
+}

@@ -41,6 +41,11 @@ public:
     // text holds).
     static QSize BoxSize(int pointSize, const QString& text);
 
+    // Runs the editor (through the dialog seam) on the mark, owned by the
+    // caller and not by the record's list, so that nothing points into that
+    // list while the dialog runs. True when the user confirmed.
+    static bool EditMark(QWidget* parent, CComtradeFile* record, WAVELABEL* mark);
+
 public slots:
     // With a mark: channel, text, the chosen font and the box size into the
     // mark, Accepted. Without one: Rejected.
