@@ -552,19 +552,9 @@ void CStart::onChangeBackColor()
 {
     // Light, dark, grey and round again; a scheme of another number stays.
     CWaveToolEnv* env = CWaveToolEnv::GetInstance();
-    switch (env->m_colorScheme) {
-    case 1:
-        env->SetColorScheme(2);
-        break;
-    case 2:
-        env->SetColorScheme(3);
-        break;
-    case 3:
-        env->SetColorScheme(1);
-        break;
-    default:
-        break;
-    }
+    const int scheme = env->m_colorScheme;
+    if (scheme >= 1 && scheme <= 3)
+        env->SetColorScheme(scheme % 3 + 1);
     // Other record windows take the colours at their next repaint.
     if (CWaveGraph* graph = activeWaveGraph()) {
         for (int part : {CWaveShow::PartAnaAxis, CWaveShow::PartAnalogue, CWaveShow::PartDgtNames,
