@@ -1084,15 +1084,18 @@ void CWaveShow::OnDgtColorSet()
     UpdateShow(PartDigital);
 }
 
-void CWaveShow::RunLineDialog(int& style, int& width)
+bool CWaveShow::RunLineDialog(int& style, int& width)
 {
     CStyleSetDialog dialog(this);
     dialog.SetLineStyle(style, width);
     dialog.DrawLineSample();
     if (ExecDialog(&dialog) != QDialog::Accepted)
-        return;
+        return false;
+    const int oldStyle = style;
+    const int oldWidth = width;
     style = dialog.GetLineStyle();
     width = dialog.GetLineWidth();
+    return style != oldStyle || width != oldWidth;
 }
 
 void CWaveShow::OnAnaLineSet()
@@ -1101,10 +1104,7 @@ void CWaveShow::OnAnaLineSet()
     if (s < 0)
         return;
     CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    const int oldStyle = attr.m_anaLineStyle[s];
-    const int oldWidth = attr.m_anaLineWidth[s];
-    RunLineDialog(attr.m_anaLineStyle[s], attr.m_anaLineWidth[s]);
-    if (attr.m_anaLineStyle[s] == oldStyle && attr.m_anaLineWidth[s] == oldWidth)
+    if (!RunLineDialog(attr.m_anaLineStyle[s], attr.m_anaLineWidth[s]))
         return;
     UpdateShow(PartAnaAxis);
     UpdateShow(PartAnalogue);
@@ -1116,10 +1116,7 @@ void CWaveShow::OnDgtLineSet()
     if (s < 0)
         return;
     CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    const int oldStyle = attr.m_dgtLineStyle[s];
-    const int oldWidth = attr.m_dgtLineWidth[s];
-    RunLineDialog(attr.m_dgtLineStyle[s], attr.m_dgtLineWidth[s]);
-    if (attr.m_dgtLineStyle[s] == oldStyle && attr.m_dgtLineWidth[s] == oldWidth)
+    if (!RunLineDialog(attr.m_dgtLineStyle[s], attr.m_dgtLineWidth[s]))
         return;
     UpdateShow(PartDgtNames);
     UpdateShow(PartDigital);

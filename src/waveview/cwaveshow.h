@@ -278,7 +278,8 @@ private:
     void UpdateAnaScale(int channel, double height);
     void SetDigitalAreaMode(int mode);
     void ZoneChanged();
-    void RunLineDialog(int& style, int& width);
+    // True when the user confirmed a different style or width.
+    bool RunLineDialog(int& style, int& width);
 
     CComtradeFile* m_pComtradeFile;
     QPrinter* m_printer;
