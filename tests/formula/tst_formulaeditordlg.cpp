@@ -12,6 +12,7 @@
 #include <QTextBrowser>
 #include <QTextCodec>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -88,6 +89,21 @@ struct LocaleCodecScope
         QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
     }
     ~LocaleCodecScope() { QTextCodec::setCodecForLocale(nullptr); }
+};
+
+// Shows the disambiguation of the editor's "Formula" in its translation.
+class FilterTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int = -1) const override
+    {
+        if (QByteArray(context) != "FormulaEditorDlg" || QByteArray(source) != "Formula"
+            || !disambiguation)
+            return QString();
+        return QStringLiteral("Formula[%1]").arg(QString::fromLatin1(disambiguation));
+    }
 };
 
 const char kOk[] = "OK: No Errors!\n";
@@ -635,6 +651,19 @@ private slots:
         QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("folder/inside.set"))), QByteArray("kept"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"folder"});
+    }
+
+    // Only the save command's filter carries the disambiguation.
+    void filterDisambiguation()
+    {
+        FilterTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto dialog = Editor();
+        QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+        QTest::mouseClick(dialog->loadButton, Qt::LeftButton);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(QuillTest::seam().fileFilters,
+                 (QStringList{"Formula[gongshi](*.set)", "Formula(*.set)"}));
     }
 
     void cancelledFileDialog()

@@ -3,6 +3,7 @@
 // a formula line. Expected warnings are written out in full as the user
 // reads them.
 
+#include <QTranslator>
 #include <QtTest>
 
 #include "formulasyntax.h"
@@ -19,6 +20,20 @@ QString Nested(int depth)
 
 const char kChannelInFunction[] = "Warning: The Variable In Function Can Not Be Channel Name!";
 const char kPowerOperands[] = "Warning: ^ Sholud have Two Operators!";
+
+// Marks every text translated in the formula editor's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (QByteArray(context) != "FormulaEditorDlg")
+            return QString();
+        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
+    }
+};
 
 } // namespace
 
@@ -197,6 +212,36 @@ private slots:
         QFETCH(QString, channels);
         QFETCH(QString, warning);
         QCOMPARE(FormulaWarning(expression, names, channels), warning);
+    }
+
+    // The heads of the warnings are translated in the editor's context,
+    // the tails of the operator, bracket and function warnings are not.
+    void translatedPieces_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("empty") << "sin()" << "<Warning: The Variable> sin() <Is Empty!>";
+        QTest::newRow("bracket") << "(1" << "<Warning: The Formula> (1 lacks  close parenthesis!";
+        QTest::newRow("operator")
+            << "1+-2" << "<Warning: The Operator> +- can not be used continuously!";
+        QTest::newRow("function")
+            << "exp" << "<Warning: The Function> exp should be followed by bracket!";
+        QTest::newRow("name") << "abc" << "<Warning: The Name> abc <is Invalid>!";
+        QTest::newRow("channel") << "cos(\"Ia\")"
+                                 << "<Warning: The Variable In Function Can Not Be Channel Name!>";
+        QTest::newRow("power") << "2^" << "<Warning: ^ Sholud have Two Operators!>";
+        QTest::newRow("too long") << Nested(MaxOpenBrackets + 1)
+                                  << "<Warning: The Formula is too long!>";
+    }
+    void translatedPieces()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, warning);
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString actual = FormulaWarning(expression, {}, QStringLiteral("Ia"));
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(actual, warning);
     }
 
     // Channel names with characters of regular expressions match
