@@ -63,10 +63,25 @@ double WindowSums::Sum(int e)
     e = std::max(0, std::min(e, m_count));
     // The window is the tail of block b from sample h on plus the first h
     // samples of block b + 1; before the first full window there is no
-    // tail (b = -1) and the head is the first e samples.
+    // tail (b = -1) and the head is the first e samples. The next window of
+    // a walk is found without a division.
     const int start = e - m_window;
-    const int block = start < 0 ? -1 : start / m_window;
-    const int h = start < 0 ? e : start % m_window;
+    int block;
+    int h;
+    if (e == m_lastE + 1 && start > 0) {
+        block = m_lastBlock;
+        h = m_lastH + 1;
+        if (h == m_window) {
+            h = 0;
+            ++block;
+        }
+    } else {
+        block = start < 0 ? -1 : start / m_window;
+        h = start < 0 ? e : start % m_window;
+    }
+    m_lastE = e;
+    m_lastBlock = block;
+    m_lastH = h;
     if (block != m_block || h < m_headLength)
         EnterBlock(block);
     const int headStart = (block + 1) * m_window;

@@ -50,6 +50,9 @@ private:
     QVector<double> m_tails; // m_tails[h] = sum of samples h .. W-1 of it
     double m_head = 0.0;    // sum of the first m_headLength samples of the next block
     int m_headLength = 0;
+    int m_lastE = -2;       // the previous call's e, block and h
+    int m_lastBlock = -1;
+    int m_lastH = 0;
 };
 
 // R.m.s. value and phase angle of every sample of a segment.
