@@ -447,6 +447,14 @@ void TestCBaseCompute::getWaveList()
     // SetWaveList drops earlier result channels.
     compute.SetWaveList(record);
     QCOMPARE(compute.m_file.m_analogs.size(), 2);
+
+    // A count list shorter than the rate table: the missing count is 0.
+    record.m_sampleCounts = {100};
+    compute.SetWaveList(record);
+    CComtradeFile shortOut;
+    QCOMPARE(compute.GetWaveList(&shortOut), 0);
+    QCOMPARE(shortOut.m_sampleCounts, QVector<int>({100, 0}));
+    QCOMPARE(compute.Compute(), 0);
 }
 
 void TestCBaseCompute::getWaveListWithoutSegments()
