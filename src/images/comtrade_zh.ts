@@ -1755,6 +1755,130 @@
     </message>
 </context>
 <context>
+    <name>ChannelChoice</name>
+    <message>
+        <source>select channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>please select channel!</source>
+        <translation>请选择通道！</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceGraph</name>
+    <message>
+        <source>Form2</source>
+        <translation>表单2</translation>
+    </message>
+</context>
+<context>
+    <name>FaultLocParamDlg</name>
+    <message>
+        <source>Fault Location Parameter Setting</source>
+        <translation>故障测距参数设置</translation>
+    </message>
+    <message>
+        <source>Calculation Parameters</source>
+        <translation>计算参数</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>线路长度</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Reactance</source>
+        <translation>正序线路电抗</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Resistance</source>
+        <translation>正序线路电阻</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Reactance</source>
+        <translation>零序线路电抗</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Resistance</source>
+        <translation>零序线路电阻</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Front Current-Switching</source>
+        <translation>电流前移相</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角度</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Select Local Side Wave</source>
+        <translation>选择本侧波形</translation>
+    </message>
+    <message>
+        <source>Select Opposite Side Wave</source>
+        <translation>选择对侧波形</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Line</source>
+        <translation>选择线路</translation>
+    </message>
+    <message>
+        <source>Two-terminal Fault Location</source>
+        <translation>双端故障测距</translation>
+    </message>
+</context>
+<context>
+    <name>FaultLocResultDlg</name>
+    <message>
+        <source>STKaiti</source>
+        <translation>华文楷体</translation>
+    </message>
+    <message>
+        <source>Invalid Data</source>
+        <translation>无效数据</translation>
+    </message>
+    <message>
+        <source>Fault Location Result</source>
+        <translation>故障测距结果</translation>
+    </message>
+    <message>
+        <source>Fault Location Value</source>
+        <translation>故障距离</translation>
+    </message>
+</context>
+<context>
     <name>FormulaEditorDlg</name>
     <message>
         <source>Formula Editor</source>
