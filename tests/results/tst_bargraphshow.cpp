@@ -19,6 +19,7 @@
 #include "charttext.h"
 #include "paramgroup.h"
 #include "quilltest.h"
+#include "tstranslator.h"
 
 using namespace ChartTest;
 
@@ -741,6 +742,42 @@ private slots:
         });
         QVERIFY(QuillTest::seam().colorAnswers.isEmpty());
         ExpectSameAttributes(chart->Attr(), before);
+    }
+
+    // With the program's Chinese translation: the menu and the keys in the
+    // chart's own context, the print entries and the dialog's title as they
+    // stand; an open dialog follows a language change.
+    void translated()
+    {
+        CBarShowAttrDlg open;
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString openLabel = open.m_label1->text();
+        auto chart = Chart();
+        QMenu* menu = chart->CreateContextMenu();
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        const QString printEntry = menu->actions().at(3)->menu()->actions().at(0)->text();
+        delete menu;
+        ParamGroupList doc;
+        chart->GetParam(doc);
+        CBarShowAttrDlg fresh;
+        const QString title = fresh.windowTitle();
+        const QString check = fresh.m_checkYguding->text();
+        QCoreApplication::removeTranslator(&chinese);
+
+        QCOMPARE(texts, (QStringList{QString::fromUtf8("属性(&A)"), QString::fromUtf8("列表显示"),
+                                     QString(), QString::fromUtf8("打印(&P)")}));
+        QCOMPARE(printEntry, QStringLiteral("&Print to printer"));
+        QCOMPARE(doc[0].first, QString::fromUtf8("柱状图显示属性"));
+        QCOMPARE(doc[0].items.at(7).key, QString::fromUtf8("背景颜色"));
+        QCOMPARE(chart->Attr().m_numericName, QString::fromUtf8("默认数据"));
+        QCOMPARE(title, QStringLiteral("CBarShowAttrDlg"));
+        QCOMPARE(check, QString::fromUtf8("固定Y轴最大值"));
+        QCOMPARE(openLabel, QString::fromUtf8("背景颜色"));
     }
 };
 

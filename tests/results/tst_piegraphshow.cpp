@@ -20,6 +20,7 @@
 #include "paramgroup.h"
 #include "pielayout.h"
 #include "quilltest.h"
+#include "tstranslator.h"
 
 using namespace ChartTest;
 
@@ -595,6 +596,34 @@ private slots:
         });
         QVERIFY(chart->Attr().m_pieColors.isEmpty());
         QCOMPARE(Grab(*chart).pixelColor(Inside(45)), QColor(128, 128, 128));
+    }
+
+    // With the program's Chinese translation: menu, keys, caption font and
+    // the dialog's texts in their own contexts.
+    void translated()
+    {
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        auto chart = Chart({1});
+        QMenu* menu = chart->CreateContextMenu();
+        const QString attribute = menu->actions().at(0)->text();
+        const QString list = menu->actions().at(1)->text();
+        delete menu;
+        ParamGroupList doc;
+        chart->SaveAttr(doc);
+        CPieShowAttrDlg dialog;
+        const QString title = dialog.windowTitle();
+        const QString font = dialog.m_fontBtn1->text();
+        QCoreApplication::removeTranslator(&chinese);
+
+        QCOMPARE(attribute, QString::fromUtf8("属性(&A)"));
+        QCOMPARE(list, QString::fromUtf8("列表显示"));
+        QCOMPARE(doc[0].first, QString::fromUtf8("饼图显示属性"));
+        QCOMPARE(doc[0].items.at(7).key, QString::fromUtf8("颜色0"));
+        QCOMPARE(chart->Attr().m_captionFont.family(), QString::fromUtf8("宋体"));
+        QCOMPARE(title, QString::fromUtf8("饼图属性设置"));
+        QCOMPARE(font, QString::fromUtf8("字体"));
     }
 };
 
