@@ -1404,6 +1404,206 @@
     </message>
 </context>
 <context>
+    <name>CVectorPicture</name>
+    <message>
+        <source>Vectogram</source>
+        <translation>相量图</translation>
+    </message>
+    <message>
+        <source>Ampere</source>
+        <translation>安培</translation>
+    </message>
+    <message>
+        <source>Kilo-Ampere</source>
+        <translation>千安</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <comment>fu</comment>
+        <translation>伏特</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <comment>fute</comment>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>Kilo-Volt</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>瓦特</translation>
+    </message>
+    <message>
+        <source>Kilo-Watt</source>
+        <translation>千瓦</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Kilo-Degree</source>
+        <translation>千度</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Axis Color</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Show Axis</source>
+        <translation>显示坐标轴</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>Show Vector Name</source>
+        <translation>显示相量名称</translation>
+    </message>
+    <message>
+        <source>Show Vector Path</source>
+        <translation>显示相量轨迹</translation>
+    </message>
+    <message>
+        <source>Vector Name Zone Location</source>
+        <translation>相量名称区域位置</translation>
+    </message>
+    <message>
+        <source>Play Speed</source>
+        <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Max Amplitude</source>
+        <translation>最大幅值</translation>
+    </message>
+    <message>
+        <source>Amplitude Cell Count</source>
+        <translation>幅值分格数</translation>
+    </message>
+    <message>
+        <source>Angle Cell Count</source>
+        <translation>角度分格数</translation>
+    </message>
+    <message>
+        <source>Vector Zone</source>
+        <translation>相量区域</translation>
+    </message>
+    <message>
+        <source>Zone Name</source>
+        <translation>区域名称</translation>
+    </message>
+    <message>
+        <source>Start Angle</source>
+        <translation>起始角度</translation>
+    </message>
+    <message>
+        <source>End Angle</source>
+        <translation>终止角度</translation>
+    </message>
+    <message>
+        <source>Amplitude Lower Bound</source>
+        <translation>幅值下限</translation>
+    </message>
+    <message>
+        <source>Amplitude Upper Bound</source>
+        <translation>幅值上限</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Vectogram Display Attribute</source>
+        <translation>相量图显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Show Selections</source>
+        <translation>显示选择</translation>
+    </message>
+</context>
+<context>
+    <name>CVectorShowSet</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Base Angle</source>
+        <translation>基准角度</translation>
+    </message>
+    <message>
+        <source>Show Channel Selection</source>
+        <translation>显示通道选择</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Set As Base</source>
+        <translation>设为基准</translation>
+    </message>
+    <message>
+        <source>Revert From Base</source>
+        <translation>取消基准</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancle</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>CWaveEnvSet</name>
     <message>
         <source>Quillmark Configuration...</source>
@@ -1552,6 +1752,130 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>ChannelChoice</name>
+    <message>
+        <source>select channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>please select channel!</source>
+        <translation>请选择通道！</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceGraph</name>
+    <message>
+        <source>Form2</source>
+        <translation>表单2</translation>
+    </message>
+</context>
+<context>
+    <name>FaultLocParamDlg</name>
+    <message>
+        <source>Fault Location Parameter Setting</source>
+        <translation>故障测距参数设置</translation>
+    </message>
+    <message>
+        <source>Calculation Parameters</source>
+        <translation>计算参数</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>线路长度</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Reactance</source>
+        <translation>正序线路电抗</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Resistance</source>
+        <translation>正序线路电阻</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Reactance</source>
+        <translation>零序线路电抗</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Resistance</source>
+        <translation>零序线路电阻</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Front Current-Switching</source>
+        <translation>电流前移相</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角度</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Select Local Side Wave</source>
+        <translation>选择本侧波形</translation>
+    </message>
+    <message>
+        <source>Select Opposite Side Wave</source>
+        <translation>选择对侧波形</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Line</source>
+        <translation>选择线路</translation>
+    </message>
+    <message>
+        <source>Two-terminal Fault Location</source>
+        <translation>双端故障测距</translation>
+    </message>
+</context>
+<context>
+    <name>FaultLocResultDlg</name>
+    <message>
+        <source>STKaiti</source>
+        <translation>华文楷体</translation>
+    </message>
+    <message>
+        <source>Invalid Data</source>
+        <translation>无效数据</translation>
+    </message>
+    <message>
+        <source>Fault Location Result</source>
+        <translation>故障测距结果</translation>
+    </message>
+    <message>
+        <source>Fault Location Value</source>
+        <translation>故障距离</translation>
     </message>
 </context>
 <context>
@@ -2006,6 +2330,13 @@
     <message>
         <source>Mark</source>
         <translation>标注</translation>
+    </message>
+</context>
+<context>
+    <name>VectorShowBase</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
