@@ -282,8 +282,8 @@ void FormulaEditorDlg::ConvertToPostfix(QString formula)
         ++m_channelFormulaCount;
         if (!m_varNames.isEmpty()) {
             if (m_varNames.last() == QLatin1String(" "))
-                m_varNames.last() = QStringLiteral("%1%2").arg(tr("Temporary Channel"))
-                                        .arg(m_channelFormulaCount);
+                m_varNames.last() = QStringLiteral("%1%2").arg(
+                    tr("Temporary Channel"), QString::number(m_channelFormulaCount));
             m_outputName = m_varNames.last();
         }
     }
