@@ -1263,6 +1263,17 @@
     </message>
 </context>
 <context>
+    <name>CFormulaEditor</name>
+    <message>
+        <source>Falut Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+</context>
+<context>
     <name>CGridBase</name>
     <message>
         <source>MyDialog</source>
@@ -2774,6 +2785,10 @@
     <message>
         <source>Generate Channel: Name is</source>
         <translation>生成通道：名称为</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
     </message>
     <message>
         <source>Save File</source>
