@@ -51,25 +51,23 @@ public:
     MessageOnceScope(const MessageOnceScope&) = delete;
     MessageOnceScope& operator=(const MessageOnceScope&) = delete;
 
-    int message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                const QString& text, QMessageBox::StandardButtons buttons,
-                QMessageBox::StandardButton defaultButton) override
+    int message(QWidget* parent, int icon, const QString& title, const QString& text,
+                int buttons, int defaultButton) override
     {
-        const QString shown = QString::number(int(icon)) + QLatin1Char('\n') + title
+        const QString shown = QString::number(icon) + QLatin1Char('\n') + title
                               + QLatin1Char('\n') + text;
         if (m_shown.contains(shown))
-            return defaultButton != QMessageBox::NoButton ? int(defaultButton)
-                                                          : int(QMessageBox::Ok);
+            return CUiSeam::defaultAnswer(buttons, defaultButton);
         m_shown.append(shown);
         return m_previous->message(parent, icon, title, text, buttons, defaultButton);
     }
     QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QFileDialog::Options options) override
+                         const QString& filter, int options) override
     {
         return m_previous->openFileName(parent, caption, dir, filter, options);
     }
     QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                         const QString& filter, QFileDialog::Options options) override
+                         const QString& filter, int options) override
     {
         return m_previous->saveFileName(parent, caption, dir, filter, options);
     }
