@@ -510,11 +510,26 @@ void CStart::onFileSaveAs()
 void CStart::onWaveTrans() {}
 void CStart::onWaveMerge() {}
 
-// Printing, the fault report and the analyses come with their own parts of
-// the program, which connect these commands; until then they do nothing.
-void CStart::onFilePrintSetup() {}
-void CStart::onFilePrintPre() {}
-void CStart::onFilePrint() {}
+void CStart::onFilePrintSetup()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->PrintSetup();
+}
+
+void CStart::onFilePrintPre()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->PrintPreviewPage();
+}
+
+void CStart::onFilePrint()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->Print();
+}
+
+// The fault report and the analyses come with their own parts of the
+// program, which connect these commands; until then they do nothing.
 void CStart::onShowReport() {}
 void CStart::onSequenceAnalysis() {}
 void CStart::onHarmonicAnalysis() {}
