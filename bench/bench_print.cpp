@@ -4,7 +4,8 @@
 // start, middle and end, painted onto an A4 landscape page image at 300 dots
 // per inch as the printer would take it. The budget is 100 ms a page, and
 // the end page must take at most 1.5 times as long as the start page (a page
-// paints from the first sample of its own x range). Prints one line per
+// paints from the first sample of its own x range). The end page is the
+// last full-width one. Prints one line per
 // place and a verdict; the exit code is 1 when a figure is over.
 
 #include <QApplication>
@@ -47,7 +48,10 @@ int main(int argc, char** argv)
     QImage image(device, QImage::Format_RGB32);
     const PagePlan::Plan plan = view.PrintPlan();
     const QString text = CWaveShow::PageText();
-    const int columns[] = {0, plan.columns / 2, plan.columns - 1};
+    // The end is the last full-width page, so that the three pages paint
+    // the same amount of trace.
+    const int lastFull = std::max(0, (plan.span - plan.contentW) / plan.contentW);
+    const int columns[] = {0, plan.columns / 2, lastFull};
     const char* places[] = {"start", "middle", "end"};
     std::printf("%d x %d pages, %d x %d page units on %d x %d pixels\n", plan.rows, plan.columns,
                 plan.g.pageW, plan.g.pageH, device.width(), device.height());
