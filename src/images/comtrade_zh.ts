@@ -1649,6 +1649,206 @@
     </message>
 </context>
 <context>
+    <name>CVectorPicture</name>
+    <message>
+        <source>Vectogram</source>
+        <translation>相量图</translation>
+    </message>
+    <message>
+        <source>Ampere</source>
+        <translation>安培</translation>
+    </message>
+    <message>
+        <source>Kilo-Ampere</source>
+        <translation>千安</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <comment>fu</comment>
+        <translation>伏特</translation>
+    </message>
+    <message>
+        <source>Volt</source>
+        <comment>fute</comment>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>Kilo-Volt</source>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>Watt</source>
+        <translation>瓦特</translation>
+    </message>
+    <message>
+        <source>Kilo-Watt</source>
+        <translation>千瓦</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Kilo-Degree</source>
+        <translation>千度</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Axis Color</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Show Axis</source>
+        <translation>显示坐标轴</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>Show Vector Name</source>
+        <translation>显示相量名称</translation>
+    </message>
+    <message>
+        <source>Show Vector Path</source>
+        <translation>显示相量轨迹</translation>
+    </message>
+    <message>
+        <source>Vector Name Zone Location</source>
+        <translation>相量名称区域位置</translation>
+    </message>
+    <message>
+        <source>Play Speed</source>
+        <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>Axis</source>
+        <translation>坐标轴</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Max Amplitude</source>
+        <translation>最大幅值</translation>
+    </message>
+    <message>
+        <source>Amplitude Cell Count</source>
+        <translation>幅值分格数</translation>
+    </message>
+    <message>
+        <source>Angle Cell Count</source>
+        <translation>角度分格数</translation>
+    </message>
+    <message>
+        <source>Vector Zone</source>
+        <translation>相量区域</translation>
+    </message>
+    <message>
+        <source>Zone Name</source>
+        <translation>区域名称</translation>
+    </message>
+    <message>
+        <source>Start Angle</source>
+        <translation>起始角度</translation>
+    </message>
+    <message>
+        <source>End Angle</source>
+        <translation>终止角度</translation>
+    </message>
+    <message>
+        <source>Amplitude Lower Bound</source>
+        <translation>幅值下限</translation>
+    </message>
+    <message>
+        <source>Amplitude Upper Bound</source>
+        <translation>幅值上限</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Vectogram Display Attribute</source>
+        <translation>相量图显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>Show Selections</source>
+        <translation>显示选择</translation>
+    </message>
+</context>
+<context>
+    <name>CVectorShowSet</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Base Angle</source>
+        <translation>基准角度</translation>
+    </message>
+    <message>
+        <source>Show Channel Selection</source>
+        <translation>显示通道选择</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Set As Base</source>
+        <translation>设为基准</translation>
+    </message>
+    <message>
+        <source>Revert From Base</source>
+        <translation>取消基准</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancle</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>CWaveEnvSet</name>
     <message>
         <source>Quillmark Configuration...</source>
@@ -1824,6 +2024,525 @@
     </message>
 </context>
 <context>
+    <name>ChannelChoice</name>
+    <message>
+        <source>select channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>please select channel!</source>
+        <translation>请选择通道！</translation>
+    </message>
+</context>
+<context>
+    <name>DistanceGraph</name>
+    <message>
+        <source>Form2</source>
+        <translation>表单2</translation>
+    </message>
+</context>
+<context>
+    <name>FaultLocParamDlg</name>
+    <message>
+        <source>Fault Location Parameter Setting</source>
+        <translation>故障测距参数设置</translation>
+    </message>
+    <message>
+        <source>Calculation Parameters</source>
+        <translation>计算参数</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>线路长度</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Reactance</source>
+        <translation>正序线路电抗</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Resistance</source>
+        <translation>正序线路电阻</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Reactance</source>
+        <translation>零序线路电抗</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Resistance</source>
+        <translation>零序线路电阻</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Front Current-Switching</source>
+        <translation>电流前移相</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角度</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Select Local Side Wave</source>
+        <translation>选择本侧波形</translation>
+    </message>
+    <message>
+        <source>Select Opposite Side Wave</source>
+        <translation>选择对侧波形</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Line</source>
+        <translation>选择线路</translation>
+    </message>
+    <message>
+        <source>Two-terminal Fault Location</source>
+        <translation>双端故障测距</translation>
+    </message>
+</context>
+<context>
+    <name>FaultLocResultDlg</name>
+    <message>
+        <source>STKaiti</source>
+        <translation>华文楷体</translation>
+    </message>
+    <message>
+        <source>Invalid Data</source>
+        <translation>无效数据</translation>
+    </message>
+    <message>
+        <source>Fault Location Result</source>
+        <translation>故障测距结果</translation>
+    </message>
+    <message>
+        <source>Fault Location Value</source>
+        <translation>故障距离</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaEditorDlg</name>
+    <message>
+        <source>Formula Editor</source>
+        <translation>公式编辑器</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <translation>公式</translation>
+    </message>
+    <message>
+        <source>plural</source>
+        <translation>复数</translation>
+    </message>
+    <message>
+        <source>Sequence Component</source>
+        <translation>序分量</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>谐波</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>常数</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>System Constants</source>
+        <translation>系统常数</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>函数</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Select Channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>Fromula Edit Zone</source>
+        <translation>公式编辑区</translation>
+    </message>
+    <message>
+        <source>Result Execution Zone</source>
+        <translation>结果执行区</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>Button</source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>Save Formula</source>
+        <translation>保存公式</translation>
+    </message>
+    <message>
+        <source>Load Formula</source>
+        <translation>加载公式</translation>
+    </message>
+    <message>
+        <source>Verify Formula</source>
+        <translation>校验公式</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>x is constant or expression, and calculation in radian</source>
+        <translation>x为常数或表达式，按弧度计算</translation>
+    </message>
+    <message>
+        <source>x is constant or expression</source>
+        <translation>x为常数或表达式</translation>
+    </message>
+    <message>
+        <source>x is a plural</source>
+        <translation>x为复数</translation>
+    </message>
+    <message>
+        <source>chA means Channel A, s means Sequence(Positive/Negative/Zero)</source>
+        <translation>chA表示A相通道，s表示序（正序/负序/零序）</translation>
+    </message>
+    <message>
+        <source>x means Channel, and n is the order of harmonic(1-99)</source>
+        <translation>x表示通道，n为谐波次数（1-99）</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>余弦</translation>
+    </message>
+    <message>
+        <source>anticosine</source>
+        <translation>反余弦</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>正弦</translation>
+    </message>
+    <message>
+        <source>arcsin</source>
+        <translation>反正弦</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>正切</translation>
+    </message>
+    <message>
+        <source>antitangent</source>
+        <translation>反正切</translation>
+    </message>
+    <message>
+        <source>cotangent</source>
+        <translation>余切</translation>
+    </message>
+    <message>
+        <source>anticotangent</source>
+        <translation>反余切</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>平方根</translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <translation>绝对值</translation>
+    </message>
+    <message>
+        <source>Exp</source>
+        <translation>指数</translation>
+    </message>
+    <message>
+        <source>Create Plural</source>
+        <translation>生成复数</translation>
+    </message>
+    <message>
+        <source>r means real, i means image, r and i are expression or constant</source>
+        <translation>r表示实部，i表示虚部，r和i为表达式或常数</translation>
+    </message>
+    <message>
+        <source>Create Real</source>
+        <translation>取实部</translation>
+    </message>
+    <message>
+        <source>Create Image</source>
+        <translation>取虚部</translation>
+    </message>
+    <message>
+        <source>Sequence Component Effective Value</source>
+        <translation>序分量有效值</translation>
+    </message>
+    <message>
+        <source>Sequence Component Real</source>
+        <translation>序分量实部</translation>
+    </message>
+    <message>
+        <source>Sequence Component Image</source>
+        <translation>序分量虚部</translation>
+    </message>
+    <message>
+        <source>Sequence Component Angle</source>
+        <translation>序分量相角</translation>
+    </message>
+    <message>
+        <source>Harmonic Effective Value</source>
+        <translation>谐波有效值</translation>
+    </message>
+    <message>
+        <source>Harmonic Real</source>
+        <translation>谐波实部</translation>
+    </message>
+    <message>
+        <source>Harmonic Image</source>
+        <translation>谐波虚部</translation>
+    </message>
+    <message>
+        <source>Harmonic Angle</source>
+        <translation>谐波相角</translation>
+    </message>
+    <message>
+        <source>base of natural logarithm</source>
+        <translation>自然对数的底</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Warning: The Variable</source>
+        <translation>警告：变量</translation>
+    </message>
+    <message>
+        <source>Is Empty!</source>
+        <translation>为空！</translation>
+    </message>
+    <message>
+        <source>Warning: The Formula</source>
+        <translation>警告：公式</translation>
+    </message>
+    <message>
+        <source>Warning: The Operator</source>
+        <translation>警告：运算符</translation>
+    </message>
+    <message>
+        <source>Warning: The Function</source>
+        <translation>警告：函数</translation>
+    </message>
+    <message>
+        <source>Warning: The Variable In Function Can Not Be Channel Name!</source>
+        <translation>警告：函数中的变量不能是通道名！</translation>
+    </message>
+    <message>
+        <source>Warning: The Name</source>
+        <translation>警告：名称</translation>
+    </message>
+    <message>
+        <source>is Invalid</source>
+        <translation>无效</translation>
+    </message>
+    <message>
+        <source>Warning: ^ Sholud have Two Operators!</source>
+        <translation>警告：^ 两侧应有操作数！</translation>
+    </message>
+    <message>
+        <source>Warning: The Formula is too long!</source>
+        <translation>警告：公式太长！</translation>
+    </message>
+    <message>
+        <source>Warning: Duplicate Variable Names!</source>
+        <translation>警告：变量名重复！</translation>
+    </message>
+    <message>
+        <source>OK: No Errors!</source>
+        <translation>正确：没有错误！</translation>
+    </message>
+    <message>
+        <source>The Formula is invalid!</source>
+        <translation>公式无效！</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Formula</source>
+        <comment>gongshi</comment>
+        <translation>公式</translation>
+    </message>
+    <message>
+        <source>Load File</source>
+        <translation>加载文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>打开失败</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaEditorForm</name>
+    <message>
+        <source>Dialog</source>
+        <translation>对话框</translation>
+    </message>
+    <message>
+        <source>Tab 1</source>
+        <translation>页 1</translation>
+    </message>
+    <message>
+        <source>Tab 2</source>
+        <translation>页 2</translation>
+    </message>
+    <message>
+        <source>function</source>
+        <translation>函数</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>discription</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>formula edit reign</source>
+        <translation>公式编辑区</translation>
+    </message>
+    <message>
+        <source>result view</source>
+        <translation>结果显示</translation>
+    </message>
+    <message>
+        <source>select channel</source>
+        <translation>选择通道</translation>
+    </message>
+    <message>
+        <source>channel name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>运算符</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>×</source>
+        <translation>×</translation>
+    </message>
+    <message>
+        <source>÷</source>
+        <translation>÷</translation>
+    </message>
+    <message>
+        <source>x^y</source>
+        <translation>x^y</translation>
+    </message>
+    <message>
+        <source>=</source>
+        <translation>=</translation>
+    </message>
+    <message>
+        <source>button </source>
+        <translation>按钮</translation>
+    </message>
+    <message>
+        <source>save formula</source>
+        <translation>保存公式</translation>
+    </message>
+    <message>
+        <source>load formula</source>
+        <translation>加载公式</translation>
+    </message>
+    <message>
+        <source>check phase</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>compute</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>Quillmark</source>
@@ -1868,6 +2587,13 @@
     <message>
         <source>Mark</source>
         <translation>标注</translation>
+    </message>
+</context>
+<context>
+    <name>VectorShowBase</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,141 @@
+#ifndef FORMULAEDITORDLG_H
+#define FORMULAEDITORDLG_H
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include "ccomtradefile.h"
+#include "formulatoken.h"
+#include "ui_formulaeditorform.h"
+
+class QHBoxLayout;
+class QTableWidget;
+class QTableWidgetItem;
+class QWidget;
+
+// The formula editor: the user writes formulas over the analogue channels of
+// a record, one per line, checks them, computes them and confirms them.
+//
+// The owner constructs the dialog, assigns the record to m_record, calls
+// InitFunctionTable, InitFunctionHelp and InitChannelTable in this order and
+// runs the dialog modally; when the run ends accepted it takes m_record
+// (with the channels the formulas generated) and m_resultNames back.
+class FormulaEditorDlg : public QDialog, public Ui::FormulaEditorForm
+{
+    Q_OBJECT
+public:
+    enum { TokenCount = 100 };
+
+    explicit FormulaEditorDlg(QWidget* parent = nullptr);
+    ~FormulaEditorDlg() override;
+
+    // Adds the pages "Sequence Component", "Harmonic", "Constant" and
+    // "Others" to the function tabs, sets the captions and headers, and
+    // connects the tables and buttons to the slots.
+    void InitFunctionTable();
+    // Fills the function tables with one help row per function or constant.
+    void InitFunctionHelp();
+    // Fills the channel table from m_record and builds m_channelPattern.
+    void InitChannelTable();
+    // Three new items in columns 0, 1 and 2 of the row, row height 20.
+    void AddHelpRow(QTableWidget* table, int row, QString function, QString name,
+                    QString description);
+
+    // Checks one expression; a fault appends its warning and a line break
+    // to m_message and sets m_hasError. True when it passes.
+    bool CheckFormula(QString formula);
+    // Converts one expression into m_postfix, ended by a token whose text is
+    // "#". Not available yet: the list is left empty (its first entry ends
+    // it) and a line on the debug output says so.
+    void ConvertToPostfix(QString formula);
+    // Evaluates m_postfix into m_resultText. Returns 0 when exactly one value
+    // is left; the status of a failure otherwise. Not available yet: always
+    // -1 (no value), m_resultText untouched.
+    int EvaluatePostfix();
+
+    // The word functions of the formula language (formulasyntax.h).
+    static bool IsWordAt(QString text, int& pos, QString name);
+    static QString WordAt(QString text, int pos);
+    static QString WordBefore(QString text, int pos);
+
+    // Function pages built in code.
+    QWidget* tab_4;
+    QWidget* tab_5;
+    QWidget* tab_6;
+    QWidget* tab_7;
+    QHBoxLayout* hboxLayout_4;
+    QHBoxLayout* hboxLayout_5;
+    QHBoxLayout* hboxLayout_6;
+    QHBoxLayout* hboxLayout_7;
+    QTableWidget* tableWidget_4;
+    QTableWidget* tableWidget_5;
+    QTableWidget* tableWidget_6;
+    QTableWidget* tableWidget_7;
+
+    // The working copy of the record: formulas refer to its analogue
+    // channels, generated channels are appended to it.
+    CComtradeFile m_record;
+    // Header items of the function table set up last, owned by it.
+    QTableWidgetItem* m_headerItem0;
+    QTableWidgetItem* m_headerItem1;
+    QTableWidgetItem* m_headerItem2;
+    // Last row item and header item of the channel table, owned by it.
+    QTableWidgetItem* m_channelItem;
+    QTableWidgetItem* m_channelHeaderItem;
+    // Whole-word patterns of the one-, two- and four-argument functions and
+    // of the constants, matched against a help row's name.
+    QString m_func1Pattern;
+    QString m_func2Pattern;
+    QString m_func4Pattern;
+    QString m_constPattern;
+    // The analogue channel names, escaped and joined by "|".
+    QString m_channelPattern;
+    // Output names of the current run, one per line while computing.
+    QStringList m_varNames;
+    // Result text of each evaluated line of the current run.
+    QStringList m_resultTexts;
+    // Warnings and texts of the current check or compute run.
+    QString m_message;
+    bool m_hasError;
+    // A compute run evaluated the lines at least once.
+    bool m_computed;
+    // A harmonic or sequence function generated a channel.
+    bool m_channelMade;
+    FORMULATOKEN m_postfix[TokenCount];
+    QString m_resultText;
+    QString m_outputName;
+    // m_varNames as the user confirmed them.
+    QStringList m_resultNames;
+    int m_channelFormulaCount;
+
+public slots:
+    void formItemDoubleClicked(QTableWidgetItem* item);
+    void channelItemDoubleCilcked(QTableWidgetItem* item);
+    void addButtonClicked();
+    void subButtonClicked();
+    void multButtonClicked();
+    void divButtonClicked();
+    void powerButtonClicked();
+    void equButtonClicked();
+    void saveButtonClicked();
+    void loadButtonClicked();
+    void checkButtonClicked();
+    void computeButtonClicked();
+    void confirmButtonClicked();
+    void cancelButtonClicked();
+
+private:
+    // The check pass shared by check and compute: clears the result view,
+    // resets the run, checks every line and shows the warnings, or the
+    // duplicate warning alone. True when two lines define the same name.
+    bool CheckLines(const QStringList& lines);
+    // The compute run. False when it stopped at duplicate names or an
+    // invalid formula, before evaluating anything.
+    bool Compute();
+    // Inserts the text at the formula area's cursor, replacing a selection.
+    void InsertText(const QString& text);
+    QStringList FormulaLines() const;
+};
+
+#endif // FORMULAEDITORDLG_H

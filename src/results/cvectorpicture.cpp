@@ -1,0 +1,379 @@
+#include "cvectorpicture.h"
+
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QPainter>
+#include <QPolygon>
+#include <cmath>
+
+#include "chartbevel.h"
+#include "charttext.h"
+#include "cuiseam.h"
+#include "cvectorshowset.h"
+#include "paramgroup.h"
+#include "safecast.h"
+#include "vectorgeometry.h"
+
+namespace {
+
+const QString kNoUnit = QStringLiteral("NoUnit");
+
+// Element 0 of a series when it exists and is finite.
+bool FirstFinite(const QVector<double>& series, double& value)
+{
+    if (series.isEmpty() || !std::isfinite(series.first()))
+        return false;
+    value = series.first();
+    return true;
+}
+
+// The groups named prefix0, prefix1, ... (second name part empty), up to the
+// first number that has none.
+QList<const ParamGroup*> NumberedGroups(const ParamGroupList& document, const QString& prefix)
+{
+    QList<const ParamGroup*> groups;
+    for (int i = 0;; ++i) {
+        const int index = document.FindGroup(prefix + QString::number(i), QString());
+        if (index < 0)
+            return groups;
+        groups.append(&document.at(index));
+    }
+}
+
+QString UnitKey(const CVectorItem& item)
+{
+    return item.m_unit.isEmpty() ? kNoUnit : item.m_unit;
+}
+
+} // namespace
+
+CVectorPicture::CVectorPicture(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    resize(QSize(180, 300).expandedTo(minimumSizeHint()));
+
+    m_attr.m_title = tr("Vectogram");
+    m_attr.m_backColor = Qt::white;
+    m_attr.m_axisColor = QColor(214, 214, 159);
+    m_attr.m_showAxis = true;
+    m_attr.m_showTitle = true;
+    m_attr.m_showName = true;
+    m_attr.m_showPath = true;
+    m_attr.m_nameZoneLocation = 2;
+    m_attr.m_playSpeed = 1.0;
+    m_attr.m_baseIndex = -1;
+    m_attr.m_width = 600;
+    m_attr.m_height = 400;
+
+    const QList<QStringList> units = {
+        {tr("Ampere"), tr("Kilo-Ampere"), QStringLiteral("A"), QStringLiteral("KA")},
+        {tr("Volt", "fu"), tr("Volt", "fute"), tr("Kilo-Volt"), QStringLiteral("V"),
+         QStringLiteral("KV")},
+        {tr("Watt"), tr("Kilo-Watt"), QStringLiteral("W"), QStringLiteral("KW")},
+        {tr("Degree"), tr("Kilo-Degree")},
+    };
+    for (const QStringList& names : units) {
+        CVectorAxis axis;
+        axis.m_units = names;
+        axis.m_maxAmplitude = 1000;
+        axis.m_amplitudeCells = 4;
+        axis.m_angleCells = 4;
+        m_axes.append(axis);
+    }
+    for (int i = 0; i < 4; ++i) {
+        CVectorZone zone;
+        zone.m_name = tr("Zone") + QString::number(i);
+        zone.m_startAngle = 60.0 * i;
+        zone.m_endAngle = 60.0 * i + 30;
+        zone.m_lowerBound = 40.0;
+        zone.m_upperBound = 100.0;
+        zone.m_fillColor = QColor(255 - 15 * i, 35 * i, 10 * i);
+        zone.m_lineColor = QColor(15 * i, 255 - 35 * i, 10 * i);
+        m_zones.append(zone);
+    }
+}
+
+CVectorPicture::~CVectorPicture() = default;
+
+void CVectorPicture::SetVectors(const QList<CVectorItem>& vectors)
+{
+    m_vectors = vectors;
+    const int n = m_vectors.size();
+    if (n != m_attr.m_names.size()) {
+        m_attr.m_names.clear();
+        m_attr.m_selection = QBitArray(n, true);
+        for (const CVectorItem& item : qAsConst(m_vectors))
+            m_attr.m_names.append(item.m_name);
+    } else {
+        // The name list can be longer than the bits only when a caller broke
+        // the pairing; the bits follow the names again from here.
+        if (m_attr.m_selection.size() != n)
+            m_attr.m_selection.resize(n);
+        for (int i = 0; i < n; ++i) {
+            if (m_attr.m_names.at(i) != m_vectors.at(i).m_name) {
+                m_attr.m_names[i] = m_vectors.at(i).m_name;
+                m_attr.m_selection.setBit(i);
+            }
+        }
+    }
+    RecalAmplitude();
+    repaint();
+}
+
+void CVectorPicture::RecalAmplitude()
+{
+    m_unitMax.clear();
+    m_unitMax.insert(kNoUnit, kMinUnitMax);
+    for (const CVectorItem& item : qAsConst(m_vectors)) {
+        const QString unit = UnitKey(item);
+        auto it = m_unitMax.find(unit);
+        if (it == m_unitMax.end())
+            it = m_unitMax.insert(unit, kMinUnitMax);
+        double m = it.value();
+        for (double v : item.m_amplitude) {
+            // A sample without a number must not decide the scale.
+            if (std::isfinite(v) && std::fabs(v) > m)
+                m = std::fabs(v);
+        }
+        if (m > it.value())
+            it.value() = m;
+    }
+}
+
+void CVectorPicture::Draw(QPainter& painter)
+{
+    const QPen startPen = painter.pen();
+    const VectorGeometry g = ComputeVectorGeometry(size());
+    const QPoint centre = g.centre;
+
+    // 1. The frame; its outline is covered by the bevel below.
+    painter.setBrush(QBrush(m_attr.m_backColor, Qt::SolidPattern));
+    painter.drawRect(g.frame);
+
+    // 3. The amplitude circles of the first axis.
+    const QPen axisPen(QBrush(m_attr.m_axisColor), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter.setPen(axisPen);
+    const int cells = m_axes.isEmpty() ? 0 : m_axes.first().m_amplitudeCells;
+    for (int k = 1; k <= cells; ++k) {
+        const double w = double(g.side) * k / cells;
+        painter.drawArc(QRectF(centre.x() - w / 2.0, centre.y() - w / 2.0, w, w), 0, 360 * 16);
+    }
+
+    // 5. The axes with their arrow heads.
+    painter.drawLine(centre + QPoint(0, g.halfY), centre - QPoint(0, g.halfY));
+    painter.drawLine(centre - QPoint(g.halfX, 0), centre + QPoint(g.halfX, 0));
+    painter.setBrush(QBrush(m_attr.m_backColor, Qt::SolidPattern));
+    const QPoint up = centre - QPoint(0, g.halfY);
+    painter.drawConvexPolygon(QPolygon({up, up + QPoint(-2, 5), up + QPoint(2, 5)}));
+    const QPoint east = centre + QPoint(g.halfX, 0);
+    painter.drawConvexPolygon(QPolygon({east, east + QPoint(-5, -2), east + QPoint(-5, 2)}));
+
+    // 6. The reference angle: that of the reference vector while it is selected.
+    const QBitArray& sel = m_attr.m_selection;
+    const int base = m_attr.m_baseIndex;
+    double a0 = 0.0;
+    if (base >= 0 && base < sel.size() && base < m_vectors.size() && sel.testBit(base)) {
+        if (!FirstFinite(m_vectors.at(base).m_angle, a0))
+            a0 = 0.0;
+    }
+
+    // 7. The selected vectors; one beyond the last selection bit counts as
+    // selected. A vector without a usable magnitude or angle is left out.
+    const QFontMetrics metrics(painter.font());
+    for (int i = 0; i < m_vectors.size(); ++i) {
+        if (i < sel.size() && !sel.testBit(i))
+            continue;
+        const CVectorItem& item = m_vectors.at(i);
+        double amplitude = 0.0;
+        double angle = 0.0;
+        if (!FirstFinite(item.m_amplitude, amplitude) || !FirstFinite(item.m_angle, angle))
+            continue;
+        const double scale = m_unitMax.value(UnitKey(item), 1.0);
+        const QPen pen(QBrush(item.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setBrush(QBrush(item.m_color, Qt::SolidPattern));
+        const double a = angle - a0;
+        const double len = VectorLength(amplitude, g.radius, scale);
+        const int tip = TruncToInt(len);
+        const int back = TruncToInt(len - 5);
+
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(-a);
+        painter.drawLine(QPoint(0, 0), QPoint(tip, 0));
+        painter.drawConvexPolygon(QPolygon({QPoint(tip, 0), QPoint(back, -2), QPoint(back, 2)}));
+        painter.restore();
+
+        const QPointF p = VectorTip(centre, len, a);
+        const QRect label(TruncToInt(p.x()), TruncToInt(p.y()),
+                          metrics.horizontalAdvance(item.m_name), 20);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         item.m_name);
+    }
+
+    // 9, 10. The bevel around the frame, then the pen the painter came with.
+    DrawChartBevel(painter, g.frame);
+    painter.setPen(startPen);
+}
+
+void CVectorPicture::LoadAttributes(const ParamGroupList& document)
+{
+    const auto text = [&document](const QString& key, const char* defaultValue) {
+        return document.GetValue(key, QString::fromLatin1(defaultValue));
+    };
+    m_attr.m_title = text(tr("Window Title"), "");
+    m_attr.m_width = IntFromText(text(tr("Window Width"), "600"));
+    m_attr.m_height = IntFromText(text(tr("Window Height"), "400"));
+    m_attr.m_backColor = ColorFromText(text(tr("Background Color"), "255,0,0"));
+    m_attr.m_axisColor = ColorFromText(text(tr("Axis Color"), "0,255,0"));
+    m_attr.m_showAxis = FlagFromText(text(tr("Show Axis"), "true"));
+    m_attr.m_showTitle = FlagFromText(text(tr("Show Title"), "true"));
+    m_attr.m_showName = FlagFromText(text(tr("Show Vector Name"), "true"));
+    m_attr.m_showPath = FlagFromText(text(tr("Show Vector Path"), "true"));
+    m_attr.m_nameZoneLocation = IntFromText(text(tr("Vector Name Zone Location"), "2"));
+    m_attr.m_playSpeed = NumberFromText(text(tr("Play Speed"), "1"));
+
+    m_axes.clear();
+    for (const ParamGroup* g : NumberedGroups(document, tr("Axis"))) {
+        const ParamGroup& group = *g;
+        CVectorAxis axis;
+        axis.m_units = QStringList(group.GetValue(tr("Unit"), QString()));
+        axis.m_maxAmplitude = NumberFromText(group.GetValue(tr("Max Amplitude"), QString()));
+        axis.m_amplitudeCells = IntFromText(group.GetValue(tr("Amplitude Cell Count"), QString()));
+        axis.m_angleCells = IntFromText(group.GetValue(tr("Angle Cell Count"), QString()));
+        m_axes.append(axis);
+    }
+
+    m_zones.clear();
+    const QString defaultZoneColor = QStringLiteral("0,255,0");
+    for (const ParamGroup* g : NumberedGroups(document, tr("Vector Zone"))) {
+        const ParamGroup& group = *g;
+        CVectorZone zone;
+        zone.m_name = group.GetValue(tr("Zone Name"), QString());
+        zone.m_startAngle = NumberFromText(group.GetValue(tr("Start Angle"), QString()));
+        zone.m_endAngle = NumberFromText(group.GetValue(tr("End Angle"), QString()));
+        zone.m_lowerBound = NumberFromText(group.GetValue(tr("Amplitude Lower Bound"), QString()));
+        zone.m_upperBound = NumberFromText(group.GetValue(tr("Amplitude Upper Bound"), QString()));
+        zone.m_fillColor = ColorFromText(group.GetValue(tr("Fill Color"), defaultZoneColor));
+        zone.m_lineColor = ColorFromText(group.GetValue(tr("Line Color"), defaultZoneColor));
+        m_zones.append(zone);
+    }
+    repaint();
+}
+
+void CVectorPicture::SaveAttributes(ParamGroupList& document) const
+{
+    ParamGroup& display = document[document.AddGroup(
+        tr("Vectogram Display Attribute"), tr("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"))];
+    display.SetValue(tr("Window Title"), m_attr.m_title);
+    display.SetValue(tr("Window Width"), QString::number(m_attr.m_width));
+    display.SetValue(tr("Window Height"), QString::number(m_attr.m_height));
+    display.SetValue(tr("Background Color"), ColorToText(m_attr.m_backColor));
+    display.SetValue(tr("Axis Color"), ColorToText(m_attr.m_axisColor));
+    display.SetValue(tr("Show Axis"), FlagToText(m_attr.m_showAxis));
+    display.SetValue(tr("Show Title"), FlagToText(m_attr.m_showTitle));
+    display.SetValue(tr("Show Vector Name"), FlagToText(m_attr.m_showName));
+    display.SetValue(tr("Show Vector Path"), FlagToText(m_attr.m_showPath));
+    display.SetValue(tr("Vector Name Zone Location"), QString::number(m_attr.m_nameZoneLocation));
+    display.SetValue(tr("Play Speed"), NumberToText(m_attr.m_playSpeed));
+
+    for (int i = 0; i < m_axes.size(); ++i) {
+        const CVectorAxis& axis = m_axes.at(i);
+        ParamGroup& group =
+            document[document.AddGroup(tr("Axis") + QString::number(i), QString())];
+        group.SetValue(tr("Unit"), axis.m_units.value(0));
+        group.SetValue(tr("Max Amplitude"), NumberToText(axis.m_maxAmplitude));
+        group.SetValue(tr("Amplitude Cell Count"), QString::number(axis.m_amplitudeCells));
+        group.SetValue(tr("Angle Cell Count"), QString::number(axis.m_angleCells));
+    }
+    for (int i = 0; i < m_zones.size(); ++i) {
+        const CVectorZone& zone = m_zones.at(i);
+        ParamGroup& group =
+            document[document.AddGroup(tr("Vector Zone") + QString::number(i), QString())];
+        group.SetValue(tr("Zone Name"), zone.m_name);
+        group.SetValue(tr("Start Angle"), NumberToText(zone.m_startAngle));
+        group.SetValue(tr("End Angle"), NumberToText(zone.m_endAngle));
+        group.SetValue(tr("Amplitude Lower Bound"), NumberToText(zone.m_lowerBound));
+        group.SetValue(tr("Amplitude Upper Bound"), NumberToText(zone.m_upperBound));
+        group.SetValue(tr("Fill Color"), ColorToText(zone.m_fillColor));
+        group.SetValue(tr("Line Color"), ColorToText(zone.m_lineColor));
+    }
+}
+
+void CVectorPicture::EditAttributes()
+{
+    // The attribute dialog that edits the axes, zones and display fields
+    // belongs to the phasor window and is not part of the program yet; until
+    // it is, editing leaves the diagram as it is.
+}
+
+int CVectorPicture::ShowPicture()
+{
+    show();
+    return 0;
+}
+
+void CVectorPicture::Resize(const QSize& newSize)
+{
+    resize(newSize.expandedTo(minimumSizeHint()));
+    update();
+}
+
+void CVectorPicture::Print()
+{
+    // The diagram has no printed form.
+}
+
+QMenu* CVectorPicture::CreateContextMenu()
+{
+    auto* menu = new QMenu(this);
+    QAction* attribute = menu->addAction(tr("Attribute"));
+    attribute->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(attribute, &QAction::triggered, this, &CVectorPicture::OnShowProperty);
+    QAction* selections = menu->addAction(tr("Show Selections"));
+    selections->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(selections, &QAction::triggered, this, &CVectorPicture::onSelectShow);
+    return menu;
+}
+
+void CVectorPicture::onSelectShow()
+{
+    CVectorShowSet dialog(this);
+    dialog.SetAttr(m_attr);
+    dialog.InitControls();
+    if (ExecDialog(&dialog) == QDialog::Accepted) {
+        m_attr = dialog.Attr();
+        repaint();
+    }
+}
+
+void CVectorPicture::OnShowProperty()
+{
+    EditAttributes();
+}
+
+void CVectorPicture::OnPrint()
+{
+    Print();
+}
+
+void CVectorPicture::languageChange()
+{
+    // Every drawn text is a vector name; nothing to translate again.
+}
+
+void CVectorPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    Draw(painter);
+    painter.end();
+}
+
+void CVectorPicture::contextMenuEvent(QContextMenuEvent*)
+{
+    QMenu* menu = CreateContextMenu();
+    menu->exec(QCursor::pos());
+    delete menu;
+}

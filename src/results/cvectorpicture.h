@@ -1,0 +1,74 @@
+#ifndef CVECTORPICTURE_H
+#define CVECTORPICTURE_H
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+
+#include "vectorrecords.h"
+
+class ParamGroupList;
+class QMenu;
+class QPainter;
+
+// The phasor diagram: every selected vector is an arrow from a common centre,
+// scaled per unit so that the largest amplitude of its unit reaches the
+// outermost circle, turned by its angle less the reference vector's angle and
+// labelled with its name at the tip. It owns the unit axes, the zones and the
+// display attributes; of these only the background and axis colours, the
+// selection, the reference and the first axis's circle count are drawn.
+class CVectorPicture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CVectorPicture(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CVectorPicture() override;
+
+    // Takes the vectors; the selection bit of a vector whose name is new is
+    // set, the others keep theirs (all are set again when the count changes).
+    void SetVectors(const QList<CVectorItem>& vectors);
+    QList<CVectorItem> GetVectors() const { return m_vectors; }
+
+    // Display keys from the document's first group, axes from "Axis0",
+    // "Axis1", ... and zones from "Vector Zone0", ... while they exist.
+    void LoadAttributes(const ParamGroupList& document);
+    // Writes the display group, the axis groups and the zone groups.
+    void SaveAttributes(ParamGroupList& document) const;
+    void EditAttributes();
+    int ShowPicture();
+    void Draw(QPainter& painter);
+    void Resize(const QSize& size);
+    void Print();
+
+    // The right-click menu, owned by this widget; the caller deletes it.
+    QMenu* CreateContextMenu();
+
+    const QList<CVectorAxis>& Axes() const { return m_axes; }
+    const QList<CVectorZone>& Zones() const { return m_zones; }
+    const CVectorAttr& Attr() const { return m_attr; }
+    // Largest absolute amplitude per unit ("NoUnit" for an empty one).
+    const QHash<QString, double>& UnitMax() const { return m_unitMax; }
+
+    // The floor of every unit's largest amplitude, so that no scale is 0.
+    static constexpr double kMinUnitMax = 0.00001;
+
+public slots:
+    virtual void onSelectShow();
+    virtual void OnShowProperty();
+    virtual void OnPrint();
+    virtual void languageChange();
+    void RecalAmplitude();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    QList<CVectorItem> m_vectors;
+    QList<CVectorAxis> m_axes;
+    QList<CVectorZone> m_zones;
+    CVectorAttr m_attr;
+    QHash<QString, double> m_unitMax;
+};
+
+#endif // CVECTORPICTURE_H

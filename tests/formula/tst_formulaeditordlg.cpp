@@ -1,0 +1,684 @@
+// The formula editor dialog: construction, function and channel tables,
+// insertion by double click and operator buttons, check, compute, confirm
+// and cancel, and the formula files, with boxes and file names answered
+// through the seam.
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QTextCodec>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+#include "formulaeditordlg.h"
+#include "quilltest.h"
+
+namespace {
+
+// A dialog as its owner prepares it: record assigned, tables filled.
+std::unique_ptr<FormulaEditorDlg> Editor(const QStringList& channels = {"Ia", "Ib", "Ic"})
+{
+    auto dialog = std::make_unique<FormulaEditorDlg>();
+    for (const QString& name : channels) {
+        CAnaChannel channel;
+        channel.m_name = name;
+        dialog->m_record.m_analogs.append(channel);
+    }
+    dialog->m_record.m_analogCount = channels.size();
+    dialog->InitFunctionTable();
+    dialog->InitFunctionHelp();
+    dialog->InitChannelTable();
+    return dialog;
+}
+
+void Show(FormulaEditorDlg& dialog)
+{
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+}
+
+// A real double click on the cell, with its page brought to the front.
+void DoubleClickCell(FormulaEditorDlg& dialog, QTableWidget* table, int row, int column)
+{
+    for (int page = 0; page < dialog.tabWidget->count(); ++page) {
+        if (dialog.tabWidget->widget(page)->isAncestorOf(table))
+            dialog.tabWidget->setCurrentIndex(page);
+    }
+    QTableWidgetItem* item = table->item(row, column);
+    QVERIFY(item);
+    table->scrollToItem(item);
+    const QPoint centre = table->visualItemRect(item).center();
+    QVERIFY(table->viewport()->rect().contains(centre));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+QStringList Column0(const QTableWidget* table)
+{
+    QStringList texts;
+    for (int row = 0; row < table->rowCount(); ++row)
+        texts.append(table->item(row, 0) ? table->item(row, 0)->text() : QString());
+    return texts;
+}
+
+QStringList Headers(const QTableWidget* table)
+{
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts.append(table->horizontalHeaderItem(column)->text());
+    return texts;
+}
+
+QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Puts the local 8-bit encoding back when a test changed it.
+struct LocaleCodecScope
+{
+    explicit LocaleCodecScope(const char* name)
+    {
+        QTextCodec::setCodecForLocale(QTextCodec::codecForName(name));
+    }
+    ~LocaleCodecScope() { QTextCodec::setCodecForLocale(nullptr); }
+};
+
+// Shows the disambiguation of the editor's "Formula" in its translation.
+class FilterTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int = -1) const override
+    {
+        if (QByteArray(context) != "FormulaEditorDlg" || QByteArray(source) != "Formula"
+            || !disambiguation)
+            return QString();
+        return QStringLiteral("Formula[%1]").arg(QString::fromLatin1(disambiguation));
+    }
+};
+
+const char kOk[] = "OK: No Errors!\n";
+const char kDuplicate[] = "Warning: Duplicate Variable Names!\n";
+
+} // namespace
+
+class TestFormulaEditorDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QuillTest::seam().clear(); }
+
+    void construction()
+    {
+        FormulaEditorDlg dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("FormulaEditorForm"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Formula Editor"));
+        QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(dialog.size(), QSize(713, 784));
+        // The form's own texts stand until the tables are set up.
+        QCOMPARE(dialog.label_2->text(), QStringLiteral("formula edit reign"));
+        QCOMPARE(dialog.groupBox_2->title(), QStringLiteral("button "));
+        QCOMPARE(dialog.checkButton->text(), QStringLiteral("check phase"));
+        QCOMPARE(dialog.multButton->text(), QString::fromUtf8("×"));
+        QCOMPARE(dialog.divButton->text(), QString::fromUtf8("÷"));
+        QCOMPARE(dialog.powerButton->text(), QStringLiteral("x^y"));
+        QCOMPARE(Headers(dialog.tableWidget),
+                 (QStringList{"function", "name", "discription"}));
+        QVERIFY(dialog.textBrowser->isReadOnly());
+
+        QCOMPARE(dialog.m_func1Pattern,
+                 QStringLiteral("\\b(sin|asin|cos|acos|tan|atan|cot|acot|sqrt|abs|complex_r|"
+                                "complex_i|exp)\\b"));
+        QCOMPARE(dialog.m_func2Pattern,
+                 QStringLiteral("\\b(complex|harm_s|harm_e|harm_r|harm_i|harm_a)\\b"));
+        QCOMPARE(dialog.m_func4Pattern, QStringLiteral("\\b(seq_e|seq_r|seq_i|seq_a)\\b"));
+        QCOMPARE(dialog.m_constPattern, QStringLiteral("\\b(PI|SQRT2|SQRT3|EXP)\\b"));
+        QVERIFY(!dialog.m_hasError);
+        QVERIFY(!dialog.m_computed);
+        QVERIFY(!dialog.m_channelMade);
+        QVERIFY(dialog.m_resultNames.isEmpty());
+        for (const FORMULATOKEN& token : dialog.m_postfix) {
+            QCOMPARE(token.m_kind, 0);
+            QCOMPARE(token.m_value, 0.0);
+            QCOMPARE(token.m_function, 0);
+            QVERIFY(token.m_text.isNull() && token.m_name.isNull());
+        }
+    }
+
+    void functionPages()
+    {
+        auto dialog = Editor();
+        QTabWidget* tabs = dialog->tabWidget;
+        QCOMPARE(tabs->count(), 6);
+        const QStringList titles{"Formula", "plural", "Sequence Component",
+                                 "Harmonic", "Constant", "Others"};
+        const QList<QTableWidget*> tables{dialog->tableWidget, dialog->tableWidget_3,
+                                          dialog->tableWidget_4, dialog->tableWidget_5,
+                                          dialog->tableWidget_6, dialog->tableWidget_7};
+        const QList<int> rows{11, 3, 4, 4, 4, 0};
+        for (int page = 0; page < tabs->count(); ++page) {
+            QCOMPARE(tabs->tabText(page), titles.at(page));
+            QVERIFY(tabs->widget(page)->isAncestorOf(tables.at(page)));
+            QCOMPARE(tables.at(page)->rowCount(), rows.at(page));
+            QCOMPARE(tables.at(page)->columnWidth(0), 80);
+            QCOMPARE(tables.at(page)->columnWidth(1), 80);
+            QCOMPARE(tables.at(page)->columnWidth(2), 230);
+            QCOMPARE(tables.at(page)->editTriggers(), QAbstractItemView::NoEditTriggers);
+            const QStringList headers = page == 4
+                ? QStringList{"System Constants", "Value", "Description"}
+                : QStringList{"Function", "Name", "Description"};
+            QCOMPARE(Headers(tables.at(page)), headers);
+        }
+        QCOMPARE(tabs->widget(5)->objectName(), QStringLiteral("tab_7"));
+
+        QCOMPARE(Column0(dialog->tableWidget),
+                 (QStringList{"cos(x)", "acos(x)", "sin(x)", "asin(x)", "tan(x)", "atan(x)",
+                              "cot(x)", "acot(x)", "sqrt(x)", "abs(x)", "exp(x)"}));
+        QCOMPARE(Column0(dialog->tableWidget_3),
+                 (QStringList{"complex(r,i)", "complex_r(x)", "complex_i(x)"}));
+        QCOMPARE(Column0(dialog->tableWidget_4),
+                 (QStringList{"seq_e(chA,chB,chC,s)", "seq_r(chA,chB,chC,s)",
+                              "seq_i(chA,chB,chC,s)", "seq_a(chA,chB,chC,s)"}));
+        QCOMPARE(Column0(dialog->tableWidget_5),
+                 (QStringList{"harm_e(x,n)", "harm_r(x,n)", "harm_i(x,n)", "harm_a(x,n)"}));
+        QCOMPARE(Column0(dialog->tableWidget_6), (QStringList{"PI", "SQRT2", "SQRT3", "EXP"}));
+        QCOMPARE(dialog->tableWidget->item(8, 1)->text(), QStringLiteral("square root"));
+        QCOMPARE(dialog->tableWidget_6->item(1, 1)->text(), QStringLiteral("1.414214"));
+        QCOMPARE(dialog->tableWidget_6->item(3, 2)->text(),
+                 QStringLiteral("base of natural logarithm"));
+        QCOMPARE(dialog->tableWidget_6->rowHeight(3), 20);
+
+        QCOMPARE(dialog->label_2->text(), QStringLiteral("Fromula Edit Zone"));
+        QCOMPARE(dialog->groupBox_2->title(), QStringLiteral("Button"));
+        QCOMPARE(dialog->checkButton->text(), QStringLiteral("Verify Formula"));
+        QCOMPARE(dialog->computeButton->text(), QStringLiteral("Execution"));
+        QCOMPARE(dialog->confirmButton->text(), QStringLiteral("OK"));
+
+        // The "Others" page takes no double click.
+        dialog->tableWidget_7->setRowCount(1);
+        auto* item = new QTableWidgetItem(QStringLiteral("PI"));
+        dialog->tableWidget_7->setItem(0, 0, item);
+        emit dialog->tableWidget_7->itemDoubleClicked(item);
+        QCOMPARE(dialog->textEdit->toPlainText(), QString());
+    }
+
+    void channelTable_data()
+    {
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("three") << QStringList{"Ia", "Ib", "Ic"} << QStringList{"Ia", "Ib", "Ic"}
+                               << "Ia|Ib|Ic";
+        QTest::newRow("signs escaped") << QStringList{"I(a)", "U.a"} << QStringList{"I(a)", "U.a"}
+                                       << "I\\(a\\)|U\\.a";
+        QTest::newRow("none") << QStringList() << QStringList{"a"} << "";
+    }
+    void channelTable()
+    {
+        QFETCH(QStringList, channels);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, pattern);
+        auto dialog = Editor(channels);
+        QTableWidget* table = dialog->tableWidget_2;
+        QCOMPARE(Column0(table), rows);
+        QCOMPARE(dialog->m_channelPattern, pattern);
+        QCOMPARE(Headers(table), QStringList{"Channel Name"});
+        QCOMPARE(table->columnWidth(0), 240);
+        QCOMPARE(table->rowHeight(rows.size() - 1), 20);
+        QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(dialog->m_channelItem, table->item(rows.size() - 1, 0));
+    }
+
+    void functionDoubleClick_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        // The cursor lands after the name, the bracket and one blank.
+        QTest::newRow("acos by its name cell") << 0 << 1 << 1 << 1 << "acos(  )" << 4 + 2;
+        QTest::newRow("exp by its description") << 0 << 10 << 2 << 1 << "exp(  )" << 3 + 2;
+        QTest::newRow("complex") << 1 << 0 << 0 << 1 << "complex( , )" << 7 + 2;
+        QTest::newRow("complex_i") << 1 << 2 << 0 << 1 << "complex_i(  )" << 9 + 2;
+        QTest::newRow("seq_a") << 2 << 3 << 0 << 1 << "seq_a( , , , )" << 5 + 2;
+        QTest::newRow("harm_e") << 3 << 0 << 0 << 1 << "harm_e( , )" << 6 + 2;
+        QTest::newRow("constant EXP") << 4 << 3 << 0 << 1 << " EXP " << 5;
+        QTest::newRow("constant PI") << 4 << 0 << 2 << 1 << " PI " << 4;
+        // The second insertion goes inside the first brackets, and the cursor
+        // inside the brackets just inserted.
+        QTest::newRow("acos twice") << 0 << 1 << 0 << 2 << "acos( acos(  ) )" << 6 + 4 + 2;
+    }
+    void functionDoubleClick()
+    {
+        QFETCH(int, page);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(int, times);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        auto dialog = Editor();
+        Show(*dialog);
+        const QList<QTableWidget*> tables{dialog->tableWidget, dialog->tableWidget_3,
+                                          dialog->tableWidget_4, dialog->tableWidget_5,
+                                          dialog->tableWidget_6};
+        for (int i = 0; i < times; ++i)
+            DoubleClickCell(*dialog, tables.at(page), row, column);
+        QCOMPARE(dialog->textEdit->toPlainText(), text);
+        QCOMPARE(dialog->textEdit->textCursor().position(), cursor);
+    }
+
+    void doubleClickReplacesSelection()
+    {
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->textEdit->setPlainText(QStringLiteral("Y = xyz"));
+        QTextCursor cursor = dialog->textEdit->textCursor();
+        cursor.setPosition(4);
+        cursor.setPosition(7, QTextCursor::KeepAnchor);
+        dialog->textEdit->setTextCursor(cursor);
+        DoubleClickCell(*dialog, dialog->tableWidget, 2, 0);
+        QCOMPARE(dialog->textEdit->toPlainText(), QStringLiteral("Y = sin(  )"));
+        QCOMPARE(dialog->textEdit->textCursor().position(), 4 + 3 + 2);
+    }
+
+    void channelDoubleClick_data()
+    {
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("IA") << QStringList{"IA", "IB"} << 0 << "\"IA\"";
+        QTest::newRow("Ib") << QStringList{"Ia", "Ib", "Ic"} << 1 << "\"Ib\"";
+        QTest::newRow("no channels") << QStringList() << 0 << "\"a\"";
+    }
+    void channelDoubleClick()
+    {
+        QFETCH(QStringList, channels);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        auto dialog = Editor(channels);
+        Show(*dialog);
+        DoubleClickCell(*dialog, dialog->tableWidget_2, row, 0);
+        QCOMPARE(dialog->textEdit->toPlainText(), text);
+        QCOMPARE(dialog->textEdit->textCursor().position(), text.size());
+    }
+
+    void operatorButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("add") << "addButton" << " + ";
+        QTest::newRow("sub") << "subButton" << " - ";
+        QTest::newRow("mult") << "multButton" << QString::fromUtf8(" × ");
+        QTest::newRow("div") << "divButton" << " / ";
+        QTest::newRow("power") << "powerButton" << " ^ ";
+        QTest::newRow("equ") << "equButton" << " = ";
+    }
+    void operatorButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, inserted);
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->textEdit->setPlainText(QStringLiteral("ab"));
+        QTextCursor cursor = dialog->textEdit->textCursor();
+        cursor.setPosition(1);
+        dialog->textEdit->setTextCursor(cursor);
+        auto* pushButton = dialog->findChild<QPushButton*>(button);
+        QVERIFY(pushButton);
+        QTest::mouseClick(pushButton, Qt::LeftButton);
+        QCOMPARE(dialog->textEdit->toPlainText(), QStringLiteral("a") + inserted + "b");
+        QCOMPARE(dialog->textEdit->textCursor().position(), 1 + inserted.size());
+    }
+
+    // One rejection appends one line and sets the flag; a pass changes
+    // neither.
+    void checkFormulaMember()
+    {
+        auto dialog = Editor();
+        dialog->m_message = QStringLiteral("before\n");
+        QVERIFY(dialog->CheckFormula(QStringLiteral("sin(\"Ia\") + 2")));
+        QCOMPARE(dialog->m_message, QStringLiteral("before\n"));
+        QVERIFY(!dialog->m_hasError);
+        QVERIFY(!dialog->CheckFormula(QStringLiteral("\"Ix\"")));
+        QCOMPARE(dialog->m_message,
+                 QStringLiteral("before\nWarning: The Name Ix is Invalid!\n"));
+        QVERIFY(dialog->m_hasError);
+        QVERIFY(dialog->CheckFormula(QStringLiteral("2")));
+        QVERIFY(dialog->m_hasError);
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("hasError");
+        QTest::newRow("duplicate") << "Y = 1\n Y = 2" << kDuplicate << false;
+        QTest::newRow("duplicate over warnings") << "Y = exp+2\nY = 2--3" << kDuplicate << true;
+        QTest::newRow("case differs") << "Y = 1\ny = 2" << kOk << false;
+        QTest::newRow("sound lines") << "a = 2\nb = a*3\n\n2 * \"Ib\" + sin(\"Ia\")\n" << kOk
+                                     << false;
+        QTest::newRow("name of a later line") << "b = a*2\na = 1"
+                                              << "Warning: The Name a is Invalid!\n" << true;
+        QTest::newRow("one warning per line")
+            << "x = exp+2\n2--3\nz = 1"
+            << "Warning: The Function exp should be followed by bracket!\n"
+               "Warning: The Operator -- can not be used continuously!\n"
+            << true;
+        QTest::newRow("bracket left open") << "Y = (1+2"
+                                           << "Warning: The Formula (1+2 lacks  close parenthesis!\n"
+                                           << true;
+    }
+    void check()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, view);
+        QFETCH(bool, hasError);
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->textBrowser->setPlainText(QStringLiteral("earlier run"));
+        dialog->textEdit->setPlainText(text);
+        QTest::mouseClick(dialog->checkButton, Qt::LeftButton);
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
+        QCOMPARE(dialog->m_hasError, hasError);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QVERIFY(!dialog->m_computed);
+    }
+
+    void computeInvalid()
+    {
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1\nZ = exp+2"));
+        QTest::mouseClick(dialog->computeButton, Qt::LeftButton);
+        QCOMPARE(dialog->textBrowser->toPlainText(),
+                 QStringLiteral("Warning: The Function exp should be followed by bracket!\n"));
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().messages.at(0).icon, QMessageBox::Information);
+        QCOMPARE(QuillTest::seam().messages.at(0).title, QString());
+        QCOMPARE(QuillTest::seam().messages.at(0).text, QStringLiteral("The Formula is invalid!"));
+        QVERIFY(!dialog->m_computed);
+        QVERIFY(dialog->m_varNames.isEmpty());
+        QVERIFY(dialog->m_resultTexts.isEmpty());
+    }
+
+    void computeDuplicate()
+    {
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1\nY = exp+2"));
+        QTest::mouseClick(dialog->computeButton, Qt::LeftButton);
+        QCOMPARE(dialog->textBrowser->toPlainText(), QString::fromLatin1(kDuplicate));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QVERIFY(!dialog->m_computed);
+    }
+
+    // Each line gives one line in the view, built from its name and the
+    // result text that the evaluation left for it.
+    void computeLines()
+    {
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->m_channelFormulaCount = 5;
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1 + 2\n\n2*3"));
+        QTest::mouseClick(dialog->computeButton, Qt::LeftButton);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QVERIFY(dialog->m_computed);
+        QCOMPARE(dialog->m_channelFormulaCount, 0);
+        QCOMPARE(dialog->m_varNames, (QStringList{"Y", " ", " "}));
+        const QStringList results = dialog->m_resultTexts;
+        QCOMPARE(results.size(), 3);
+        QCOMPARE(dialog->textBrowser->toPlainText(),
+                 "Output:Y = 1 + 2Result:Y = " + results.at(0) + "\n"
+                 "Output:Result:" + results.at(1) + "\n"
+                 "Output:2*3Result:" + results.at(2) + "\n");
+        // Every line starts from a list reset to blanks.
+        const FORMULATOKEN& last = dialog->m_postfix[FormulaEditorDlg::TokenCount - 1];
+        QCOMPARE(last.m_text, QStringLiteral(" "));
+        QCOMPARE(last.m_name, QStringLiteral(" "));
+    }
+
+    // Confirm computes once and closes only when it got past the checks.
+    void confirmStopped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("invalid")
+            << "Y = 2--3" << "Warning: The Operator -- can not be used continuously!\n" << 1;
+        QTest::newRow("duplicate") << "Y = 1\nY = 2" << kDuplicate << 0;
+    }
+    void confirmStopped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, view);
+        QFETCH(int, boxes);
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->setResult(42);
+        dialog->textEdit->setPlainText(text);
+        QTest::mouseClick(dialog->confirmButton, Qt::LeftButton);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), 42);
+        QCOMPARE(dialog->textEdit->toPlainText(), text);
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
+        QCOMPARE(QuillTest::seam().messages.size(), boxes);
+        if (boxes)
+            QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("The Formula is invalid!"));
+        QVERIFY(!dialog->m_computed);
+
+        // Mended, the next confirm computes and closes.
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1"));
+        QTest::mouseClick(dialog->confirmButton, Qt::LeftButton);
+        QVERIFY(dialog->m_computed);
+        QCOMPARE(dialog->m_resultNames, QStringList{"Y"});
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
+
+    // After a compute, confirm takes the names as they were computed.
+    void confirmDoesNotRecompute()
+    {
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1"));
+        QTest::mouseClick(dialog->computeButton, Qt::LeftButton);
+        const QString view = dialog->textBrowser->toPlainText();
+        dialog->textEdit->setPlainText(QStringLiteral("Z = 2--3"));
+        QTest::mouseClick(dialog->confirmButton, Qt::LeftButton);
+        QCOMPARE(dialog->m_resultNames, QStringList{"Y"});
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void confirmAcceptsWithChannel()
+    {
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->textEdit->setPlainText(QStringLiteral("H = 2\n3"));
+        // As after a harmonic or sequence function made a channel.
+        dialog->m_channelMade = true;
+        QTest::mouseClick(dialog->confirmButton, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->m_resultNames, (QStringList{"H", " "}));
+    }
+
+    void cancel()
+    {
+        auto dialog = Editor();
+        Show(*dialog);
+        dialog->setResult(42);
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1"));
+        QTest::mouseClick(dialog->cancelButton, Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!dialog->m_computed);
+    }
+
+    void saveAndLoad()
+    {
+        QuillTest::WorkDir dir;
+        const QString path = dir.filePath(QStringLiteral("two.set"));
+        const QString text = QStringLiteral("  Y = 1 + 2  \n\"Ia\" ^ 2 ");
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(text);
+        QuillTest::seam().fileAnswers.enqueue(path);
+        QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+        // The text as it stands: no line end added, no byte-order mark.
+        QCOMPARE(ReadBytes(path), text.toUtf8());
+
+        dialog->textEdit->setPlainText(QStringLiteral("earlier\ntext"));
+        QuillTest::seam().fileAnswers.enqueue(path);
+        QTest::mouseClick(dialog->loadButton, Qt::LeftButton);
+        QCOMPARE(dialog->textEdit->toPlainText(), text);
+
+        QCOMPARE(QuillTest::seam().fileCaptions, (QStringList{"Save File", "Load File"}));
+        QCOMPARE(QuillTest::seam().fileDirs, (QStringList{QString(), QString()}));
+        QCOMPARE(QuillTest::seam().fileFilters,
+                 (QStringList{"Formula(*.set)", "Formula(*.set)"}));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void saveReplacesWholeFile()
+    {
+        QuillTest::WorkDir dir;
+        const QString path = dir.write(QStringLiteral("old.set"),
+                                       QByteArray("a much longer earlier content\n"));
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1"));
+        QuillTest::seam().fileAnswers.enqueue(path);
+        QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+        QCOMPARE(ReadBytes(path), QByteArray("Y = 1"));
+    }
+
+    // One Chinese text loads alike from UTF-8 and from GBK.
+    void loadEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("codec");
+        QTest::newRow("UTF-8") << QByteArray("UTF-8");
+        QTest::newRow("GBK") << QByteArray("GBK");
+    }
+    void loadEncodings()
+    {
+        QFETCH(QByteArray, codec);
+        const QString text = QString::fromUtf8("电压 = \"母线电压\" × 2\n相角 = 1");
+        QuillTest::WorkDir dir;
+        const QString path = dir.write(QStringLiteral("chinese.set"),
+                                       QTextCodec::codecForName(codec)->fromUnicode(text));
+        auto dialog = Editor();
+        QuillTest::seam().fileAnswers.enqueue(path);
+        QTest::mouseClick(dialog->loadButton, Qt::LeftButton);
+        QCOMPARE(dialog->textEdit->toPlainText(), text);
+    }
+
+    void loadCarriageReturns()
+    {
+        QuillTest::WorkDir dir;
+        const QString path = dir.write(QStringLiteral("crlf.set"), QByteArray("Y = 1\r\nZ = 2"));
+        auto dialog = Editor();
+        QuillTest::seam().fileAnswers.enqueue(path);
+        QTest::mouseClick(dialog->loadButton, Qt::LeftButton);
+        QCOMPARE(dialog->textEdit->toPlainText(), QStringLiteral("Y = 1\nZ = 2"));
+    }
+
+    // A text the local encoding can hold is written in it; one it cannot
+    // hold is written in UTF-8; both read back unchanged.
+    void saveLocalEncoding_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        const QString latin = QString::fromUtf8("Y = 2 × 3");
+        const QString chinese = QString::fromUtf8("Y = 2 × 3\nW = \"电流\" × Y");
+        QTest::newRow("local") << latin << QByteArray("Y = 2 \xD7 3");
+        QTest::newRow("UTF-8") << chinese << chinese.toUtf8();
+    }
+    void saveLocalEncoding()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        LocaleCodecScope latin1("ISO-8859-1");
+        QuillTest::WorkDir dir;
+        const QString path = dir.filePath(QStringLiteral("local.set"));
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(text);
+        QuillTest::seam().fileAnswers.enqueue(path);
+        QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+        QCOMPARE(ReadBytes(path), bytes);
+        dialog->textEdit->clear();
+        QuillTest::seam().fileAnswers.enqueue(path);
+        QTest::mouseClick(dialog->loadButton, Qt::LeftButton);
+        QCOMPARE(dialog->textEdit->toPlainText(), text);
+    }
+
+    void openFailed_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("save into a missing folder") << true << "missing/f.set";
+        QTest::newRow("save over a folder") << true << "folder";
+        QTest::newRow("load a missing file") << false << "missing.set";
+        QTest::newRow("load a folder") << false << "folder";
+    }
+    void openFailed()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, name);
+        QuillTest::WorkDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+        dir.write(QStringLiteral("folder/inside.set"), QByteArray("kept"));
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1"));
+        QuillTest::seam().fileAnswers.enqueue(dir.filePath(name));
+        QTest::mouseClick(save ? dialog->saveButton : dialog->loadButton, Qt::LeftButton);
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().messages.at(0).icon, QMessageBox::Information);
+        QCOMPARE(QuillTest::seam().messages.at(0).title, QStringLiteral("Warning"));
+        QCOMPARE(QuillTest::seam().messages.at(0).text, QStringLiteral("Open Failed"));
+        QCOMPARE(dialog->textEdit->toPlainText(), QStringLiteral("Y = 1"));
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder"))).isDir());
+        QCOMPARE(ReadBytes(dir.filePath(QStringLiteral("folder/inside.set"))), QByteArray("kept"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"folder"});
+    }
+
+    // Only the save command's filter carries the disambiguation.
+    void filterDisambiguation()
+    {
+        FilterTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto dialog = Editor();
+        QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+        QTest::mouseClick(dialog->loadButton, Qt::LeftButton);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(QuillTest::seam().fileFilters,
+                 (QStringList{"Formula[gongshi](*.set)", "Formula(*.set)"}));
+    }
+
+    void cancelledFileDialog()
+    {
+        QuillTest::WorkDir dir;
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(QStringLiteral("Y = 1"));
+        QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
+        QTest::mouseClick(dialog->loadButton, Qt::LeftButton);
+        QCOMPARE(QuillTest::seam().fileCaptions.size(), 2);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(dialog->textEdit->toPlainText(), QStringLiteral("Y = 1"));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+};
+
+QUILL_TEST_MAIN(TestFormulaEditorDlg)
+#include "tst_formulaeditordlg.moc"
