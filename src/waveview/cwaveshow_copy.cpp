@@ -26,56 +26,15 @@
 #include "ctimeaxisshow.h"
 #include "cuiseam.h"
 #include "tracegeometry.h"
+#include "wavepieces.h"
 
 namespace {
 
 using CopyLayout::FitsLimit;
 
-enum class Piece { Axis, Analog, Names, Status, Ruler };
-
-QRect PieceRect(const CWaveShow& view, Piece piece)
-{
-    switch (piece) {
-    case Piece::Axis:
-        return view.AnaAxisShow()->GetPrintRect();
-    case Piece::Analog:
-        return view.AnalogueShow()->GetPrintRect();
-    case Piece::Names:
-        return view.DgtNameShow()->GetPrintRect();
-    case Piece::Status:
-        return view.DigitalShow()->GetPrintRect();
-    case Piece::Ruler: {
-        QRect rect(0, 0, 0, 0);
-        view.TimeAxisShow()->PrintRect(rect);
-        return rect;
-    }
-    }
-    return QRect();
-}
-
-// The piece's print routine, in colour; the ruler with its base line at the
-// top of the strip (the ruler lies under the traces).
-void PaintPiece(const CWaveShow& view, Piece piece, QPainter* painter, const QRect& source,
-                const QPoint& offset)
-{
-    switch (piece) {
-    case Piece::Axis:
-        view.AnaAxisShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Analog:
-        view.AnalogueShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Names:
-        view.DgtNameShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Status:
-        view.DigitalShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Ruler:
-        view.TimeAxisShow()->PrintTimeRuler(painter, source, offset, true, false);
-        break;
-    }
-}
+using WavePieces::PaintPiece;
+using WavePieces::Piece;
+using WavePieces::PieceRect;
 
 // A white image of 32-bit pixels; null when it cannot be made (or the size
 // is empty).

@@ -13,19 +13,19 @@
 #include <algorithm>
 #include <memory>
 
-#include "canaaxisshow.h"
-#include "canalogueshow.h"
 #include "ccomtradefile.h"
-#include "cdgtnameshow.h"
-#include "cdigitalshow.h"
 #include "copylayout.h"
 #include "cprintpreview.h"
 #include "cprintsetupdlg.h"
-#include "ctimeaxisshow.h"
 #include "cuiseam.h"
 #include "safecast.h"
+#include "wavepieces.h"
 
 namespace {
+
+using WavePieces::PaintPiece;
+using WavePieces::Piece;
+using WavePieces::PieceRect;
 
 QPageLayout::Orientation OrientationOf(const PRINTPARAM& param)
 {
@@ -86,12 +86,11 @@ PagePlan::Plan CWaveShow::PrintPlan() const
     g.printDgt = param.m_printDgt;
     g.zonePrint = param.m_zonePrint;
     if (m_pComtradeFile) {
-        const QRect axis = param.m_nameZone ? m_pAnaAxisShow->GetPrintRect() : QRect();
-        const QRect names = param.m_nameZone ? m_pDgtNameShow->GetPrintRect() : QRect();
-        const QRect analog = m_pAnalogueShow->GetPrintRect();
-        const QRect status = m_pDigitalShow->GetPrintRect();
-        QRect ruler(0, 0, 0, 0);
-        m_pTimeAxisShow->PrintRect(ruler);
+        const QRect axis = param.m_nameZone ? PieceRect(*this, Piece::Axis) : QRect();
+        const QRect names = param.m_nameZone ? PieceRect(*this, Piece::Names) : QRect();
+        const QRect analog = PieceRect(*this, Piece::Analog);
+        const QRect status = PieceRect(*this, Piece::Status);
+        const QRect ruler = PieceRect(*this, Piece::Ruler);
         g.nameW = std::max(axis.width(), names.width());
         g.waveW = std::max(analog.width(), status.width());
         g.anaH = std::max(axis.height(), analog.height());
@@ -111,22 +110,20 @@ void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
     const PRINTPARAM& param = m_printParam;
     const PagePlan::Row& r = page.slices;
     const bool colour = param.m_fullColour;
-    const bool names = g.nameW > 0 && param.m_nameZone;
+    // One slice of a kind: its name column (when printed) and its traces.
+    auto paintSlice = [&](Piece names, Piece traces, int top, int height, const QPoint& namesAt,
+                          const QPoint& tracesAt) {
+        if (g.nameW > 0 && param.m_nameZone)
+            PaintPiece(*this, names, painter, QRect(0, top, g.nameW, height), namesAt, colour);
+        PaintPiece(*this, traces, painter, QRect(page.sourceX, top, page.sourceW, height),
+                   tracesAt, colour);
+    };
     if (m_pComtradeFile) {
-        if (param.m_printAna && r.anaSlice > 0) {
-            if (names)
-                m_pAnaAxisShow->Print(painter, QRect(0, r.anaY, g.nameW, r.anaSlice),
-                                      page.axisAt, colour);
-            m_pAnalogueShow->Print(painter, QRect(page.sourceX, r.anaY, page.sourceW, r.anaSlice),
-                                   page.analogAt, colour);
-        }
-        if (param.m_printDgt && r.dgtSlice > 0 && r.statusRoom) {
-            if (names)
-                m_pDgtNameShow->Print(painter, QRect(0, r.dgtY, g.nameW, r.dgtSlice), page.namesAt,
-                                      colour);
-            m_pDigitalShow->Print(painter, QRect(page.sourceX, r.dgtY, page.sourceW, r.dgtSlice),
-                                  page.statusAt, colour);
-        }
+        if (param.m_printAna && r.anaSlice > 0)
+            paintSlice(Piece::Axis, Piece::Analog, r.anaY, r.anaSlice, page.axisAt, page.analogAt);
+        if (param.m_printDgt && r.dgtSlice > 0 && r.statusRoom)
+            paintSlice(Piece::Names, Piece::Status, r.dgtY, r.dgtSlice, page.namesAt,
+                       page.statusAt);
     }
 
     const int w = g.pageW;
@@ -147,8 +144,8 @@ void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
     painter->setPen(QPen(Qt::black));
     if (param.m_timeScale && m_pComtradeFile) {
         const QRect ruler(page.sourceX, 0, page.sourceW, g.timeH);
-        m_pTimeAxisShow->PrintTimeRuler(painter, ruler, page.upperRulerAt, colour, true);
-        m_pTimeAxisShow->PrintTimeRuler(painter, ruler, page.lowerRulerAt, colour, false);
+        PaintPiece(*this, Piece::Ruler, painter, ruler, page.upperRulerAt, colour, true);
+        PaintPiece(*this, Piece::Ruler, painter, ruler, page.lowerRulerAt, colour, false);
     }
     if (param.m_title) {
         painter->setPen(QPen(Qt::black));

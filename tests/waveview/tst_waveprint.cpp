@@ -441,21 +441,25 @@ void TestWavePrint::firstPagePixels_data()
 {
     QTest::addColumn<bool>("title");
     QTest::addColumn<bool>("timeScale");
-    QTest::newRow("title") << true << true;
-    QTest::newRow("no title") << false << true;
-    QTest::newRow("no time scale") << true << false;
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("title") << true << true << true;
+    QTest::newRow("no title") << false << true << true;
+    QTest::newRow("no time scale") << true << false << true;
+    QTest::newRow("black and white") << true << true << false;
 }
 
 void TestWavePrint::firstPagePixels()
 {
     QFETCH(bool, title);
     QFETCH(bool, timeScale);
+    QFETCH(bool, colour);
 
     auto record = PrintRecord(1980);
     auto graph = Window(*record);
     CWaveShow* view = graph->WaveShow();
     view->m_printParam.m_title = title;
     view->m_printParam.m_timeScale = timeScale;
+    view->m_printParam.m_fullColour = colour;
     const QImage page = FirstPage(view);
     QCOMPARE(page.size(), QSize(1000, 600));
 
@@ -478,6 +482,15 @@ void TestWavePrint::firstPagePixels()
     QCOMPARE(Ink(page, QRect(0, 551, 1000, 29)), 0);
     // The right margin.
     QCOMPARE(Ink(page, QRect(980, 0, 20, 580)), 0);
+    // The names and traces between the rulers in their channels' colours,
+    // or only greys. (The rulers keep their own colours.)
+    int coloured = 0;
+    for (int y = 50; y < 350; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c(page.pixel(x, y));
+            coloured += c.red() != c.green() || c.green() != c.blue();
+        }
+    QCOMPARE(coloured > 0, colour);
 }
 
 void TestWavePrint::zonePlanFollowsTheLines()
