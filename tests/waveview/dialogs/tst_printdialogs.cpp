@@ -474,6 +474,9 @@ void TestPrintDialogs::thumbnailIgnoresCheckBoxes()
     QCOMPARE(image.size(), dialog.m_pixmapPreview->size());
     QVERIFY(size.isValid());
     QCOMPARE(At(image, 60, 6), kPage);
+    // The thumbnail follows the label's size.
+    dialog.m_pixmapPreview->resize(120, 200);
+    QCOMPARE(dialog.m_pixmap.size(), QSize(120, 200));
 }
 
 void TestPrintDialogs::pageViewSinglePage()
