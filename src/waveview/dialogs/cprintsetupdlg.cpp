@@ -55,8 +55,9 @@ CPrintsetupDlg::CPrintsetupDlg(QWidget* parent, Qt::WindowFlags flags)
     connect(buttonPrintPrv, &QPushButton::clicked, this, &CPrintsetupDlg::OnDoPrintPrv);
     connect(buttonSetup, &QPushButton::clicked, this, &CPrintsetupDlg::OnDoSetup);
     connect(buttonPrint, &QPushButton::clicked, this, &CPrintsetupDlg::OnDoPrint);
+    // The form itself closes the dialog on OK (accept) and Cancel (reject);
+    // OK also collects the settings.
     connect(buttonOk, &QPushButton::clicked, this, &CPrintsetupDlg::OnAccept);
-    connect(buttonCancel, &QPushButton::clicked, this, &CPrintsetupDlg::reject);
     m_pixmapPreview->installEventFilter(this);
 }
 
@@ -295,7 +296,12 @@ void CPrintsetupDlg::OnAccept()
     Collect();
     m_doPrint = false;
     m_doPreview = false;
-    accept();
+    // After the OK button the form's own connection has closed the dialog
+    // already; closing it twice would report the result twice.
+    if (isVisible())
+        accept();
+    else
+        setResult(QDialog::Accepted);
 }
 
 void CPrintsetupDlg::reject()

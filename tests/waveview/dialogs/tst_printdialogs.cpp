@@ -295,6 +295,7 @@ void TestPrintDialogs::collecting()
     PRINTPARAM param;
     CPrintsetupDlg dialog;
     dialog.SetAttr(record.get(), param, nullptr);
+    QSignalSpy finished(&dialog, &QDialog::finished);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     for (const QString& step : action.split(',')) {
@@ -319,6 +320,8 @@ void TestPrintDialogs::collecting()
     }
     QCOMPARE(dialog.result(), result);
     QVERIFY(!dialog.isVisible());
+    // Closed once, whichever way.
+    QCOMPARE(finished.count(), 1);
     QCOMPARE(dialog.m_doPrint, doPrint);
     QVERIFY(!dialog.m_doPreview);
     QCOMPARE(dialog.m_attr.m_anaNames, anaNames);
