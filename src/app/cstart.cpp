@@ -497,11 +497,23 @@ void CStart::onFileSaveAs()
 void CStart::onWaveTrans() {}
 void CStart::onWaveMerge() {}
 
-// Printing and the fault report come with their own parts of the program,
-// which connect these commands; until then they do nothing.
-void CStart::onFilePrintSetup() {}
-void CStart::onFilePrintPre() {}
-void CStart::onFilePrint() {}
+void CStart::onFilePrintSetup()
+{
+    OnActiveGraph(&CWaveGraph::PrintSetup);
+}
+
+void CStart::onFilePrintPre()
+{
+    OnActiveGraph(&CWaveGraph::PrintPreviewPage);
+}
+
+void CStart::onFilePrint()
+{
+    OnActiveGraph(&CWaveGraph::Print);
+}
+
+// The fault report comes with its own part of the program, which connects
+// this command; until then it does nothing.
 void CStart::onShowReport() {}
 
 void CStart::onCopySelect()

@@ -1772,6 +1772,251 @@
     </message>
 </context>
 <context>
+    <name>CPrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Single/Dual</source>
+        <translation>单页/双页</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintsetupBase</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Heng</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Shu</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <translation>模拟量</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>开关量</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Value Line</source>
+        <translation>数值线</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>页边距</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintsetupDlg</name>
+    <message>
+        <source>Wave Print Settings</source>
+        <translation>波形打印设置</translation>
+    </message>
+    <message>
+        <source>Analogue Channel</source>
+        <translation>模拟量通道</translation>
+    </message>
+    <message>
+        <source>State Channel</source>
+        <translation>开关量通道</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Zone Print</source>
+        <translation>区域打印</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Full Colour</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Black White</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Time Scale</source>
+        <translation>时间标尺</translation>
+    </message>
+    <message>
+        <source>Name Zone</source>
+        <translation>名称区</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>页边距</translation>
+    </message>
+    <message>
+        <source>Left Margin</source>
+        <translation>左边距</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>右边距</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>上边距</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>下边距</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Printer Settings</source>
+        <translation>打印机设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>CSetup</name>
     <message>
         <source>Toolbar</source>
@@ -2388,6 +2633,30 @@
     <message>
         <source>Save Failed!</source>
         <translation>保存失败！</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>无法打开打印机。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>The print-out would have %1 pages. Print them all?</source>
+        <translation>打印输出共有 %1 页。全部打印吗？</translation>
+    </message>
+    <message>
+        <source>The print-out would have %1 pages; at most 100 pages can be previewed.</source>
+        <translation>打印输出共有 %1 页；最多只能预览 100 页。</translation>
     </message>
 </context>
 <context>
