@@ -717,9 +717,9 @@ private slots:
         // "Show Selections" runs the selection dialog through the seam.
         actions.at(1)->trigger();
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CVectorShowSet"});
-        // "Attribute" changes nothing while there is no attribute dialog.
+        // "Attribute" runs the attribute dialog; rejected, it changes nothing.
         actions.at(0)->trigger();
-        QCOMPARE(QuillTest::seam().dialogsSeen.size(), 1);
+        QCOMPARE(QuillTest::seam().dialogsSeen, (QStringList{"CVectorShowSet", "CVectorSet"}));
         QCOMPARE(picture.Axes().size(), 4);
     }
 
