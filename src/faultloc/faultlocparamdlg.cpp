@@ -1,0 +1,412 @@
+#include "faultlocparamdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "channelchoice.h"
+
+struct FaultLocParamDlg::ChannelSide
+{
+    QGroupBox*& box;
+    std::array<QLabel**, 6> labels;    // Ia, Ib, Ic, Ua, Ub, Uc
+    std::array<QComboBox**, 6> combos; // in the same order
+    QCheckBox*& shift;                 // "Front Current-Switching"
+    QLabel*& angleLabel;
+    QLineEdit*& angle;
+    QLabel*& degree;
+    QVBoxLayout*& column;
+    std::array<QHBoxLayout**, 8> rows; // six channel rows, the check box, the angle
+};
+
+namespace {
+
+// The captions of the six channel rows: the same in every language.
+const std::array<const char*, 6> kPhaseCaptions = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+
+template <class Widget>
+Widget* newNamed(QWidget* parent, const QString& name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+template <class Layout>
+Layout* newLayout(const QString& name)
+{
+    auto* layout = new Layout;
+    layout->setObjectName(name);
+    return layout;
+}
+
+// A quantity's label, a field of fixed width 80 and its unit (width 20).
+void sizeQuantityRow(QLabel* label, QLineEdit* field, QLabel* unit)
+{
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    field->setFixedWidth(80);
+    unit->setFixedWidth(20);
+}
+
+QHBoxLayout* rowOf(const QString& name, QWidget* first, QWidget* second)
+{
+    QHBoxLayout* row = newLayout<QHBoxLayout>(name);
+    row->addWidget(first);
+    row->addWidget(second);
+    return row;
+}
+
+} // namespace
+
+FaultLocParamDlg::FaultLocParamDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    QFont dialogFont(font());
+    dialogFont.setPointSize(10);
+    setFont(dialogFont);
+
+    CFaulLocParamDlgLayout = new QGridLayout(this);
+    CFaulLocParamDlgLayout->setObjectName(QStringLiteral("CFaulLocParamDlgLayout"));
+
+    // Creation order is the keyboard focus order: the calculation group, the
+    // local group, the buttons, the line row, the two-terminal box and the
+    // opposite group.
+    createCalculationGroup();
+    createChannelSide(this, "groupBox1", QString(), localSide());
+
+    pushButton1 = newNamed<QPushButton>(this, QStringLiteral("pushButton1"));
+    pushButton2 = newNamed<QPushButton>(this, QStringLiteral("pushButton2"));
+    for (QPushButton* button : {pushButton1, pushButton2}) {
+        QFont bold(button->font());
+        bold.setBold(true);
+        button->setFont(bold);
+    }
+
+    textLabelLine = newNamed<QLabel>(this, QStringLiteral("textLabelLine"));
+    comboBoxLine = newNamed<QComboBox>(this, QStringLiteral("comboBoxLine"));
+    textLabelLine->hide();
+    comboBoxLine->hide();
+
+    checkBox1 = newNamed<QCheckBox>(this, QStringLiteral("checkBox1"));
+    checkBox1->setChecked(true);
+    checkBox1->setEnabled(false);
+
+    createChannelSide(this, "groupBox2", QStringLiteral("_2"), oppositeSide());
+
+    // The layouts.
+    layOutCalculationGroup();
+    layOutChannelSide(localSide(), "vGroupBox1Layout", "groupBox1");
+    layOutChannelSide(oppositeSide(), "vGroupBox2Layout", "groupBox2");
+
+    textLabelLine->setFixedWidth(80);
+    comboBoxLine->setMinimumSize(160, 20);
+    hLineLayout1 = rowOf(QStringLiteral("hLineLayout1"), textLabelLine, comboBoxLine);
+    hLineLayout2 = newLayout<QHBoxLayout>(QStringLiteral("hLineLayout2"));
+    hLineLayout2->addWidget(checkBox1);
+    pushButton1->setFixedWidth(80);
+    pushButton2->setFixedWidth(80);
+
+    CFaulLocParamDlgLayout->addLayout(hLineLayout1, 0, 0);
+    CFaulLocParamDlgLayout->addLayout(hLineLayout2, 0, 1);
+    CFaulLocParamDlgLayout->addWidget(groupBox1, 1, 0);
+    CFaulLocParamDlgLayout->addWidget(groupBox2, 1, 1);
+    CFaulLocParamDlgLayout->addWidget(groupBox4, 2, 0, 1, 2);
+    CFaulLocParamDlgLayout->addWidget(pushButton1, 3, 0, Qt::AlignRight);
+    CFaulLocParamDlgLayout->addWidget(pushButton2, 3, 1, Qt::AlignLeft);
+
+    languageChange();
+
+    resize(630, 510);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    for (QComboBox* combo : {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6})
+        combo->setFocusPolicy(Qt::NoFocus);
+
+    // Connected last, so that neither the tick of checkBox1 nor the texts
+    // set above reach a slot.
+    connect(pushButton1, SIGNAL(clicked()), this, SLOT(accept()));
+    connect(checkBox1, SIGNAL(toggled(bool)), this, SLOT(MonoDualChanged()));
+    connect(pushButton2, SIGNAL(clicked()), this, SLOT(reject()));
+    connect(checkBox2, SIGNAL(toggled(bool)), this, SLOT(CurrShift1()));
+    connect(checkBox2_2, SIGNAL(toggled(bool)), this, SLOT(CurrShift2()));
+    connect(comboBoxLine, SIGNAL(currentIndexChanged(QString)), this,
+            SLOT(LineChanged(QString)));
+    connect(comboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIaChanged(int)));
+    connect(comboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIbChanged(int)));
+    connect(comboBox3, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIcChanged(int)));
+    connect(comboBox4, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUaChanged(int)));
+    connect(comboBox5, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUbChanged(int)));
+    connect(comboBox6, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUcChanged(int)));
+}
+
+FaultLocParamDlg::~FaultLocParamDlg()
+{
+    // The lists go last to first; the widgets go with the dialog.
+    channelListUc.clear();
+    channelListUb.clear();
+    channelListUa.clear();
+    channelListIc.clear();
+    channelListIb.clear();
+    channelListIa.clear();
+}
+
+FaultLocParamDlg::ChannelSide FaultLocParamDlg::localSide()
+{
+    return ChannelSide{
+        groupBox1,
+        {&textLabel1, &textLabel2, &textLabel3, &textLabel4, &textLabel5, &textLabel6},
+        {&comboBox1, &comboBox2, &comboBox3, &comboBox4, &comboBox5, &comboBox6},
+        checkBox2,
+        textLabel2_3,
+        lineEdit1,
+        textLabel3_3,
+        vGroupBox1Layout,
+        {&groupBox1RowIa, &groupBox1RowIb, &groupBox1RowIc, &groupBox1RowUa, &groupBox1RowUb,
+         &groupBox1RowUc, &groupBox1RowShift, &groupBox1RowAngle}};
+}
+
+FaultLocParamDlg::ChannelSide FaultLocParamDlg::oppositeSide()
+{
+    return ChannelSide{groupBox2,
+                       {&textLabel1_2, &textLabel2_2, &textLabel3_2, &textLabel4_2,
+                        &textLabel5_2, &textLabel6_2},
+                       {&comboBox1_2, &comboBox2_2, &comboBox3_2, &comboBox4_2, &comboBox5_2,
+                        &comboBox6_2},
+                       checkBox2_2,
+                       textLabel2_3_2,
+                       lineEdit1_2,
+                       textLabel3_3_2,
+                       vGroupBox2Layout,
+                       {&groupBox2RowIa, &groupBox2RowIb, &groupBox2RowIc, &groupBox2RowUa,
+                        &groupBox2RowUb, &groupBox2RowUc, &groupBox2RowShift,
+                        &groupBox2RowAngle}};
+}
+
+void FaultLocParamDlg::createChannelSide(QWidget* dialog, const char* boxName,
+                                         const QString& suffix, const ChannelSide& side)
+{
+    side.box = newNamed<QGroupBox>(dialog, QLatin1String(boxName));
+    for (int row = 0; row < 6; ++row) {
+        *side.labels[row] =
+            newNamed<QLabel>(side.box, QStringLiteral("textLabel%1").arg(row + 1) + suffix);
+        *side.combos[row] =
+            newNamed<QComboBox>(side.box, QStringLiteral("comboBox%1").arg(row + 1) + suffix);
+    }
+    side.shift = newNamed<QCheckBox>(side.box, QStringLiteral("checkBox2") + suffix);
+    side.angleLabel = newNamed<QLabel>(side.box, QStringLiteral("textLabel2_3") + suffix);
+    side.angle = newNamed<QLineEdit>(side.box, QStringLiteral("lineEdit1") + suffix);
+    side.degree = newNamed<QLabel>(side.box, QStringLiteral("textLabel3_3") + suffix);
+    // The angle row waits for its check box.
+    side.angleLabel->setEnabled(false);
+    side.angle->setEnabled(false);
+    side.degree->setEnabled(false);
+}
+
+void FaultLocParamDlg::layOutChannelSide(const ChannelSide& side, const char* columnName,
+                                         const char* rowPrefix)
+{
+    static const std::array<const char*, 8> rowNames = {
+        "RowIa", "RowIb", "RowIc", "RowUa", "RowUb", "RowUc", "RowShift", "RowAngle"};
+    side.box->setMinimumSize(240, 280);
+    side.column = new QVBoxLayout(side.box);
+    side.column->setObjectName(QLatin1String(columnName));
+    for (int row = 0; row < 8; ++row) {
+        *side.rows[row] =
+            newLayout<QHBoxLayout>(QLatin1String(rowPrefix) + QLatin1String(rowNames[row]));
+        side.column->addLayout(*side.rows[row]);
+    }
+    for (int row = 0; row < 6; ++row) {
+        (*side.labels[row])->setFixedWidth(30);
+        (*side.rows[row])->addWidget(*side.labels[row]);
+        (*side.rows[row])->addWidget(*side.combos[row]);
+    }
+    (*side.rows[6])->addWidget(side.shift);
+    side.angleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    side.angle->setFixedWidth(100);
+    side.degree->setFixedWidth(50);
+    (*side.rows[7])->addWidget(side.angleLabel);
+    (*side.rows[7])->addWidget(side.angle);
+    (*side.rows[7])->addWidget(side.degree);
+}
+
+void FaultLocParamDlg::setChannelSideTexts(const ChannelSide& side, const QString& title)
+{
+    side.box->setTitle(title);
+    for (int row = 0; row < 6; ++row)
+        (*side.labels[row])->setText(QLatin1String(kPhaseCaptions[row]));
+    side.shift->setText(tr("Front Current-Switching"));
+    side.angleLabel->setText(tr("Current Phase-Shifting Angle"));
+    side.degree->setText(tr("Degree"));
+}
+
+void FaultLocParamDlg::createCalculationGroup()
+{
+    groupBox4 = newNamed<QGroupBox>(this, QStringLiteral("groupBox4"));
+    // Among the fields only the line edits take the focus; their order here
+    // is the order in which Tab visits them.
+    textLabel4_3 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel4_3"));
+    comboBox25 = newNamed<QComboBox>(groupBox4, QStringLiteral("comboBox25"));
+    textLabel5_3 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel5_3"));
+    lineEdit4 = newNamed<QLineEdit>(groupBox4, QStringLiteral("lineEdit4"));
+    textLabel12 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel12"));
+    textLabel7 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel7"));
+    lineEdit6 = newNamed<QLineEdit>(groupBox4, QStringLiteral("lineEdit6"));
+    textLabel13 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel13"));
+    textLabel6_3 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel6_3"));
+    lineEdit5 = newNamed<QLineEdit>(groupBox4, QStringLiteral("lineEdit5"));
+    textLabel100 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel100"));
+    textLabel8 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel8"));
+    lineEdit7 = newNamed<QLineEdit>(groupBox4, QStringLiteral("lineEdit7"));
+    textLabel14 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel14"));
+    textLabel9 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel9"));
+    lineEdit8 = newNamed<QLineEdit>(groupBox4, QStringLiteral("lineEdit8"));
+    textLabel15 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel15"));
+    textLabel11 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel11"));
+    lineEdit10 = newNamed<QLineEdit>(groupBox4, QStringLiteral("lineEdit10"));
+    textLabel17 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel17"));
+    textLabel10 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel10"));
+    lineEdit9 = newNamed<QLineEdit>(groupBox4, QStringLiteral("lineEdit9"));
+    textLabel16 = newNamed<QLabel>(groupBox4, QStringLiteral("textLabel16"));
+    lineEdit4->setEnabled(false);
+    comboBox25->setEnabled(false);
+}
+
+void FaultLocParamDlg::layOutCalculationGroup()
+{
+    groupBox4->setMinimumSize(480, 150);
+    textLabel4_3->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    comboBox25->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    comboBox25->setFixedWidth(100);
+    sizeQuantityRow(textLabel5_3, lineEdit4, textLabel12);
+    sizeQuantityRow(textLabel6_3, lineEdit5, textLabel100);
+    sizeQuantityRow(textLabel7, lineEdit6, textLabel13);
+    sizeQuantityRow(textLabel8, lineEdit7, textLabel14);
+    sizeQuantityRow(textLabel9, lineEdit8, textLabel15);
+    sizeQuantityRow(textLabel10, lineEdit9, textLabel16);
+    sizeQuantityRow(textLabel11, lineEdit10, textLabel17);
+
+    // Left half: labels, then the fault type and three fields with units.
+    vGroupBox4Layout1 = newLayout<QVBoxLayout>(QStringLiteral("vGroupBox4Layout1"));
+    for (QLabel* label : {textLabel4_3, textLabel5_3, textLabel6_3, textLabel7})
+        vGroupBox4Layout1->addWidget(label);
+    groupBox4Layout1 = rowOf(QStringLiteral("groupBox4Layout1"), lineEdit4, textLabel12);
+    groupBox4Layout3 = rowOf(QStringLiteral("groupBox4Layout3"), lineEdit5, textLabel100);
+    groupBox4Layout2 = rowOf(QStringLiteral("groupBox4Layout2"), lineEdit6, textLabel13);
+    vGroupBox4Layout2 = newLayout<QVBoxLayout>(QStringLiteral("vGroupBox4Layout2"));
+    vGroupBox4Layout2->addWidget(comboBox25);
+    for (QHBoxLayout* row : {groupBox4Layout1, groupBox4Layout3, groupBox4Layout2})
+        vGroupBox4Layout2->addLayout(row);
+    hGroupBox4Layout1 = newLayout<QHBoxLayout>(QStringLiteral("hGroupBox4Layout1"));
+    hGroupBox4Layout1->addLayout(vGroupBox4Layout1);
+    hGroupBox4Layout1->addLayout(vGroupBox4Layout2);
+
+    // Right half: labels, fields and units in three columns.
+    vGroupBox4Layout3 = newLayout<QVBoxLayout>(QStringLiteral("vGroupBox4Layout3"));
+    vGroupBox4Layout4 = newLayout<QVBoxLayout>(QStringLiteral("vGroupBox4Layout4"));
+    vGroupBox4Layout5 = newLayout<QVBoxLayout>(QStringLiteral("vGroupBox4Layout5"));
+    for (QLabel* label : {textLabel8, textLabel9, textLabel10, textLabel11})
+        vGroupBox4Layout3->addWidget(label);
+    for (QLineEdit* field : {lineEdit7, lineEdit8, lineEdit9, lineEdit10})
+        vGroupBox4Layout4->addWidget(field);
+    for (QLabel* unit : {textLabel14, textLabel15, textLabel16, textLabel17})
+        vGroupBox4Layout5->addWidget(unit);
+    hGroupBox4Layout2 = newLayout<QHBoxLayout>(QStringLiteral("hGroupBox4Layout2"));
+    hGroupBox4Layout2->addLayout(vGroupBox4Layout3);
+    hGroupBox4Layout2->addLayout(vGroupBox4Layout4);
+    hGroupBox4Layout2->addLayout(vGroupBox4Layout5);
+
+    hGroupBox4Layout3 = new QHBoxLayout(groupBox4);
+    hGroupBox4Layout3->setObjectName(QStringLiteral("hGroupBox4Layout3"));
+    hGroupBox4Layout3->addLayout(hGroupBox4Layout1);
+    hGroupBox4Layout3->addLayout(hGroupBox4Layout2);
+}
+
+void FaultLocParamDlg::setCalculationTexts()
+{
+    groupBox4->setTitle(tr("Calculation Parameters"));
+    textLabel4_3->setText(tr("Fault Type"));
+    textLabel5_3->setText(tr("Starting Current"));
+    textLabel6_3->setText(tr("Zero Sequence Compensation Factor"));
+    textLabel7->setText(tr("Line Length"));
+    textLabel8->setText(tr("Positive Sequence Line Reactance"));
+    textLabel9->setText(tr("Positive Sequence Line Resistance"));
+    textLabel10->setText(tr("Zero Sequence Line Reactance"));
+    textLabel11->setText(tr("Zero Sequence Line Resistance"));
+    // Unit symbols that no language changes; "Ohm" is translated.
+    textLabel12->setText(QStringLiteral("A"));
+    textLabel100->setText(QString::fromUtf8("\xCE\xBC" "F")); // Greek small mu, F
+    textLabel13->setText(QStringLiteral("km."));
+    for (QLabel* unit : {textLabel14, textLabel15, textLabel16, textLabel17})
+        unit->setText(tr("Ohm"));
+}
+
+void FaultLocParamDlg::languageChange()
+{
+    setWindowTitle(tr("Fault Location Parameter Setting"));
+    setCalculationTexts();
+    setChannelSideTexts(localSide(), tr("Select Local Side Wave"));
+    setChannelSideTexts(oppositeSide(), tr("Select Opposite Side Wave"));
+    pushButton1->setText(tr("OK"));
+    pushButton2->setText(tr("Cancel"));
+    textLabelLine->setText(tr("Select Line"));
+    checkBox1->setText(tr("Two-terminal Fault Location"));
+    // Back to the placeholder (nothing happens on the empty combo at
+    // construction).
+    comboBox1->setCurrentIndex(0);
+}
+
+void FaultLocParamDlg::CurrShift1()
+{
+    const bool on = checkBox2->isChecked();
+    textLabel2_3->setEnabled(on);
+    lineEdit1->setEnabled(on);
+    textLabel3_3->setEnabled(on);
+}
+
+void FaultLocParamDlg::CurrShift2()
+{
+    const bool on = checkBox2_2->isChecked();
+    textLabel2_3_2->setEnabled(on);
+    lineEdit1_2->setEnabled(on);
+    textLabel3_3_2->setEnabled(on);
+}
+
+void FaultLocParamDlg::MonoDualChanged()
+{
+    groupBox2->setEnabled(checkBox1->isChecked());
+}
+
+void FaultLocParamDlg::LineChanged(QString) {}
+
+void FaultLocParamDlg::channelIaChanged(int nCh)
+{
+    ChannelChoice::preselectCompanions(channelListIa.size(), nCh, comboBox2, comboBox3);
+}
+
+void FaultLocParamDlg::channelIbChanged(int) {}
+
+void FaultLocParamDlg::channelIcChanged(int) {}
+
+void FaultLocParamDlg::channelUaChanged(int nCh)
+{
+    ChannelChoice::preselectCompanions(channelListUa.size(), nCh, comboBox5, comboBox6);
+}
+
+void FaultLocParamDlg::channelUbChanged(int) {}
+
+void FaultLocParamDlg::channelUcChanged(int) {}
+
+void FaultLocParamDlg::accept()
+{
+    if (!ChannelChoice::checkChosen(
+            {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6}))
+        return;
+    QDialog::accept();
+}

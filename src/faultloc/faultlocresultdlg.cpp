@@ -1,0 +1,75 @@
+#include "faultlocresultdlg.h"
+
+#include <QLabel>
+#include <cmath>
+
+#include "distancegraph.h"
+
+namespace {
+
+QLabel* newLabel(QWidget* parent, const char* name, const QRect& geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(geometry);
+    QFont font(label->font());
+    font.setFamily(FaultLocResultDlg::tr("STKaiti"));
+    font.setPointSize(20);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+FaultLocResultDlg::FaultLocResultDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+
+    textLabel1 = newLabel(this, "textLabel1", QRect(40, 30, 150, 40));
+    textLabel3 = newLabel(this, "textLabel3", QRect(340, 30, 70, 40));
+    textLabel2 = newLabel(this, "textLabel2", QRect(200, 30, 122, 40));
+    QFont bold(textLabel2->font());
+    bold.setBold(true);
+    textLabel2->setFont(bold);
+    QPalette palette(textLabel2->palette());
+    palette.setColor(QPalette::Window, Qt::red);
+    textLabel2->setPalette(palette);
+    textLabel2->setAutoFillBackground(true);
+
+    distanceGraph1 = new DistanceGraph(this, "distanceGraph1");
+    distanceGraph1->setGeometry(10, 80, 430, 130);
+
+    languageChange();
+    resize(QSize(454, 227).expandedTo(minimumSizeHint()));
+}
+
+FaultLocResultDlg::~FaultLocResultDlg() = default;
+
+QString FaultLocResultDlg::DistanceText(double distance)
+{
+    // A value that is no number fails every comparison: test for it first.
+    if (!std::isfinite(distance) || distance > 99999.999 || distance < -99999.999)
+        return tr("Invalid Data");
+    return QString::number(distance, 'f', 3);
+}
+
+void FaultLocResultDlg::DataChanged()
+{
+    PaintDistance();
+}
+
+void FaultLocResultDlg::PaintDistance()
+{
+    textLabel2->setText(DistanceText(m_distance));
+    distanceGraph1->m_distance = m_distance;
+    distanceGraph1->m_totalLength = m_totalLength;
+    distanceGraph1->repaint();
+}
+
+void FaultLocResultDlg::languageChange()
+{
+    setWindowTitle(tr("Fault Location Result"));
+    textLabel1->setText(tr("Fault Location Value"));
+    textLabel3->setText(QStringLiteral("kM"));
+}

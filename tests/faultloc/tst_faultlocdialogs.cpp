@@ -1,0 +1,849 @@
+// The fault-location dialogs: the parameter dialog as the fault-location
+// computation fills and reads it, the result dialog and the distance graph.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+#include "channelchoice.h"
+#include "distancegraph.h"
+#include "distancegraphgeometry.h"
+#include "faultlocparamdlg.h"
+#include "faultlocresultdlg.h"
+#include "quilltest.h"
+#include "tstranslator.h"
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+QString micro()
+{
+    return QString(QChar(0x03BC)) + QLatin1Char('F');
+}
+
+QList<QComboBox*> localCombos(const FaultLocParamDlg& d)
+{
+    return {d.comboBox1, d.comboBox2, d.comboBox3, d.comboBox4, d.comboBox5, d.comboBox6};
+}
+
+QList<QComboBox*> oppositeCombos(const FaultLocParamDlg& d)
+{
+    return {d.comboBox1_2, d.comboBox2_2, d.comboBox3_2,
+            d.comboBox4_2, d.comboBox5_2, d.comboBox6_2};
+}
+
+// Fills the dialog as the fault-location computation does before it runs it:
+// the placeholder and the channel names into the twelve combos and the six
+// lists, the opposite side disabled, Ia and Ua chosen, the fixed texts of the
+// edits and the ten fault types.
+void fillAsCaller(FaultLocParamDlg& d, int channels, int ia = 0, int ua = 0)
+{
+    QList<QComboBox*> combos = localCombos(d) + oppositeCombos(d);
+    QList<QStringList*> lists = {&d.channelListIa, &d.channelListIb, &d.channelListIc,
+                                 &d.channelListUa, &d.channelListUb, &d.channelListUc};
+    for (QComboBox* combo : combos)
+        combo->clear();
+    for (QStringList* list : lists)
+        list->clear();
+    QStringList names{ChannelChoice::placeholder()};
+    for (int k = 1; k <= channels; ++k)
+        names << QStringLiteral("ch%1").arg(k);
+    for (const QString& name : names) {
+        for (QComboBox* combo : combos)
+            combo->addItem(name);
+        for (QStringList* list : lists)
+            *list << name;
+    }
+    for (QComboBox* combo : oppositeCombos(d))
+        combo->setEnabled(false);
+    d.checkBox2_2->setEnabled(false);
+    d.comboBox1->setCurrentIndex(ia);
+    d.comboBox4->setCurrentIndex(ua);
+    d.lineEdit1->setText(QStringLiteral("78.00"));
+    d.lineEdit1_2->setText(QStringLiteral("78.00"));
+    for (QLineEdit* edit : {d.lineEdit4, d.lineEdit5, d.lineEdit6, d.lineEdit7, d.lineEdit8,
+                            d.lineEdit9, d.lineEdit10})
+        edit->setText(QStringLiteral("0.00"));
+    d.comboBox25->clear();
+    for (int code = 1; code <= 10; ++code)
+        d.comboBox25->addItem(QStringLiteral("fault type %1").arg(code));
+    d.comboBox25->setCurrentIndex(0);
+}
+
+QList<int> currentIndexes(const QList<QComboBox*>& combos)
+{
+    QList<int> indexes;
+    for (QComboBox* combo : combos)
+        indexes << combo->currentIndex();
+    return indexes;
+}
+
+// Counts every call of the dialog's slots after construction.
+class SpyDlg : public FaultLocParamDlg
+{
+public:
+    QStringList calls;
+    void CurrShift2() override { calls << QStringLiteral("CurrShift2"); }
+    void LineChanged(QString line) override { calls << QStringLiteral("LineChanged:") + line; }
+    void channelIaChanged(int n) override { calls << QStringLiteral("Ia:%1").arg(n); }
+    void channelIbChanged(int n) override { calls << QStringLiteral("Ib:%1").arg(n); }
+    void channelIcChanged(int n) override { calls << QStringLiteral("Ic:%1").arg(n); }
+    void channelUaChanged(int n) override { calls << QStringLiteral("Ua:%1").arg(n); }
+    void channelUbChanged(int n) override { calls << QStringLiteral("Ub:%1").arg(n); }
+    void channelUcChanged(int n) override { calls << QStringLiteral("Uc:%1").arg(n); }
+    void accept() override { calls << QStringLiteral("accept"); }
+    void reject() override { calls << QStringLiteral("reject"); }
+    void MonoDualChanged() override { calls << QStringLiteral("MonoDualChanged"); }
+    void CurrShift1() override { calls << QStringLiteral("CurrShift1"); }
+    using FaultLocParamDlg::languageChange;
+};
+
+// True when the widget is fixed to the width: minimum = maximum.
+bool fixedWidth(const QWidget* w, int width)
+{
+    return w->minimumWidth() == width && w->maximumWidth() == width;
+}
+
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 60 && qBlue(c) < 60;
+}
+
+bool isBlue(QRgb c)
+{
+    return qBlue(c) > 200 && qRed(c) < 60 && qGreen(c) < 60;
+}
+
+int countPixels(const QImage& image, bool (*test)(QRgb))
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestFaultLocDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QuillTest::seam().clear(); }
+
+    // --- The parameter dialog -------------------------------------------
+
+    void preselection_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<bool>("voltage"); // choose in comboBox4 instead of comboBox1
+        QTest::addColumn<int>("from");     // current item before the choice
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("second");   // expected Ib (Ub)
+        QTest::addColumn<int>("third");    // expected Ic (Uc)
+
+        // Companions start on the placeholder (0). A list holds the
+        // placeholder and every channel: n channels give n + 1 entries, the
+        // last channel is item n.
+        QTest::newRow("3 channels, Ia last: nothing") << 3 << false << 0 << 3 << 0 << 0;
+        QTest::newRow("3 channels, Ia first: nothing") << 3 << false << 0 << 1 << 0 << 0;
+        QTest::newRow("3 channels, Ua last: nothing") << 3 << true << 0 << 3 << 0 << 0;
+        QTest::newRow("4 channels, Ia first") << 4 << false << 0 << 1 << 2 << 3;
+        QTest::newRow("4 channels, Ia last") << 4 << false << 0 << 4 << 4 << 4;
+        QTest::newRow("4 channels, Ia second to last") << 4 << false << 0 << 3 << 4 << 4;
+        QTest::newRow("4 channels, Ia placeholder") << 4 << false << 2 << 0 << 1 << 2;
+        QTest::newRow("4 channels, Ua first") << 4 << true << 0 << 1 << 2 << 3;
+        QTest::newRow("4 channels, Ua last") << 4 << true << 0 << 4 << 4 << 4;
+        QTest::newRow("4 channels, Ua second to last") << 4 << true << 0 << 3 << 4 << 4;
+        QTest::newRow("4 channels, Ua placeholder") << 4 << true << 2 << 0 << 1 << 2;
+        QTest::newRow("9 channels, Ia middle") << 9 << false << 0 << 5 << 6 << 7;
+    }
+
+    void preselection()
+    {
+        QFETCH(int, channels);
+        QFETCH(bool, voltage);
+        QFETCH(int, from);
+        QFETCH(int, chosen);
+        QFETCH(int, second);
+        QFETCH(int, third);
+
+        FaultLocParamDlg d;
+        fillAsCaller(d, channels, voltage ? 0 : from, voltage ? from : 0);
+        for (QComboBox* combo : {d.comboBox2, d.comboBox3, d.comboBox5, d.comboBox6})
+            combo->setCurrentIndex(0);
+        QComboBox* chooser = voltage ? d.comboBox4 : d.comboBox1;
+        chooser->setCurrentIndex(chosen);
+
+        const QList<int> moved = voltage ? currentIndexes({d.comboBox5, d.comboBox6})
+                                         : currentIndexes({d.comboBox2, d.comboBox3});
+        const QList<int> other = voltage ? currentIndexes({d.comboBox2, d.comboBox3})
+                                         : currentIndexes({d.comboBox5, d.comboBox6});
+        QCOMPARE(moved, (QList<int>{second, third}));
+        QCOMPARE(other, (QList<int>{0, 0}));
+        QCOMPARE(chooser->currentIndex(), chosen);
+        // The opposite side takes no part.
+        for (QComboBox* combo : oppositeCombos(d))
+            QCOMPARE(combo->currentIndex(), 0);
+    }
+
+    void companionsMoveNothing()
+    {
+        FaultLocParamDlg d;
+        fillAsCaller(d, 6, 1, 1);
+        const QList<int> before = currentIndexes(localCombos(d));
+        for (int k : {1, 2, 4, 5}) {
+            QList<int> expected = before;
+            expected[k] = 6;
+            localCombos(d)[k]->setCurrentIndex(6);
+            QCOMPARE(currentIndexes(localCombos(d)), expected);
+            localCombos(d)[k]->setCurrentIndex(before[k]);
+        }
+    }
+
+    void okRefusedWhileUcUnchosen()
+    {
+        FaultLocParamDlg d;
+        fillAsCaller(d, 6);
+        const QList<int> chosen = {1, 2, 3, 4, 5, 0};
+        for (int k = 0; k < 6; ++k)
+            localCombos(d)[k]->setCurrentIndex(chosen[k]);
+        d.show();
+        QTest::mouseClick(d.pushButton1, Qt::LeftButton);
+
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("warning"));
+        QCOMPARE(box.text, QStringLiteral("please select channel!"));
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(currentIndexes(localCombos(d)), chosen);
+        QCOMPARE(d.lineEdit1->text(), QStringLiteral("78.00"));
+
+        // Choosing Uc lets OK close the dialog.
+        d.comboBox6->setCurrentIndex(6);
+        QTest::mouseClick(d.pushButton1, Qt::LeftButton);
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QVERIFY(!d.isVisible());
+    }
+
+    void okChecksOnlyTheLocalCombos()
+    {
+        // Opposite combos on the placeholder, one channel for several phases,
+        // empty, malformed and negative numbers: all pass.
+        FaultLocParamDlg d;
+        fillAsCaller(d, 3);
+        for (QComboBox* combo : localCombos(d))
+            combo->setCurrentIndex(2);
+        d.lineEdit6->clear();
+        d.lineEdit5->setText(QStringLiteral("abc"));
+        d.lineEdit7->setText(QStringLiteral("-3"));
+        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
+            auto* dlg = qobject_cast<FaultLocParamDlg*>(dialog);
+            QTest::mouseClick(dlg->pushButton1, Qt::LeftButton);
+            return dlg->result();
+        };
+        QCOMPARE(ExecDialog(&d), int(QDialog::Accepted));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        for (QComboBox* combo : oppositeCombos(d))
+            QCOMPARE(combo->currentText(), ChannelChoice::placeholder());
+        QuillTest::seam().dialogHandler = nullptr;
+    }
+
+    void cancelAndCloseReject_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void cancelAndCloseReject()
+    {
+        QFETCH(bool, closeBox);
+        FaultLocParamDlg d;
+        fillAsCaller(d, 6); // every local combo on the placeholder
+        d.show();
+        d.setResult(-1);
+        if (closeBox)
+            d.close();
+        else
+            QTest::mouseClick(d.pushButton2, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void chineseTranslation()
+    {
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        {
+            FaultLocParamDlg d;
+            fillAsCaller(d, 6);
+            for (int k = 0; k < 5; ++k)
+                localCombos(d)[k]->setCurrentIndex(k + 1);
+            d.comboBox6->setCurrentIndex(0); // Ua moved it to a channel
+            d.show();
+            QTest::mouseClick(d.pushButton1, Qt::LeftButton);
+            QCOMPARE(QuillTest::seam().messages.size(), 1);
+            QCOMPARE(QuillTest::seam().messages.first().text, QString::fromUtf8("请选择通道！"));
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.comboBox6->currentText(), QString::fromUtf8("选择通道"));
+
+            // Translated texts follow the language, the fixed ones do not.
+            QCOMPARE(d.windowTitle(), QString::fromUtf8("故障测距参数设置"));
+            QCOMPARE(d.textLabel7->text(), QString::fromUtf8("线路长度"));
+            QCOMPARE(d.textLabel14->text(), QString::fromUtf8("欧姆"));
+            QCOMPARE(d.textLabel1->text(), QStringLiteral("Ia"));
+            QCOMPARE(d.textLabel6_2->text(), QStringLiteral("Uc"));
+            QCOMPARE(d.textLabel12->text(), QStringLiteral("A"));
+            QCOMPARE(d.textLabel13->text(), QStringLiteral("km."));
+            QCOMPARE(d.textLabel100->text(), micro());
+
+            FaultLocResultDlg r;
+            r.m_distance = 1e6;
+            r.PaintDistance();
+            QCOMPARE(r.textLabel2->text(), QString::fromUtf8("无效数据"));
+            QCOMPARE(r.textLabel3->text(), QStringLiteral("kM"));
+        }
+        QCoreApplication::removeTranslator(&chinese);
+    }
+
+    void constructionStates()
+    {
+        FaultLocParamDlg d;
+        QCOMPARE(d.size(), QSize(630, 510));
+        QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(d.font().pointSize(), 10);
+        QCOMPARE(d.lineEdit6->font().pointSize(), 10);
+        QCOMPARE(d.sizePolicy().horizontalPolicy(), QSizePolicy::Preferred);
+        QCOMPARE(d.sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        for (QPushButton* b : {d.pushButton1, d.pushButton2}) {
+            QVERIFY(b->font().bold());
+            QCOMPARE(b->font().pointSize(), 10);
+            QVERIFY(fixedWidth(b, 80));
+        }
+        QVERIFY(d.checkBox1->isChecked());
+        QVERIFY(!d.checkBox1->isEnabled());
+        QVERIFY(!d.lineEdit4->isEnabled());
+        QVERIFY(!d.comboBox25->isEnabled());
+        QVERIFY(!d.checkBox2->isChecked());
+        for (QWidget* w : {static_cast<QWidget*>(d.textLabel2_3), static_cast<QWidget*>(d.lineEdit1),
+                           static_cast<QWidget*>(d.textLabel3_3),
+                           static_cast<QWidget*>(d.textLabel2_3_2),
+                           static_cast<QWidget*>(d.lineEdit1_2),
+                           static_cast<QWidget*>(d.textLabel3_3_2)})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+        QVERIFY(d.groupBox2->isEnabled());
+        QVERIFY(d.textLabelLine->isHidden());
+        QVERIFY(d.comboBoxLine->isHidden());
+        QCOMPARE(d.comboBoxLine->count(), 0);
+        QVERIFY(fixedWidth(d.textLabelLine, 80));
+        QCOMPARE(d.comboBoxLine->minimumSize(), QSize(160, 20));
+        for (QComboBox* combo : localCombos(d))
+            QCOMPARE(combo->focusPolicy(), Qt::NoFocus);
+        for (QComboBox* combo : oppositeCombos(d))
+            QVERIFY(combo->focusPolicy() != Qt::NoFocus);
+        for (QStringList* list : {&d.channelListIa, &d.channelListIb, &d.channelListIc,
+                                  &d.channelListUa, &d.channelListUb, &d.channelListUc})
+            QVERIFY(list->isEmpty());
+
+        // Sizes of the groups and rows.
+        QCOMPARE(d.groupBox1->minimumSize(), QSize(240, 280));
+        QCOMPARE(d.groupBox2->minimumSize(), QSize(240, 280));
+        QCOMPARE(d.groupBox4->minimumSize(), QSize(480, 150));
+        for (QLabel* l : {d.textLabel1, d.textLabel6, d.textLabel1_2, d.textLabel6_2})
+            QVERIFY(fixedWidth(l, 30));
+        QVERIFY(fixedWidth(d.lineEdit1, 100));
+        QVERIFY(fixedWidth(d.lineEdit1_2, 100));
+        QVERIFY(fixedWidth(d.textLabel3_3, 50));
+        QCOMPARE(d.textLabel2_3->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(d.textLabel2_3->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        QVERIFY(fixedWidth(d.comboBox25, 100));
+        QCOMPARE(d.comboBox25->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
+        QCOMPARE(d.comboBox25->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        for (QLineEdit* e : {d.lineEdit4, d.lineEdit5, d.lineEdit6, d.lineEdit7, d.lineEdit8,
+                             d.lineEdit9, d.lineEdit10})
+            QVERIFY2(fixedWidth(e, 80), qPrintable(e->objectName()));
+        for (QLabel* u : {d.textLabel12, d.textLabel100, d.textLabel13, d.textLabel14,
+                          d.textLabel15, d.textLabel16, d.textLabel17})
+            QVERIFY2(fixedWidth(u, 20), qPrintable(u->objectName()));
+        for (QLabel* l : {d.textLabel4_3, d.textLabel5_3, d.textLabel6_3, d.textLabel7,
+                          d.textLabel8, d.textLabel9, d.textLabel10, d.textLabel11}) {
+            QCOMPARE(l->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+            QCOMPARE(l->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
+        }
+
+        // The grid.
+        QGridLayout* grid = d.CFaulLocParamDlgLayout;
+        QCOMPARE(d.layout(), grid);
+        QCOMPARE(grid->itemAtPosition(0, 0)->layout(), d.hLineLayout1);
+        QCOMPARE(grid->itemAtPosition(0, 1)->layout(), d.hLineLayout2);
+        QCOMPARE(grid->itemAtPosition(1, 0)->widget(), d.groupBox1);
+        QCOMPARE(grid->itemAtPosition(1, 1)->widget(), d.groupBox2);
+        QCOMPARE(grid->itemAtPosition(2, 0)->widget(), d.groupBox4);
+        QCOMPARE(grid->itemAtPosition(2, 1)->widget(), d.groupBox4);
+        QCOMPARE(grid->itemAtPosition(3, 0)->widget(), d.pushButton1);
+        QCOMPARE(grid->itemAtPosition(3, 0)->alignment(), Qt::AlignRight);
+        QCOMPARE(grid->itemAtPosition(3, 1)->widget(), d.pushButton2);
+        QCOMPARE(grid->itemAtPosition(3, 1)->alignment(), Qt::AlignLeft);
+        QCOMPARE(d.groupBox1->parentWidget(), &d);
+        QCOMPARE(d.comboBox1->parentWidget(), d.groupBox1);
+        QCOMPARE(d.lineEdit1_2->parentWidget(), d.groupBox2);
+        QCOMPARE(d.lineEdit9->parentWidget(), d.groupBox4);
+        QCOMPARE(d.groupBox4->findChildren<QWidget*>().size(), 23);
+        QCOMPARE(d.groupBox1->findChildren<QWidget*>().size(), 16);
+        QCOMPARE(d.groupBox2->findChildren<QWidget*>().size(), 16);
+        // The left half's field column: the fault type, then three rows.
+        QCOMPARE(d.vGroupBox4Layout2->itemAt(0)->widget(), d.comboBox25);
+        QCOMPARE(d.vGroupBox4Layout2->itemAt(1)->layout(), d.groupBox4Layout1);
+        QCOMPARE(d.vGroupBox4Layout2->itemAt(2)->layout(), d.groupBox4Layout3);
+        QCOMPARE(d.vGroupBox4Layout2->itemAt(3)->layout(), d.groupBox4Layout2);
+        QCOMPARE(d.groupBox4Layout3->itemAt(0)->widget(), d.lineEdit5);
+        QCOMPARE(d.groupBox4Layout3->itemAt(1)->widget(), d.textLabel100);
+        QCOMPARE(d.vGroupBox4Layout4->itemAt(2)->widget(), d.lineEdit9);
+    }
+
+    void texts()
+    {
+        FaultLocParamDlg d;
+        const QList<QPair<QString, QString>> shown = {
+            {d.windowTitle(), "Fault Location Parameter Setting"},
+            {d.groupBox1->title(), "Select Local Side Wave"},
+            {d.groupBox2->title(), "Select Opposite Side Wave"},
+            {d.groupBox4->title(), "Calculation Parameters"},
+            {d.textLabelLine->text(), "Select Line"},
+            {d.checkBox1->text(), "Two-terminal Fault Location"},
+            {d.pushButton1->text(), "OK"},
+            {d.pushButton2->text(), "Cancel"},
+            {d.textLabel1->text(), "Ia"},
+            {d.textLabel2->text(), "Ib"},
+            {d.textLabel3->text(), "Ic"},
+            {d.textLabel4->text(), "Ua"},
+            {d.textLabel5->text(), "Ub"},
+            {d.textLabel6->text(), "Uc"},
+            {d.textLabel4_2->text(), "Ua"},
+            {d.checkBox2->text(), "Front Current-Switching"},
+            {d.checkBox2_2->text(), "Front Current-Switching"},
+            {d.textLabel2_3->text(), "Current Phase-Shifting Angle"},
+            {d.textLabel2_3_2->text(), "Current Phase-Shifting Angle"},
+            {d.textLabel3_3->text(), "Degree"},
+            {d.textLabel3_3_2->text(), "Degree"},
+            {d.textLabel4_3->text(), "Fault Type"},
+            {d.textLabel5_3->text(), "Starting Current"},
+            {d.textLabel6_3->text(), "Zero Sequence Compensation Factor"},
+            {d.textLabel7->text(), "Line Length"},
+            {d.textLabel8->text(), "Positive Sequence Line Reactance"},
+            {d.textLabel9->text(), "Positive Sequence Line Resistance"},
+            {d.textLabel10->text(), "Zero Sequence Line Reactance"},
+            {d.textLabel11->text(), "Zero Sequence Line Resistance"},
+            {d.textLabel12->text(), "A"},
+            {d.textLabel13->text(), "km."},
+            {d.textLabel14->text(), "Ohm"},
+            {d.textLabel17->text(), "Ohm"},
+        };
+        for (const auto& [text, expected] : shown)
+            QCOMPARE(text, expected);
+        QCOMPARE(d.textLabel100->text(), micro());
+        QCOMPARE(d.textLabel100->text().at(0).unicode(), ushort(0x03BC));
+        QCOMPARE(d.comboBox3_2->objectName(), QStringLiteral("comboBox3_2"));
+        QCOMPARE(d.textLabel3_3_2->objectName(), QStringLiteral("textLabel3_3_2"));
+    }
+
+    void checkBoxesEnableRows()
+    {
+        FaultLocParamDlg d;
+        fillAsCaller(d, 4);
+        d.show();
+        QTest::mouseClick(d.checkBox2, Qt::LeftButton,
+                          Qt::NoModifier, QPoint(5, d.checkBox2->height() / 2));
+        QVERIFY(d.checkBox2->isChecked());
+        QVERIFY(d.textLabel2_3->isEnabled());
+        QVERIFY(d.lineEdit1->isEnabled());
+        QVERIFY(d.textLabel3_3->isEnabled());
+        QCOMPARE(d.lineEdit1->text(), QStringLiteral("78.00"));
+        QTest::mouseClick(d.checkBox2, Qt::LeftButton,
+                          Qt::NoModifier, QPoint(5, d.checkBox2->height() / 2));
+        QVERIFY(!d.checkBox2->isChecked());
+        QVERIFY(!d.textLabel2_3->isEnabled());
+        QVERIFY(!d.lineEdit1->isEnabled());
+        QVERIFY(!d.textLabel3_3->isEnabled());
+        QCOMPARE(d.lineEdit1->text(), QStringLiteral("78.00"));
+
+        // The opposite row (its box disabled by the caller) follows a tick
+        // made in code just the same.
+        d.checkBox2_2->setChecked(true);
+        QVERIFY(d.textLabel2_3_2->isEnabled());
+        QVERIFY(d.lineEdit1_2->isEnabled());
+        QVERIFY(d.textLabel3_3_2->isEnabled());
+        QVERIFY(!d.lineEdit1->isEnabled());
+        d.checkBox2_2->setChecked(false);
+        QVERIFY(!d.textLabel2_3_2->isEnabled());
+        QVERIFY(!d.lineEdit1_2->isEnabled());
+        QVERIFY(!d.textLabel3_3_2->isEnabled());
+        QCOMPARE(d.lineEdit1_2->text(), QStringLiteral("78.00"));
+
+        d.checkBox1->setChecked(false);
+        QVERIFY(!d.groupBox2->isEnabled());
+        d.checkBox1->setChecked(true);
+        QVERIFY(d.groupBox2->isEnabled());
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("angle row disabled") << false;
+        QTest::newRow("angle row enabled") << true;
+    }
+
+    void tabOrder()
+    {
+        QFETCH(bool, shift);
+        FaultLocParamDlg d;
+        fillAsCaller(d, 4);
+        d.checkBox2->setChecked(shift);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.lineEdit6->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), d.lineEdit6);
+
+        QStringList expected = {"lineEdit5", "lineEdit7", "lineEdit8", "lineEdit10",
+                                "lineEdit9", "checkBox2"};
+        if (shift)
+            expected << "lineEdit1";
+        expected << "pushButton1" << "pushButton2" << "lineEdit6";
+        QStringList visited;
+        for (int k = 0; k < expected.size(); ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                     : QString());
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void slotIndexes()
+    {
+        const QMetaObject& mo = FaultLocParamDlg::staticMetaObject;
+        const int offset = mo.methodOffset();
+        struct Expected
+        {
+            const char* signature;
+            const char* parameter;
+            QMetaMethod::Access access;
+        };
+        const QList<Expected> expected = {
+            {"CurrShift2()", "", QMetaMethod::Public},
+            {"LineChanged(QString)", "strLine", QMetaMethod::Public},
+            {"channelIaChanged(int)", "nCh", QMetaMethod::Public},
+            {"channelIbChanged(int)", "nCh", QMetaMethod::Public},
+            {"channelIcChanged(int)", "nCh", QMetaMethod::Public},
+            {"channelUaChanged(int)", "nCh", QMetaMethod::Public},
+            {"channelUbChanged(int)", "nCh", QMetaMethod::Public},
+            {"channelUcChanged(int)", "nCh", QMetaMethod::Public},
+            {"accept()", "", QMetaMethod::Public},
+            {"languageChange()", "", QMetaMethod::Protected},
+            {"MonoDualChanged()", "", QMetaMethod::Protected},
+            {"CurrShift1()", "", QMetaMethod::Protected},
+        };
+        QCOMPARE(mo.methodCount() - offset, expected.size());
+        for (int k = 0; k < expected.size(); ++k) {
+            const QMetaMethod m = mo.method(offset + k);
+            QCOMPARE(m.methodSignature(), QByteArray(expected[k].signature));
+            QCOMPARE(m.methodType(), QMetaMethod::Slot);
+            QCOMPARE(m.access(), expected[k].access);
+            QCOMPARE(m.parameterNames().join(), QByteArray(expected[k].parameter));
+        }
+        QCOMPARE(mo.propertyCount(), mo.propertyOffset());
+    }
+
+    void connections()
+    {
+        SpyDlg d;
+        fillAsCaller(d, 6);
+        d.calls.clear();
+        d.comboBoxLine->addItem(QStringLiteral("Line1"));
+        QTest::mouseClick(d.pushButton1, Qt::LeftButton);
+        d.checkBox1->setChecked(false);
+        QTest::mouseClick(d.pushButton2, Qt::LeftButton);
+        d.checkBox2->setChecked(true);
+        d.checkBox2_2->setChecked(true);
+        for (int k = 0; k < 6; ++k)
+            localCombos(d)[k]->setCurrentIndex(k + 1);
+        for (QComboBox* combo : oppositeCombos(d))
+            combo->setCurrentIndex(3);
+        QCOMPARE(d.calls, (QStringList{"LineChanged:Line1", "accept", "MonoDualChanged",
+                                       "reject", "CurrShift1", "CurrShift2", "Ia:1", "Ib:2",
+                                       "Ic:3", "Ua:4", "Ub:5", "Uc:6"}));
+    }
+
+    void languageChangeSelectsThePlaceholder()
+    {
+        SpyDlg d;
+        QVERIFY(d.calls.isEmpty()); // construction reached no slot of this object
+        fillAsCaller(d, 6, 3, 2);
+        d.calls.clear();
+        d.languageChange();
+        QCOMPARE(d.calls, QStringList{"Ia:0"});
+        QCOMPARE(d.comboBox1->currentIndex(), 0);
+        d.calls.clear();
+        d.languageChange(); // already on the placeholder: no change, no slot
+        QVERIFY(d.calls.isEmpty());
+
+        // The real slot then moves Ib and Ic to the first two channels.
+        FaultLocParamDlg real;
+        fillAsCaller(real, 6, 3);
+        QMetaObject::invokeMethod(&real, "languageChange");
+        QCOMPARE(currentIndexes({real.comboBox1, real.comboBox2, real.comboBox3}),
+                 (QList<int>{0, 1, 2}));
+    }
+
+    // --- The distance graph --------------------------------------------
+
+    void graphGeometry_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<bool>("marks");
+        QTest::addColumn<int>("xL");
+        QTest::addColumn<int>("xR");
+        QTest::addColumn<int>("xF");
+
+        // 430 x 130: a = 430 / 8 = 53, b = 429 - 53 = 376, b - a = 323.
+        const QRect r(0, 0, 430, 130);
+        // 53 + 323 x 12.5 / 50 + 0.5 = 134.25
+        QTest::newRow("12.5 of 50") << r << 50.0 << 12.5 << true << 53 << 376 << 134;
+        QTest::newRow("at the start") << r << 50.0 << 0.0 << true << 53 << 376 << 53;
+        QTest::newRow("at the end") << r << 50.0 << 50.0 << true << 53 << 376 << 376;
+        // Left end 53 + (376 - 53) x 10 / 60 + 0.5 = 107.33
+        QTest::newRow("-10 of 50") << r << 50.0 << -10.0 << true << 107 << 376 << 53;
+        // Right end 53 + 323 x 50 / 100 + 0.5 = 215
+        QTest::newRow("100 of 50") << r << 50.0 << 100.0 << true << 53 << 215 << 376;
+        // Beyond the label's range, still drawn: right end 53 + 323 x 50 / 1e5
+        // + 0.5 = 53.66
+        QTest::newRow("100000 of 50") << r << 50.0 << 100000.0 << true << 53 << 53 << 376;
+        // Left end 53 + 323 x 1e5 / (1e5 + 50) + 0.5 = 376.34
+        QTest::newRow("-100000 of 50") << r << 50.0 << -100000.0 << true << 376 << 376 << 53;
+        // Left end 53 + 323 x 50 / 100 + 0.5 = 215
+        QTest::newRow("-50 of 50") << r << 50.0 << -50.0 << true << 215 << 376 << 53;
+        QTest::newRow("huge lengths") << r << 1e308 << -1e308 << true << 53 << 376 << 53;
+        QTest::newRow("length 0") << r << 0.0 << 12.5 << false << 0 << 0 << 0;
+        QTest::newRow("length just below 0.00001") << r << 0.0000099 << 0.0 << false << 0 << 0
+                                                   << 0;
+        QTest::newRow("negative length") << r << -5.0 << 1.0 << false << 0 << 0 << 0;
+        QTest::newRow("distance NaN") << r << 50.0 << kNaN << false << 0 << 0 << 0;
+        QTest::newRow("distance infinite") << r << 50.0 << kInf << false << 0 << 0 << 0;
+        QTest::newRow("distance -infinite") << r << 50.0 << -kInf << false << 0 << 0 << 0;
+        QTest::newRow("length NaN") << r << kNaN << 1.0 << false << 0 << 0 << 0;
+        // Offset rectangle: a = 100 + 53, b = 100 + 429 - 53.
+        QTest::newRow("offset") << QRect(100, 20, 430, 130) << 50.0 << 12.5 << true << 153
+                                << 476 << 234;
+    }
+
+    void graphGeometry()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(double, length);
+        QFETCH(double, distance);
+        QFETCH(bool, marks);
+        QFETCH(int, xL);
+        QFETCH(int, xR);
+        QFETCH(int, xF);
+
+        const DistanceGraphGeometry g = ComputeDistanceGraphGeometry(rect, length, distance);
+        // Base line: left + width / 16 .. right - width / 16 at (top + bottom) / 2.
+        QCOMPARE(g.x0, rect.left() + rect.width() / 16);
+        QCOMPARE(g.x1, rect.right() - rect.width() / 16);
+        QCOMPARE(g.y, (rect.top() + rect.bottom()) / 2);
+        QVERIFY(g.drawLine);
+        QCOMPARE(g.drawMarks, marks);
+        QCOMPARE(DistanceGraphLabels(g, length, distance).isEmpty(), !marks);
+        if (!marks)
+            return;
+        QCOMPARE(g.xL, xL);
+        QCOMPARE(g.xR, xR);
+        QCOMPARE(g.xF, xF);
+    }
+
+    void graphGeometryOfTheWidget()
+    {
+        // The graph's own rectangle: base line 26 .. 403 at y 64.
+        const DistanceGraphGeometry g = ComputeDistanceGraphGeometry(QRect(0, 0, 430, 130), 50,
+                                                                     12.5);
+        QCOMPARE(g.x0, 26);
+        QCOMPARE(g.x1, 403);
+        QCOMPARE(g.y, 64);
+        QCOMPARE(g.a, 53);
+        QCOMPARE(g.b, 376);
+
+        // One pixel wide: x0 = x1 = 0, frame only.
+        QVERIFY(!ComputeDistanceGraphGeometry(QRect(0, 0, 1, 130), 50, 12.5).drawLine);
+        QVERIFY(!ComputeDistanceGraphGeometry(QRect(0, 0, 1, 130), 50, 12.5).drawMarks);
+        // Two pixels wide: x0 = 0, x1 = 1.
+        QVERIFY(ComputeDistanceGraphGeometry(QRect(0, 0, 2, 130), 50, 12.5).drawLine);
+    }
+
+    void graphLabels()
+    {
+        const DistanceGraphGeometry g = ComputeDistanceGraphGeometry(QRect(0, 0, 430, 130), 50,
+                                                                     12.5);
+        const QVector<DistanceGraphLabel> labels = DistanceGraphLabels(g, 50, 12.5);
+        QCOMPARE(labels.size(), 3);
+        // Boxes 100 x 20, left edge 50 left of the point, top y + 10 = 74.
+        QCOMPARE(labels[0].text, QStringLiteral("0"));
+        QCOMPARE(labels[0].box, QRect(53 - 50, 74, 100, 20));
+        QVERIFY(!labels[0].blue);
+        QCOMPARE(labels[1].text, QStringLiteral("50.00"));
+        QCOMPARE(labels[1].box, QRect(376 - 50, 74, 100, 20));
+        QVERIFY(!labels[1].blue);
+        QCOMPARE(labels[2].text, QStringLiteral("12.50"));
+        QCOMPARE(labels[2].box, QRect(134 - 50, 74, 100, 20));
+        QVERIFY(labels[2].blue);
+
+        const DistanceGraphGeometry beyond =
+            ComputeDistanceGraphGeometry(QRect(0, 0, 430, 130), 50, -10);
+        QCOMPARE(DistanceGraphLabels(beyond, 50, -10)[2].text, QStringLiteral("-10.00"));
+        QCOMPARE(DistanceGraphLabels(beyond, 50, -10)[0].box.left(), 107 - 50);
+    }
+
+    // --- The result dialog ---------------------------------------------
+
+    void resultText_data()
+    {
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12.5") << 12.5 << "12.500";
+        QTest::newRow("99999.999") << 99999.999 << "99999.999";
+        QTest::newRow("-99999.999") << -99999.999 << "-99999.999";
+        QTest::newRow("100000") << 100000.0 << "Invalid Data";
+        QTest::newRow("-100000") << -100000.0 << "Invalid Data";
+        QTest::newRow("NaN") << kNaN << "Invalid Data";
+        QTest::newRow("infinite") << kInf << "Invalid Data";
+        QTest::newRow("-5") << -5.0 << "-5.000";
+        QTest::newRow("0") << 0.0 << "0.000";
+        QTest::newRow("rounded") << 1.23456 << "1.235";
+    }
+
+    void resultText()
+    {
+        QFETCH(double, distance);
+        QFETCH(QString, text);
+        FaultLocResultDlg r;
+        r.m_totalLength = 50;
+        r.m_distance = distance;
+        r.PaintDistance();
+        QCOMPARE(r.textLabel2->text(), text);
+        // The graph receives the values whatever the label shows.
+        QCOMPARE(r.distanceGraph1->m_totalLength, 50.0);
+        if (std::isnan(distance))
+            QVERIFY(std::isnan(r.distanceGraph1->m_distance));
+        else
+            QCOMPARE(r.distanceGraph1->m_distance, distance);
+
+        r.m_distance = 7.25;
+        r.DataChanged();
+        QCOMPARE(r.textLabel2->text(), QStringLiteral("7.250"));
+    }
+
+    void resultDialogForm()
+    {
+        FaultLocResultDlg r;
+        QCOMPARE(r.size(), QSize(454, 227));
+        QVERIFY(r.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(r.windowTitle(), QStringLiteral("Fault Location Result"));
+        QCOMPARE(r.textLabel1->text(), QStringLiteral("Fault Location Value"));
+        QCOMPARE(r.textLabel3->text(), QStringLiteral("kM"));
+        QCOMPARE(r.textLabel1->objectName(), QStringLiteral("textLabel1"));
+        QCOMPARE(r.textLabel2->objectName(), QStringLiteral("textLabel2"));
+        QCOMPARE(r.textLabel3->objectName(), QStringLiteral("textLabel3"));
+        QCOMPARE(r.textLabel1->geometry(), QRect(40, 30, 150, 40));
+        QCOMPARE(r.textLabel3->geometry(), QRect(340, 30, 70, 40));
+        QCOMPARE(r.textLabel2->geometry(), QRect(200, 30, 122, 40));
+        for (QLabel* l : {r.textLabel1, r.textLabel2, r.textLabel3}) {
+            QCOMPARE(l->font().family(), QStringLiteral("STKaiti"));
+            QCOMPARE(l->font().pointSize(), 20);
+        }
+        QVERIFY(r.textLabel2->font().bold());
+        QVERIFY(!r.textLabel1->font().bold());
+        QVERIFY(r.textLabel2->autoFillBackground());
+        QCOMPARE(r.textLabel2->palette().color(QPalette::Window), QColor(Qt::red));
+
+        DistanceGraph* g = r.distanceGraph1;
+        QCOMPARE(g->objectName(), QStringLiteral("distanceGraph1"));
+        QCOMPARE(g->parentWidget(), &r);
+        QVERIFY(!g->isWindow());
+        QCOMPARE(g->geometry(), QRect(10, 80, 430, 130));
+        QVERIFY(g->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(g->windowTitle(), QStringLiteral("Form2"));
+
+        // On its own the graph starts at 415 x 270.
+        DistanceGraph alone(nullptr, "g");
+        QCOMPARE(alone.size(), QSize(415, 270));
+        QCOMPARE(alone.objectName(), QStringLiteral("g"));
+    }
+
+    void graphPixels_data()
+    {
+        QTest::addColumn<double>("length");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<bool>("marks");
+        QTest::newRow("12.5 of 50") << 50.0 << 12.5 << true;
+        QTest::newRow("length 0") << 0.0 << 12.5 << false;
+        QTest::newRow("NaN") << 50.0 << kNaN << false;
+    }
+
+    void graphPixels()
+    {
+        QFETCH(double, length);
+        QFETCH(double, distance);
+        QFETCH(bool, marks);
+        FaultLocResultDlg r;
+        r.m_totalLength = length;
+        r.m_distance = distance;
+        r.PaintDistance();
+        const QImage image = r.distanceGraph1->grab().toImage();
+        QCOMPARE(image.size(), QSize(430, 130));
+
+        // The blue base line, 3 pixels wide at y 64, from x 26 to 403
+        // (clear of the end circles, which stand at 53 and 376 +- 7).
+        for (int x : {27, 40, 200, 300, 400})
+            QVERIFY2(isBlue(image.pixel(x, 64)), qPrintable(QString::number(x)));
+        QVERIFY(!isBlue(image.pixel(20, 64)));
+        QVERIFY(!isBlue(image.pixel(410, 64)));
+        // The frame: dark grey on the top row, white on the bottom row.
+        QCOMPARE(QColor(image.pixel(200, 0)), QColor(Qt::darkGray));
+        QCOMPARE(QColor(image.pixel(200, 129)), QColor(Qt::white));
+
+        if (marks) {
+            // The red mark at x 134: the flag from y 52 to 62.
+            for (int y : {53, 57, 61})
+                QVERIFY2(isRed(image.pixel(134, y)), qPrintable(QString::number(y)));
+            QVERIFY(!isRed(image.pixel(120, 57)));
+            // The end circles: white inside, black outline.
+            QCOMPARE(QColor(image.pixel(53, 60)), QColor(Qt::white));
+            QCOMPARE(QColor(image.pixel(376, 60)), QColor(Qt::white));
+            QCOMPARE(QColor(image.pixel(53 - 7, 64)), QColor(Qt::black));
+        } else {
+            QCOMPARE(countPixels(image, &isRed), 0);
+            QVERIFY(QColor(image.pixel(53, 60)) != QColor(Qt::white));
+        }
+    }
+};
+
+QUILL_TEST_MAIN(TestFaultLocDialogs)
+#include "tst_faultlocdialogs.moc"
