@@ -10,6 +10,7 @@
 #include "cvectorset.h"
 #include "paramgroup.h"
 #include "quilltest.h"
+#include "tstranslator.h"
 #include "texthelpers.h"
 
 namespace {
@@ -247,6 +248,28 @@ private slots:
         QCOMPARE(dialog.hboxLayout->itemAt(4)->widget(), dialog.buttonCancel);
         QCOMPARE(dialog.m_sliderSpeed->maximum(), 20);
         QCOMPARE(dialog.m_spinPos->maximum(), 99);
+    }
+
+    void chinese()
+    {
+        // Captions come from the dialog's context, the help button from the form's.
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        CVectorSet dialog;
+        QuillTest::WorkDir dir;
+        QuillTest::seam().fileAnswers << dir.filePath("none/x");
+        Click(dialog.buttonSave);
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("极坐标设置"));
+        QCOMPARE(dialog.tabWidget2->tabText(0), QString::fromUtf8("显示属性"));
+        QCOMPARE(dialog.tabWidget2->tabText(1), QString::fromUtf8("区域信息"));
+        QCOMPARE(dialog.textLabel9->text(), QString::fromUtf8("幅值下限"));
+        QCOMPARE(dialog.buttonHelp->text(), QString::fromUtf8("帮助(&H)"));
+        QCOMPARE(dialog.buttonHelp->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(QuillTest::seam().fileFilters, QStringList{QString::fromUtf8("属性文件(*.attr)")});
+        QCOMPARE(QuillTest::seam().messages.value(0).title, QString::fromUtf8("警告"));
+        QVERIFY(QuillTest::seam().lastText().startsWith(QString::fromUtf8("无法写入属性文件")));
     }
 
     void okAtOnce_data()

@@ -17,6 +17,7 @@
 #include "cvectorshowset.h"
 #include "paramgroup.h"
 #include "quilltest.h"
+#include "tstranslator.h"
 
 namespace {
 
@@ -448,6 +449,19 @@ private slots:
         QCOMPARE(doc.at(1).items.at(1).key, QStringLiteral("CListGraphShow:Pie Title"));
         QCOMPARE(doc.at(1).items.at(1).value, QStringLiteral("CListGraphShow:Default List"));
         QCOMPARE(doc.at(1).items.last().key, QStringLiteral("CListGraphShow:Column Color Array"));
+
+        // With the program's translation both lists write the same Chinese names.
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        ParamGroupList zh;
+        CVectorList().SaveAttributes(zh);
+        CListGraphShow().SaveAttr(zh);
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(zh.size(), 1);
+        QCOMPARE(zh.at(0).first, QString::fromUtf8("简单列表显示属性"));
+        QCOMPARE(zh.at(0).items.at(0).key, QString::fromUtf8("窗口标题"));
+        QCOMPARE(zh.at(0).items.at(0).value, QString::fromUtf8("默认简单列表"));
     }
 
     void windowLayout()
