@@ -18,6 +18,7 @@
 #include "paramgroup.h"
 #include "quilltest.h"
 #include "tstranslator.h"
+#include "vectorfixtures.h"
 
 namespace {
 
@@ -86,17 +87,6 @@ public:
         return QString::fromLatin1(context) + ':' + QString::fromLatin1(text);
     }
 };
-
-CVectorItem Vector(const QString& name, double amplitude, double angle, const QColor& color)
-{
-    CVectorItem item;
-    item.m_name = name;
-    item.m_unit = QStringLiteral("V");
-    item.m_amplitude = {amplitude};
-    item.m_angle = {angle};
-    item.m_color = color;
-    return item;
-}
 
 } // namespace
 
@@ -494,9 +484,9 @@ private slots:
     void windowForwards()
     {
         CVectorShow window;
-        const QList<CVectorItem> vectors = {Vector("Ua", 1, 0, Qt::red),
-                                            Vector("Ub", 2, -120, Qt::blue),
-                                            Vector("Uc", 3, 120, Qt::green)};
+        const QList<CVectorItem> vectors = {Vector("V", {1}, 0, Qt::red, "Ua"),
+                                            Vector("V", {2}, -120, Qt::blue, "Ub"),
+                                            Vector("V", {3}, 120, Qt::green, "Uc")};
         window.SetChannelList(vectors);
         const QList<CVectorItem> back = window.GetChannelList();
         QCOMPARE(back.size(), 3);
@@ -554,7 +544,8 @@ private slots:
     {
         // The selection dialog of the window acts on what the diagram draws.
         CVectorShow window;
-        window.SetChannelList({Vector("Ua", 1, 0, Qt::red), Vector("Ub", 1, 90, Qt::blue)});
+        window.SetChannelList(
+            {Vector("V", {1}, 0, Qt::red, "Ua"), Vector("V", {1}, 90, Qt::blue, "Ub")});
         QuillTest::seam().dialogHandler = [](QDialog* dialog) {
             auto* set = qobject_cast<CVectorShowSet*>(dialog);
             CVectorAttr attr = set->Attr();
