@@ -2,24 +2,18 @@
 
 #include <QMessageBox>
 
+#include "chartpickers.h"
 #include "charttext.h"
 #include "cuiseam.h"
 #include "cvectorpicture.h"
 #include "paramgroup.h"
 #include "safecast.h"
-#include "texthelpers.h"
 #include "vectorchanneltree.h"
 
 namespace {
 
 const int kMaxPlaySpeed = 20;
 const int kAxisSelectorMax = 3;
-
-void PaintButton(QPushButton* button, const QColor& color)
-{
-    SetBackgroundColor(button, color);
-    SetForegroundColor(button, color);
-}
 
 } // namespace
 
@@ -138,8 +132,8 @@ void CVectorSet::SetAttr(const CVectorAttr& attr)
 
 void CVectorSet::InitControls()
 {
-    PaintButton(m_btnBackClr, m_attr.m_backColor);
-    PaintButton(m_btnAxis, m_attr.m_axisColor);
+    ShowColorOnButton(m_btnBackClr, m_attr.m_backColor);
+    ShowColorOnButton(m_btnAxis, m_attr.m_axisColor);
 
     m_editTitle->setText(m_attr.m_title);
     m_spinPos->setValue(qBound(0, m_attr.m_nameZoneLocation, 99));
@@ -203,8 +197,8 @@ void CVectorSet::ShowZoneValues()
     m_editFzblow->setText(NumberToText(zone.m_lowerBound));
     m_editStartarc->setText(NumberToText(zone.m_startAngle));
     m_editEndarc->setText(NumberToText(zone.m_endAngle));
-    PaintButton(m_btnFillclr, zone.m_fillColor);
-    PaintButton(m_btnLineclr, zone.m_lineColor);
+    ShowColorOnButton(m_btnFillclr, zone.m_fillColor);
+    ShowColorOnButton(m_btnLineclr, zone.m_lineColor);
 }
 
 void CVectorSet::CommitAxis()
@@ -252,11 +246,8 @@ void CVectorSet::SaveControls()
 
 void CVectorSet::PickColor(QColor& field, QPushButton* button)
 {
-    const QColor picked = CUiSeam::instance()->color(field, this, QString());
-    if (!picked.isValid())
-        return;
-    field = picked;
-    PaintButton(button, picked);
+    if (PickChartColor(this, field))
+        ShowColorOnButton(button, field);
 }
 
 void CVectorSet::OnBackColorSet()

@@ -11,7 +11,6 @@
 #include "paramgroup.h"
 #include "quilltest.h"
 #include "tstranslator.h"
-#include "texthelpers.h"
 
 namespace {
 
@@ -63,6 +62,16 @@ void Front(QWidget* widget)
             return;
         }
     }
+}
+
+QColor GetBackgroundColor(const QWidget* w)
+{
+    return w->palette().color(w->backgroundRole());
+}
+
+QColor GetForegroundColor(const QWidget* w)
+{
+    return w->palette().color(w->foregroundRole());
 }
 
 void Type(QLineEdit* edit, const QString& text)
