@@ -1556,6 +1556,53 @@
     </message>
 </context>
 <context>
+    <name>CListGraphShow</name>
+    <message>
+        <source>Default Simple List</source>
+        <translation>默认简单列表</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <translation>默认列表</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Pie Title</source>
+        <translation>饼图标题</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Column Color Array</source>
+        <translation>列颜色数组</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Simple List Display Attribute</source>
+        <translation>简单列表显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>Quillmark Toolset</source>
@@ -2304,6 +2351,53 @@
     </message>
 </context>
 <context>
+    <name>CVectorList</name>
+    <message>
+        <source>Default Simple List</source>
+        <translation>默认简单列表</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <translation>默认列表</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Pie Title</source>
+        <translation>饼图标题</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Column Color Array</source>
+        <translation>列颜色数组</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Simple List Display Attribute</source>
+        <translation>简单列表显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+</context>
+<context>
     <name>CVectorPicture</name>
     <message>
         <source>Vectogram</source>
@@ -2462,6 +2556,200 @@
     <message>
         <source>Show Selections</source>
         <translation>显示选择</translation>
+    </message>
+</context>
+<context>
+    <name>CVectorSet</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Base Angle</source>
+        <translation>基准角度</translation>
+    </message>
+    <message>
+        <source>Polar Coordinates Settings</source>
+        <translation>极坐标设置</translation>
+    </message>
+    <message>
+        <source>Select Analog</source>
+        <translation>选择模拟量</translation>
+    </message>
+    <message>
+        <source>Show Attribute</source>
+        <translation>显示属性</translation>
+    </message>
+    <message>
+        <source>Axis Attribute</source>
+        <translation>坐标轴属性</translation>
+    </message>
+    <message>
+        <source>Zone Information</source>
+        <translation>区域信息</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Axis Color</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Vector Name Location</source>
+        <translation>相量名称位置</translation>
+    </message>
+    <message>
+        <source>Play Speed</source>
+        <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>Show Axis</source>
+        <translation>显示坐标轴</translation>
+    </message>
+    <message>
+        <source>Show Vector Name</source>
+        <translation>显示相量名称</translation>
+    </message>
+    <message>
+        <source>Show Path</source>
+        <translation>显示轨迹</translation>
+    </message>
+    <message>
+        <source>Show Current Group</source>
+        <translation>显示电流组</translation>
+    </message>
+    <message>
+        <source>Show Voltage Group</source>
+        <translation>显示电压组</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Max Amplitude</source>
+        <translation>最大幅值</translation>
+    </message>
+    <message>
+        <source>Amplitude Cell Count</source>
+        <translation>幅值分格数</translation>
+    </message>
+    <message>
+        <source>Angle Cell Count</source>
+        <translation>角度分格数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Zone Name</source>
+        <translation>区域名称</translation>
+    </message>
+    <message>
+        <source>Amplitude Upper Bound</source>
+        <translation>幅值上限</translation>
+    </message>
+    <message>
+        <source>Amplitude Lower Bound</source>
+        <translation>幅值下限</translation>
+    </message>
+    <message>
+        <source>Start Angle</source>
+        <translation>起始角度</translation>
+    </message>
+    <message>
+        <source>End Angle</source>
+        <translation>终止角度</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Add Zone</source>
+        <translation>添加区域</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>删除区域</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Set As Base</source>
+        <translation>设为基准</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>New Zone</source>
+        <translation>新区域</translation>
+    </message>
+    <message>
+        <source>Attribute Files</source>
+        <translation>属性文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cannot write the attribute file %1.</source>
+        <translation>无法写入属性文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot read the attribute file %1.</source>
+        <translation>无法读取属性文件 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CVectorShowAttrDlg</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
