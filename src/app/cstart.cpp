@@ -83,6 +83,8 @@ CStart::CStart()
             &CStart::setActiveSubWindow);
 
     connect(this, &CStart::updateMenuSignal, this, &CStart::updateMenu);
+
+    RegisterComputePlugins();
 }
 
 CStart::~CStart() = default;
@@ -152,6 +154,11 @@ void CStart::createMenus()
         addEachAction(actions->TagsActions(), m_showMenu);
         m_showMenu->addSeparator();
         addEachAction(actions->TriggerActions(), m_showMenu);
+
+        m_analysisMenu = bar->addMenu(tr("&Analysis(A)"));
+        addEachAction(actions->AnalysisActions(), m_analysisMenu);
+        m_analysisMenu->addSeparator();
+        addEachAction(actions->ComputeActions(), m_analysisMenu);
     }
 
     CSetup::createMenus();
@@ -285,6 +292,8 @@ void CStart::languageChange()
         m_zoomMenu->setTitle(tr("Zoom"));
     if (m_showMenu)
         m_showMenu->setTitle(tr("&View(V)"));
+    if (m_analysisMenu)
+        m_analysisMenu->setTitle(tr("&Analysis(A)"));
 
     const auto setToolText = [](QAction* action, const QString& text) {
         if (!action)
@@ -351,6 +360,7 @@ void CStart::updateMenu()
     setActionsEnabled(actions->GroupActions(), on);
     setActionsEnabled(actions->MarkActions(), on);
     setActionsEnabled(actions->AnalysisActions(), on);
+    setActionsEnabled(actions->ComputeActions(), on);
     setActionsEnabled(actions->windowActions(), on);
 }
 
@@ -518,11 +528,33 @@ void CStart::onFilePrint() {}
 void CStart::onShowReport() {}
 void CStart::onSequenceAnalysis() {}
 void CStart::onHarmonicAnalysis() {}
-void CStart::onFaultLocationAnalysis() {}
-void CStart::onFaultPhaseAnalysis() {}
-void CStart::onPowerAnalysis() {}
-void CStart::onImpedanceAnalysis() {}
-void CStart::onFormulaAnalysis() {}
+
+// The computations run through the runner; the ids are those of
+// RegisterComputePlugins.
+void CStart::onFaultLocationAnalysis()
+{
+    RunComputeById(0);
+}
+
+void CStart::onFaultPhaseAnalysis()
+{
+    RunComputeById(1);
+}
+
+void CStart::onPowerAnalysis()
+{
+    RunComputeById(2);
+}
+
+void CStart::onImpedanceAnalysis()
+{
+    RunComputeById(3);
+}
+
+void CStart::onFormulaAnalysis()
+{
+    RunComputeById(4);
+}
 
 void CStart::onCopySelect()
 {
