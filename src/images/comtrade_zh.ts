@@ -2808,6 +2808,18 @@
         <translation>结果</translation>
     </message>
     <message>
+        <source>Warning: The Formula can not be calculated!</source>
+        <translation>警告：公式无法计算！</translation>
+    </message>
+    <message>
+        <source>Temporary Channel</source>
+        <translation>临时通道</translation>
+    </message>
+    <message>
+        <source>Generate Channel: Name is</source>
+        <translation>生成通道：名称为</translation>
+    </message>
+    <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
