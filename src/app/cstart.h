@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <utility>
 
 #include "computekeytable.h"
 #include "ctoolworkbench.h"
@@ -12,6 +13,7 @@ class CDemoActions;
 class CMainFrame;
 class CWaveGraph;
 class QComboBox;
+class QDockWidget;
 class QMdiArea;
 class QSignalMapper;
 
@@ -157,6 +159,17 @@ public slots:
     virtual void onFormulaAnalysis();
 
 private:
+    // Runs a command on the active record window; nothing without one.
+    template <typename Command, typename... Args>
+    void OnActiveGraph(Command command, Args&&... args)
+    {
+        if (CWaveGraph* graph = activeWaveGraph())
+            (graph->*command)(std::forward<Args>(args)...);
+    }
+    // Shows one of the active record window's information docks at the
+    // size, or hides it when it is visible.
+    void ToggleActiveDock(QDockWidget* (CWaveGraph::*dock)() const, int width, int height);
+
     // Fills the combo boxes with their items in the current language.
     void fillComboBoxes();
     // After an open: "Secondary Value", "Sampling Value", toggle checked.

@@ -134,19 +134,6 @@ qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bo
     return 0;
 }
 
-// Reads up to size bytes; fewer only at the end of the file.
-qint64 ReadFully(QIODevice& file, char* data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const qint64 got = file.read(data + total, size - total);
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    return total;
-}
-
 // Reads n BINARY records. Returns 0, or the number of the first record the
 // file does not hold whole.
 qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,

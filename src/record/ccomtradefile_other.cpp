@@ -212,19 +212,6 @@ void TargetPointers(CComtradeFile& rec, const HeaderlessTarget& target, std::vec
         states.push_back(rec.m_digitals[int(k)].m_values.data());
 }
 
-// Reads up to size bytes; fewer only at the end of the file.
-qint64 ReadFully(QIODevice& file, char* data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const qint64 got = file.read(data + total, size - total);
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    return total;
-}
-
 // Reads the file's headerless records into the prepared target, in large
 // blocks. Returns 0, or the number of the first record the file does not
 // hold whole.

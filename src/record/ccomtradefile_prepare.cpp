@@ -245,10 +245,8 @@ void CComtradeFile::PrepareAfterLoad()
 {
     ComputeTimeBase();
 
-    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
-                                              int(MaxAnalogs)}));
-    const int digitals = std::max(0, std::min({m_digitalCount, int(m_digitals.size()),
-                                               int(MaxDigitals)}));
+    const int analogs = UsableAnalogCount();
+    const int digitals = UsableDigitalCount();
     m_analogMax.fill(0.0, std::max(0, m_analogCount));
 
     for (int i = 0; i < analogs; ++i) {
@@ -377,8 +375,7 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
 {
     if (!table)
         return;
-    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
-                                              int(MaxAnalogs)}));
+    const int analogs = UsableAnalogCount();
     std::vector<double> values;
     std::vector<double> magnitudes;
     std::vector<double> phases;
@@ -503,8 +500,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
     // the peak of one synthetic cycle of twelve points, 30 degrees apart.
     // Between two faster segments the phase gains a step every cycle so the
     // wave arrives in phase with the next segment.
-    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
-                                              int(MaxAnalogs)}));
+    const int analogs = UsableAnalogCount();
     for (int c = 0; c < analogs; ++c) {
         CAnaChannel& ch = m_analogs[c];
         const QVector<int> oldRaw = ch.m_raw;
@@ -555,8 +551,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
     }
 
     // Status channels: every point of a cycle takes the value of its sample.
-    const int digitals = std::max(0, std::min({m_digitalCount, int(m_digitals.size()),
-                                               int(MaxDigitals)}));
+    const int digitals = UsableDigitalCount();
     for (int c = 0; c < digitals; ++c) {
         CDgtChannel& ch = m_digitals[c];
         const QByteArray old = ch.m_values;

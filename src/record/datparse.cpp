@@ -291,3 +291,15 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
         }
     }
 }
+
+qint64 ReadFully(QIODevice& file, char* data, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 got = file.read(data + total, size - total);
+        if (got <= 0)
+            break;
+        total += got;
+    }
+    return total;
+}

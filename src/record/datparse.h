@@ -9,6 +9,8 @@
 
 class QIODevice;
 
+class QIODevice;
+
 // Pure helpers of the data file reader and writer. They work on bytes, so
 // that a data file of hundreds of megabytes is never turned into text.
 
@@ -141,5 +143,9 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
 // A double turned into a 64-bit integer by dropping its fraction, held
 // inside the range (NaN gives 0).
 qint64 DatTruncToInt64(double value);
+
+// Reads up to size bytes, in as many reads as the device needs; fewer only
+// at the end of the file (or on a read error).
+qint64 ReadFully(QIODevice& file, char* data, qint64 size);
 
 #endif // DATPARSE_H

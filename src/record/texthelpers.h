@@ -6,7 +6,6 @@
 #include <QString>
 
 class QTextStream;
-class QWidget;
 
 // Small stateless helpers shared by the file readers and writers.
 
@@ -46,11 +45,5 @@ double RoundUpPowerOfTwo(double x);
 
 // A full-scale axis value above |x|: 1 up to 1, int(a) + 1 up to 10, else a + 10.
 double RoundScaleMax(double x);
-
-// Colour of a widget's background or foreground role.
-void SetBackgroundColor(QWidget* widget, const QColor& color);
-void SetForegroundColor(QWidget* widget, const QColor& color);
-QColor GetBackgroundColor(const QWidget* widget);
-QColor GetForegroundColor(const QWidget* widget);
 
 #endif // TEXTHELPERS_H

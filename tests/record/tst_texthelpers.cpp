@@ -1,6 +1,5 @@
 #include <QtTest>
 #include <QBuffer>
-#include <QLabel>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -31,7 +30,6 @@ private slots:
     void roundUpPowerOfTwo();
     void roundScaleMax_data();
     void roundScaleMax();
-    void paletteAccessors();
 };
 
 void TestTextHelpers::codecRule_data()
@@ -287,17 +285,6 @@ void TestTextHelpers::roundScaleMax()
     QFETCH(double, x);
     QFETCH(double, r);
     QCOMPARE(RoundScaleMax(x), r);
-}
-
-void TestTextHelpers::paletteAccessors()
-{
-    QLabel label;
-    SetBackgroundColor(&label, QColor(1, 2, 3));
-    SetForegroundColor(&label, QColor(4, 5, 6));
-    QCOMPARE(GetBackgroundColor(&label), QColor(1, 2, 3));
-    QCOMPARE(GetForegroundColor(&label), QColor(4, 5, 6));
-    QCOMPARE(label.palette().color(QPalette::Inactive, label.backgroundRole()), QColor(1, 2, 3));
-    QCOMPARE(label.palette().color(QPalette::Disabled, label.foregroundRole()), QColor(4, 5, 6));
 }
 
 QUILL_TEST_MAIN(TestTextHelpers)
