@@ -59,6 +59,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_headerFileBytes = other.m_headerFileBytes;
     m_stationName = other.m_stationName;
     m_recDevId = other.m_recDevId;
+    m_recDevIdText = other.m_recDevIdText;
     m_revYear = other.m_revYear;
     m_lineFreq = other.m_lineFreq;
     m_rateCount = other.m_rateCount;
@@ -106,6 +107,7 @@ bool CComtradeFile::Clear()
     m_stationName.clear();
     m_revYear.clear();
     m_recDevId = -1;
+    m_recDevIdText.clear();
     m_totalChannels = 0;
     m_analogCount = 0;
     m_digitalCount = 0;

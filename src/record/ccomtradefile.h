@@ -201,6 +201,10 @@ public:
     QString m_headerText;
     QString m_stationName;
     int m_recDevId;
+    // The recorder id as the configuration file wrote it (any text in the
+    // 1999 layout); empty for a record not read from a file. The writer
+    // gives it back unchanged while m_recDevId is still its number.
+    QString m_recDevIdText;
     int m_totalChannels;
     int m_analogCount;
     int m_digitalCount;

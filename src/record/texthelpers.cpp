@@ -47,6 +47,20 @@ bool SelectTextCodec(QTextStream& stream)
     return chosen != nullptr;
 }
 
+QByteArray NormalizeTextBytes(QByteArray bytes)
+{
+    int size = bytes.size();
+    while (size > 0 && bytes.at(size - 1) == '\x1a')
+        --size;
+    bytes.truncate(size);
+    char* p = bytes.data();
+    for (int i = 0; i < size; ++i) {
+        if (p[i] == '\r' && (i + 1 == size || p[i + 1] != '\n'))
+            p[i] = '\n';
+    }
+    return bytes;
+}
+
 bool ReadNextLine(QTextStream& stream, QString& line, int& lineCounter)
 {
     while (!stream.atEnd()) {

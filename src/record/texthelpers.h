@@ -15,6 +15,11 @@ class QTextStream;
 // left at the start of its device, so the next line read is the first one.
 bool SelectTextCodec(QTextStream& stream);
 
+// The bytes of a text file as the line readers take them: a DOS end-of-file
+// mark (SUB bytes, 0x1A, at the very end) removed and every lone CR made an
+// LF, so that LF, CR LF and a lone CR all end a line.
+QByteArray NormalizeTextBytes(QByteArray bytes);
+
 // Reads lines until a non-empty one; every line read, empty or not, adds one
 // to lineCounter. False at the end of the stream.
 bool ReadNextLine(QTextStream& stream, QString& line, int& lineCounter);
