@@ -1,11 +1,13 @@
 #include "computekeytable.h"
 
+#include "cformulaeditor.h"
 #include "cplugininterface.h"
 
 ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
     };
     return ComputeKeyTable(rows);
 }

@@ -1143,6 +1143,10 @@
         <source>Impedence Analysis</source>
         <translation>阻抗分析</translation>
     </message>
+    <message>
+        <source>Formula Editor</source>
+        <translation>公式编辑器</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
