@@ -2,12 +2,14 @@
 
 #include "cformulaeditor.h"
 #include "cplugininterface.h"
+#include "cpowercompute.h"
 
 ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
+        {"PowerCompute", "powercompute.attr", true, NewCompute<CPowerCompute>},
     };
     return ComputeKeyTable(rows);
 }
