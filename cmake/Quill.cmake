@@ -3,8 +3,8 @@
 # Two layers of libraries, each with its own precompiled header:
 #  - headless libraries (the record model and the numeric kernels) link Qt
 #    Core, Gui and Xml only;
-#  - widget libraries (panes, dialogs, the application) add Widgets and,
-#    where they print, PrintSupport.
+#  - widget libraries (panes, dialogs, the application) add Widgets; the
+#    ones that print name Qt5::PrintSupport in their LIBS.
 # Each target gets the Qt module definitions from the modules it links, so a
 # precompiled header is reused only by targets of its own layer. The widget
 # header is built with the definitions of Core, Gui, Xml and Widgets; a
@@ -12,7 +12,7 @@
 # those extra definitions appear nowhere in the precompiled headers.
 add_compile_definitions(QT_DEPRECATED_WARNINGS QT_NO_FOREACH)
 set(QUILL_HEADLESS_QT_LIBS Qt5::Core Qt5::Gui Qt5::Xml)
-set(QUILL_QT_LIBS ${QUILL_HEADLESS_QT_LIBS} Qt5::Widgets Qt5::PrintSupport)
+set(QUILL_QT_LIBS ${QUILL_HEADLESS_QT_LIBS} Qt5::Widgets)
 
 add_library(quill_pch_headless OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_link_libraries(quill_pch_headless PRIVATE ${QUILL_HEADLESS_QT_LIBS})
@@ -40,8 +40,9 @@ endfunction()
 
 # quill_library(name [HEADLESS] LIBS ...) : a static library of
 # every source in the folder. By default a widget-layer library (Qt Core,
-# Gui, Xml, Widgets and PrintSupport); HEADLESS makes it a model-layer library
-# that links Core, Gui and Xml only and may include no widget header.
+# Gui, Xml and Widgets; a library that prints adds Qt5::PrintSupport to
+# LIBS); HEADLESS makes it a model-layer library that links Core, Gui and Xml
+# only and may include no widget header.
 function(quill_library name)
   cmake_parse_arguments(QL "HEADLESS" "" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS

@@ -616,14 +616,18 @@ void CStart::onZoomRect()
     OnActiveGraph(&CWaveGraph::SetMouseMode, 2); // the zoom-rectangle mode
 }
 
+void CStart::UpdateActiveParts(int first, int last)
+{
+    if (CWaveGraph* graph = activeWaveGraph()) {
+        for (int part = first; part <= last; ++part)
+            graph->UpdateShow(part);
+    }
+}
+
 void CStart::onResumeGroup()
 {
-    CWaveGraph* graph = activeWaveGraph();
-    if (!graph)
-        return;
-    graph->ResumeGroup();
-    for (int part = CWaveShow::PartAnaAxis; part <= CWaveShow::PartTimeAxis; ++part)
-        graph->UpdateShow(part);
+    if (OnActiveGraph(&CWaveGraph::ResumeGroup))
+        UpdateActiveParts(CWaveShow::PartAnaAxis, CWaveShow::PartTimeAxis);
 }
 
 void CStart::onMoveLeft()
@@ -638,21 +642,13 @@ void CStart::onMoveRight()
 
 void CStart::onShowTagsAll()
 {
-    CWaveGraph* graph = activeWaveGraph();
-    if (!graph)
-        return;
-    graph->ToggleDigitalArea();
-    if (m_toolShowDigital)
+    if (OnActiveGraph(&CWaveGraph::ToggleDigitalArea) && m_toolShowDigital)
         m_toolShowDigital->setChecked(false);
 }
 
 void CStart::onShowTagsAction()
 {
-    CWaveGraph* graph = activeWaveGraph();
-    if (!graph)
-        return;
-    graph->AutoDigitalArea();
-    if (m_toolShowDigital)
+    if (OnActiveGraph(&CWaveGraph::AutoDigitalArea) && m_toolShowDigital)
         m_toolShowDigital->setChecked(true);
 }
 
@@ -666,50 +662,34 @@ void CStart::onShowActionDigital()
     if (!m_toolShowDigital)
         return;
     // The toggle has already changed its state when this runs.
-    CWaveGraph* graph = activeWaveGraph();
     if (m_toolShowDigital->isChecked()) {
         m_toolShowDigital->setChecked(true);
-        if (graph)
-            graph->AutoDigitalArea();
+        OnActiveGraph(&CWaveGraph::AutoDigitalArea);
     } else {
         m_toolShowDigital->setChecked(false);
-        if (graph)
-            graph->ToggleDigitalArea();
+        OnActiveGraph(&CWaveGraph::ToggleDigitalArea);
     }
 }
 
 void CStart::onRawComboBox(const QString& text)
 {
-    CWaveGraph* graph = activeWaveGraph();
-    if (!graph)
-        return;
     const int code = ValueTypeOfText(text);
     if (code >= 0)
-        graph->SetValueType(code);
+        OnActiveGraph(&CWaveGraph::SetValueType, code);
 }
 
 void CStart::onValueComboBox(const QString& text)
 {
-    CWaveGraph* graph = activeWaveGraph();
-    if (!graph)
-        return;
     const int code = DisplayKindOfText(text);
     if (code >= 0)
-        graph->SetAnaShowKind(code);
+        OnActiveGraph(&CWaveGraph::SetAnaShowKind, code);
 }
-
-
-
-
 
 void CStart::onShowTriggerLine()
 {
     CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     env->m_showTriggerLine = !env->m_showTriggerLine;
-    if (CWaveGraph* graph = activeWaveGraph()) {
-        for (int part = CWaveShow::PartWholeView; part <= CWaveShow::PartTimeAxis; ++part)
-            graph->UpdateShow(part);
-    }
+    UpdateActiveParts(CWaveShow::PartWholeView, CWaveShow::PartTimeAxis);
 }
 
 void CStart::onAnaGroup()
@@ -748,10 +728,7 @@ void CStart::onDisplayConfig()
     CWaveEnvSet dialog(nullptr, Qt::WindowFlags());
     if (ExecDialog(&dialog) != QDialog::Accepted)
         return;
-    if (CWaveGraph* graph = activeWaveGraph()) {
-        for (int part = CWaveShow::PartWholeView; part <= CWaveShow::PartTimeAxis; ++part)
-            graph->UpdateShow(part);
-    }
+    UpdateActiveParts(CWaveShow::PartWholeView, CWaveShow::PartTimeAxis);
 }
 
 void CStart::onDrawOutWave()

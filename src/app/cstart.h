@@ -160,12 +160,18 @@ public slots:
 
 private:
     // Runs a command on the active record window; nothing without one.
+    // True when there was a window to run it on.
     template <typename Command, typename... Args>
-    void OnActiveGraph(Command command, Args&&... args)
+    bool OnActiveGraph(Command command, Args&&... args)
     {
-        if (CWaveGraph* graph = activeWaveGraph())
-            (graph->*command)(std::forward<Args>(args)...);
+        CWaveGraph* graph = activeWaveGraph();
+        if (!graph)
+            return false;
+        (graph->*command)(std::forward<Args>(args)...);
+        return true;
     }
+    // Repaints the parts first .. last of the active record window.
+    void UpdateActiveParts(int first, int last);
     // Shows one of the active record window's information docks at the
     // size, or hides it when it is visible.
     void ToggleActiveDock(QDockWidget* (CWaveGraph::*dock)() const, int width, int height);

@@ -36,6 +36,9 @@ public:
     bool FullZoom() const { return m_full; }
     // Full zoom: pixels per sample; below it the base.
     qint64 Step() const { return m_step; }
+    // Pixels from one sample to the next on average: the step at full
+    // zoom, base x zoom below it.
+    double Pitch() const { return m_full ? double(m_step) : double(m_step) * m_zoom; }
     double Zoom() const { return m_zoom; }
 
 private:

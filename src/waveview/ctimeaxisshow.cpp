@@ -16,6 +16,7 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
+#include "timebase.h"
 #include "zoomrules.h"
 
 using namespace TimeScale;
@@ -200,18 +201,16 @@ int CTimeAxisShow::SampleAtX(qint64 x) const
 
 QVector<Segment> CTimeAxisShow::Segments() const
 {
-    // As the record counts them: at most the rate count and 10000; a
-    // segment missing from the vectors has no samples and no rate.
+    // The record's own segments, as its time base counts them.
+    const TimeBase time = m_record->Time();
     QVector<Segment> segments;
-    const int n = qBound(0, m_record->m_rateCount, int(CComtradeFile::MaxSegments));
-    const QVector<double>& rates = m_record->m_sampleRates;
-    const QVector<int>& counts = m_record->m_sampleCounts;
+    segments.reserve(time.Segments());
     int start = 0;
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < time.Segments(); ++k) {
         Segment s;
         s.start = start;
-        s.count = k < counts.size() ? qMax(0, counts.at(k)) : 0;
-        s.rate = k < rates.size() ? rates.at(k) : 0.0;
+        s.count = int(time.CountOf(k));
+        s.rate = time.RateOf(k);
         segments.append(s);
         start += s.count;
     }
@@ -542,9 +541,8 @@ int CTimeAxisShow::ScaleOriginX() const
 
 double CTimeAxisShow::SegmentPitch() const
 {
-    // The record's own per-sample pixel width, never below one pixel.
-    const CWaveShowAttr& attr = m_record->m_showAttr;
-    const double p = qMax(double(int(attr.m_sampleWidth * attr.m_zoomX + 0.5)), attr.m_sampleWidth);
+    // The record's own per-sample pixel distance, never below one pixel.
+    const double p = m_record->Time().Rule().Pitch();
     return (p >= 1.0 && std::isfinite(p)) ? p : 1.0;
 }
 
@@ -585,7 +583,7 @@ void CTimeAxisShow::DrawTimestampScale(QPainter* painter)
                           ScreenLabelText(ms));
     };
 
-    const double pitch = m_record->m_showAttr.m_sampleWidth * m_record->m_showAttr.m_zoomX;
+    const double pitch = m_record->Time().Rule().Pitch();
     const int n = pitch > 0.0 ? StepSamples(20.0, pitch) : 1;
     int previousCount = 0;
     for (int k = 0; k < segments.size(); ++k) {

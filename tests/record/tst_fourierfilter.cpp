@@ -40,16 +40,18 @@ struct Block
     double at(int series, unsigned int i) const { return data.result[series][i]; }
 };
 
-// A sin(2 pi k n / N + phi) + offset, n = 0 .. count - 1.
+// A sin(2 pi k n / N + phi) + offset, n = 0 .. count - 1: the shared sine
+// of frequency k sampled at N samples a second.
 std::vector<double> Sine(unsigned int count, unsigned int n, unsigned int order, double amp,
                          double phaseDeg, double offset = 0.0)
 {
-    std::vector<double> x(count);
-    for (unsigned int i = 0; i < count; ++i)
-        x[i] = amp * std::sin(2 * kPi * order * i / n + phaseDeg * kPi / 180) + offset;
-    return x;
+    Fixture::SineChannel channel;
+    channel.amplitude = amp;
+    channel.phaseDeg = phaseDeg;
+    channel.frequency = order;
+    channel.dc = offset;
+    return Fixture::Samples(channel, n, int(count));
 }
-
 
 // The phasor of A sin(alpha) at the window that ends before a sample whose
 // phase is alpha: real A/sqrt2 cos(alpha), imaginary A/sqrt2 sin(alpha).

@@ -78,22 +78,25 @@ struct Noise
 std::vector<double> Signal(int rate, std::size_t count, const QString& kind, double amp,
                            double faultGain)
 {
-    std::vector<double> x(count);
+    // The load level: the shared sine with its two harmonics at amplitude 1.
+    Fixture::SineChannel unit;
+    unit.amplitude = 1.0;
+    unit.phaseDeg = 0.3 * 180 / kPi;
+    unit.frequency = 49.7;
+    unit.harmonics = {{3, 0.2, 0.0}, {5, 0.1, 1.0 * 180 / kPi}};
+    std::vector<double> x = Fixture::Samples(unit, rate, int(count));
     Noise noise;
     const double n = rate / 50.0;
     const std::size_t faultStart = std::size_t(40 * n);
     const std::size_t faultEnd = std::size_t(100 * n);
     for (std::size_t i = 0; i < count; ++i) {
-        const double t = double(i) / rate;
         double a = amp;
         double offset = 0.0;
         if (kind == QLatin1String("fault") && i >= faultStart && i < faultEnd) {
             a *= faultGain;
             offset = 0.7 * a * std::exp(-double(i - faultStart) / (3.0 * n));
         }
-        double v = a * std::sin(2 * kPi * 49.7 * t + 0.3) + 0.2 * a * std::sin(2 * kPi * 149.1 * t)
-                   + 0.1 * a * std::sin(2 * kPi * 248.5 * t + 1.0) + 0.01 * a * noise.next()
-                   + offset;
+        double v = a * x[i] + 0.01 * a * noise.next() + offset;
         if (kind == QLatin1String("integer"))
             v = std::round(v);
         x[i] = v;

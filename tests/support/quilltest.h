@@ -100,6 +100,36 @@ inline int CountColour(const QImage& image, const QRect& area, const QColor& col
     return n;
 }
 
+// Pixels inside the area (limited to the image) whose colour, alpha
+// ignored, is rgb.
+inline int CountRgb(const QImage& image, const QRect& area, QRgb rgb)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += (image.pixel(x, y) & 0xffffff) == (rgb & 0xffffff) ? 1 : 0;
+    return n;
+}
+
+// Pixels inside the area (limited to the image) whose colour, alpha ignored,
+// differs from the background's: the ink drawn on it.
+inline int CountInk(const QImage& image, const QRect& area, QRgb background = 0xffffffu)
+{
+    const QRect r = area.intersected(image.rect());
+    return r.width() * r.height() - CountRgb(image, r, background);
+}
+
+// Rows of column x, from the top down, whose colour (alpha ignored) is rgb,
+// counted up to limit.
+inline int ColumnRun(const QImage& image, int x, QRgb rgb, int limit)
+{
+    int h = 0;
+    while (h < limit && h < image.height() && (image.pixel(x, h) & 0xffffff) == (rgb & 0xffffff))
+        ++h;
+    return h;
+}
+
 // Rebuilds the process-wide display environment from the files of the
 // current directory, as a fresh start of the program would.
 void rebuildEnvironment();

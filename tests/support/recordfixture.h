@@ -14,8 +14,10 @@
 #include <QStringList>
 #include <QVector>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "ccomtradefile.h"
 
@@ -94,6 +96,16 @@ struct SineChannel
         return v;
     }
 };
+
+// The channel's signal v(i / rate) at samples i = 0 .. count - 1 (no raw
+// rounding), for kernels that take plain sample arrays.
+inline std::vector<double> Samples(const SineChannel& channel, double rate, int count)
+{
+    std::vector<double> x(std::size_t(std::max(0, count)));
+    for (std::size_t i = 0; i < x.size(); ++i)
+        x[i] = channel.ValueAt(double(i) / rate);
+    return x;
+}
 
 // A rate segment: samples per second and number of samples.
 struct RateSegment

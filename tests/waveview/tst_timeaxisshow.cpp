@@ -12,6 +12,7 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 namespace {
 
@@ -24,8 +25,10 @@ const QColor kLineC(0, 160, 0);
 std::unique_ptr<CComtradeFile> MakeRecord(const QVector<QPair<double, int>>& segments,
                                           bool withStamps = true)
 {
-    auto rec = std::make_unique<CComtradeFile>();
+    auto rec = Fixture::Record({}, {}, 0);
     rec->m_rateCount = segments.size();
+    rec->m_sampleRates.clear();
+    rec->m_sampleCounts.clear();
     qint64 t = 0;
     for (int k = 0; k < segments.size(); ++k) {
         const double rate = segments.at(k).first;
@@ -39,8 +42,6 @@ std::unique_ptr<CComtradeFile> MakeRecord(const QVector<QPair<double, int>>& seg
         t += qint64(count * 1.0e6 / rate + 0.5);
     }
     rec->m_firstSampleOffset = 0;
-    rec->m_showAttr.m_zoomX = 1.0;
-    rec->m_showAttr.m_sampleWidth = 2.0;
     // Cursors far outside the views the tests look at: drawn at the end.
     rec->m_showAttr.m_lineBSample = 1.0e9;
     rec->m_showAttr.m_lineCSample = 1.0e9;
@@ -56,10 +57,7 @@ bool IsFore(const QImage& img, int x, int y)
 // Rows 0.. of a column in the foreground colour, counted from the top.
 int TickHeight(const QImage& img, int x)
 {
-    int h = 0;
-    while (h < 7 && IsFore(img, x, h))
-        ++h;
-    return h;
+    return QuillTest::ColumnRun(img, x, kFore.rgb(), 7);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "ccomtradefile.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "tracegeometry.h"
 
 using namespace TraceGeometry;
@@ -30,7 +31,7 @@ namespace {
 
 std::unique_ptr<CComtradeFile> MixedRecord(double width, double zoom)
 {
-    auto record = std::make_unique<CComtradeFile>();
+    auto record = Fixture::Record({}, {}, 0);
     record->m_rateCount = 3;
     record->m_sampleRates = {1000.0, 50.0, 4000.0};
     record->m_sampleCounts = {37, 5, 101};

@@ -173,21 +173,13 @@ bool Same(const QImage& actual, const QImage& expected)
 
 bool HasInk(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
-                return true;
-    return false;
+    return QuillTest::CountInk(image, image.rect()) > 0;
 }
 
+// Pixels of the colour, alpha ignored.
 int CountColour(const QImage& image, const QColor& colour)
 {
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) == (colour.rgb() & 0xffffff))
-                ++count;
-    return count;
+    return QuillTest::CountRgb(image, image.rect(), colour.rgb());
 }
 
 // Answers the options dialog: checks it starts with all four on, unticks

@@ -116,13 +116,7 @@ QPrinter* PdfPrinter(CWaveShow* view, const QString& path)
 // Pixels in the rectangle that are not white.
 int Ink(const QImage& image, const QRect& rect)
 {
-    int count = 0;
-    const QRect r = rect & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
-                ++count;
-    return count;
+    return QuillTest::CountInk(image, rect);
 }
 
 // Page 1 in page units at scale 1, on white, as the preview paints it.

@@ -25,13 +25,7 @@ const QPoint kOnTheBox(6, 9);
 // Pixels in the rectangle that are not the panel's colour.
 int Ink(const QImage& image, const QRect& rect)
 {
-    int count = 0;
-    const QRect r = rect & image.rect();
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            if ((image.pixel(x, y) & 0xffffff) != (kPanel & 0xffffff))
-                ++count;
-    return count;
+    return QuillTest::CountInk(image, rect, kPanel);
 }
 
 bool IsPanel(const QImage& image, int x, int y)

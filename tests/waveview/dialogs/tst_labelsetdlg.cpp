@@ -12,25 +12,16 @@
 #include "ccomtradefile.h"
 #include "clabelsetdlg.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 namespace {
 
 std::unique_ptr<CComtradeFile> Record(const QStringList& analogNames,
                                       const QStringList& statusNames)
 {
-    auto record = std::make_unique<CComtradeFile>();
-    for (const QString& name : analogNames) {
-        CAnaChannel channel;
-        channel.m_name = name;
-        record->m_analogs.append(channel);
-    }
-    record->m_analogCount = analogNames.size();
-    for (const QString& name : statusNames) {
-        CDgtChannel channel;
-        channel.m_name = name;
-        record->m_digitals.append(channel);
-    }
-    record->m_digitalCount = statusNames.size();
+    auto record = Fixture::Record(analogNames, QVector<bool>(statusNames.size(), false));
+    for (int i = 0; i < statusNames.size(); ++i)
+        record->m_digitals[i].m_name = statusNames.at(i);
     return record;
 }
 
