@@ -172,8 +172,10 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
 {
     std::fill(r, r + n, 0.0);
     std::fill(x, x + n, 0.0);
+    // A segment of one cycle or less has no window: its filtered signals,
+    // and so its results, are all 0.
     const std::size_t cycle = rate / 50;
-    if (faultCode < 1 || faultCode > 10 || cycle == 0
+    if (faultCode < 1 || faultCode > 10 || cycle == 0 || cycle >= n
         || (algorithm != FullCycleFourier && algorithm != ThreePointProduct))
         return;
 

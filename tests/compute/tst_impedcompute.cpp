@@ -314,6 +314,9 @@ private slots:
             QTest::addRow("Ia all 0, algorithm %d", algorithm) << 1u << algorithm << 1000u << true;
         }
         QTest::newRow("algorithm 2") << 1u << 2 << 1000u << false;
+        // A cycle longer than the segment (a rate beyond any record's, as a
+        // negative rate would become): no window, no table of that length.
+        QTest::newRow("rate 4e9") << 1u << 0 << 4000000000u << false;
     }
 
     void nothingComputed()
