@@ -31,7 +31,10 @@ function(quill_library name)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
     set(QUILL_SOURCES_${name} "${_list_hash}" CACHE INTERNAL "")
   endif()
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # Headers of dialogs include their generated forms, so whoever includes
+  # them needs the folder uic writes the forms to.
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
+                             ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
   target_link_libraries(${name} PUBLIC ${QUILL_QT_LIBS} ${QL_LIBS})
   quill_use_pch(${name})
 endfunction()

@@ -300,6 +300,205 @@
     </message>
 </context>
 <context>
+    <name>CBaseCompute</name>
+    <message>
+        <source>Base Compute</source>
+        <translation>基本计算</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>RMS Angle Calculation</source>
+        <translation>有效值相角计算</translation>
+    </message>
+    <message>
+        <source>Frequency Calculation</source>
+        <translation>频率计算</translation>
+    </message>
+    <message>
+        <source>Average Calculation</source>
+        <translation>平均值计算</translation>
+    </message>
+    <message>
+        <source>Peak Calculation</source>
+        <translation>峰值计算</translation>
+    </message>
+    <message>
+        <source>Trip Calculation</source>
+        <translation>越限计算</translation>
+    </message>
+    <message>
+        <source>Clear SOE</source>
+        <translation>清除事件顺序记录</translation>
+    </message>
+    <message>
+        <source>Wave Output</source>
+        <translation>波形输出</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>乘法</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>除法</translation>
+    </message>
+    <message>
+        <source>Absolute Value</source>
+        <translation>绝对值</translation>
+    </message>
+    <message>
+        <source>N-th Power</source>
+        <translation>N次方</translation>
+    </message>
+    <message>
+        <source>Calculation Type</source>
+        <translation>计算类型</translation>
+    </message>
+    <message>
+        <source>Wave Name</source>
+        <translation>波形名称</translation>
+    </message>
+    <message>
+        <source>RMS Name</source>
+        <translation>有效值名称</translation>
+    </message>
+    <message>
+        <source>Angle Name</source>
+        <translation>相角名称</translation>
+    </message>
+    <message>
+        <source>Angle Type</source>
+        <translation>相角类型</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Frequency Name</source>
+        <translation>频率名称</translation>
+    </message>
+    <message>
+        <source>Average Dot Count</source>
+        <translation>平均点数</translation>
+    </message>
+    <message>
+        <source>Average Value Name</source>
+        <translation>平均值名称</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小值</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>Time of Max Value</source>
+        <translation>最大值时间</translation>
+    </message>
+    <message>
+        <source>Time of Min Value</source>
+        <translation>最小值时间</translation>
+    </message>
+    <message>
+        <source>Analog Lower Bound</source>
+        <translation>模拟量下限</translation>
+    </message>
+    <message>
+        <source>Analog Upper Bound</source>
+        <translation>模拟量上限</translation>
+    </message>
+    <message>
+        <source>Output Wave</source>
+        <translation>输出波形</translation>
+    </message>
+    <message>
+        <source>Input Wave Name</source>
+        <translation>输入波形名称</translation>
+    </message>
+    <message>
+        <source>Output Wave Name</source>
+        <translation>输出波形名称</translation>
+    </message>
+    <message>
+        <source>Multi Factor</source>
+        <translation>乘系数</translation>
+    </message>
+    <message>
+        <source>Additional Factor</source>
+        <translation>附加系数</translation>
+    </message>
+    <message>
+        <source>Division Factor</source>
+        <translation>除系数</translation>
+    </message>
+    <message>
+        <source>n-th Power Factor</source>
+        <translation>幂次系数</translation>
+    </message>
+    <message>
+        <source>Output Page</source>
+        <translation>输出页</translation>
+    </message>
+    <message>
+        <source>SOETime%d</source>
+        <translation>SOETime%d</translation>
+    </message>
+    <message>
+        <source>SOEType%d</source>
+        <translation>SOEType%d</translation>
+    </message>
+    <message>
+        <source>SOEValue%d</source>
+        <translation>SOEValue%d</translation>
+    </message>
+    <message>
+        <source>Over Upper Limited</source>
+        <translation>越上限</translation>
+    </message>
+    <message>
+        <source>Over Lower Limited</source>
+        <translation>越下限</translation>
+    </message>
+    <message>
+        <source>Recovery From Over Upper Limited</source>
+        <translation>越上限恢复</translation>
+    </message>
+    <message>
+        <source>Recovery From Over Lower Limited</source>
+        <translation>越下限恢复</translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>Turn On</source>
+        <translation>合</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>复归</translation>
+    </message>
+    <message>
+        <source>Turn Off</source>
+        <translation>分</translation>
+    </message>
+</context>
+<context>
     <name>CComtradeFile</name>
     <message>
         <source>Data File Open Failed</source>
@@ -2462,10 +2661,56 @@
     </message>
 </context>
 <context>
+    <name>TripResultDlg</name>
+    <message>
+        <source>Trip Analysis Result</source>
+        <translation>跳变分析结果</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>VectorShowBase</name>
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>WaveOutputDlg</name>
+    <message>
+        <source>Select Wave to Output</source>
+        <translation>选择输出波形</translation>
+    </message>
+    <message>
+        <source>Selectable Wave Name</source>
+        <translation>可选波形名称</translation>
+    </message>
+    <message>
+        <source>Output Wave Name</source>
+        <translation>输出波形名称</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>保存页</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2555,6 +2800,80 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>tripresultbase</name>
+    <message>
+        <source>跳变分析结果</source>
+        <translation>跳变分析结果</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>waveselectbase</name>
+    <message>
+        <source>Select Wave to Output</source>
+        <translation>选择输出波形</translation>
+    </message>
+    <message>
+        <source>Selectable Wave Name</source>
+        <translation>可选波形名称</translation>
+    </message>
+    <message>
+        <source>Output Wave Name</source>
+        <translation>输出波形名称</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>保存页</translation>
+    </message>
+    <message>
+        <source>Page1</source>
+        <translation>页1</translation>
+    </message>
+    <message>
+        <source>Page2</source>
+        <translation>页2</translation>
+    </message>
+    <message>
+        <source>Page3</source>
+        <translation>页3</translation>
+    </message>
+    <message>
+        <source>Page4</source>
+        <translation>页4</translation>
+    </message>
+    <message>
+        <source>Page5</source>
+        <translation>页5</translation>
+    </message>
+    <message>
+        <source>Page6</source>
+        <translation>页6</translation>
+    </message>
+    <message>
+        <source>Page7</source>
+        <translation>页7</translation>
+    </message>
+    <message>
+        <source>Page8</source>
+        <translation>页8</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,149 @@
+// Cost per sample of the base computation's kernels that the fault report
+// runs on every channel: r.m.s. value and angle, frequency and moving
+// average, at 1200 Hz (24 samples per cycle) and 9600 Hz (192 per cycle),
+// over one segment of 1,000,000 samples.
+//
+// Each kernel should cost about the same per sample at both rates: window
+// sums come from block sums, not from the whole window at every sample. The
+// r.m.s. summed over the whole window at every sample is timed beside them
+// as the direct computation. After the runs a summary prints ns/sample for
+// each and the 9600/1200 ratio.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "computekernels.h"
+
+namespace {
+
+constexpr int kSamples = 1000000;
+
+// Channel-like input: a 50 Hz wave with a harmonic and a little d.c., as
+// values of whole raw numbers times a factor.
+std::vector<double> MakeInput(int rate)
+{
+    std::vector<double> x(kSamples);
+    for (int i = 0; i < kSamples; ++i) {
+        const double t = double(i) / rate;
+        x[size_t(i)] = 0.01 * std::round(12000 * std::sin(2 * M_PI * 50 * t + 0.4)
+                                         + 900 * std::sin(2 * M_PI * 250 * t) + 150);
+    }
+    return x;
+}
+
+void SetPerSample(benchmark::State& state)
+{
+    state.SetItemsProcessed(int64_t(state.iterations()) * kSamples);
+}
+
+void BM_RmsAngle(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    std::vector<double> r(kSamples), phi(kSamples);
+    for (auto _ : state) {
+        ComputeKernels::RmsAngle(x.data(), kSamples, rate, r.data(), phi.data());
+        benchmark::DoNotOptimize(r.data());
+        benchmark::DoNotOptimize(phi.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+void BM_Frequency(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    std::vector<double> f(kSamples);
+    for (auto _ : state) {
+        ComputeKernels::Frequency(x.data(), kSamples, rate, f.data());
+        benchmark::DoNotOptimize(f.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+void BM_MovingAverage(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    std::vector<double> m(kSamples);
+    for (auto _ : state) {
+        ComputeKernels::MovingAverage(x.data(), kSamples, rate / 50, m.data());
+        benchmark::DoNotOptimize(m.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+// The r.m.s. with every window summed afresh: W products per sample.
+void BM_DirectRms(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const int w = rate / 50;
+    const std::vector<double> x = MakeInput(rate);
+    std::vector<double> r(kSamples);
+    for (auto _ : state) {
+        for (int i = w; i < kSamples; ++i) {
+            double s = 0.0;
+            for (int k = i - w; k < i; ++k)
+                s += x[size_t(k)] * x[size_t(k)];
+            r[size_t(i)] = std::sqrt(s / w);
+        }
+        benchmark::DoNotOptimize(r.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+
+// Console output as usual, plus the ns/sample of every run kept for the
+// summary.
+class SummaryReporter : public benchmark::ConsoleReporter
+{
+public:
+    std::map<std::string, double> nsPerSample;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
+                continue;
+            nsPerSample[run.benchmark_name()] =
+                run.real_accumulated_time * 1e9 / double(run.iterations) / kSamples;
+        }
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    std::printf("\nns per sample (1,000,000 samples):\n");
+    for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms"}) {
+        const auto low = reporter.nsPerSample.find(std::string(name) + "/1200");
+        const auto high = reporter.nsPerSample.find(std::string(name) + "/9600");
+        if (low == reporter.nsPerSample.end() || high == reporter.nsPerSample.end())
+            continue;
+        std::printf("  %-18s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name, low->second,
+                    high->second, high->second / low->second);
+    }
+    return 0;
+}

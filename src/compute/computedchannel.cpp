@@ -1,0 +1,109 @@
+#include "computedchannel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ccomtradefile.h"
+
+namespace {
+
+const double kFullScale = 32000.0;
+const double kSmallestMax = 10.0;
+
+double Finite(double v)
+{
+    return std::isfinite(v) ? v : 0.0;
+}
+
+} // namespace
+
+double ComputedChannelFactor(const QVector<double>& values)
+{
+    double largest = 0.0;
+    for (double v : values)
+        largest = std::max(largest, std::fabs(Finite(v)));
+    return std::max(largest, kSmallestMax) / kFullScale;
+}
+
+int ComputedChannelRaw(double value, double a)
+{
+    const double scaled = Finite(value) / a;
+    // a is at least |value| / 32000, so |scaled| <= 32000 fits an int.
+    return scaled > 0.0 ? int(scaled + 0.5) : int(scaled - 0.5);
+}
+
+void AddComputedChannel(CComtradeFile& record, const QString& name, const QString& unit,
+                        int typeCode, const SegmentTable& segments, const QVector<double>& values,
+                        const ComputedChannelOptions& options)
+{
+    const int before = record.m_analogs.size();
+    for (int i = 0; i < record.m_analogs.size(); ++i) {
+        if (record.m_analogs.at(i).m_name == name) {
+            record.m_analogs.removeAt(i);
+            --record.m_totalChannels;
+            --record.m_analogCount;
+            break;
+        }
+    }
+    if (before == 0) {
+        record.m_lineFreq = 50.0;
+        record.m_rateCount = segments.size();
+        record.m_sampleRates.resize(segments.size());
+        for (int q = 0; q < segments.size(); ++q)
+            record.m_sampleRates[q] = segments.rates.at(q);
+        record.m_sampleCounts = segments.counts;
+    }
+
+    const double a = ComputedChannelFactor(values);
+    CAnaChannel channel;
+    channel.m_index = before + 1;
+    channel.m_name = name;
+    channel.m_unit = unit;
+    if (options.fileUnitToo)
+        channel.m_fileUnit = unit;
+    channel.m_a = a;
+    channel.m_b = 0.0;
+    channel.m_skew = 0.0;
+    channel.m_min = -32767;
+    channel.m_max = 32767;
+    if (options.givenRatios) {
+        channel.m_primary = options.primary;
+        channel.m_secondary = options.secondary;
+        channel.m_ps = options.ps;
+    }
+    const int n = values.size();
+    channel.m_raw.resize(n);
+    int* raw = channel.m_raw.data();
+    for (int i = 0; i < n; ++i)
+        raw[i] = ComputedChannelRaw(values.at(i), a);
+    channel.m_valid = QBitArray(n, true);
+    channel.m_showMode = typeCode;
+
+    record.m_analogs.append(channel);
+    ++record.m_totalChannels;
+    ++record.m_analogCount;
+}
+
+int CopyChannelByName(const CComtradeFile& from, CComtradeFile& out, const QString& name,
+                      ChannelMatch match)
+{
+    const bool trimmed = match == ChannelMatch::TrimmedAnyKind;
+    const QString wanted = trimmed ? name.trimmed() : name;
+    for (const CAnaChannel& channel : from.m_analogs) {
+        if ((trimmed ? channel.m_name.trimmed() : channel.m_name) == wanted) {
+            out.m_analogs.append(channel);
+            ++out.m_totalChannels;
+            return ++out.m_analogCount;
+        }
+    }
+    if (!trimmed)
+        return 0;
+    for (const CDgtChannel& channel : from.m_digitals) {
+        if (channel.m_name.trimmed() == wanted) {
+            out.m_digitals.append(channel);
+            ++out.m_totalChannels;
+            return ++out.m_digitalCount;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,299 @@
+#include "computekernels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "safecast.h"
+
+namespace ComputeKernels {
+
+namespace {
+
+// A fraction a / (a + b) of two magnitudes; 0 when both are 0.
+double Fraction(double a, double b)
+{
+    const double sum = a + b;
+    return sum == 0.0 ? 0.0 : a / sum;
+}
+
+// Milliseconds of a date-time on one fixed axis.
+double Millis(const QDateTime& t)
+{
+    return double(t.toMSecsSinceEpoch());
+}
+
+} // namespace
+
+// ---- WindowSums ----
+
+WindowSums::WindowSums(const double* values, int count, int window, bool squared)
+    : m_values(values),
+      m_count(std::max(0, count)),
+      m_window(std::max(1, window)),
+      m_squared(squared)
+{
+}
+
+double WindowSums::Value(int k) const
+{
+    const double v = m_values[k];
+    return m_squared ? v * v : v;
+}
+
+void WindowSums::EnterBlock(int block)
+{
+    m_block = block;
+    m_head = 0.0;
+    m_headLength = 0;
+    if (block < 0)
+        return;
+    // Tails of the block, summed from its end backwards.
+    m_tails.resize(m_window);
+    const int first = block * m_window;
+    double sum = 0.0;
+    for (int h = m_window - 1; h >= 0; --h) {
+        sum += Value(first + h);
+        m_tails[h] = sum;
+    }
+}
+
+double WindowSums::Sum(int e)
+{
+    e = std::max(0, std::min(e, m_count));
+    // The window is the tail of block b from sample h on plus the first h
+    // samples of block b + 1; before the first full window there is no
+    // tail (b = -1) and the head is the first e samples. The next window of
+    // a walk is found without a division.
+    const int start = e - m_window;
+    int block;
+    int h;
+    if (e == m_lastE + 1 && start > 0) {
+        block = m_lastBlock;
+        h = m_lastH + 1;
+        if (h == m_window) {
+            h = 0;
+            ++block;
+        }
+    } else {
+        block = start < 0 ? -1 : start / m_window;
+        h = start < 0 ? e : start % m_window;
+    }
+    m_lastE = e;
+    m_lastBlock = block;
+    m_lastH = h;
+    if (block != m_block || h < m_headLength)
+        EnterBlock(block);
+    const int headStart = (block + 1) * m_window;
+    while (m_headLength < h) {
+        m_head += Value(headStart + m_headLength);
+        ++m_headLength;
+    }
+    const double tail = block < 0 ? 0.0 : m_tails[h];
+    return tail + m_head;
+}
+
+// ---- RmsAngle ----
+
+void RmsAngle(const double* x, int c, int R, double* r, double* phi)
+{
+    const int w = R / 50;
+    if (w <= 0 || c <= 0 || !x || !r || !phi)
+        return;
+    WindowSums squares(x, c, w, true);
+    // The latest sample j >= 1 with x(j) * x(j-1) <= 0, i.e. a crossing
+    // between j - 1 and j; remembered as the walk goes instead of searched.
+    int crossing = -1;
+    for (int j = 1; j < std::min(w, c); ++j) {
+        if (x[j] * x[j - 1] <= 0.0)
+            crossing = j;
+    }
+    for (int i = w; i < c; ++i) {
+        if (x[i] * x[i - 1] <= 0.0)
+            crossing = i;
+        r[i] = std::sqrt(std::max(0.0, squares.Sum(i) / w));
+        const int k = i - crossing;
+        if (crossing < 1 || k > w - 1)
+            continue;
+        const double later = x[crossing];
+        const double earlier = x[crossing - 1];
+        const double d = k + Fraction(std::fabs(later), std::fabs(earlier));
+        double angle = d / w * 360.0;
+        const bool falling = later < 0.0 || (later == 0.0 && earlier > 0.0);
+        if (falling)
+            angle += 180.0;
+        if (angle >= 360.0 && angle < 720.0)
+            angle -= 360.0;
+        phi[i] = angle;
+    }
+    for (int i = 0; i < w && i + w < c; ++i) {
+        r[i] = r[i + w];
+        phi[i] = phi[i + w];
+    }
+}
+
+// ---- Frequency ----
+
+void Frequency(const double* x, int c, int R, double* f)
+{
+    const int w = R / 50;
+    if (!x || !f || c < w || c <= 1)
+        return;
+    if (w < 2) {
+        std::fill(f, f + c, 50.0);
+        return;
+    }
+
+    // The signal without its moving mean.
+    QVector<double> y(c);
+    WindowSums sums(x, c, w, false);
+    for (int i = w; i < c; ++i)
+        y[i] = x[i] - sums.Sum(i) / w;
+    for (int i = 0; i < w && i + w < c; ++i)
+        y[i] = y[i + w];
+
+    // Crossings marked with the distance to the previous one.
+    QVector<int> z(c);
+    int counter = 0;
+    for (int i = 1; i < c; ++i) {
+        if (y[i - 1] * y[i] < 0.0 || y[i] == 0.0) {
+            z[i] = counter;
+            counter = 0;
+        }
+        ++counter;
+    }
+
+    int first = 0;
+    for (int i = 1; i < c; ++i) {
+        const int m = z[i];
+        if (m == 0)
+            continue;
+        if (first == 0)
+            first = i;
+        const int p = i - m;
+        const double h = (m - 1) + Fraction(std::fabs(y[p]), std::fabs(y[p - 1]))
+                         + Fraction(std::fabs(y[i - 1]), std::fabs(y[i]));
+        f[i] = h != 0.0 ? R / (2.0 * h) : 0.0;
+    }
+    f[0] = 50.0;
+    f[1] = 50.0;
+    if (first != 0)
+        f[first] = 50.0;
+
+    // Linear between neighbouring crossings, from the last one backwards.
+    for (int j = c - 1; j >= 1; --j) {
+        const int m = z[j];
+        if (m == 0)
+            continue;
+        const double later = f[j];
+        const double earlier = f[j - m];
+        for (int k = 1; k < m; ++k)
+            f[j - k] = ((m - k) * later + k * earlier) / m;
+    }
+}
+
+// ---- MovingAverage ----
+
+void MovingAverage(const double* x, int c, int n, double* m)
+{
+    if (!x || !m || c <= 0)
+        return;
+    if (n <= 0) {
+        std::fill(m, m + c, 0.0);
+        return;
+    }
+    // A window longer than the segment is a running mean from sample 0.
+    const int window = std::min(n, c);
+    WindowSums sums(x, c, window, false);
+    for (int i = 0; i < c; ++i) {
+        const int e = i + 1;
+        m[i] = sums.Sum(e) / std::min(e, window);
+    }
+}
+
+// ---- Times and indices ----
+
+int TimeToIndex(const QDateTime& T, const QDateTime& S, int K, const int* counts,
+                const int* rates)
+{
+    if (!T.isValid() || !S.isValid())
+        return 0;
+    const double t = Millis(T) - Millis(S);
+    qint64 a = 0;
+    double s = 0.0;
+    for (int q = 0; q < K; ++q) {
+        if (s >= t)
+            return ClampToInt(a);
+        const int rate = rates ? rates[q] : 0;
+        if (rate <= 0)
+            return 0;
+        const int count = counts ? std::max(0, counts[q]) : 0;
+        const double d = 1000.0 / rate;
+        const double k = (t - s) / d + 0.5;
+        if (k < count)
+            return ClampToInt(a + qint64(k));
+        a += count;
+        s += count * d;
+    }
+    return ClampToInt(a - 1);
+}
+
+QDateTime IndexToTime(int i, const QDateTime& S, int K, const int* counts, const int* rates)
+{
+    if (i < 1)
+        return S;
+    qint64 a = 0;
+    double e = 0.0;
+    for (int q = 0; q < K; ++q) {
+        const int rate = rates ? rates[q] : 0;
+        if (rate <= 0)
+            return S;
+        const int count = counts ? std::max(0, counts[q]) : 0;
+        const double d = 1000.0 / rate;
+        if (a <= i && i < a + count) {
+            e += (i - a) * d;
+            break;
+        }
+        a += count;
+        e += count * d;
+    }
+    return S.addMSecs(Trunc64(e + 0.5));
+}
+
+// ---- Channel arithmetic ----
+
+void ChannelArithmetic(Arithmetic kind, const ArithmeticFactors& factors, const double* x, int c,
+                       double* y)
+{
+    if (!x || !y || c <= 0)
+        return;
+    const double mul = factors.factor;
+    const double add = factors.addend;
+    switch (kind) {
+    case Arithmetic::Multiply:
+        for (int i = 0; i < c; ++i)
+            y[i] = x[i] * mul + add;
+        break;
+    case Arithmetic::Divide:
+        if (std::fabs(factors.divisor) < 1e-8) {
+            std::fill(y, y + c, 0.0);
+            break;
+        }
+        for (int i = 0; i < c; ++i)
+            y[i] = x[i] / factors.divisor + add;
+        break;
+    case Arithmetic::Absolute:
+        for (int i = 0; i < c; ++i)
+            y[i] = std::fabs(x[i]) * mul + add;
+        break;
+    case Arithmetic::Power:
+        for (int i = 0; i < c; ++i) {
+            const double p = factors.exponent == 2 ? x[i] * x[i]
+                                                   : std::pow(x[i], double(factors.exponent));
+            y[i] = p * mul + add;
+        }
+        break;
+    }
+}
+
+} // namespace ComputeKernels

@@ -1,0 +1,98 @@
+#include "segmentwalk.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "ccomtradefile.h"
+#include "safecast.h"
+
+int IntegerRate(double rate)
+{
+    return TruncToInt(rate + 0.5);
+}
+
+SegmentTable SegmentTableOf(const CComtradeFile& record)
+{
+    SegmentTable table;
+    const int k = record.m_sampleRates.size();
+    table.counts.reserve(k);
+    table.rates.reserve(k);
+    table.offsets.reserve(k);
+    qint64 offset = 0;
+    for (int q = 0; q < k; ++q) {
+        const int listed = q < record.m_sampleCounts.size() ? record.m_sampleCounts.at(q) : 0;
+        const qint64 room = qint64(INT_MAX) - offset;
+        const int count = int(std::min<qint64>(std::max(0, listed), room));
+        table.counts.append(count);
+        table.rates.append(IntegerRate(record.m_sampleRates.at(q)));
+        table.offsets.append(int(offset));
+        offset += count;
+    }
+    table.total = int(offset);
+    return table;
+}
+
+const CAnaChannel* FindAnalogExact(const CComtradeFile& record, const QString& name)
+{
+    for (const CAnaChannel& channel : record.m_analogs) {
+        if (channel.m_name == name)
+            return &channel;
+    }
+    return nullptr;
+}
+
+const CDgtChannel* FindStatusExact(const CComtradeFile& record, const QString& name)
+{
+    for (const CDgtChannel& channel : record.m_digitals) {
+        if (channel.m_name == name)
+            return &channel;
+    }
+    return nullptr;
+}
+
+void AnalogSegmentValues(const CAnaChannel* channel, int offset, int count, double* out)
+{
+    if (!out || count <= 0)
+        return;
+    std::fill(out, out + count, 0.0);
+    if (!channel || offset < 0)
+        return;
+    const int available = std::max(0, std::min(count, channel->m_raw.size() - offset));
+    const int* raw = channel->m_raw.constData() + offset;
+    const double a = channel->m_a;
+    const double b = channel->m_b;
+    for (int j = 0; j < available; ++j)
+        out[j] = raw[j] * a + b;
+}
+
+void StatusSegmentValues(const CDgtChannel* channel, int offset, int count, double* out)
+{
+    if (!channel || !out || count <= 0 || offset < 0)
+        return;
+    const int available = std::max(0, std::min(count, channel->m_values.size() - offset));
+    const char* values = channel->m_values.constData() + offset;
+    for (int j = 0; j < available; ++j)
+        out[j] = double(static_cast<unsigned char>(values[j]));
+}
+
+QVector<QVector<double>> RunPerSegment(const SegmentTable& table, const CAnaChannel* source,
+                                       int outputCount, const SegmentKernel& kernel)
+{
+    QVector<QVector<double>> series(std::max(0, outputCount), QVector<double>(table.total));
+    QVector<double*> outputs(series.size());
+    QVector<double> input;
+    for (int q = 0; q < table.size(); ++q) {
+        const int count = table.counts.at(q);
+        const int offset = table.offsets.at(q);
+        if (count <= 0)
+            continue;
+        input.resize(count);
+        AnalogSegmentValues(source, offset, count, input.data());
+        // The series start as zeros and every segment owns its own stretch of
+        // them, so the kernel writes its results in place.
+        for (int o = 0; o < series.size(); ++o)
+            outputs[o] = series[o].data() + offset;
+        kernel(input.constData(), count, table.rates.at(q), outputs.constData());
+    }
+    return series;
+}

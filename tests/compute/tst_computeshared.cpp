@@ -1,0 +1,601 @@
+// The pieces every computation shares: computed channels, copies by name,
+// the segment walk, the numeric kernels and the GB18030 text helpers.
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "computedchannel.h"
+#include "computefixture.h"
+#include "computekernels.h"
+#include "gb18030text.h"
+#include "quilltest.h"
+#include "segmentwalk.h"
+
+using namespace ComputeFixture;
+using namespace ComputeKernels;
+
+namespace {
+
+// One segment of n samples at 1000 Hz.
+SegmentTable OneSegment(int n, int rate = 1000)
+{
+    SegmentTable t;
+    t.counts = {n};
+    t.rates = {rate};
+    t.offsets = {0};
+    t.total = n;
+    return t;
+}
+
+// The r.m.s. of the window before i, summed directly.
+double DirectRms(const QVector<double>& x, int i, int w)
+{
+    double s = 0.0;
+    for (int k = i - w; k < i; ++k)
+        s += x[k] * x[k];
+    return std::sqrt(s / w);
+}
+
+// The angle of sample i >= w by a direct search for the latest crossing,
+// as the angle rule reads (no limit on the offset).
+double DirectAngle(const QVector<double>& x, int i, int w)
+{
+    for (int k = 0; k < w && i - k - 1 >= 0; ++k) {
+        const double x0 = x[i - k];
+        const double x1 = x[i - k - 1];
+        if (x0 * x1 > 0.0)
+            continue;
+        const double sum = std::fabs(x0) + std::fabs(x1);
+        const double d = k + (sum == 0.0 ? 0.0 : std::fabs(x0) / sum);
+        double phi = d / w * 360.0;
+        if (x0 < 0.0 || (x0 == 0.0 && x1 > 0.0))
+            phi += 180.0;
+        if (phi >= 360.0)
+            phi -= 360.0;
+        return phi;
+    }
+    return 0.0;
+}
+
+QVector<double> SineValues(int n, double amplitude, double f, double rate, double phase)
+{
+    QVector<double> x(n);
+    for (int i = 0; i < n; ++i)
+        x[i] = std::round(amplitude * std::sin(2.0 * M_PI * f * i / rate + phase));
+    return x;
+}
+
+} // namespace
+
+class TestComputeShared : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // ---- computed channels ----
+    void channelScale_data();
+    void channelScale();
+    void channelReplacesSameName();
+    void channelTakesRateTableOfEmptyRecord();
+    void channelOptions();
+    void copyByName();
+
+    // ---- segment walk ----
+    void segmentTable();
+    void segmentValues();
+
+    // ---- kernels ----
+    void windowSumsEqualDirectSums();
+    void rmsAngleEqualsDirectSearch_data();
+    void rmsAngleEqualsDirectSearch();
+    void rmsAngleExactZeroFalling();
+    void rmsAngleShortOrSlowSegment();
+    void frequency51Hz();
+    void frequencyIntegerZeros();
+    void frequencySlowRateAndConstant();
+    void movingAverage();
+    void timeAndIndex();
+    void arithmetic_data();
+    void arithmetic();
+
+    // ---- text ----
+    void gb18030();
+};
+
+// ---- computed channels ----
+
+void TestComputeShared::channelScale_data()
+{
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<QVector<int>>("raw");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // max(M, 10) / 32000; raw = v / a rounded half away from zero.
+    QTest::newRow("all zero") << QVector<double>{0, 0, 0} << 10.0 / 32000 << QVector<int>{0, 0, 0};
+    QTest::newRow("largest 64") << QVector<double>{0.001, -0.001, 64, -64, 32}
+                                << 64.0 / 32000 << QVector<int>{1, -1, 32000, -32000, 16000};
+    // M = 31.25 makes a = 2^-10, so v / a is exactly 2.5 and -2.5.
+    QTest::newRow("halves") << QVector<double>{2.5 / 1024, -2.5 / 1024, 31.25}
+                            << 31.25 / 32000 << QVector<int>{3, -3, 32000};
+    QTest::newRow("not finite") << QVector<double>{nan, inf, -inf, 20}
+                                << 20.0 / 32000 << QVector<int>{0, 0, 0, 32000};
+    QTest::newRow("no values") << QVector<double>{} << 10.0 / 32000 << QVector<int>{};
+}
+
+void TestComputeShared::channelScale()
+{
+    QFETCH(QVector<double>, values);
+    QFETCH(double, a);
+    QFETCH(QVector<int>, raw);
+    CComtradeFile record;
+    SetSegments(record, {1000}, {values.size()});
+    AddAnalog(record, QStringLiteral("X"), values.size(), [](int) { return 0; });
+    AddComputedChannel(record, QStringLiteral("R"), QStringLiteral("A"), 101,
+                       OneSegment(values.size()), values);
+    QCOMPARE(record.m_analogs.size(), 2);
+    const CAnaChannel& c = record.m_analogs.last();
+    QCOMPARE(c.m_name, QStringLiteral("R"));
+    QCOMPARE(c.m_unit, QStringLiteral("A"));
+    QCOMPARE(c.m_fileUnit, CAnaChannel().m_fileUnit);
+    QCOMPARE(c.m_index, 2);
+    QCOMPARE(c.m_a, a);
+    QCOMPARE(c.m_b, 0.0);
+    QCOMPARE(c.m_skew, 0.0);
+    QCOMPARE(c.m_min, -32767);
+    QCOMPARE(c.m_max, 32767);
+    QCOMPARE(c.m_showMode, 101);
+    QCOMPARE(c.m_raw, raw);
+    QCOMPARE(c.m_valid, QBitArray(raw.size(), true));
+    QCOMPARE(record.m_analogCount, 2);
+    QCOMPARE(record.m_totalChannels, 2);
+}
+
+void TestComputeShared::channelReplacesSameName()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {4});
+    for (const char* name : {"A", "B", "C"})
+        AddAnalog(record, QString::fromLatin1(name), 4, [](int i) { return i; });
+    AddStatus(record, QStringLiteral("S"), 4, [](int) { return 0; });
+    AddComputedChannel(record, QStringLiteral("B"), QString(), 0, OneSegment(4), {1, 2, 3, 4});
+    QStringList names;
+    for (const CAnaChannel& c : record.m_analogs)
+        names << c.m_name;
+    QCOMPARE(names, QStringList({"A", "C", "B"}));
+    // Numbered after the three channels there were when it was added.
+    QCOMPARE(record.m_analogs.last().m_index, 4);
+    QCOMPARE(record.m_analogCount, 3);
+    QCOMPARE(record.m_totalChannels, 4);
+    // The rate table of a record with analogue channels stays.
+    QCOMPARE(record.m_sampleRates, QVector<double>{1000});
+}
+
+void TestComputeShared::channelTakesRateTableOfEmptyRecord()
+{
+    CComtradeFile record;
+    SetSegments(record, {1200.4}, {6});
+    record.m_lineFreq = 60.0;
+    AddStatus(record, QStringLiteral("S"), 6, [](int) { return 1; });
+    SegmentTable t;
+    t.counts = {2, 4};
+    t.rates = {1000, 500};
+    t.offsets = {0, 2};
+    t.total = 6;
+    AddComputedChannel(record, QStringLiteral("R"), QString(), 0, t, QVector<double>(6, 1.0));
+    QCOMPARE(record.m_lineFreq, 50.0);
+    QCOMPARE(record.m_rateCount, 2);
+    QCOMPARE(record.m_sampleRates, QVector<double>({1000, 500}));
+    QCOMPARE(record.m_sampleCounts, QVector<int>({2, 4}));
+    QCOMPARE(record.m_analogs.last().m_index, 1);
+}
+
+void TestComputeShared::channelOptions()
+{
+    CComtradeFile record;
+    ComputedChannelOptions options;
+    options.fileUnitToo = true;
+    options.givenRatios = true;
+    options.primary = 600.0;
+    options.secondary = 5.0;
+    options.ps = 2;
+    AddComputedChannel(record, QStringLiteral("P"), QStringLiteral("MW"), 140, OneSegment(1),
+                       {3.0}, options);
+    const CAnaChannel& c = record.m_analogs.last();
+    QCOMPARE(c.m_unit, QStringLiteral("MW"));
+    QCOMPARE(c.m_fileUnit, QStringLiteral("MW"));
+    QCOMPARE(c.m_primary, 600.0);
+    QCOMPARE(c.m_secondary, 5.0);
+    QCOMPARE(int(c.m_ps), 2);
+}
+
+void TestComputeShared::copyByName()
+{
+    CComtradeFile from;
+    SetSegments(from, {1000}, {3});
+    CAnaChannel& ua = AddAnalog(from, QStringLiteral(" Ua "), 3, [](int i) { return i * 7; });
+    ua.m_showMode = 101;
+    ua.m_rms = {1, 2, 3};
+    ua.m_hasPhasor = true;
+    AddAnalog(from, QStringLiteral("Ib"), 3, [](int i) { return -i; });
+    AddStatus(from, QStringLiteral(" Trip"), 3, [](int i) { return i == 2; });
+
+    CComtradeFile out;
+    // Trimmed names, analogue then status channels.
+    QCOMPARE(CopyChannelByName(from, out, QStringLiteral("Ua"), ChannelMatch::TrimmedAnyKind), 1);
+    QCOMPARE(CopyChannelByName(from, out, QStringLiteral("Trip "), ChannelMatch::TrimmedAnyKind),
+             1);
+    QCOMPARE(CopyChannelByName(from, out, QStringLiteral("Ib"), ChannelMatch::TrimmedAnyKind), 2);
+    QCOMPARE(CopyChannelByName(from, out, QStringLiteral("Uc"), ChannelMatch::TrimmedAnyKind), 0);
+    QCOMPARE(out.m_totalChannels, 3);
+    QCOMPARE(out.m_analogCount, 2);
+    QCOMPARE(out.m_digitalCount, 1);
+    // A full copy: series, flags and display code too.
+    const CAnaChannel& copy = out.m_analogs.first();
+    QCOMPARE(copy.m_name, QStringLiteral(" Ua "));
+    QCOMPARE(copy.m_raw, QVector<int>({0, 7, 14}));
+    QCOMPARE(copy.m_showMode, 101);
+    QCOMPARE(copy.m_rms, QVector<double>({1, 2, 3}));
+    QVERIFY(copy.m_hasPhasor);
+    QCOMPARE(out.m_digitals.first().m_values, QByteArray("\0\0\1", 3));
+
+    // Exact names, analogue channels only.
+    CComtradeFile exact;
+    QCOMPARE(CopyChannelByName(from, exact, QStringLiteral("Ua"), ChannelMatch::ExactAnalogue), 0);
+    QCOMPARE(CopyChannelByName(from, exact, QStringLiteral(" Trip"), ChannelMatch::ExactAnalogue),
+             0);
+    QCOMPARE(CopyChannelByName(from, exact, QStringLiteral(" Ua "), ChannelMatch::ExactAnalogue),
+             1);
+    QCOMPARE(exact.m_totalChannels, 1);
+    QCOMPARE(exact.m_digitals.size(), 0);
+}
+
+// ---- segment walk ----
+
+void TestComputeShared::segmentTable()
+{
+    CComtradeFile record;
+    // Three rate entries, two counts (the third counts as 0), a negative count.
+    SetSegments(record, {999.5, 600.4, 4800.0}, {-3, 7});
+    const SegmentTable t = SegmentTableOf(record);
+    QCOMPARE(t.size(), 3);
+    QCOMPARE(t.rates, QVector<int>({1000, 600, 4800}));
+    QCOMPARE(t.counts, QVector<int>({0, 7, 0}));
+    QCOMPARE(t.offsets, QVector<int>({0, 0, 7}));
+    QCOMPARE(t.total, 7);
+    QCOMPARE(IntegerRate(std::numeric_limits<double>::quiet_NaN()), 0);
+
+    // Counts whose sum passes the int range are cut short.
+    SetSegments(record, {1000, 1000}, {2000000000, 2000000000});
+    const SegmentTable big = SegmentTableOf(record);
+    QCOMPARE(big.total, std::numeric_limits<int>::max());
+    QCOMPARE(big.offsets.at(1) + big.counts.at(1), std::numeric_limits<int>::max());
+}
+
+void TestComputeShared::segmentValues()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {6});
+    // Raw beyond the channel's limits, to show that no limit applies.
+    CAnaChannel& ch = AddAnalog(record, QStringLiteral("U"), 4,
+                                [](int i) { return 40000 * (i % 2 ? -1 : 1); }, 0.5, 2.0);
+    ch.m_min = -10;
+    ch.m_max = 10;
+    ch.m_primary = 100;
+    ch.m_secondary = 1;
+    ch.m_ps = 2;
+    double out[4] = {9, 9, 9, 9};
+    AnalogSegmentValues(&record.m_analogs.first(), 2, 4, out);
+    // Samples 2, 3 then past the channel's 4 samples.
+    QCOMPARE(out[0], 40000 * 0.5 + 2.0);
+    QCOMPARE(out[1], -40000 * 0.5 + 2.0);
+    QCOMPARE(out[2], 0.0);
+    QCOMPARE(out[3], 0.0);
+    AnalogSegmentValues(nullptr, 0, 4, out);
+    QCOMPARE(out[0], 0.0);
+
+    AddStatus(record, QStringLiteral("S"), 3, [](int i) { return i == 2; });
+    double st[3] = {7, 7, 7};
+    StatusSegmentValues(&record.m_digitals.first(), 1, 3, st);
+    // Samples 1 and 2 of the channel; the third has no sample and stays.
+    QCOMPARE(st[0], 0.0);
+    QCOMPARE(st[1], 1.0);
+    QCOMPARE(st[2], 7.0);
+    QVERIFY(FindAnalogExact(record, QStringLiteral("U")));
+    QVERIFY(!FindAnalogExact(record, QStringLiteral("U ")));
+    QVERIFY(!FindAnalogExact(record, QStringLiteral("u")));
+    QVERIFY(FindStatusExact(record, QStringLiteral("S")));
+}
+
+// ---- kernels ----
+
+void TestComputeShared::windowSumsEqualDirectSums()
+{
+    // Values of mixed size and sign; windows of several lengths; calls in
+    // order and out of order.
+    const int n = 2000;
+    QVector<double> v(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = std::sin(i * 0.37) * (i % 97 == 0 ? 1e4 : 3.0) + 0.001 * i;
+    for (int w : {1, 3, 24, 192, 1999, 2000}) {
+        for (bool squared : {false, true}) {
+            WindowSums sums(v.constData(), n, w, squared);
+            QVector<int> order;
+            for (int e = 0; e <= n; ++e)
+                order << e;
+            order << 1500 << 10 << 10 << 11 << 700;
+            for (int e : order) {
+                double direct = 0.0;
+                double scale = 0.0;
+                for (int k = std::max(0, e - w); k < e; ++k) {
+                    const double x = squared ? v[k] * v[k] : v[k];
+                    direct += x;
+                    scale += std::fabs(x);
+                }
+                const double got = sums.Sum(e);
+                QVERIFY2(std::fabs(got - direct) <= 1e-12 * scale + 1e-300,
+                         qPrintable(QStringLiteral("w %1 e %2").arg(w).arg(e)));
+                if (squared)
+                    QVERIFY(got >= 0.0);
+            }
+        }
+    }
+}
+
+void TestComputeShared::rmsAngleEqualsDirectSearch_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("n");
+    QTest::newRow("1000 Hz") << 1000 << 400;
+    QTest::newRow("1200 Hz") << 1200 << 1000;
+    // W = 300: crossing offsets beyond 255 samples.
+    QTest::newRow("15000 Hz") << 15000 << 3000;
+}
+
+void TestComputeShared::rmsAngleEqualsDirectSearch()
+{
+    QFETCH(int, rate);
+    QFETCH(int, n);
+    const int w = rate / 50;
+    // A 50 Hz wave with a d.c. part that keeps some cycles without any
+    // crossing, exact zeros, and a step.
+    QVector<double> x(n);
+    for (int i = 0; i < n; ++i) {
+        const double s = std::round(100 * std::sin(2 * M_PI * 50 * i / rate + 0.2));
+        x[i] = i < n / 3 ? s : (i < 2 * n / 3 ? s + 150 : 0.0 + (i % 7 == 0 ? 3 : -2));
+    }
+    QVector<double> r(n), phi(n);
+    RmsAngle(x.constData(), n, rate, r.data(), phi.data());
+    for (int i = w; i < n; ++i) {
+        const double direct = DirectRms(x, i, w);
+        QVERIFY2(std::fabs(r[i] - direct) <= 1e-9 * direct + 1e-12, qPrintable(QString::number(i)));
+        QVERIFY2(std::fabs(phi[i] - DirectAngle(x, i, w)) <= 1e-9, qPrintable(QString::number(i)));
+    }
+    for (int i = 0; i < w; ++i) {
+        QCOMPARE(r[i], r[i + w]);
+        QCOMPARE(phi[i], phi[i + w]);
+    }
+
+    // On a clean sine the angle is the wave's own phase: 360 * 50 i / rate
+    // plus the start phase, also for windows beyond 255 samples.
+    const QVector<double> sine = SineValues(n, 10000, 50, rate, 0.3);
+    RmsAngle(sine.constData(), n, rate, r.data(), phi.data());
+    for (int i = w; i < n; ++i) {
+        const double expected = 360.0 * 50 * i / rate + 0.3 * 180 / M_PI;
+        QVERIFY2(CircleDistance(phi[i], expected) < 0.05, qPrintable(QString::number(i)));
+        QVERIFY(std::fabs(r[i] - 10000 / std::sqrt(2.0)) < 1e-3 * 10000);
+    }
+}
+
+void TestComputeShared::rmsAngleExactZeroFalling()
+{
+    // round(100 sin(2 pi 50 i / 1000)): exact zeros at every 10th sample;
+    // those at 10, 30, 50 end a falling half wave, so the cycle's phase is
+    // 180 degrees there.
+    const QVector<double> x = SineValues(200, 100, 50, 1000, 0.0);
+    QVector<double> r(200), phi(200);
+    RmsAngle(x.constData(), 200, 1000, r.data(), phi.data());
+    for (int i : {10, 30, 50})
+        QCOMPARE(phi[i], 180.0);
+    // ... and those at 20, 40 a rising one: 0 degrees.
+    for (int i : {20, 40})
+        QCOMPARE(phi[i], 0.0);
+}
+
+void TestComputeShared::rmsAngleShortOrSlowSegment()
+{
+    const QVector<double> x = SineValues(30, 100, 50, 1000, 0.0);
+    QVector<double> r(30), phi(30);
+    // Below 50 Hz there is no cycle: nothing written.
+    RmsAngle(x.constData(), 30, 49, r.data(), phi.data());
+    QCOMPARE(r, QVector<double>(30));
+    // Fewer than W samples: nothing either.
+    RmsAngle(x.constData(), 15, 1000, r.data(), phi.data());
+    QCOMPARE(r, QVector<double>(30));
+    // Between W and 2W samples the first cycle copies only what exists.
+    RmsAngle(x.constData(), 30, 1000, r.data(), phi.data());
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(r[i], r[i + 20]);
+    for (int i = 10; i < 20; ++i)
+        QCOMPARE(r[i], 0.0);
+}
+
+void TestComputeShared::frequency51Hz()
+{
+    const int n = 1000;
+    const QVector<double> x = SineValues(n, 10000, 51, 1000, 0.3);
+    QVector<double> f(n);
+    Frequency(x.constData(), n, 1000, f.data());
+    for (int i = 100; i <= 900; ++i)
+        QVERIFY2(std::fabs(f[i] - 51.0) <= 0.02, qPrintable(QString::number(f[i])));
+    // The last crossing of the signal less its one-cycle mean, found
+    // directly; the samples after it read 0.
+    QVector<double> y(n);
+    for (int i = 20; i < n; ++i) {
+        double s = 0.0;
+        for (int k = i - 20; k < i; ++k)
+            s += x[k];
+        y[i] = x[i] - s / 20;
+    }
+    int last = 0;
+    for (int i = 21; i < n; ++i) {
+        if (y[i - 1] * y[i] < 0.0 || y[i] == 0.0)
+            last = i;
+    }
+    QVERIFY(last > 980);
+    QVERIFY(f[last] != 0.0);
+    for (int i = last + 1; i < n; ++i)
+        QCOMPARE(f[i], 0.0);
+}
+
+void TestComputeShared::frequencyIntegerZeros()
+{
+    // Exact zeros every 10 samples: each marks one crossing, so every half
+    // period spans 10 samples (50 Hz), not a saw-tooth of 0 .. 50.
+    const QVector<double> x = SineValues(200, 100, 50, 1000, 0.0);
+    QVector<double> f(200);
+    Frequency(x.constData(), 200, 1000, f.data());
+    for (int i = 0; i <= 190; ++i)
+        QVERIFY2(std::fabs(f[i] - 50.0) <= 0.01, qPrintable(QString::number(i)));
+    for (int i = 191; i < 200; ++i)
+        QCOMPARE(f[i], 0.0);
+}
+
+void TestComputeShared::frequencySlowRateAndConstant()
+{
+    // 60 Hz sampling: less than two samples a cycle, 50 throughout.
+    const QVector<double> x = SineValues(40, 100, 50, 60, 0.0);
+    QVector<double> f(40);
+    Frequency(x.constData(), 40, 60, f.data());
+    QCOMPARE(f, QVector<double>(40, 50.0));
+
+    // A constant: no variation, every sample a zero of y; 50, 50, 50, 0 ...
+    const QVector<double> c(100, 7.0);
+    QVector<double> g(100);
+    Frequency(c.constData(), 100, 1000, g.data());
+    QCOMPARE(g.mid(0, 3), QVector<double>(3, 50.0));
+    QCOMPARE(g.mid(3), QVector<double>(97, 0.0));
+
+    // Fewer samples than a cycle: nothing.
+    QVector<double> h(10);
+    Frequency(c.constData(), 10, 1000, h.data());
+    QCOMPARE(h, QVector<double>(10));
+}
+
+void TestComputeShared::movingAverage()
+{
+    QVector<double> x(12);
+    for (int i = 0; i < 12; ++i)
+        x[i] = i;
+    QVector<double> m(12);
+    MovingAverage(x.constData(), 12, 4, m.data());
+    // Means of i, i-1, ... over at most 4 samples.
+    QCOMPARE(m[0], 0.0);
+    QCOMPARE(m[1], 0.5);
+    QCOMPARE(m[3], 1.5);
+    QCOMPARE(m[10], 8.5);
+    // A window longer than the series: the running mean from sample 0.
+    MovingAverage(x.constData(), 12, 1000, m.data());
+    QCOMPARE(m[11], 5.5);
+    MovingAverage(x.constData(), 12, 0, m.data());
+    QCOMPARE(m, QVector<double>(12));
+}
+
+void TestComputeShared::timeAndIndex()
+{
+    const QDateTime s = Start();
+    const int counts1[] = {100};
+    const int rates1[] = {500};
+    // 3 ms at 2 ms per sample: 1.5 samples, the half rounding up.
+    QCOMPARE(TimeToIndex(s.addMSecs(3), s, 1, counts1, rates1), 2);
+    QCOMPARE(IndexToTime(2, s, 1, counts1, rates1), s.addMSecs(4));
+    QCOMPARE(TimeToIndex(s.addMSecs(-5), s, 1, counts1, rates1), 0);
+    QCOMPARE(TimeToIndex(s.addYears(100), s, 1, counts1, rates1), 99);
+    QCOMPARE(TimeToIndex(s.addYears(-100), s, 1, counts1, rates1), 0);
+    QCOMPARE(IndexToTime(0, s, 1, counts1, rates1), s);
+
+    // Two segments: 1000 Hz for 10 samples (10 ms), then 100 Hz.
+    const int counts2[] = {10, 5};
+    const int rates2[] = {1000, 100};
+    QCOMPARE(TimeToIndex(s.addMSecs(9), s, 2, counts2, rates2), 9);
+    QCOMPARE(TimeToIndex(s.addMSecs(10), s, 2, counts2, rates2), 10);
+    QCOMPARE(TimeToIndex(s.addMSecs(24), s, 2, counts2, rates2), 11);
+    QCOMPARE(TimeToIndex(s.addMSecs(25), s, 2, counts2, rates2), 12);
+    QCOMPARE(IndexToTime(12, s, 2, counts2, rates2), s.addMSecs(30));
+    // Past the end: the whole record's duration.
+    QCOMPARE(IndexToTime(500, s, 2, counts2, rates2), s.addMSecs(60));
+
+    // A rate of 0 stops both walks.
+    const int rates0[] = {0, 100};
+    QCOMPARE(TimeToIndex(s.addMSecs(25), s, 2, counts2, rates0), 0);
+    QCOMPARE(IndexToTime(12, s, 2, counts2, rates0), s);
+}
+
+void TestComputeShared::arithmetic_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("addend");
+    QTest::addColumn<double>("divisor");
+    QTest::addColumn<int>("exponent");
+    QTest::addColumn<QVector<double>>("expected"); // for x = -2, 0, 3
+    using A = Arithmetic;
+    QTest::newRow("2x + 1") << int(A::Multiply) << 2.0 << 1.0 << 1.0 << 1
+                            << QVector<double>{-3, 1, 7};
+    QTest::newRow("x / 4 + 1") << int(A::Divide) << 1.0 << 1.0 << 4.0 << 1
+                               << QVector<double>{0.5, 1, 1.75};
+    QTest::newRow("x / -2") << int(A::Divide) << 1.0 << 0.0 << -2.0 << 1
+                            << QVector<double>{1, 0, -1.5};
+    QTest::newRow("divisor 1e-9") << int(A::Divide) << 1.0 << 5.0 << 1e-9 << 1
+                                  << QVector<double>{0, 0, 0};
+    QTest::newRow("|x| 2 + 1") << int(A::Absolute) << 2.0 << 1.0 << 1.0 << 1
+                               << QVector<double>{5, 1, 7};
+    QTest::newRow("x^2") << int(A::Power) << 1.0 << 0.0 << 1.0 << 2
+                         << QVector<double>{4, 0, 9};
+    QTest::newRow("x^3 / 2") << int(A::Power) << 0.5 << 0.0 << 1.0 << 3
+                             << QVector<double>{-4, 0, 13.5};
+}
+
+void TestComputeShared::arithmetic()
+{
+    QFETCH(int, kind);
+    QFETCH(double, factor);
+    QFETCH(double, addend);
+    QFETCH(double, divisor);
+    QFETCH(int, exponent);
+    QFETCH(QVector<double>, expected);
+    ArithmeticFactors f;
+    f.factor = factor;
+    f.addend = addend;
+    f.divisor = divisor;
+    f.exponent = exponent;
+    const double x[] = {-2, 0, 3};
+    QVector<double> y(3);
+    ChannelArithmetic(Arithmetic(kind), f, x, 3, y.data());
+    QCOMPARE(y, expected);
+}
+
+// ---- text ----
+
+void TestComputeShared::gb18030()
+{
+    // "中文" in GB18030 is D6 D0 CE C4; as a string of one byte per character.
+    const QByteArray bytes("\xD6\xD0\xCE\xC4", 4);
+    const QString latin = QString::fromLatin1(bytes);
+    QCOMPARE(DecodeGb18030(latin), QString::fromUtf8("中文"));
+    // Up to the first zero byte only.
+    const QString withZero = QString::fromLatin1("\xD6\xD0\0\xCE\xC4", 5);
+    QCOMPARE(DecodeGb18030(withZero, true), QString::fromUtf8("中"));
+    QCOMPARE(DecodeGb18030(withZero).size(), 3);
+
+    QCOMPARE(EncodeGb18030(QStringLiteral("Ua-1")), QStringLiteral("Ua-1"));
+    // The GB18030 bytes read back as UTF-8.
+    QCOMPARE(EncodeGb18030(QString::fromUtf8("中文")), QString::fromUtf8(bytes));
+    QString out;
+    EncodeGb18030To(QString::fromUtf8("中文"), out);
+    QCOMPARE(out, QString::fromUtf8(bytes));
+}
+
+QUILL_TEST_MAIN(TestComputeShared)
+#include "tst_computeshared.moc"
