@@ -1107,6 +1107,110 @@
     </message>
 </context>
 <context>
+    <name>CImpedCompute</name>
+    <message>
+        <source>Phase A Earth Short Circuit</source>
+        <translation>A相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase B Earth Short Circuit</source>
+        <translation>B相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase C Earth Short Circuit</source>
+        <translation>C相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Short Circuit</source>
+        <translation>AB相间短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Short Circuit</source>
+        <translation>BC相间短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Short Circuit</source>
+        <translation>CA相间短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Earth Short Circuit</source>
+        <translation>AB两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Earth Short Circuit</source>
+        <translation>BC两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Earth Short Circuit</source>
+        <translation>CA两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase ABC Short Circuit</source>
+        <translation>ABC三相短路</translation>
+    </message>
+    <message>
+        <source>Full-Cycle Fourier Algorithm</source>
+        <translation>全周傅氏算法</translation>
+    </message>
+    <message>
+        <source>Three-point Sampled Value Product Algorithm</source>
+        <translation>三点采样值乘积算法</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Algorithm Type</source>
+        <translation>算法类型</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Non-Zero Current-Switching</source>
+        <translation>非零电流切换</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>电阻</translation>
+    </message>
+    <message>
+        <source>Reactance</source>
+        <translation>电抗</translation>
+    </message>
+    <message>
+        <source>Output Wave Unit</source>
+        <translation>输出波形单位</translation>
+    </message>
+    <message>
+        <source>Output Resistance Wave Name</source>
+        <translation>输出电阻波形名称</translation>
+    </message>
+    <message>
+        <source>Output Reactance Wave Name</source>
+        <translation>输出电抗波形名称</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <comment>shuchu yemian</comment>
+        <translation>页面</translation>
+    </message>
+</context>
+<context>
     <name>CLabelBrowser</name>
     <message>
         <source>Sequence</source>

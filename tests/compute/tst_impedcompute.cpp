@@ -3,12 +3,22 @@
 // kernel against a direct transcription of its window sums, and the
 // computation with its parameters, channels and dialog.
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 #include <random>
 
+#include "cimpedcompute.h"
+#include "computefixture.h"
 #include "impedancekernel.h"
+#include "impedparamdlg.h"
 #include "quilltest.h"
+#include "tstranslator.h"
 
 namespace {
 
@@ -172,6 +182,114 @@ bool allZero(const Result& res)
             return false;
     }
     return true;
+}
+
+
+// Six channels IA, IB, IC, UA, UB, UC over the given segments: balanced
+// currents of amplitude 2 at 0, -120 and 120 degrees and voltages of
+// amplitude 20 at 60, -60 and 180 degrees, each segment's wave starting at
+// its own first sample. Every phase and phase pair sees 10 at 60 degrees:
+// R = 5, X = 8.660.
+void impedanceRecord(CComtradeFile& record, const QVector<double>& rates,
+                     const QVector<int>& counts)
+{
+    ComputeFixture::SetSegments(record, rates, counts);
+    int total = 0;
+    for (int c : counts)
+        total += c;
+    // Segment rate and sample index within the segment of every sample.
+    QVector<double> rateOf(total);
+    QVector<int> indexOf(total);
+    for (int q = 0, i = 0; q < counts.size(); ++q) {
+        for (int m = 0; m < counts[q]; ++m, ++i) {
+            rateOf[i] = rates[q];
+            indexOf[i] = m;
+        }
+    }
+    const char* names[6] = {"IA", "IB", "IC", "UA", "UB", "UC"};
+    const double phases[6] = {0, -120, 120, 60, -60, 180};
+    for (int k = 0; k < 6; ++k) {
+        // Raw amplitude 20000: a = 1e-4 for 2 A, 1e-3 for 20 V.
+        const double a = k < 3 ? 1e-4 : 1e-3;
+        ComputeFixture::AddAnalog(
+            record, QLatin1String(names[k]), total,
+            [&](int i) {
+                return int(std::lround(20000 * std::cos(2 * kPi * 50 * indexOf[i] / rateOf[i]
+                                                        + phases[k] * kPi / 180)));
+            },
+            a);
+    }
+}
+
+void setChannels(CImpedCompute& compute)
+{
+    compute.m_chIa = QStringLiteral("IA");
+    compute.m_chIb = QStringLiteral("IB");
+    compute.m_chIc = QStringLiteral("IC");
+    compute.m_chUa = QStringLiteral("UA");
+    compute.m_chUb = QStringLiteral("UB");
+    compute.m_chUc = QStringLiteral("UC");
+}
+
+void addItems(ParamGroup& group, const QList<QPair<QString, QString>>& items)
+{
+    for (const auto& item : items)
+        group.SetValue(item.first, item.second);
+}
+
+// The six channel names as an attribute file gives them.
+void setAttrChannels(CImpedCompute& compute)
+{
+    ParamGroupList list;
+    list.append(ParamGroup());
+    addItems(list.first(), {{"Ia", "attrIa"}, {"Ib", "attrIb"}, {"Ic", "attrIc"},
+                            {"Ua", "attrUa"}, {"Ub", "attrUb"}, {"Uc", "attrUc"}});
+    compute.SetParam(&list);
+}
+
+// Nine channels c1 .. c9 of ten samples, one 1000 Hz segment.
+void nineChannelRecord(CComtradeFile& record)
+{
+    ComputeFixture::SetSegments(record, {1000}, {10});
+    for (int k = 1; k <= 9; ++k)
+        ComputeFixture::AddAnalog(record, QStringLiteral("c%1").arg(k), 10,
+                                  [k](int i) { return k * i; });
+}
+
+DFRCOMPONENT component(const QString& type, int bay, const QList<int>& channels)
+{
+    DFRCOMPONENT c;
+    c.type = type;
+    c.bay_no = bay;
+    for (int channel : channels) {
+        DFRANALOG analog;
+        analog.rec_chnl = channel;
+        c.analogs << analog;
+    }
+    return c;
+}
+
+QStringList currentTexts(const ImpedParamDlg* dlg)
+{
+    QStringList texts;
+    for (QComboBox* combo : {dlg->comboBox1, dlg->comboBox2, dlg->comboBox3, dlg->comboBox4,
+                             dlg->comboBox5, dlg->comboBox6})
+        texts << combo->currentText();
+    return texts;
+}
+
+QStringList members(const CImpedCompute& compute)
+{
+    return {compute.m_chIa, compute.m_chIb, compute.m_chIc,
+            compute.m_chUa, compute.m_chUb, compute.m_chUc};
+}
+
+// One row per algorithm.
+void algorithmRows()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::newRow("Fourier") << 0;
+    QTest::newRow("three-point") << 1;
 }
 
 } // namespace
@@ -430,6 +548,500 @@ private slots:
                                         .arg(pair.second[i], 0, 'g', 15)));
             }
         }
+    }
+
+    // ---- Computation ----
+
+    void constructionTranslatesNames()
+    {
+        CImpedCompute compute;
+        QCOMPARE(compute.m_faultTypes.size(), 10);
+        QCOMPARE(compute.m_faultTypes.first(), QStringLiteral("Phase A Earth Short Circuit"));
+        QCOMPARE(compute.m_faultTypes.last(), QStringLiteral("Phase ABC Short Circuit"));
+        QCOMPARE(compute.m_algorithms,
+                 QStringList({"Full-Cycle Fourier Algorithm",
+                              "Three-point Sampled Value Product Algorithm"}));
+        QCOMPARE(compute.FaultCode(QStringLiteral("Phase CA Earth Short Circuit")), 9);
+        QCOMPARE(compute.FaultCode(QStringLiteral("phase a earth short circuit")), 0);
+        QCOMPARE(compute.m_algorithm, 0);
+        QVERIFY(compute.m_outResistanceName.isEmpty());
+    }
+
+    void setParamReadsTheKeys()
+    {
+        ParamGroupList list;
+        list.append(ParamGroup());
+        ParamGroup second;
+        addItems(second, {{"Ia", "IA"}, {"Ib", "IB"}, {"Ic", "IC"}, {"Ua", "UA"}, {"Ub", "UB"},
+                          {"Uc", "UC"},
+                          {"Fault Type", "Phase BC Short Circuit"},
+                          {"Algorithm Type", "Three-point Sampled Value Product Algorithm"},
+                          {"Zero Sequence Compensation Factor", "0.5"},
+                          {"Non-Zero Current-Switching", "true"},
+                          {"Current Phase-Shifting Angle", "abc"},
+                          {"Output Resistance Wave Name", "MyR"},
+                          {"Output Reactance Wave Name", "MyX"},
+                          {"Output Wave Unit", "Ohm"},
+                          {"Page1", "true"}, {"Page2", "True"}, {"Page8", "true"}});
+        list.append(second); // found in any group
+        CImpedCompute compute;
+        compute.m_shiftAngle = 7;
+        QCOMPARE(compute.SetParam(&list), 0);
+        QCOMPARE(compute.m_chIa, QStringLiteral("IA"));
+        QCOMPARE(compute.m_chUc, QStringLiteral("UC"));
+        QCOMPARE(compute.m_faultType, QStringLiteral("Phase BC Short Circuit"));
+        QCOMPARE(compute.m_algorithm, 1);
+        QCOMPARE(compute.m_k0, 0.5);
+        QVERIFY(compute.m_currentShift);
+        QCOMPARE(compute.m_shiftAngle, 0.0); // not a number
+        // The output names never come from the list.
+        QCOMPARE(compute.m_outResistanceName, QStringLiteral("Resistance"));
+        QCOMPARE(compute.m_outReactanceName, QStringLiteral("Reactance"));
+        QCOMPARE(compute.m_outWaveUnit, QStringLiteral("Ohm"));
+        const bool pages[8] = {true, false, false, false, false, false, false, true};
+        for (int p = 0; p < 8; ++p)
+            QCOMPARE(compute.m_outPages[p], pages[p]);
+
+        // An algorithm name of another language: 0. Missing keys keep.
+        ParamGroupList other;
+        other.append(ParamGroup());
+        addItems(other.first(), {{"Algorithm Type", "Three-point"}});
+        compute.SetParam(&other);
+        QCOMPARE(compute.m_algorithm, 0);
+        QCOMPARE(compute.m_chIa, QStringLiteral("IA"));
+        QCOMPARE(compute.m_k0, 0.5);
+    }
+
+    void getParamWritesTheKeysInOrder()
+    {
+        CImpedCompute compute;
+        ParamGroupList in;
+        compute.SetParam(&in); // the output names
+        compute.m_chIa = QStringLiteral("IA");
+        compute.m_chUb = QStringLiteral("UB");
+        compute.m_faultType = QStringLiteral("Phase A Earth Short Circuit");
+        compute.m_algorithm = 1;
+        compute.m_k0 = 1234567;
+        compute.m_shiftAngle = 5.5;
+        compute.m_outWaveUnit = QStringLiteral("Ohm");
+        compute.m_outPages[2] = true;
+        ParamGroupList list;
+        QCOMPARE(compute.GetParam(&list), 0);
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().first, QStringLiteral("Fault Location"));
+        QCOMPARE(list.first().second,
+                 QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QStringList keys, values;
+        for (const ParamItem& item : list.first().items) {
+            keys << item.key;
+            values << item.value;
+        }
+        QCOMPARE(keys, QStringList({"Ia", "Ib", "Ic", "Ua", "Ub", "Uc", "Fault Type",
+                                    "Algorithm Type", "Zero Sequence Compensation Factor",
+                                    "Non-Zero Current-Switching", "Current Phase-Shifting Angle",
+                                    "Output Resistance Wave Name", "Output Reactance Wave Name",
+                                    "Output Wave Unit", "Page1", "Page2", "Page3", "Page4",
+                                    "Page5", "Page6", "Page7", "Page8"}));
+        QCOMPARE(values, QStringList({"IA", "", "", "", "UB", "", "Phase A Earth Short Circuit",
+                                      "Three-point Sampled Value Product Algorithm",
+                                      "1.23457e+06", "false", "5.5", "Resistance", "Reactance",
+                                      "Ohm", "false", "false", "true", "false", "false", "false",
+                                      "false", "false"}));
+
+        // An algorithm out of range is written empty.
+        compute.m_algorithm = 2;
+        compute.GetParam(&list);
+        QCOMPARE(list.first().items.at(7).value, QString());
+    }
+
+    void computeStoresTwoChannels_data() { algorithmRows(); }
+
+    void computeStoresTwoChannels()
+    {
+        // The channels hold the kernel's values on the channels' scaled
+        // samples, to within half a raw step.
+        QFETCH(int, algorithm);
+        CImpedCompute compute;
+        ParamGroupList list;
+        list.append(ParamGroup());
+        list.first().SetValue(QStringLiteral("Output Resistance Wave Name"), QStringLiteral("R1"));
+        list.first().SetValue(QStringLiteral("Output Wave Unit"), QStringLiteral("Ohm"));
+        compute.SetParam(&list);
+        CComtradeFile record;
+        impedanceRecord(record, {1000}, {100});
+        setChannels(compute);
+        compute.m_faultType = compute.m_faultTypes.at(3); // AB
+        compute.m_algorithm = algorithm;
+        compute.m_k0 = 0.4;
+        compute.SetWaveList(record);
+        QCOMPARE(compute.Compute(), 0);
+
+        QCOMPARE(compute.m_file.m_analogs.size(), 8);
+        QCOMPARE(compute.m_file.m_analogCount, 8);
+        const CAnaChannel& r = compute.m_file.m_analogs.at(6);
+        const CAnaChannel& x = compute.m_file.m_analogs.at(7);
+        QCOMPARE(r.m_name, QStringLiteral("Resistance"));
+        QCOMPARE(x.m_name, QStringLiteral("Reactance"));
+        QCOMPARE(r.m_showMode, 150);
+        QCOMPARE(x.m_showMode, 151);
+        for (const CAnaChannel* channel : {&r, &x}) {
+            QCOMPARE(channel->m_unit, QStringLiteral("Ohm"));
+            QCOMPARE(channel->m_fileUnit, QStringLiteral("Ohm"));
+            QCOMPARE(channel->m_raw.size(), 100);
+        }
+
+        // The kernel on the same scaled samples.
+        Inputs in;
+        QVector<double>* buffers[6] = {&in.ia, &in.ib, &in.ic, &in.ua, &in.ub, &in.uc};
+        for (int k = 0; k < 6; ++k) {
+            const CAnaChannel& channel = record.m_analogs.at(k);
+            for (int i = 0; i < 100; ++i)
+                buffers[k]->append(channel.m_raw.at(i) * channel.m_a + channel.m_b);
+        }
+        const Result expected = run(4, algorithm, 1000, in, 0.4);
+        for (int i = 0; i < 100; ++i) {
+            QVERIFY(std::abs(r.m_raw.at(i) * r.m_a - expected.r[i]) <= r.m_a / 2 + 1e-12);
+            QVERIFY(std::abs(x.m_raw.at(i) * x.m_a - expected.x[i]) <= x.m_a / 2 + 1e-12);
+        }
+        QVERIFY(std::abs(r.m_raw.at(50) * r.m_a - 5.0) < 2e-3);
+        QVERIFY(std::abs(x.m_raw.at(50) * x.m_a - 10 * std::sin(kPi / 3)) < 2e-3);
+
+        // A second run replaces both channels.
+        QCOMPARE(compute.Compute(), 0);
+        QCOMPARE(compute.m_file.m_analogs.size(), 8);
+        QCOMPARE(compute.m_file.m_analogs.at(6).m_name, QStringLiteral("Resistance"));
+        QCOMPARE(compute.m_file.m_analogs.at(7).m_name, QStringLiteral("Reactance"));
+    }
+
+    void computeSegmentBySegment_data() { algorithmRows(); }
+
+    void computeSegmentBySegment()
+    {
+        // 1000 Hz (N = 20) then 500 Hz (N = 10): each segment at its own
+        // rate, the start of each from its own samples.
+        QFETCH(int, algorithm);
+        CImpedCompute compute;
+        ParamGroupList none;
+        compute.SetParam(&none);
+        CComtradeFile record;
+        impedanceRecord(record, {1000, 500}, {80, 60});
+        setChannels(compute);
+        compute.m_faultType = compute.m_faultTypes.first();
+        compute.m_algorithm = algorithm;
+        compute.SetWaveList(record);
+        QCOMPARE(compute.Compute(), 0);
+        const CAnaChannel& r = compute.m_file.m_analogs.at(6);
+        const CAnaChannel& x = compute.m_file.m_analogs.at(7);
+        QCOMPARE(r.m_raw.size(), 140);
+        for (int i = 0; i < 140; ++i) {
+            QVERIFY2(std::abs(r.m_raw.at(i) * r.m_a - 5.0) < 2e-3, qPrintable(QString::number(i)));
+            QVERIFY2(std::abs(x.m_raw.at(i) * x.m_a - 10 * std::sin(kPi / 3)) < 2e-3,
+                     qPrintable(QString::number(i)));
+        }
+
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 0);
+        QCOMPARE(out.m_rateCount, 2);
+        QCOMPARE(out.m_sampleRates, QVector<double>({1000, 500}));
+        QCOMPARE(out.m_sampleCounts, QVector<int>({80, 60}));
+    }
+
+    void computeWithoutSegments()
+    {
+        CImpedCompute compute;
+        CComtradeFile record;
+        impedanceRecord(record, {1000}, {100});
+        record.m_sampleRates.clear();
+        record.m_rateCount = 0;
+        setChannels(compute);
+        compute.SetWaveList(record);
+        QCOMPARE(compute.Compute(), 1);
+        QCOMPARE(compute.m_file.m_analogs.size(), 6);
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 1);
+        QCOMPARE(out.m_rateCount, 0);
+        QVERIFY(out.m_analogs.isEmpty());
+
+        CComtradeFile noCounts;
+        impedanceRecord(noCounts, {1000}, {100});
+        noCounts.m_sampleCounts.clear();
+        compute.SetWaveList(noCounts);
+        QCOMPARE(compute.Compute(), 1);
+        QCOMPARE(compute.m_file.m_analogs.size(), 6);
+    }
+
+    void computeWithoutFaultTypeGivesZeros()
+    {
+        CImpedCompute compute;
+        ParamGroupList none;
+        compute.SetParam(&none);
+        CComtradeFile record;
+        impedanceRecord(record, {1000}, {100});
+        setChannels(compute);
+        compute.m_faultType = QStringLiteral("none of them");
+        compute.SetWaveList(record);
+        QCOMPARE(compute.Compute(), 0);
+        for (int c : {6, 7}) {
+            const CAnaChannel& channel = compute.m_file.m_analogs.at(c);
+            QCOMPARE(channel.m_a, 10.0 / 32000);
+            QVERIFY(std::all_of(channel.m_raw.begin(), channel.m_raw.end(),
+                                [](int v) { return v == 0; }));
+        }
+    }
+
+    void getWaveListHandsTheChannelsInOrder()
+    {
+        CImpedCompute compute;
+        ParamGroupList none;
+        compute.SetParam(&none);
+        CComtradeFile record;
+        impedanceRecord(record, {1000}, {100});
+        record.m_lineFreq = 60;
+        record.m_sampleStamps = QVector<qint64>(100, 7);
+        record.m_sampleTimes = QVector<qint64>(100, 9);
+        setChannels(compute);
+        // Ib names Ia's channel; Uc names no channel.
+        compute.m_chIb = compute.m_chIa;
+        compute.m_chUc = QStringLiteral("missing");
+        compute.m_faultType = compute.m_faultTypes.first();
+        compute.SetWaveList(record);
+        compute.Compute();
+
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 0);
+        QStringList names;
+        for (const CAnaChannel& channel : out.m_analogs)
+            names << channel.m_name;
+        QCOMPARE(names, QStringList({"IA", "IA", "IC", "UA", "UB", "Resistance", "Reactance"}));
+        QCOMPARE(out.m_analogCount, 7);
+        QCOMPARE(out.m_totalChannels, 7);
+        QCOMPARE(out.m_lineFreq, 60.0);
+        QCOMPARE(out.m_sampleStamps, record.m_sampleStamps);
+        QCOMPARE(out.m_sampleTimes, record.m_sampleTimes);
+        QCOMPARE(out.m_analogs.at(5).m_showMode, 150);
+        QCOMPARE(out.m_analogs.at(0).m_raw, record.m_analogs.at(0).m_raw);
+
+        // Names matched exactly: a blank makes a different name.
+        CImpedCompute exact;
+        exact.SetWaveList(record);
+        QCOMPARE(exact.CopyChannelByName(&out, QStringLiteral("IA ")), 0);
+        QCOMPARE(exact.CopyChannelByName(&out, QStringLiteral("IB")), 8);
+
+        // Nothing to hand over: 1, with the time base and rate table copied.
+        CImpedCompute empty;
+        empty.SetWaveList(record);
+        CComtradeFile none2;
+        QCOMPARE(empty.GetWaveList(&none2), 1);
+        QVERIFY(none2.m_analogs.isEmpty());
+        QCOMPARE(none2.m_rateCount, 1);
+    }
+
+    void paramDialogPreselects_data()
+    {
+        // Nine channels c1 .. c9. The current component takes c1 .. c3 (a
+        // fourth entry is ignored); voltage components of bays 1 (c4 .. c6)
+        // and 2 (c7 .. c9).
+        QTest::addColumn<QString>("currentType");
+        QTest::addColumn<QList<int>>("relations");
+        QTest::addColumn<bool>("bay2First");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList bay1 = {"c1", "c2", "c3", "c4", "c5", "c6"};
+        const QStringList bay2 = {"c1", "c2", "c3", "c7", "c8", "c9"};
+        QTest::newRow("related to bay 2") << "current" << QList<int>{2, 1} << false << bay2;
+        QTest::newRow("related to bay 2, listed first") << "current" << QList<int>{2} << true
+                                                        << bay2;
+        QTest::newRow("related to bay 1") << "current" << QList<int>{1} << true << bay1;
+        QTest::newRow("no relation: the later") << "current" << QList<int>{} << false << bay2;
+        QTest::newRow("no relation, bay 2 first") << "current" << QList<int>{} << true << bay1;
+        QTest::newRow("type containing current") << "phase current" << QList<int>{2} << false
+                                                 << bay2;
+        // No current component: no related bay, every voltage component.
+        QTest::newRow("no current component")
+            << "Current" << QList<int>{1} << false
+            << QStringList({"attrIa", "attrIb", "attrIc", "c7", "c8", "c9"});
+    }
+
+    void paramDialogPreselects()
+    {
+        QFETCH(QString, currentType);
+        QFETCH(QList<int>, relations);
+        QFETCH(bool, bay2First);
+        QFETCH(QStringList, expected);
+        CImpedCompute compute;
+        setAttrChannels(compute);
+        CComtradeFile record;
+        nineChannelRecord(record);
+        DFRCOMPONENT current = component(currentType, 5, {1, 2, 3, 9});
+        current.relations = relations;
+        const DFRCOMPONENT bay1 = component(QStringLiteral("voltage"), 1, {4, 5, 6});
+        const DFRCOMPONENT bay2 = component(QStringLiteral("voltage"), 2, {7, 8, 9});
+        // A component that is no "voltage" (case-sensitive) is not used.
+        const DFRCOMPONENT other = component(QStringLiteral("Voltage"), 2, {1, 1, 1});
+        record.m_dfrConfig.m_components << current;
+        if (bay2First)
+            record.m_dfrConfig.m_components << bay2 << bay1 << other;
+        else
+            record.m_dfrConfig.m_components << bay1 << bay2 << other;
+        compute.SetWaveList(record);
+
+        QStringList shown;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
+            shown = currentTexts(dlg);
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(compute.ParamDialog(), -1);
+        QuillTest::seam().dialogHandler = nullptr;
+        // The dialog opened on them (a name of no channel on the first
+        // channel), and a cancelled dialog keeps them.
+        QStringList boxes = expected;
+        for (QString& name : boxes) {
+            if (name.startsWith(QLatin1String("attr")))
+                name = QStringLiteral("c1");
+        }
+        QCOMPARE(shown, boxes);
+        QCOMPARE(members(compute), expected);
+    }
+
+    void paramDialogIgnoresEntriesOutsideTheRecord()
+    {
+        CImpedCompute compute;
+        setAttrChannels(compute);
+        CComtradeFile record;
+        nineChannelRecord(record);
+        record.m_dfrConfig.m_components << component(QStringLiteral("current"), 1, {0, 10, 2})
+                                        << component(QStringLiteral("voltage"), 1, {-1});
+        compute.SetWaveList(record);
+        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+        compute.ParamDialog();
+        QuillTest::seam().dialogHandler = nullptr;
+        QCOMPARE(members(compute),
+                 QStringList({"attrIa", "attrIb", "c2", "attrUa", "attrUb", "attrUc"}));
+    }
+
+    void paramDialogShowsAndTakesTheSettings()
+    {
+        CImpedCompute compute;
+        CComtradeFile record;
+        nineChannelRecord(record);
+        // Two channels named "dup": the later one is current.
+        record.m_analogs[4].m_name = QStringLiteral("dup");
+        record.m_analogs[6].m_name = QStringLiteral("dup");
+        compute.SetWaveList(record);
+        compute.m_chIa = QStringLiteral("c3");
+        compute.m_chIb = QStringLiteral("dup");
+        compute.m_chIc = QStringLiteral("missing");
+        compute.m_faultType = QStringLiteral("no such fault");
+        compute.m_algorithm = 1;
+        compute.m_k0 = 0.5;
+        compute.m_shiftAngle = 30;
+        compute.m_currentShift = true;
+
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
+            [&] {
+                QVERIFY(dlg);
+                QCOMPARE(dlg->parent(), nullptr);
+                for (QComboBox* combo : {dlg->comboBox1, dlg->comboBox6})
+                    QCOMPARE(combo->count(), 9);
+                QCOMPARE(dlg->comboBox1->currentIndex(), 2);
+                QCOMPARE(dlg->comboBox2->currentIndex(), 6);
+                QCOMPARE(dlg->comboBox3->currentIndex(), 0); // no match: the first
+                QVERIFY(dlg->m_listIa.isEmpty());
+                QCOMPARE(dlg->comboBox10->count(), 10);
+                QCOMPARE(dlg->comboBox10->currentIndex(), 0);
+                QCOMPARE(dlg->comboBox7->count(), 2);
+                QCOMPARE(dlg->comboBox7->currentIndex(), 1);
+                QCOMPARE(dlg->lineEdit1->text(), QStringLiteral("0.500"));
+                QCOMPARE(dlg->lineEdit2->text(), QStringLiteral("30.000"));
+                QVERIFY(dlg->checkBox1->isChecked());
+            }();
+            // The user's choices, then OK.
+            dlg->comboBox3->setCurrentIndex(8);
+            dlg->comboBox10->setCurrentIndex(6);
+            dlg->comboBox7->setCurrentIndex(0);
+            dlg->lineEdit1->setText(QStringLiteral("0.75"));
+            dlg->lineEdit2->setText(QStringLiteral("not a number"));
+            dlg->checkBox1->setChecked(false);
+            QTest::mouseClick(dlg->pushButton1, Qt::LeftButton);
+            return dlg->result();
+        };
+        QCOMPARE(compute.ParamDialog(), 0);
+        QuillTest::seam().dialogHandler = nullptr;
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList({"ImpedParamDlg"}));
+        QCOMPARE(members(compute), QStringList({"c3", "dup", "c9", "c1", "c1", "c1"}));
+        QCOMPARE(compute.m_faultType, QStringLiteral("Phase AB Earth Short Circuit"));
+        QCOMPARE(compute.m_algorithm, 0);
+        QCOMPARE(compute.m_k0, 0.75);
+        QCOMPARE(compute.m_shiftAngle, 0.0);
+        QVERIFY(!compute.m_currentShift);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void paramDialogCancelled()
+    {
+        CImpedCompute compute;
+        CComtradeFile record;
+        impedanceRecord(record, {1000}, {100});
+        compute.SetWaveList(record);
+        compute.m_k0 = 0.25;
+        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
+            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
+            dlg->lineEdit1->setText(QStringLiteral("9"));
+            QTest::mouseClick(dlg->pushButton2, Qt::LeftButton);
+            return dlg->result();
+        };
+        QCOMPARE(compute.ParamDialog(), -1);
+        QuillTest::seam().dialogHandler = nullptr;
+        QCOMPARE(compute.m_k0, 0.25);
+        QVERIFY(compute.m_chIa.isEmpty());
+    }
+
+    void pluginFunctions()
+    {
+        QPointer<CImpedCompute> compute = CImpedCompute::CreatePlugin();
+        QVERIFY(compute);
+        QCOMPARE(compute->Reserved(), 0);
+        QCOMPARE(compute->ShowResult(), 0);
+        CImpedCompute::ReleasePlugin(compute.data());
+        QVERIFY(compute.isNull());
+        CImpedCompute::ReleasePlugin(nullptr);
+
+        // The GB18030 bytes of two Chinese characters, one per character.
+        const QString bytes = QString::fromLatin1("\xD7\xE8\xBF\xB9");
+        QCOMPARE(CImpedCompute::DecodeGb18030(bytes), QString::fromUtf8("阻抗"));
+        QString out;
+        CImpedCompute::EncodeGb18030To(QStringLiteral("Ohm"), out);
+        QCOMPARE(out, QStringLiteral("Ohm"));
+        QCOMPARE(CImpedCompute::EncodeGb18030(QStringLiteral("R")), QStringLiteral("R"));
+    }
+
+    void namesInTheRunningLanguage()
+    {
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        CImpedCompute compute;
+        ParamGroupList list;
+        list.append(ParamGroup());
+        // A name written under English does not match the Chinese one.
+        addItems(list.first(), {{QString::fromUtf8("算法类型"),
+                                 "Three-point Sampled Value Product Algorithm"}});
+        compute.m_algorithm = 1;
+        compute.SetParam(&list);
+        QCOMPARE(compute.m_algorithm, 0);
+        list.first().SetValue(QString::fromUtf8("算法类型"),
+                              QString::fromUtf8("三点采样值乘积算法"));
+        compute.SetParam(&list);
+        QCOMPARE(compute.m_algorithm, 1);
+        QCOMPARE(compute.m_faultTypes.first(), QString::fromUtf8("A相接地短路"));
+        QCOMPARE(compute.m_outResistanceName, QString::fromUtf8("电阻"));
+        QCOMPARE(compute.m_outReactanceName, QString::fromUtf8("电抗"));
+        ParamGroupList out;
+        compute.GetParam(&out);
+        QCOMPARE(out.first().first, QString::fromUtf8("故障测距"));
+        QCOMPARE(out.first().items.last().key, QString::fromUtf8("页面8"));
+        QCoreApplication::removeTranslator(&chinese);
     }
 };
 
