@@ -284,6 +284,20 @@ QStringList members(const CImpedCompute& compute)
             compute.m_chUa, compute.m_chUb, compute.m_chUc};
 }
 
+// A computation set up as the runner leaves it before Compute: output names
+// from SetParam, the six channels IA .. UC of the record, the fault type and
+// the algorithm.
+void prepare(CImpedCompute& compute, CComtradeFile& record, const QString& faultType,
+             int algorithm = 0)
+{
+    ParamGroupList none;
+    compute.SetParam(&none);
+    setChannels(compute);
+    compute.m_faultType = faultType;
+    compute.m_algorithm = algorithm;
+    compute.SetWaveList(record);
+}
+
 // One row per algorithm.
 void algorithmRows()
 {
@@ -721,14 +735,9 @@ private slots:
         // rate, the start of each from its own samples.
         QFETCH(int, algorithm);
         CImpedCompute compute;
-        ParamGroupList none;
-        compute.SetParam(&none);
         CComtradeFile record;
         impedanceRecord(record, {1000, 500}, {80, 60});
-        setChannels(compute);
-        compute.m_faultType = compute.m_faultTypes.first();
-        compute.m_algorithm = algorithm;
-        compute.SetWaveList(record);
+        prepare(compute, record, compute.m_faultTypes.first(), algorithm);
         QCOMPARE(compute.Compute(), 0);
         const CAnaChannel& r = compute.m_file.m_analogs.at(6);
         const CAnaChannel& x = compute.m_file.m_analogs.at(7);
@@ -773,13 +782,9 @@ private slots:
     void computeWithoutFaultTypeGivesZeros()
     {
         CImpedCompute compute;
-        ParamGroupList none;
-        compute.SetParam(&none);
         CComtradeFile record;
         impedanceRecord(record, {1000}, {100});
-        setChannels(compute);
-        compute.m_faultType = QStringLiteral("none of them");
-        compute.SetWaveList(record);
+        prepare(compute, record, QStringLiteral("none of them"));
         QCOMPARE(compute.Compute(), 0);
         for (int c : {6, 7}) {
             const CAnaChannel& channel = compute.m_file.m_analogs.at(c);
@@ -792,19 +797,15 @@ private slots:
     void getWaveListHandsTheChannelsInOrder()
     {
         CImpedCompute compute;
-        ParamGroupList none;
-        compute.SetParam(&none);
         CComtradeFile record;
         impedanceRecord(record, {1000}, {100});
         record.m_lineFreq = 60;
         record.m_sampleStamps = QVector<qint64>(100, 7);
         record.m_sampleTimes = QVector<qint64>(100, 9);
-        setChannels(compute);
+        prepare(compute, record, compute.m_faultTypes.first());
         // Ib names Ia's channel; Uc names no channel.
         compute.m_chIb = compute.m_chIa;
         compute.m_chUc = QStringLiteral("missing");
-        compute.m_faultType = compute.m_faultTypes.first();
-        compute.SetWaveList(record);
         compute.Compute();
 
         CComtradeFile out;
