@@ -794,6 +794,28 @@ private slots:
         }
     }
 
+    void laterChannelOfANameWins()
+    {
+        // A second "UA" at 90 degrees (amplitude 20): the phase A loop sees
+        // 10 at 90 degrees, R = 0, X = 10. The output hands over the first.
+        CImpedCompute compute;
+        CComtradeFile record;
+        impedanceRecord(record, {1000}, {100});
+        const auto leading90 = [](int i) {
+            return int(std::lround(20000 * std::cos(2 * kPi * 50 * i / 1000 + kPi / 2)));
+        };
+        ComputeFixture::AddAnalog(record, QStringLiteral("UA"), 100, leading90, 1e-3);
+        prepare(compute, record, compute.m_faultTypes.first());
+        QCOMPARE(compute.Compute(), 0);
+        const CAnaChannel& r = compute.m_file.m_analogs.at(7);
+        const CAnaChannel& x = compute.m_file.m_analogs.at(8);
+        QVERIFY(std::abs(r.m_raw.at(60) * r.m_a) < 2e-3);
+        QVERIFY(std::abs(x.m_raw.at(60) * x.m_a - 10.0) < 2e-3);
+        CComtradeFile out;
+        compute.GetWaveList(&out);
+        QCOMPARE(out.m_analogs.at(3).m_raw, record.m_analogs.at(3).m_raw);
+    }
+
     void getWaveListHandsTheChannelsInOrder()
     {
         CImpedCompute compute;

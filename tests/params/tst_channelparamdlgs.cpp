@@ -622,9 +622,11 @@ private slots:
     void unfinishedSlotsWriteOneLine()
     {
         ImpedParamDlg imped;
-        QTest::ignoreMessage(QtWarningMsg, "ImpedParamDlg::MonoPhaseSelected(): Not implemented yet");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ImpedParamDlg::MonoPhaseSelected(): Not implemented yet");
         imped.MonoPhaseSelected();
-        QTest::ignoreMessage(QtWarningMsg, "ImpedParamDlg::TriPhaseSelected(): Not implemented yet");
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ImpedParamDlg::TriPhaseSelected(): Not implemented yet");
         imped.TriPhaseSelected();
         FaultPhaseParamDlg phase;
         QTest::ignoreMessage(QtWarningMsg,
