@@ -9,6 +9,13 @@
 #include "impedparamdlg.h"
 #include "paramlist.h"
 
+namespace {
+
+// The six channel keys are the same in every language.
+const char* const kChannelKeys[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+
+} // namespace
+
 CImpedCompute::CImpedCompute()
 {
     m_faultTypes << tr("Phase A Earth Short Circuit") << tr("Phase B Earth Short Circuit")
@@ -68,13 +75,6 @@ QString CImpedCompute::PageKey(int page) const
 {
     return NumberedKey(tr("Page", "shuchu yemian"), page);
 }
-
-namespace {
-
-// The six channel keys are the same in every language.
-const char* const kChannelKeys[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
-
-} // namespace
 
 int CImpedCompute::SetParam(QList<ParamGroup>* list)
 {
