@@ -98,6 +98,47 @@ void FormLoop(unsigned int code, std::size_t n, const double* ia, const double* 
     }
 }
 
+// The cosine pre-filter of the loop current and voltage, in place: for j
+// from N on, (2 / N) times the sum of the N samples before j weighted by
+// cos(w k), k counted from the oldest one; then the first cycle repeats the
+// next one. A block's outputs wait in a buffer of one cycle until the next
+// block has read the block's own samples for its window sums.
+void CosineFilter(double* current, double* voltage, std::size_t n, std::size_t cycle,
+                  const std::vector<double>& cs, const std::vector<double>& sn)
+{
+    const double scale = 2.0 / double(cycle);
+    std::vector<double> pending(2 * cycle);
+    std::size_t pendingAt = 0;
+    std::size_t pendingLen = 0;
+    const auto flush = [&] {
+        std::copy(pending.begin(), pending.begin() + pendingLen, current + pendingAt);
+        std::copy(pending.begin() + cycle, pending.begin() + cycle + pendingLen,
+                  voltage + pendingAt);
+    };
+    ForEachWindow<2>({current, voltage}, n, cycle, cs, sn,
+                     [&](std::size_t j, std::size_t q, const std::array<double, 2>& c,
+                         const std::array<double, 2>& s) {
+                         // A new block: the previous block's samples are
+                         // read, its outputs may take their place.
+                         if (q == 0) {
+                             flush();
+                             pendingAt = j;
+                         }
+                         // Turned from the block start to the window start.
+                         pending[q] = scale * (c[0] * cs[q] + s[0] * sn[q]);
+                         pending[cycle + q] = scale * (c[1] * cs[q] + s[1] * sn[q]);
+                         pendingLen = q + 1;
+                     });
+    flush();
+    // The first cycle: the values one cycle later where the segment has
+    // them, else 0 (not the unfiltered samples still standing there).
+    for (std::size_t i = 0; i < cycle; ++i) {
+        const bool later = cycle + i < n;
+        current[i] = later ? current[cycle + i] : 0.0;
+        voltage[i] = later ? voltage[cycle + i] : 0.0;
+    }
+}
+
 // Stores one result pair; a pair without a finite value is stored as 0.
 inline void Store(double* r, double* x, std::size_t j, double rv, double xv)
 {
@@ -187,24 +228,10 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
         sn[k] = std::sin(w * double(k));
     }
 
-    std::vector<double> rawI(n);
-    std::vector<double> rawU(n);
-    FormLoop(faultCode, n, ia, ib, ic, ua, ub, uc, k0, rawI.data(), rawU.data());
-
-    // The cosine pre-filter: for j from N on, (2 / N) times the sum of the N
-    // samples before j weighted by cos(w k), k counted from the oldest one.
-    std::vector<double> current(n, 0.0);
-    std::vector<double> voltage(n, 0.0);
-    const double scale = 2.0 / double(cycle);
-    ForEachWindow<2>({rawI.data(), rawU.data()}, n, cycle, cs, sn,
-                     [&](std::size_t j, std::size_t q, const std::array<double, 2>& c,
-                         const std::array<double, 2>& s) {
-                         // Turned from the block start to the window start.
-                         current[j] = scale * (c[0] * cs[q] + s[0] * sn[q]);
-                         voltage[j] = scale * (c[1] * cs[q] + s[1] * sn[q]);
-                     });
-    CopyStartUp(current.data(), n, cycle);
-    CopyStartUp(voltage.data(), n, cycle);
+    std::vector<double> current(n);
+    std::vector<double> voltage(n);
+    FormLoop(faultCode, n, ia, ib, ic, ua, ub, uc, k0, current.data(), voltage.data());
+    CosineFilter(current.data(), voltage.data(), n, cycle, cs, sn);
 
     const double th = shift ? angle * kRadPerDegree : 0.0;
     if (algorithm == FullCycleFourier)
