@@ -300,6 +300,224 @@
     </message>
 </context>
 <context>
+    <name>CBarGraphShow</name>
+    <message>
+        <source>Default Bar Graph</source>
+        <translation>默认柱状图</translation>
+    </message>
+    <message>
+        <source>Default Graph Name</source>
+        <translation>默认图名</translation>
+    </message>
+    <message>
+        <source>Default Data</source>
+        <translation>默认数据</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Pie Title</source>
+        <translation>饼图标题</translation>
+    </message>
+    <message>
+        <source>Numeric Name</source>
+        <translation>数值名称</translation>
+    </message>
+    <message>
+        <source>X-axis Name</source>
+        <translation>X轴名称</translation>
+    </message>
+    <message>
+        <source>Y-axis Name</source>
+        <translation>Y轴名称</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Bar Color</source>
+        <translation>柱颜色</translation>
+    </message>
+    <message>
+        <source>X-axis Granularity</source>
+        <translation>X轴刻度间距</translation>
+    </message>
+    <message>
+        <source>Y-axis Granularity</source>
+        <translation>Y轴刻度间距</translation>
+    </message>
+    <message>
+        <source>Show X-axis Big Granularity</source>
+        <translation>显示X轴大刻度</translation>
+    </message>
+    <message>
+        <source>Show X-axis Small Granularity</source>
+        <translation>显示X轴小刻度</translation>
+    </message>
+    <message>
+        <source>Show Y-axis Big Granularity</source>
+        <translation>显示Y轴大刻度</translation>
+    </message>
+    <message>
+        <source>Show Y-axis Small Granularity</source>
+        <translation>显示Y轴小刻度</translation>
+    </message>
+    <message>
+        <source>Show Numerics</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>Fix Max Y-axis Value</source>
+        <translation>固定Y轴最大值</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>X-axis Font Name</source>
+        <translation>X轴字体名称</translation>
+    </message>
+    <message>
+        <source>X-axis Font Size</source>
+        <translation>X轴字体大小</translation>
+    </message>
+    <message>
+        <source>Y-axis Font Name</source>
+        <translation>Y轴字体名称</translation>
+    </message>
+    <message>
+        <source>Y-axis Font Size</source>
+        <translation>Y轴字体大小</translation>
+    </message>
+    <message>
+        <source>Numeric Font Name</source>
+        <translation>数值字体名称</translation>
+    </message>
+    <message>
+        <source>Numeric Font Size</source>
+        <translation>数值字体大小</translation>
+    </message>
+    <message>
+        <source>Bar Dispaly Attributes</source>
+        <translation>柱状图显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute</source>
+        <translation>属性(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show in List</source>
+        <translation>列表显示</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>CBarShowAttrDlg</name>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Bar Color</source>
+        <translation>柱颜色</translation>
+    </message>
+    <message>
+        <source>X-axis Granularity</source>
+        <translation>X轴刻度间距</translation>
+    </message>
+    <message>
+        <source>Y-axis Granularity</source>
+        <translation>Y轴刻度间距</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>X-axis Font Name</source>
+        <translation>X轴字体名称</translation>
+    </message>
+    <message>
+        <source>Y-axis Font Name</source>
+        <translation>Y轴字体名称</translation>
+    </message>
+    <message>
+        <source>Numeric Font Name</source>
+        <translation>数值字体名称</translation>
+    </message>
+    <message>
+        <source>Show X-axis Big Granularity</source>
+        <translation>显示X轴大刻度</translation>
+    </message>
+    <message>
+        <source>Show X-axis Small Granularity</source>
+        <translation>显示X轴小刻度</translation>
+    </message>
+    <message>
+        <source>Show Y-axis Big Granularity</source>
+        <translation>显示Y轴大刻度</translation>
+    </message>
+    <message>
+        <source>Show Y-axis Small Granularity</source>
+        <translation>显示Y轴小刻度</translation>
+    </message>
+    <message>
+        <source>Fix Max Y-axis Value</source>
+        <translation>固定Y轴最大值</translation>
+    </message>
+    <message>
+        <source>Show Numerics</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>Font...</source>
+        <translation>字体...</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+</context>
+<context>
     <name>CBaseCompute</name>
     <message>
         <source>Base Compute</source>
@@ -1417,6 +1635,200 @@
     <message>
         <source>Quillmark Toolset</source>
         <translation>Quillmark 工具集</translation>
+    </message>
+</context>
+<context>
+    <name>CPieGraphShow</name>
+    <message>
+        <source>Default Pie</source>
+        <translation>默认饼图</translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation>宋体</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Pie Title</source>
+        <translation>饼图标题</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Background of Name Zone</source>
+        <translation>名称区背景</translation>
+    </message>
+    <message>
+        <source>Pie Color Count</source>
+        <translation>饼图颜色数</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Width of Name Zone</source>
+        <translation>名称区宽度</translation>
+    </message>
+    <message>
+        <source>Pie Radius</source>
+        <translation>饼图半径</translation>
+    </message>
+    <message>
+        <source>Show Pie Name</source>
+        <translation>显示饼图名称</translation>
+    </message>
+    <message>
+        <source>Show Numerics</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>Show Pie Title</source>
+        <translation>显示饼图标题</translation>
+    </message>
+    <message>
+        <source>Caption Font</source>
+        <translation>标题字体</translation>
+    </message>
+    <message>
+        <source>Caption Font Size</source>
+        <translation>标题字体大小</translation>
+    </message>
+    <message>
+        <source>Numeric Font</source>
+        <translation>数值字体</translation>
+    </message>
+    <message>
+        <source>Numeric Font Size</source>
+        <translation>数值字体大小</translation>
+    </message>
+    <message>
+        <source>Pie Name Font</source>
+        <translation>饼图名称字体</translation>
+    </message>
+    <message>
+        <source>Pie Name Font Size</source>
+        <translation>饼图名称字体大小</translation>
+    </message>
+    <message>
+        <source>Pie Display Attribute</source>
+        <translation>饼图显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>次数</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Percentage</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute</source>
+        <translation>属性(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show in List</source>
+        <translation>列表显示</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>CPieShowAttrDlg</name>
+    <message>
+        <source>pie&apos;s attribute configure</source>
+        <translation>饼图属性设置</translation>
+    </message>
+    <message>
+        <source>background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>background color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>color of name zone</source>
+        <translation>名称区颜色</translation>
+    </message>
+    <message>
+        <source>width of name zone</source>
+        <translation>名称区宽度</translation>
+    </message>
+    <message>
+        <source>pie radius</source>
+        <translation>饼图半径</translation>
+    </message>
+    <message>
+        <source>show caption</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>show name</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>show value</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>color of pie</source>
+        <translation>饼图颜色</translation>
+    </message>
+    <message>
+        <source>font of caption</source>
+        <translation>标题字体</translation>
+    </message>
+    <message>
+        <source>font of value</source>
+        <translation>数值字体</translation>
+    </message>
+    <message>
+        <source>font of name</source>
+        <translation>名称字体</translation>
+    </message>
+    <message>
+        <source>font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>

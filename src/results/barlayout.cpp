@@ -1,0 +1,138 @@
+#include "barlayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "safecast.h"
+
+BarLayout ComputeBarLayout(const QSize& widget, int xGranularity, int yGranularity)
+{
+    BarLayout layout;
+    layout.plot = QRect(2, 2, widget.width() - 4, widget.height() - 40);
+    layout.x0 = layout.plot.left() + 50;
+    layout.y0 = layout.plot.bottom() - 25;
+    layout.slot = std::max(15, xGranularity);
+    layout.stepPx = std::max(15, yGranularity);
+    const qint64 sy = layout.stepPx;
+    layout.steps = int(std::max<qint64>(1, (layout.plot.height() - 2 * sy) / sy));
+    return layout;
+}
+
+bool BarValueStep(double maximum, int steps, double& step)
+{
+    if (!std::isfinite(maximum) || maximum <= 0.0 || steps < 1)
+        return false;
+    // The quotient is lifted by 10^10 so that small maxima normalise as well,
+    // then brought into (10, 100] by tens.
+    double t = maximum / steps * 1e10;
+    if (!std::isfinite(t))
+        return false;
+    int k = 0;
+    while (t > 100) {
+        t /= 10;
+        ++k;
+    }
+    const int f = int(t);
+    double d = f < 10 ? 10 : f < 15 ? 15 : f < 20 ? 20 : f < 50 ? 50 : f < 75 ? 75 : 100;
+    for (int i = 0; i < k; ++i)
+        d *= 10;
+    step = d / 1e10;
+    return true;
+}
+
+bool ComputeBarScale(const BarLayout& layout, double maximum, BarScale& scale)
+{
+    double step = 0.0;
+    if (!BarValueStep(maximum, layout.steps, step))
+        return false;
+    scale.step = step;
+    scale.pixelsPerUnit = layout.stepPx / step;
+    return true;
+}
+
+qint64 BarSlotLeft(const BarLayout& layout, int i)
+{
+    return layout.x0 + qint64(i) * layout.slot;
+}
+
+bool BarHeight(const BarLayout& layout, double value, double pixelsPerUnit, int& height)
+{
+    const double h = std::fabs(value) * pixelsPerUnit;
+    if (!std::isfinite(h))
+        return false;
+    // The top y0 - trunc(h) must not lie above the plot: trunc(h) <= room,
+    // that is h < room + 1.
+    const double room = double(layout.y0) - layout.plot.top();
+    if (room < 0 || h >= room + 1)
+        return false;
+    height = int(h);
+    return true;
+}
+
+bool BarRect(const BarLayout& layout, int i, double value, double pixelsPerUnit, QRect& rect)
+{
+    int h = 0;
+    if (!BarHeight(layout, value, pixelsPerUnit, h))
+        return false;
+    const qint64 c = BarSlotLeft(layout, i) + layout.slot / 2;
+    if (c + 3 > layout.plot.right())
+        return false;
+    rect = QRect(QPoint(int(c - 2), layout.y0 - h), QPoint(int(c + 3), layout.y0 - 1));
+    return true;
+}
+
+bool BarLabelRect(const BarLayout& layout, int i, double value, double pixelsPerUnit,
+                  int textWidth, QRect& rect)
+{
+    int h = 0;
+    if (!BarHeight(layout, value, pixelsPerUnit, h))
+        return false;
+    const qint64 left = BarSlotLeft(layout, i);
+    const qint64 top = qint64(layout.y0) - h - 16;
+    if (left + textWidth > layout.plot.right() || top < layout.plot.top())
+        return false;
+    rect = QRect(QPoint(int(left), int(top)), QPoint(int(left + textWidth), layout.y0 - h - 1));
+    return true;
+}
+
+int BarTickCount(const BarLayout& layout)
+{
+    int count = 0;
+    for (int l = 1; l <= layout.steps; ++l) {
+        if (BarTickRect(layout, l).top() < layout.plot.top())
+            break;
+        ++count;
+    }
+    return count;
+}
+
+QRect BarTickRect(const BarLayout& layout, int l)
+{
+    const qint64 y = layout.y0 - qint64(l) * layout.stepPx;
+    const int top = ClampToInt(y - layout.stepPx / 2);
+    // A label that starts above the plot is never drawn; its box only has to
+    // say so without overflowing.
+    const int bottom = ClampToInt(qint64(top) + layout.stepPx);
+    return QRect(QPoint(layout.plot.left(), top), QPoint(layout.x0 - 2, bottom));
+}
+
+QString BarTickText(double value)
+{
+    return QString::asprintf("%10.3f", value);
+}
+
+QString BarValueText(double value)
+{
+    return QString::asprintf("%0.3f", value);
+}
+
+double BarDataMax(const QVector<double>& values, int n)
+{
+    double m = 1.0;
+    for (int i = 0; i < n && i < values.size(); ++i) {
+        const double a = std::fabs(values.at(i));
+        if (std::isfinite(a) && a > m)
+            m = a;
+    }
+    return m;
+}

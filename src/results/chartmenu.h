@@ -1,0 +1,33 @@
+#ifndef CHARTMENU_H
+#define CHARTMENU_H
+
+#include <functional>
+
+class QMenu;
+class QWidget;
+
+// The right-click menu of the bar, pie and impedance charts:
+//   "&Attribute" (Ctrl+A)   opens the chart's attribute dialog
+//   "Show in List"          checkable, checked while the table form is shown;
+//                           switches between drawing and table
+//   ---------
+//   "&Print" >  "&Print to printer", "Print to &file", "Print to fa&x"
+// The first three texts are translated in the chart's own context; the three
+// print entries stay as they are. The sub-menu is a child of the menu, so
+// deleting the menu disposes of both.
+struct ChartMenuSlots
+{
+    std::function<void()> attribute;
+    std::function<void()> showList;
+    std::function<void()> print;
+};
+
+// A new menu owned by the chart (the caller deletes it). The actions call the
+// slots with the chart as their context, so none fires after the chart is gone.
+QMenu* CreateChartMenu(QWidget* chart, const char* context, bool listShown,
+                       const ChartMenuSlots& handlers);
+
+// Runs the menu modally at the mouse cursor's screen position, then deletes it.
+void ExecChartMenu(QMenu* menu);
+
+#endif // CHARTMENU_H

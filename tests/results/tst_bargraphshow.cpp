@@ -1,0 +1,785 @@
+// The bar chart: value step, layout, bar and list forms, attributes, its
+// attribute dialog, and the chart menu and table form it shares.
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <limits>
+
+#include "barlayout.h"
+#include "cbargraphshow.h"
+#include "cbarshowattrdlg.h"
+#include "chartsupport.h"
+#include "charttable.h"
+#include "charttext.h"
+#include "paramgroup.h"
+#include "quilltest.h"
+#include "tstranslator.h"
+
+using namespace ChartTest;
+
+namespace {
+
+const QColor kBack(224, 224, 224);
+const QColor kBar(0, 128, 128);
+const QColor kMinorGrid(200, 200, 200);
+const QColor kMajorGrid(170, 170, 170);
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const double kInf = std::numeric_limits<double>::infinity();
+
+// A chart of 300 x 250 with the constructor's defaults. Its plot is
+// (2, 2, 296, 210): right 297, bottom 211; origin x0 = 52, y0 = 211 - 25 = 186;
+// slots and steps 15 px (granularity 4 is below the 15 px floor);
+// m = (210 - 2 x 15) / 15 = 12 steps.
+std::unique_ptr<CBarGraphShow> Chart(const QStringList& names = {},
+                                     const QVector<double>& values = {})
+{
+    auto chart = std::make_unique<CBarGraphShow>();
+    chart->resize(300, 250);
+    if (!names.isEmpty())
+        chart->SetNames(names);
+    if (!values.isEmpty())
+        chart->SetValues(values);
+    return chart;
+}
+
+// Changes attributes the way a document would: the chart's own group first.
+void SetAttributes(CBarGraphShow& chart, const QList<QPair<QString, QString>>& changes)
+{
+    ParamGroupList doc;
+    chart.GetParam(doc);
+    for (const auto& change : changes)
+        doc[0].SetValue(change.first, change.second);
+    chart.SetParam(doc);
+}
+
+void ExpectSameAttributes(const BARATTRIBUTE& a, const BARATTRIBUTE& b)
+{
+    QCOMPARE(a.m_windowTitle, b.m_windowTitle);
+    QCOMPARE(a.m_graphName, b.m_graphName);
+    QCOMPARE(a.m_numericName, b.m_numericName);
+    QCOMPARE(a.m_xAxisName, b.m_xAxisName);
+    QCOMPARE(a.m_yAxisName, b.m_yAxisName);
+    QCOMPARE(a.m_windowWidth, b.m_windowWidth);
+    QCOMPARE(a.m_windowHeight, b.m_windowHeight);
+    QCOMPARE(a.m_backColor, b.m_backColor);
+    QCOMPARE(a.m_barColor, b.m_barColor);
+    QCOMPARE(a.m_xGranularity, b.m_xGranularity);
+    QCOMPARE(a.m_yGranularity, b.m_yGranularity);
+    QCOMPARE(a.m_showXBig, b.m_showXBig);
+    QCOMPARE(a.m_showXSmall, b.m_showXSmall);
+    QCOMPARE(a.m_showYBig, b.m_showYBig);
+    QCOMPARE(a.m_showYSmall, b.m_showYSmall);
+    QCOMPARE(a.m_showNumerics, b.m_showNumerics);
+    QCOMPARE(a.m_fixMax, b.m_fixMax);
+    QCOMPARE(a.m_max, b.m_max);
+    for (auto font : {&BARATTRIBUTE::m_xAxisFont, &BARATTRIBUTE::m_yAxisFont,
+                      &BARATTRIBUTE::m_numericFont}) {
+        QCOMPARE((a.*font).family(), (b.*font).family());
+        QCOMPARE((a.*font).pointSize(), (b.*font).pointSize());
+    }
+}
+
+// Runs the chart's attribute dialog; the handler plays the user.
+void RunDialog(CBarGraphShow& chart, const std::function<int(CBarShowAttrDlg&)>& user)
+{
+    QuillTest::seam().dialogHandler = [&user](QDialog* dialog) {
+        auto* bar = qobject_cast<CBarShowAttrDlg*>(dialog);
+        return bar ? user(*bar) : int(QDialog::Rejected);
+    };
+    chart.ShowAttrDialog();
+    QuillTest::seam().dialogHandler = nullptr;
+}
+
+int Click(QPushButton* button, CBarShowAttrDlg& dialog)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    return dialog.result();
+}
+
+QColor ButtonColor(const QPushButton* button)
+{
+    return button->palette().color(button->backgroundRole());
+}
+
+QAction* Entry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class TestBarGraphShow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QuillTest::seam().clear(); }
+
+    // (M, m) -> d. The quotient t = M / m x 10^10 is divided by ten k times
+    // until it is at most 100; its integer part f picks the mantissa N
+    // (10, 15, 20, 50, 75, 100 for f below 10, 15, 20, 50, 75, else), and
+    // d = N x 10^k / 10^10.
+    void valueStep_data()
+    {
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("step");
+        // 8.33e10 -> 83.3 (k = 9), N = 100: d = 100 x 10^9 / 10^10.
+        QTest::newRow("100 over 12") << 100.0 << 12 << 10.0;
+        // 2.4667e9 -> 24.667 (k = 8), N = 50: d = 50 x 10^8 / 10^10.
+        QTest::newRow("3.7 over 15") << 3.7 << 15 << 0.5;
+        // 6.083e9 -> 60.83 (k = 8), N = 75.
+        QTest::newRow("7.3 over 12") << 7.3 << 12 << 0.75;
+        // 1.0288e14 -> 10.288 (k = 13), N = 15: d = 15 x 10^13 / 10^10.
+        QTest::newRow("123456 over 12") << 123456.0 << 12 << 15000.0;
+        // 1.0 / 12 x 10^10 = 8.33e8 -> 83.3 (k = 7), N = 100: d = 0.1.
+        QTest::newRow("1 over 12") << 1.0 << 12 << 0.1;
+        // 1.9 / 1 x 10^10 -> 19 (k = 9), N = 20: d = 2.
+        QTest::newRow("1.9 over 1") << 1.9 << 1 << 2.0;
+        // A quotient at most 100 from the start: t = 12 / 12 = 1 -> N = 10, k = 0.
+        QTest::newRow("tiny") << 12e-10 << 12 << 1e-9;
+    }
+
+    void valueStep()
+    {
+        QFETCH(double, maximum);
+        QFETCH(int, steps);
+        QFETCH(double, step);
+        double d = 0.0;
+        QVERIFY(BarValueStep(maximum, steps, d));
+        QVERIFY(std::fabs(d - step) <= 1e-12 * step);
+        QVERIFY(steps * d >= maximum);
+    }
+
+    // These end at once and give no scale (a maximum of 1e300 makes the
+    // quotient infinite, which no division by ten brings down).
+    void noValueStep_data()
+    {
+        QTest::addColumn<double>("maximum");
+        QTest::newRow("zero") << 0.0;
+        QTest::newRow("negative") << -1.0;
+        QTest::newRow("nan") << kNaN;
+        QTest::newRow("infinite") << kInf;
+        QTest::newRow("1e300") << 1e300;
+    }
+
+    void noValueStep()
+    {
+        QFETCH(double, maximum);
+        double d = -7.0;
+        QVERIFY(!BarValueStep(maximum, 12, d));
+        QCOMPARE(d, -7.0);
+        BarScale scale;
+        QVERIFY(!ComputeBarScale(ComputeBarLayout(QSize(300, 250), 4, 4), maximum, scale));
+    }
+
+    void layout()
+    {
+        const BarLayout g = ComputeBarLayout(QSize(300, 250), 4, 4);
+        QCOMPARE(g.plot, QRect(2, 2, 296, 210));
+        QCOMPARE(g.x0, 52);
+        QCOMPARE(g.y0, 186);
+        QCOMPARE(g.slot, 15);
+        QCOMPARE(g.stepPx, 15);
+        QCOMPARE(g.steps, 12);
+        // Granularities above the floor are taken; m = (210 - 40) / 20 = 8.
+        const BarLayout wide = ComputeBarLayout(QSize(300, 250), 30, 20);
+        QCOMPARE(wide.slot, 30);
+        QCOMPARE(wide.steps, 8);
+        // Too low for two steps: still one.
+        QCOMPARE(ComputeBarLayout(QSize(300, 60), 4, 4).steps, 1);
+        // Huge granularities neither overflow nor place anything.
+        const BarLayout huge = ComputeBarLayout(QSize(300, 250), INT_MAX, INT_MAX);
+        QCOMPARE(huge.steps, 1);
+        QCOMPARE(BarTickCount(huge), 0);
+        QRect r;
+        QVERIFY(!BarRect(huge, 1, 1.0, 1.0, r));
+        QVERIFY(!BarLabelRect(huge, 2, 1.0, 1.0, 10, r));
+    }
+
+    // The scale of the 300 x 250 chart for a maximum of 100: d = 10,
+    // q = 15 / 10 = 1.5 px per unit; labels d x l for l = 1 .. 11 (label 12's
+    // box would start at 186 - 180 - 7 = -1, above the plot's top 2).
+    void ticks()
+    {
+        const BarLayout g = ComputeBarLayout(QSize(300, 250), 4, 4);
+        BarScale scale;
+        QVERIFY(ComputeBarScale(g, 100.0, scale));
+        QCOMPARE(scale.step, 10.0);
+        QCOMPARE(scale.pixelsPerUnit, 1.5);
+        QCOMPARE(BarTickCount(g), 11);
+        QCOMPARE(BarTickText(scale.step * 1), QStringLiteral("    10.000"));
+        QCOMPARE(BarTickText(scale.step * 11), QStringLiteral("   110.000"));
+        // Label 11 at y = 186 - 165 = 21: box from 21 - 7 = 14 to 29.
+        QCOMPARE(BarTickRect(g, 11), QRect(QPoint(2, 14), QPoint(50, 29)));
+        QVERIFY(BarTickRect(g, 12).top() < g.plot.top());
+    }
+
+    // Bars of the 300 x 250 chart at q = 1.5: value 50 is 75 px high, so its
+    // rectangle runs from y 186 - 75 = 111 to 185; slot 0's centre is
+    // 52 + 15 / 2 = 59, so x from 57 to 62. Value 100: 150 px, top 36, slot 2
+    // centre 52 + 30 + 7 = 89. Value -2.5: trunc(3.75) = 3 px at centre 74.
+    void barPixels()
+    {
+        auto chart = Chart({"1", "2", "3"}, {50, -2.5, 100});
+        QCOMPARE(chart->DataMax(), 100.0);
+        const QImage image = Grab(*chart);
+        const QRect bar0(QPoint(57, 111), QPoint(62, 185));
+        QCOMPARE(CountColor(image, kBar, bar0), bar0.width() * bar0.height());
+        QCOMPARE(CountColor(image, kBar, QRect(50, 110, 20, 1)), 0);
+        QCOMPARE(CountColor(image, kBar, QRect(QPoint(56, 111), QPoint(56, 185))), 0);
+        QCOMPARE(CountColor(image, kBar, QRect(QPoint(63, 111), QPoint(63, 185))), 0);
+        QCOMPARE(image.pixelColor(89, 36), kBar);
+        QCOMPARE(CountColor(image, kBar, QRect(80, 35, 20, 1)), 0);
+        const QRect bar1(QPoint(72, 183), QPoint(77, 185));
+        QCOMPARE(CountColor(image, kBar, bar1), bar1.width() * bar1.height());
+        QCOMPARE(CountColor(image, kBar), 6 * (75 + 3 + 150));
+
+        // Value labels: signed, three decimals, above their bars.
+        QCOMPARE(BarValueText(50), QStringLiteral("50.000"));
+        QCOMPARE(BarValueText(-2.5), QStringLiteral("-2.500"));
+        QCOMPARE(BarValueText(100), QStringLiteral("100.000"));
+        const BarLayout g = ComputeBarLayout(chart->size(), 4, 4);
+        QRect label;
+        QVERIFY(BarLabelRect(g, 0, 50, 1.5, 30, label));
+        // From y0 - h - 16 = 95 to y0 - h - 1 = 110; x from slot left 52.
+        QCOMPARE(label, QRect(QPoint(52, 95), QPoint(82, 110)));
+        const QList<QColor> known = {kBack, kMinorGrid, kMajorGrid, kBar};
+        QVERIFY(CountOther(image, QRect(QPoint(53, 96), QPoint(66, 109)), known) > 0);
+        QVERIFY(CountOther(image, QRect(QPoint(83, 24), QPoint(110, 34)), known) > 0);
+
+        // Without value labels the same places hold no text.
+        SetAttributes(*chart, {{"Show Numerics", "false"}, {"Background Color", "224,224,224"},
+                               {"Bar Color", "0,128,128"}, {"Max", "1"},
+                               {"X-axis Granularity", "4"}, {"Y-axis Granularity", "4"}});
+        const QImage bare = Grab(*chart);
+        QCOMPARE(CountOther(bare, QRect(QPoint(53, 96), QPoint(66, 109)), known), 0);
+        QCOMPARE(CountColor(bare, kBar), CountColor(image, kBar));
+    }
+
+    // Before any data: maximum 100.0, grid, axes, "Times", the title and the
+    // ticks, but nothing in the bar colour.
+    void beforeData()
+    {
+        auto chart = Chart();
+        QCOMPARE(chart->DataMax(), 100.0);
+        QCOMPARE(chart->ItemCount(), 0);
+        const QImage image = Grab(*chart);
+        QCOMPARE(CountColor(image, kBar), 0);
+        // Minor vertical line at x0 + 15 = 67 from the top to y0; the fifth at
+        // 52 + 75 = 127 in the major colour; the first major horizontal at
+        // y0 - 75 = 111.
+        QCOMPARE(image.pixelColor(67, 150), kMinorGrid);
+        QCOMPARE(image.pixelColor(127, 150), kMajorGrid);
+        QCOMPARE(image.pixelColor(200, 111), kMajorGrid);
+        QCOMPARE(image.pixelColor(52, 100), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(200, 186), QColor(0, 0, 0));
+        const QList<QColor> known = {kBack, kMinorGrid, kMajorGrid};
+        // "Times" right-aligned left of the origin, under the axis.
+        QVERIFY(CountOther(image, QRect(QPoint(3, 188), QPoint(50, 210)), known) > 0);
+        // The title from x0 + 2 near the top, the tick labels left of the axis.
+        QVERIFY(CountOther(image, QRect(QPoint(54, 6), QPoint(150, 18)), known) > 0);
+        QVERIFY(CountOther(image, QRect(QPoint(3, 14), QPoint(50, 29)), known) > 0);
+        QCOMPARE(chart->Attr().m_numericName + QStringLiteral("Amplitude"),
+                 QStringLiteral("Default DataAmplitude"));
+    }
+
+    // Fixed maximum 10: d = 1 (10/12 x 10^10 -> 83.3, N = 100, k = 8), q = 15,
+    // so 50 and 100 would rise 750 and 1500 px: neither bar nor label is drawn,
+    // exactly as for values without a number.
+    void fixedMaximumHidesTallBars()
+    {
+        auto chart = Chart({"1", "2", "3"}, {50, -2.5, 100});
+        SetAttributes(*chart, {{"Fix Max Y-axis Value", "true"}, {"Max", "10"},
+                               {"Background Color", "224,224,224"}, {"Bar Color", "0,128,128"},
+                               {"X-axis Granularity", "4"}, {"Y-axis Granularity", "4"}});
+        const QImage fixed = Grab(*chart);
+        // -2.5 is trunc(37.5) = 37 px high.
+        QCOMPARE(CountColor(fixed, kBar), 6 * 37);
+        chart->SetValues({kNaN, -2.5, kNaN});
+        QCOMPARE(Grab(*chart), fixed);
+    }
+
+    void withoutScale_data()
+    {
+        QTest::addColumn<QString>("maximum");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("infinite") << "inf";
+        QTest::newRow("1e300") << "1e300";
+    }
+
+    // A fixed maximum without a scale keeps frame, grid, axes and texts and
+    // draws no bar; so do values without a number (sanitizers watch the rest).
+    void withoutScale()
+    {
+        QFETCH(QString, maximum);
+        auto chart = Chart({"1", "2", "3", "4"}, {kNaN, kInf, -kInf, 1e300});
+        QCOMPARE(chart->DataMax(), 1e300);
+        QCOMPARE(CountColor(Grab(*chart), kBar), 0);
+        SetAttributes(*chart, {{"Fix Max Y-axis Value", "true"}, {"Max", maximum},
+                               {"Background Color", "224,224,224"}, {"Bar Color", "0,128,128"}});
+        chart->SetValues({50, kNaN, 1e300, -1});
+        const QImage image = Grab(*chart);
+        QCOMPARE(CountColor(image, kBar), 0);
+        QCOMPARE(image.pixelColor(52, 100), QColor(0, 0, 0));
+        QVERIFY(CountOther(image, QRect(QPoint(3, 188), QPoint(50, 210)),
+                           {kBack, kMinorGrid, kMajorGrid}) > 0);
+    }
+
+    // Items pair names and values up to the shorter list; the maximum is
+    // taken over those only, and never below 1.
+    void itemsAndMaximum()
+    {
+        auto chart = Chart({"1", "2"}, {3, -40, 500});
+        QCOMPARE(chart->ItemCount(), 2);
+        QCOMPARE(chart->DataMax(), 40.0);
+        chart->SetValues({0.2, -0.5});
+        QCOMPARE(chart->DataMax(), 1.0);
+        chart->SetNames({});
+        QCOMPARE(chart->DataMax(), 1.0);
+        QCOMPARE(BarDataMax({kNaN, 2.0, -kInf}, 3), 2.0);
+    }
+
+    // Grid lines at top + 20 (i + 1), i = 0 .. n, above the bottom edge; a
+    // row when its lower edge top + 20 (i + 2) lies above it. Box top 0.
+    void tableRows_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QVector<int>>("lines");
+        // Bottom 60: lines 20, 40 (60 is the edge); row 0 ends at 40, row 1 at 60.
+        QTest::newRow("bottom 60") << 61 << 5 << 1 << QVector<int>{20, 40};
+        // Bottom 99: lines 20 .. 80; rows end at 40, 60, 80 (100 is past).
+        QTest::newRow("bottom 99") << 100 << 5 << 3 << QVector<int>{20, 40, 60, 80};
+        // Bottom 200, two rows: three lines (under the header and each row).
+        QTest::newRow("room to spare") << 201 << 2 << 2 << QVector<int>{20, 40, 60};
+        QTest::newRow("no rows") << 201 << 0 << 0 << QVector<int>{20};
+        QTest::newRow("header only") << 21 << 3 << 0 << QVector<int>{};
+    }
+
+    void tableRows()
+    {
+        QFETCH(int, height);
+        QFETCH(int, rows);
+        QFETCH(int, shown);
+        QFETCH(QVector<int>, lines);
+        const QRect box(5, 0, 100, height);
+        QCOMPARE(ChartTableRowsShown(box, rows), shown);
+        QCOMPARE(ChartTableGridLines(box, rows), lines);
+    }
+
+    // List form of the 300 x 250 chart: table (15, 31, 270, 187), bottom 217,
+    // columns 90 and 180. Twenty items: grid lines at 31 + 20 k up to 211,
+    // rows while 31 + 20 (i + 2) < 217, so rows 0 .. 7 (row 7 spans 191 .. 210,
+    // row 8 would end at 231).
+    void listPixels()
+    {
+        QStringList names;
+        QVector<double> values;
+        for (int i = 0; i < 20; ++i) {
+            names << QString::number(i);
+            values << i * 1.5;
+        }
+        auto chart = Chart(names, values);
+        QMenu* menu = chart->CreateContextMenu();
+        Entry(menu, "Show in List")->trigger();
+        delete menu;
+        QVERIFY(chart->IsListShown());
+        const QImage image = Grab(*chart);
+        const QColor line(0, 32, 64);
+        QCOMPARE(image.pixelColor(20, 191), line);
+        QCOMPARE(image.pixelColor(20, 211), line);       // last line above the edge
+        QCOMPARE(image.pixelColor(105, 120), line);      // column separator 15 + 90
+        QCOMPARE(image.pixelColor(18, 100), kBack);
+        // Values in red in their column: row 7 (191 .. 210) has them, the
+        // space of row 8 (from 211 to the edge) has nothing.
+        const auto reddish = [](const QColor& c) { return c.red() > c.green() + 100; };
+        QVERIFY(CountWhere(image, QRect(QPoint(106, 192), QPoint(283, 210)), reddish) > 0);
+        QCOMPARE(CountOther(image, QRect(QPoint(16, 212), QPoint(283, 216)), {kBack, line}), 0);
+        QCOMPARE(CountWhere(image, QRect(QPoint(16, 192), QPoint(104, 210)), reddish), 0);
+        // Header: grey band with its texts.
+        QCOMPARE(image.pixelColor(20, 35), QColor(200, 200, 200));
+        // Bevel around the table: (64,64,64) on its top-left inner edge.
+        QCOMPARE(image.pixelColor(15, 100), QColor(64, 64, 64));
+        QCOMPARE(image.pixelColor(284, 100), QColor(255, 255, 255));
+    }
+
+    void loadDefaults()
+    {
+        auto chart = Chart();
+        chart->SetParam(ParamGroupList());
+        const BARATTRIBUTE& a = chart->Attr();
+        QCOMPARE(a.m_windowTitle, QString());
+        QCOMPARE(a.m_graphName, QString());
+        QCOMPARE(a.m_numericName, QString());
+        QCOMPARE(a.m_windowWidth, 600);
+        QCOMPARE(a.m_windowHeight, 400);
+        QCOMPARE(a.m_backColor, QColor(255, 0, 0));
+        QCOMPARE(a.m_barColor, QColor(0, 255, 0));
+        QCOMPARE(a.m_xGranularity, 18);
+        QCOMPARE(a.m_yGranularity, 18);
+        QVERIFY(a.m_showXBig && a.m_showXSmall && a.m_showYBig && a.m_showYSmall);
+        QVERIFY(a.m_showNumerics);
+        QVERIFY(!a.m_fixMax);
+        QCOMPARE(a.m_max, 100.0);
+        for (const QFont* f : {&a.m_xAxisFont, &a.m_yAxisFont, &a.m_numericFont}) {
+            QCOMPARE(f->family(), QStringLiteral("Arial"));
+            QCOMPARE(f->pointSize(), 8);
+        }
+    }
+
+    void writeGroup()
+    {
+        auto chart = Chart();
+        ParamGroupList doc;
+        chart->GetParam(doc);
+        QCOMPARE(doc.size(), 1);
+        QCOMPARE(doc[0].first, QStringLiteral("Bar Dispaly Attributes"));
+        QCOMPARE(doc[0].second, QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QStringList keys;
+        for (const ParamItem& item : doc[0].items)
+            keys << item.key;
+        QCOMPARE(keys, (QStringList{
+            "Window Title", "Pie Title", "Numeric Name", "X-axis Name", "Y-axis Name",
+            "Window Width", "Window Height", "Background Color", "Bar Color",
+            "X-axis Granularity", "Y-axis Granularity", "Show X-axis Big Granularity",
+            "Show X-axis Small Granularity", "Show Y-axis Big Granularity",
+            "Show Y-axis Small Granularity", "Show Numerics", "Fix Max Y-axis Value", "Max",
+            "Y-axis Font Name", "Y-axis Font Size", "X-axis Font Name", "X-axis Font Size",
+            "Numeric Font Name", "Numeric Font Size"}));
+        QCOMPARE(doc[0].GetValue("Pie Title", "?"), QStringLiteral("Default Graph Name"));
+        QCOMPARE(doc[0].GetValue("Background Color", "?"), QStringLiteral("224,224,224"));
+        QCOMPARE(doc[0].GetValue("Max", "?"), QStringLiteral("1"));
+        QCOMPARE(doc[0].GetValue("Fix Max Y-axis Value", "?"), QStringLiteral("false"));
+
+        // Written again into the same document: the group is found, not added.
+        chart->GetParam(doc);
+        QCOMPARE(doc.size(), 1);
+        QCOMPARE(doc[0].items.size(), 24);
+        // Behind another group: found there.
+        ParamGroupList two;
+        two.AddGroup("Other", "");
+        chart->GetParam(two);
+        chart->GetParam(two);
+        QCOMPARE(two.size(), 2);
+    }
+
+    void roundTrip()
+    {
+        auto chart = Chart();
+        ParamGroupList doc;
+        chart->GetParam(doc);
+        const QList<QPair<QString, QString>> values = {
+            {"Window Title", "W"}, {"Pie Title", "G"}, {"Numeric Name", "Ia "},
+            {"X-axis Name", "x"}, {"Y-axis Name", " (A)"}, {"Window Width", "321"},
+            {"Window Height", "123"}, {"Background Color", "1,2,3"}, {"Bar Color", "4,5,6"},
+            {"X-axis Granularity", "22"}, {"Y-axis Granularity", "33"},
+            {"Show X-axis Big Granularity", "false"}, {"Show X-axis Small Granularity", "true"},
+            {"Show Y-axis Big Granularity", "false"}, {"Show Y-axis Small Granularity", "false"},
+            {"Show Numerics", "false"}, {"Fix Max Y-axis Value", "true"}, {"Max", "2.5"},
+            {"Y-axis Font Name", "Courier"}, {"Y-axis Font Size", "11"},
+            {"X-axis Font Name", "Times"}, {"X-axis Font Size", "9"},
+            {"Numeric Font Name", "Helvetica"}, {"Numeric Font Size", "14"}};
+        for (const auto& v : values)
+            doc[0].SetValue(v.first, v.second);
+        chart->SetParam(doc);
+        const BARATTRIBUTE read = chart->Attr();
+        QCOMPARE(read.m_yAxisName, QStringLiteral(" (A)"));
+        QCOMPARE(read.m_yGranularity, 33);
+        QCOMPARE(read.m_max, 2.5);
+        QCOMPARE(read.m_yAxisFont.family(), QStringLiteral("Courier"));
+        QCOMPARE(read.m_numericFont.pointSize(), 14);
+
+        ParamGroupList again;
+        chart->GetParam(again);
+        for (const auto& v : values)
+            QCOMPARE(again[0].GetValue(v.first, "?"), v.second);
+        auto other = Chart();
+        other->SetParam(again);
+        ExpectSameAttributes(other->Attr(), read);
+    }
+
+    void readForms()
+    {
+        auto chart = Chart();
+        SetAttributes(*chart, {{"Show Numerics", "True"}, {"X-axis Granularity", "18.9"},
+                               {"Window Width", "wide"}, {"Max", "many"}});
+        QVERIFY(!chart->Attr().m_showNumerics);
+        QCOMPARE(chart->Attr().m_xGranularity, 18);
+        QCOMPARE(chart->Attr().m_windowWidth, 0);
+        QCOMPARE(chart->Attr().m_max, 0.0);
+        // The first group is read whatever its name.
+        ParamGroupList doc;
+        doc[doc.AddGroup("Anything", "")].SetValue("Bar Color", "9,8,7");
+        chart->SetParam(doc);
+        QCOMPARE(chart->Attr().m_barColor, QColor(9, 8, 7));
+        QCOMPARE(chart->Attr().m_backColor, QColor(255, 0, 0));
+    }
+
+    void menu()
+    {
+        auto chart = Chart({"1"}, {1});
+        QMenu* menu = chart->CreateContextMenu();
+        QCOMPARE(menu->parent(), chart.get());
+        const QList<QAction*> actions = menu->actions();
+        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions[0]->text(), QStringLiteral("&Attribute"));
+        QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Show in List"));
+        QVERIFY(actions[1]->isCheckable());
+        QVERIFY(!actions[1]->isChecked());
+        QVERIFY(actions[2]->isSeparator());
+        QMenu* print = actions[3]->menu();
+        QVERIFY(print);
+        QCOMPARE(actions[3]->text(), QStringLiteral("&Print"));
+        QCOMPARE(print->parent(), menu);
+        QStringList entries;
+        for (QAction* a : print->actions())
+            entries << a->text();
+        QCOMPARE(entries, (QStringList{"&Print to printer", "Print to &file", "Print to fa&x"}));
+
+        // Print entries change nothing.
+        const QImage before = Grab(*chart);
+        for (QAction* a : print->actions())
+            a->trigger();
+        QVERIFY(!chart->IsListShown());
+        QCOMPARE(Grab(*chart), before);
+
+        actions[1]->trigger();
+        delete menu;
+        QVERIFY(chart->IsListShown());
+        menu = chart->CreateContextMenu();
+        QVERIFY(Entry(menu, "Show in List")->isChecked());
+        Entry(menu, "Show in List")->trigger();
+        delete menu;
+        QVERIFY(!chart->IsListShown());
+        menu = chart->CreateContextMenu();
+        QVERIFY(!Entry(menu, "Show in List")->isChecked());
+
+        // "&Attribute" runs the dialog.
+        Entry(menu, "&Attribute")->trigger();
+        delete menu;
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CBarShowAttrDlg"});
+    }
+
+    // A right click runs the menu at the cursor and disposes of it whole.
+    void contextMenuEvent()
+    {
+        auto chart = Chart({"1"}, {1});
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        bool seen = false;
+        QTimer::singleShot(0, [&seen] {
+            QWidget* popup = QApplication::activePopupWidget();
+            seen = qobject_cast<QMenu*>(popup) != nullptr;
+            if (popup)
+                popup->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10));
+        QApplication::sendEvent(chart.get(), &event);
+        QVERIFY(seen);
+        QVERIFY(chart->findChildren<QMenu*>().isEmpty());
+        QVERIFY(!chart->IsListShown());
+    }
+
+    void dialogForm()
+    {
+        CBarShowAttrDlg dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("bardialog"));
+        QCOMPARE(dialog.size(), QSize(382, 515));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("CBarShowAttrDlg"));
+        QVERIFY(dialog.isSizeGripEnabled());
+        QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+        const QList<QPair<QWidget*, QRect>> geometry = {
+            {dialog.m_group1, {20, 10, 221, 161}},     {dialog.m_editXgrid, {100, 80, 116, 21}},
+            {dialog.m_editYgrid, {100, 107, 116, 21}}, {dialog.m_label3, {10, 80, 84, 21}},
+            {dialog.m_label1, {10, 18, 84, 16}},       {dialog.m_clrBtn1, {100, 18, 116, 25}},
+            {dialog.m_clrBtn2, {100, 49, 116, 25}},    {dialog.m_label4, {10, 107, 84, 21}},
+            {dialog.m_label2, {10, 37, 84, 37}},       {dialog.m_group2, {20, 180, 221, 161}},
+            {dialog.m_checkYbig, {10, 70, 206, 18}},   {dialog.m_checkYguding, {10, 118, 206, 18}},
+            {dialog.m_checkXbig, {10, 22, 206, 18}},   {dialog.m_checkXsmall, {10, 46, 206, 18}},
+            {dialog.m_checkYsmall, {10, 94, 206, 18}}, {dialog.m_checkValue, {10, 140, 206, 18}},
+            {dialog.m_group3, {20, 350, 311, 151}},    {dialog.m_fontBtn2, {212, 78, 82, 25}},
+            {dialog.m_label8, {10, 97, 84, 37}},       {dialog.m_label5, {10, 20, 84, 21}},
+            {dialog.m_fontBtn1, {212, 47, 82, 25}},    {dialog.m_editYnamefont, {100, 111, 106, 21}},
+            {dialog.m_label6, {10, 47, 84, 25}},       {dialog.m_fontBtn3, {212, 109, 82, 25}},
+            {dialog.m_editXfont, {100, 49, 106, 21}},  {dialog.m_editMaxvalue, {100, 20, 194, 21}},
+            {dialog.m_editYfont, {100, 80, 106, 21}},  {dialog.m_label7, {10, 78, 84, 16}},
+            {dialog.Layout5, {260, 20, 84, 301}}};
+        for (const auto& g : geometry) {
+            QCOMPARE(g.first->geometry(), g.second);
+            QVERIFY(g.first->objectName().startsWith(QLatin1String("m_"))
+                    || g.first->objectName() == QLatin1String("Layout5"));
+        }
+        QCOMPARE(dialog.m_editXgrid->parent(), dialog.m_group1);
+        QCOMPARE(dialog.m_checkValue->parent(), dialog.m_group2);
+        QCOMPARE(dialog.m_editMaxvalue->parent(), dialog.m_group3);
+        QCOMPARE(dialog.vboxLayout->count(), 4);
+        QCOMPARE(dialog.vboxLayout->itemAt(0)->widget(), dialog.buttonOk);
+        QCOMPARE(dialog.vboxLayout->itemAt(2)->widget(), dialog.buttonHelp);
+        QVERIFY(dialog.vboxLayout->itemAt(3)->spacerItem());
+        QVERIFY(dialog.buttonOk->isDefault());
+        QVERIFY(dialog.buttonCancel->autoDefault());
+        QCOMPARE(dialog.m_label8->text(), QStringLiteral("Numeric Font Name"));
+        QCOMPARE(dialog.m_checkYguding->text(), QStringLiteral("Fix Max Y-axis Value"));
+        QCOMPARE(dialog.m_fontBtn2->text(), QStringLiteral("Font..."));
+        QCOMPARE(dialog.buttonCancel->text(), QStringLiteral("&Cancel"));
+        QVERIFY(dialog.m_clrBtn1->text().isEmpty());
+        QVERIFY(dialog.m_group1->title().isEmpty());
+        // Help does nothing.
+        QTest::mouseClick(dialog.buttonHelp, Qt::LeftButton);
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+    }
+
+    void dialogShowsDefaults()
+    {
+        auto chart = Chart();
+        RunDialog(*chart, [](CBarShowAttrDlg& d) {
+            [&] {
+                QCOMPARE(d.m_editXgrid->text(), QStringLiteral("4"));
+                QCOMPARE(d.m_editYgrid->text(), QStringLiteral("4"));
+                QCOMPARE(d.m_editMaxvalue->text(), QStringLiteral("1"));
+                for (QCheckBox* box : {d.m_checkXbig, d.m_checkXsmall, d.m_checkYbig,
+                                       d.m_checkYsmall, d.m_checkValue})
+                    QVERIFY(box->isChecked());
+                QVERIFY(!d.m_checkYguding->isChecked());
+                for (QLineEdit* e : {d.m_editXfont, d.m_editYfont, d.m_editYnamefont})
+                    QCOMPARE(e->text(), QStringLiteral("Arial"));
+                QCOMPARE(ButtonColor(d.m_clrBtn1), kBack);
+                QCOMPARE(ButtonColor(d.m_clrBtn2), kBar);
+                QCOMPARE(d.m_clrBtn2->palette().color(d.m_clrBtn2->foregroundRole()), kBar);
+            }();
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CBarShowAttrDlg"});
+    }
+
+    void dialogAccepts()
+    {
+        auto chart = Chart({"1"}, {5});
+        QuillTest::seam().colorAnswers.enqueue(QColor(10, 20, 30));
+        QuillTest::seam().fontAnswers.enqueue(QFont("Courier", 12));
+        RunDialog(*chart, [](CBarShowAttrDlg& d) {
+            d.m_editXgrid->setText("18.5");
+            d.m_editYgrid->setText("15");
+            d.m_editMaxvalue->setText("2.50");
+            d.m_checkYguding->setChecked(true);
+            d.m_checkXbig->setChecked(false);
+            d.m_editXfont->setText("Typed"); // only the picker sets fonts
+            QTest::mouseClick(d.m_clrBtn2, Qt::LeftButton);
+            QTest::mouseClick(d.m_fontBtn2, Qt::LeftButton);
+            [&] {
+                QCOMPARE(ButtonColor(d.m_clrBtn2), QColor(10, 20, 30));
+                QCOMPARE(d.m_editYfont->text(), QStringLiteral("Courier"));
+                // Boxes and edits wait for OK.
+                QVERIFY(!d.m_attr.m_fixMax);
+            }();
+            return Click(d.buttonOk, d);
+        });
+        const BARATTRIBUTE& a = chart->Attr();
+        QCOMPARE(a.m_xGranularity, 0);
+        QCOMPARE(a.m_yGranularity, 15);
+        QCOMPARE(a.m_max, 2.5);
+        QVERIFY(a.m_fixMax);
+        QVERIFY(!a.m_showXBig);
+        QCOMPARE(a.m_barColor, QColor(10, 20, 30));
+        QCOMPARE(a.m_yAxisFont.family(), QStringLiteral("Courier"));
+        QCOMPARE(a.m_xAxisFont.family(), QStringLiteral("Arial"));
+        // Granularity 0 draws as 15 px: the bar of 5 (d = 0.5 for 2.5 / 12,
+        // q = 15 / 0.5 = 30) is 150 px high in slot 0 at x 57 .. 62.
+        const QImage image = Grab(*chart);
+        QCOMPARE(CountColor(image, QColor(10, 20, 30)), 6 * 150);
+
+        RunDialog(*chart, [](CBarShowAttrDlg& d) {
+            [&] { QCOMPARE(d.m_editMaxvalue->text(), QStringLiteral("2.5")); }();
+            return int(QDialog::Rejected);
+        });
+    }
+
+    void dialogCancels()
+    {
+        auto chart = Chart({"1"}, {5});
+        const BARATTRIBUTE before = chart->Attr();
+        // Cancelled pickers (empty answer queues) leave colour, button, font
+        // and edit alone.
+        RunDialog(*chart, [](CBarShowAttrDlg& d) {
+            QTest::mouseClick(d.m_clrBtn1, Qt::LeftButton);
+            QTest::mouseClick(d.m_fontBtn1, Qt::LeftButton);
+            QTest::mouseClick(d.m_fontBtn3, Qt::LeftButton);
+            [&] {
+                QCOMPARE(d.m_attr.m_backColor, kBack);
+                QCOMPARE(ButtonColor(d.m_clrBtn1), kBack);
+                QCOMPARE(d.m_editXfont->text(), QStringLiteral("Arial"));
+                QCOMPARE(d.m_attr.m_numericFont.family(), QStringLiteral("Arial"));
+            }();
+            return Click(d.buttonOk, d);
+        });
+        ExpectSameAttributes(chart->Attr(), before);
+
+        // Picks, then Cancel: the chart keeps its attributes.
+        QuillTest::seam().colorAnswers << QColor(1, 1, 1) << QColor(2, 2, 2);
+        QuillTest::seam().fontAnswers << QFont("Courier", 20);
+        RunDialog(*chart, [](CBarShowAttrDlg& d) {
+            QTest::mouseClick(d.m_clrBtn1, Qt::LeftButton);
+            QTest::mouseClick(d.m_clrBtn2, Qt::LeftButton);
+            QTest::mouseClick(d.m_fontBtn1, Qt::LeftButton);
+            d.m_checkValue->setChecked(false);
+            [&] { QCOMPARE(d.m_attr.m_backColor, QColor(1, 1, 1)); }();
+            return Click(d.buttonCancel, d);
+        });
+        QVERIFY(QuillTest::seam().colorAnswers.isEmpty());
+        ExpectSameAttributes(chart->Attr(), before);
+    }
+
+    // With the program's Chinese translation: the menu and the keys in the
+    // chart's own context, the print entries and the dialog's title as they
+    // stand; an open dialog follows a language change.
+    void translated()
+    {
+        CBarShowAttrDlg open;
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        const QString openLabel = open.m_label1->text();
+        auto chart = Chart();
+        QMenu* menu = chart->CreateContextMenu();
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            texts << a->text();
+        const QString printEntry = menu->actions().at(3)->menu()->actions().at(0)->text();
+        delete menu;
+        ParamGroupList doc;
+        chart->GetParam(doc);
+        CBarShowAttrDlg fresh;
+        const QString title = fresh.windowTitle();
+        const QString check = fresh.m_checkYguding->text();
+        QCoreApplication::removeTranslator(&chinese);
+
+        QCOMPARE(texts, (QStringList{QString::fromUtf8("属性(&A)"), QString::fromUtf8("列表显示"),
+                                     QString(), QString::fromUtf8("打印(&P)")}));
+        QCOMPARE(printEntry, QStringLiteral("&Print to printer"));
+        QCOMPARE(doc[0].first, QString::fromUtf8("柱状图显示属性"));
+        QCOMPARE(doc[0].items.at(7).key, QString::fromUtf8("背景颜色"));
+        QCOMPARE(chart->Attr().m_numericName, QString::fromUtf8("默认数据"));
+        QCOMPARE(title, QStringLiteral("CBarShowAttrDlg"));
+        QCOMPARE(check, QString::fromUtf8("固定Y轴最大值"));
+        QCOMPARE(openLabel, QString::fromUtf8("背景颜色"));
+    }
+};
+
+QUILL_TEST_MAIN(TestBarGraphShow)
+#include "tst_bargraphshow.moc"
