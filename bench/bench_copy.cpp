@@ -80,11 +80,10 @@ public:
         dialog->accept();
         return dialog->result();
     }
-    int message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                QMessageBox::StandardButtons, QMessageBox::StandardButton) override
+    int message(QWidget*, int, const QString&, const QString&, int, int) override
     {
         ++messages;
-        return QMessageBox::Ok;
+        return Ok;
     }
 };
 

@@ -1,25 +1,49 @@
 # Shared build helpers.
 #
-# Every target compiles with the same Qt module definitions, so that one
-# precompiled header (built once by quill_pch) serves all of them.
-add_compile_definitions(QT_CORE_LIB QT_GUI_LIB QT_WIDGETS_LIB QT_XML_LIB
-                        QT_PRINTSUPPORT_LIB QT_TESTLIB_LIB
-                        QT_DEPRECATED_WARNINGS QT_NO_FOREACH)
-set(QUILL_QT_LIBS Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Xml Qt5::PrintSupport)
+# Two layers of libraries, each with its own precompiled header:
+#  - headless libraries (the record model and the numeric kernels) link Qt
+#    Core, Gui and Xml only;
+#  - widget libraries (panes, dialogs, the application) add Widgets and,
+#    where they print, PrintSupport.
+# Each target gets the Qt module definitions from the modules it links, so a
+# precompiled header is reused only by targets of its own layer. The widget
+# header is built with the definitions of Core, Gui, Xml and Widgets; a
+# target linking more modules (PrintSupport, Test) still reuses it, because
+# those extra definitions appear nowhere in the precompiled headers.
+add_compile_definitions(QT_DEPRECATED_WARNINGS QT_NO_FOREACH)
+set(QUILL_HEADLESS_QT_LIBS Qt5::Core Qt5::Gui Qt5::Xml)
+set(QUILL_QT_LIBS ${QUILL_HEADLESS_QT_LIBS} Qt5::Widgets Qt5::PrintSupport)
+
+add_library(quill_pch_headless OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
+target_link_libraries(quill_pch_headless PRIVATE ${QUILL_HEADLESS_QT_LIBS})
+target_precompile_headers(quill_pch_headless PRIVATE
+  <QtCore/QtCore> <QtGui/QtGui> <QtXml/QtXml>)
 
 add_library(quill_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
-target_link_libraries(quill_pch PRIVATE ${QUILL_QT_LIBS})
+target_link_libraries(quill_pch PRIVATE ${QUILL_HEADLESS_QT_LIBS} Qt5::Widgets)
 target_precompile_headers(quill_pch PRIVATE
   <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtXml/QtXml>)
 
+# quill_use_pch(target [HEADLESS]) : reuses the widget layer's precompiled
+# header, or the headless one.
 function(quill_use_pch target)
-  target_precompile_headers(${target} REUSE_FROM quill_pch)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  cmake_parse_arguments(QP "HEADLESS" "" "" ${ARGN})
+  if(QP_HEADLESS)
+    target_precompile_headers(${target} REUSE_FROM quill_pch_headless)
+  else()
+    target_precompile_headers(${target} REUSE_FROM quill_pch)
+  endif()
+  # A header that no longer matches the target's flags is reported, not
+  # silently parsed again in every file.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Winvalid-pch)
 endfunction()
 
-# quill_library(name DIR) : a static library of every source in the folder.
+# quill_library(name [HEADLESS] LIBS ...) : a static library of
+# every source in the folder. By default a widget-layer library (Qt Core,
+# Gui, Xml, Widgets and PrintSupport); HEADLESS makes it a model-layer library
+# that links Core, Gui and Xml only and may include no widget header.
 function(quill_library name)
-  cmake_parse_arguments(QL "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(QL "HEADLESS" "" "LIBS" ${ARGN})
   file(GLOB _src CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
        ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
@@ -35,8 +59,57 @@ function(quill_library name)
   # them needs the folder uic writes the forms to.
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}
                              ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/include)
-  target_link_libraries(${name} PUBLIC ${QUILL_QT_LIBS} ${QL_LIBS})
-  quill_use_pch(${name})
+  if(QL_HEADLESS)
+    target_link_libraries(${name} PUBLIC ${QUILL_HEADLESS_QT_LIBS} ${QL_LIBS})
+    quill_use_pch(${name} HEADLESS)
+  else()
+    target_link_libraries(${name} PUBLIC ${QUILL_QT_LIBS} ${QL_LIBS})
+    quill_use_pch(${name})
+  endif()
+endfunction()
+
+# quill_check_headless(target) : fails the configure step when the target,
+# through any of its links, reaches Qt Widgets or Qt PrintSupport.
+function(quill_check_headless target)
+  set(_seen)
+  set(_todo ${target})
+  set(_qt)
+  while(_todo)
+    list(POP_FRONT _todo _t)
+    if(_t IN_LIST _seen OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _seen ${_t})
+    if(_t MATCHES "^Qt5::")
+      list(APPEND _qt ${_t})
+    endif()
+    get_target_property(_type ${_t} TYPE)
+    set(_links)
+    if(NOT _type STREQUAL "INTERFACE_LIBRARY" AND NOT _t MATCHES "^Qt5::")
+      get_target_property(_direct ${_t} LINK_LIBRARIES)
+      if(_direct)
+        list(APPEND _links ${_direct})
+      endif()
+    endif()
+    if(NOT _t MATCHES "^Qt5::")
+      get_target_property(_iface ${_t} INTERFACE_LINK_LIBRARIES)
+      if(_iface)
+        list(APPEND _links ${_iface})
+      endif()
+    endif()
+    foreach(_l ${_links})
+      # Generator expressions such as $<LINK_ONLY:x> name a target too.
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" _l "${_l}")
+      list(APPEND _todo ${_l})
+    endforeach()
+  endwhile()
+  list(SORT _qt)
+  message(STATUS "${target} links Qt modules: ${_qt}")
+  foreach(_bad Qt5::Widgets Qt5::PrintSupport)
+    if(_bad IN_LIST _qt)
+      message(FATAL_ERROR "${target} must not link ${_bad}: it is a headless library")
+    endif()
+  endforeach()
 endfunction()
 
 # quill_tests(LIBS ...) : one Qt Test executable per tst_*.cpp in the folder,

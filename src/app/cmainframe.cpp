@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 
 #include "ccomtradefile.h"
 #include "ctoolactions.h"

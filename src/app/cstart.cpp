@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalMapper>
 
 #include "cdemoactions.h"
@@ -41,20 +42,6 @@ void setActionsEnabled(QActionGroup* group, bool enabled)
     const QList<QAction*> actions = group->actions();
     for (QAction* action : actions)
         action->setEnabled(enabled);
-}
-
-// A visible information dock is hidden; a hidden one takes the size and
-// is shown.
-void ToggleInfoDock(QDockWidget* dock, int width, int height)
-{
-    if (!dock)
-        return;
-    if (dock->isVisible()) {
-        dock->hide();
-        return;
-    }
-    dock->resize(width, height);
-    dock->show();
 }
 
 void addEachAction(QActionGroup* group, QWidget* widget)
@@ -510,42 +497,31 @@ void CStart::onFileSaveAs()
 void CStart::onWaveTrans() {}
 void CStart::onWaveMerge() {}
 
-// Printing, the fault report and the analyses come with their own parts of
-// the program, which connect these commands; until then they do nothing.
+// Printing and the fault report come with their own parts of the program,
+// which connect these commands; until then they do nothing.
 void CStart::onFilePrintSetup() {}
 void CStart::onFilePrintPre() {}
 void CStart::onFilePrint() {}
 void CStart::onShowReport() {}
-void CStart::onSequenceAnalysis() {}
-void CStart::onHarmonicAnalysis() {}
-void CStart::onFaultLocationAnalysis() {}
-void CStart::onFaultPhaseAnalysis() {}
-void CStart::onPowerAnalysis() {}
-void CStart::onImpedanceAnalysis() {}
-void CStart::onFormulaAnalysis() {}
 
 void CStart::onCopySelect()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->BeginSelectionCopy();
+    OnActiveGraph(&CWaveGraph::BeginSelectionCopy);
 }
 
 void CStart::onCopyWave()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->CopyWave();
+    OnActiveGraph(&CWaveGraph::CopyWave);
 }
 
 void CStart::onCopyZone()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->CopyZone();
+    OnActiveGraph(&CWaveGraph::CopyZone);
 }
 
 void CStart::onCopyPixmapToFile()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->SaveAsBitmap();
+    OnActiveGraph(&CWaveGraph::SaveAsBitmap);
 }
 
 void CStart::onChangeBackColor()
@@ -565,68 +541,57 @@ void CStart::onChangeBackColor()
 
 void CStart::onZoomInAnaAmp()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ZoomInAna();
+    OnActiveGraph(&CWaveGraph::ZoomInAna);
 }
 
 void CStart::onZoomOutAnaAmp()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ZoomOutAna();
+    OnActiveGraph(&CWaveGraph::ZoomOutAna);
 }
 
 void CStart::onZoomInTagAmp()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ZoomInDgt();
+    OnActiveGraph(&CWaveGraph::ZoomInDgt);
 }
 
 void CStart::onZoomOutTagAmp()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ZoomOutDgt();
+    OnActiveGraph(&CWaveGraph::ZoomOutDgt);
 }
 
 void CStart::onZoomInTime()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ZoomInTime();
+    OnActiveGraph(&CWaveGraph::ZoomInTime);
 }
 
 void CStart::onZoomOutTime()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ZoomOutTime();
+    OnActiveGraph(&CWaveGraph::ZoomOutTime);
 }
 
 void CStart::onZoomInName()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->WidenNameArea();
+    OnActiveGraph(&CWaveGraph::WidenNameArea);
 }
 
 void CStart::onZoomOutName()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->NarrowNameArea();
+    OnActiveGraph(&CWaveGraph::NarrowNameArea);
 }
 
 void CStart::onZoomFull()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ZoomFit();
+    OnActiveGraph(&CWaveGraph::ZoomFit);
 }
 
 void CStart::onZoomResume()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->ResetZoom();
+    OnActiveGraph(&CWaveGraph::ResetZoom);
 }
 
 void CStart::onZoomRect()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->SetMouseMode(2); // the zoom-rectangle mode
+    OnActiveGraph(&CWaveGraph::SetMouseMode, 2); // the zoom-rectangle mode
 }
 
 void CStart::onResumeGroup()
@@ -641,14 +606,12 @@ void CStart::onResumeGroup()
 
 void CStart::onMoveLeft()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->MoveStepLeft();
+    OnActiveGraph(&CWaveGraph::MoveStepLeft);
 }
 
 void CStart::onMoveRight()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->MoveStepRight();
+    OnActiveGraph(&CWaveGraph::MoveStepRight);
 }
 
 void CStart::onShowTagsAll()
@@ -673,8 +636,7 @@ void CStart::onShowTagsAction()
 
 void CStart::onShowTagsNone()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->HideDigitalArea();
+    OnActiveGraph(&CWaveGraph::HideDigitalArea);
 }
 
 void CStart::onShowActionDigital()
@@ -714,29 +676,9 @@ void CStart::onValueComboBox(const QString& text)
         graph->SetAnaShowKind(code);
 }
 
-void CStart::onShowWaveInfor()
-{
-    if (CWaveGraph* graph = activeWaveGraph())
-        ToggleInfoDock(graph->WaveInfoDock(), 800, 200);
-}
 
-void CStart::onShowHarmInfor()
-{
-    if (CWaveGraph* graph = activeWaveGraph())
-        ToggleInfoDock(graph->HarmInfoDock(), 800, 200);
-}
 
-void CStart::onShowSeqInfor()
-{
-    if (CWaveGraph* graph = activeWaveGraph())
-        ToggleInfoDock(graph->SeqInfoDock(), 800, 200);
-}
 
-void CStart::onShowGongPinInfor()
-{
-    if (CWaveGraph* graph = activeWaveGraph())
-        ToggleInfoDock(graph->PowerFreqDock(), 800, 300);
-}
 
 void CStart::onShowTriggerLine()
 {
@@ -750,38 +692,32 @@ void CStart::onShowTriggerLine()
 
 void CStart::onAnaGroup()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->AnaGroupSet();
+    OnActiveGraph(&CWaveGraph::AnaGroupSet);
 }
 
 void CStart::onDigitalGroup()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->DgtGroupSet();
+    OnActiveGraph(&CWaveGraph::DgtGroupSet);
 }
 
 void CStart::onInsertLabel()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->AddLabel();
+    OnActiveGraph(&CWaveGraph::AddLabel);
 }
 
 void CStart::onSetLabel()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->TimeZoneSet();
+    OnActiveGraph(&CWaveGraph::TimeZoneSet);
 }
 
 void CStart::onBrowseLabel()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->LabelList();
+    OnActiveGraph(&CWaveGraph::LabelList);
 }
 
 void CStart::onDeleteLabel()
 {
-    if (CWaveGraph* graph = activeWaveGraph())
-        graph->CancelZone();
+    OnActiveGraph(&CWaveGraph::CancelZone);
 }
 
 void CStart::onDisplayConfig()
@@ -803,14 +739,4 @@ void CStart::onDrawOutWave()
     ExecDialog(&dialog);
 }
 
-void CStart::onVectorAnalysis()
-{
-    if (CWaveGraph* graph = activeWaveGraph())
-        ToggleInfoDock(graph->VectorInfoDock(), 800, 200);
-}
 
-void CStart::onDPFCAnalysis()
-{
-    if (CWaveGraph* graph = activeWaveGraph())
-        ToggleInfoDock(graph->PowerFreqDock(), 800, 300);
-}

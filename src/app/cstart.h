@@ -2,6 +2,7 @@
 #define CSTART_H
 
 #include <QPointer>
+#include <utility>
 
 #include "ctoolworkbench.h"
 
@@ -9,6 +10,7 @@ class CDemoActions;
 class CMainFrame;
 class CWaveGraph;
 class QComboBox;
+class QDockWidget;
 class QMdiArea;
 class QSignalMapper;
 
@@ -130,6 +132,17 @@ public slots:
     virtual void onFormulaAnalysis();
 
 private:
+    // Runs a command on the active record window; nothing without one.
+    template <typename Command, typename... Args>
+    void OnActiveGraph(Command command, Args&&... args)
+    {
+        if (CWaveGraph* graph = activeWaveGraph())
+            (graph->*command)(std::forward<Args>(args)...);
+    }
+    // Shows one of the active record window's information docks at the
+    // size, or hides it when it is visible.
+    void ToggleActiveDock(QDockWidget* (CWaveGraph::*dock)() const, int width, int height);
+
     // Fills the combo boxes with their items in the current language.
     void fillComboBoxes();
     // After an open: "Secondary Value", "Sampling Value", toggle checked.

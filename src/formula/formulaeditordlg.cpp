@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "cuiseam.h"
+#include "formulaengine.h"
 #include "formulafile.h"
 #include "formulasyntax.h"
 
@@ -61,7 +62,8 @@ FormulaEditorDlg::FormulaEditorDlg(QWidget* parent)
       m_hasError(false),
       m_computed(false),
       m_channelMade(false),
-      m_channelFormulaCount(0)
+      m_channelFormulaCount(0),
+      m_formulaTooLong(false)
 {
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -271,17 +273,76 @@ bool FormulaEditorDlg::CheckFormula(QString formula)
 
 void FormulaEditorDlg::ConvertToPostfix(QString formula)
 {
-    Q_UNUSED(formula);
-    // The formula engine is not part of this build yet: the list stays
-    // empty, so the evaluation finds no value.
-    m_postfix[0].m_text = QStringLiteral("#");
-    qWarning("FormulaEditorDlg: formulas cannot be converted to postfix form yet");
+    formula.remove(QLatin1Char(' '));
+    m_formulaTooLong = false;
+
+    // A line that refers to a channel is a channel formula; without a name
+    // of its own it is numbered through the run.
+    if (QRegularExpression(m_channelPattern).match(formula).hasMatch()) {
+        ++m_channelFormulaCount;
+        if (!m_varNames.isEmpty()) {
+            if (m_varNames.last() == QLatin1String(" "))
+                m_varNames.last() = QStringLiteral("%1%2").arg(
+                    tr("Temporary Channel"), QString::number(m_channelFormulaCount));
+            m_outputName = m_varNames.last();
+        }
+    }
+
+    if (!FormulaEngine::ConvertTokens(formula, m_varNames, m_resultTexts, m_postfix, TokenCount))
+        m_formulaTooLong = true;
 }
 
 int FormulaEditorDlg::EvaluatePostfix()
 {
-    // See ConvertToPostfix: there is never a value to evaluate.
-    return -1;
+    // The harmonic and sequence functions report the line's output name as
+    // the channel operations leave it.
+    auto report = [this]() {
+        return QStringLiteral("%1 %2").arg(tr("Generate Channel: Name is"),
+                                           m_varNames.isEmpty() ? QString() : m_varNames.last());
+    };
+    FormulaEngine::ChannelFunctions channels;
+    channels.harmonic = [this, &report](int kind, const QString& name, int order) {
+        MakeHarmonicChannel(kind, name, order);
+        return report();
+    };
+    channels.sequence = [this, &report](int kind, const QString& chA, const QString& chB,
+                                        const QString& chC, int selector) {
+        MakeSequenceChannel(kind, chA, chB, chC, selector);
+        return report();
+    };
+    const FormulaEngine::Evaluation evaluation =
+        FormulaEngine::EvaluateTokens(m_postfix, TokenCount, channels);
+    if (evaluation.tooLong)
+        m_formulaTooLong = true;
+    if (evaluation.status == FormulaEngine::Evaluated)
+        m_resultText = evaluation.result;
+    return evaluation.status;
+}
+
+double FormulaEditorDlg::ParseNumber(const char* digits)
+{
+    return FormulaEngine::ParseNumber(digits);
+}
+
+int FormulaEditorDlg::MakeHarmonicChannel(int kind, QString name, int order)
+{
+    // Deriving channels is not part of this build yet.
+    Q_UNUSED(kind);
+    Q_UNUSED(name);
+    Q_UNUSED(order);
+    return 0;
+}
+
+int FormulaEditorDlg::MakeSequenceChannel(int kind, QString chA, QString chB, QString chC,
+                                          int selector)
+{
+    // Deriving channels is not part of this build yet.
+    Q_UNUSED(kind);
+    Q_UNUSED(chA);
+    Q_UNUSED(chB);
+    Q_UNUSED(chC);
+    Q_UNUSED(selector);
+    return 0;
 }
 
 bool FormulaEditorDlg::IsWordAt(QString text, int& pos, QString name)
@@ -477,8 +538,9 @@ bool FormulaEditorDlg::Compute()
             token.m_value = 0.0;
             token.m_name = blank;
         }
-        ConvertToPostfix(parts.expression);
-        EvaluatePostfix();
+        // Square and curly brackets group like round ones.
+        ConvertToPostfix(FormulaEngine::RoundBrackets(parts.expression));
+        const int status = EvaluatePostfix();
         m_resultTexts.append(m_resultText);
 
         m_message += tr("Output") + QLatin1Char(':') + line + tr("Result") + QLatin1Char(':');
@@ -486,6 +548,11 @@ bool FormulaEditorDlg::Compute()
         if (outputName != blank)
             m_message += outputName + QStringLiteral(" = ");
         m_message += m_resultText + QLatin1Char('\n');
+        if (status != FormulaEngine::Evaluated) {
+            m_message += (m_formulaTooLong ? tr("Warning: The Formula is too long!")
+                                           : tr("Warning: The Formula can not be calculated!"))
+                         + QLatin1Char('\n');
+        }
         textBrowser->insertPlainText(m_message);
     }
     return true;

@@ -46,13 +46,26 @@ public:
     // to m_message and sets m_hasError. True when it passes.
     bool CheckFormula(QString formula);
     // Converts one expression into m_postfix, ended by a token whose text is
-    // "#". Not available yet: the list is left empty (its first entry ends
-    // it) and a line on the debug output says so.
+    // "#". A line that refers to a channel is counted in
+    // m_channelFormulaCount, and when it has no name it is given a temporary
+    // one as the last entry of m_varNames; m_outputName takes that entry. An
+    // expression beyond the list's limits leaves no token and sets
+    // m_formulaTooLong.
     void ConvertToPostfix(QString formula);
     // Evaluates m_postfix into m_resultText. Returns 0 when exactly one value
-    // is left; the status of a failure otherwise. Not available yet: always
-    // -1 (no value), m_resultText untouched.
+    // is left; otherwise -1 (no value or several, an operand missing or not
+    // usable, more values than the stack holds), 1 for a division by 0, 2 for
+    // acos or asin outside -1 to 1, 4 for cot where the tangent is 0, and
+    // m_resultText stays as it was.
     int EvaluatePostfix();
+    // The value of a run of digits and points ended by a NUL character.
+    static double ParseNumber(const char* digits);
+
+    // The channels that harmonic and sequence functions derive from the
+    // record's channels. Not available yet: they generate nothing, leave the
+    // line's name in m_varNames and return 0.
+    int MakeHarmonicChannel(int kind, QString name, int order);
+    int MakeSequenceChannel(int kind, QString chA, QString chB, QString chC, int selector);
 
     // The word functions of the formula language (formulasyntax.h).
     static bool IsWordAt(QString text, int& pos, QString name);
@@ -108,6 +121,9 @@ public:
     // m_varNames as the user confirmed them.
     QStringList m_resultNames;
     int m_channelFormulaCount;
+    // The last conversion or evaluation was refused for the length of its
+    // formula: more tokens, operators, digits or values than the lists hold.
+    bool m_formulaTooLong;
 
 public slots:
     void formItemDoubleClicked(QTableWidgetItem* item);

@@ -830,6 +830,50 @@
         <source>The Path is Error!</source>
         <translation>路径错误！</translation>
     </message>
+    <message>
+        <source>Unexpected End of File</source>
+        <translation>文件意外结束</translation>
+    </message>
+    <message>
+        <source>Recorder Id Missing</source>
+        <translation>缺少录波器编号</translation>
+    </message>
+    <message>
+        <source>Sampling Rate Count Over Limited</source>
+        <translation>采样率个数超出限制</translation>
+    </message>
+    <message>
+        <source>Sampling Rate Error</source>
+        <translation>采样率错误</translation>
+    </message>
+    <message>
+        <source>unsupported data file type %1</source>
+        <translation>不支持的数据文件类型 %1</translation>
+    </message>
+    <message>
+        <source>The record has no samples</source>
+        <translation>录波记录没有采样点</translation>
+    </message>
+    <message>
+        <source>The record has no channels</source>
+        <translation>录波记录没有通道</translation>
+    </message>
+    <message>
+        <source>No configuration file has been read</source>
+        <translation>尚未读取配置文件</translation>
+    </message>
+    <message>
+        <source>The channel selection does not fit the record</source>
+        <translation>所选通道与录波记录不符</translation>
+    </message>
+    <message>
+        <source>Unknown File Type %1</source>
+        <translation>未知的文件类型 %1</translation>
+    </message>
+    <message>
+        <source>The data holds %1 bytes, fewer than the %2 needed</source>
+        <translation>数据只有 %1 字节，少于所需的 %2 字节</translation>
+    </message>
 </context>
 <context>
     <name>CCopyWaveBase</name>
@@ -2921,6 +2965,18 @@
     <message>
         <source>Result</source>
         <translation>结果</translation>
+    </message>
+    <message>
+        <source>Warning: The Formula can not be calculated!</source>
+        <translation>警告：公式无法计算！</translation>
+    </message>
+    <message>
+        <source>Temporary Channel</source>
+        <translation>临时通道</translation>
+    </message>
+    <message>
+        <source>Generate Channel: Name is</source>
+        <translation>生成通道：名称为</translation>
     </message>
     <message>
         <source>Save File</source>

@@ -7,14 +7,9 @@
 
 #include "cwavetoolenv.h"
 #include "safecast.h"
+#include "timebase.h"
 
 namespace {
-
-// Below this time zoom a run of samples is squeezed as a whole rather than
-// sample by sample.
-const double kFullZoom = 0.99999;
-// Rates below this count as "no rate": such a segment lasts no time.
-const double kMinRate = 1e-5;
 
 const qint64 kMsPerDay = 24LL * 60 * 60 * 1000;
 const qint64 kMsHalfDay = kMsPerDay / 2;
@@ -64,6 +59,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_headerFileBytes = other.m_headerFileBytes;
     m_stationName = other.m_stationName;
     m_recDevId = other.m_recDevId;
+    m_recDevIdText = other.m_recDevIdText;
     m_revYear = other.m_revYear;
     m_lineFreq = other.m_lineFreq;
     m_rateCount = other.m_rateCount;
@@ -111,6 +107,7 @@ bool CComtradeFile::Clear()
     m_stationName.clear();
     m_revYear.clear();
     m_recDevId = -1;
+    m_recDevIdText.clear();
     m_totalChannels = 0;
     m_analogCount = 0;
     m_digitalCount = 0;
@@ -166,60 +163,35 @@ double CComtradeFile::RateOf(int k) const
     return k >= 0 && k < m_sampleRates.size() ? m_sampleRates.at(k) : 0.0;
 }
 
-qint64 CComtradeFile::PixelsOf(qint64 n) const
+TimeBase CComtradeFile::Time() const
 {
-    const double w = m_showAttr.m_sampleWidth;
-    const double z = m_showAttr.m_zoomX;
-    // A step that rounds to nothing would make every sample one point and
-    // the inverse a division by zero; one pixel is the least.
-    if (z >= kFullZoom) {
-        const qint64 step = std::max<qint64>(1, Trunc64(w * z + 0.5));
-        return n * step;
-    }
-    const qint64 base = std::max<qint64>(1, Trunc64(w + 0.5));
-    return Trunc64(double(n) * double(base) * z);
-}
-
-qint64 CComtradeFile::DurationOf(qint64 n, double rate) const
-{
-    if (std::fabs(rate) < kMinRate)
-        return 0;
-    return Trunc64(0.5 + double(n) * 1000.0 / rate);
+    return TimeBase(m_sampleRates, m_sampleCounts, SegmentLimit(), m_firstSampleOffset,
+                    PixelRule(m_showAttr.m_sampleWidth, m_showAttr.m_zoomX));
 }
 
 int CComtradeFile::SegmentStartSample(int k) const
 {
-    const int end = std::min(k, SegmentLimit());
-    qint64 sum = 0;
-    for (int i = 0; i < end; ++i)
-        sum += CountOf(i);
-    return ClampToInt(sum);
+    return ClampToInt(Time().SegmentStartSample(k));
 }
 
 int CComtradeFile::SegmentStartX(int k) const
 {
-    return ClampToInt(PixelsOf(SegmentStartSample(k)));
+    return ClampToInt(Time().SegmentStartX(k));
 }
 
 int CComtradeFile::SegmentEndX(int k) const
 {
-    if (k < 0)
-        return -1;
-    return ClampToInt(qint64(SegmentStartX(k)) + PixelsOf(CountOf(k)));
+    return ClampToInt(Time().SegmentEndX(k));
 }
 
 int CComtradeFile::TotalSamples() const
 {
-    qint64 sum = 0;
-    const int limit = SegmentLimit();
-    for (int i = 0; i < limit; ++i)
-        sum += CountOf(i);
-    return ClampToInt(sum);
+    return ClampToInt(Time().TotalSamples());
 }
 
 int CComtradeFile::TotalWidthX() const
 {
-    return ClampToInt(PixelsOf(TotalSamples()));
+    return ClampToInt(Time().TotalWidth());
 }
 
 int CComtradeFile::TotalChannels() const
@@ -227,167 +199,61 @@ int CComtradeFile::TotalChannels() const
     return m_analogCount + m_digitalCount;
 }
 
-bool CComtradeFile::SegmentOfSample(int s, int& k, qint64& local, qint64& startX) const
+int CComtradeFile::UsableAnalogCount() const
 {
-    const int limit = SegmentLimit();
-    qint64 before = 0;
-    for (int i = 0; i < limit; ++i) {
-        const int count = CountOf(i);
-        if (s - before < count) {
-            k = i;
-            local = s - before;
-            startX = PixelsOf(before);
-            return true;
-        }
-        before += count;
-    }
-    return false;
+    return std::max(0, std::min({m_analogCount, int(m_analogs.size()), int(MaxAnalogs)}));
 }
 
-bool CComtradeFile::SegmentAtX(int x, int& k, qint64& startX, qint64& before) const
+int CComtradeFile::UsableDigitalCount() const
 {
-    const int limit = SegmentLimit();
-    qint64 sum = 0;
-    for (int i = 0; i < limit; ++i) {
-        const int count = CountOf(i);
-        const qint64 sx = PixelsOf(sum);
-        if (sx <= x && x <= sx + PixelsOf(count)) {
-            k = i;
-            startX = sx;
-            before = sum;
-            return true;
-        }
-        sum += count;
-    }
-    return false;
-}
-
-double CComtradeFile::LocalSampleAtX(qint64 localX, int count) const
-{
-    const double w = m_showAttr.m_sampleWidth;
-    const double z = m_showAttr.m_zoomX;
-    if (z >= kFullZoom) {
-        const qint64 step = std::max<qint64>(1, Trunc64(w * z + 0.5));
-        return double(localX) / double(step);
-    }
-    const double perSample = double(std::max<qint64>(1, Trunc64(w + 0.5))) * z;
-    if (!(perSample > 0.0))
-        return 0.0;
-    // Samples are placed by truncation, so the one drawn at this pixel is
-    // the first whose position reaches it; when one is, give its index so
-    // that a click on a drawn sample lands on that sample.
-    qint64 m = std::max<qint64>(0, Trunc64(double(localX) / perSample) - 1);
-    while (m < count && PixelsOf(m) < localX)
-        ++m;
-    if (PixelsOf(m) == localX)
-        return double(m);
-    return double(localX) / perSample;
+    return std::max(0, std::min({m_digitalCount, int(m_digitals.size()), int(MaxDigitals)}));
 }
 
 int CComtradeFile::SampleToX(int s) const
 {
-    int k = 0;
-    qint64 local = 0;
-    qint64 startX = 0;
-    if (!SegmentOfSample(s, k, local, startX))
-        return 0;
-    return ClampToInt(startX + PixelsOf(local));
+    return ClampToInt(Time().SampleToX(s));
 }
 
 double CComtradeFile::XToSample(int x) const
 {
-    int k = 0;
-    qint64 startX = 0;
-    qint64 before = 0;
-    if (!SegmentAtX(x, k, startX, before))
-        return 0.0;
-    return double(before) + LocalSampleAtX(x - startX, CountOf(k));
+    return Time().XToSample(x);
 }
 
 double CComtradeFile::XToTime(int x) const
 {
-    int k = 0;
-    qint64 startX = 0;
-    qint64 before = 0;
-    if (!SegmentAtX(x, k, startX, before))
-        return 0.0;
-    const qint64 n = Trunc64(std::floor(LocalSampleAtX(x - startX, CountOf(k))));
-    return double(SegmentStartTime64(k) + DurationOf(n, RateOf(k)));
+    return Time().XToTime(x);
 }
 
 int CComtradeFile::TimeToX(double t) const
 {
-    const int limit = SegmentLimit();
-    qint64 before = 0;
-    qint64 start = m_firstSampleOffset;
-    for (int i = 0; i < limit; ++i) {
-        const int count = CountOf(i);
-        const double rate = RateOf(i);
-        const qint64 end = start + DurationOf(count, rate);
-        if (std::fabs(rate) >= kMinRate && t <= double(end)) {
-            const qint64 n = Trunc64(0.5 + (t - double(start)) / (1000.0 / rate));
-            return ClampToInt(PixelsOf(before) + PixelsOf(n));
-        }
-        before += count;
-        start = end;
-    }
-    return 0;
-}
-
-qint64 CComtradeFile::SegmentStartTime64(int k) const
-{
-    const int end = std::min(k, SegmentLimit());
-    qint64 t = m_firstSampleOffset;
-    for (int i = 0; i < end; ++i)
-        t += DurationOf(CountOf(i), RateOf(i));
-    return t;
+    return ClampToInt(Time().TimeToX(t));
 }
 
 int CComtradeFile::SegmentStartTime(int k) const
 {
-    return ClampToInt(SegmentStartTime64(k));
+    return ClampToInt(Time().SegmentStartTime(k));
 }
 
 int CComtradeFile::SegmentEndTime(int k) const
 {
-    return ClampToInt(SegmentStartTime64(k) + DurationOf(CountOf(k), RateOf(k)));
+    return ClampToInt(Time().SegmentEndTime(k));
 }
 
 int CComtradeFile::SampleToTime(int s) const
 {
-    int k = 0;
-    qint64 local = 0;
-    qint64 startX = 0;
-    if (!SegmentOfSample(s, k, local, startX))
-        return 0;
-    return ClampToInt(SegmentStartTime64(k) + DurationOf(local, RateOf(k)));
+    return ClampToInt(Time().SampleToTime(s));
 }
 
 int CComtradeFile::TimeToSample(int t) const
 {
-    const int limit = SegmentLimit();
-    qint64 before = 0;
-    qint64 start = m_firstSampleOffset;
-    for (int i = 0; i < limit; ++i) {
-        const int count = CountOf(i);
-        const double rate = RateOf(i);
-        const qint64 end = start + DurationOf(count, rate);
-        if (std::fabs(rate) >= kMinRate && t <= end)
-            return ClampToInt(before + Trunc64(0.5 + double(t - start) / (1000.0 / rate)));
-        before += count;
-        start = end;
-    }
-    return 0;
+    return ClampToInt(Time().TimeToSample(t));
 }
 
 qint64 CComtradeFile::SampleToAbsTime(int s) const
 {
-    int k = 0;
-    qint64 local = 0;
-    qint64 startX = 0;
-    if (!SegmentOfSample(s, k, local, startX))
-        return m_startValue;
-    return SegmentStartTime64(k) + DurationOf(local, RateOf(k)) + m_startValue;
+    // The first sample's date-time plus the sample's time from the first
+    // sample (not from the trigger).
+    return m_startValue + Time().SampleFromFirst(s);
 }
 
 void CComtradeFile::ComputeTimeBase()

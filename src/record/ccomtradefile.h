@@ -13,6 +13,7 @@
 #include "ckrtconfigfile.h"
 #include "cwaveshowattr.h"
 #include "paramgroup.h"
+#include "timebase.h"
 #include "wavelabel.h"
 
 // One fault record in memory: the COMTRADE header values, the analogue and
@@ -52,8 +53,13 @@ public:
     void EmitLineCChanged();
     void EmitFileOpenOver();
 
+    // The record's time base at the display block's sample width and time
+    // zoom; the conversions below are its, limited to the int range.
+    TimeBase Time() const;
     // Sample / pixel / time conversions. Positions outside every segment
-    // give 0 (0.0 for the real-valued ones).
+    // give 0 (0.0 for the real-valued ones), except that a time past the end
+    // lies at the last sample's x. SampleToAbsTime is the first sample's
+    // date-time (m_startValue) plus the sample's time from the first sample.
     int SegmentStartSample(int k) const;
     int SegmentStartX(int k) const;
     int SegmentEndX(int k) const;
@@ -69,6 +75,10 @@ public:
     qint64 SampleToAbsTime(int s) const;
     int TotalSamples() const;
     int TotalChannels() const;
+    // Channels the program may use: the declared count, limited to the
+    // channels read and to MaxAnalogs / MaxDigitals; never negative.
+    int UsableAnalogCount() const;
+    int UsableDigitalCount() const;
     // m_startValue, m_firstSampleOffset and m_triggerOffset from the
     // first-sample and trigger date-times.
     void ComputeTimeBase();
@@ -191,6 +201,10 @@ public:
     QString m_headerText;
     QString m_stationName;
     int m_recDevId;
+    // The recorder id as the configuration file wrote it (any text in the
+    // 1999 layout); empty for a record not read from a file. The writer
+    // gives it back unchanged while m_recDevId is still its number.
+    QString m_recDevIdText;
     int m_totalChannels;
     int m_analogCount;
     int m_digitalCount;
@@ -237,18 +251,6 @@ private:
     int SegmentLimit() const;
     int CountOf(int k) const;
     double RateOf(int k) const;
-    // Pixel width of n samples at the display block's width and zoom.
-    qint64 PixelsOf(qint64 n) const;
-    // Whole milliseconds that n samples at the rate last; 0 for no rate.
-    qint64 DurationOf(qint64 n, double rate) const;
-    // The segment holding pixel x (first one when on a boundary), its first
-    // x and the samples before it; false when none does.
-    bool SegmentAtX(int x, int& k, qint64& startX, qint64& before) const;
-    // Fractional sample index within a segment at a local pixel.
-    double LocalSampleAtX(qint64 localX, int count) const;
-    // The segment holding sample s and s's index within it.
-    bool SegmentOfSample(int s, int& k, qint64& local, qint64& startX) const;
-    qint64 SegmentStartTime64(int k) const;
 };
 
 // Channel-list helpers: the first channel whose m_index equals the number.

@@ -8,6 +8,7 @@
 #include "recordfilewriters.h"
 #include "texthelpers.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -30,6 +31,12 @@ bool IsUsableRate(double rate)
     return rate > 0.0 && std::isfinite(rate);
 }
 
+// Data file types of the 2013 layout, which this reader does not handle.
+bool IsUnsupportedDataFileType(const QString& type)
+{
+    return type == QLatin1String("FLOAT32") || type == QLatin1String("BINARY32");
+}
+
 } // namespace
 
 bool CComtradeFile::ReadCfgFile()
@@ -40,25 +47,44 @@ bool CComtradeFile::ReadCfgFile()
         m_lastError = tr("Config Files Open Failed") + m_cfgPath;
         return false;
     }
-    QTextStream in(&file);
+    // Read whole (the codec rule looks at every byte anyway), so that a lone
+    // CR ends a line and a DOS end-of-file mark is dropped.
+    QByteArray bytes = NormalizeTextBytes(file.readAll());
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QTextStream in(&buffer);
     SelectTextCodec(in);
 
     m_cfgLine = 0;
     QString line;
     QString field;
+    // A line the layout requires; when the file ends before it, the line
+    // that is missing is reported.
+    auto nextLine = [&]() {
+        if (ReadNextLine(in, line, m_cfgLine))
+            return true;
+        m_lastError = CfgLineError(m_cfgLine + 1, tr("Unexpected End of File"));
+        return false;
+    };
 
     // Station line: the recorder id must be there, the revision may not.
-    if (!ReadNextLine(in, line, m_cfgLine))
+    if (!nextLine())
         return false;
     GetCommaField(line, 0, m_stationName);
-    if (!GetCommaField(line, 1, field))
+    if (!GetCommaField(line, 1, field)) {
+        m_lastError = CfgLineError(m_cfgLine, tr("Recorder Id Missing"));
         return false;
+    }
+    // The id as written is kept for writing back: the 1999 layout allows
+    // any text, which the number cannot hold.
+    m_recDevIdText = field;
     m_recDevId = field.toInt();
     if (GetCommaField(line, 2, field))
         m_revYear = field;
 
     // Channel counts.
-    if (!ReadNextLine(in, line, m_cfgLine))
+    if (!nextLine())
         return false;
     const CfgChannelCounts counts = ParseCfgChannelCounts(line);
     m_totalChannels = counts.total;
@@ -77,7 +103,7 @@ bool CComtradeFile::ReadCfgFile()
 
     m_analogs.clear();
     for (int i = 0; i < counts.analog; ++i) {
-        if (!ReadNextLine(in, line, m_cfgLine))
+        if (!nextLine())
             return false;
         m_analogs.append(ParseCfgAnalogLine(line));
     }
@@ -85,22 +111,25 @@ bool CComtradeFile::ReadCfgFile()
 
     m_digitals.clear();
     for (int i = 0; i < counts.digital; ++i) {
-        if (!ReadNextLine(in, line, m_cfgLine))
+        if (!nextLine())
             return false;
         m_digitals.append(ParseCfgDigitalLine(line));
     }
 
-    if (!ReadNextLine(in, line, m_cfgLine))
+    if (!nextLine())
         return false;
     GetCommaField(line, 0, field);
     m_lineFreq = field.toDouble();
 
-    if (!ReadNextLine(in, line, m_cfgLine))
+    if (!nextLine())
         return false;
     GetCommaField(line, 0, field);
     const int nrates = field.toInt();
-    if (nrates > MaxSegments)
+    if (nrates > MaxSegments) {
+        m_lastError = CfgLineError(m_cfgLine, tr("Sampling Rate Count Over Limited"))
+            + QLatin1String("(10000)!");
         return false;
+    }
 
     // Line of each rate line, for the sample count check below.
     QVector<int> rateLines;
@@ -110,14 +139,16 @@ bool CComtradeFile::ReadCfgFile()
         m_sampleCounts.fill(0, nrates);
         rateLines.fill(0, nrates);
         for (int i = 0; i < nrates; ++i) {
-            if (!ReadNextLine(in, line, m_cfgLine))
+            if (!nextLine())
                 return false;
             rateLines[i] = m_cfgLine;
             GetCommaField(line, 0, field);
             const double rate = field.toDouble();
             // A rate of 0, below 0, NaN or infinite cannot time samples.
-            if (!IsUsableRate(rate))
+            if (!IsUsableRate(rate)) {
+                m_lastError = CfgLineError(m_cfgLine, tr("Sampling Rate Error"));
                 return false;
+            }
             m_sampleRates[i] = rate;
             if (!GetCommaField(line, 1, field))
                 break;
@@ -133,10 +164,12 @@ bool CComtradeFile::ReadCfgFile()
         m_byTimestamp = true;
         m_sampleRates.clear();
         m_sampleCounts.clear();
-        if (!ReadNextLine(in, line, m_cfgLine))
+        if (!nextLine())
             return false;
-        if (!GetCommaField(line, 1, field))
+        if (!GetCommaField(line, 1, field)) {
+            m_lastError = CfgLineError(m_cfgLine, tr("Sample Count Error"));
             return false;
+        }
         const qlonglong samples = field.toLongLong();
         if (samples > std::numeric_limits<int>::max()) {
             m_lastError = CfgLineError(m_cfgLine, tr("Sample Count Error"));
@@ -163,10 +196,10 @@ bool CComtradeFile::ReadCfgFile()
     }
 
     const int dateOption = CWaveToolEnv::GetInstance()->m_dateOption;
-    if (!ReadNextLine(in, line, m_cfgLine))
+    if (!nextLine())
         return false;
     m_firstSampleTime = ParseCfgDateTime(line, dateOption);
-    if (!ReadNextLine(in, line, m_cfgLine))
+    if (!nextLine())
         return false;
     m_triggerTime = ParseCfgDateTime(line, dateOption);
 
@@ -174,7 +207,7 @@ bool CComtradeFile::ReadCfgFile()
     m_showAttr.m_lineBTime = SampleToTime(0);
     m_showAttr.m_lineBSample = 0;
 
-    if (!ReadNextLine(in, line, m_cfgLine))
+    if (!nextLine())
         return false;
     GetCommaField(line, 0, field);
     const QString type = field.trimmed().toUpper();
@@ -182,6 +215,9 @@ bool CComtradeFile::ReadCfgFile()
         m_isAscii = true;
     } else if (type == QLatin1String("BINARY")) {
         m_isAscii = false;
+    } else if (IsUnsupportedDataFileType(type)) {
+        m_lastError = CfgLineError(m_cfgLine, tr("unsupported data file type %1").arg(field.trimmed()));
+        return false;
     } else {
         m_lastError = CfgLineError(m_cfgLine, tr("Format Error!"));
         return false;
@@ -193,9 +229,21 @@ bool CComtradeFile::ReadCfgFile()
     } else {
         m_timeMult = 1.0;
     }
-    file.close();
     return true;
 }
+
+namespace {
+
+// The recorder id as the file had it, while the number still is what that
+// text reads as; otherwise (a new record, or a number set since) the number.
+QString RecorderIdText(const CComtradeFile& rec)
+{
+    if (!rec.m_recDevIdText.isEmpty() && rec.m_recDevIdText.toInt() == rec.m_recDevId)
+        return rec.m_recDevIdText;
+    return QString::number(rec.m_recDevId);
+}
+
+} // namespace
 
 QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
 {
@@ -205,7 +253,7 @@ QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
     const int analogs = rec.m_analogs.size();
     const int digitals = rec.m_digitals.size();
 
-    text += rec.m_stationName + comma + QString::number(rec.m_recDevId) + comma + rec.m_revYear + comma + lf;
+    text += rec.m_stationName + comma + RecorderIdText(rec) + comma + rec.m_revYear + comma + lf;
     // The counts are those of the channel lines that follow, so the file
     // always reads back.
     text += QString::number(analogs + digitals) + comma + QString::number(analogs) + QLatin1Char('A')

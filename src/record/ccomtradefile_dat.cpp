@@ -33,6 +33,13 @@ QString TooLargeError()
     return CComtradeFile::tr("The record is too large to be held in memory");
 }
 
+// Why a record without samples or without channels cannot be read.
+QString EmptyRecordError(qint64 samples)
+{
+    return samples < 1 ? CComtradeFile::tr("The record has no samples")
+                       : CComtradeFile::tr("The record has no channels");
+}
+
 // Sizes every per-sample array of the record to n samples: raw values 0
 // with their validity bits set, states 0, times 0; the analogue maxima get
 // their start value. False (with the arrays released) when memory runs out.
@@ -134,19 +141,6 @@ qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bo
     return 0;
 }
 
-// Reads up to size bytes; fewer only at the end of the file.
-qint64 ReadFully(QIODevice& file, char* data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const qint64 got = file.read(data + total, size - total);
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    return total;
-}
-
 // Reads n BINARY records. Returns 0, or the number of the first record the
 // file does not hold whole.
 qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
@@ -226,8 +220,10 @@ bool CComtradeFile::ReadDatFile()
     }
     const int analogs = m_analogs.size();
     const int digitals = m_digitals.size();
-    if (total < 1 || analogs + digitals < 1)
+    if (total < 1 || analogs + digitals < 1) {
+        m_lastError = EmptyRecordError(total);
         return false;
+    }
     if (total > std::numeric_limits<int>::max()) {
         m_lastError = tr("Sample Count Error");
         return false;
@@ -270,8 +266,10 @@ bool CComtradeFile::ReadDatFileByTimestamps()
     const qint64 n = m_stampSampleCount;
     const int analogs = m_analogs.size();
     const int digitals = m_digitals.size();
-    if (n < 1)
+    if (n < 1) {
+        m_lastError = EmptyRecordError(n);
         return false;
+    }
 
     QFile file(m_datPath);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -19,12 +19,12 @@
 
 namespace {
 
-// The header text shown for the bytes of a .HDR file: its lines up to the
-// first empty one, each followed by "\n"; a line over 300 characters
-// replaces the whole text by the format error.
+// The header text shown for the bytes of a .HDR file: its lines (ended by
+// LF, CR LF or a lone CR) up to the first empty one, each followed by "\n";
+// a line over 300 characters replaces the whole text by the format error.
 QString HeaderTextFromBytes(const QByteArray& bytes)
 {
-    QByteArray copy = bytes;
+    QByteArray copy = NormalizeTextBytes(bytes);
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QTextStream in(&buffer);
@@ -132,8 +132,10 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
         return false;
     }
 
-    if (CWaveToolEnv::GetInstance()->m_extensive)
-        UnfoldLowRateSegments();
+    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
+        Clear();
+        return false;
+    }
     ReadAuxFile(m_auxPath);
 
     // The information file is read too, so that saving the record keeps it;

@@ -12,6 +12,7 @@
 #include "texthelpers.h"
 #include "wavelabel.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -42,6 +43,16 @@ QString LastValue(const QList<ParamItem>& params, const QString& key)
 QString LineFormatError(qint64 record)
 {
     return QString::fromUtf8("数据文件 %1 行格式不正确").arg(record);
+}
+
+// Why a headerless read cannot start.
+QString NoConfigurationError()
+{
+    return CComtradeFile::tr("No configuration file has been read");
+}
+QString SelectionError()
+{
+    return CComtradeFile::tr("The channel selection does not fit the record");
 }
 
 // Seconds since 1970-01-01 00:00:00 UTC that a time-named data file stands
@@ -86,21 +97,41 @@ struct HeaderlessTarget
 };
 
 // The samples the record's segments call for (their counts as held) and the
-// segments walked; false when there are none or a count is below 0.
-bool SegmentSamples(const CComtradeFile& rec, HeaderlessTarget& target)
+// segments walked; false, with the reason in error, when there are none, a
+// count is below 0 or they are more than a record can count.
+bool SegmentSamples(const CComtradeFile& rec, HeaderlessTarget& target, QString& error)
 {
     target.segments = qMax(0, qMin(qMin(rec.m_rateCount, int(CComtradeFile::MaxSegments)),
                                    rec.m_sampleCounts.size()));
     qint64 total = 0;
     for (int i = 0; i < target.segments; ++i) {
-        if (rec.m_sampleCounts.at(i) < 0)
+        if (rec.m_sampleCounts.at(i) < 0) {
+            error = CComtradeFile::tr("Sample Count Error");
             return false;
+        }
         total += rec.m_sampleCounts.at(i);
     }
-    if (total < 1 || total > std::numeric_limits<int>::max())
+    if (total < 1) {
+        error = CComtradeFile::tr("The record has no samples");
         return false;
+    }
+    if (total > std::numeric_limits<int>::max()) {
+        error = CComtradeFile::tr("Sample Count Error");
+        return false;
+    }
     target.samples = int(total);
     return true;
+}
+
+// The samples and the layout of a headerless read of chosen channels, or
+// of the record's own (null totals); false with the reason in error.
+bool PlanHeaderlessRead(const CComtradeFile& rec, HeaderlessTarget& target, QString& error)
+{
+    if (rec.TotalChannels() < 1) {
+        error = CComtradeFile::tr("The record has no channels");
+        return false;
+    }
+    return SegmentSamples(rec, target, error);
 }
 
 // The layout of records with the given totals, for chosen 1-based
@@ -212,19 +243,6 @@ void TargetPointers(CComtradeFile& rec, const HeaderlessTarget& target, std::vec
         states.push_back(rec.m_digitals[int(k)].m_values.data());
 }
 
-// Reads up to size bytes; fewer only at the end of the file.
-qint64 ReadFully(QIODevice& file, char* data, qint64 size)
-{
-    qint64 total = 0;
-    while (total < size) {
-        const qint64 got = file.read(data + total, size - total);
-        if (got <= 0)
-            break;
-        total += got;
-    }
-    return total;
-}
-
 // Reads the file's headerless records into the prepared target, in large
 // blocks. Returns 0, or the number of the first record the file does not
 // hold whole.
@@ -259,8 +277,10 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
                             BeforeChange beforeChange)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        rec.m_lastError = CComtradeFile::tr("Data File Open Failed") + path;
         return false;
+    }
     const qint64 held = file.size() / target.layout.recordSize;
     if (held < target.samples) {
         rec.m_lastError = LineFormatError(held + 1);
@@ -324,8 +344,11 @@ bool CComtradeFile::SaveByParams(const QList<ParamItem>& params)
     const QString fileName = LastValue(params, kFileNameKey);
     bool ascii = true;
     QString revYear;
-    if (!FileTypeFormat(LastValue(params, kFileTypeKey), ascii, revYear))
+    const QString fileType = LastValue(params, kFileTypeKey);
+    if (!FileTypeFormat(fileType, ascii, revYear)) {
+        m_lastError = tr("Unknown File Type %1").arg(fileType);
         return false;
+    }
     m_isAscii = ascii;
     m_revYear = revYear;
     if (path.isEmpty() || fileName.isEmpty()) {
@@ -347,7 +370,13 @@ bool ReadCfgChannelLists(const QList<ParamItem>& params, QList<CAnaChannel>& ana
     QFile file(folder + QLatin1Char('/') + cfgName);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QTextStream in(&file);
+    // Line ends and the end-of-file mark as the configuration reader takes
+    // them.
+    QByteArray bytes = NormalizeTextBytes(file.readAll());
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QTextStream in(&buffer);
     SelectTextCodec(in);
 
     // Any malformed spot ends the reading; the lists read so far stay.
@@ -483,21 +512,31 @@ bool ReadCommaTable(const QString& path, int& analogTotal, int& digitalTotal, QL
 bool CComtradeFile::ReadBinaryDatStream()
 {
     HeaderlessTarget target;
-    if (TotalChannels() < 1 || !SegmentSamples(*this, target) || !WholeRecordLayout(*this, target.layout))
+    if (!PlanHeaderlessRead(*this, target, m_lastError))
         return false;
+    if (!WholeRecordLayout(*this, target.layout)) {
+        m_lastError = tr("Channel Count Error");
+        return false;
+    }
     return ReadHeaderlessFromFile(*this, m_datPath, target, [] {});
 }
 
 bool CComtradeFile::ReadDatSelected(const QString& path, int* analogTotal, int* digitalTotal,
                                     const QList<int>& analogPositions, const QList<int>& digitalPositions)
 {
-    if (m_cfgPath.isEmpty() || !analogTotal || !digitalTotal)
+    if (m_cfgPath.isEmpty()) {
+        m_lastError = NoConfigurationError();
         return false;
+    }
     HeaderlessTarget target;
-    if (TotalChannels() < 1 || !SegmentSamples(*this, target)
-        || !SelectionLayout(*this, *analogTotal, *digitalTotal, analogPositions, digitalPositions,
-                            target.layout))
+    if (!PlanHeaderlessRead(*this, target, m_lastError))
         return false;
+    if (!analogTotal || !digitalTotal
+        || !SelectionLayout(*this, *analogTotal, *digitalTotal, analogPositions, digitalPositions,
+                            target.layout)) {
+        m_lastError = SelectionError();
+        return false;
+    }
     const bool read = ReadHeaderlessFromFile(*this, path, target, [&] {
         m_datPath = path;
         SetTimesFromDatName(*this, path);
@@ -511,18 +550,28 @@ bool CComtradeFile::ReadDatSelected(const QString& path, int* analogTotal, int* 
 bool CComtradeFile::ReadDatFromBuffer(const char* data, int size, int* analogTotal, int* digitalTotal,
                                       const QList<int>& analogPositions, const QList<int>& digitalPositions)
 {
-    if (!data || m_cfgPath.isEmpty() || !analogTotal || !digitalTotal)
+    if (m_cfgPath.isEmpty()) {
+        m_lastError = NoConfigurationError();
         return false;
+    }
     HeaderlessTarget target;
-    if (TotalChannels() < 1 || !SegmentSamples(*this, target)
-        || !SelectionLayout(*this, *analogTotal, *digitalTotal, analogPositions, digitalPositions,
-                            target.layout))
+    if (!PlanHeaderlessRead(*this, target, m_lastError))
         return false;
+    if (!analogTotal || !digitalTotal
+        || !SelectionLayout(*this, *analogTotal, *digitalTotal, analogPositions, digitalPositions,
+                            target.layout)) {
+        m_lastError = SelectionError();
+        return false;
+    }
     // The least a buffer must hold: 24 samples' worth, counting the status
     // channels at 8 to a byte.
     const qint64 minimum = 24 * (2 * qint64(*analogTotal) + *digitalTotal / 8);
-    if (size < minimum)
+    if (!data || size < minimum) {
+        m_lastError = tr("The data holds %1 bytes, fewer than the %2 needed")
+                          .arg(data ? size : 0)
+                          .arg(minimum);
         return false;
+    }
     if (!PrepareTarget(*this, target)) {
         m_lastError = tr("The record is too large to be held in memory");
         return false;
@@ -550,16 +599,20 @@ bool CComtradeFile::ReadDatFromBuffer(const char* data, int size, int* analogTot
 
 bool CComtradeFile::OpenTimeNamedDat(const QString& path)
 {
-    if (m_cfgPath.isEmpty())
+    if (m_cfgPath.isEmpty()) {
+        m_lastError = NoConfigurationError();
         return false;
+    }
     m_datPath = path;
     SetTimesFromDatName(*this, path);
     if (!ReadBinaryDatStream()) {
         Clear();
         return false;
     }
-    if (CWaveToolEnv::GetInstance()->m_extensive)
-        UnfoldLowRateSegments();
+    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
+        Clear();
+        return false;
+    }
     PrepareAfterLoad();
     return true;
 }
@@ -600,8 +653,10 @@ bool CComtradeFile::OpenFileVariant(const QString& datFolder, const QString& dat
     const QString labelName = FileNameInFolder(m_folder, m_baseName + QLatin1String(".LABEL"));
     LoadLabelFile(m_labels, m_folder, labelName.left(labelName.size() - 6));
 
-    if (CWaveToolEnv::GetInstance()->m_extensive)
-        UnfoldLowRateSegments();
+    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
+        Clear();
+        return false;
+    }
     PrepareAfterLoad();
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include "cfourierfilter.h"
 #include "cwavetoolenv.h"
+#include "datparse.h"
 #include "safecast.h"
 
 namespace {
@@ -77,7 +78,7 @@ struct SegmentPlan
     int count = 0;        // samples
     double rate = 0.0;    // Hz
     bool unfold = false;  // replaced by synthetic cycles
-    int newCount = 0;     // samples after the unfolding
+    qint64 newCount = 0;  // samples after the unfolding
     qint64 t0 = 0;        // stamp of the first new sample, us
 };
 
@@ -245,10 +246,8 @@ void CComtradeFile::PrepareAfterLoad()
 {
     ComputeTimeBase();
 
-    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
-                                              int(MaxAnalogs)}));
-    const int digitals = std::max(0, std::min({m_digitalCount, int(m_digitals.size()),
-                                               int(MaxDigitals)}));
+    const int analogs = UsableAnalogCount();
+    const int digitals = UsableDigitalCount();
     m_analogMax.fill(0.0, std::max(0, m_analogCount));
 
     for (int i = 0; i < analogs; ++i) {
@@ -377,8 +376,7 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
 {
     if (!table)
         return;
-    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
-                                              int(MaxAnalogs)}));
+    const int analogs = UsableAnalogCount();
     std::vector<double> values;
     std::vector<double> magnitudes;
     std::vector<double> phases;
@@ -462,7 +460,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
         // Never more cycles than the segment has samples (one extra point
         // for the closing sample of the last segment).
         const qint64 most = qint64(seg.count) * kPointsPerCycle + 1;
-        seg.newCount = int(std::max<qint64>(0, std::min(m, most)));
+        seg.newCount = std::max<qint64>(0, std::min(m, most));
     }
 
     // Rebuilds a series: the samples of the segments that stay, the new
@@ -480,13 +478,29 @@ bool CComtradeFile::UnfoldLowRateSegments()
         return size + std::max<qint64>(0, oldSize - oldTotal);
     };
 
+    // The unfolded record must fit before anything is allocated for it.
+    // Held afterwards: the new samples and, once prepared, their phasor
+    // series, which outweigh the old samples held beside the new ones while
+    // a channel is rebuilt.
+    const int analogs = UsableAnalogCount();
+    const int digitals = UsableDigitalCount();
+    qint64 oldSize = oldStamps.size();
+    for (const CAnaChannel& ch : m_analogs)
+        oldSize = std::max<qint64>(oldSize, ch.m_raw.size());
+    for (const CDgtChannel& ch : m_digitals)
+        oldSize = std::max<qint64>(oldSize, ch.m_values.size());
+    if (!DatFitsInMemory(rebuildSize(oldSize), m_analogs.size(), m_digitals.size())) {
+        m_lastError = tr("The record is too large to be held in memory");
+        return false;
+    }
+
     // Stamps.
     {
         QVector<qint64> out;
         out.reserve(int(rebuildSize(oldStamps.size())));
         for (const SegmentPlan& seg : plan) {
             if (seg.unfold) {
-                for (int i = 0; i < seg.newCount; ++i)
+                for (qint64 i = 0; i < seg.newCount; ++i)
                     out.append(Trunc64(double(seg.t0) + i * 1000.0 * 1000.0 / kUnfoldRate));
             } else {
                 const qint64 end = std::min<qint64>(seg.start + seg.count, oldStamps.size());
@@ -503,8 +517,6 @@ bool CComtradeFile::UnfoldLowRateSegments()
     // the peak of one synthetic cycle of twelve points, 30 degrees apart.
     // Between two faster segments the phase gains a step every cycle so the
     // wave arrives in phase with the next segment.
-    const int analogs = std::max(0, std::min({m_analogCount, int(m_analogs.size()),
-                                              int(MaxAnalogs)}));
     for (int c = 0; c < analogs; ++c) {
         CAnaChannel& ch = m_analogs[c];
         const QVector<int> oldRaw = ch.m_raw;
@@ -555,8 +567,6 @@ bool CComtradeFile::UnfoldLowRateSegments()
     }
 
     // Status channels: every point of a cycle takes the value of its sample.
-    const int digitals = std::max(0, std::min({m_digitalCount, int(m_digitals.size()),
-                                               int(MaxDigitals)}));
     for (int c = 0; c < digitals; ++c) {
         CDgtChannel& ch = m_digitals[c];
         const QByteArray old = ch.m_values;
@@ -584,7 +594,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
         if (!seg.unfold)
             continue;
         if (l < m_sampleCounts.size())
-            m_sampleCounts[l] = seg.newCount;
+            m_sampleCounts[l] = int(seg.newCount);
         if (l < m_sampleRates.size())
             m_sampleRates[l] = kUnfoldRate;
     }

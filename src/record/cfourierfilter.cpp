@@ -19,7 +19,7 @@ constexpr double kRotIm = 0.866;
 // Every failure of the filter is reported in one information box.
 void ShowInfo(const QString& text)
 {
-    ShowMessage(nullptr, QMessageBox::Information, QStringLiteral("Info"), text);
+    ShowMessage(nullptr, CUiSeam::Information, QStringLiteral("Info"), text);
 }
 
 // Turns the sine and cosine correlation sums of one window into the four

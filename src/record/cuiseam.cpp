@@ -1,8 +1,6 @@
 #include "cuiseam.h"
 
-#include <QColorDialog>
-#include <QDialog>
-#include <QFontDialog>
+#include <QDebug>
 
 namespace {
 CUiSeam g_defaultSeam;
@@ -11,47 +9,58 @@ CUiSeam* g_seam = nullptr;
 
 CUiSeam::~CUiSeam() = default;
 
-int CUiSeam::message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                     const QString& text, QMessageBox::StandardButtons buttons,
-                     QMessageBox::StandardButton defaultButton)
+int CUiSeam::defaultAnswer(int buttons, int defaultButton)
 {
-    QMessageBox box(icon, title, text, buttons, parent);
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return box.exec();
+    if (defaultButton != NoButton)
+        return defaultButton;
+    for (int b = FirstButton; b <= LastButton; b <<= 1) {
+        if (buttons & b)
+            return b;
+    }
+    return Ok;
 }
 
-QString CUiSeam::openFileName(QWidget* parent, const QString& caption, const QString& dir,
-                              const QString& filter, QFileDialog::Options options)
+int CUiSeam::message(QWidget*, int icon, const QString& title, const QString& text, int buttons,
+                     int defaultButton)
 {
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter, nullptr, options);
+    // No window to show it in: the message goes to the log.
+    if (icon == Critical || icon == Warning)
+        qWarning().noquote() << title << ":" << text;
+    else
+        qInfo().noquote() << title << ":" << text;
+    return defaultAnswer(buttons, defaultButton);
 }
 
-QString CUiSeam::saveFileName(QWidget* parent, const QString& caption, const QString& dir,
-                              const QString& filter, QFileDialog::Options options)
+QString CUiSeam::openFileName(QWidget*, const QString&, const QString&, const QString&, int)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr, options);
+    return QString();
 }
 
-QString CUiSeam::existingDirectory(QWidget* parent, const QString& caption, const QString& dir)
+QString CUiSeam::saveFileName(QWidget*, const QString&, const QString&, const QString&, int)
 {
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    return QString();
 }
 
-QColor CUiSeam::color(const QColor& initial, QWidget* parent, const QString& title)
+QString CUiSeam::existingDirectory(QWidget*, const QString&, const QString&)
 {
-    return QColorDialog::getColor(initial, parent, title);
+    return QString();
 }
 
-QFont CUiSeam::font(bool* ok, const QFont& initial, QWidget* parent, const QString& title)
+QColor CUiSeam::color(const QColor&, QWidget*, const QString&)
 {
-    return QFontDialog::getFont(ok, initial, parent, title);
+    return QColor();
 }
 
-int CUiSeam::execDialog(QDialog* dialog)
+QFont CUiSeam::font(bool* ok, const QFont& initial, QWidget*, const QString&)
 {
-    return dialog ? dialog->exec() : QDialog::Rejected;
+    if (ok)
+        *ok = false;
+    return initial;
+}
+
+int CUiSeam::execDialog(QDialog*)
+{
+    return Rejected;
 }
 
 CUiSeam* CUiSeam::instance()
@@ -64,9 +73,8 @@ void CUiSeam::install(CUiSeam* seam)
     g_seam = seam;
 }
 
-int ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                const QString& text, QMessageBox::StandardButtons buttons,
-                QMessageBox::StandardButton defaultButton)
+int ShowMessage(QWidget* parent, int icon, const QString& title, const QString& text,
+                int buttons, int defaultButton)
 {
     return CUiSeam::instance()->message(parent, icon, title, text, buttons, defaultButton);
 }

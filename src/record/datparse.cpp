@@ -113,6 +113,8 @@ bool DatLineReader::fill()
         const int kept = m_end - m_begin;
         if (kept > 0)
             std::memmove(m_buffer.data(), m_buffer.constData() + m_begin, size_t(kept));
+        m_lf = m_lf >= m_begin ? m_lf - m_begin : -1;
+        m_noLfBefore = qMax(0, m_noLfBefore - m_begin);
         m_end = kept;
         m_begin = 0;
     }
@@ -131,21 +133,42 @@ bool DatLineReader::next(const char*& begin, const char*& end)
 {
     for (;;) {
         const char* base = m_buffer.constData();
-        const char* from = base + m_begin + m_scanned;
-        const void* lf = m_end > m_begin + m_scanned
-            ? std::memchr(from, '\n', size_t(m_end - m_begin - m_scanned))
-            : nullptr;
-        if (lf) {
+        const char* const stop = base + m_end;
+        const int from = m_begin + m_scanned;
+        // The next LF, found once per stretch of the buffer, so that a file
+        // of lone CRs is not searched to its end for every line.
+        if (m_lf < from) {
+            const int start = qMax(from, m_noLfBefore);
+            const void* lf = std::memchr(base + start, '\n', size_t(m_end - start));
+            m_lf = lf ? int(static_cast<const char*>(lf) - base) : -1;
+            m_noLfBefore = lf ? m_lf : m_end;
+        }
+        // A CR before it ends the line first: a lone CR, or the CR of CR LF.
+        const char* limit = m_lf >= 0 ? base + m_lf : stop;
+        const void* cr = std::memchr(base + from, '\r', size_t(limit - (base + from)));
+        const char* eol = cr ? static_cast<const char*>(cr) : (m_lf >= 0 ? base + m_lf : nullptr);
+        // A CR as the last byte read may be the first half of a CR LF.
+        const bool pendingCr = eol && *eol == '\r' && eol + 1 == stop && !m_atEnd;
+        if (eol && !pendingCr) {
             begin = base + m_begin;
-            end = static_cast<const char*>(lf);
-            m_begin = int(end - base) + 1;
+            end = eol;
+            const char* next = eol + 1;
+            if (*eol == '\r' && next < stop && *next == '\n')
+                ++next;
+            m_begin = int(next - base);
             m_scanned = 0;
             return true;
         }
-        m_scanned = m_end - m_begin;
+        m_scanned = int((eol ? eol : stop) - base) - m_begin;
         if (m_atEnd || m_tooLong) {
             begin = base + m_begin;
-            end = base + m_end;
+            end = stop;
+            // A DOS end-of-file mark (SUB bytes) ends the data; the field
+            // before it keeps its value.
+            if (m_atEnd) {
+                while (end > begin && end[-1] == '\x1a')
+                    --end;
+            }
             m_begin = m_end;
             m_scanned = 0;
             return begin != end && !m_tooLong;
@@ -244,15 +267,43 @@ qint64 PhysicalMemory()
     return std::numeric_limits<qint64>::max();
 }
 
+qint64 g_memoryLimit = 0;
+
+// Series of doubles per analogue channel that the preparation sizes to the
+// samples: real and imaginary part, magnitude, angle and the extra series.
+constexpr double kPhasorSeries = 5;
+
 } // namespace
+
+qint64 RecordHeldBytes(qint64 samples, qint64 analogs, qint64 digitals)
+{
+    const double n = double(qMax<qint64>(0, samples));
+    const double perAnalog = n * sizeof(int)               // raw values
+        + std::ceil(n / 8)                                 // validity bits
+        + kPhasorSeries * n * sizeof(double);              // phasor series
+    const double perDigital = n;                           // one state byte
+    const double times = 2 * n * sizeof(qint64);           // stamps and ms times
+    const double bytes = double(qMax<qint64>(0, analogs)) * perAnalog
+        + double(qMax<qint64>(0, digitals)) * perDigital + times;
+    return bytes >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(bytes);
+}
+
+qint64 RecordMemoryLimit()
+{
+    return g_memoryLimit > 0 ? g_memoryLimit : PhysicalMemory();
+}
+
+void SetRecordMemoryLimit(qint64 bytes)
+{
+    g_memoryLimit = qMax<qint64>(0, bytes);
+}
 
 bool DatFitsInMemory(qint64 samples, qint64 analogs, qint64 digitals)
 {
     const qint64 maxElements = (qint64(std::numeric_limits<int>::max()) - 64) / qint64(sizeof(double));
     if (samples > maxElements)
         return false;
-    const double bytes = double(samples) * (double(analogs) * (4.0 + 0.125 + 5 * 8.0) + double(digitals) + 16.0);
-    return bytes <= double(PhysicalMemory());
+    return RecordHeldBytes(samples, analogs, digitals) <= RecordMemoryLimit();
 }
 
 void DecodeHeaderlessRecords(const uchar* records, qint64 count, const HeaderlessLayout& layout,
@@ -290,4 +341,16 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
                 out[r] = char((*p >> shift) & 1);
         }
     }
+}
+
+qint64 ReadFully(QIODevice& file, char* data, qint64 size)
+{
+    qint64 total = 0;
+    while (total < size) {
+        const qint64 got = file.read(data + total, size - total);
+        if (got <= 0)
+            break;
+        total += got;
+    }
+    return total;
 }

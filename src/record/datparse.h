@@ -9,6 +9,8 @@
 
 class QIODevice;
 
+class QIODevice;
+
 // Pure helpers of the data file reader and writer. They work on bytes, so
 // that a data file of hundreds of megabytes is never turned into text.
 
@@ -25,15 +27,16 @@ qint64 DatFieldToInt64(const char* begin, const char* end);
 // of fields (1 for an empty line).
 int SplitDatFields(const char* begin, const char* end, std::vector<const char*>& fieldStarts);
 
-// Reads a device line by line in large blocks. A line is handed out without
-// its LF (a CR before it stays; the field parser treats it as a blank).
+// Reads a device line by line in large blocks. A line ends at LF, CR LF or a
+// lone CR and is handed out without its line end. SUB bytes (0x1A) at the
+// very end of the device, a DOS end-of-file mark, are not part of the data.
 class DatLineReader
 {
 public:
     explicit DatLineReader(QIODevice* device, int blockSize = 4 << 20);
 
     // The next line. At the end of the file, an empty line and false; a last
-    // line without LF is still a line. A line longer than maxLineLength also
+    // line without a line end is still a line. A line longer than maxLineLength also
     // yields false (and the bytes read so far); lineTooLong() then tells.
     bool next(const char*& begin, const char*& end);
     bool lineTooLong() const { return m_tooLong; }
@@ -47,7 +50,9 @@ private:
     QByteArray m_buffer;
     int m_begin = 0;   // first byte not yet handed out
     int m_end = 0;     // one past the last byte read
-    int m_scanned = 0; // bytes after m_begin known to hold no LF
+    int m_scanned = 0; // bytes after m_begin known to hold no line end
+    int m_lf = -1;         // offset of the next LF, -1 when none is known
+    int m_noLfBefore = 0;  // no LF from m_begin up to this offset
     bool m_atEnd = false;
     bool m_tooLong = false;
 };
@@ -106,10 +111,20 @@ void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
 bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
                          QVector<double>& rates, QVector<int>& counts);
 
-// Whether a record of this size can be held once read and prepared: per
-// sample a raw value, a validity bit and five phasor series per analogue
-// channel, a byte per status channel and two 64-bit times; and every
-// per-sample array within what one container can hold.
+// Bytes a record of this size holds once it is read and prepared: per
+// analogue channel its raw values, validity bits and phasor series, per
+// status channel its states, and the two per-sample time arrays. Whatever
+// the loading or the preparation comes to hold per sample is counted here,
+// so that every guard below sees it.
+qint64 RecordHeldBytes(qint64 samples, qint64 analogs, qint64 digitals);
+
+// The most bytes a record may hold: the machine's physical memory, unless
+// set otherwise (a value of 0 or below restores it).
+qint64 RecordMemoryLimit();
+void SetRecordMemoryLimit(qint64 bytes);
+
+// Whether a record of this size can be held: RecordHeldBytes within the
+// limit, and every per-sample array within what one container can hold.
 bool DatFitsInMemory(qint64 samples, qint64 analogs, qint64 digitals);
 
 // Bytes of one headerless binary record: the 16-bit analogue values and the
@@ -141,5 +156,9 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
 // A double turned into a 64-bit integer by dropping its fraction, held
 // inside the range (NaN gives 0).
 qint64 DatTruncToInt64(double value);
+
+// Reads up to size bytes, in as many reads as the device needs; fewer only
+// at the end of the file (or on a read error).
+qint64 ReadFully(QIODevice& file, char* data, qint64 size);
 
 #endif // DATPARSE_H

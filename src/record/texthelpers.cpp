@@ -1,10 +1,8 @@
 #include "texthelpers.h"
 
 #include <QIODevice>
-#include <QPalette>
 #include <QTextCodec>
 #include <QTextStream>
-#include <QWidget>
 #include <cmath>
 
 namespace {
@@ -47,6 +45,20 @@ bool SelectTextCodec(QTextStream& stream)
     // Back to the first byte, with the stream's buffers dropped.
     stream.seek(0);
     return chosen != nullptr;
+}
+
+QByteArray NormalizeTextBytes(QByteArray bytes)
+{
+    int size = bytes.size();
+    while (size > 0 && bytes.at(size - 1) == '\x1a')
+        --size;
+    bytes.truncate(size);
+    char* p = bytes.data();
+    for (int i = 0; i < size; ++i) {
+        if (p[i] == '\r' && (i + 1 == size || p[i + 1] != '\n'))
+            p[i] = '\n';
+    }
+    return bytes;
 }
 
 bool ReadNextLine(QTextStream& stream, QString& line, int& lineCounter)
@@ -136,37 +148,4 @@ double RoundScaleMax(double x)
     if (a <= 10.0)
         return std::floor(a) + 1.0;
     return (a / 10.0 + 1.0) * 10.0;
-}
-
-namespace {
-void SetRoleColor(QWidget* widget, QPalette::ColorRole role, const QColor& color)
-{
-    if (!widget)
-        return;
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::All, role, color);
-    widget->setPalette(palette);
-}
-} // namespace
-
-void SetBackgroundColor(QWidget* widget, const QColor& color)
-{
-    if (widget)
-        SetRoleColor(widget, widget->backgroundRole(), color);
-}
-
-void SetForegroundColor(QWidget* widget, const QColor& color)
-{
-    if (widget)
-        SetRoleColor(widget, widget->foregroundRole(), color);
-}
-
-QColor GetBackgroundColor(const QWidget* widget)
-{
-    return widget ? widget->palette().color(widget->backgroundRole()) : QColor();
-}
-
-QColor GetForegroundColor(const QWidget* widget)
-{
-    return widget ? widget->palette().color(widget->foregroundRole()) : QColor();
 }

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QTextStream;
-class QWidget;
 
 // Small stateless helpers shared by the file readers and writers.
 
@@ -15,6 +14,11 @@ class QWidget;
 // keeps its codec. Returns true when UTF-8 or GBK was chosen. The stream is
 // left at the start of its device, so the next line read is the first one.
 bool SelectTextCodec(QTextStream& stream);
+
+// The bytes of a text file as the line readers take them: a DOS end-of-file
+// mark (SUB bytes, 0x1A, at the very end) removed and every lone CR made an
+// LF, so that LF, CR LF and a lone CR all end a line.
+QByteArray NormalizeTextBytes(QByteArray bytes);
 
 // Reads lines until a non-empty one; every line read, empty or not, adds one
 // to lineCounter. False at the end of the stream.
@@ -46,11 +50,5 @@ double RoundUpPowerOfTwo(double x);
 
 // A full-scale axis value above |x|: 1 up to 1, int(a) + 1 up to 10, else a + 10.
 double RoundScaleMax(double x);
-
-// Colour of a widget's background or foreground role.
-void SetBackgroundColor(QWidget* widget, const QColor& color);
-void SetForegroundColor(QWidget* widget, const QColor& color);
-QColor GetBackgroundColor(const QWidget* widget);
-QColor GetForegroundColor(const QWidget* widget);
 
 #endif // TEXTHELPERS_H

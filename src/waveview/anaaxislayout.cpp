@@ -40,12 +40,6 @@ int HighlightedChannel(int selection, int analogCount)
     return qBound(0, selection, analogCount - 1);
 }
 
-int UsableAnalogCount(const CComtradeFile& record)
-{
-    return qBound(0, qMin(record.m_analogCount, int(record.m_analogs.size())),
-                  int(CWaveShowAttr::MaxChannels));
-}
-
 int HitRow(const CWaveShowAttr& attr, int analogCount, int p)
 {
     const QPoint point(5, p);
@@ -105,25 +99,6 @@ QVector<WaveLayout::AnalogBand> PrintedBands(const CWaveShowAttr& attr, int anal
         printed.append(band);
     }
     return printed;
-}
-
-double WheelAnaZoom(double zoom, int delta)
-{
-    if (delta > 0)
-        zoom += 0.1;
-    else if (delta < 0)
-        zoom -= 0.1;
-    return qBound(0.5, zoom, 20.0);
-}
-
-double WheelTimeZoom(double zoom, int delta)
-{
-    zoom = delta > 0 ? zoom * 2.0 : zoom / 2.0;
-    if (zoom > 16.0)
-        zoom = 16.0;
-    if (zoom * 256.0 < 8.0)
-        zoom = 0.03125;
-    return zoom;
 }
 
 double ScaleFor(double height, double range, double oldScale)

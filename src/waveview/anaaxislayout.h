@@ -37,10 +37,6 @@ QString ValueText(const CAnaChannel& channel, double position, int totalSamples,
 // record has no analogue channels.
 int HighlightedChannel(int selection, int analogCount);
 
-// The analogue channels the column can show: the count limited to the
-// channel list and 2048.
-int UsableAnalogCount(const CComtradeFile& record);
-
 // Channel whose row strictly contains the content point (5, p), the rows
 // laid out from y = 0, as high as the name row height and as wide as the
 // name column; -1 when no row does. Every row names its own channel, so
@@ -61,12 +57,6 @@ int FreeGroup(const CComtradeFile& record);
 // from y = 0; each keeps only its printed channels.
 QVector<WaveLayout::AnalogBand> PrintedBands(const CWaveShowAttr& attr, int analogCount);
 
-// Wheel arithmetic shared with the wave pane: the height factor +-0.1 by
-// the sign of the delta, limited to 0.5 .. 20; the time zoom doubled for a
-// positive delta and halved otherwise, at most 16 and 1/32 when it falls
-// below 8/256.
-double WheelAnaZoom(double zoom, int delta);
-double WheelTimeZoom(double zoom, int delta);
 
 // Height times 45 over the axis range, the scale rule of analogue channels;
 // the old scale when the range is no usable number.

@@ -21,6 +21,7 @@
 #include "cwavetoolenv.h"
 #include "paneutil.h"
 #include "wavelayout.h"
+#include "zoomrules.h"
 
 using WaveLayout::AnalogBand;
 
@@ -138,7 +139,7 @@ void CAnaAxisShow::DrawAxis(QPainter* painter, bool viewport)
     for (QRect& r : m_groupRect)
         r = QRect();
 
-    const int count = AnaAxisLayout::UsableAnalogCount(*m_pWaveFile);
+    const int count = m_pWaveFile->UsableAnalogCount();
     if (count == 0)
         return;
     const int selected = AnaAxisLayout::HighlightedChannel(attr.m_selAnalog, count);
@@ -237,7 +238,7 @@ void CAnaAxisShow::PrintAxis(QPainter* painter, const QRect& rect, QPoint offset
 {
     const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
     const int W = rect.width();
-    const int count = AnaAxisLayout::UsableAnalogCount(*m_pWaveFile);
+    const int count = m_pWaveFile->UsableAnalogCount();
     const QVector<AnalogBand> bands = AnaAxisLayout::PrintedBands(attr, count);
     int position = 0;
     for (const AnalogBand& band : bands) {
@@ -267,7 +268,7 @@ QRect CAnaAxisShow::GetPrintRect()
         return QRect();
     if (m_pWaveFile->m_rateCount <= 0)
         return QRect(0, 0, 0, 0);
-    const int count = AnaAxisLayout::UsableAnalogCount(*m_pWaveFile);
+    const int count = m_pWaveFile->UsableAnalogCount();
     const QVector<AnalogBand> bands = AnaAxisLayout::PrintedBands(m_pWaveFile->m_showAttr, count);
     const int height = bands.isEmpty() ? 0 : bands.last().bottom();
     const CWaveShow* view = View();
@@ -287,7 +288,7 @@ void CAnaAxisShow::mousePressEvent(QMouseEvent* event)
         return;
     }
     CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
-    const int count = AnaAxisLayout::UsableAnalogCount(*m_pWaveFile);
+    const int count = m_pWaveFile->UsableAnalogCount();
 
     if (event->button() == Qt::LeftButton) {
         const QVector<AnalogBand> bands = WaveLayout::AnalogBands(attr, count);
@@ -370,7 +371,7 @@ void CAnaAxisShow::mouseReleaseEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton && m_pWaveFile) {
         setCursor(m_arrowCursor);
-        const int count = AnaAxisLayout::UsableAnalogCount(*m_pWaveFile);
+        const int count = m_pWaveFile->UsableAnalogCount();
         if (m_bPressed && m_nDragChannel >= 0 && m_nDragChannel < count && m_bMoved) {
             m_bPressed = false;
             m_bMoved = false;
@@ -409,12 +410,12 @@ void CAnaAxisShow::wheelEvent(QWheelEvent* event)
     const int delta = event->angleDelta().y();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers == Qt::ShiftModifier) {
-        attr.m_zoomX = AnaAxisLayout::WheelTimeZoom(attr.m_zoomX, delta);
+        attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
         if (view)
             view->TimeAxisShow()->UpdateScrollRange();
     } else {
         if (modifiers == Qt::ControlModifier) {
-            attr.m_anaZoom = AnaAxisLayout::WheelAnaZoom(attr.m_anaZoom, delta);
+            attr.m_anaZoom = ZoomRules::WheelHeightZoom(attr.m_anaZoom, delta);
         } else {
             attr.m_anaZoom = qBound(0.5, attr.m_anaZoom, 20.0);
             if (view) {
@@ -437,7 +438,7 @@ int CAnaAxisShow::SelectedForCommand() const
     if (!m_pWaveFile)
         return -1;
     const int s = m_pWaveFile->m_showAttr.m_selAnalog;
-    if (!InRange(s) || s >= AnaAxisLayout::UsableAnalogCount(*m_pWaveFile))
+    if (!InRange(s) || s >= m_pWaveFile->UsableAnalogCount())
         return -1;
     return s;
 }

@@ -19,6 +19,7 @@
 #include "tracecolors.h"
 #include "tracegeometry.h"
 #include "wavelayout.h"
+#include "zoomrules.h"
 
 using TraceGeometry::SampleSpacing;
 using TraceGeometry::Segment;
@@ -335,22 +336,15 @@ void CAnalogueShow::wheelEvent(QWheelEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     CWaveShow* view = View();
     if (mods == Qt::ShiftModifier) {
-        attr.m_zoomX = delta > 0 ? attr.m_zoomX * 2 : attr.m_zoomX / 2;
-        attr.m_zoomX = std::min(attr.m_zoomX, 16.0);
-        if (attr.m_zoomX * 256 < 8)
-            attr.m_zoomX = 0.03125;
+        attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
         if (view)
             view->TimeAxisShow()->UpdateScrollRange();
     } else {
-        if (mods == Qt::ControlModifier) {
-            if (delta > 0)
-                attr.m_anaZoom += 0.1;
-            else if (delta < 0)
-                attr.m_anaZoom -= 0.1;
-        } else {
+        if (mods == Qt::ControlModifier)
+            attr.m_anaZoom = ZoomRules::WheelHeightZoom(attr.m_anaZoom, delta);
+        else
             m_pScrollBar->setValue(m_pScrollBar->value() - delta / 10);
-        }
-        attr.m_anaZoom = std::max(0.5, std::min(20.0, attr.m_anaZoom));
+        attr.m_anaZoom = ZoomRules::LimitWheelHeight(attr.m_anaZoom);
         UpdateScrollRange();
     }
     if (view) {
@@ -425,7 +419,7 @@ void CAnalogueShow::DrawWave(QPainter* painter)
 
     const SampleSpacing spacing(attr);
     const QVector<Segment> segments = TraceGeometry::Segments(record);
-    const int channelCount = std::min<int>(record.m_analogCount, record.m_analogs.size());
+    const int channelCount = record.UsableAnalogCount();
 
     TraceStyle style;
     style.zoom = attr.m_anaZoom;
@@ -733,7 +727,7 @@ void CAnalogueShow::PrintWaves(QPainter* painter, const QRect& clip, const QPoin
 
     const SampleSpacing spacing(attr);
     const QVector<Segment> segments = TraceGeometry::Segments(record);
-    const int channelCount = std::min<int>(record.m_analogCount, record.m_analogs.size());
+    const int channelCount = record.UsableAnalogCount();
 
     TraceStyle style;
     style.zoom = attr.m_anaZoom;

@@ -139,7 +139,7 @@ void CDgtNameShow::PrintNameList(QPainter* painter, const QRect& source, const Q
     painter->setPen(Qt::black);
 
     int R = WaveLayout::DgtRowHeight(attr);
-    const int count = qMin(m_record->m_digitalCount, int(m_record->m_digitals.size()));
+    const int count = m_record->UsableDigitalCount();
     int y = 0;
     for (int i = 0; i < qMin(count, int(CWaveShowAttr::MaxChannels)); ++i) {
         if (!StatusTrace::RowPrinted(attr, count, i))

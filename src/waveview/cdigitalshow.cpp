@@ -17,6 +17,7 @@
 #include "statustrace.h"
 #include "tracecolors.h"
 #include "wavelayout.h"
+#include "zoomrules.h"
 
 namespace {
 
@@ -355,7 +356,7 @@ void CDigitalShow::PrintStateWaves(QPainter* painter, const QRect& source, const
         painter->setPen(m_printPen);
 
     const int R = WaveLayout::DgtRowHeight(attr);
-    const int count = qMin(m_record->m_digitalCount, int(m_record->m_digitals.size()));
+    const int count = m_record->UsableDigitalCount();
     int y = 0;
     for (int i = 0; i < qMin(count, int(CWaveShowAttr::MaxChannels)); ++i) {
         if (!StatusTrace::RowPrinted(attr, count, i))
@@ -533,17 +534,17 @@ void CDigitalShow::ApplyWheel(int delta, Qt::KeyboardModifiers modifiers, bool z
     CWaveShow* view = View();
     switch (StatusTrace::ActionFor(modifiers)) {
     case StatusTrace::WheelAction::RowZoom:
-        attr.m_dgtZoom = StatusTrace::RowZoomAfterWheel(attr.m_dgtZoom, delta, zeroShrinks);
+        attr.m_dgtZoom = ZoomRules::WheelHeightZoom(attr.m_dgtZoom, delta, zeroShrinks);
         UpdateScrollRange();
         break;
     case StatusTrace::WheelAction::TimeZoom:
-        attr.m_zoomX = StatusTrace::TimeZoomAfterWheel(attr.m_zoomX, delta);
+        attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
         if (view)
             view->TimeAxisShow()->UpdateScrollRange();
         break;
     case StatusTrace::WheelAction::Scroll:
         m_scrollBar->setValue(m_scrollBar->value() - delta / 10);
-        attr.m_dgtZoom = StatusTrace::LimitRowZoom(attr.m_dgtZoom);
+        attr.m_dgtZoom = ZoomRules::LimitWheelHeight(attr.m_dgtZoom);
         UpdateScrollRange();
         break;
     }

@@ -16,6 +16,7 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
+#include "zoomrules.h"
 
 using namespace TimeScale;
 
@@ -465,7 +466,7 @@ void CTimeAxisShow::wheelEvent(QWheelEvent* event)
     }
     const QPoint angle = event->angleDelta();
     const int delta = angle.y() != 0 ? angle.y() : angle.x();
-    m_record->m_showAttr.m_zoomX = WheelZoom(m_record->m_showAttr.m_zoomX, delta);
+    m_record->m_showAttr.m_zoomX = ZoomRules::WheelTimeZoom(m_record->m_showAttr.m_zoomX, delta);
     // The scroll position stays where it was.
     UpdateScrollRange();
     RefreshView({CWaveShow::PartAnalogue, CWaveShow::PartDigital, CWaveShow::PartTimeAxis});

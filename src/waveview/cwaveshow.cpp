@@ -962,7 +962,7 @@ void CWaveShow::OnAnaAreaIn()
     const int g = attr.m_anaGroup[s];
     if (g < 0 || g >= CWaveShowAttr::MaxChannels)
         return;
-    const int count = qMin(m_pComtradeFile->m_analogCount, int(CWaveShowAttr::MaxChannels));
+    const int count = m_pComtradeFile->UsableAnalogCount();
     for (int i = 0; i < count; ++i) {
         if (attr.m_anaGroup[i] != g)
             continue;
@@ -985,7 +985,7 @@ void CWaveShow::OnAnaAreaOut()
     const int g = attr.m_anaGroup[s];
     if (g < 0 || g >= CWaveShowAttr::MaxChannels)
         return;
-    const int count = qMin(m_pComtradeFile->m_analogCount, int(CWaveShowAttr::MaxChannels));
+    const int count = m_pComtradeFile->UsableAnalogCount();
     for (int i = 0; i < count; ++i) {
         if (attr.m_anaGroup[i] != g)
             continue;

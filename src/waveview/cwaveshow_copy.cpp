@@ -1,6 +1,6 @@
 // The wave view's pictures: the selection, wave and zone copies to the
-// clipboard and the bitmap file. Every picture is composed from the print
-// pieces the panes paint off screen; nothing is grabbed from the screen.
+// clipboard and the bitmap file, each laid out as a WavePicture composition
+// of the panes' print pieces and rendered by it.
 
 #include "cwaveshow.h"
 
@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QSaveFile>
@@ -23,133 +24,12 @@
 #include "cdgtnameshow.h"
 #include "cdigitalshow.h"
 #include "copylayout.h"
-#include "ctimeaxisshow.h"
 #include "cuiseam.h"
-#include "tracegeometry.h"
+#include "wavepicture.h"
 
 namespace {
 
-using CopyLayout::FitsLimit;
-
-enum class Piece { Axis, Analog, Names, Status, Ruler };
-
-QRect PieceRect(const CWaveShow& view, Piece piece)
-{
-    switch (piece) {
-    case Piece::Axis:
-        return view.AnaAxisShow()->GetPrintRect();
-    case Piece::Analog:
-        return view.AnalogueShow()->GetPrintRect();
-    case Piece::Names:
-        return view.DgtNameShow()->GetPrintRect();
-    case Piece::Status:
-        return view.DigitalShow()->GetPrintRect();
-    case Piece::Ruler: {
-        QRect rect(0, 0, 0, 0);
-        view.TimeAxisShow()->PrintRect(rect);
-        return rect;
-    }
-    }
-    return QRect();
-}
-
-// The piece's print routine, in colour; the ruler with its base line at the
-// top of the strip (the ruler lies under the traces).
-void PaintPiece(const CWaveShow& view, Piece piece, QPainter* painter, const QRect& source,
-                const QPoint& offset)
-{
-    switch (piece) {
-    case Piece::Axis:
-        view.AnaAxisShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Analog:
-        view.AnalogueShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Names:
-        view.DgtNameShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Status:
-        view.DigitalShow()->Print(painter, source, offset, true);
-        break;
-    case Piece::Ruler:
-        view.TimeAxisShow()->PrintTimeRuler(painter, source, offset, true, false);
-        break;
-    }
-}
-
-// A white image of 32-bit pixels; null when it cannot be made (or the size
-// is empty).
-QImage WhiteImage(qint64 width, qint64 height)
-{
-    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
-        return QImage();
-    QImage image(int(width), int(height), QImage::Format_RGB32);
-    if (!image.isNull())
-        image.fill(Qt::white);
-    return image;
-}
-
-// Renders the part `source` of a piece into an image of the source's size
-// (the source's top left at the image's origin). Null when the image cannot
-// be made.
-QImage RenderSource(const CWaveShow& view, Piece piece, const QRect& source)
-{
-    QImage image = WhiteImage(source.width(), source.height());
-    if (image.isNull())
-        return image;
-    QPainter painter(&image);
-    painter.setBrush(QBrush(view.palette().color(QPalette::WindowText), Qt::SolidPattern));
-    PaintPiece(view, piece, &painter, source, -source.topLeft());
-    return image;
-}
-
-// Pixels around a trace crop that are rendered with it (see TraceCrop).
-int TraceMarginOf(const CComtradeFile& record)
-{
-    const CWaveShowAttr& attr = record.m_showAttr;
-    int widest = 0;
-    for (int j = 0; j < CWaveShowAttr::MaxChannels; ++j)
-        widest = std::max({widest, attr.m_anaLineWidth[j], attr.m_dgtLineWidth[j]});
-    const qint64 step = TraceGeometry::SampleSpacing(attr).Span(1) + 1;
-    return CopyLayout::TraceMargin(int(std::min<qint64>(step, 1 << 20)), std::min(widest, 1 << 20));
-}
-
-// A crop of a trace piece with the pixels of the full piece: the piece is
-// rendered over the crop's x range widened on both sides (so the lines that
-// come into the crop from samples outside it are drawn) and at its full
-// height (so no line is cut by an image edge the full piece does not have).
-struct TraceCrop
-{
-    Piece piece = Piece::Analog;
-    QRect crop;   // in the piece's print coordinates, inside the piece
-    QRect source; // what is rendered
-    TraceCrop() = default;
-    TraceCrop(Piece which, const QRect& pieceRect, const QRect& wanted, int margin)
-        : piece(which),
-          crop(wanted & pieceRect)
-    {
-        if (crop.isEmpty()) {
-            crop = QRect();
-            return;
-        }
-        const CopyLayout::Span range = CopyLayout::RenderedRange(crop, pieceRect, margin);
-        source = QRect(range.left, pieceRect.top(), range.width(), pieceRect.height());
-    }
-    bool IsEmpty() const { return crop.isEmpty(); }
-    bool Fits() const { return IsEmpty() || FitsLimit(source.size()); }
-    // Paints the crop with its top left at `at`; false when the rendering
-    // could not be made.
-    bool PaintAt(const CWaveShow& view, QPainter& target, const QPoint& at) const
-    {
-        if (IsEmpty())
-            return true;
-        const QImage image = RenderSource(view, piece, source);
-        if (image.isNull())
-            return false;
-        target.drawImage(at, image, crop.translated(-source.topLeft()));
-        return true;
-    }
-};
+using namespace WavePicture;
 
 void ReportTooLarge(CWaveShow* view)
 {
@@ -185,28 +65,18 @@ void CWaveShow::CopySelection()
     if (crops.degenerate)
         return;
 
-    const int margin = TraceMarginOf(*m_pComtradeFile);
-    const TraceCrop analog(Piece::Analog, g.analogPiece, crops.analog, margin);
-    const TraceCrop status(Piece::Status, g.statusPiece, crops.status, margin);
-    const QSize size = CopyLayout::StackedSize(analog.crop, status.crop);
-    if (!FitsLimit(size) || !analog.Fits() || !status.Fits()) {
+    const int margin = TraceMargin(*this);
+    const QRect analog = TraceCrop(g.analogPiece, crops.analog);
+    const QRect status = TraceCrop(g.statusPiece, crops.status);
+    Composition composition;
+    composition.size = CopyLayout::StackedSize(analog, status);
+    composition.AddTraceCrop(Piece::Analog, g.analogPiece, analog, margin, QPoint(0, 0));
+    composition.AddTraceCrop(Piece::Status, g.statusPiece, status, margin,
+                             QPoint(0, analog.height()));
+    QImage picture;
+    if (!Render(*this, composition, Options(), picture)) {
         ReportTooLarge(this);
         return;
-    }
-    QImage picture = WhiteImage(size.width(), size.height());
-    if (picture.isNull() && !size.isEmpty()) {
-        ReportTooLarge(this);
-        return;
-    }
-    if (!picture.isNull()) {
-        QPainter painter(&picture);
-        const bool painted = analog.PaintAt(*this, painter, QPoint(0, 0))
-                             && status.PaintAt(*this, painter, QPoint(0, analog.crop.height()));
-        painter.end();
-        if (!painted) {
-            ReportTooLarge(this);
-            return;
-        }
     }
     PutOnClipboard(std::move(picture));
 }
@@ -262,49 +132,27 @@ void CopyWhole(CWaveShow* view, bool zone)
     sizes.ruler = rulerPart.size();
     const CopyLayout::Placement place = CopyLayout::PlaceWaveCopy(options, sizes);
 
-    const int margin = TraceMarginOf(*record);
-    const TraceCrop analog(Piece::Analog, analogRect, place.analog ? analogPart : QRect(), margin);
-    const TraceCrop status(Piece::Status, statusRect, place.status ? statusPart : QRect(), margin);
-    const bool fits = FitsLimit(place.width, place.height) && analog.Fits() && status.Fits()
-                      && (!place.axis || FitsLimit(axisRect.size()))
-                      && (!place.names || FitsLimit(namesRect.size()))
-                      && (!place.ruler || FitsLimit(rulerPart.size()));
-    if (!fits) {
+    Composition composition;
+    composition.size = QSize(place.width, place.height);
+    if (place.axis)
+        composition.AddWhole(Piece::Axis, axisRect, place.axisAt);
+    if (place.names)
+        composition.AddWhole(Piece::Names, namesRect, place.namesAt);
+    if (place.ruler)
+        composition.AddWhole(Piece::Ruler, rulerPart, place.rulerAt);
+    // A crop starts where its part starts; a zone reaching past the record's
+    // end leaves its last column white.
+    const int margin = TraceMargin(*view);
+    const QRect analog = TraceCrop(analogRect, place.analog ? analogPart : QRect());
+    const QRect status = TraceCrop(statusRect, place.status ? statusPart : QRect());
+    composition.AddTraceCrop(Piece::Analog, analogRect, analog, margin,
+                             place.analogAt + QPoint(analog.left() - analogPart.left(), 0));
+    composition.AddTraceCrop(Piece::Status, statusRect, status, margin,
+                             place.statusAt + QPoint(status.left() - statusPart.left(), 0));
+    QImage picture;
+    if (!Render(*view, composition, Options(), picture)) {
         ReportTooLarge(view);
         return;
-    }
-    QImage picture = WhiteImage(place.width, place.height);
-    if (picture.isNull() && place.width > 0 && place.height > 0) {
-        ReportTooLarge(view);
-        return;
-    }
-    if (!picture.isNull()) {
-        QPainter painter(&picture);
-        bool painted = true;
-        auto whole = [&](bool included, Piece piece, const QRect& source, const QPoint& at) {
-            if (!painted || !included || source.isEmpty())
-                return;
-            const QImage image = RenderSource(*view, piece, source);
-            if (image.isNull())
-                painted = false;
-            else
-                painter.drawImage(at, image);
-        };
-        whole(place.axis, Piece::Axis, axisRect, place.axisAt);
-        whole(place.names, Piece::Names, namesRect, place.namesAt);
-        whole(place.ruler, Piece::Ruler, rulerPart, place.rulerAt);
-        // A crop starts where its part starts; a zone reaching past the
-        // record's end leaves its last column white.
-        painted = painted
-                  && analog.PaintAt(*view, painter,
-                                    place.analogAt + QPoint(analog.crop.left() - analogPart.left(), 0))
-                  && status.PaintAt(*view, painter,
-                                    place.statusAt + QPoint(status.crop.left() - statusPart.left(), 0));
-        painter.end();
-        if (!painted) {
-            ReportTooLarge(view);
-            return;
-        }
     }
     PutOnClipboard(std::move(picture));
 }
@@ -341,60 +189,35 @@ void CWaveShow::SaveAsBitmap()
     const CopyLayout::BitmapPlacement place =
         CopyLayout::PlaceBitmap(m_nameWidth, analogRect.height(), statusRect.height(), span.width);
 
-    const int margin = TraceMarginOf(*record);
     auto spanOf = [&](const QRect& r) { return QRect(span.left, r.top(), span.width, r.height()); };
-    const TraceCrop analog(Piece::Analog, analogRect, spanOf(analogRect), margin);
-    const TraceCrop status(Piece::Status, statusRect, spanOf(statusRect), margin);
+    Composition composition;
+    composition.size = QSize(place.width, place.height);
+    // The name columns without their two rightmost pixel columns.
+    if (!axisRect.isEmpty())
+        composition.pieces.append({Piece::Axis, axisRect,
+                                   QRect(axisRect.topLeft(), QSize(place.nameCopyWidth, axisRect.height())),
+                                   QPoint(0, 0)});
+    if (!namesRect.isEmpty())
+        composition.pieces.append({Piece::Names, namesRect,
+                                   QRect(namesRect.topLeft(), QSize(place.nameCopyWidth, namesRect.height())),
+                                   place.namesAt});
     const QRect rulerPart = spanOf(rulerRect) & rulerRect;
-    const bool fits = FitsLimit(place.width, place.height) && analog.Fits() && status.Fits()
-                      && FitsLimit(axisRect.size()) && FitsLimit(namesRect.size())
-                      && FitsLimit(rulerPart.size());
-    if (!fits) {
+    composition.AddWhole(Piece::Ruler, rulerPart,
+                         place.rulerAt + QPoint(rulerPart.left() - span.left, 0));
+    const int margin = TraceMargin(*this);
+    const QRect analog = TraceCrop(analogRect, spanOf(analogRect));
+    const QRect status = TraceCrop(statusRect, spanOf(statusRect));
+    composition.AddTraceCrop(Piece::Analog, analogRect, analog, margin,
+                             place.analogAt + QPoint(analog.left() - span.left, 0));
+    composition.AddTraceCrop(Piece::Status, statusRect, status, margin,
+                             place.statusAt + QPoint(status.left() - span.left, 0));
+    // The line between the name columns and the traces reaches 5 pixels
+    // into the ruler's row.
+    composition.lines.append(place.separator);
+    QImage picture;
+    if (!Render(*this, composition, Options(), picture)) {
         ReportTooLarge(this);
         return;
-    }
-    QImage picture = WhiteImage(place.width, place.height);
-    if (picture.isNull() && place.width > 0 && place.height > 0) {
-        ReportTooLarge(this);
-        return;
-    }
-    if (!picture.isNull()) {
-        QPainter painter(&picture);
-        bool painted = true;
-        // The name columns without their two rightmost pixel columns.
-        for (const auto& name : {std::make_pair(Piece::Axis, axisRect),
-                                 std::make_pair(Piece::Names, namesRect)}) {
-            if (!painted || name.second.isEmpty())
-                continue;
-            const QImage image = RenderSource(*this, name.first, name.second);
-            if (image.isNull()) {
-                painted = false;
-                continue;
-            }
-            const QPoint at = name.first == Piece::Axis ? QPoint(0, 0) : place.namesAt;
-            painter.drawImage(at, image, QRect(0, 0, place.nameCopyWidth, image.height()));
-        }
-        if (painted && !rulerPart.isEmpty()) {
-            const QImage ruler = RenderSource(*this, Piece::Ruler, rulerPart);
-            if (ruler.isNull())
-                painted = false;
-            else
-                painter.drawImage(place.rulerAt + QPoint(rulerPart.left() - span.left, 0), ruler);
-        }
-        painted = painted
-                  && analog.PaintAt(*this, painter,
-                                    place.analogAt + QPoint(analog.crop.left() - span.left, 0))
-                  && status.PaintAt(*this, painter,
-                                    place.statusAt + QPoint(status.crop.left() - span.left, 0));
-        // The line between the name columns and the traces reaches 5 pixels
-        // into the ruler's row.
-        painter.setPen(QPen(QColor(0, 0, 0, 255), 1));
-        painter.drawLine(place.separator);
-        painter.end();
-        if (!painted) {
-            ReportTooLarge(this);
-            return;
-        }
     }
 
     // The dialog starts in the program's folder with no name filled in.

@@ -27,7 +27,7 @@ void PreparePane(QWidget* pane, const QColor& fill)
 
 QVector<bool> OperatedFlags(const CComtradeFile& record)
 {
-    const int count = qMax(0, qMin(record.m_digitalCount, int(record.m_digitals.size())));
+    const int count = record.UsableDigitalCount();
     QVector<bool> flags(count);
     for (int i = 0; i < count; ++i)
         flags[i] = record.m_digitals.at(i).m_operated;
@@ -36,7 +36,7 @@ QVector<bool> OperatedFlags(const CComtradeFile& record)
 
 QStringList AnalogNames(const CComtradeFile& record)
 {
-    const int count = qMax(0, qMin(record.m_analogCount, int(record.m_analogs.size())));
+    const int count = record.UsableAnalogCount();
     QStringList names;
     names.reserve(count);
     for (int i = 0; i < count; ++i)

@@ -14,14 +14,6 @@ namespace StatusTrace {
 namespace {
 
 constexpr int kMaxChannels = CWaveShowAttr::MaxChannels;
-// Below this time zoom samples are placed by truncating their scaled index.
-constexpr double kFullZoom = 0.99999;
-// Least and largest status height factor the wheel allows.
-constexpr double kMinRowZoom = 0.5;
-constexpr double kMaxRowZoom = 20.0;
-// Largest and least time zoom the wheel allows.
-constexpr double kMaxTimeZoom = 16.0;
-constexpr double kMinTimeZoom = 0.03125;
 
 // Joins horizontal segments on one y into runs: a segment that starts at or
 // next to the run's end extends it, any other starts a new run.
@@ -83,28 +75,23 @@ int PrintedRowCount(const CWaveShowAttr& attr, int digitalCount)
 TimeAxis Axis(const CComtradeFile& record)
 {
     TimeAxis axis;
-    const CWaveShowAttr& attr = record.m_showAttr;
-    axis.zoom = attr.m_zoomX;
-    axis.fullZoom = attr.m_zoomX >= kFullZoom;
-    // As the record places samples: one pixel per sample at the least.
-    axis.step = axis.fullZoom ? std::max<qint64>(1, Trunc64(attr.m_sampleWidth * attr.m_zoomX + 0.5))
-                              : std::max<qint64>(1, Trunc64(attr.m_sampleWidth + 0.5));
+    const TimeBase time = record.Time();
+    const PixelRule& rule = time.Rule();
+    axis.zoom = rule.Zoom();
+    axis.fullZoom = rule.FullZoom();
+    axis.step = rule.Step();
     if (std::isnan(axis.zoom))
         axis.zoom = 0.0; // as the record, which places every sample at 0
-    auto pixels = [&axis](qint64 n) -> qint64 {
-        if (axis.fullZoom)
-            return n * axis.step;
-        return Trunc64(double(n) * double(axis.step) * axis.zoom);
-    };
+    auto pixels = [&rule](qint64 n) { return rule.Span(n); };
 
-    const int limit = std::max(0, std::min<int>(record.m_rateCount, CComtradeFile::MaxSegments));
+    const int limit = time.Segments();
     axis.firstSample.reserve(limit);
     axis.count.reserve(limit);
     axis.startX.reserve(limit);
     axis.endX.reserve(limit);
     qint64 before = 0;
     for (int j = 0; j < limit; ++j) {
-        const int n = j < record.m_sampleCounts.size() ? std::max(0, record.m_sampleCounts.at(j)) : 0;
+        const int n = int(time.CountOf(j));
         const qint64 start = pixels(before);
         axis.firstSample.append(before);
         axis.count.append(n);
@@ -452,32 +439,6 @@ WheelAction ActionFor(Qt::KeyboardModifiers modifiers)
     if (modifiers == Qt::ShiftModifier)
         return WheelAction::TimeZoom;
     return WheelAction::Scroll;
-}
-
-double LimitRowZoom(double zoom)
-{
-    if (!(zoom >= kMinRowZoom))
-        return kMinRowZoom;
-    return std::min(zoom, kMaxRowZoom);
-}
-
-double RowZoomAfterWheel(double zoom, int delta, bool zeroShrinks)
-{
-    if (delta > 0)
-        zoom += 0.1;
-    else if (delta < 0 || zeroShrinks)
-        zoom -= 0.1;
-    return LimitRowZoom(zoom);
-}
-
-double TimeZoomAfterWheel(double zoom, int delta)
-{
-    zoom = delta < 1 ? zoom / 2.0 : zoom * 2.0;
-    if (zoom > kMaxTimeZoom)
-        zoom = kMaxTimeZoom;
-    if (!(zoom * 256.0 >= 8.0))
-        zoom = kMinTimeZoom;
-    return zoom;
 }
 
 } // namespace StatusTrace

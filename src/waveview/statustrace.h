@@ -149,15 +149,7 @@ enum class WheelAction { RowZoom, TimeZoom, Scroll };
 // else (also both together) scrolls.
 WheelAction ActionFor(Qt::KeyboardModifiers modifiers);
 
-// Status height factor after a Control turn, limited to 0.5 .. 20. With
-// zeroShrinks a delta of 0 counts as a turn down (the status pane); without
-// it a delta of 0 leaves the factor (the name column).
-double RowZoomAfterWheel(double zoom, int delta, bool zeroShrinks);
-// The height factor limited to 0.5 .. 20.
-double LimitRowZoom(double zoom);
-// Time zoom after a Shift turn: halved for a delta below 1, else doubled;
-// at most 16, and 1/32 when it fell below that.
-double TimeZoomAfterWheel(double zoom, int delta);
+// The zoom a turn gives is ZoomRules::WheelTimeZoom / WheelHeightZoom.
 
 } // namespace StatusTrace
 

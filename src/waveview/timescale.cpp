@@ -205,16 +205,6 @@ QVector<Tick> CollectTicks(const TickRequest& request)
     return ticks;
 }
 
-double WheelZoom(double zoom, int delta)
-{
-    double z = delta > 0 ? zoom * 2.0 : zoom / 2.0;
-    if (z > 16.0)
-        z = 16.0;
-    if (!(z * 256.0 >= 8.0))
-        z = 0.03125;
-    return z;
-}
-
 int ScrollRangeMax(int totalWidth, int rulerWidth)
 {
     return int(qBound<qint64>(INT_MIN, qint64(totalWidth) - rulerWidth + kScrollSlack, INT_MAX));

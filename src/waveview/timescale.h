@@ -126,10 +126,6 @@ constexpr int kScrollBarHeight = 16;
 // Extra pixels the scroll range allows past the record's last sample.
 constexpr int kScrollSlack = 50;
 
-// Time zoom after one wheel step: doubled for a positive delta, halved
-// otherwise (a delta of 0 halves), kept within 1/32 .. 16.
-double WheelZoom(double zoom, int delta);
-
 // Largest scroll value: the record's pixel width minus the ruler's width
 // plus the slack. Negative when the record is much narrower than the ruler.
 int ScrollRangeMax(int totalWidth, int rulerWidth);

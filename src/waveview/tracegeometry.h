@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include "timebase.h"
+
 class CComtradeFile;
 class CWaveShowAttr;
 
@@ -14,34 +16,15 @@ class CWaveShowAttr;
 // sample of a segment is computed from the pixel range (the inverse of the
 // sample-to-x rule), never found by walking from the segment's start.
 //
-// The rule is the record's own (CComtradeFile::SampleToX): at time zoom
-// 0.99999 and above every sample is s = trunc(width x zoom + 0.5) pixels
-// (at least 1) from the one before; below it a run of n samples spans
-// trunc(n x base x zoom) pixels, base = trunc(width + 0.5) (at least 1).
+// The rule is the record's own time base (PixelRule, TimeBase).
 namespace TraceGeometry {
 
-constexpr double kFullZoom = 0.99999;
-
-class SampleSpacing
+// The pixel rule at a display block's sample width and time zoom.
+class SampleSpacing : public PixelRule
 {
 public:
-    SampleSpacing(double sampleWidth, double zoomX);
+    using PixelRule::PixelRule;
     explicit SampleSpacing(const CWaveShowAttr& attr);
-
-    // Pixels that n samples take: x of local sample n from its segment's
-    // first sample.
-    qint64 Span(qint64 n) const;
-    // Least n >= 0 with Span(n) >= localX.
-    qint64 FirstAtOrAfter(qint64 localX) const;
-    // Greatest n >= 0 with Span(n) <= localX; -1 when localX < 0.
-    qint64 LastAtOrBefore(qint64 localX) const;
-
-    bool FullZoom() const { return m_full; }
-
-private:
-    bool m_full;
-    qint64 m_step; // full zoom: pixels per sample; below: the base
-    double m_zoom;
 };
 
 // One rate segment as the traces see it.

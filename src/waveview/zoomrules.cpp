@@ -1,5 +1,7 @@
 #include "zoomrules.h"
 
+#include <algorithm>
+
 #include <QtGlobal>
 #include <cmath>
 
@@ -29,6 +31,32 @@ double ZoomInDgt(double zoom)
 double ZoomOutHeight(double zoom)
 {
     return qMax(zoom - kHeightZoomStep, kMinHeightZoom);
+}
+
+double WheelTimeZoom(double zoom, int delta)
+{
+    zoom = delta > 0 ? zoom * 2.0 : zoom / 2.0;
+    if (zoom > kMaxTimeZoom)
+        zoom = kMaxTimeZoom;
+    if (!(zoom >= kMinRectTimeZoom))
+        zoom = kMinRectTimeZoom;
+    return zoom;
+}
+
+double WheelHeightZoom(double zoom, int delta, bool zeroShrinks)
+{
+    if (delta > 0)
+        zoom += kHeightZoomStep;
+    else if (delta < 0 || zeroShrinks)
+        zoom -= kHeightZoomStep;
+    return LimitWheelHeight(zoom);
+}
+
+double LimitWheelHeight(double zoom)
+{
+    if (!(zoom >= kMinHeightZoom))
+        return kMinHeightZoom;
+    return std::min(zoom, kMaxAnaZoom);
 }
 
 double FitZoom(int samples, double sampleWidth, int paneWidth, double current)

@@ -32,6 +32,18 @@ double ZoomInAna(double zoom);
 double ZoomInDgt(double zoom);
 double ZoomOutHeight(double zoom);
 
+// The mouse wheel over any pane. Time zoom after one turn: doubled for a
+// positive delta, halved otherwise (a delta of 0 halves); at most 16, and
+// 1/32 when it falls below that (or is not a number).
+double WheelTimeZoom(double zoom, int delta);
+// Height factor after one turn: +0.1 for a positive delta, -0.1 for a
+// negative one; with zeroShrinks a delta of 0 counts as a turn down, without
+// it a delta of 0 leaves the factor. Limited by LimitWheelHeight.
+double WheelHeightZoom(double zoom, int delta, bool zeroShrinks = false);
+// A height factor kept within 0.5 .. 20 (0.5 for a value that is not a
+// number).
+double LimitWheelHeight(double zoom);
+
 // The time zoom that fits n samples of the given width into a pane:
 // a = paneWidth - 80 and b = n x sampleWidth; 1 / trunc(1.2 b / a + 0.5)
 // when the record is at least as wide as a, else trunc((a / b + 0.5) x 0.8).

@@ -211,8 +211,8 @@ private slots:
         QTest::addColumn<QString>("text"); // with {opened} and {dat} for those paths
         QTest::newRow("channel counts") << recordCfg("\n3,2A,2D") << true
                                         << "Config File, Line 3, Channel Count Error";
-        QTest::newRow("empty configuration, no text of its own")
-            << QByteArray() << true << "Data File Open Failed{opened}";
+        QTest::newRow("empty configuration")
+            << QByteArray() << true << "Config File, Line 1, Unexpected End of File";
         QTest::newRow("no data file") << recordCfg("3,2A,1D") << false
                                       << "Data File Open Failed{dat}";
     }

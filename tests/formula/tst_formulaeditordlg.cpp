@@ -14,9 +14,11 @@
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "formulaeditordlg.h"
+#include "formulatestsupport.h"
 #include "quilltest.h"
 
 namespace {
@@ -424,7 +426,8 @@ private slots:
     }
 
     // Each line gives one line in the view, built from its name and the
-    // result text that the evaluation left for it.
+    // result text that the evaluation left for it; an empty line has no
+    // value and is noted as such.
     void computeLines()
     {
         auto dialog = Editor();
@@ -436,16 +439,292 @@ private slots:
         QVERIFY(dialog->m_computed);
         QCOMPARE(dialog->m_channelFormulaCount, 0);
         QCOMPARE(dialog->m_varNames, (QStringList{"Y", " ", " "}));
-        const QStringList results = dialog->m_resultTexts;
-        QCOMPARE(results.size(), 3);
+        QCOMPARE(dialog->m_resultTexts, (QStringList{"3", " ", "6"}));
         QCOMPARE(dialog->textBrowser->toPlainText(),
-                 "Output:Y = 1 + 2Result:Y = " + results.at(0) + "\n"
-                 "Output:Result:" + results.at(1) + "\n"
-                 "Output:2*3Result:" + results.at(2) + "\n");
+                 QStringLiteral("Output:Y = 1 + 2Result:Y = 3\n"
+                                "Output:Result: \n"
+                                "Warning: The Formula can not be calculated!\n"
+                                "Output:2*3Result:6\n"));
         // Every line starts from a list reset to blanks.
         const FORMULATOKEN& last = dialog->m_postfix[FormulaEditorDlg::TokenCount - 1];
         QCOMPARE(last.m_text, QStringLiteral(" "));
         QCOMPARE(last.m_name, QStringLiteral(" "));
+    }
+
+    // Results of single lines through the compute slot; a line that cannot
+    // be calculated keeps the blank result and is noted.
+    void computeResults_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("result");
+        // 1/3 rounds to 0.333333 before it is multiplied.
+        QTest::newRow("rounded steps") << "1/3×3" << "0.999999";
+        QTest::newRow("PI") << "PI" << QString::number(M_PI, 'g', 6);
+        QTest::newRow("SQRT2") << "SQRT2" << QString::number(std::sqrt(2.0), 'g', 6);
+        // 99^4 = 96059601
+        QTest::newRow("power") << "99^4" << "9.60596e+07";
+        QTest::newRow("built complex") << "complex(1,2)" << "1 + j2";
+        QTest::newRow("complex plus one") << "complex(1,2)+1" << "2 +j2";
+        // (1 + 2j)(3 + 4j) = (3 - 8) + (4 + 6)j
+        QTest::newRow("complex product") << "complex(1,2)×complex(3,4)" << "-5 +j10";
+        // (1 + 2j)(3 - 4j) / 25 = (11 + 2j) / 25
+        QTest::newRow("complex quotient") << "complex(1,2)/complex(3,4)" << "0.44 +j0.08";
+        QTest::newRow("real part") << "complex_r(complex(1,2))" << "1";
+        QTest::newRow("imaginary part") << "complex_i(complex(1,2))" << "2";
+        // (3 + 4j) × 2 - 1
+        QTest::newRow("named complex") << "z=complex(3,4)×2-1" << "5 +j8";
+        QTest::newRow("negated complex") << "-complex(1,2)" << "-1 +j-2";
+        QTest::newRow("complex over zero") << "complex(1,1)/0" << "nan +jnan";
+        QTest::newRow("implied product") << "2(3+4)" << "14";
+        // 2 × 3.14159
+        QTest::newRow("two PI") << "2PI" << "6.28318";
+        QTest::newRow("implied product in power") << "2^3(2)" << "64";
+        QTest::newRow("power from the left") << "2^3^2" << "64";
+        QTest::newRow("minus of a power") << "-2^2" << "-4";
+        QTest::newRow("minus in brackets") << "2×(-3)" << "-6";
+        QTest::newRow("square brackets group") << "[1+2]×3" << "9";
+        QTest::newRow("curly brackets group") << "{1+2}×[3-1]" << "6";
+        QTest::newRow("atan") << "atan(1)" << QString::number(M_PI / 4, 'g', 6);
+        QTest::newRow("acot") << "acot(1)" << QString::number(M_PI / 4, 'g', 6);
+        QTest::newRow("acos") << "acos(1)" << "0";
+        QTest::newRow("sqrt of negative") << "sqrt(-1)" << "nan";
+        QTest::newRow("cosh") << "cosh(0)" << "1";
+        QTest::newRow("sinh") << "sinh(1)" << QString::number((M_E - 1 / M_E) / 2, 'g', 6);
+        QTest::newRow("tanh") << "tanh(1)"
+                              << QString::number((M_E - 1 / M_E) / (M_E + 1 / M_E), 'g', 6);
+        QTest::newRow("floor") << "floor(-2.5)" << "-3";
+        QTest::newRow("division by zero") << "1/0" << " ";
+        QTest::newRow("acos outside") << "acos(2)" << " ";
+        QTest::newRow("asin outside") << "asin(-1.5)" << " ";
+        QTest::newRow("cot of zero") << "cot(0)" << " ";
+        QTest::newRow("operand missing") << "2×-3" << " ";
+        QTest::newRow("minus after comma") << "complex(1,-2)" << " ";
+        QTest::newRow("power of complex") << "2^complex(1,1)" << " ";
+        QTest::newRow("channel in arithmetic") << "\"Ia\"+1" << " ";
+        QTest::newRow("sqrt of complex") << "sqrt(complex(3,4))" << " ";
+        QTest::newRow("seq_s") << "seq_s(\"Ia\",\"Ib\",\"Ic\",1)" << " ";
+    }
+    void computeResults()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, result);
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(line);
+        dialog->computeButtonClicked();
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(dialog->m_resultTexts, QStringList{result});
+        const QString name = dialog->m_varNames.value(0);
+        QString view = "Output:" + line + "Result:";
+        if (name != QLatin1String(" "))
+            view += name + " = ";
+        view += result + "\n";
+        if (result == QLatin1String(" "))
+            view += "Warning: The Formula can not be calculated!\n";
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
+    }
+
+    // The status of each kind of failure, from the members directly.
+    void evaluateStatus_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("one") << "1+2" << 0 << "3";
+        QTest::newRow("division by zero") << "1/0" << 1 << " ";
+        QTest::newRow("acos outside") << "acos(2)" << 2 << " ";
+        QTest::newRow("asin outside") << "asin(-1.5)" << 2 << " ";
+        QTest::newRow("cot of zero") << "cot(0)" << 4 << " ";
+        QTest::newRow("operand missing") << "2×-3" << -1 << " ";
+        QTest::newRow("minus after comma") << "complex(1,-2)" << -1 << " ";
+        QTest::newRow("power of complex") << "2^complex(1,1)" << -1 << " ";
+        QTest::newRow("channel in arithmetic") << "\"Ia\"+1" << -1 << " ";
+        QTest::newRow("sqrt of complex") << "sqrt(complex(3,4))" << -1 << " ";
+        QTest::newRow("seq_s") << "seq_s(\"Ia\",\"Ib\",\"Ic\",1)" << -1 << " ";
+        // The checker refuses these two; the evaluation alone copes.
+        QTest::newRow("unclosed bracket") << "(1+2" << 0 << "3";
+        QTest::newRow("e after digit") << "1e5" << 0 << "5";
+    }
+    void evaluateStatus()
+    {
+        QFETCH(QString, expression);
+        QFETCH(int, status);
+        QFETCH(QString, result);
+        auto dialog = Editor();
+        dialog->m_varNames = QStringList{" "};
+        dialog->m_resultText = QStringLiteral(" ");
+        dialog->ConvertToPostfix(expression);
+        QCOMPARE(dialog->EvaluatePostfix(), status);
+        QCOMPARE(dialog->m_resultText, result);
+        QVERIFY(!dialog->m_formulaTooLong);
+    }
+
+    void parseNumber()
+    {
+        QCOMPARE(FormulaEditorDlg::ParseNumber("12"), 12.0);
+        QCOMPARE(FormulaEditorDlg::ParseNumber("12.5"), 12.0 + 5 * 0.1);
+        QCOMPARE(FormulaEditorDlg::ParseNumber("."), 0.0);
+        // 1.2 is divided by ten at the second point, then 3 × 0.01 added.
+        QVERIFY(qAbs(FormulaEditorDlg::ParseNumber("1.2.3") - 0.15) < 1e-15);
+    }
+
+    // The conversion's list in the dialog, and its output names.
+    void convertMembers()
+    {
+        auto dialog = Editor();
+        dialog->m_varNames = QStringList{"a", " "};
+        dialog->m_resultTexts = QStringList{"1 + j2"};
+        dialog->ConvertToPostfix(QStringLiteral("harm_e(\"Ia\",3)+a"));
+        QCOMPARE(dialog->m_channelFormulaCount, 1);
+        QCOMPARE(dialog->m_varNames, (QStringList{"a", "Temporary Channel1"}));
+        QCOMPARE(dialog->m_outputName, QStringLiteral("Temporary Channel1"));
+        const FORMULATOKEN* list = dialog->m_postfix;
+        QCOMPARE(list[0].m_kind, 4);
+        QCOMPARE(list[0].m_name, QStringLiteral("Ia"));
+        QCOMPARE(list[1].m_value, 3.0);
+        QCOMPARE(list[2].m_function, 21);
+        QCOMPARE(list[3].m_kind, 3);
+        QCOMPARE(list[3].m_name, QStringLiteral("1 + j2"));
+        QCOMPARE(list[4].m_text, QStringLiteral("+"));
+        QCOMPARE(list[5].m_text, QStringLiteral("#"));
+        // Channels are not derived yet, so the report names the line and
+        // the sum with it cannot be calculated.
+        QCOMPARE(dialog->EvaluatePostfix(), -1);
+
+        dialog->m_varNames.append(QStringLiteral("y"));
+        dialog->ConvertToPostfix(QStringLiteral("harm_e(\"Ib\",3)"));
+        QCOMPARE(dialog->m_channelFormulaCount, 2);
+        QCOMPARE(dialog->m_varNames.last(), QStringLiteral("y"));
+        QCOMPARE(dialog->m_outputName, QStringLiteral("y"));
+        QCOMPARE(dialog->EvaluatePostfix(), 0);
+        QCOMPARE(dialog->m_resultText, QStringLiteral("Generate Channel: Name is y"));
+        QVERIFY(!dialog->m_channelMade);
+
+        // A line without a channel leaves the names and the count alone.
+        dialog->m_varNames.append(QStringLiteral(" "));
+        dialog->ConvertToPostfix(QStringLiteral("1+1"));
+        QCOMPARE(dialog->m_channelFormulaCount, 2);
+        QCOMPARE(dialog->m_varNames.last(), QStringLiteral(" "));
+        QCOMPARE(dialog->m_outputName, QStringLiteral("y"));
+    }
+
+    void outputLines_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("sum") << "Y = 1 + 2" << "Output:Y = 1 + 2Result:Y = 3\n"
+                             << QStringList{"3"};
+        QTest::newRow("division by zero")
+            << "y=1/0"
+            << "Output:y=1/0Result:y =  \nWarning: The Formula can not be calculated!\n"
+            << QStringList{" "};
+        QTest::newRow("earlier complex")
+            << "a=complex(1,2)\nb=a×2"
+            << "Output:a=complex(1,2)Result:a = 1 + j2\nOutput:b=a×2Result:b = 2 +j4\n"
+            << QStringList{"1 + j2", "2 +j4"};
+        QTest::newRow("earlier failure")
+            << "a=1/0\nb=a+1"
+            << "Output:a=1/0Result:a =  \nWarning: The Formula can not be calculated!\n"
+               "Output:b=a+1Result:b =  \nWarning: The Formula can not be calculated!\n"
+            << QStringList{" ", " "};
+    }
+    void outputLines()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, view);
+        QFETCH(QStringList, results);
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(text);
+        dialog->computeButtonClicked();
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
+        QCOMPARE(dialog->m_resultTexts, results);
+    }
+
+    // Unnamed lines that refer to a channel are numbered through the run,
+    // named ones included; the next run numbers from 1 again.
+    void temporaryNames_data()
+    {
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("results");
+        QTest::newRow("channel Ia")
+            << QStringList{"Ia"} << "y=\"Ia\"\n\"Ia\"\n1+1"
+            << QStringList{"y", "Temporary Channel2", " "} << QStringList{"Ia", "Ia", "2"};
+        // Without channels the empty pattern matches every line.
+        QTest::newRow("no channels") << QStringList{} << "1+1"
+                                     << QStringList{"Temporary Channel1"} << QStringList{"2"};
+    }
+    void temporaryNames()
+    {
+        QFETCH(QStringList, channels);
+        QFETCH(QString, text);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, results);
+        auto dialog = Editor(channels);
+        dialog->textEdit->setPlainText(text);
+        for (int run = 0; run < 2; ++run) {
+            dialog->computeButtonClicked();
+            QCOMPARE(dialog->m_varNames, names);
+            QCOMPARE(dialog->m_resultTexts, results);
+        }
+        // The view names each line as the run left it.
+        QString view;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            view += "Output:" + lines.at(i) + "Result:";
+            if (names.at(i) != QLatin1String(" "))
+                view += names.at(i) + " = ";
+            view += results.at(i) + "\n";
+        }
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
+    }
+
+    // Lines beyond the token list, the value stack or the number length
+    // are refused with the length note; just within them they compute.
+    void capacities_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("result");
+        // n ones and n - 1 pluses: 99 tokens for 50 ones.
+        QTest::newRow("99 tokens") << Sum(50) << "50";
+        QTest::newRow("101 tokens") << Sum(51) << " ";
+        QTest::newRow("49 values") << NestedSum(49) << "49";
+        QTest::newRow("50 values") << NestedSum(50) << " ";
+        QTest::newRow("19 digits") << QString(19, QLatin1Char('1')) << "1.11111e+18";
+        QTest::newRow("20 digits") << QString(20, QLatin1Char('1')) << " ";
+    }
+    void capacities()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, result);
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(line);
+        dialog->computeButtonClicked();
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(dialog->m_resultTexts, QStringList{result});
+        QString view = "Output:" + line + "Result:" + result + "\n";
+        if (result == QLatin1String(" "))
+            view += "Warning: The Formula is too long!\n";
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
+    }
+
+    // The run's own texts are translated in the editor's context.
+    void translatedTexts()
+    {
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        auto dialog = Editor();
+        dialog->textEdit->setPlainText(QStringLiteral("y=1/0\n\"Ia\"\nharm_e(\"Ia\",3)\n") + Sum(51));
+        dialog->computeButtonClicked();
+        QCoreApplication::removeTranslator(&translator);
+        const QString view = dialog->textBrowser->toPlainText();
+        QVERIFY2(view.contains("<Warning: The Formula can not be calculated!>\n"), qPrintable(view));
+        QVERIFY2(view.contains("<Result>:<Temporary Channel>1 = Ia\n"), qPrintable(view));
+        QVERIFY2(view.contains("<Temporary Channel>2 = <Generate Channel: Name is> "
+                               "<Temporary Channel>2\n"),
+                 qPrintable(view));
+        QVERIFY2(view.endsWith("<Warning: The Formula is too long!>\n"), qPrintable(view));
     }
 
     // Confirm computes once and closes only when it got past the checks.

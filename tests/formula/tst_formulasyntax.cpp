@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "formulasyntax.h"
+#include "formulatestsupport.h"
 #include "quilltest.h"
 
 using namespace FormulaSyntax;
@@ -20,20 +21,6 @@ QString Nested(int depth)
 
 const char kChannelInFunction[] = "Warning: The Variable In Function Can Not Be Channel Name!";
 const char kPowerOperands[] = "Warning: ^ Sholud have Two Operators!";
-
-// Marks every text translated in the formula editor's context.
-class MarkingTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* = nullptr,
-                      int = -1) const override
-    {
-        if (QByteArray(context) != "FormulaEditorDlg")
-            return QString();
-        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
-    }
-};
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 // The record object: defaults, copying, clearing, signals, the
 // sample / time / pixel conversions, the time base and the lookups.
@@ -12,6 +13,8 @@ class TestComtradeFile : public QObject
 {
     Q_OBJECT
 private slots:
+    // The shared test signals sit on the record as their formulas say.
+    void signalFixtures();
     void defaults();
     void assignmentSkipsMarksAndAuxPath();
     void selfAssignment();
@@ -419,7 +422,8 @@ void TestComtradeFile::conversions()
     QCOMPARE(rec->XToSample(rec->TotalWidthX() + 1), 0.0);
     QCOMPARE(rec->XToTime(rec->TotalWidthX() + 1), 0.0);
     QCOMPARE(rec->TimeToSample(451), 0);
-    QCOMPARE(rec->TimeToX(451.0), 0);
+    // A time past the end stands at the last sample, as the cursors do.
+    QCOMPARE(rec->TimeToX(451.0), expectedX(119));
 }
 
 void TestComtradeFile::partExamples()
@@ -567,7 +571,10 @@ void TestComtradeFile::timeBase()
 
         MakeTwoSegments(*rec);
         rec->m_firstSampleOffset = -50;
-        QCOMPARE(rec->SampleToAbsTime(110), expected + ExpectedTime(110));
+        // The first sample's date-time plus the time from the first sample
+        // to sample 110: its trigger-relative time less the first sample's.
+        QCOMPARE(rec->SampleToAbsTime(110), expected + ExpectedTime(110) - ExpectedTime(0));
+        QCOMPARE(rec->SampleToAbsTime(0), expected);
     } else {
         QCOMPARE(rec->m_startValue, qint64(0));
     }
@@ -740,6 +747,66 @@ void TestComtradeFile::channelLists()
     QVERIFY(DelDgtChannel(digitals, 1));
     QCOMPARE(digitals.size(), 1);
     QVERIFY(!DelDgtChannel(digitals, 1));
+}
+
+void TestComtradeFile::signalFixtures()
+{
+    // Two segments: 20 samples at 1000 Hz, then 10 at 500 Hz. Sample 25 is
+    // 20 / 1000 + 5 / 500 = 0.03 s after the first.
+    Fixture::SineChannel u;
+    u.amplitude = 100.0;
+    u.phaseDeg = 30.0;
+    u.dc = 5.0;
+    u.harmonics = {{3, 10.0, 90.0}};
+    u.a = 0.01;
+    u.b = 1.0;
+    const QVector<Fixture::RateSegment> segments = {{1000.0, 20}, {500.0, 10}};
+    QCOMPARE(Fixture::SampleSeconds(segments, 25), 0.03);
+    for (auto rounding : {Fixture::RawRounding::Nearest, Fixture::RawRounding::Truncate}) {
+        auto rec = Fixture::SineRecord({u}, segments, rounding);
+        QCOMPARE(rec->TotalSamples(), 30);
+        QCOMPARE(rec->SampleToTime(25), -20 + 20 + 10);
+        const CAnaChannel& ch = rec->m_analogs.at(0);
+        // At 0.03 s: 5 + 100 sin(2 pi 50 0.03 + 30 deg) + 10 sin(2 pi 150 0.03 + 90 deg)
+        //          = 5 + 100 sin(570 deg) + 10 sin(1710 deg) = 5 - 50 - 10.
+        const double expected = -55.0;
+        const double tolerance = rounding == Fixture::RawRounding::Nearest ? 0.005 : 0.01;
+        QUILL_COMPARE_NEAR("value of sample 25", ch.m_a * ch.m_raw.at(25) + ch.m_b, expected,
+                           tolerance + 1e-9);
+    }
+
+    // The three-phase fault: phase A faulted from sample 200 at 1000 Hz.
+    Fixture::ThreePhaseSpec spec;
+    auto fault = Fixture::ThreePhaseFault(spec);
+    QCOMPARE(fault->m_analogCount, 6);
+    // Sample 205: wt = 2 pi 50 0.205 = 20.5 pi, sin = 1 for phase A.
+    QUILL_COMPARE_NEAR("faulted UA", 0.001 * fault->m_analogs.at(0).m_raw.at(205),
+                       spec.voltage * spec.faultVoltage, 0.0005);
+    // Phase B stays healthy: sin(90 - 120 deg) = -0.5 of its peak.
+    QUILL_COMPARE_NEAR("healthy UB", 0.001 * fault->m_analogs.at(1).m_raw.at(205),
+                       -0.5 * spec.voltage, 0.0005);
+    // IA after the fault lags UA by 80 degrees: sin(90 - 80 deg).
+    QUILL_COMPARE_NEAR("faulted IA", 0.0001 * fault->m_analogs.at(3).m_raw.at(205),
+                       spec.current * spec.faultCurrent * std::sin(10.0 * Fixture::kPi / 180.0),
+                       0.00005);
+
+    // Status channels from switching samples.
+    Fixture::AddStatusChannels(*fault, {{10, 20}, {}, {399, 500}});
+    QCOMPARE(fault->m_digitalCount, 3);
+    const QByteArray& s1 = fault->m_digitals.at(0).m_values;
+    QCOMPARE(int(s1.at(9)), 0);
+    QCOMPARE(int(s1.at(10)), 1);
+    QCOMPARE(int(s1.at(19)), 1);
+    QCOMPARE(int(s1.at(20)), 0);
+    QVERIFY(fault->m_digitals.at(0).m_operated);
+    QVERIFY(!fault->m_digitals.at(1).m_operated);
+    QCOMPARE(int(fault->m_digitals.at(2).m_values.at(399)), 1);
+
+    // The comparison names the quantity and prints the three numbers.
+    QByteArray message;
+    QVERIFY(!Fixture::Near("angle", 10.0, 12.5, 1.0, &message));
+    QCOMPARE(message, QByteArray("angle: expected 12.5, actual 10, tolerance 1"));
+    QCOMPARE(Fixture::AngleDiff(-179.0, 179.0), 2.0);
 }
 
 QUILL_TEST_MAIN(TestComtradeFile)

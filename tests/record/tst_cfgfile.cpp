@@ -154,9 +154,14 @@ void TestCfgFile::failures_data()
         << QByteArray("S,1\n2049,2049A,0D\n") << line.arg(2) + "Channel Count Over Limited(2048A,2048D)!";
     QTest::newRow("2049 status")
         << QByteArray("S,1\n2049,0A,2049D\n") << line.arg(2) + "Channel Count Over Limited(2048A,2048D)!";
+    // The 2013 layout's types are named; any other text is a format error.
+    const QByteArray beforeType =
+        "S,1\n1,1A,0D\n1,x\n50\n1\n1000,10\n01/02/20,10:00:00.000\n\n01/02/20,10:00:00.000\n";
     QTest::newRow("file type FLOAT32")
-        << QByteArray("S,1\n1,1A,0D\n1,x\n50\n1\n1000,10\n01/02/20,10:00:00.000\n\n01/02/20,10:00:00.000\nFLOAT32\n")
-        << line.arg(10) + "Format Error!";
+        << beforeType + "FLOAT32\n" << line.arg(10) + "unsupported data file type FLOAT32";
+    QTest::newRow("file type BINARY32")
+        << beforeType + " binary32 \n" << line.arg(10) + "unsupported data file type binary32";
+    QTest::newRow("file type TEXT") << beforeType + "TEXT\n" << line.arg(10) + "Format Error!";
     QTest::newRow("end sample beyond int")
         << withTail("S,1\n1,1A\n1,x\n").replace("1000,10", "1000,2147483648")
         << line.arg(6) + "Sample Count Error";
@@ -173,28 +178,37 @@ void TestCfgFile::failures_data()
         << line.arg(7) + "Sample Count Error";
     QTest::newRow("time-stamp count beyond int")
         << QByteArray("S,1\n1,1A\n1,x\n50\n0\n0,3000000000\n") << line.arg(6) + "Sample Count Error";
-    // Failures that leave no text.
-    QTest::newRow("empty file") << QByteArray() << QString();
-    QTest::newRow("only empty lines") << QByteArray("\n\n\r\n") << QString();
-    QTest::newRow("station without id") << QByteArray("S\n1,1A,0D\n") << QString();
-    QTest::newRow("ends after station") << QByteArray("S,1,1999\n") << QString();
-    QTest::newRow("ends in analogue lines") << QByteArray("S,1\n2,2A,0D\n1,a\n") << QString();
-    QTest::newRow("ends in status lines") << QByteArray("S,1\n2,0A,2D\n1,a\n") << QString();
-    QTest::newRow("ends before frequency") << QByteArray(kTwoChannels) << QString();
-    QTest::newRow("ends before rate count") << kTwoChannels + "50\n" << QString();
-    QTest::newRow("ends in rate lines") << kTwoChannels + "50\n2\n1000,10\n" << QString();
-    QTest::newRow("10001 rates") << kTwoChannels + "50\n10001\n" << QString();
-    QTest::newRow("rate 0") << kTwoChannels + "50\n1\n0,10\n" << QString();
-    QTest::newRow("rate negative") << kTwoChannels + "50\n1\n-1200,10\n" << QString();
-    QTest::newRow("rate nan") << kTwoChannels + "50\n1\nnan,10\n" << QString();
-    QTest::newRow("rate inf") << kTwoChannels + "50\n1\ninf,10\n" << QString();
-    QTest::newRow("rate not a number") << kTwoChannels + "50\n1\nfast,10\n" << QString();
-    QTest::newRow("time-stamp line without count") << kTwoChannels + "50\n0\n1000\n" << QString();
-    QTest::newRow("ends before first date") << kTwoChannels + "50\n1\n1000,10\n" << QString();
-    QTest::newRow("ends before trigger") << kTwoChannels + "50\n1\n1000,10\n01/02/20,10:00:00.000\n" << QString();
+    // A file that ends early names the line that is missing.
+    const QString eof = QStringLiteral("Unexpected End of File");
+    QTest::newRow("empty file") << QByteArray() << line.arg(1) + eof;
+    QTest::newRow("only empty lines") << QByteArray("\n\n\r\n") << line.arg(4) + eof;
+    QTest::newRow("station without id") << QByteArray("S\n1,1A,0D\n") << line.arg(1) + "Recorder Id Missing";
+    QTest::newRow("ends after station") << QByteArray("S,1,1999\n") << line.arg(2) + eof;
+    QTest::newRow("ends in analogue lines") << QByteArray("S,1\n2,2A,0D\n1,a\n") << line.arg(4) + eof;
+    QTest::newRow("ends in status lines") << QByteArray("S,1\n2,0A,2D\n1,a\n") << line.arg(4) + eof;
+    QTest::newRow("ends before frequency") << QByteArray(kTwoChannels) << line.arg(5) + eof;
+    QTest::newRow("ends before rate count") << kTwoChannels + "50\n" << line.arg(6) + eof;
+    QTest::newRow("ends in rate lines") << kTwoChannels + "50\n2\n1000,10\n" << line.arg(8) + eof;
+    QTest::newRow("10001 rates") << kTwoChannels + "50\n10001\n"
+                                 << line.arg(6) + "Sampling Rate Count Over Limited(10000)!";
+    const QString rate = QStringLiteral("Sampling Rate Error");
+    QTest::newRow("rate 0") << kTwoChannels + "50\n1\n0,10\n" << line.arg(7) + rate;
+    QTest::newRow("rate negative") << kTwoChannels + "50\n1\n-1200,10\n" << line.arg(7) + rate;
+    QTest::newRow("rate nan") << kTwoChannels + "50\n1\nnan,10\n" << line.arg(7) + rate;
+    QTest::newRow("rate inf") << kTwoChannels + "50\n1\ninf,10\n" << line.arg(7) + rate;
+    QTest::newRow("rate not a number") << kTwoChannels + "50\n1\nfast,10\n" << line.arg(7) + rate;
+    QTest::newRow("time-stamp line without count")
+        << kTwoChannels + "50\n0\n1000\n" << line.arg(7) + "Sample Count Error";
+    QTest::newRow("ends before first date") << kTwoChannels + "50\n1\n1000,10\n" << line.arg(8) + eof;
+    QTest::newRow("ends before trigger")
+        << kTwoChannels + "50\n1\n1000,10\n01/02/20,10:00:00.000\n" << line.arg(9) + eof;
     QTest::newRow("ends before file type")
-        << kTwoChannels + "50\n1\n1000,10\n01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n" << QString();
-    QTest::newRow("garbage bytes") << QByteArray("\x01\xff\xfe\x00\x80,\x90\n\x00\x00\n", 11) << QString();
+        << kTwoChannels + "50\n1\n1000,10\n01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n"
+        << line.arg(10) + eof;
+    // Two lines, the second "\0\0" (no channels); the frequency line is
+    // missing.
+    QTest::newRow("garbage bytes") << QByteArray("\x01\xff\xfe\x00\x80,\x90\n\x00\x00\n", 11)
+                                   << line.arg(3) + eof;
 }
 
 void TestCfgFile::failures()
@@ -308,8 +322,20 @@ void TestCfgFile::stationLine()
     QVERIFY(read(rec, withTail("S,DFR1\n0,0A,0D\n")));
     QCOMPARE(rec.m_recDevId, 0);
     QCOMPARE(rec.m_revYear, QStringLiteral("keep"));
+    // The id text goes back into the file as read, in the configuration
+    // texts as well...
+    QCOMPARE(rec.m_recDevIdText, QStringLiteral("DFR1"));
+    QString page;
+    rec.WriteCfgHeaderText(page);
+    QVERIFY2(page.startsWith(QStringLiteral("S,DFR1,keep,\n")), qPrintable(page));
+    // ...until the number is changed: then the number is written.
+    rec.m_recDevId = 12;
+    page.clear();
+    rec.WriteCfgHeaderText(page);
+    QVERIFY2(page.startsWith(QStringLiteral("S,12,keep,\n")), qPrintable(page));
     QVERIFY(read(rec, withTail("S,5,\n0,0A,0D\n")));
     QCOMPARE(rec.m_revYear, QString());
+    QCOMPARE(rec.m_recDevIdText, QStringLiteral("5"));
 }
 
 void TestCfgFile::rateLines_data()
@@ -421,6 +447,12 @@ void TestCfgFile::fileTypeAndMultiplier_data()
     QTest::newRow("multiplier not a number") << QByteArray("ASCII\nx\n") << true << 0.0;
     QTest::newRow("later lines not read") << QByteArray("ASCII\n2\n-5h30,-5h30\nB,3\x1a\x1a\n") << true << 2.0;
     QTest::newRow("empty lines before the multiplier") << QByteArray("ASCII\n\n\n3\n") << true << 3.0;
+    // A DOS end-of-file mark ends the file; the field before it keeps its
+    // value, and a mark on a line of its own is no multiplier line.
+    QTest::newRow("SUB instead of the last LF") << QByteArray("ASCII\n2\x1a") << true << 2.0;
+    QTest::newRow("SUB after the last LF") << QByteArray("ASCII\n2\n\x1a") << true << 2.0;
+    QTest::newRow("SUB on the line after the type") << QByteArray("ASCII\n\x1a\x1a") << true << 1.0;
+    QTest::newRow("type ended by SUB") << QByteArray("BINARY\x1a") << false << 1.0;
 }
 
 void TestCfgFile::fileTypeAndMultiplier()

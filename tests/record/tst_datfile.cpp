@@ -263,9 +263,10 @@ void TestDatFile::impossibleCounts_data()
     QTest::newRow("binary stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("BINARY") << line.arg(3);
     QTest::newRow("segments summing to two billion")
         << QByteArray("3\n1000,1000000000\n1000,1000000000\n1000,100\n") << QByteArray("BINARY") << line.arg(3);
-    QTest::newRow("stamp mode without samples") << QByteArray("0\n0,0\n") << QByteArray("ASCII") << QString();
-    QTest::newRow("stamp mode negative count") << QByteArray("0\n0,-5\n") << QByteArray("BINARY") << QString();
-    QTest::newRow("rate mode without samples") << QByteArray("1\n1000,0\n") << QByteArray("ASCII") << QString();
+    const QString none = QStringLiteral("The record has no samples");
+    QTest::newRow("stamp mode without samples") << QByteArray("0\n0,0\n") << QByteArray("ASCII") << none;
+    QTest::newRow("stamp mode negative count") << QByteArray("0\n0,-5\n") << QByteArray("BINARY") << none;
+    QTest::newRow("rate mode without samples") << QByteArray("1\n1000,0\n") << QByteArray("ASCII") << none;
 }
 
 void TestDatFile::impossibleCounts()

@@ -88,7 +88,21 @@ void TestDatParse::lineReader_data()
     QTest::addColumn<QList<QByteArray>>("lines");
     QTest::newRow("LF") << QByteArray("a\nbb\n") << 16 << QList<QByteArray>{"a", "bb"};
     QTest::newRow("last line without LF") << QByteArray("a\nbb") << 16 << QList<QByteArray>{"a", "bb"};
-    QTest::newRow("CR LF keeps CR") << QByteArray("a\r\nb\r\n") << 16 << QList<QByteArray>{"a\r", "b\r"};
+    QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << 16 << QList<QByteArray>{"a", "b"};
+    QTest::newRow("lone CR") << QByteArray("a\rb\r\rc") << 16 << QList<QByteArray>{"a", "b", "", "c"};
+    QTest::newRow("mixed line ends") << QByteArray("a\nb\r\nc\rd\n\r\ne") << 16
+                                     << QList<QByteArray>{"a", "b", "c", "d", "", "e"};
+    // Blocks of 4 bytes split "12\r\n" between CR and LF: still one line end.
+    QTest::newRow("CR LF across blocks") << QByteArray("12\r\n34\r\n5\r") << 4
+                                         << QList<QByteArray>{"12", "34", "5"};
+    // The DOS end-of-file mark: gone at the very end, data elsewhere.
+    QTest::newRow("SUB instead of the last LF") << QByteArray("1,0\n2,-46\x1a") << 16
+                                                << QList<QByteArray>{"1,0", "2,-46"};
+    QTest::newRow("SUB after the last LF") << QByteArray("1,0\n2,-46\n\x1a\x1a") << 4
+                                           << QList<QByteArray>{"1,0", "2,-46"};
+    QTest::newRow("SUB after a lone CR") << QByteArray("1,0\r\x1a") << 16 << QList<QByteArray>{"1,0"};
+    QTest::newRow("SUB inside the data") << QByteArray("1,\x1a\n2\n") << 16
+                                         << QList<QByteArray>{"1,\x1a", "2"};
     QTest::newRow("empty lines") << QByteArray("\n\nx\n") << 16 << QList<QByteArray>{"", "", "x"};
     QTest::newRow("empty file") << QByteArray() << 16 << QList<QByteArray>{};
     const QByteArray longLine(100, 'z');

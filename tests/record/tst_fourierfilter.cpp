@@ -7,8 +7,11 @@
 
 #include "cfourierfilter.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 namespace {
+
+using Fixture::AngleDiff;
 
 const double kPi = 3.14159265358979323846;
 const double kInvSqrt2 = 1.0 / std::sqrt(2.0);
@@ -47,17 +50,6 @@ std::vector<double> Sine(unsigned int count, unsigned int n, unsigned int order,
     return x;
 }
 
-// Difference of two angles in degrees, folded into -180 .. 180, so that 180
-// and -180 count as equal.
-double AngleDiff(double a, double b)
-{
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180)
-        d -= 360;
-    if (d < -180)
-        d += 360;
-    return d;
-}
 
 // The phasor of A sin(alpha) at the window that ends before a sample whose
 // phase is alpha: real A/sqrt2 cos(alpha), imaginary A/sqrt2 sin(alpha).

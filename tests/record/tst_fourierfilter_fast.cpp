@@ -7,11 +7,14 @@
 
 #include "cfourierfilter.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 // The sliding transform used by the channel and sequence operations must give
 // the values of the plain full-cycle sum, on long and awkward inputs.
 
 namespace {
+
+using Fixture::AngleDiff;
 
 const double kPi = 3.14159265358979323846;
 
@@ -98,15 +101,6 @@ std::vector<double> Signal(int rate, std::size_t count, const QString& kind, dou
     return x;
 }
 
-double AngleDiff(double a, double b)
-{
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180)
-        d -= 360;
-    if (d < -180)
-        d += 360;
-    return d;
-}
 
 // Largest difference of the four series, relative to the reference phasor's
 // magnitude at each sample; angles in degrees, folded so 180 equals -180.

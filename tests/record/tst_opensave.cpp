@@ -276,13 +276,15 @@ void TestOpenSave::openFailures_data()
     const QByteArray dates = "01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n";
     const QByteArray dat = "1,0,1,1\n2,0,2,0\n";
     const QString lineError = QString::fromUtf8("数据文件 %1 行格式不正确");
-    QTest::newRow("empty cfg") << QByteArray() << dat << QString();
-    QTest::newRow("truncated cfg") << head << dat << QString();
+    QTest::newRow("empty cfg") << QByteArray() << dat << "Config File, Line 1, Unexpected End of File";
+    QTest::newRow("truncated cfg") << head << dat << "Config File, Line 6, Unexpected End of File";
     QTest::newRow("negative counts") << QByteArray("S,1\n1,-1A,2D\n") << dat << "Config File, Line 2, Channel Count Error";
     QTest::newRow("over limit") << QByteArray("S,1\n5000,2500A,2500D\n") << dat
                                 << "Config File, Line 2, Channel Count Over Limited(2048A,2048D)!";
-    QTest::newRow("bad rate") << head + "1\n-1,2\n" + dates + "ASCII\n" << dat << QString();
-    QTest::newRow("nan rate") << head + "1\nnan,2\n" + dates + "ASCII\n" << dat << QString();
+    QTest::newRow("bad rate") << head + "1\n-1,2\n" + dates + "ASCII\n" << dat
+                              << "Config File, Line 7, Sampling Rate Error";
+    QTest::newRow("nan rate") << head + "1\nnan,2\n" + dates + "ASCII\n" << dat
+                              << "Config File, Line 7, Sampling Rate Error";
     QTest::newRow("bad type") << head + "1\n1000,2\n" + dates + "ASCI\n" << dat << "Config File, Line 10, Format Error!";
     QTest::newRow("huge count") << head + "1\n1000,2147483647\n" + dates + "BINARY\n" << dat << lineError.arg(2);
     QTest::newRow("huge stamp count") << head + "0\n0,2147483647\n" + dates + "ASCII\n" << dat << lineError.arg(3);
@@ -296,7 +298,10 @@ void TestOpenSave::openFailures_data()
                                     << QStringLiteral("Data File Time Stamp Error");
     QTest::newRow("equal stamps") << head + "0\n0,2\n" + dates + "ASCII\n" << QByteArray("1,5,1,1\n2,5,1,1\n")
                                   << QStringLiteral("Data File Time Stamp Error");
-    QTest::newRow("garbage cfg") << QByteArray("\x00\x01\x02\xff\xfe,\n\n\x7f", 9) << dat << QString();
+    // Station line, an empty line, a count line without channels; then the
+    // file ends where the frequency line should be.
+    QTest::newRow("garbage cfg") << QByteArray("\x00\x01\x02\xff\xfe,\n\n\x7f", 9) << dat
+                                 << "Config File, Line 4, Unexpected End of File";
 }
 
 void TestOpenSave::openFailures()

@@ -264,7 +264,9 @@ void TestOtherLoaders::saveByParamsRefused()
     QVERIFY(!rec.SaveByParams(params));
     QCOMPARE(rec.m_isAscii, ascii);
     QCOMPARE(rec.m_revYear, revYear);
-    QCOMPARE(rec.m_lastError, changed ? QStringLiteral("The Filename is Error!") : QStringLiteral("earlier"));
+    // An unknown type is named in the refusal.
+    const QString unknown = QStringLiteral("Unknown File Type %1").arg(type == QLatin1String("-") ? QString() : type);
+    QCOMPARE(rec.m_lastError, changed ? QStringLiteral("The Filename is Error!") : unknown);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList());
 }
 

@@ -139,6 +139,13 @@ struct Snapshot
         for (const CDgtChannel& ch : rec.m_digitals)
             states << ch.m_values;
     }
+    // The same state with the refusal's text.
+    Snapshot refusedWith(const QString& text) const
+    {
+        Snapshot copy = *this;
+        copy.error = text;
+        return copy;
+    }
     bool operator==(const Snapshot& o) const
     {
         return datPath == o.datPath && first == o.first && trigger == o.trigger && stamps == o.stamps
@@ -317,13 +324,15 @@ void TestOtherLoadersBinary::wholeRecordRefused_data()
     QTest::addColumn<int>("digitalCount");
     QTest::addColumn<QVector<int>>("counts");
     QTest::addColumn<bool>("fileThere");
-    QTest::newRow("no samples") << 2 << 1 << QVector<int>{0} << true;
-    QTest::newRow("negative count") << 2 << 1 << QVector<int>{5, -1} << true;
-    QTest::newRow("no channels") << 0 << 0 << QVector<int>{4} << true;
-    QTest::newRow("more analogue channels than the list") << 3 << 1 << QVector<int>{4} << true;
-    QTest::newRow("more status channels than the list") << 2 << 2 << QVector<int>{4} << true;
-    QTest::newRow("negative count of channels") << -1 << 2 << QVector<int>{4} << true;
-    QTest::newRow("no file") << 2 << 1 << QVector<int>{4} << false;
+    QTest::addColumn<QString>("error");
+    const QString counts = QStringLiteral("Channel Count Error");
+    QTest::newRow("no samples") << 2 << 1 << QVector<int>{0} << true << "The record has no samples";
+    QTest::newRow("negative count") << 2 << 1 << QVector<int>{5, -1} << true << "Sample Count Error";
+    QTest::newRow("no channels") << 0 << 0 << QVector<int>{4} << true << "The record has no channels";
+    QTest::newRow("more analogue channels than the list") << 3 << 1 << QVector<int>{4} << true << counts;
+    QTest::newRow("more status channels than the list") << 2 << 2 << QVector<int>{4} << true << counts;
+    QTest::newRow("negative count of channels") << -1 << 2 << QVector<int>{4} << true << counts;
+    QTest::newRow("no file") << 2 << 1 << QVector<int>{4} << false << "Data File Open Failed%1";
 }
 
 void TestOtherLoadersBinary::wholeRecordRefused()
@@ -340,7 +349,9 @@ void TestOtherLoadersBinary::wholeRecordRefused()
     rec.m_datPath = fileThere ? m_dir->write("rec.dat", Headerless(2, 1, 10)) : m_dir->filePath("none.dat");
     const Snapshot before(rec);
     QVERIFY(!rec.ReadBinaryDatStream());
-    QVERIFY(Snapshot(rec) == before);
+    QFETCH(QString, error);
+    QCOMPARE(rec.m_lastError, error.arg(rec.m_datPath));
+    QVERIFY(Snapshot(rec) == before.refusedWith(rec.m_lastError));
 }
 
 void TestOtherLoadersBinary::shortFiles_data()
@@ -420,16 +431,22 @@ void TestOtherLoadersBinary::selectedRefused_data()
     QTest::addColumn<QList<int>>("digitals");
     QTest::addColumn<bool>("cfgPath");
     QTest::addColumn<bool>("fileThere");
-    QTest::newRow("analogue entry 0") << 3 << 16 << QList<int>{0} << QList<int>{} << true << true;
-    QTest::newRow("analogue entry past the total") << 3 << 16 << QList<int>{4} << QList<int>{} << true << true;
-    QTest::newRow("negative analogue entry") << 3 << 16 << QList<int>{-2} << QList<int>{} << true << true;
-    QTest::newRow("status entry 0") << 3 << 16 << QList<int>{1} << QList<int>{0} << true << true;
-    QTest::newRow("more analogue entries than channels") << 3 << 16 << QList<int>{1, 2, 3} << QList<int>{} << true << true;
-    QTest::newRow("more status entries than channels") << 3 << 16 << QList<int>{} << QList<int>{1, 2, 3, 4} << true << true;
-    QTest::newRow("record size 0") << 0 << 0 << QList<int>{} << QList<int>{} << true << true;
-    QTest::newRow("negative total") << -1 << 16 << QList<int>{} << QList<int>{1} << true << true;
-    QTest::newRow("no configuration path") << 3 << 16 << QList<int>{1} << QList<int>{1} << false << true;
-    QTest::newRow("no file") << 3 << 16 << QList<int>{1} << QList<int>{1} << true << false;
+    QTest::addColumn<QString>("error");
+    const QString selection = QStringLiteral("The channel selection does not fit the record");
+    QTest::newRow("analogue entry 0") << 3 << 16 << QList<int>{0} << QList<int>{} << true << true << selection;
+    QTest::newRow("analogue entry past the total")
+        << 3 << 16 << QList<int>{4} << QList<int>{} << true << true << selection;
+    QTest::newRow("negative analogue entry") << 3 << 16 << QList<int>{-2} << QList<int>{} << true << true << selection;
+    QTest::newRow("status entry 0") << 3 << 16 << QList<int>{1} << QList<int>{0} << true << true << selection;
+    QTest::newRow("more analogue entries than channels")
+        << 3 << 16 << QList<int>{1, 2, 3} << QList<int>{} << true << true << selection;
+    QTest::newRow("more status entries than channels")
+        << 3 << 16 << QList<int>{} << QList<int>{1, 2, 3, 4} << true << true << selection;
+    QTest::newRow("record size 0") << 0 << 0 << QList<int>{} << QList<int>{} << true << true << selection;
+    QTest::newRow("negative total") << -1 << 16 << QList<int>{} << QList<int>{1} << true << true << selection;
+    QTest::newRow("no configuration path")
+        << 3 << 16 << QList<int>{1} << QList<int>{1} << false << true << "No configuration file has been read";
+    QTest::newRow("no file") << 3 << 16 << QList<int>{1} << QList<int>{1} << true << false << "Data File Open Failed%1";
 }
 
 void TestOtherLoadersBinary::selectedRefused()
@@ -447,14 +464,16 @@ void TestOtherLoadersBinary::selectedRefused()
     MarkChannels(rec);
     const QString path = fileThere ? m_dir->write("28800", Headerless(3, 16, 4)) : m_dir->filePath("28800");
     const Snapshot before(rec);
+    QFETCH(QString, error);
     QVERIFY(!rec.ReadDatSelected(path, &analogTotal, &digitalTotal, analogs, digitals));
-    QVERIFY(Snapshot(rec) == before);
+    QCOMPARE(rec.m_lastError, error.arg(path));
+    QVERIFY(Snapshot(rec) == before.refusedWith(rec.m_lastError));
     // The same selection from memory is refused alike.
     const QByteArray bytes = Headerless(3, 16, 40);
     QVERIFY(!rec.ReadDatFromBuffer(bytes.constData(), bytes.size(), &analogTotal, &digitalTotal, analogs, digitals)
             || !fileThere);
     if (fileThere)
-        QVERIFY(Snapshot(rec) == before);
+        QVERIFY(Snapshot(rec) == before.refusedWith(error));
 }
 
 void TestOtherLoadersBinary::selectedShortFile()
@@ -502,7 +521,9 @@ void TestOtherLoadersBinary::buffer()
     QCOMPARE(rec.ReadDatFromBuffer(data.constData(), data.size(), &analogTotal, &digitalTotal, {2}, {16, 1}), ok);
     const QDateTime end = QDateTime::currentDateTime();
     if (!ok) {
-        QVERIFY(Snapshot(rec) == before);
+        // 24 records of 2 * 2 + 16 / 8 bytes are the least.
+        QCOMPARE(rec.m_lastError, QStringLiteral("The data holds %1 bytes, fewer than the 144 needed").arg(bytes));
+        QVERIFY(Snapshot(rec) == before.refusedWith(rec.m_lastError));
         return;
     }
     QVERIFY(rec.m_firstSampleTime >= start && rec.m_firstSampleTime <= end);
@@ -528,17 +549,25 @@ void TestOtherLoadersBinary::bufferRefused()
     MarkChannels(rec);
     const Snapshot before(rec);
     const QByteArray data(1000, '\x11');
+    const QString selection = QStringLiteral("The channel selection does not fit the record");
+    // 24 records of 2 * 1 + 1 / 8 bytes are the least.
+    const QString tooShort = QStringLiteral("The data holds %1 bytes, fewer than the 48 needed");
     int zero = 0;
     int zero2 = 0;
     QVERIFY(!rec.ReadDatFromBuffer(data.constData(), data.size(), &zero, &zero2, {}, {}));
+    QCOMPARE(rec.m_lastError, selection);
     int analogTotal = 1;
     int digitalTotal = 1;
     QVERIFY(!rec.ReadDatFromBuffer(nullptr, 1000, &analogTotal, &digitalTotal, {1}, {1}));
+    QCOMPARE(rec.m_lastError, tooShort.arg(0));
     QVERIFY(!rec.ReadDatFromBuffer(data.constData(), -5, &analogTotal, &digitalTotal, {1}, {1}));
+    QCOMPARE(rec.m_lastError, tooShort.arg(-5));
     QVERIFY(!rec.ReadDatFromBuffer(data.constData(), data.size(), nullptr, &digitalTotal, {1}, {1}));
+    QCOMPARE(rec.m_lastError, selection);
     rec.m_cfgPath.clear();
     QVERIFY(!rec.ReadDatFromBuffer(data.constData(), data.size(), &analogTotal, &digitalTotal, {1}, {1}));
-    QVERIFY(Snapshot(rec) == before);
+    QCOMPARE(rec.m_lastError, QStringLiteral("No configuration file has been read"));
+    QVERIFY(Snapshot(rec) == before.refusedWith(rec.m_lastError));
 }
 
 // ---- time-named data files ----
@@ -597,7 +626,8 @@ void TestOtherLoadersBinary::timeNamedRefused()
     MarkChannels(rec);
     const Snapshot before(rec);
     QVERIFY(!rec.OpenTimeNamedDat(dat));
-    QVERIFY(Snapshot(rec) == before);
+    QCOMPARE(rec.m_lastError, QStringLiteral("No configuration file has been read"));
+    QVERIFY(Snapshot(rec) == before.refusedWith(rec.m_lastError));
 
     // A failed read clears the record.
     const QString cfg = m_dir->write("rec.cfg", CfgText(2, 1, 4));

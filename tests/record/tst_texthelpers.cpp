@@ -1,6 +1,5 @@
 #include <QtTest>
 #include <QBuffer>
-#include <QLabel>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -15,6 +14,8 @@ private slots:
     void codecRule();
     void codecRuleNeedsReadableDevice();
     void readNextLine();
+    void normalizeTextBytes_data();
+    void normalizeTextBytes();
     void getCommaField_data();
     void getCommaField();
     void takeCommaField_data();
@@ -31,7 +32,6 @@ private slots:
     void roundUpPowerOfTwo();
     void roundScaleMax_data();
     void roundScaleMax();
-    void paletteAccessors();
 };
 
 void TestTextHelpers::codecRule_data()
@@ -112,6 +112,26 @@ void TestTextHelpers::readNextLine()
     counter = 0;
     QVERIFY(ReadNextLine(s2, line, counter));
     QCOMPARE(line, QStringLiteral("   "));
+}
+
+void TestTextHelpers::normalizeTextBytes_data()
+{
+    QTest::addColumn<QByteArray>("in");
+    QTest::addColumn<QByteArray>("out");
+    QTest::newRow("LF and CR LF stay") << QByteArray("a\nb\r\n") << QByteArray("a\nb\r\n");
+    QTest::newRow("lone CR") << QByteArray("a\rb\r\rc\r") << QByteArray("a\nb\n\nc\n");
+    QTest::newRow("CR before CR LF") << QByteArray("a\r\r\n") << QByteArray("a\n\r\n");
+    QTest::newRow("SUB at the end") << QByteArray("1\x1a") << QByteArray("1");
+    QTest::newRow("SUBs after the last LF") << QByteArray("1\r\n\x1a\x1a") << QByteArray("1\r\n");
+    QTest::newRow("SUB after a lone CR") << QByteArray("1\r\x1a") << QByteArray("1\n");
+    QTest::newRow("SUB inside stays") << QByteArray("1\x1a\n2") << QByteArray("1\x1a\n2");
+    QTest::newRow("only SUB") << QByteArray("\x1a") << QByteArray();
+}
+
+void TestTextHelpers::normalizeTextBytes()
+{
+    QFETCH(QByteArray, in);
+    QTEST(NormalizeTextBytes(in), "out");
 }
 
 void TestTextHelpers::getCommaField_data()
@@ -287,17 +307,6 @@ void TestTextHelpers::roundScaleMax()
     QFETCH(double, x);
     QFETCH(double, r);
     QCOMPARE(RoundScaleMax(x), r);
-}
-
-void TestTextHelpers::paletteAccessors()
-{
-    QLabel label;
-    SetBackgroundColor(&label, QColor(1, 2, 3));
-    SetForegroundColor(&label, QColor(4, 5, 6));
-    QCOMPARE(GetBackgroundColor(&label), QColor(1, 2, 3));
-    QCOMPARE(GetForegroundColor(&label), QColor(4, 5, 6));
-    QCOMPARE(label.palette().color(QPalette::Inactive, label.backgroundRole()), QColor(1, 2, 3));
-    QCOMPARE(label.palette().color(QPalette::Disabled, label.foregroundRole()), QColor(4, 5, 6));
 }
 
 QUILL_TEST_MAIN(TestTextHelpers)

@@ -19,20 +19,13 @@ RecordingSeam& seam()
     return g_seam;
 }
 
-int RecordingSeam::message(QWidget*, QMessageBox::Icon icon, const QString& title,
-                           const QString& text, QMessageBox::StandardButtons buttons,
-                           QMessageBox::StandardButton defaultButton)
+int RecordingSeam::message(QWidget*, int icon, const QString& title, const QString& text,
+                           int buttons, int defaultButton)
 {
-    messages.append({icon, title, text});
+    messages.append({QMessageBox::Icon(icon), title, text});
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
-    if (defaultButton != QMessageBox::NoButton)
-        return defaultButton;
-    for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1) {
-        if (buttons.testFlag(QMessageBox::StandardButton(b)))
-            return b;
-    }
-    return QMessageBox::Ok;
+    return defaultAnswer(buttons, defaultButton);
 }
 
 QString RecordingSeam::nextFile(const QString& caption, const QString& dir,
@@ -45,13 +38,13 @@ QString RecordingSeam::nextFile(const QString& caption, const QString& dir,
 }
 
 QString RecordingSeam::openFileName(QWidget*, const QString& caption, const QString& dir,
-                                    const QString& filter, QFileDialog::Options)
+                                    const QString& filter, int)
 {
     return nextFile(caption, dir, filter);
 }
 
 QString RecordingSeam::saveFileName(QWidget*, const QString& caption, const QString& dir,
-                                    const QString& filter, QFileDialog::Options)
+                                    const QString& filter, int)
 {
     return nextFile(caption, dir, filter);
 }

@@ -12,7 +12,9 @@
 #include <QColor>
 #include <QDir>
 #include <QFont>
+#include <QImage>
 #include <QList>
+#include <QMessageBox>
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
@@ -48,13 +50,12 @@ public:
     std::function<int(QDialog*)> dialogHandler;
     QStringList dialogsSeen;        // class names of the dialogs run
 
-    int message(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                const QString& text, QMessageBox::StandardButtons buttons,
-                QMessageBox::StandardButton defaultButton) override;
+    int message(QWidget* parent, int icon, const QString& title, const QString& text,
+                int buttons, int defaultButton) override;
     QString openFileName(QWidget*, const QString& caption, const QString& dir,
-                         const QString& filter, QFileDialog::Options) override;
+                         const QString& filter, int options) override;
     QString saveFileName(QWidget*, const QString& caption, const QString& dir,
-                         const QString& filter, QFileDialog::Options) override;
+                         const QString& filter, int options) override;
     QString existingDirectory(QWidget*, const QString& caption, const QString& dir) override;
     QColor color(const QColor& initial, QWidget*, const QString&) override;
     QFont font(bool* ok, const QFont& initial, QWidget*, const QString&) override;
@@ -87,6 +88,17 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+// Pixels of exactly the colour inside the area (limited to the image).
+inline int CountColour(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int n = 0;
+    const QRect r = area.intersected(image.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixelColor(x, y) == colour ? 1 : 0;
+    return n;
+}
 
 // Rebuilds the process-wide display environment from the files of the
 // current directory, as a fresh start of the program would.

@@ -111,15 +111,7 @@ QVector<TextRecorder::Item> TextsOf(QWidget* widget)
     return device.recorder().items;
 }
 
-int CountColour(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int n = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += image.pixelColor(x, y) == colour ? 1 : 0;
-    return n;
-}
+using QuillTest::CountColour;
 
 void Send(QWidget* w, QEvent::Type type, const QPoint& pos, Qt::MouseButton button,
           Qt::MouseButtons buttons)

@@ -4,6 +4,7 @@
 #include "anaaxislayout.h"
 #include "quilltest.h"
 #include "waveviewfixture.h"
+#include "zoomrules.h"
 
 using namespace AnaAxisLayout;
 
@@ -266,7 +267,8 @@ void TestAnaAxisShowLayout::wheelZoom()
     QFETCH(double, zoom);
     QFETCH(int, delta);
     QFETCH(double, expected);
-    const double result = time ? WheelTimeZoom(zoom, delta) : WheelAnaZoom(zoom, delta);
+    const double result = time ? ZoomRules::WheelTimeZoom(zoom, delta)
+                                : ZoomRules::WheelHeightZoom(zoom, delta);
     QVERIFY2(std::abs(result - expected) < 1e-9, qPrintable(QString::number(result)));
 }
 

@@ -13,18 +13,7 @@ private slots:
     void withoutRecordOnlyBackground();
 
 private:
-    static int CountColour(const QImage& image, const QRect& area, const QColor& colour);
 };
-
-int TestCLineStatusShow::CountColour(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int n = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += image.pixelColor(x, y) == colour ? 1 : 0;
-    return n;
-}
 
 void TestCLineStatusShow::rowsOfTheTwoLines()
 {
@@ -54,10 +43,10 @@ void TestCLineStatusShow::rowsOfTheTwoLines()
     // Line B's row is written in the base-line colour, Line C's in the
     // static-line colour, on the status background.
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
-    QVERIFY(CountColour(image, strip.LineBRect(), env->m_baseLineColor) > 20);
-    QCOMPARE(CountColour(image, strip.LineBRect(), env->m_staticLineColor), 0);
-    QVERIFY(CountColour(image, strip.LineCRect(), env->m_staticLineColor) > 20);
-    QCOMPARE(CountColour(image, strip.LineCRect(), env->m_baseLineColor), 0);
+    QVERIFY(QuillTest::CountColour(image, strip.LineBRect(), env->m_baseLineColor) > 20);
+    QCOMPARE(QuillTest::CountColour(image, strip.LineBRect(), env->m_staticLineColor), 0);
+    QVERIFY(QuillTest::CountColour(image, strip.LineCRect(), env->m_staticLineColor) > 20);
+    QCOMPARE(QuillTest::CountColour(image, strip.LineCRect(), env->m_baseLineColor), 0);
     const int right = strip.LineBRect().right() + 10;
     QCOMPARE(image.pixelColor(qMin(right, 690), 10), env->m_statusBackColor);
 
@@ -77,7 +66,7 @@ void TestCLineStatusShow::withoutRecordOnlyBackground()
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     // Inside the outline every pixel is the status background.
     const QRect inside(1, 0, 298, 48);
-    QCOMPARE(CountColour(image, inside, env->m_statusBackColor), inside.width() * inside.height());
+    QCOMPARE(QuillTest::CountColour(image, inside, env->m_statusBackColor), inside.width() * inside.height());
     QVERIFY(strip.LineBRect().isEmpty());
     QVERIFY(strip.LineCRect().isEmpty());
 }

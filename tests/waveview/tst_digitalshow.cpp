@@ -43,7 +43,10 @@ private slots:
 
 private:
     static QImage Grab(CDigitalShow& pane);
-    static int Count(const QImage& image, const QRect& area, const QColor& colour);
+    static int Count(const QImage& image, const QRect& area, const QColor& colour)
+    {
+        return QuillTest::CountColour(image, area, colour);
+    }
     // Pixels light (text on the black pane) or dark (text on a white page)
     // in every channel, so that the edges of smoothed glyphs count too.
     static int Bright(const QImage& image, const QRect& area);
@@ -99,16 +102,6 @@ void TestCDigitalShow::init()
 QImage TestCDigitalShow::Grab(CDigitalShow& pane)
 {
     return pane.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-int TestCDigitalShow::Count(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int n = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += image.pixelColor(x, y) == colour ? 1 : 0;
-    return n;
 }
 
 int TestCDigitalShow::Bright(const QImage& image, const QRect& area)

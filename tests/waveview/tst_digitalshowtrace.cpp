@@ -6,6 +6,7 @@
 #include "quilltest.h"
 #include "statustrace.h"
 #include "waveviewfixture.h"
+#include "zoomrules.h"
 
 using namespace StatusTrace;
 
@@ -393,7 +394,7 @@ void TestDigitalShowTrace::rowZoom()
     QFETCH(int, delta);
     QFETCH(bool, zeroShrinks);
     QFETCH(double, expected);
-    QVERIFY(qAbs(RowZoomAfterWheel(zoom, delta, zeroShrinks) - expected) < 1e-9);
+    QVERIFY(qAbs(ZoomRules::WheelHeightZoom(zoom, delta, zeroShrinks) - expected) < 1e-9);
 }
 
 void TestDigitalShowTrace::timeZoom_data()
@@ -414,7 +415,7 @@ void TestDigitalShowTrace::timeZoom()
 {
     QFETCH(double, zoom);
     QFETCH(int, delta);
-    QTEST(TimeZoomAfterWheel(zoom, delta), "expected");
+    QTEST(ZoomRules::WheelTimeZoom(zoom, delta), "expected");
 }
 
 QUILL_TEST_MAIN(TestDigitalShowTrace)

@@ -2,6 +2,8 @@
 
 #include "quilltest.h"
 #include "timescale.h"
+#include "zoomrules.h"
+#include <cmath>
 
 using namespace TimeScale;
 
@@ -573,6 +575,9 @@ void TestTimeScale::wheelZoom_data()
     QTest::newRow("1/16 -> 1/32") << 0.0625 << -120 << 0.03125;
     QTest::newRow("below 1/32 is raised") << 0.01 << 120 << 0.03125;
     QTest::newRow("0.75 -> 1.5") << 0.75 << 1 << 1.5;
+    // A zoom that is not a number comes back as the least zoom, whatever
+    // pane the wheel turns over.
+    QTest::newRow("not a number") << std::nan("") << 120 << 0.03125;
 }
 
 void TestTimeScale::wheelZoom()
@@ -580,7 +585,7 @@ void TestTimeScale::wheelZoom()
     QFETCH(double, zoom);
     QFETCH(int, delta);
     QFETCH(double, result);
-    QCOMPARE(WheelZoom(zoom, delta), result);
+    QCOMPARE(ZoomRules::WheelTimeZoom(zoom, delta), result);
 }
 
 void TestTimeScale::scrollRangeMax_data()

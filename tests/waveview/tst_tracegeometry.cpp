@@ -6,14 +6,13 @@
 
 using namespace TraceGeometry;
 
-// The sample geometry the panes use to touch only visible samples: checked
-// against the record's own conversions and against a plain walk.
+// The sample geometry the panes use to touch only visible samples, checked
+// against a plain walk (the pixel rule itself is the record's time base,
+// tested in tst_timebase).
 class TestTraceGeometry : public QObject
 {
     Q_OBJECT
 private slots:
-    void spanMatchesRecord_data();
-    void spanMatchesRecord();
     void inverseOfSpan_data();
     void inverseOfSpan();
     void visibleSamplesMatchWalk_data();
@@ -55,28 +54,6 @@ void TestTraceGeometry::Spacings()
     QTest::newRow("1.4 at 0.3") << 1.4 << 0.3;
     QTest::newRow("0.2 at 1") << 0.2 << 1.0; // rounds to no step: one pixel
     QTest::newRow("2.5 at 0.99999") << 2.5 << 0.99999;
-}
-
-void TestTraceGeometry::spanMatchesRecord_data()
-{
-    Spacings();
-}
-
-void TestTraceGeometry::spanMatchesRecord()
-{
-    QFETCH(double, width);
-    QFETCH(double, zoom);
-    auto record = MixedRecord(width, zoom);
-    const SampleSpacing spacing(record->m_showAttr);
-    const QVector<Segment> segments = Segments(*record);
-    QCOMPARE(segments.size(), 3);
-    for (const Segment& s : segments) {
-        QCOMPARE(s.firstSample, qint64(record->SegmentStartSample(s.index)));
-        QCOMPARE(s.startX, qint64(record->SegmentStartX(s.index)));
-        QCOMPARE(s.endX, qint64(record->SegmentEndX(s.index)));
-        for (qint64 l = 0; l < s.count; ++l)
-            QCOMPARE(SampleX(spacing, s, l), qint64(record->SampleToX(int(s.firstSample + l))));
-    }
 }
 
 void TestTraceGeometry::inverseOfSpan_data()

@@ -1,7 +1,9 @@
 #ifndef WAVEVIEWFIXTURE_H
 #define WAVEVIEWFIXTURE_H
 
-// Small records built in code for the wave view tests.
+// The wave view tests' support: the records built in code (Fixture::Record
+// and the signal generators of tests/support/recordfixture.h) and a paint
+// counter.
 
 #include <QByteArray>
 #include <QEvent>
@@ -12,43 +14,9 @@
 #include <memory>
 
 #include "ccomtradefile.h"
+#include "recordfixture.h"
 
 namespace Fixture {
-
-// A record with the named analogue channels (each in its own group), the
-// given status channels (operated flags) and one 1000 Hz segment.
-inline std::unique_ptr<CComtradeFile> Record(const QStringList& analogNames,
-                                             const QVector<bool>& operated = {},
-                                             int samples = 100)
-{
-    auto record = std::make_unique<CComtradeFile>();
-    for (int i = 0; i < analogNames.size(); ++i) {
-        CAnaChannel channel;
-        channel.m_index = i + 1;
-        channel.m_name = analogNames.at(i);
-        record->m_analogs.append(channel);
-        record->m_showAttr.m_anaGroup[i] = i;
-    }
-    record->m_analogCount = analogNames.size();
-    for (int i = 0; i < operated.size(); ++i) {
-        CDgtChannel channel;
-        channel.m_index = i + 1;
-        channel.m_name = QStringLiteral("S%1").arg(i + 1);
-        channel.m_values = QByteArray(samples, operated.at(i) ? 1 : 0);
-        channel.m_operated = operated.at(i);
-        record->m_digitals.append(channel);
-    }
-    record->m_digitalCount = operated.size();
-    record->m_rateCount = 1;
-    record->m_sampleRates = {1000.0};
-    record->m_sampleCounts = {samples};
-    record->m_firstSampleOffset = -20;
-    record->m_showAttr.m_zoomX = 1.0;
-    record->m_showAttr.m_anaZoom = 1.0;
-    record->m_showAttr.m_dgtZoom = 1.0;
-    record->m_showAttr.m_sampleWidth = 2.0;
-    return record;
-}
 
 // Counts the paint events of the widgets it watches.
 class PaintCounter : public QObject

@@ -61,7 +61,7 @@ int CAnaGroupSet::ChannelCount() const
 {
     if (!m_record)
         return 0;
-    return std::max(0, std::min<int>(m_record->m_analogCount, CWaveShowAttr::MaxChannels));
+    return m_record->UsableAnalogCount();
 }
 
 void CAnaGroupSet::languageChange()

@@ -52,7 +52,7 @@ int CAnaTableSet::ChannelCount() const
 {
     if (!m_record)
         return 0;
-    return std::max(0, std::min<int>(m_record->m_analogCount, CWaveShowAttr::MaxChannels));
+    return m_record->UsableAnalogCount();
 }
 
 void CAnaTableSet::languageChange()

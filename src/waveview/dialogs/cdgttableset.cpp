@@ -50,7 +50,7 @@ int CDgtTableSet::ChannelCount() const
 {
     if (!m_record)
         return 0;
-    return std::max(0, std::min<int>(m_record->m_digitalCount, CWaveShowAttr::MaxChannels));
+    return m_record->UsableDigitalCount();
 }
 
 void CDgtTableSet::languageChange()

@@ -1,17 +1,21 @@
 // The grid dialog: shown values, typed values with their silent limits.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "../waveviewfixture.h"
 #include "cgridset.h"
 #include "quilltest.h"
+#include "widgetcolors.h"
 
 class TestGridSet : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The palette helpers the colour settings rely on.
+    void paletteAccessors();
     void typed_data()
     {
         QTest::addColumn<QString>("width");
@@ -117,6 +121,17 @@ private slots:
         QVERIFY(dialog.isVisible());
     }
 };
+
+void TestGridSet::paletteAccessors()
+{
+    QLabel label;
+    SetBackgroundColor(&label, QColor(1, 2, 3));
+    SetForegroundColor(&label, QColor(4, 5, 6));
+    QCOMPARE(GetBackgroundColor(&label), QColor(1, 2, 3));
+    QCOMPARE(GetForegroundColor(&label), QColor(4, 5, 6));
+    QCOMPARE(label.palette().color(QPalette::Inactive, label.backgroundRole()), QColor(1, 2, 3));
+    QCOMPARE(label.palette().color(QPalette::Disabled, label.foregroundRole()), QColor(4, 5, 6));
+}
 
 QUILL_TEST_MAIN(TestGridSet)
 #include "tst_gridset.moc"

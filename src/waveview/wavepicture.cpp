@@ -1,0 +1,176 @@
+#include "wavepicture.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <climits>
+
+#include "canaaxisshow.h"
+#include "canalogueshow.h"
+#include "ccomtradefile.h"
+#include "cdgtnameshow.h"
+#include "cdigitalshow.h"
+#include "copylayout.h"
+#include "ctimeaxisshow.h"
+#include "cwaveshow.h"
+#include "tracegeometry.h"
+
+namespace WavePicture {
+
+namespace {
+
+// The piece's print routine in the colour mode, moved by the offset.
+void PaintPiece(const CWaveShow& view, Piece piece, QPainter* painter, const QRect& source,
+                const QPoint& offset, const Options& options)
+{
+    switch (piece) {
+    case Piece::Axis:
+        view.AnaAxisShow()->Print(painter, source, offset, options.color);
+        break;
+    case Piece::Analog:
+        view.AnalogueShow()->Print(painter, source, offset, options.color);
+        break;
+    case Piece::Names:
+        view.DgtNameShow()->Print(painter, source, offset, options.color);
+        break;
+    case Piece::Status:
+        view.DigitalShow()->Print(painter, source, offset, options.color);
+        break;
+    case Piece::Ruler:
+        view.TimeAxisShow()->PrintTimeRuler(painter, source, offset, options.color,
+                                            options.rulerAbove);
+        break;
+    }
+}
+
+// A white image of 32-bit pixels; null when it cannot be made (or the size
+// is empty).
+QImage WhiteImage(qint64 width, qint64 height)
+{
+    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
+        return QImage();
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (!image.isNull())
+        image.fill(Qt::white);
+    return image;
+}
+
+// Renders the part `source` of a piece into an image of the source's size
+// (the source's top left at the image's origin). Null when the image cannot
+// be made.
+QImage RenderSource(const CWaveShow& view, Piece piece, const QRect& source,
+                    const Options& options)
+{
+    QImage image = WhiteImage(source.width(), source.height());
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    painter.setBrush(QBrush(view.palette().color(QPalette::WindowText), Qt::SolidPattern));
+    PaintPiece(view, piece, &painter, source, -source.topLeft(), options);
+    return image;
+}
+
+} // namespace
+
+void Composition::AddWhole(Piece piece, const QRect& part, const QPoint& at)
+{
+    if (!part.isEmpty())
+        pieces.append({piece, part, part, at});
+}
+
+void Composition::AddTraceCrop(Piece piece, const QRect& pieceRect, const QRect& crop,
+                               int margin, const QPoint& at)
+{
+    if (crop.isEmpty())
+        return;
+    const CopyLayout::Span range = CopyLayout::RenderedRange(crop, pieceRect, margin);
+    pieces.append({piece, QRect(range.left, pieceRect.top(), range.width(), pieceRect.height()),
+                   crop, at});
+}
+
+QRect TraceCrop(const QRect& pieceRect, const QRect& wanted)
+{
+    const QRect crop = wanted & pieceRect;
+    return crop.isEmpty() ? QRect() : crop;
+}
+
+QRect PieceRect(const CWaveShow& view, Piece piece)
+{
+    switch (piece) {
+    case Piece::Axis:
+        return view.AnaAxisShow()->GetPrintRect();
+    case Piece::Analog:
+        return view.AnalogueShow()->GetPrintRect();
+    case Piece::Names:
+        return view.DgtNameShow()->GetPrintRect();
+    case Piece::Status:
+        return view.DigitalShow()->GetPrintRect();
+    case Piece::Ruler: {
+        QRect rect(0, 0, 0, 0);
+        view.TimeAxisShow()->PrintRect(rect);
+        return rect;
+    }
+    }
+    return QRect();
+}
+
+int TraceMargin(const CWaveShow& view)
+{
+    const CComtradeFile* record = view.ComtradeFile();
+    if (!record)
+        return 0;
+    const CWaveShowAttr& attr = record->m_showAttr;
+    int widest = 0;
+    for (int j = 0; j < CWaveShowAttr::MaxChannels; ++j)
+        widest = std::max({widest, attr.m_anaLineWidth[j], attr.m_dgtLineWidth[j]});
+    const qint64 step = TraceGeometry::SampleSpacing(attr).Span(1) + 1;
+    return CopyLayout::TraceMargin(int(std::min<qint64>(step, 1 << 20)), std::min(widest, 1 << 20));
+}
+
+bool Fits(const Composition& picture)
+{
+    if (!CopyLayout::FitsLimit(picture.size))
+        return false;
+    return std::all_of(picture.pieces.cbegin(), picture.pieces.cend(), [](const Placed& p) {
+        return CopyLayout::FitsLimit(p.source.size());
+    });
+}
+
+bool Paint(const CWaveShow& view, const Composition& picture, QPainter& painter,
+           const QPoint& origin, const Options& options)
+{
+    bool painted = true;
+    for (const Placed& p : picture.pieces) {
+        const QImage image = RenderSource(view, p.piece, p.source, options);
+        if (image.isNull()) {
+            painted = false;
+            break;
+        }
+        painter.drawImage(origin + p.at, image, p.crop.translated(-p.source.topLeft()));
+    }
+    if (!picture.lines.isEmpty()) {
+        painter.setPen(QPen(QColor(0, 0, 0, 255), 1));
+        for (const QLine& line : picture.lines)
+            painter.drawLine(line.translated(origin));
+    }
+    return painted;
+}
+
+bool Render(const CWaveShow& view, const Composition& picture, const Options& options,
+            QImage& image)
+{
+    image = QImage();
+    if (!Fits(picture))
+        return false;
+    const QSize size = picture.size;
+    image = WhiteImage(size.width(), size.height());
+    if (image.isNull())
+        return size.width() <= 0 || size.height() <= 0;
+    QPainter painter(&image);
+    const bool painted = Paint(view, picture, painter, QPoint(0, 0), options);
+    painter.end();
+    if (!painted)
+        image = QImage();
+    return painted;
+}
+
+} // namespace WavePicture

@@ -1,0 +1,46 @@
+#ifndef FORMULATESTSUPPORT_H
+#define FORMULATESTSUPPORT_H
+
+// Support shared by the formula tests: a translator that shows which texts
+// pass through the formula editor's context, and long expressions that reach
+// the limits of the formula arithmetic.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QTranslator>
+
+// Marks every text translated in the formula editor's context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (QByteArray(context) != "FormulaEditorDlg")
+            return QString();
+        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
+    }
+};
+
+// n ones joined by "+": n number tokens and n - 1 operators.
+inline QString Sum(int n)
+{
+    QStringList ones;
+    for (int k = 0; k < n; ++k)
+        ones.append(QStringLiteral("1"));
+    return ones.join(QLatin1Char('+'));
+}
+
+// 1+(1+(...(1+1)...)) with n ones (at least two): every one waits on the
+// value stack before the first sum.
+inline QString NestedSum(int n)
+{
+    QString text = QStringLiteral("1+1");
+    for (int k = 2; k < n; ++k)
+        text = QStringLiteral("1+(") + text + QLatin1Char(')');
+    return text;
+}
+
+#endif // FORMULATESTSUPPORT_H
