@@ -1135,6 +1135,14 @@
         <source>Harmonic Analysis</source>
         <translation>谐波分析</translation>
     </message>
+    <message>
+        <source>Power Analysis</source>
+        <translation>功率分析</translation>
+    </message>
+    <message>
+        <source>Impedence Analysis</source>
+        <translation>阻抗分析</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -1660,6 +1668,53 @@
     </message>
 </context>
 <context>
+    <name>CListGraphShow</name>
+    <message>
+        <source>Default Simple List</source>
+        <translation>默认简单列表</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <translation>默认列表</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Pie Title</source>
+        <translation>饼图标题</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Column Color Array</source>
+        <translation>列颜色数组</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Simple List Display Attribute</source>
+        <translation>简单列表显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
     <message>
         <source>Quillmark Toolset</source>
@@ -1876,6 +1931,251 @@
     </message>
 </context>
 <context>
+    <name>CPrintPreview</name>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>Prev</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Single/Dual</source>
+        <translation>单页/双页</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintsetupBase</name>
+    <message>
+        <source>Print Setup</source>
+        <translation>打印设置</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Heng</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Shu</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Analogue</source>
+        <translation>模拟量</translation>
+    </message>
+    <message>
+        <source>Digital</source>
+        <translation>开关量</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Value Line</source>
+        <translation>数值线</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>页边距</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintsetupDlg</name>
+    <message>
+        <source>Wave Print Settings</source>
+        <translation>波形打印设置</translation>
+    </message>
+    <message>
+        <source>Analogue Channel</source>
+        <translation>模拟量通道</translation>
+    </message>
+    <message>
+        <source>State Channel</source>
+        <translation>开关量通道</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <source>Zone Print</source>
+        <translation>区域打印</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Full Colour</source>
+        <translation>彩色</translation>
+    </message>
+    <message>
+        <source>Black White</source>
+        <translation>黑白</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>方向</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Option</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Time Scale</source>
+        <translation>时间标尺</translation>
+    </message>
+    <message>
+        <source>Name Zone</source>
+        <translation>名称区</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>时间戳</translation>
+    </message>
+    <message>
+        <source>Margin</source>
+        <translation>页边距</translation>
+    </message>
+    <message>
+        <source>Left Margin</source>
+        <translation>左边距</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>右边距</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>上边距</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>下边距</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Printer Settings</source>
+        <translation>打印机设置</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>CSetup</name>
     <message>
         <source>Toolbar</source>
@@ -1967,6 +2267,42 @@
     <message>
         <source>&amp;View(V)</source>
         <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis(A)</source>
+        <translation>分析(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>Fault Phase Compute</source>
+        <translation>故障选相计算</translation>
+    </message>
+    <message>
+        <source>Power Compute</source>
+        <translation>功率计算</translation>
+    </message>
+    <message>
+        <source>Imped Compute</source>
+        <translation>阻抗计算</translation>
+    </message>
+    <message>
+        <source>Formula Editor</source>
+        <translation>公式编辑器</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The computation produced no result channel.</source>
+        <translation>计算未产生结果通道。</translation>
+    </message>
+    <message>
+        <source>Create From Source Wave:</source>
+        <translation>由源波形生成:</translation>
     </message>
     <message>
         <source>Change Background</source>
@@ -2163,6 +2499,53 @@
     </message>
 </context>
 <context>
+    <name>CVectorList</name>
+    <message>
+        <source>Default Simple List</source>
+        <translation>默认简单列表</translation>
+    </message>
+    <message>
+        <source>Default List</source>
+        <translation>默认列表</translation>
+    </message>
+    <message>
+        <source>Window Title</source>
+        <translation>窗口标题</translation>
+    </message>
+    <message>
+        <source>Pie Title</source>
+        <translation>饼图标题</translation>
+    </message>
+    <message>
+        <source>Window Width</source>
+        <translation>窗口宽度</translation>
+    </message>
+    <message>
+        <source>Window Height</source>
+        <translation>窗口高度</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Column Color Array</source>
+        <translation>列颜色数组</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Simple List Display Attribute</source>
+        <translation>简单列表显示属性</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+</context>
+<context>
     <name>CVectorPicture</name>
     <message>
         <source>Vectogram</source>
@@ -2321,6 +2704,200 @@
     <message>
         <source>Show Selections</source>
         <translation>显示选择</translation>
+    </message>
+</context>
+<context>
+    <name>CVectorSet</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Base Angle</source>
+        <translation>基准角度</translation>
+    </message>
+    <message>
+        <source>Polar Coordinates Settings</source>
+        <translation>极坐标设置</translation>
+    </message>
+    <message>
+        <source>Select Analog</source>
+        <translation>选择模拟量</translation>
+    </message>
+    <message>
+        <source>Show Attribute</source>
+        <translation>显示属性</translation>
+    </message>
+    <message>
+        <source>Axis Attribute</source>
+        <translation>坐标轴属性</translation>
+    </message>
+    <message>
+        <source>Zone Information</source>
+        <translation>区域信息</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Axis Color</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Vector Name Location</source>
+        <translation>相量名称位置</translation>
+    </message>
+    <message>
+        <source>Play Speed</source>
+        <translation>播放速度</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Show Title</source>
+        <translation>显示标题</translation>
+    </message>
+    <message>
+        <source>Show Axis</source>
+        <translation>显示坐标轴</translation>
+    </message>
+    <message>
+        <source>Show Vector Name</source>
+        <translation>显示相量名称</translation>
+    </message>
+    <message>
+        <source>Show Path</source>
+        <translation>显示轨迹</translation>
+    </message>
+    <message>
+        <source>Show Current Group</source>
+        <translation>显示电流组</translation>
+    </message>
+    <message>
+        <source>Show Voltage Group</source>
+        <translation>显示电压组</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Max Amplitude</source>
+        <translation>最大幅值</translation>
+    </message>
+    <message>
+        <source>Amplitude Cell Count</source>
+        <translation>幅值分格数</translation>
+    </message>
+    <message>
+        <source>Angle Cell Count</source>
+        <translation>角度分格数</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Zone Name</source>
+        <translation>区域名称</translation>
+    </message>
+    <message>
+        <source>Amplitude Upper Bound</source>
+        <translation>幅值上限</translation>
+    </message>
+    <message>
+        <source>Amplitude Lower Bound</source>
+        <translation>幅值下限</translation>
+    </message>
+    <message>
+        <source>Start Angle</source>
+        <translation>起始角度</translation>
+    </message>
+    <message>
+        <source>End Angle</source>
+        <translation>终止角度</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Line Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Add Zone</source>
+        <translation>添加区域</translation>
+    </message>
+    <message>
+        <source>Delete Zone</source>
+        <translation>删除区域</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Invert</source>
+        <translation>取消全选</translation>
+    </message>
+    <message>
+        <source>Set As Base</source>
+        <translation>设为基准</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>New Zone</source>
+        <translation>新区域</translation>
+    </message>
+    <message>
+        <source>Attribute Files</source>
+        <translation>属性文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Cannot write the attribute file %1.</source>
+        <translation>无法写入属性文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot read the attribute file %1.</source>
+        <translation>无法读取属性文件 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CVectorShowAttrDlg</name>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
@@ -2492,6 +3069,30 @@
     <message>
         <source>Save Failed!</source>
         <translation>保存失败！</translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>无法打开打印机。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>The print-out would have %1 pages. Print them all?</source>
+        <translation>打印输出共有 %1 页。全部打印吗？</translation>
+    </message>
+    <message>
+        <source>The print-out would have %1 pages; at most 100 pages can be previewed.</source>
+        <translation>打印输出共有 %1 页；最多只能预览 100 页。</translation>
     </message>
 </context>
 <context>

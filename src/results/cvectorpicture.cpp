@@ -11,6 +11,7 @@
 #include "chartbevel.h"
 #include "charttext.h"
 #include "cuiseam.h"
+#include "cvectorset.h"
 #include "cvectorshowset.h"
 #include "paramgroup.h"
 #include "safecast.h"
@@ -54,18 +55,7 @@ CVectorPicture::CVectorPicture(QWidget* parent, Qt::WindowFlags flags) : QWidget
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     resize(QSize(180, 300).expandedTo(minimumSizeHint()));
 
-    m_attr.m_title = tr("Vectogram");
-    m_attr.m_backColor = Qt::white;
-    m_attr.m_axisColor = QColor(214, 214, 159);
-    m_attr.m_showAxis = true;
-    m_attr.m_showTitle = true;
-    m_attr.m_showName = true;
-    m_attr.m_showPath = true;
-    m_attr.m_nameZoneLocation = 2;
-    m_attr.m_playSpeed = 1.0;
-    m_attr.m_baseIndex = -1;
-    m_attr.m_width = 600;
-    m_attr.m_height = 400;
+    m_attr = InitialAttr();
 
     const QList<QStringList> units = {
         {tr("Ampere"), tr("Kilo-Ampere"), QStringLiteral("A"), QStringLiteral("KA")},
@@ -96,6 +86,24 @@ CVectorPicture::CVectorPicture(QWidget* parent, Qt::WindowFlags flags) : QWidget
 }
 
 CVectorPicture::~CVectorPicture() = default;
+
+CVectorAttr CVectorPicture::InitialAttr()
+{
+    CVectorAttr attr;
+    attr.m_title = tr("Vectogram");
+    attr.m_backColor = Qt::white;
+    attr.m_axisColor = QColor(214, 214, 159);
+    attr.m_showAxis = true;
+    attr.m_showTitle = true;
+    attr.m_showName = true;
+    attr.m_showPath = true;
+    attr.m_nameZoneLocation = 2;
+    attr.m_playSpeed = 1.0;
+    attr.m_baseIndex = -1;
+    attr.m_width = 600;
+    attr.m_height = 400;
+    return attr;
+}
 
 void CVectorPicture::SetVectors(const QList<CVectorItem>& vectors)
 {
@@ -220,22 +228,29 @@ void CVectorPicture::Draw(QPainter& painter)
 
 void CVectorPicture::LoadAttributes(const ParamGroupList& document)
 {
+    ReadAttributes(document, m_attr, m_axes, m_zones);
+    repaint();
+}
+
+void CVectorPicture::ReadAttributes(const ParamGroupList& document, CVectorAttr& attr,
+                                    QList<CVectorAxis>& axes, QList<CVectorZone>& zones)
+{
     const auto text = [&document](const QString& key, const char* defaultValue) {
         return document.GetValue(key, QString::fromLatin1(defaultValue));
     };
-    m_attr.m_title = text(tr("Window Title"), "");
-    m_attr.m_width = IntFromText(text(tr("Window Width"), "600"));
-    m_attr.m_height = IntFromText(text(tr("Window Height"), "400"));
-    m_attr.m_backColor = ColorFromText(text(tr("Background Color"), "255,0,0"));
-    m_attr.m_axisColor = ColorFromText(text(tr("Axis Color"), "0,255,0"));
-    m_attr.m_showAxis = FlagFromText(text(tr("Show Axis"), "true"));
-    m_attr.m_showTitle = FlagFromText(text(tr("Show Title"), "true"));
-    m_attr.m_showName = FlagFromText(text(tr("Show Vector Name"), "true"));
-    m_attr.m_showPath = FlagFromText(text(tr("Show Vector Path"), "true"));
-    m_attr.m_nameZoneLocation = IntFromText(text(tr("Vector Name Zone Location"), "2"));
-    m_attr.m_playSpeed = NumberFromText(text(tr("Play Speed"), "1"));
+    attr.m_title = text(tr("Window Title"), "");
+    attr.m_width = IntFromText(text(tr("Window Width"), "600"));
+    attr.m_height = IntFromText(text(tr("Window Height"), "400"));
+    attr.m_backColor = ColorFromText(text(tr("Background Color"), "255,0,0"));
+    attr.m_axisColor = ColorFromText(text(tr("Axis Color"), "0,255,0"));
+    attr.m_showAxis = FlagFromText(text(tr("Show Axis"), "true"));
+    attr.m_showTitle = FlagFromText(text(tr("Show Title"), "true"));
+    attr.m_showName = FlagFromText(text(tr("Show Vector Name"), "true"));
+    attr.m_showPath = FlagFromText(text(tr("Show Vector Path"), "true"));
+    attr.m_nameZoneLocation = IntFromText(text(tr("Vector Name Zone Location"), "2"));
+    attr.m_playSpeed = NumberFromText(text(tr("Play Speed"), "1"));
 
-    m_axes.clear();
+    axes.clear();
     for (const ParamGroup* g : NumberedGroups(document, tr("Axis"))) {
         const ParamGroup& group = *g;
         CVectorAxis axis;
@@ -243,10 +258,10 @@ void CVectorPicture::LoadAttributes(const ParamGroupList& document)
         axis.m_maxAmplitude = NumberFromText(group.GetValue(tr("Max Amplitude"), QString()));
         axis.m_amplitudeCells = IntFromText(group.GetValue(tr("Amplitude Cell Count"), QString()));
         axis.m_angleCells = IntFromText(group.GetValue(tr("Angle Cell Count"), QString()));
-        m_axes.append(axis);
+        axes.append(axis);
     }
 
-    m_zones.clear();
+    zones.clear();
     const QString defaultZoneColor = QStringLiteral("0,255,0");
     for (const ParamGroup* g : NumberedGroups(document, tr("Vector Zone"))) {
         const ParamGroup& group = *g;
@@ -258,29 +273,35 @@ void CVectorPicture::LoadAttributes(const ParamGroupList& document)
         zone.m_upperBound = NumberFromText(group.GetValue(tr("Amplitude Upper Bound"), QString()));
         zone.m_fillColor = ColorFromText(group.GetValue(tr("Fill Color"), defaultZoneColor));
         zone.m_lineColor = ColorFromText(group.GetValue(tr("Line Color"), defaultZoneColor));
-        m_zones.append(zone);
+        zones.append(zone);
     }
-    repaint();
 }
 
 void CVectorPicture::SaveAttributes(ParamGroupList& document) const
 {
+    WriteAttributes(document, m_attr, m_axes, m_zones);
+}
+
+void CVectorPicture::WriteAttributes(ParamGroupList& document, const CVectorAttr& attr,
+                                     const QList<CVectorAxis>& axes,
+                                     const QList<CVectorZone>& zones)
+{
     ParamGroup& display = document[document.AddGroup(
         tr("Vectogram Display Attribute"), tr("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"))];
-    display.SetValue(tr("Window Title"), m_attr.m_title);
-    display.SetValue(tr("Window Width"), QString::number(m_attr.m_width));
-    display.SetValue(tr("Window Height"), QString::number(m_attr.m_height));
-    display.SetValue(tr("Background Color"), ColorToText(m_attr.m_backColor));
-    display.SetValue(tr("Axis Color"), ColorToText(m_attr.m_axisColor));
-    display.SetValue(tr("Show Axis"), FlagToText(m_attr.m_showAxis));
-    display.SetValue(tr("Show Title"), FlagToText(m_attr.m_showTitle));
-    display.SetValue(tr("Show Vector Name"), FlagToText(m_attr.m_showName));
-    display.SetValue(tr("Show Vector Path"), FlagToText(m_attr.m_showPath));
-    display.SetValue(tr("Vector Name Zone Location"), QString::number(m_attr.m_nameZoneLocation));
-    display.SetValue(tr("Play Speed"), NumberToText(m_attr.m_playSpeed));
+    display.SetValue(tr("Window Title"), attr.m_title);
+    display.SetValue(tr("Window Width"), QString::number(attr.m_width));
+    display.SetValue(tr("Window Height"), QString::number(attr.m_height));
+    display.SetValue(tr("Background Color"), ColorToText(attr.m_backColor));
+    display.SetValue(tr("Axis Color"), ColorToText(attr.m_axisColor));
+    display.SetValue(tr("Show Axis"), FlagToText(attr.m_showAxis));
+    display.SetValue(tr("Show Title"), FlagToText(attr.m_showTitle));
+    display.SetValue(tr("Show Vector Name"), FlagToText(attr.m_showName));
+    display.SetValue(tr("Show Vector Path"), FlagToText(attr.m_showPath));
+    display.SetValue(tr("Vector Name Zone Location"), QString::number(attr.m_nameZoneLocation));
+    display.SetValue(tr("Play Speed"), NumberToText(attr.m_playSpeed));
 
-    for (int i = 0; i < m_axes.size(); ++i) {
-        const CVectorAxis& axis = m_axes.at(i);
+    for (int i = 0; i < axes.size(); ++i) {
+        const CVectorAxis& axis = axes.at(i);
         ParamGroup& group =
             document[document.AddGroup(tr("Axis") + QString::number(i), QString())];
         group.SetValue(tr("Unit"), axis.m_units.value(0));
@@ -288,8 +309,8 @@ void CVectorPicture::SaveAttributes(ParamGroupList& document) const
         group.SetValue(tr("Amplitude Cell Count"), QString::number(axis.m_amplitudeCells));
         group.SetValue(tr("Angle Cell Count"), QString::number(axis.m_angleCells));
     }
-    for (int i = 0; i < m_zones.size(); ++i) {
-        const CVectorZone& zone = m_zones.at(i);
+    for (int i = 0; i < zones.size(); ++i) {
+        const CVectorZone& zone = zones.at(i);
         ParamGroup& group =
             document[document.AddGroup(tr("Vector Zone") + QString::number(i), QString())];
         group.SetValue(tr("Zone Name"), zone.m_name);
@@ -304,9 +325,18 @@ void CVectorPicture::SaveAttributes(ParamGroupList& document) const
 
 void CVectorPicture::EditAttributes()
 {
-    // The attribute dialog that edits the axes, zones and display fields
-    // belongs to the phasor window and is not part of the program yet; until
-    // it is, editing leaves the diagram as it is.
+    // The dialog edits copies; the diagram takes them back only after OK.
+    CVectorSet dialog(this);
+    dialog.SetUnitList(m_axes);
+    dialog.SetZoneList(m_zones);
+    dialog.SetAttr(m_attr);
+    dialog.InitControls();
+    if (ExecDialog(&dialog) == QDialog::Accepted) {
+        m_axes = dialog.UnitList();
+        m_zones = dialog.ZoneList();
+        m_attr = dialog.Attr();
+        repaint();
+    }
 }
 
 int CVectorPicture::ShowPicture()

@@ -24,6 +24,10 @@ public:
     explicit CVectorPicture(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CVectorPicture() override;
 
+    // The display attributes of a new diagram: no vectors, hence no
+    // selection bits and no names.
+    static CVectorAttr InitialAttr();
+
     // Takes the vectors; the selection bit of a vector whose name is new is
     // set, the others keep theirs (all are set again when the count changes).
     void SetVectors(const QList<CVectorItem>& vectors);
@@ -34,6 +38,15 @@ public:
     void LoadAttributes(const ParamGroupList& document);
     // Writes the display group, the axis groups and the zone groups.
     void SaveAttributes(ParamGroupList& document) const;
+    // What LoadAttributes and SaveAttributes do, on records held elsewhere
+    // (the attribute dialog saves its copies with the diagram's groups and
+    // keys). Reading leaves the selection, names and base as they are.
+    static void ReadAttributes(const ParamGroupList& document, CVectorAttr& attr,
+                               QList<CVectorAxis>& axes, QList<CVectorZone>& zones);
+    static void WriteAttributes(ParamGroupList& document, const CVectorAttr& attr,
+                                const QList<CVectorAxis>& axes, const QList<CVectorZone>& zones);
+    // Runs the attribute dialog on copies of the axes, zones and display
+    // attributes and takes them back when it is accepted.
     void EditAttributes();
     int ShowPicture();
     void Draw(QPainter& painter);

@@ -36,10 +36,6 @@ public slots:
     virtual void languageChange();
 
 private:
-    void FillChannelTree();
-    void SaveSelection();
-    void SetAllTicks(bool ticked);
-
     CVectorAttr m_attr;
 };
 

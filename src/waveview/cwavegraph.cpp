@@ -163,10 +163,9 @@ void CWaveGraph::CopyZone() { if (m_waveShow) m_waveShow->CopyZone(); }
 void CWaveGraph::SaveAsBitmap() { if (m_waveShow) m_waveShow->SaveAsBitmap(); }
 void CWaveGraph::CopyWave() { if (m_waveShow) m_waveShow->CopyWave(); }
 
-// Printing has no view operations yet: these have nothing to do.
-void CWaveGraph::PrintSetup() {}
-void CWaveGraph::Print() {}
-void CWaveGraph::PrintPreviewPage() {}
+void CWaveGraph::PrintSetup() { if (m_waveShow) m_waveShow->PrintSetup(); }
+void CWaveGraph::Print() { if (m_waveShow) m_waveShow->Print(); }
+void CWaveGraph::PrintPreviewPage() { if (m_waveShow) m_waveShow->PrintPreviewPage(nullptr); }
 
 bool CWaveGraph::ColorSet()
 {

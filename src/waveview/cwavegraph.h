@@ -58,8 +58,7 @@ public:
     void UpdateShow(int part, bool flag = false);
 
     // Commands passed on to the view. The grouping, table and grid dialogs
-    // return false without a record. The copies and printing have no view
-    // operation yet: they do nothing.
+    // return false without a record.
     bool AnaGroupSet();
     bool DgtGroupSet();
     bool AnaTableSet();

@@ -6,15 +6,20 @@
 #include <QPoint>
 #include <QSize>
 
+#include "pageplan.h"
+#include "printparam.h"
+
 class CAnaAxisShow;
 class CAnalogueShow;
 class CComtradeFile;
 class CDgtNameShow;
 class CDigitalShow;
 class CLineStatusShow;
+class CPrintsetupDlg;
 class CTimeAxisShow;
 class QAction;
 class QMouseEvent;
+class QPainter;
 class QPrinter;
 class QRubberBand;
 
@@ -120,6 +125,45 @@ public:
     QRubberBand* RubberBand() const { return m_rubberBand; }
     QRubberBand* HSplitBand() const { return m_hSplitBand; }
     QRubberBand* VSplitBand() const { return m_vSplitBand; }
+
+    // ---- Printing (pages composed from the same print pieces) ----
+
+    // The printer, created on first use in printer resolution; owned by
+    // the view.
+    QPrinter* EnsurePrinter();
+    // The page set-up dialog on the bound record; on OK the set-up and the
+    // printed flags are taken from it, then it previews or prints when it
+    // was left that way. Nothing without a record.
+    void PrintSetup();
+    // Every page onto the printer (A4, the set-up's orientation). More than
+    // kMaxPreviewPages pages are printed only when the user confirms; a
+    // printer that cannot be opened is reported. Nothing without a record.
+    void Print();
+    // Every page rendered as an image and shown in the print preview over
+    // the parent (the view when null); its print button prints. More than
+    // kMaxPreviewPages pages are refused with a warning. Nothing without a
+    // record.
+    void PrintPreviewPage(QWidget* parent = nullptr);
+    // The preview asked for by an open page set-up dialog: previews with
+    // the dialog's settings, then puts back the view's set-up, the printed
+    // flags and the printer's orientation.
+    void RenderPreview(CPrintsetupDlg* dialog);
+
+    // The page units: the record window's size (the view's own without a
+    // parent), at least 1 x 1.
+    QSize PageUnits() const;
+    // The page layout of the bound record with the current set-up.
+    PagePlan::Plan PrintPlan() const;
+    // Paints one page in page units onto any painter (the caller sets the
+    // scale from page units to the device).
+    void PaintPage(QPainter* painter, const PagePlan::Plan& plan, const PagePlan::Page& page) const;
+    // The page texts, "Page %1".
+    static QString PageText();
+    // Most pages the preview holds as images.
+    static constexpr qint64 kMaxPreviewPages = 100;
+
+    // The page set-up; replaced by an accepted set-up dialog.
+    PRINTPARAM m_printParam;
 
     // Time zoom doubled (at most 16) or halved (at least 1/16), or fitted to
     // the analogue waveforms; each recentres on Line C.
@@ -280,6 +324,8 @@ private:
     void ZoneChanged();
     // True when the user confirmed a different style or width.
     bool RunLineDialog(int& style, int& width);
+    // The printed flags of the record from the set-up's name lists.
+    void ApplyPrintedFlags();
 
     CComtradeFile* m_pComtradeFile;
     QPrinter* m_printer;

@@ -22,24 +22,8 @@ namespace {
 void PaintPiece(const CWaveShow& view, Piece piece, QPainter* painter, const QRect& source,
                 const QPoint& offset, const Options& options)
 {
-    switch (piece) {
-    case Piece::Axis:
-        view.AnaAxisShow()->Print(painter, source, offset, options.color);
-        break;
-    case Piece::Analog:
-        view.AnalogueShow()->Print(painter, source, offset, options.color);
-        break;
-    case Piece::Names:
-        view.DgtNameShow()->Print(painter, source, offset, options.color);
-        break;
-    case Piece::Status:
-        view.DigitalShow()->Print(painter, source, offset, options.color);
-        break;
-    case Piece::Ruler:
-        view.TimeAxisShow()->PrintTimeRuler(painter, source, offset, options.color,
-                                            options.rulerAbove);
-        break;
-    }
+    WavePieces::PaintPiece(view, piece, painter, source, offset, options.color,
+                           options.rulerAbove);
 }
 
 // A white image of 32-bit pixels; null when it cannot be made (or the size
@@ -91,26 +75,6 @@ QRect TraceCrop(const QRect& pieceRect, const QRect& wanted)
 {
     const QRect crop = wanted & pieceRect;
     return crop.isEmpty() ? QRect() : crop;
-}
-
-QRect PieceRect(const CWaveShow& view, Piece piece)
-{
-    switch (piece) {
-    case Piece::Axis:
-        return view.AnaAxisShow()->GetPrintRect();
-    case Piece::Analog:
-        return view.AnalogueShow()->GetPrintRect();
-    case Piece::Names:
-        return view.DgtNameShow()->GetPrintRect();
-    case Piece::Status:
-        return view.DigitalShow()->GetPrintRect();
-    case Piece::Ruler: {
-        QRect rect(0, 0, 0, 0);
-        view.TimeAxisShow()->PrintRect(rect);
-        return rect;
-    }
-    }
-    return QRect();
 }
 
 int TraceMargin(const CWaveShow& view)

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QVector>
 
+#include "wavepieces.h"
+
 class CWaveShow;
 class QPainter;
 
@@ -35,7 +37,10 @@ class QPainter;
 // with the ruler above the traces.
 namespace WavePicture {
 
-enum class Piece { Axis, Analog, Names, Status, Ruler };
+// The pieces and their print routines are the panes' own (wavepieces.h);
+// printed pages paint them directly at printer resolution.
+using WavePieces::Piece;
+using WavePieces::PieceRect;
 
 struct Options
 {
@@ -76,8 +81,6 @@ struct Composition
 // rectangle when nothing of it is left.
 QRect TraceCrop(const QRect& pieceRect, const QRect& wanted);
 
-// The full rectangle of a piece of the view, in its print coordinates.
-QRect PieceRect(const CWaveShow& view, Piece piece);
 // Pixels around a trace crop that are rendered with it: a sample step and
 // the widest pen of the view's record.
 int TraceMargin(const CWaveShow& view);

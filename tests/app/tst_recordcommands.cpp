@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QToolBar>
@@ -387,6 +388,41 @@ private slots:
         QCOMPARE(QImage(path).height(), wave.height());
         QCOMPARE(QuillTest::seam().messages.size(), 1);
         QCOMPARE(QuillTest::seam().messages.first().text, QString("Save Successfully!"));
+    }
+
+    // The three print commands reach the active record window's view: the
+    // page set-up dialog, the preview, the pages on the view's printer.
+    // Without an active record window none of them does anything.
+    void printCommandsReachTheView()
+    {
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        CWaveShow* view = graph->WaveShow();
+        QPrinter* printer = view->EnsurePrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        const QString path = QDir::current().absoluteFilePath("printed.pdf");
+        printer->setOutputFileName(path);
+        QuillTest::seam().clear();
+        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+
+        QCOMPARE(m_frame->ActiveWaveGraph(), graph);
+        action("&Printer Setting")->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CPrintsetupDlg"});
+        action("&Priview")->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, (QStringList{"CPrintsetupDlg", "CPrintPreview"}));
+        QVERIFY(!QFileInfo::exists(path));
+        action("&Print...")->trigger();
+        QVERIFY(QFileInfo::exists(path));
+
+        QFile::remove(path);
+        QuillTest::seam().clear();
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        QVERIFY(!m_frame->ActiveWaveGraph());
+        for (const char* slot : {"onFilePrintSetup", "onFilePrintPre", "onFilePrint"})
+            QVERIFY(QMetaObject::invokeMethod(m_start, slot));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
     }
 
     void commandsWithoutRecordWindowDoNothing_data()
@@ -993,8 +1029,7 @@ private slots:
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onFilePrintSetup", "onFilePrintPre",
-                                 "onFilePrint", "onShowReport", "onSequenceAnalysis",
+        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport", "onSequenceAnalysis",
                                  "onHarmonicAnalysis", "onFaultLocationAnalysis",
                                  "onFaultPhaseAnalysis", "onPowerAnalysis", "onImpedanceAnalysis",
                                  "onFormulaAnalysis"})

@@ -14,6 +14,7 @@
 #include "cvectorshowset.h"
 #include "paramgroup.h"
 #include "quilltest.h"
+#include "vectorfixtures.h"
 #include "vectorgeometry.h"
 
 namespace {
@@ -23,18 +24,6 @@ const QColor kRed(220, 0, 0);
 const QColor kBlue(0, 0, 220);
 const QColor kMagenta(200, 0, 200);
 const double kPi = 3.14159265358979323846;
-
-CVectorItem Vector(const QString& unit, QVector<double> amplitude, double angle,
-                   const QColor& color, const QString& name = QString())
-{
-    CVectorItem item;
-    item.m_name = name;
-    item.m_unit = unit;
-    item.m_amplitude = amplitude;
-    item.m_angle = {angle};
-    item.m_color = color;
-    return item;
-}
 
 // Runs the diagram's selection command with a dialog that hands back the
 // given record (as a dialog whose user chose these bits and this base would).
@@ -717,9 +706,9 @@ private slots:
         // "Show Selections" runs the selection dialog through the seam.
         actions.at(1)->trigger();
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CVectorShowSet"});
-        // "Attribute" changes nothing while there is no attribute dialog.
+        // "Attribute" runs the attribute dialog; rejected, it changes nothing.
         actions.at(0)->trigger();
-        QCOMPARE(QuillTest::seam().dialogsSeen.size(), 1);
+        QCOMPARE(QuillTest::seam().dialogsSeen, (QStringList{"CVectorShowSet", "CVectorSet"}));
         QCOMPARE(picture.Axes().size(), 4);
     }
 

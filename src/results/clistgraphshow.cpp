@@ -1,0 +1,213 @@
+#include "clistgraphshow.h"
+
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <algorithm>
+
+#include "charttext.h"
+#include "paramgroup.h"
+
+namespace {
+// The narrowest a column is made.
+const int kMinColumnWidth = 5;
+} // namespace
+
+CListGraphShow::CListGraphShow(QWidget* parent) : QTreeWidget(parent)
+{
+    QPalette pal = palette();
+    const QBrush button(QColor(255, 170, 0), Qt::SolidPattern);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setBrush(group, QPalette::Button, button);
+    setPalette(pal);
+
+    setAutoScroll(true);
+    setProperty("showDropIndicator", true);
+    setTextElideMode(Qt::ElideLeft);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setAutoExpandDelay(-1);
+    setIndentation(24);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setItemsExpandable(false);
+    setAnimated(false);
+    // Every column, the last included, is as wide as resizeColumn makes it:
+    // the last one does not stretch, and the style's own minimum would hold
+    // narrow columns wider.
+    header()->setStretchLastSection(false);
+    header()->setMinimumSectionSize(kMinColumnWidth);
+
+    m_attr.m_windowTitle = tr("Default Simple List");
+    m_attr.m_title = tr("Default List");
+    m_attr.m_windowWidth = 400;
+    m_attr.m_windowHeight = 600;
+    m_attr.m_backColor = QColor(224, 224, 224);
+
+    m_headers = QStringList{QString(), QString()};
+    m_columns[0] = QStringList{QString(), QString(), QString()};
+    m_columns[1] = m_columns[0];
+
+    RebuildList();
+}
+
+CListGraphShow::~CListGraphShow() = default;
+
+QString CListGraphShow::Translate(const char* text) const
+{
+    return QCoreApplication::translate(metaObject()->className(), text);
+}
+
+QTreeWidgetItem* CListGraphShow::NewRow()
+{
+    return new DataListItem(this);
+}
+
+QStringList CListGraphShow::ColumnValues(int column) const
+{
+    return column >= 0 && column < kMaxColumns ? m_columns[column] : QStringList();
+}
+
+void CListGraphShow::SetHeader(const QString& text, int column)
+{
+    if (column >= 0 && column < columnCount() && headerItem()->text(column) == text)
+        return;
+    if (column < 0 || column >= m_headers.size())
+        m_headers.append(text);
+    else if (m_headers.size() < kMaxColumns)
+        m_headers[column] = text;
+    RebuildList();
+}
+
+void CListGraphShow::SetColumnValues(const QStringList& values, int column)
+{
+    if (column < 0 || column >= kMaxColumns)
+        return;
+    const bool erase = column == 0 && values != m_columns[0];
+    m_columns[column] = values;
+    RefreshValue(column, erase);
+}
+
+void CListGraphShow::Clear()
+{
+    clear();
+    for (QStringList& texts : m_columns)
+        texts.clear();
+}
+
+void CListGraphShow::RebuildList()
+{
+    clear();
+    setColumnCount(m_headers.size());
+    for (int i = 0; i < m_headers.size(); ++i)
+        headerItem()->setText(i, m_headers.at(i));
+    resizeColumn();
+}
+
+void CListGraphShow::RefreshValue(int nCol, bool bErase)
+{
+    // The slot is public: a column without stored texts has nothing to show.
+    if (nCol < 0 || nCol >= kMaxColumns)
+        return;
+    const QStringList& texts = m_columns[nCol];
+    const int n = texts.size();
+    if (nCol == 0 && bErase) {
+        clear();
+        for (int i = 0; i < n; ++i)
+            NewRow();
+    }
+    const int rows = topLevelItemCount();
+    for (int i = 0; i < n && i < rows; ++i)
+        topLevelItem(i)->setText(nCol, texts.at(i));
+}
+
+void CListGraphShow::resizeColumn()
+{
+    const int n = columnCount();
+    const int w = std::max(kMinColumnWidth, (width() - 20) / (n + 1));
+    for (int i = 0; i < n; ++i)
+        setColumnWidth(i, w);
+}
+
+void CListGraphShow::LoadAttr(const ParamGroupList& document)
+{
+    const auto value = [this, &document](const char* key, const char* defaultValue) {
+        return document.GetValue(Translate(key), QString::fromLatin1(defaultValue));
+    };
+    m_attr.m_windowTitle = value("Window Title", "");
+    m_attr.m_title = value("Pie Title", "");
+    m_attr.m_windowWidth = IntFromText(value("Window Width", "600"));
+    m_attr.m_windowHeight = IntFromText(value("Window Height", "400"));
+    m_attr.m_backColor = ColorFromText(value("Background Color", "255,0,0"));
+
+    // The colours read replace those held, so loading twice gives the same list.
+    m_attr.m_columnColors.clear();
+    const int count = std::min(IntFromText(value("Column Color Array", "9")), kMaxColumnColors);
+    const QString colorKey = Translate("Color");
+    const QString defaultColor = QStringLiteral("0,255,0");
+    for (int j = 0; j < count; ++j)
+        m_attr.m_columnColors.append(
+            ColorFromText(document.GetValue(colorKey + QString::number(j), defaultColor)));
+    repaint();
+}
+
+void CListGraphShow::SaveAttr(ParamGroupList& document) const
+{
+    ParamGroup& group = document[document.AddGroup(
+        Translate("Simple List Display Attribute"),
+        Translate("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"))];
+    group.SetValue(Translate("Window Title"), m_attr.m_windowTitle);
+    group.SetValue(Translate("Pie Title"), m_attr.m_title);
+    group.SetValue(Translate("Window Width"), QString::number(m_attr.m_windowWidth));
+    group.SetValue(Translate("Window Height"), QString::number(m_attr.m_windowHeight));
+    group.SetValue(Translate("Background Color"), ColorToText(m_attr.m_backColor));
+    group.SetValue(Translate("Column Color Array"), QString::number(m_attr.m_columnColors.size()));
+    const QString colorKey = Translate("Color");
+    for (int i = 0; i < m_attr.m_columnColors.size(); ++i)
+        group.SetValue(colorKey + QString::number(i), ColorToText(m_attr.m_columnColors.at(i)));
+}
+
+void CListGraphShow::ShowProperty()
+{
+    // The list has no attribute dialog.
+}
+
+void CListGraphShow::Print()
+{
+    // The list has no printed form.
+}
+
+void CListGraphShow::Show()
+{
+    show();
+}
+
+void CListGraphShow::OnShowProperty()
+{
+    ShowProperty();
+}
+
+void CListGraphShow::OnPrint()
+{
+    Print();
+}
+
+bool CListGraphShow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ContextMenu) {
+        contextMenuEvent(static_cast<QContextMenuEvent*>(event));
+        return true;
+    }
+    return QTreeWidget::event(event);
+}
+
+void CListGraphShow::resizeEvent(QResizeEvent* event)
+{
+    resizeColumn();
+    QTreeWidget::resizeEvent(event);
+}
+
+void CListGraphShow::contextMenuEvent(QContextMenuEvent* event)
+{
+    event->accept();
+}

@@ -1,0 +1,100 @@
+#ifndef CLISTGRAPHSHOW_H
+#define CLISTGRAPHSHOW_H
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTreeWidget>
+
+class ParamGroupList;
+
+// Display attributes of a value list. Stored, read and written; they do not
+// change how the table is drawn.
+struct LISTATTRIBUTE
+{
+    QString m_windowTitle;
+    QString m_title;
+    int m_windowWidth = 400;
+    int m_windowHeight = 600;
+    QColor m_backColor;
+    QList<QColor> m_columnColors;
+};
+
+// A row of the value list.
+class DataListItem : public QTreeWidgetItem
+{
+public:
+    explicit DataListItem(QTreeWidget* parent) : QTreeWidgetItem(parent, Type) {}
+};
+
+// The value list of the result views: a branchless tree that shows up to 30
+// columns of texts, entry i of every column list being row i. Rows are made
+// from column 0 only, and only when column 0 changes; the other columns fill
+// the rows that exist. Keys and group names of the attribute document are
+// translated in the context of the class of the object (so a subclass reads
+// and writes its own translated names).
+class CListGraphShow : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit CListGraphShow(QWidget* parent = nullptr);
+    ~CListGraphShow() override;
+
+    static constexpr int kMaxColumns = 30;
+    // A document that claims more column colours than this is damaged; the
+    // count is cut there so that reading it cannot exhaust memory.
+    static constexpr int kMaxColumnColors = 4096;
+
+    // Sets header `column` to the text, or appends the text as a new last
+    // header when `column` names none; then rebuilds (all rows go).
+    void SetHeader(const QString& text, int column);
+    // Stores the texts of one column (0..29) and shows them.
+    void SetColumnValues(const QStringList& values, int column);
+    // Removes the rows and every stored column text; the headers stay.
+    void Clear();
+
+    // Display attributes from the first group of the document.
+    void LoadAttr(const ParamGroupList& document);
+    // Display attributes into the list's own group of the document.
+    void SaveAttr(ParamGroupList& document) const;
+
+    void ShowProperty();
+    void Print();
+    void Show();
+
+    const LISTATTRIBUTE& Attr() const { return m_attr; }
+    const QStringList& Headers() const { return m_headers; }
+    // The stored texts of a column; empty outside 0..29.
+    QStringList ColumnValues(int column) const;
+
+public slots:
+    // Removes every row, sets one tree column per header text and sizes them.
+    void RebuildList();
+    // Shows the stored texts of column nCol; with bErase on column 0 the rows
+    // are made anew, one per text.
+    void RefreshValue(int nCol, bool bErase = false);
+    // Every column max(5, (width - 20) / (columns + 1)) pixels wide.
+    void resizeColumn();
+    virtual void OnShowProperty();
+    virtual void OnPrint();
+
+protected:
+    // Right clicks that reach the list itself (from the header, or onto the
+    // frame) end here as well instead of going on to the parent.
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // No menu, and the click is not handed on to the parent.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+    // A new top-level row of the list's row class.
+    virtual QTreeWidgetItem* NewRow();
+    // A text of the attribute document in the context of this object's class.
+    QString Translate(const char* text) const;
+
+    LISTATTRIBUTE m_attr;
+    QStringList m_headers;
+    QStringList m_columns[kMaxColumns];
+};
+
+#endif // CLISTGRAPHSHOW_H

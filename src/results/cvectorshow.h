@@ -1,0 +1,72 @@
+#ifndef CVECTORSHOW_H
+#define CVECTORSHOW_H
+
+#include <QList>
+#include <QRect>
+#include <QWidget>
+
+#include "vectorrecords.h"
+
+class CVectorList;
+class CVectorPicture;
+class ParamGroupList;
+
+// The phasor window: the phasor diagram in the left third, the phasor list
+// in the right two thirds. It forwards the phasor records to the diagram,
+// column titles and texts to the list and attribute documents to both.
+class CVectorShow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CVectorShow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CVectorShow() override;
+
+    void SetChannelList(const QList<CVectorItem>& vectors);
+    QList<CVectorItem> GetChannelList() const { return m_vectors; }
+
+    void SetColumnTitle(const QString& text, int column);
+    void SetColumnData(const QStringList& values, int column);
+    void ClearList();
+
+    // The diagram's attributes, then the list's, from or into one document.
+    void LoadAttr(const ParamGroupList& document);
+    void SaveAttr(ParamGroupList& document) const;
+
+    void EditAttributes();
+    int Show();
+    void Resize(const QSize& size);
+    void Print();
+
+    CVectorPicture* Picture() const { return m_pPicture; }
+    CVectorList* List() const { return m_pList; }
+
+public slots:
+    // The diagram's own selection dialog, so what is chosen is what is drawn.
+    virtual void onSelectShow();
+    virtual void OnShowProperty();
+    virtual void OnPrint();
+    virtual void languageChange();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void LayOutChildren();
+
+    CVectorPicture* m_pPicture = nullptr;
+    CVectorList* m_pList = nullptr;
+    QList<CVectorItem> m_vectors;
+    // The window's own records; the diagram keeps and draws its own.
+    QList<CVectorAxis> m_axes;
+    QList<CVectorZone> m_zones;
+    CVectorAttr m_attr;
+    QRect m_leftRect;  // where the diagram was last placed
+    QRect m_rightRect; // where the list was last placed
+};
+
+#endif // CVECTORSHOW_H

@@ -1,0 +1,327 @@
+// The wave view's printing: the page set-up, the printed pages and the
+// print preview. Every page is painted from the panes' print pieces by one
+// page painter, onto the printer or onto a preview image.
+
+#include "cwaveshow.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+#include <QTransform>
+#include <algorithm>
+#include <memory>
+
+#include "ccomtradefile.h"
+#include "copylayout.h"
+#include "cprintpreview.h"
+#include "cprintsetupdlg.h"
+#include "cuiseam.h"
+#include "safecast.h"
+#include "wavepieces.h"
+
+namespace {
+
+using WavePieces::PaintPiece;
+using WavePieces::Piece;
+using WavePieces::PieceRect;
+
+QPageLayout::Orientation OrientationOf(const PRINTPARAM& param)
+{
+    return param.m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+// Page units to device pixels, each axis on its own.
+QTransform PageScale(const QSize& units, const QSize& device)
+{
+    return QTransform::fromScale(double(device.width()) / units.width(),
+                                 double(device.height()) / units.height());
+}
+
+void ReportTooLarge(QWidget* parent)
+{
+    ShowMessage(parent, QMessageBox::Warning, CWaveShow::tr("Error"),
+                CWaveShow::tr("The picture is too large."));
+}
+
+void ReportPrinterFailure(QWidget* parent)
+{
+    ShowMessage(parent, QMessageBox::Warning, CWaveShow::tr("Warning"),
+                CWaveShow::tr("The printer could not be opened."));
+}
+
+} // namespace
+
+QString CWaveShow::PageText()
+{
+    return tr("Page %1");
+}
+
+QPrinter* CWaveShow::EnsurePrinter()
+{
+    if (!m_printer)
+        m_printer = new QPrinter(QPrinter::PrinterResolution);
+    return m_printer;
+}
+
+QSize CWaveShow::PageUnits() const
+{
+    const QSize size = parentWidget() ? parentWidget()->size() : this->size();
+    return QSize(std::max(1, size.width()), std::max(1, size.height()));
+}
+
+PagePlan::Plan CWaveShow::PrintPlan() const
+{
+    PagePlan::Geometry g;
+    const QSize units = PageUnits();
+    g.pageW = units.width();
+    g.pageH = units.height();
+    const PRINTPARAM& param = m_printParam;
+    g.left = param.m_leftMargin;
+    g.top = param.m_topMargin;
+    g.right = param.m_rightMargin;
+    g.bottom = param.m_bottomMargin;
+    g.printAna = param.m_printAna;
+    g.printDgt = param.m_printDgt;
+    g.zonePrint = param.m_zonePrint;
+    if (m_pComtradeFile) {
+        const QRect axis = param.m_nameZone ? PieceRect(*this, Piece::Axis) : QRect();
+        const QRect names = param.m_nameZone ? PieceRect(*this, Piece::Names) : QRect();
+        const QRect analog = PieceRect(*this, Piece::Analog);
+        const QRect status = PieceRect(*this, Piece::Status);
+        const QRect ruler = PieceRect(*this, Piece::Ruler);
+        g.nameW = std::max(axis.width(), names.width());
+        g.waveW = std::max(analog.width(), status.width());
+        g.anaH = std::max(axis.height(), analog.height());
+        g.dgtH = std::max(names.height(), status.height());
+        g.timeH = ruler.height();
+        const CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+        g.zoneB = m_pComtradeFile->TimeToX(attr.m_lineBTime);
+        g.zoneC = m_pComtradeFile->TimeToX(attr.m_lineCTime);
+    }
+    return PagePlan::MakePlan(g);
+}
+
+void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
+                          const PagePlan::Page& page) const
+{
+    const PagePlan::Geometry& g = plan.g;
+    const PRINTPARAM& param = m_printParam;
+    const PagePlan::Row& r = page.slices;
+    const bool colour = param.m_fullColour;
+    // One slice of a kind: its name column (when printed) and its traces.
+    auto paintSlice = [&](Piece names, Piece traces, int top, int height, const QPoint& namesAt,
+                          const QPoint& tracesAt) {
+        if (g.nameW > 0 && param.m_nameZone)
+            PaintPiece(*this, names, painter, QRect(0, top, g.nameW, height), namesAt, colour);
+        PaintPiece(*this, traces, painter, QRect(page.sourceX, top, page.sourceW, height),
+                   tracesAt, colour);
+    };
+    if (m_pComtradeFile) {
+        if (param.m_printAna && r.anaSlice > 0)
+            paintSlice(Piece::Axis, Piece::Analog, r.anaY, r.anaSlice, page.axisAt, page.analogAt);
+        if (param.m_printDgt && r.dgtSlice > 0 && r.statusRoom)
+            paintSlice(Piece::Names, Piece::Status, r.dgtY, r.dgtSlice, page.namesAt,
+                       page.statusAt);
+    }
+
+    const int w = g.pageW;
+    const int h = g.pageH;
+    painter->setWindow(0, 0, w, h);
+    painter->setViewport(0, 0, w, h);
+
+    // White margins over whatever the pieces drew beyond their places.
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    painter->drawRect(QRect(0, 0, w, TruncToInt(g.top + g.timeH)));
+    painter->drawRect(QRect(0, 0, TruncToInt(g.left), h));
+    painter->drawRect(QRect(0, TruncToInt(h - g.bottom - g.timeH), w, TruncToInt(g.bottom + g.timeH)));
+    painter->drawRect(QRect(TruncToInt(w - g.right), 0, TruncToInt(g.right), h));
+    painter->restore();
+
+    painter->setPen(QPen(Qt::black));
+    if (param.m_timeScale && m_pComtradeFile) {
+        const QRect ruler(page.sourceX, 0, page.sourceW, g.timeH);
+        PaintPiece(*this, Piece::Ruler, painter, ruler, page.upperRulerAt, colour, true);
+        PaintPiece(*this, Piece::Ruler, painter, ruler, page.lowerRulerAt, colour, false);
+    }
+    if (param.m_title) {
+        painter->setPen(QPen(Qt::black));
+        QFont font = painter->font();
+        font.setPixelSize(10);
+        painter->setFont(font);
+        const int top = TruncToInt(g.top + g.timeH);
+        const int bottom = TruncToInt(g.top + g.timeH + r.used());
+        const int left = TruncToInt(g.left);
+        const int nameRight = TruncToInt(g.left + g.nameW);
+        painter->drawLine(left, top, left, bottom);
+        painter->drawLine(nameRight, top, nameRight, bottom);
+        const QRect footer(20, h - 20, w, 20);
+        if (m_pComtradeFile)
+            painter->drawText(footer, Qt::AlignLeft | Qt::AlignBaseline,
+                              m_pComtradeFile->m_folder + QLatin1Char('/')
+                                  + m_pComtradeFile->m_baseName);
+        painter->drawText(footer, Qt::AlignHCenter | Qt::AlignBaseline, page.text);
+    }
+}
+
+void CWaveShow::ApplyPrintedFlags()
+{
+    if (!m_pComtradeFile)
+        return;
+    CComtradeFile& record = *m_pComtradeFile;
+    CWaveShowAttr& attr = record.m_showAttr;
+    std::fill(std::begin(attr.m_anaPrinted), std::end(attr.m_anaPrinted), char(0));
+    std::fill(std::begin(attr.m_dgtPrinted), std::end(attr.m_dgtPrinted), char(0));
+    const int analogs = std::min(record.m_analogs.size(), int(CWaveShowAttr::MaxChannels));
+    const int digitals = std::min(record.m_digitals.size(), int(CWaveShowAttr::MaxChannels));
+    if (m_printParam.m_printAna)
+        for (int i = 0; i < analogs; ++i)
+            attr.m_anaPrinted[i] =
+                m_printParam.m_anaNames.contains(record.m_analogs.at(i).m_name, Qt::CaseSensitive);
+    if (m_printParam.m_printDgt)
+        for (int i = 0; i < digitals; ++i)
+            attr.m_dgtPrinted[i] =
+                m_printParam.m_dgtNames.contains(record.m_digitals.at(i).m_name, Qt::CaseSensitive);
+}
+
+void CWaveShow::PrintSetup()
+{
+    if (!m_pComtradeFile)
+        return;
+    QPrinter* printer = EnsurePrinter();
+    // One dialog per run, destroyed once its results are read.
+    auto dialog = std::make_unique<CPrintsetupDlg>(this);
+    dialog->SetAttr(m_pComtradeFile, m_printParam, printer);
+    dialog->RedrawPixmapLabel();
+    connect(dialog.get(), &CPrintsetupDlg::PreviewRequested, this, &CWaveShow::RenderPreview);
+    const int result = ExecDialog(dialog.get());
+    const PRINTPARAM chosen = dialog->m_attr;
+    const bool preview = dialog->m_doPreview;
+    const bool print = dialog->m_doPrint;
+    dialog.reset();
+    if (result != QDialog::Accepted)
+        return;
+
+    m_printParam = chosen;
+    ApplyPrintedFlags();
+    printer->setPageOrientation(OrientationOf(m_printParam));
+    if (preview)
+        PrintPreviewPage(nullptr);
+    if (print)
+        Print();
+}
+
+void CWaveShow::RenderPreview(CPrintsetupDlg* dialog)
+{
+    if (!dialog || !m_pComtradeFile)
+        return;
+    QPrinter* printer = EnsurePrinter();
+    // The dialog's settings only for this preview: the view's set-up, the
+    // printed flags and the orientation come back afterwards.
+    const PRINTPARAM kept = m_printParam;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const std::vector<char> anaFlags(std::begin(attr.m_anaPrinted), std::end(attr.m_anaPrinted));
+    const std::vector<char> dgtFlags(std::begin(attr.m_dgtPrinted), std::end(attr.m_dgtPrinted));
+    const QPageLayout::Orientation orientation = printer->pageLayout().orientation();
+
+    m_printParam = dialog->m_attr;
+    ApplyPrintedFlags();
+    printer->setPageOrientation(OrientationOf(m_printParam));
+    if (dialog->m_doPreview)
+        PrintPreviewPage(dialog);
+
+    m_printParam = kept;
+    // The record may have been unbound while the preview ran.
+    if (m_pComtradeFile && &m_pComtradeFile->m_showAttr == &attr) {
+        std::copy(anaFlags.begin(), anaFlags.end(), std::begin(attr.m_anaPrinted));
+        std::copy(dgtFlags.begin(), dgtFlags.end(), std::begin(attr.m_dgtPrinted));
+    }
+    printer->setPageOrientation(orientation);
+}
+
+void CWaveShow::Print()
+{
+    if (!m_pComtradeFile)
+        return;
+    QPrinter* printer = EnsurePrinter();
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(OrientationOf(m_printParam));
+
+    const PagePlan::Plan plan = PrintPlan();
+    const qint64 count = plan.PageCount();
+    if (count > kMaxPreviewPages
+        && ShowMessage(this, QMessageBox::Question, tr("Print"),
+                       tr("The print-out would have %1 pages. Print them all?").arg(count),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        ReportPrinterFailure(this);
+        return;
+    }
+    const QSize device = printer->pageLayout().paintRectPixels(printer->resolution()).size();
+    const QSize units = QSize(plan.g.pageW, plan.g.pageH);
+    const QString text = PageText();
+    for (qint64 i = 0; i < count; ++i) {
+        if (i > 0)
+            printer->newPage();
+        painter.setWorldTransform(PageScale(units, device));
+        PaintPage(&painter, plan, PagePlan::PageAt(plan, i, text));
+    }
+    painter.end();
+}
+
+void CWaveShow::PrintPreviewPage(QWidget* parent)
+{
+    if (!m_pComtradeFile)
+        return;
+    QPrinter* printer = EnsurePrinter();
+    const PagePlan::Plan plan = PrintPlan();
+    const qint64 count = plan.PageCount();
+    QWidget* owner = parent ? parent : this;
+    if (count > kMaxPreviewPages) {
+        ShowMessage(owner, QMessageBox::Warning, tr("Warning"),
+                    tr("The print-out would have %1 pages; at most 100 pages can be previewed.")
+                        .arg(count));
+        return;
+    }
+    // The page as Print makes it (A4, the set-up's orientation), without
+    // changing the printer.
+    QPageLayout layout = printer->pageLayout();
+    layout.setPageSize(QPageSize(QPageSize::A4));
+    layout.setOrientation(OrientationOf(m_printParam));
+    const QSize device = layout.paintRectPixels(printer->resolution()).size();
+    if (!CopyLayout::FitsLimit(device)) {
+        ReportTooLarge(owner);
+        return;
+    }
+
+    const QSize units = QSize(plan.g.pageW, plan.g.pageH);
+    const QString text = PageText();
+    QList<QPixmap> pages;
+    for (qint64 i = 0; i < count; ++i) {
+        QImage image(device, QImage::Format_RGB32);
+        if (image.isNull()) {
+            ReportTooLarge(owner);
+            return;
+        }
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setWorldTransform(PageScale(units, device));
+            painter.setBrush(QBrush(palette().color(QPalette::WindowText), Qt::SolidPattern));
+            PaintPage(&painter, plan, PagePlan::PageAt(plan, i, text));
+        }
+        pages.append(QPixmap::fromImage(std::move(image)));
+    }
+
+    CPrintPreview preview(owner, Qt::WindowFlags());
+    preview.SetPages(pages);
+    if (ExecDialog(&preview) == QDialog::Accepted)
+        Print();
+}

@@ -1,0 +1,191 @@
+#include "cpageshow.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace {
+
+// Space around the drawn pages, in pixels.
+constexpr int kMargin = 30;
+constexpr float kZoomStep = 0.5f;
+constexpr float kZoomMin = 1.0f;
+constexpr float kZoomMax = 3.0f;
+
+// A size scaled by the factor, each side rounded to the nearest integer.
+QSize Scaled(const QSize& size, float factor)
+{
+    return QSize(qRound(size.width() * factor), qRound(size.height() * factor));
+}
+
+} // namespace
+
+CPageShow::CPageShow(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+{
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    m_offsetY = 0;
+    m_offsetX = 0;
+    m_currentPage = 0;
+    m_twoPages = false;
+    m_zoom = 1.0f;
+    m_layout = new QGridLayout(this);
+
+    m_hScrollBar = new QScrollBar(Qt::Horizontal, this);
+    m_layout->addWidget(m_hScrollBar, 1, 0);
+    m_hScrollBar->setRange(0, 100);
+    m_hScrollBar->setSingleStep(100);
+    m_hScrollBar->setTracking(false);
+    connect(m_hScrollBar, &QScrollBar::valueChanged, this, &CPageShow::HoriztalScrollBarMove);
+
+    m_vScrollBar = new QScrollBar(Qt::Vertical, this);
+    m_layout->addWidget(m_vScrollBar, 0, 1);
+    m_vScrollBar->setSingleStep(100);
+    m_vScrollBar->setTracking(false);
+    m_vScrollBar->setRange(0, 100);
+    connect(m_vScrollBar, &QScrollBar::sliderMoved, this, &CPageShow::VerticalSliderMove);
+    // The arrows turn the pages.
+    connect(m_vScrollBar, &QScrollBar::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderSingleStepAdd)
+            VerticalNextPage();
+        else if (action == QAbstractSlider::SliderSingleStepSub)
+            VerticalPrevPage();
+    });
+}
+
+void CPageShow::SetPages(const QList<QPixmap>& pages)
+{
+    m_pages.append(pages);
+    m_vScrollBar->setRange(0, m_pages.size());
+    m_vScrollBar->setSingleStep(1);
+    update();
+}
+
+int CPageShow::LastShownIndex() const
+{
+    return std::max(0, m_pages.size() - (m_twoPages ? 2 : 1));
+}
+
+void CPageShow::ToTop()
+{
+    m_vScrollBar->setValue(0);
+    m_offsetY = 0;
+}
+
+void CPageShow::NextPage()
+{
+    m_currentPage = std::max(0, std::min(m_currentPage + 1, LastShownIndex()));
+    ToTop();
+    update();
+}
+
+void CPageShow::PrevPage()
+{
+    m_currentPage = std::max(0, m_currentPage - 1);
+    ToTop();
+    update();
+}
+
+void CPageShow::ToggleTwoPages()
+{
+    m_twoPages = !m_twoPages;
+    update();
+}
+
+void CPageShow::ZoomIn()
+{
+    m_zoom = std::min(m_zoom + kZoomStep, kZoomMax);
+    update();
+}
+
+void CPageShow::ZoomOut()
+{
+    m_zoom = std::max(m_zoom - kZoomStep, kZoomMin);
+    update();
+}
+
+void CPageShow::HoriztalScrollBarMove(int value)
+{
+    m_offsetX = value;
+    update();
+}
+
+void CPageShow::VerticalSliderMove(int value)
+{
+    m_offsetY = value;
+    update();
+}
+
+void CPageShow::VerticalNextPage()
+{
+    NextPage();
+}
+
+void CPageShow::VerticalPrevPage()
+{
+    PrevPage();
+}
+
+void CPageShow::DrawPages(QPainter* painter)
+{
+    const int w = width();
+    const int h = height();
+    const int count = m_pages.size();
+    if (!m_twoPages) {
+        if (m_currentPage >= count)
+            return;
+        const QPixmap& page = m_pages.at(m_currentPage);
+        if (page.isNull())
+            return;
+        const float fit = std::min(float(h - 2 * kMargin) / float(page.height()),
+                                   float(w - 2 * kMargin) / float(page.width()));
+        if (!(fit > 0.0f))
+            return;
+        const QSize size = Scaled(page.size(), fit * m_zoom);
+        const int cx = w / 2 - m_offsetX;
+        const int cy = h / 2 - m_offsetY;
+        const int left = std::max(cx - size.width() / 2, kMargin);
+        const int top = std::max(cy - size.height() / 2, kMargin);
+        painter->drawPixmap(QRect(QPoint(left - m_offsetX, top - m_offsetY), size), page);
+        m_hScrollBar->setRange(0, size.width() + 2 * kMargin);
+        m_hScrollBar->setSingleStep(w);
+        m_vScrollBar->setRange(0, size.height() + 2 * kMargin);
+        m_vScrollBar->setSingleStep(h);
+        m_vScrollBar->setPageStep(h);
+        return;
+    }
+    if (m_currentPage + 1 >= count)
+        return;
+    const QPixmap& first = m_pages.at(m_currentPage);
+    const QPixmap& second = m_pages.at(m_currentPage + 1);
+    if (first.isNull() || second.isNull())
+        return;
+    const float fit =
+        std::min(float(h - 2 * kMargin) / float(std::max(first.height(), second.height())),
+                 float(w - 4 * kMargin) / float(first.width() + second.width()));
+    if (!(fit > 0.0f))
+        return;
+    const QSize size1 = Scaled(first.size(), fit * m_zoom);
+    const QSize size2 = Scaled(second.size(), fit * m_zoom);
+    const QRect rect1(QPoint(kMargin - m_offsetX, kMargin - m_offsetY), size1);
+    const QRect rect2(QPoint(rect1.right() + 2 * kMargin, rect1.top()), size2);
+    painter->drawPixmap(rect1, first);
+    painter->drawPixmap(rect2, second);
+    m_hScrollBar->setRange(0, size1.width() + size2.width() + 4 * kMargin);
+    m_hScrollBar->setSingleStep(w);
+    m_vScrollBar->setRange(0, std::max(size1.height(), size2.height()) + 2 * kMargin);
+    m_vScrollBar->setSingleStep(h);
+    m_vScrollBar->setPageStep(h);
+}
+
+void CPageShow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawPages(&painter);
+    painter.end();
+}
+
+void CPageShow::mousePressEvent(QMouseEvent*) {}
+
+void CPageShow::mouseReleaseEvent(QMouseEvent*) {}

@@ -1,0 +1,588 @@
+// The value list chart, the phasor list built on it and the phasor window
+// that holds the phasor diagram and the phasor list side by side.
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMenu>
+#include <QTranslator>
+#include <algorithm>
+
+#include "charttext.h"
+#include "clistgraphshow.h"
+#include "cvectorlist.h"
+#include "cvectorpicture.h"
+#include "cvectorset.h"
+#include "cvectorshow.h"
+#include "cvectorshowset.h"
+#include "paramgroup.h"
+#include "quilltest.h"
+#include "tstranslator.h"
+#include "vectorfixtures.h"
+
+namespace {
+
+QStringList Headers(const QTreeWidget& tree)
+{
+    QStringList texts;
+    for (int i = 0; i < tree.columnCount(); ++i)
+        texts << tree.headerItem()->text(i);
+    return texts;
+}
+
+// The texts of one column, row by row.
+QStringList Column(const QTreeWidget& tree, int column)
+{
+    QStringList texts;
+    for (int r = 0; r < tree.topLevelItemCount(); ++r)
+        texts << tree.topLevelItem(r)->text(column);
+    return texts;
+}
+
+QList<QTreeWidgetItem*> Rows(const QTreeWidget& tree)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int r = 0; r < tree.topLevelItemCount(); ++r)
+        rows << tree.topLevelItem(r);
+    return rows;
+}
+
+// A list with seven headers "c0" .. "c6" and three rows.
+void FillSeven(CListGraphShow& list)
+{
+    for (int i = 0; i < 7; ++i)
+        list.SetHeader(QStringLiteral("c%1").arg(i), i);
+    list.SetColumnValues({"a", "b", "c"}, 0);
+}
+
+// Counts the context-menu events that reach it.
+class MenuWatcher : public QWidget
+{
+public:
+    int menuEvents = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        ++menuEvents;
+        event->accept();
+    }
+};
+
+// A right click as the window system delivers it, into the widget's viewport.
+bool RightClick(QWidget* target)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
+// Marks every text it is asked for with its context.
+class ContextTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* text, const char*, int) const override
+    {
+        return QString::fromLatin1(context) + ':' + QString::fromLatin1(text);
+    }
+};
+
+} // namespace
+
+class TestVectorShow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QuillTest::seam().clear(); }
+
+    void listConstruction()
+    {
+        CListGraphShow list;
+        for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(list.palette().color(g, QPalette::Button), QColor(255, 170, 0));
+        QVERIFY(list.hasAutoScroll());
+        QVERIFY(list.showDropIndicator());
+        QCOMPARE(list.textElideMode(), Qt::ElideLeft);
+        QCOMPARE(list.verticalScrollMode(), QAbstractItemView::ScrollPerPixel);
+        QCOMPARE(list.horizontalScrollMode(), QAbstractItemView::ScrollPerItem);
+        QCOMPARE(list.autoExpandDelay(), -1);
+        QCOMPARE(list.indentation(), 24);
+        QVERIFY(!list.rootIsDecorated());
+        QVERIFY(list.uniformRowHeights());
+        QVERIFY(!list.itemsExpandable());
+        QVERIFY(!list.isAnimated());
+
+        const LISTATTRIBUTE& attr = list.Attr();
+        QCOMPARE(attr.m_windowTitle, QStringLiteral("Default Simple List"));
+        QCOMPARE(attr.m_title, QStringLiteral("Default List"));
+        QCOMPARE(attr.m_windowWidth, 400);
+        QCOMPARE(attr.m_windowHeight, 600);
+        QCOMPARE(attr.m_backColor, QColor(224, 224, 224));
+        QVERIFY(attr.m_columnColors.isEmpty());
+
+        // Two untitled columns and no rows; columns 0 and 1 hold three empty texts.
+        QCOMPARE(Headers(list), (QStringList{QString(), QString()}));
+        QCOMPARE(list.topLevelItemCount(), 0);
+        QCOMPARE(list.ColumnValues(0), (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(list.ColumnValues(1), (QStringList{QString(), QString(), QString()}));
+        QVERIFY(list.ColumnValues(2).isEmpty());
+
+        // The methods, in their order, RefreshValue with and without its flag.
+        const QMetaObject* meta = list.metaObject();
+        QStringList methods;
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i)
+            methods << QString::fromLatin1(meta->method(i).methodSignature());
+        QCOMPARE(methods, (QStringList{"RebuildList()", "RefreshValue(int,bool)", "RefreshValue(int)",
+                                     "resizeColumn()", "OnShowProperty()", "OnPrint()"}));
+    }
+
+    void columnWidths_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("expected");
+        // Seven columns: max(5, (W - 20) / (7 + 1)), truncated.
+        QTest::newRow("100 px") << 100 << 10;
+        QTest::newRow("40 px") << 40 << 5;
+        QTest::newRow("160 px") << 160 << 17;
+    }
+
+    void columnWidths()
+    {
+        QFETCH(int, width);
+        QFETCH(int, expected);
+        CListGraphShow list;
+        FillSeven(list);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        list.resize(width, 120); // the resize event sizes the columns
+        QTRY_COMPARE(list.width(), width);
+        for (int i = 0; i < 7; ++i)
+            QTRY_COMPARE(list.columnWidth(i), expected);
+        // A rebuild sizes them as well.
+        list.SetHeader("new", 0);
+        QCOMPARE(list.columnWidth(6), expected);
+    }
+
+    void columnZero()
+    {
+        CListGraphShow list;
+        FillSeven(list);
+        QCOMPARE(Column(list, 0), (QStringList{"a", "b", "c"}));
+        QVERIFY(dynamic_cast<DataListItem*>(list.topLevelItem(0)));
+        QCOMPARE(list.topLevelItem(0)->type(), 0);
+
+        // An equal list keeps the rows and writes their texts again.
+        const QList<QTreeWidgetItem*> before = Rows(list);
+        list.topLevelItem(1)->setText(0, "edited");
+        list.SetColumnValues({"a", "b", "c"}, 0);
+        QCOMPARE(Rows(list), before);
+        QCOMPARE(Column(list, 0), (QStringList{"a", "b", "c"}));
+
+        // A different list makes one row per entry.
+        list.SetColumnValues({"x", "y"}, 0);
+        QCOMPARE(Column(list, 0), (QStringList{"x", "y"}));
+        list.SetColumnValues({"1", "2", "3", "4"}, 0);
+        QCOMPARE(Column(list, 0), (QStringList{"1", "2", "3", "4"}));
+        list.SetColumnValues({}, 0);
+        QCOMPARE(list.topLevelItemCount(), 0);
+    }
+
+    void otherColumns()
+    {
+        CListGraphShow list;
+        FillSeven(list);
+        list.SetColumnValues({"p", "q", "r"}, 3);
+        QCOMPARE(Column(list, 3), (QStringList{"p", "q", "r"}));
+        // Shorter: the remaining rows keep their texts.
+        list.SetColumnValues({"s"}, 3);
+        QCOMPARE(Column(list, 3), (QStringList{"s", "q", "r"}));
+        // Longer: cut at the row count, no row is added.
+        list.SetColumnValues({"t", "u", "v", "w", "z"}, 3);
+        QCOMPARE(Column(list, 3), (QStringList{"t", "u", "v"}));
+        QCOMPARE(list.ColumnValues(3).size(), 5);
+
+        // Columns outside 0..29 change nothing.
+        for (int column : {30, -1, 100}) {
+            list.SetColumnValues({"bad"}, column);
+            QCOMPARE(Column(list, 0), (QStringList{"a", "b", "c"}));
+            QCOMPARE(Column(list, 3), (QStringList{"t", "u", "v"}));
+            QVERIFY(list.ColumnValues(column).isEmpty());
+        }
+        list.RefreshValue(30, true);
+        list.RefreshValue(-1, true);
+        QCOMPARE(list.topLevelItemCount(), 3);
+
+        // Column 29 is the last that can be set; it fills no tree column.
+        list.SetColumnValues({"last"}, 29);
+        QCOMPARE(list.ColumnValues(29), QStringList{"last"});
+
+        // Other columns never make rows.
+        list.Clear();
+        QCOMPARE(list.topLevelItemCount(), 0);
+        QCOMPARE(Headers(list).size(), 7);
+        for (int c = 0; c < CListGraphShow::kMaxColumns; ++c)
+            QVERIFY(list.ColumnValues(c).isEmpty());
+        list.SetColumnValues({"p"}, 3);
+        QCOMPARE(list.topLevelItemCount(), 0);
+        list.SetColumnValues({"a"}, 0);
+        QCOMPARE(Column(list, 0), QStringList{"a"});
+        QCOMPARE(Column(list, 3), QStringList{QString()});
+    }
+
+    void headers()
+    {
+        CListGraphShow list;
+        FillSeven(list);
+        // The text it already shows: nothing happens, the rows stay.
+        list.SetHeader("c2", 2);
+        QCOMPARE(list.topLevelItemCount(), 3);
+
+        // Another text: the rows go, and come back only with another column 0.
+        list.SetHeader("C2", 2);
+        QCOMPARE(Headers(list).at(2), QStringLiteral("C2"));
+        QCOMPARE(list.topLevelItemCount(), 0);
+        list.SetColumnValues({"a", "b", "c"}, 0);
+        QCOMPARE(list.topLevelItemCount(), 0);
+        list.SetColumnValues({"a", "b"}, 0);
+        QCOMPARE(list.topLevelItemCount(), 2);
+
+        // An index beyond the headers appends.
+        CListGraphShow two;
+        two.SetHeader("x", 5);
+        QCOMPARE(Headers(two), (QStringList{QString(), QString(), "x"}));
+        two.SetHeader("y", -1);
+        QCOMPARE(Headers(two).size(), 4);
+        QCOMPARE(Headers(two).at(3), QStringLiteral("y"));
+
+        // From 30 headers on, replacing is skipped while appending works.
+        CListGraphShow full;
+        while (full.Headers().size() < 30)
+            full.SetHeader(QStringLiteral("h%1").arg(full.Headers().size()), 99);
+        full.SetHeader("changed", 4);
+        QCOMPARE(Headers(full).at(4), QStringLiteral("h4"));
+        full.SetHeader("more", 30);
+        QCOMPARE(Headers(full).size(), 31);
+        QCOMPARE(Headers(full).at(30), QStringLiteral("more"));
+        QCOMPARE(full.Headers(), Headers(full));
+    }
+
+    void rightClick()
+    {
+        MenuWatcher parent;
+        auto* list = new CListGraphShow(&parent);
+        parent.resize(200, 200);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        // The watcher itself sees a click (the check can fail).
+        RightClick(&parent);
+        QCOMPARE(parent.menuEvents, 1);
+
+        // Into the rows, onto the header and onto the list's frame.
+        QVERIFY(RightClick(list->viewport()));
+        QVERIFY(RightClick(list->header()->viewport()));
+        QVERIFY(RightClick(list));
+        QCOMPARE(parent.menuEvents, 1);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(list->findChildren<QMenu*>().isEmpty());
+    }
+
+    void loadDefaults()
+    {
+        CListGraphShow list;
+        list.LoadAttr(ParamGroupList());
+        const LISTATTRIBUTE& attr = list.Attr();
+        QVERIFY(attr.m_windowTitle.isEmpty());
+        QVERIFY(attr.m_title.isEmpty());
+        QCOMPARE(attr.m_windowWidth, 600);
+        QCOMPARE(attr.m_windowHeight, 400);
+        QCOMPARE(attr.m_backColor, QColor(255, 0, 0));
+        QCOMPARE(attr.m_columnColors, QList<QColor>() << QColor(0, 255, 0) << QColor(0, 255, 0)
+                                                      << QColor(0, 255, 0) << QColor(0, 255, 0)
+                                                      << QColor(0, 255, 0) << QColor(0, 255, 0)
+                                                      << QColor(0, 255, 0) << QColor(0, 255, 0)
+                                                      << QColor(0, 255, 0));
+        // A second load replaces the colours instead of adding to them.
+        list.LoadAttr(ParamGroupList());
+        QCOMPARE(list.Attr().m_columnColors.size(), 9);
+
+        // The first group is read, whatever it is called; texts that are no
+        // numbers read 0.
+        ParamGroupList doc;
+        ParamGroup& group = doc[doc.AddGroup("Anything", "")];
+        group.SetValue("Window Width", "wide");
+        group.SetValue("Column Color Array", "2");
+        group.SetValue("Color1", "1,2");
+        doc[doc.AddGroup("Simple List Display Attribute", "")].SetValue("Window Height", "7");
+        list.LoadAttr(doc);
+        QCOMPARE(list.Attr().m_windowWidth, 0);
+        QCOMPARE(list.Attr().m_windowHeight, 400);
+        QCOMPARE(list.Attr().m_columnColors,
+                 (QList<QColor>{QColor(0, 255, 0), QColor(1, 2, 0)}));
+    }
+
+    void damagedColorCount()
+    {
+        // A count no list can have would fill memory; it is cut.
+        ParamGroupList doc;
+        doc[doc.AddGroup("g", "")].SetValue("Column Color Array", "2000000000");
+        CListGraphShow list;
+        list.LoadAttr(doc);
+        QCOMPARE(list.Attr().m_columnColors.size(), CListGraphShow::kMaxColumnColors);
+        doc[0].SetValue("Column Color Array", "-3");
+        list.LoadAttr(doc);
+        QVERIFY(list.Attr().m_columnColors.isEmpty());
+    }
+
+    void saveAndLoad_data()
+    {
+        QTest::addColumn<bool>("throughFile");
+        QTest::newRow("in memory") << false;
+        QTest::newRow("through a file") << true;
+    }
+
+    void saveAndLoad()
+    {
+        QFETCH(bool, throughFile);
+        CListGraphShow source;
+        ParamGroupList seed;
+        seed[seed.AddGroup("x", "")].SetValue("Column Color Array", "3");
+        seed[0].SetValue("Color0", "10,20,30");
+        seed[0].SetValue("Color2", "40,50,60");
+        seed[0].SetValue("Window Title", "Values = now");
+        seed[0].SetValue("Pie Title", "t");
+        seed[0].SetValue("Window Width", "321");
+        seed[0].SetValue("Window Height", "123");
+        seed[0].SetValue("Background Color", "1,2,3");
+        source.LoadAttr(seed);
+
+        ParamGroupList doc;
+        source.SaveAttr(doc);
+        QCOMPARE(doc.size(), 1);
+        QCOMPARE(doc.at(0).first, QStringLiteral("Simple List Display Attribute"));
+        QCOMPARE(doc.at(0).second, QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QStringList keys;
+        for (const ParamItem& item : doc.at(0).items)
+            keys << item.key + '=' + item.value;
+        QCOMPARE(keys, (QStringList{"Window Title=Values = now", "Pie Title=t", "Window Width=321",
+                                    "Window Height=123", "Background Color=1,2,3",
+                                    "Column Color Array=3", "Color0=10,20,30", "Color1=0,255,0",
+                                    "Color2=40,50,60"}));
+        // Saving again replaces in place.
+        source.SaveAttr(doc);
+        QCOMPARE(doc.size(), 1);
+        QCOMPARE(doc.at(0).items.size(), 9);
+
+        if (throughFile) {
+            QuillTest::WorkDir dir;
+            QVERIFY(doc.Save(dir.filePath("list.attr")));
+            QVERIFY(doc.Load(dir.filePath("list.attr")));
+        }
+        CListGraphShow target;
+        target.LoadAttr(doc);
+        QCOMPARE(target.Attr().m_windowTitle, source.Attr().m_windowTitle);
+        QCOMPARE(target.Attr().m_title, source.Attr().m_title);
+        QCOMPARE(target.Attr().m_windowWidth, 321);
+        QCOMPARE(target.Attr().m_windowHeight, 123);
+        QCOMPARE(target.Attr().m_backColor, QColor(1, 2, 3));
+        QCOMPARE(target.Attr().m_columnColors, source.Attr().m_columnColors);
+    }
+
+    void vectorList()
+    {
+        CVectorList list;
+        QCOMPARE(list.Attr().m_windowWidth, 200);
+        QCOMPARE(list.Attr().m_windowHeight, 300);
+        QCOMPARE(list.Attr().m_windowTitle, QStringLiteral("Default Simple List"));
+        QCOMPARE(list.Attr().m_backColor, QColor(224, 224, 224));
+        list.SetColumnTitle("Name", 0);
+        list.SetColumnTitle("Value", 1);
+        list.SetColumnData({"Ua", "Ub"}, 0);
+        list.SetColumnData({"1", "2"}, 1);
+        QCOMPARE(Headers(list), (QStringList{"Name", "Value"}));
+        QCOMPARE(Column(list, 1), (QStringList{"1", "2"}));
+        QVERIFY(dynamic_cast<DataListItem1*>(list.topLevelItem(0)));
+        QVERIFY(!dynamic_cast<DataListItem*>(list.topLevelItem(0)));
+        QCOMPARE(list.topLevelItem(0)->type(), 0);
+
+        ParamGroupList doc;
+        list.SaveAttributes(doc);
+        QCOMPARE(doc.at(0).first, QStringLiteral("Simple List Display Attribute"));
+        QCOMPARE(doc.GetValue("Window Width", QString()), QStringLiteral("200"));
+        list.LoadAttributes(ParamGroupList());
+        QCOMPARE(list.Attr().m_windowWidth, 600);
+        list.EditAttributes();
+        list.ClearAll();
+        QCOMPARE(list.topLevelItemCount(), 0);
+        QVERIFY(list.ColumnValues(0).isEmpty());
+        list.ShowList();
+        QVERIFY(list.isVisible());
+    }
+
+    void attributeNamesTranslated()
+    {
+        // Each class reads and writes the names of its own translation context.
+        ContextTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        ParamGroupList doc;
+        CVectorList().SaveAttributes(doc);
+        CListGraphShow().SaveAttr(doc);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(doc.size(), 2);
+        QCOMPARE(doc.at(0).first, QStringLiteral("CVectorList:Simple List Display Attribute"));
+        QCOMPARE(doc.at(0).second,
+                 QStringLiteral("CVectorList:HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QCOMPARE(doc.at(0).items.at(0).key, QStringLiteral("CVectorList:Window Title"));
+        QCOMPARE(doc.at(0).items.at(0).value, QStringLiteral("CVectorList:Default Simple List"));
+        QCOMPARE(doc.at(1).first, QStringLiteral("CListGraphShow:Simple List Display Attribute"));
+        QCOMPARE(doc.at(1).items.at(1).key, QStringLiteral("CListGraphShow:Pie Title"));
+        QCOMPARE(doc.at(1).items.at(1).value, QStringLiteral("CListGraphShow:Default List"));
+        QCOMPARE(doc.at(1).items.last().key, QStringLiteral("CListGraphShow:Column Color Array"));
+
+        // With the program's translation both lists write the same Chinese names.
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        ParamGroupList zh;
+        CVectorList().SaveAttributes(zh);
+        CListGraphShow().SaveAttr(zh);
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(zh.size(), 1);
+        QCOMPARE(zh.at(0).first, QString::fromUtf8("简单列表显示属性"));
+        QCOMPARE(zh.at(0).items.at(0).key, QString::fromUtf8("窗口标题"));
+        QCOMPARE(zh.at(0).items.at(0).value, QString::fromUtf8("默认简单列表"));
+    }
+
+    void windowLayout()
+    {
+        CVectorShow window;
+        QCOMPARE(window.size(), QSize(500, 300));
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(window.Picture()->parentWidget(), &window);
+        QCOMPARE(window.List()->parentWidget(), &window);
+        // W = 500: W/3 = 166, 2W/3 = 333.
+        QCOMPARE(window.Picture()->geometry(), QRect(2, 2, 166, 300));
+        QCOMPARE(window.List()->geometry(), QRect(168, 2, 333, 300));
+
+        window.Resize(QSize(300, 200));
+        QCOMPARE(window.Picture()->geometry(), QRect(2, 2, 100, 200));
+        QCOMPARE(window.List()->geometry(), QRect(102, 2, 200, 200));
+
+        // A resize by the user lays the children out as well.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.resize(301, 100);
+        QTRY_COMPARE(window.Picture()->geometry(), QRect(2, 2, 100, 100));
+        QCOMPARE(window.List()->geometry(), QRect(102, 2, 200, 100));
+
+        QCOMPARE(window.Show(), 0);
+        QVERIFY(window.Picture()->isVisible());
+        QVERIFY(window.List()->isVisible());
+    }
+
+    void windowForwards()
+    {
+        CVectorShow window;
+        const QList<CVectorItem> vectors = {Vector("V", {1}, 0, Qt::red, "Ua"),
+                                            Vector("V", {2}, -120, Qt::blue, "Ub"),
+                                            Vector("V", {3}, 120, Qt::green, "Uc")};
+        window.SetChannelList(vectors);
+        const QList<CVectorItem> back = window.GetChannelList();
+        QCOMPARE(back.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(back.at(i).m_name, vectors.at(i).m_name);
+            QCOMPARE(back.at(i).m_amplitude, vectors.at(i).m_amplitude);
+            QCOMPARE(back.at(i).m_angle, vectors.at(i).m_angle);
+        }
+        QCOMPARE(window.Picture()->Attr().m_names, (QStringList{"Ua", "Ub", "Uc"}));
+        QCOMPARE(window.Picture()->UnitMax().value("V"), 3.0);
+
+        window.ClearList();
+        for (int c = 0; c < 5; ++c)
+            window.SetColumnTitle(QStringLiteral("T%1").arg(c), c);
+        window.SetColumnData({"Ua", "Ub", "Uc"}, 0);
+        for (int c = 1; c < 5; ++c)
+            window.SetColumnData({QString::number(c), QString::number(10 * c)}, c);
+        QCOMPARE(Headers(*window.List()), (QStringList{"T0", "T1", "T2", "T3", "T4"}));
+        QCOMPARE(Column(*window.List(), 0), (QStringList{"Ua", "Ub", "Uc"}));
+        QCOMPARE(Column(*window.List(), 4), (QStringList{"4", "40", QString()}));
+    }
+
+    void windowAttributes()
+    {
+        CVectorShow window;
+        ParamGroupList doc;
+        window.SaveAttr(doc);
+        ParamGroupList diagramOnly;
+        window.Picture()->SaveAttributes(diagramOnly);
+        QCOMPARE(doc.size(), diagramOnly.size() + 1);
+        for (int i = 0; i < diagramOnly.size(); ++i)
+            QCOMPARE(doc.at(i).first, diagramOnly.at(i).first);
+        QCOMPARE(doc.last().first, QStringLiteral("Simple List Display Attribute"));
+        QCOMPARE(doc.last().second, QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QCOMPARE(doc.last().GetValue("Window Width", QString()), QStringLiteral("200"));
+
+        // Both read the first group: the list takes the diagram's title,
+        // sizes and background.
+        doc[0].SetValue("Window Title", "Phasors");
+        doc[0].SetValue("Window Width", "640");
+        doc[0].SetValue("Window Height", "480");
+        doc[0].SetValue("Background Color", "0,0,255");
+        window.LoadAttr(doc);
+        const LISTATTRIBUTE& list = window.List()->Attr();
+        QCOMPARE(list.m_windowTitle, QStringLiteral("Phasors"));
+        QCOMPARE(list.m_windowWidth, 640);
+        QCOMPARE(list.m_windowHeight, 480);
+        QCOMPARE(list.m_backColor, QColor(0, 0, 255));
+        QCOMPARE(list.m_title, QString()); // no "Pie Title" in the diagram's group
+        QCOMPARE(window.Picture()->Attr().m_backColor, QColor(0, 0, 255));
+        QCOMPARE(window.Picture()->Attr().m_width, 640);
+    }
+
+    void windowSelection()
+    {
+        // The selection dialog of the window acts on what the diagram draws.
+        CVectorShow window;
+        window.SetChannelList(
+            {Vector("V", {1}, 0, Qt::red, "Ua"), Vector("V", {1}, 90, Qt::blue, "Ub")});
+        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
+            auto* set = qobject_cast<CVectorShowSet*>(dialog);
+            CVectorAttr attr = set->Attr();
+            attr.m_selection.clearBit(1);
+            set->SetAttr(attr);
+            return int(QDialog::Accepted);
+        };
+        window.onSelectShow();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CVectorShowSet"});
+        QVERIFY(window.Picture()->Attr().m_selection.testBit(0));
+        QVERIFY(!window.Picture()->Attr().m_selection.testBit(1));
+
+        // Editing the attributes runs the diagram's attribute dialog.
+        QuillTest::seam().dialogHandler = nullptr;
+        window.OnShowProperty();
+        QCOMPARE(QuillTest::seam().dialogsSeen, (QStringList{"CVectorShowSet", "CVectorSet"}));
+    }
+
+    void windowEvents()
+    {
+        MenuWatcher parent;
+        auto* window = new CVectorShow(&parent);
+        parent.resize(600, 400);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        // Between the children (x 0..1) the window itself takes the click.
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1));
+        QApplication::sendEvent(window, &event);
+        QVERIFY(event.isAccepted());
+        QCOMPARE(parent.menuEvents, 0);
+        QVERIFY(!QApplication::activePopupWidget());
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(window, &press);
+        QVERIFY(press.isAccepted());
+    }
+};
+
+QUILL_TEST_MAIN(TestVectorShow)
+#include "tst_vectorshow.moc"

@@ -1,0 +1,783 @@
+// The wave view's printing: the page plan by table, pages written to PDF
+// files, one page painted into an image, the page set-up's effect on the
+// printed flags, the preview asked for by the set-up dialog, the limits on
+// the number of pages and a printer that cannot be opened.
+
+#include <QFile>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QtTest>
+#include <cmath>
+
+#include "ccomtradefile.h"
+#include "cpageshow.h"
+#include "cprintpreview.h"
+#include "cprintsetupdlg.h"
+#include "cwavegraph.h"
+#include "cwaveshow.h"
+#include "cwavetoolenv.h"
+#include "pageplan.h"
+#include "quilltest.h"
+#include "waveviewfixture.h"
+
+namespace {
+
+// The record window is 1000 x 600 page units; margins 20, the name column
+// 300, the ruler 30: contentW = 1000 - 300 - 40 = 660 and contentH = 600 -
+// 60 - 40 + 10 = 510. Four analogue bands of 60 (240) and three status rows
+// of 20 (60); 2 pixels a sample at time zoom 1.
+constexpr int kNameWidth = 300;
+constexpr int kBand = 60;
+constexpr int kRow = 20;
+constexpr int kAnalogs = 4;
+constexpr int kStatus = 3;
+constexpr int kContentW = 660;
+const QStringList kAnalogNames = {"IA", "IB", "UA", "UB"};
+
+std::unique_ptr<CComtradeFile> PrintRecord(int samples)
+{
+    auto record = Fixture::Record(kAnalogNames, QVector<bool>(kStatus, true), samples);
+    CWaveShowAttr& attr = record->m_showAttr;
+    for (int j = 0; j < kAnalogs; ++j) {
+        CAnaChannel& channel = record->m_analogs[j];
+        channel.m_min = -100000;
+        channel.m_max = 100000;
+        channel.m_raw.resize(samples);
+        for (int k = 0; k < samples; ++k)
+            channel.m_raw[k] = int(std::lround(900 * std::sin(2 * M_PI * k / 20.0 + j)));
+        attr.m_anaHeight[j] = kBand;
+        attr.m_anaScale[j] = kBand * 45.0 / 1000.0;
+    }
+    for (int i = 0; i < kStatus; ++i) {
+        QByteArray& values = record->m_digitals[i].m_values;
+        for (int k = 0; k < samples; ++k)
+            values[k] = char((k / (7 + 5 * i)) % 2);
+        record->m_digitals[i].m_name = QStringLiteral("K%1").arg(i + 1);
+    }
+    attr.m_dgtAreaMode = 0;
+    attr.m_dgtHeight = kRow;
+    return record;
+}
+
+// A record window of 1000 x 600 on its own copy of the record.
+std::unique_ptr<CWaveGraph> Window(const CComtradeFile& record)
+{
+    auto graph = std::make_unique<CWaveGraph>();
+    graph->resize(1000, 600);
+    graph->SetComtradeFile(record);
+    graph->show();
+    if (!QTest::qWaitForWindowExposed(graph.get()))
+        qWarning("record window not exposed");
+    return graph;
+}
+
+// The page objects of a PDF file ("/Type /Page", not "/Pages") and their
+// media boxes.
+struct PdfPages
+{
+    int count = 0;
+    QList<QSizeF> boxes;
+};
+
+PdfPages ReadPdf(const QString& path)
+{
+    QFile file(path);
+    PdfPages pages;
+    if (!file.open(QIODevice::ReadOnly))
+        return pages;
+    // The whole file: fonts and images hold NUL bytes.
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    pages.count = text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])")));
+    QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
+    auto it = box.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        pages.boxes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return pages;
+}
+
+bool Near(const QSizeF& size, double w, double h)
+{
+    return std::abs(size.width() - w) < 2.0 && std::abs(size.height() - h) < 2.0;
+}
+
+QPrinter* PdfPrinter(CWaveShow* view, const QString& path)
+{
+    QPrinter* printer = view->EnsurePrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
+// Pixels in the rectangle that are not white.
+int Ink(const QImage& image, const QRect& rect)
+{
+    int count = 0;
+    const QRect r = rect & image.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((image.pixel(x, y) & 0xffffff) != 0xffffff)
+                ++count;
+    return count;
+}
+
+// Page 1 in page units at scale 1, on white, as the preview paints it.
+QImage FirstPage(CWaveShow* view)
+{
+    const PagePlan::Plan plan = view->PrintPlan();
+    QImage image(plan.g.pageW, plan.g.pageH, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setBrush(QBrush(view->palette().color(QPalette::WindowText)));
+    view->PaintPage(&painter, plan, PagePlan::PageAt(plan, 0, CWaveShow::PageText()));
+    return image;
+}
+
+// The table's page: 1000 x 600 units, margins 20, name column 300, ruler
+// 30; contentW 660, contentH 510.
+PagePlan::Geometry TableGeometry(int waveW, int anaH, int dgtH)
+{
+    PagePlan::Geometry g;
+    g.pageW = 1000;
+    g.pageH = 600;
+    g.left = g.right = g.top = g.bottom = 20.0;
+    g.nameW = kNameWidth;
+    g.timeH = 30;
+    g.waveW = waveW;
+    g.anaH = anaH;
+    g.dgtH = dgtH;
+    return g;
+}
+
+QByteArray Flags(const char* flags, int n)
+{
+    return QByteArray(flags, n);
+}
+
+} // namespace
+
+class TestWavePrint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void pagePlan_data();
+    void pagePlan();
+    void rowSlices_data();
+    void rowSlices();
+    void pageOffsetsAndTexts();
+    void viewDefaults();
+    void printsPdfPages_data();
+    void printsPdfPages();
+    void firstPagePixels_data();
+    void firstPagePixels();
+    void zonePlanFollowsTheLines();
+    void setupSetsPrintedFlags_data();
+    void setupSetsPrintedFlags();
+    void cancelledPreviewChangesNothing();
+    void previewShowsEveryPageAndPrints();
+    void previewPageTooLarge();
+    void tooManyPages_data();
+    void tooManyPages();
+    void printerThatCannotOpen();
+    void nothingWithoutRecord();
+
+private:
+    QuillTest::WorkDir* m_dir = nullptr;
+};
+
+void TestWavePrint::init()
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_leftMargin = kNameWidth;
+    env->m_showGrid = true;
+    env->m_showLabel = false;
+    env->m_showCompLine = false;
+    QuillTest::seam().clear();
+    QuillTest::seam().dialogHandler = nullptr;
+    m_dir = new QuillTest::WorkDir;
+}
+
+void TestWavePrint::cleanup()
+{
+    QuillTest::seam().dialogHandler = nullptr;
+    QuillTest::seam().messageAnswers.clear();
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TestWavePrint::pagePlan_data()
+{
+    QTest::addColumn<int>("waveW");
+    QTest::addColumn<int>("anaH");
+    QTest::addColumn<int>("dgtH");
+    QTest::addColumn<bool>("printAna");
+    QTest::addColumn<bool>("printDgt");
+    QTest::addColumn<bool>("zone");
+    QTest::addColumn<int>("zoneB");
+    QTest::addColumn<int>("zoneC");
+    QTest::addColumn<double>("sideMargins");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QList<int>>("widths"); // source width of each column
+
+    // contentW 660, contentH 510: columns = ceil(span / 660), rows =
+    // ceil(height / 510), each at least 1.
+    const QList<int> seven = {660, 660, 660, 660, 660, 660, 660};
+    const QList<int> six = {660, 660, 660, 660, 660, 660};
+    QTest::newRow("4000 wide") << 4000 << 240 << 60 << true << true << false << 0 << 0 << 20.0
+                               << 1 << seven;
+    QTest::newRow("3960 wide, exact") << 3960 << 240 << 60 << true << true << false << 0 << 0
+                                      << 20.0 << 1 << six;
+    QTest::newRow("540 high") << 660 << 480 << 60 << true << true << false << 0 << 0 << 20.0 << 2
+                              << QList<int>{660};
+    QTest::newRow("1020 high, exact") << 660 << 960 << 60 << true << true << false << 0 << 0
+                                      << 20.0 << 2 << QList<int>{660};
+    QTest::newRow("analogue off") << 660 << 480 << 60 << false << true << false << 0 << 0 << 20.0
+                                  << 1 << QList<int>{660};
+    QTest::newRow("both off") << 660 << 480 << 60 << false << false << false << 0 << 0 << 20.0
+                              << 1 << QList<int>{660};
+    QTest::newRow("empty record") << 0 << 0 << 0 << true << true << false << 0 << 0 << 20.0 << 1
+                                  << QList<int>{660};
+    // The zone reaches 5 pixels beyond each line: 995 .. 2505 is 1510.
+    QTest::newRow("zone 1000-2500") << 4000 << 240 << 60 << true << true << true << 1000 << 2500
+                                    << 20.0 << 1 << QList<int>{660, 660, 190};
+    QTest::newRow("zone lines swapped") << 4000 << 240 << 60 << true << true << true << 2500
+                                        << 1000 << 20.0 << 1 << QList<int>{660, 660, 190};
+    QTest::newRow("zone 1000-2310, exact") << 4000 << 240 << 60 << true << true << true << 1000
+                                           << 2310 << 20.0 << 1 << QList<int>{660, 660};
+    // Cut at the traces' right end: 3895 .. 4000.
+    QTest::newRow("zone past the end") << 4000 << 240 << 60 << true << true << true << 3900
+                                       << 5000 << 20.0 << 1 << QList<int>{105};
+    QTest::newRow("zone beyond the end") << 4000 << 240 << 60 << true << true << true << 4100
+                                         << 5000 << 20.0 << 1 << QList<int>{0};
+    QTest::newRow("zone at the start") << 4000 << 240 << 60 << true << true << true << 0 << 100
+                                       << 20.0 << 1 << QList<int>{105};
+    // Margins leave no room: contentW falls back to 10.
+    QTest::newRow("side margins 400") << 100 << 240 << 60 << true << true << false << 0 << 0
+                                      << 400.0 << 1 << QVector<int>(10, 10).toList();
+    QTest::newRow("absurd margins") << 30 << 240 << 60 << true << true << false << 0 << 0
+                                    << 1e300 << 1 << QList<int>{10, 10, 10};
+}
+
+void TestWavePrint::pagePlan()
+{
+    QFETCH(int, waveW);
+    QFETCH(int, anaH);
+    QFETCH(int, dgtH);
+    QFETCH(bool, printAna);
+    QFETCH(bool, printDgt);
+    QFETCH(bool, zone);
+    QFETCH(int, zoneB);
+    QFETCH(int, zoneC);
+    QFETCH(double, sideMargins);
+    QFETCH(int, rows);
+    QFETCH(QList<int>, widths);
+
+    PagePlan::Geometry g = TableGeometry(waveW, anaH, dgtH);
+    g.left = g.right = sideMargins;
+    g.printAna = printAna;
+    g.printDgt = printDgt;
+    g.zonePrint = zone;
+    g.zoneB = zoneB;
+    g.zoneC = zoneC;
+    const PagePlan::Plan plan = PagePlan::MakePlan(g);
+    QCOMPARE(plan.contentH, 510);
+    QCOMPARE(plan.contentW, sideMargins == 20.0 ? kContentW : 10);
+    QCOMPARE(plan.rows, rows);
+    QCOMPARE(plan.columns, widths.size());
+    QCOMPARE(plan.PageCount(), qint64(rows) * widths.size());
+    const int left = zone ? std::max(0, std::min(zoneB, zoneC) - 5) : 0;
+    for (int j = 0; j < widths.size(); ++j) {
+        const PagePlan::Page page = PagePlan::PageAt(plan, j, "Page %1");
+        QCOMPARE(page.column, j);
+        QCOMPARE(page.sourceW, widths.at(j));
+        QCOMPARE(page.sourceX, left + j * plan.contentW);
+    }
+}
+
+void TestWavePrint::rowSlices_data()
+{
+    QTest::addColumn<int>("anaH");
+    QTest::addColumn<int>("dgtH");
+    QTest::addColumn<bool>("printAna");
+    // Per row: anaY, anaSlice, anaPart, dgtY, dgtSlice.
+    QTest::addColumn<QList<QList<int>>>("expected");
+
+    QTest::newRow("one page") << 240 << 60 << true
+                              << QList<QList<int>>{{0, 240, 240, 0, 60}};
+    // The analogue part ends on row 0; the status rows start right below
+    // it (510 - 480 = 30 of them) and go on on row 1.
+    QTest::newRow("analogue ends mid-page") << 480 << 60 << true
+                                            << QList<QList<int>>{{0, 480, 480, 0, 30},
+                                                                 {480, 0, 0, 30, 30}};
+    // The analogue part fills row 0 exactly: the status rows start on row 1.
+    QTest::newRow("analogue fills a page") << 510 << 60 << true
+                                           << QList<QList<int>>{{0, 510, 0, 0, 0},
+                                                                {510, 0, 0, 0, 60}};
+    QTest::newRow("two analogue pages") << 960 << 60 << true
+                                        << QList<QList<int>>{{0, 510, 0, 0, 0},
+                                                             {510, 450, 450, 0, 60}};
+    QTest::newRow("analogue off") << 480 << 600 << false
+                                  << QList<QList<int>>{{0, 0, 0, 0, 510}, {0, 0, 0, 510, 90}};
+    QTest::newRow("long status") << 100 << 1000 << true
+                                 << QList<QList<int>>{{0, 100, 100, 0, 410},
+                                                      {100, 0, 0, 410, 510},
+                                                      {100, 0, 0, 920, 80}};
+}
+
+void TestWavePrint::rowSlices()
+{
+    QFETCH(int, anaH);
+    QFETCH(int, dgtH);
+    QFETCH(bool, printAna);
+    QFETCH(QList<QList<int>>, expected);
+
+    PagePlan::Geometry g = TableGeometry(100, anaH, dgtH);
+    g.printAna = printAna;
+    const PagePlan::Plan plan = PagePlan::MakePlan(g);
+    QCOMPARE(plan.rows, expected.size());
+    int status = 0;
+    for (int i = 0; i < plan.rows; ++i) {
+        const PagePlan::Row row = PagePlan::RowAt(plan, i);
+        const QList<int> actual = {row.anaY, row.anaSlice, row.anaPart, row.dgtY, row.dgtSlice};
+        QCOMPARE(actual, expected.at(i));
+        QVERIFY(row.used() <= plan.contentH);
+        status += row.dgtSlice;
+    }
+    // Every status row printed exactly once.
+    QCOMPARE(status, dgtH);
+}
+
+void TestWavePrint::pageOffsetsAndTexts()
+{
+    const PagePlan::Geometry g = TableGeometry(4000, 480, 60);
+    const PagePlan::Plan plan = PagePlan::MakePlan(g);
+    QCOMPARE(plan.PageCount(), qint64(14));
+    // Row 1, column 1: the status rows 30 .. 60 of the second row of pages.
+    const PagePlan::Page page = PagePlan::PageAt(plan, 8, "Page %1");
+    QCOMPARE(page.row, 1);
+    QCOMPARE(page.column, 1);
+    QCOMPARE(page.text, QStringLiteral("Page 9"));
+    QCOMPARE(page.sourceX, 660);
+    // dx = nameW + left - source left.
+    QCOMPARE(page.dx, 300 + 20 - 660);
+    // Traces below the upper ruler band: y = timeH + top - slice top.
+    QCOMPARE(page.axisAt, QPoint(20, 30 + 20 - 480));
+    QCOMPARE(page.analogAt, QPoint(-340, 30 + 20 - 480));
+    QCOMPARE(page.namesAt, QPoint(20, 0 + 30 + 20 - 30));
+    QCOMPARE(page.statusAt, QPoint(-340, 0 + 30 + 20 - 30));
+    QCOMPARE(page.upperRulerAt, QPoint(-340, 20));
+    QCOMPARE(page.lowerRulerAt, QPoint(-340, 30 + 30 + 20));
+    // Row 0: the status slice sits right under the 480 analogue pixels.
+    const PagePlan::Page first = PagePlan::PageAt(plan, 0, "Page %1");
+    QCOMPARE(first.text, QStringLiteral("Page 1"));
+    QCOMPARE(first.namesAt, QPoint(20, 480 + 30 + 20 - 0));
+    QCOMPARE(first.lowerRulerAt.y(), 30 + 510 + 20);
+    QCOMPARE(PagePlan::PageAt(plan, 13, "Page %1").text, QStringLiteral("Page 14"));
+}
+
+void TestWavePrint::viewDefaults()
+{
+    CWaveShow view;
+    const PRINTPARAM& p = view.m_printParam;
+    QCOMPARE(p.m_leftMargin, 20.0);
+    QCOMPARE(p.m_topMargin, 20.0);
+    QCOMPARE(p.m_rightMargin, 20.0);
+    QCOMPARE(p.m_bottomMargin, 20.0);
+    QVERIFY(p.m_fullColour && !p.m_zonePrint && p.m_printAna && p.m_printDgt);
+    QVERIFY(p.m_timeScale && p.m_nameZone && p.m_title && !p.m_timestamp && p.m_landscape);
+    QVERIFY(p.m_anaNames.isEmpty() && p.m_dgtNames.isEmpty());
+    QPrinter* printer = view.EnsurePrinter();
+    QVERIFY(printer);
+    QCOMPARE(view.EnsurePrinter(), printer);
+    // The view's own size without a parent.
+    view.resize(700, 500);
+    QCOMPARE(view.PageUnits(), QSize(700, 500));
+}
+
+void TestWavePrint::printsPdfPages_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<int>("pages");
+    // 2 pixels a sample: 1980 samples are 3960 = 6 x 660 pixels; one more
+    // sample needs a seventh column. One row: 300 <= 510.
+    QTest::newRow("landscape") << 1980 << true << 6;
+    QTest::newRow("portrait") << 1980 << false << 6;
+    QTest::newRow("one sample more") << 1981 << true << 7;
+}
+
+void TestWavePrint::printsPdfPages()
+{
+    QFETCH(int, samples);
+    QFETCH(bool, landscape);
+    QFETCH(int, pages);
+
+    auto record = PrintRecord(samples);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    QCOMPARE(view->PageUnits(), QSize(1000, 600));
+    view->m_printParam.m_landscape = landscape;
+    const QString path = m_dir->filePath("pages.pdf");
+    PdfPrinter(view, path);
+    graph->Print();
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+
+    const PdfPages pdf = ReadPdf(path);
+    QCOMPARE(pdf.count, pages);
+    QCOMPARE(pdf.boxes.size(), pages);
+    for (const QSizeF& box : pdf.boxes)
+        QVERIFY2(landscape ? Near(box, 842, 595) : Near(box, 595, 842),
+                 qPrintable(QString("%1 x %2").arg(box.width()).arg(box.height())));
+    QCOMPARE(view->EnsurePrinter()->pageLayout().pageSize().id(), QPageSize::A4);
+}
+
+void TestWavePrint::firstPagePixels_data()
+{
+    QTest::addColumn<bool>("title");
+    QTest::addColumn<bool>("timeScale");
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("title") << true << true << true;
+    QTest::newRow("no title") << false << true << true;
+    QTest::newRow("no time scale") << true << false << true;
+    QTest::newRow("black and white") << true << true << false;
+}
+
+void TestWavePrint::firstPagePixels()
+{
+    QFETCH(bool, title);
+    QFETCH(bool, timeScale);
+    QFETCH(bool, colour);
+
+    auto record = PrintRecord(1980);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    view->m_printParam.m_title = title;
+    view->m_printParam.m_timeScale = timeScale;
+    view->m_printParam.m_fullColour = colour;
+    const QImage page = FirstPage(view);
+    QCOMPARE(page.size(), QSize(1000, 600));
+
+    // The left and top margins stay white.
+    QCOMPARE(Ink(page, QRect(0, 0, 20, 600)), 0);
+    QCOMPARE(Ink(page, QRect(0, 0, 1000, 20)), 0);
+    // Ruler ticks above the traces (y 20 .. 50) and below them: 300 band
+    // pixels, so the lower ruler is at 30 + 300 + 20 = 350 .. 380.
+    // (The title's line at x = 20 + 300 reaches down to y 350.)
+    const QRect upper(321, 20, 659, 30);
+    const QRect lower(321, 350, 659, 30);
+    QCOMPARE(Ink(page, upper) > 0, timeScale);
+    QCOMPARE(Ink(page, lower) > 0, timeScale);
+    // The traces between the rulers, the names left of them.
+    QVERIFY(Ink(page, QRect(320, 50, 660, 300)) > 0);
+    QVERIFY(Ink(page, QRect(22, 50, 296, 300)) > 0);
+    // The footer carries the path and the page number only with the title.
+    QCOMPARE(Ink(page, QRect(20, 580, 1000, 20)) > 0, title);
+    // Between the lower ruler and the footer: the bottom margin band.
+    QCOMPARE(Ink(page, QRect(0, 551, 1000, 29)), 0);
+    // The right margin.
+    QCOMPARE(Ink(page, QRect(980, 0, 20, 580)), 0);
+    // The names and traces between the rulers in their channels' colours,
+    // or only greys. (The rulers keep their own colours.)
+    int coloured = 0;
+    for (int y = 50; y < 350; ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c(page.pixel(x, y));
+            coloured += c.red() != c.green() || c.green() != c.blue();
+        }
+    QCOMPARE(coloured > 0, colour);
+}
+
+void TestWavePrint::zonePlanFollowsTheLines()
+{
+    auto record = PrintRecord(1980);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    CComtradeFile& own = graph->Record();
+    own.m_showAttr.m_lineBTime = 100.0;
+    own.m_showAttr.m_lineCTime = 1200.0;
+    view->m_printParam.m_zonePrint = true;
+    const PagePlan::Plan plan = view->PrintPlan();
+    const int xB = own.TimeToX(100.0);
+    const int xC = own.TimeToX(1200.0);
+    QVERIFY(xC > xB + kContentW);
+    QCOMPARE(plan.sourceLeft, xB - 5);
+    QCOMPARE(plan.span, xC - xB + 10);
+    QCOMPARE(plan.columns, int(std::ceil((xC - xB + 10) / double(kContentW))));
+}
+
+void TestWavePrint::setupSetsPrintedFlags_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("anaFlags");
+    QTest::addColumn<QByteArray>("dgtFlags");
+
+    const QByteArray all4("\1\1\1\1", 4);
+    const QByteArray all3("\1\1\1", 3);
+    QTest::newRow("deselect IB, OK") << "deselect 1,ok" << int(QDialog::Accepted)
+                                     << QByteArray("\1\0\1\1", 4) << all3;
+    // Row 3 is "ia": deselecting it leaves "IA" printed, and the reverse.
+    QTest::newRow("deselect ia, OK") << "deselect 3,ok" << int(QDialog::Accepted)
+                                     << QByteArray("\1\1\1\0", 4) << all3;
+    QTest::newRow("deselect IA, OK") << "deselect 0,ok" << int(QDialog::Accepted)
+                                     << QByteArray("\0\1\1\1", 4) << all3;
+    QTest::newRow("analogue off, OK") << "untick analogue,ok" << int(QDialog::Accepted)
+                                      << QByteArray(4, '\0') << all3;
+    QTest::newRow("deselect IB, Cancel") << "deselect 1,cancel" << int(QDialog::Rejected) << all4
+                                         << all3;
+    QTest::newRow("portrait, OK") << "portrait,ok" << int(QDialog::Accepted) << all4 << all3;
+}
+
+void TestWavePrint::setupSetsPrintedFlags()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, result);
+    QFETCH(QByteArray, anaFlags);
+    QFETCH(QByteArray, dgtFlags);
+
+    auto record = PrintRecord(100);
+    // Two channels that differ only in letter case are different names.
+    record->m_analogs[3].m_name = QStringLiteral("ia");
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    CWaveShowAttr& attr = graph->Record().m_showAttr;
+    QPointer<CPrintsetupDlg> seen;
+    QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+        auto* setup = qobject_cast<CPrintsetupDlg*>(dialog);
+        if (!setup)
+            return int(QDialog::Rejected);
+        seen = setup;
+        [&] {
+            QCOMPARE(setup->parent(), view);
+            QCOMPARE(setup->m_waveFile, &graph->Record());
+            QCOMPARE(setup->m_printer, view->EnsurePrinter());
+            QVERIFY(!setup->m_pixmap.isNull());
+        }();
+        for (const QString& step : steps.split(',')) {
+            if (step.startsWith("deselect "))
+                setup->m_listAna->item(step.mid(9).toInt())->setSelected(false);
+            else if (step == "untick analogue")
+                setup->m_checkAna->click();
+            else if (step == "portrait")
+                setup->m_radioShu->click();
+            else if (step == "ok")
+                setup->buttonOk->click();
+            else if (step == "cancel")
+                setup->buttonCancel->click();
+        }
+        return setup->result();
+    };
+    const PRINTPARAM before = view->m_printParam;
+    const QPageLayout::Orientation orientationBefore =
+        view->EnsurePrinter()->pageLayout().orientation();
+    graph->PrintSetup();
+    QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CPrintsetupDlg"});
+    // The dialog is destroyed after its run.
+    QVERIFY(seen.isNull());
+    QCOMPARE(Flags(attr.m_anaPrinted, kAnalogs), anaFlags);
+    QCOMPARE(Flags(attr.m_dgtPrinted, kStatus), dgtFlags);
+    if (result == QDialog::Accepted)
+        QCOMPARE(attr.m_anaPrinted[kAnalogs], char(0));
+    const bool portrait = steps.contains("portrait");
+    if (result == QDialog::Rejected) {
+        QCOMPARE(view->m_printParam.m_anaNames, before.m_anaNames);
+        QCOMPARE(view->EnsurePrinter()->pageLayout().orientation(), orientationBefore);
+    } else {
+        QCOMPARE(view->EnsurePrinter()->pageLayout().orientation(),
+                 portrait ? QPageLayout::Portrait : QPageLayout::Landscape);
+        QCOMPARE(view->m_printParam.m_landscape, !portrait);
+        QCOMPARE(view->m_printParam.m_printAna, !steps.contains("untick analogue"));
+    }
+    // Nothing was printed or previewed.
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+}
+
+void TestWavePrint::cancelledPreviewChangesNothing()
+{
+    auto record = PrintRecord(1980);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    CWaveShowAttr& attr = graph->Record().m_showAttr;
+    QPrinter* printer = view->EnsurePrinter();
+    printer->setPageOrientation(QPageLayout::Portrait);
+    view->m_printParam.m_landscape = false;
+    view->m_printParam.m_leftMargin = 33.0;
+    attr.m_dgtPrinted[2] = 0;
+    const QByteArray anaBefore = Flags(attr.m_anaPrinted, CWaveShowAttr::MaxChannels);
+    const QByteArray dgtBefore = Flags(attr.m_dgtPrinted, CWaveShowAttr::MaxChannels);
+
+    int previews = 0;
+    QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+        if (auto* preview = qobject_cast<CPrintPreview*>(dialog)) {
+            ++previews;
+            [&] {
+                // Over the set-up dialog, with its settings: only IA, in
+                // landscape, margin 20.
+                QVERIFY(qobject_cast<CPrintsetupDlg*>(preview->parent()));
+                QCOMPARE(Flags(attr.m_anaPrinted, kAnalogs), QByteArray("\1\0\0\0", 4));
+                QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Landscape);
+                QCOMPARE(view->m_printParam.m_leftMargin, 20.0);
+                QCOMPARE(preview->PageShow()->PageCount(), 6);
+            }();
+            return int(QDialog::Rejected);
+        }
+        auto* setup = qobject_cast<CPrintsetupDlg*>(dialog);
+        if (!setup)
+            return int(QDialog::Rejected);
+        for (int row : {1, 2, 3})
+            setup->m_listAna->item(row)->setSelected(false);
+        setup->m_radioHeng->click();
+        setup->m_editLeftm->setText("20");
+        setup->buttonPrintPrv->click();
+        setup->buttonCancel->click();
+        return setup->result();
+    };
+    const PRINTPARAM before = view->m_printParam;
+    view->PrintSetup();
+    QCOMPARE(previews, 1);
+    QCOMPARE(QuillTest::seam().dialogsSeen, (QStringList{"CPrintsetupDlg", "CPrintPreview"}));
+    QCOMPARE(Flags(attr.m_anaPrinted, CWaveShowAttr::MaxChannels), anaBefore);
+    QCOMPARE(Flags(attr.m_dgtPrinted, CWaveShowAttr::MaxChannels), dgtBefore);
+    QCOMPARE(printer->pageLayout().orientation(), QPageLayout::Portrait);
+    QCOMPARE(view->m_printParam.m_landscape, before.m_landscape);
+    QCOMPARE(view->m_printParam.m_leftMargin, before.m_leftMargin);
+    QCOMPARE(view->m_printParam.m_anaNames, before.m_anaNames);
+}
+
+void TestWavePrint::previewShowsEveryPageAndPrints()
+{
+    auto record = PrintRecord(1980);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    const QString path = m_dir->filePath("previewed.pdf");
+    QPrinter* printer = PdfPrinter(view, path);
+    const QSize device =
+        printer->pageLayout().paintRectPixels(printer->resolution()).size();
+    QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+        auto* preview = qobject_cast<CPrintPreview*>(dialog);
+        if (!preview)
+            return int(QDialog::Rejected);
+        [&] {
+            QCOMPARE(preview->parent(), view);
+            QCOMPARE(preview->PageShow()->PageCount(), 6);
+            QVERIFY(!QFile::exists(path));
+        }();
+        return int(QDialog::Accepted);
+    };
+    // The printer was portrait; the landscape set-up turns the pages.
+    printer->setPageOrientation(QPageLayout::Portrait);
+    graph->PrintPreviewPage();
+    QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CPrintPreview"});
+    // Accepted: printed through Print.
+    QCOMPARE(ReadPdf(path).count, 6);
+    QVERIFY(device.width() < device.height());
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+
+    // Rejected: nothing printed.
+    QFile::remove(path);
+    QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+    view->PrintPreviewPage(nullptr);
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestWavePrint::previewPageTooLarge()
+{
+    auto record = PrintRecord(100);
+    auto graph = Window(*record);
+    QPrinter* printer = PdfPrinter(graph->WaveShow(), m_dir->filePath("big.pdf"));
+    // An A4 page at 2400 dots per inch is about 19,800 x 28,000 pixels:
+    // beyond the picture limit.
+    printer->setResolution(2400);
+    graph->PrintPreviewPage();
+    QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Error"));
+    QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("The picture is too large."));
+}
+
+void TestWavePrint::tooManyPages_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("sideMargins");
+    QTest::addColumn<qint64>("pages");
+    // 1,000,000 samples at 32 pixels: ceil(32,000,000 / 660) = 48,485.
+    QTest::newRow("long record at zoom 16") << 1000000 << 16.0 << 20.0 << qint64(48485);
+    // contentW 10: 3960 / 10 = 396.
+    QTest::newRow("side margins 400") << 1980 << 1.0 << 400.0 << qint64(396);
+}
+
+void TestWavePrint::tooManyPages()
+{
+    QFETCH(int, samples);
+    QFETCH(double, zoom);
+    QFETCH(double, sideMargins);
+    QFETCH(qint64, pages);
+
+    auto record = PrintRecord(samples);
+    record->m_showAttr.m_zoomX = zoom;
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    view->m_printParam.m_leftMargin = sideMargins;
+    view->m_printParam.m_rightMargin = sideMargins;
+    QCOMPARE(view->PrintPlan().PageCount(), pages);
+    const QString path = m_dir->filePath("many.pdf");
+    PdfPrinter(view, path);
+
+    graph->PrintPreviewPage();
+    QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
+    QCOMPARE(QuillTest::seam().lastText(),
+             QStringLiteral("The print-out would have %1 pages; at most 100 pages can be "
+                            "previewed.")
+                 .arg(pages));
+
+    QuillTest::seam().clear();
+    QuillTest::seam().messageAnswers.enqueue(QMessageBox::No);
+    graph->Print();
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Question);
+    QCOMPARE(QuillTest::seam().lastText(),
+             QStringLiteral("The print-out would have %1 pages. Print them all?").arg(pages));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestWavePrint::printerThatCannotOpen()
+{
+    auto record = PrintRecord(100);
+    auto graph = Window(*record);
+    PdfPrinter(graph->WaveShow(), m_dir->filePath("missing/folder/out.pdf"));
+    graph->Print();
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
+    QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("The printer could not be opened."));
+}
+
+void TestWavePrint::nothingWithoutRecord()
+{
+    CWaveShow view;
+    const QString path = m_dir->filePath("none.pdf");
+    PdfPrinter(&view, path);
+    view.PrintSetup();
+    view.PrintPreviewPage(nullptr);
+    view.Print();
+    QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    QVERIFY(!QFile::exists(path));
+    // A set-up dialog that asks for a preview of a view without a record.
+    CPrintsetupDlg dialog(&view);
+    view.RenderPreview(&dialog);
+    view.RenderPreview(nullptr);
+    QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+}
+
+QUILL_TEST_MAIN(TestWavePrint)
+#include "tst_waveprint.moc"
