@@ -1,11 +1,13 @@
 #include "computekeytable.h"
 
+#include "cimpedcompute.h"
 #include "cplugininterface.h"
 
 ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        {"ImpedCompute", "impedcompute.attr", true, NewCompute<CImpedCompute>},
     };
     return ComputeKeyTable(rows);
 }
