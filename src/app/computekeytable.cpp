@@ -2,12 +2,14 @@
 
 #include "cimpedcompute.h"
 #include "cplugininterface.h"
+#include "cpowercompute.h"
 
 ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
         {"ImpedCompute", "impedcompute.attr", true, NewCompute<CImpedCompute>},
+        {"PowerCompute", "powercompute.attr", true, NewCompute<CPowerCompute>},
     };
     return ComputeKeyTable(rows);
 }
