@@ -1,8 +1,9 @@
 // Cost per sample of the computations' kernels, at 1200 Hz (24 samples per
 // cycle) and 9600 Hz (192 per cycle), over one segment of 1,000,000 samples:
 // the base computation's r.m.s. value and angle, frequency and moving
-// average (the fault report runs them on every channel), and the power
-// computation's three-phase power with either algorithm (six series).
+// average (the fault report runs them on every channel), the power
+// computation's three-phase power with either algorithm (six series), and
+// the impedance kernel with both of its methods.
 //
 // Each kernel should cost about the same per sample at both rates: window
 // sums come from block sums, not from the whole window at every sample. The
@@ -19,6 +20,7 @@
 #include <vector>
 
 #include "computekernels.h"
+#include "impedancekernel.h"
 #include "powerkernels.h"
 
 namespace {
@@ -103,6 +105,46 @@ void BM_DirectRms(benchmark::State& state)
     SetPerSample(state);
 }
 
+// Three phase currents and voltages of a fault: 50 Hz waves with a little
+// d.c. and a harmonic, voltages about 50 times the currents.
+struct PhaseInputs
+{
+    std::vector<double> phase[6]; // Ia, Ib, Ic, Ua, Ub, Uc
+    explicit PhaseInputs(int rate)
+    {
+        for (int k = 0; k < 6; ++k) {
+            const double amplitude = k < 3 ? 120.0 : 5700.0;
+            const double shift = -2.0 * M_PI / 3.0 * (k % 3) + (k < 3 ? 0.0 : 1.1);
+            phase[k].resize(kSamples);
+            for (int i = 0; i < kSamples; ++i) {
+                const double t = double(i) / rate;
+                phase[k][size_t(i)] = amplitude * std::cos(2 * M_PI * 50 * t + shift)
+                                      + 0.05 * amplitude * std::cos(2 * M_PI * 150 * t)
+                                      + 0.02 * amplitude;
+            }
+        }
+    }
+};
+
+// A phase-to-earth loop with compensation and the phase shift, so every
+// part of the kernel runs.
+void RunImpedance(benchmark::State& state, int algorithm)
+{
+    const int rate = int(state.range(0));
+    const PhaseInputs in(rate);
+    std::vector<double> r(kSamples), x(kSamples);
+    for (auto _ : state) {
+        CalcImpedance(1, algorithm, kSamples, unsigned(rate), in.phase[0].data(),
+                      in.phase[1].data(), in.phase[2].data(), in.phase[3].data(),
+                      in.phase[4].data(), in.phase[5].data(), 0.67, true, 10.0, r.data(),
+                      x.data());
+        benchmark::DoNotOptimize(r.data());
+        benchmark::DoNotOptimize(x.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
 // Three-phase P, Q, S and power factor; phase k of the inputs is the same
 // wave turned by 120 k degrees, the voltages shifted from the currents.
 void ThreePhasePower(benchmark::State& state, int algorithm)
@@ -131,6 +173,16 @@ void ThreePhasePower(benchmark::State& state, int algorithm)
     SetPerSample(state);
 }
 
+void BM_ImpedanceFourier(benchmark::State& state)
+{
+    RunImpedance(state, FullCycleFourier);
+}
+
+void BM_ImpedanceThreePoint(benchmark::State& state)
+{
+    RunImpedance(state, ThreePointProduct);
+}
+
 void BM_PowerPhasors(benchmark::State& state)
 {
     ThreePhasePower(state, PowerKernels::kFundamentalPhasors);
@@ -145,6 +197,8 @@ BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImpedanceFourier)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImpedanceThreePoint)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
@@ -180,12 +234,13 @@ int main(int argc, char** argv)
 
     std::printf("\nns per sample (1,000,000 samples):\n");
     for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms",
-                             "BM_PowerPhasors", "BM_PowerIntegral"}) {
+                             "BM_PowerPhasors", "BM_PowerIntegral", "BM_ImpedanceFourier",
+                             "BM_ImpedanceThreePoint"}) {
         const auto low = reporter.nsPerSample.find(std::string(name) + "/1200");
         const auto high = reporter.nsPerSample.find(std::string(name) + "/9600");
         if (low == reporter.nsPerSample.end() || high == reporter.nsPerSample.end())
             continue;
-        std::printf("  %-18s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name, low->second,
+        std::printf("  %-22s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name, low->second,
                     high->second, high->second / low->second);
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "computekeytable.h"
 
 #include "cformulaeditor.h"
+#include "cimpedcompute.h"
 #include "cplugininterface.h"
 #include "cpowercompute.h"
 
@@ -9,6 +10,7 @@ ComputeKeyTable ComputeKeyTable::BuiltIn()
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
+        {"ImpedCompute", "impedcompute.attr", true, NewCompute<CImpedCompute>},
         {"PowerCompute", "powercompute.attr", true, NewCompute<CPowerCompute>},
     };
     return ComputeKeyTable(rows);

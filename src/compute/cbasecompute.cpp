@@ -276,28 +276,11 @@ int CBaseCompute::GetWaveList(CComtradeFile* out)
     out->m_headerText = m_file.m_headerText;
     out->m_stationName = m_file.m_stationName;
     out->m_recDevId = m_file.m_recDevId;
-    out->m_lineFreq = m_file.m_lineFreq;
     out->m_timeMult = m_file.m_timeMult;
     out->m_firstSampleTime = m_file.m_firstSampleTime;
     out->m_triggerTime = m_file.m_triggerTime;
-    out->m_analogs.clear();
-    out->m_digitals.clear();
-    out->m_infoGroups.clear();
-    out->m_totalChannels = 0;
-    out->m_analogCount = 0;
-    out->m_digitalCount = 0;
-    out->m_sampleStamps = m_file.m_sampleStamps;
-    out->m_sampleTimes = m_file.m_sampleTimes;
-
-    const int k = m_file.m_sampleRates.size();
-    if (k < 1) {
-        out->m_rateCount = 0;
+    if (!StartOutputRecord(m_file, *out))
         return 1;
-    }
-    out->m_rateCount = k;
-    out->m_sampleRates = m_file.m_sampleRates;
-    out->m_sampleCounts = m_file.m_sampleCounts.mid(0, k);
-    out->m_sampleCounts.resize(k);
 
     QStringList names;
     switch (m_calcType) {

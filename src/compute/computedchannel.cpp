@@ -107,3 +107,27 @@ int CopyChannelByName(const CComtradeFile& from, CComtradeFile& out, const QStri
     }
     return 0;
 }
+
+bool StartOutputRecord(const CComtradeFile& from, CComtradeFile& out)
+{
+    out.m_analogs.clear();
+    out.m_digitals.clear();
+    out.m_infoGroups.clear();
+    out.m_totalChannels = 0;
+    out.m_analogCount = 0;
+    out.m_digitalCount = 0;
+    out.m_lineFreq = from.m_lineFreq;
+    out.m_sampleStamps = from.m_sampleStamps;
+    out.m_sampleTimes = from.m_sampleTimes;
+
+    const int k = from.m_sampleRates.size();
+    if (k < 1) {
+        out.m_rateCount = 0;
+        return false;
+    }
+    out.m_rateCount = k;
+    out.m_sampleRates = from.m_sampleRates;
+    out.m_sampleCounts = from.m_sampleCounts.mid(0, k);
+    out.m_sampleCounts.resize(k);
+    return true;
+}

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "channelchoice.h"
+#include "namedwidgets.h"
 
 struct FaultLocParamDlg::ChannelSide
 {
@@ -30,22 +31,6 @@ namespace {
 
 // The captions of the six channel rows: the same in every language.
 const std::array<const char*, 6> kPhaseCaptions = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
-
-template <class Widget>
-Widget* newNamed(QWidget* parent, const QString& name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-template <class Layout>
-Layout* newLayout(const QString& name)
-{
-    auto* layout = new Layout;
-    layout->setObjectName(name);
-    return layout;
-}
 
 // A quantity's label, a field of fixed width 80 and its unit (width 20).
 void sizeQuantityRow(QLabel* label, QLineEdit* field, QLabel* unit)

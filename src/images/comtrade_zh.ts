@@ -1392,6 +1392,110 @@
     </message>
 </context>
 <context>
+    <name>CImpedCompute</name>
+    <message>
+        <source>Phase A Earth Short Circuit</source>
+        <translation>A相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase B Earth Short Circuit</source>
+        <translation>B相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase C Earth Short Circuit</source>
+        <translation>C相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Short Circuit</source>
+        <translation>AB相间短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Short Circuit</source>
+        <translation>BC相间短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Short Circuit</source>
+        <translation>CA相间短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Earth Short Circuit</source>
+        <translation>AB两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Earth Short Circuit</source>
+        <translation>BC两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Earth Short Circuit</source>
+        <translation>CA两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase ABC Short Circuit</source>
+        <translation>ABC三相短路</translation>
+    </message>
+    <message>
+        <source>Full-Cycle Fourier Algorithm</source>
+        <translation>全周傅氏算法</translation>
+    </message>
+    <message>
+        <source>Three-point Sampled Value Product Algorithm</source>
+        <translation>三点采样值乘积算法</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Algorithm Type</source>
+        <translation>算法类型</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Non-Zero Current-Switching</source>
+        <translation>非零电流切换</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>电阻</translation>
+    </message>
+    <message>
+        <source>Reactance</source>
+        <translation>电抗</translation>
+    </message>
+    <message>
+        <source>Output Wave Unit</source>
+        <translation>输出波形单位</translation>
+    </message>
+    <message>
+        <source>Output Resistance Wave Name</source>
+        <translation>输出电阻波形名称</translation>
+    </message>
+    <message>
+        <source>Output Reactance Wave Name</source>
+        <translation>输出电抗波形名称</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <comment>shuchu yemian</comment>
+        <translation>页面</translation>
+    </message>
+</context>
+<context>
     <name>CLabelBrowser</name>
     <message>
         <source>Sequence</source>
@@ -3249,6 +3353,61 @@
     </message>
 </context>
 <context>
+    <name>FaultPhaseParamDlg</name>
+    <message>
+        <source>Fault Phase Parameter Setting</source>
+        <translation>故障选相参数设置</translation>
+    </message>
+    <message>
+        <source>Select Line</source>
+        <translation>选择线路</translation>
+    </message>
+    <message>
+        <source>Select Wave</source>
+        <translation>选择波形</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Rated Voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Rated Current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current DELTA Threshold</source>
+        <translation>零序电流突变量门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current Threshold</source>
+        <translation>零序电流门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Voltage Threshold</source>
+        <translation>零序电压门槛</translation>
+    </message>
+    <message>
+        <source>Three Short Circuit Current Threshold</source>
+        <translation>三相短路电流门槛</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>FormulaEditorDlg</name>
     <message>
         <source>Formula Editor</source>
@@ -3656,6 +3815,92 @@
     </message>
     <message>
         <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImpedParamBase</name>
+    <message>
+        <source>阻抗分析参数</source>
+        <translation>阻抗分析参数</translation>
+    </message>
+    <message>
+        <source>选择波形</source>
+        <translation>选择波形</translation>
+    </message>
+    <message>
+        <source>故障类型</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>算法类型</source>
+        <translation>算法类型</translation>
+    </message>
+    <message>
+        <source>零序补偿系数</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>前置电流切换</source>
+        <translation>前置电流切换</translation>
+    </message>
+    <message>
+        <source>电流移相角度</source>
+        <translation>电流移相角度</translation>
+    </message>
+    <message>
+        <source>度</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ImpedParamDlg</name>
+    <message>
+        <source>Parameters of Impedance Calculation</source>
+        <translation>阻抗计算参数</translation>
+    </message>
+    <message>
+        <source>Select Wave</source>
+        <translation>选择波形</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Algorithm Type</source>
+        <translation>算法类型</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Front Current-Switching</source>
+        <translation>电流前移相</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
 </context>

@@ -5,6 +5,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPushButton>
 
 #include "ccomtradefile.h"
 #include "cmainframe.h"
@@ -18,6 +19,7 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "formulaeditordlg.h"
+#include "impedparamdlg.h"
 #include "quilltest.h"
 #include "starttestsupport.h"
 
@@ -706,6 +708,58 @@ private slots:
                 QVERIFY2(std::fabs(c.m_raw.at(k) * c.m_a - (*expected[r])[k]) <= c.m_a / 2 + 1e-9,
                          qPrintable(QStringLiteral("%1 sample %2").arg(c.m_name).arg(k)));
         }
+    }
+
+    void impedanceAnalysisOnTheSample()
+    {
+        // The program's own impedance computation under its key: the
+        // attribute file names the sample's channels and the fault type, the
+        // dialog is accepted as it opens.
+        m_dir->write(QStringLiteral("impedcompute.attr"),
+                     "[Imped Compute_Param]\n"
+                     "Ia=Ia\nIb=Ib\nIc=Ic\nUa=Ua\nUb=Ub\nUc=Uc\n"
+                     "Fault Type=Phase A Earth Short Circuit\n"
+                     "Output Wave Unit=Ohm\n");
+        QStringList shown;
+        QuillTest::seam().dialogHandler = [&shown](QDialog* dialog) {
+            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            shown << dlg->comboBox1->currentText() << dlg->comboBox6->currentText()
+                  << dlg->comboBox10->currentText();
+            QTest::mouseClick(dlg->pushButton1, Qt::LeftButton);
+            return dlg->result();
+        };
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        QAction* command = nullptr;
+        for (QAction* a : m_start->analysisMenu()->actions()) {
+            if (a->text() == QLatin1String("Impedence Analysis"))
+                command = a;
+        }
+        QVERIFY(command);
+        command->trigger();
+        QuillTest::seam().dialogHandler = nullptr;
+
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList({"ImpedParamDlg"}));
+        QCOMPARE(shown, QStringList({"Ia", "Uc", "Phase A Earth Short Circuit"}));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 2);
+        auto* page = qobject_cast<CWaveGraph*>(windows.last()->widget());
+        QVERIFY(page && page->m_isResultPage);
+        QVERIFY(windows.last()->isVisible());
+        const CComtradeFile& record = page->Record();
+        QStringList names;
+        for (const CAnaChannel& channel : record.m_analogs)
+            names << channel.m_name;
+        QCOMPARE(names, QStringList({"Ia", "Ib", "Ic", "Ua", "Ub", "Uc", "Resistance",
+                                     "Reactance"}));
+        QCOMPARE(record.m_analogs.at(6).m_showMode, 150);
+        QCOMPARE(record.m_analogs.at(7).m_unit, QStringLiteral("Ohm"));
+        const int samples = source->Record().m_analogs.at(0).m_raw.size();
+        QCOMPARE(record.m_analogs.at(7).m_raw.size(), samples);
+        QCOMPARE(record.m_sampleRates, source->Record().m_sampleRates);
     }
 };
 

@@ -1031,7 +1031,7 @@ private slots:
         QTest::addColumn<QByteArray>("slot");
         for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport", "onSequenceAnalysis",
                                  "onHarmonicAnalysis", "onFaultLocationAnalysis",
-                                 "onFaultPhaseAnalysis", "onImpedanceAnalysis"})
+                                 "onFaultPhaseAnalysis"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 

@@ -1,0 +1,294 @@
+#include "cimpedcompute.h"
+
+#include <algorithm>
+
+#include "computedchannel.h"
+#include "cuiseam.h"
+#include "gb18030text.h"
+#include "impedancekernel.h"
+#include "impedparamdlg.h"
+#include "paramlist.h"
+
+namespace {
+
+// The six channel keys are the same in every language.
+const char* const kChannelKeys[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+
+} // namespace
+
+CImpedCompute::CImpedCompute()
+{
+    m_faultTypes << tr("Phase A Earth Short Circuit") << tr("Phase B Earth Short Circuit")
+                 << tr("Phase C Earth Short Circuit") << tr("Phase AB Short Circuit")
+                 << tr("Phase BC Short Circuit") << tr("Phase CA Short Circuit")
+                 << tr("Phase AB Earth Short Circuit") << tr("Phase BC Earth Short Circuit")
+                 << tr("Phase CA Earth Short Circuit") << tr("Phase ABC Short Circuit");
+    m_algorithms << tr("Full-Cycle Fourier Algorithm")
+                 << tr("Three-point Sampled Value Product Algorithm");
+}
+
+CImpedCompute::~CImpedCompute() = default;
+
+CImpedCompute* CImpedCompute::CreatePlugin()
+{
+    return new CImpedCompute;
+}
+
+void CImpedCompute::ReleasePlugin(CPluginInterface* compute)
+{
+    delete compute;
+}
+
+QString CImpedCompute::DecodeGb18030(const QString& text)
+{
+    return ::DecodeGb18030(text);
+}
+
+QString CImpedCompute::EncodeGb18030(const QString& text)
+{
+    return ::EncodeGb18030(text);
+}
+
+void CImpedCompute::EncodeGb18030To(const QString& text, QString& out)
+{
+    ::EncodeGb18030To(text, out);
+}
+
+bool CImpedCompute::GetParamValue(const QList<ParamGroup>* list, const QString& key,
+                                  QString& value) const
+{
+    return FindParamValue(list, key, value);
+}
+
+void CImpedCompute::SetParamValue(QList<ParamGroup>* list, const QString& key,
+                                  const QString& value) const
+{
+    StoreParamValue(list, key, value, tr("Fault Location"), tr(kParamOrganisation));
+}
+
+QList<QString*> CImpedCompute::ChannelMembers()
+{
+    return {&m_chIa, &m_chIb, &m_chIc, &m_chUa, &m_chUb, &m_chUc};
+}
+
+QString CImpedCompute::PageKey(int page) const
+{
+    return NumberedKey(tr("Page", "shuchu yemian"), page);
+}
+
+int CImpedCompute::SetParam(QList<ParamGroup>* list)
+{
+    QString value;
+    const QList<QString*> channels = ChannelMembers();
+    for (int k = 0; k < 6; ++k) {
+        if (GetParamValue(list, QLatin1String(kChannelKeys[k]), value))
+            *channels.at(k) = value;
+    }
+    if (GetParamValue(list, tr("Fault Type"), value))
+        m_faultType = value;
+    if (GetParamValue(list, tr("Algorithm Type"), value)) {
+        // The last equal name wins; a name equal to none gives 0.
+        m_algorithm = 0;
+        for (int i = 0; i < m_algorithms.size(); ++i) {
+            if (m_algorithms.at(i) == value)
+                m_algorithm = i;
+        }
+    }
+    if (GetParamValue(list, tr("Zero Sequence Compensation Factor"), value))
+        m_k0 = ParamToDouble(value);
+    if (GetParamValue(list, tr("Non-Zero Current-Switching"), value))
+        m_currentShift = ParamIsOn(value);
+    if (GetParamValue(list, tr("Current Phase-Shifting Angle"), value))
+        m_shiftAngle = ParamToDouble(value);
+    // The result channels always carry these names, in the language active
+    // now, whatever the list says.
+    m_outResistanceName = tr("Resistance");
+    m_outReactanceName = tr("Reactance");
+    if (GetParamValue(list, tr("Output Wave Unit"), value))
+        m_outWaveUnit = value;
+    for (int p = 1; p <= kPages; ++p) {
+        if (GetParamValue(list, PageKey(p), value))
+            m_outPages[p - 1] = ParamIsOn(value);
+    }
+    return 0;
+}
+
+int CImpedCompute::GetParam(QList<ParamGroup>* list)
+{
+    const QList<QString*> channels = ChannelMembers();
+    for (int k = 0; k < 6; ++k)
+        SetParamValue(list, QLatin1String(kChannelKeys[k]), *channels.at(k));
+    SetParamValue(list, tr("Fault Type"), m_faultType);
+    SetParamValue(list, tr("Algorithm Type"), m_algorithms.value(m_algorithm));
+    SetParamValue(list, tr("Zero Sequence Compensation Factor"), ParamFromDouble(m_k0));
+    SetParamValue(list, tr("Non-Zero Current-Switching"), ParamFromSwitch(m_currentShift));
+    SetParamValue(list, tr("Current Phase-Shifting Angle"), ParamFromDouble(m_shiftAngle));
+    SetParamValue(list, tr("Output Resistance Wave Name"), m_outResistanceName);
+    SetParamValue(list, tr("Output Reactance Wave Name"), m_outReactanceName);
+    SetParamValue(list, tr("Output Wave Unit"), m_outWaveUnit);
+    for (int p = 1; p <= kPages; ++p)
+        SetParamValue(list, PageKey(p), ParamFromSwitch(m_outPages[p - 1]));
+    return 0;
+}
+
+int CImpedCompute::SetWaveList(CComtradeFile& source)
+{
+    m_file = source;
+    return 0;
+}
+
+void CImpedCompute::NamesFromComponent(const DFRCOMPONENT& component, QString* a, QString* b,
+                                       QString* c) const
+{
+    QString* targets[3] = {a, b, c};
+    const int entries = std::min(3, component.analogs.size());
+    for (int e = 0; e < entries; ++e) {
+        const int index = component.analogs.at(e).rec_chnl - 1;
+        if (index >= 0 && index < m_file.m_analogs.size())
+            *targets[e] = m_file.m_analogs.at(index).m_name;
+    }
+}
+
+void CImpedCompute::PreselectChannels()
+{
+    const QList<DFRCOMPONENT>& components = m_file.m_dfrConfig.m_components;
+    int relatedBay = -1;
+    for (const DFRCOMPONENT& component : components) {
+        if (component.type.contains(QLatin1String("current"))) {
+            NamesFromComponent(component, &m_chIa, &m_chIb, &m_chIc);
+            if (!component.relations.isEmpty())
+                relatedBay = component.relations.first();
+            break;
+        }
+    }
+    // A later matching voltage component overrides an earlier one.
+    for (const DFRCOMPONENT& component : components) {
+        if (component.type == QLatin1String("voltage")
+            && (relatedBay < 1 || component.bay_no == relatedBay))
+            NamesFromComponent(component, &m_chUa, &m_chUb, &m_chUc);
+    }
+}
+
+int CImpedCompute::ParamDialog()
+{
+    PreselectChannels();
+
+    ImpedParamDlg dialog(nullptr);
+    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
+                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
+    const QList<QString*> channels = ChannelMembers();
+    // Each name becomes current where it equals the box's channel, so with
+    // equal names the last one is current; with none the first item shows.
+    for (const CAnaChannel& channel : qAsConst(m_file.m_analogs)) {
+        for (int k = 0; k < 6; ++k) {
+            boxes[k]->addItem(channel.m_name);
+            if (channel.m_name == *channels.at(k))
+                boxes[k]->setCurrentIndex(boxes[k]->count() - 1);
+        }
+    }
+    for (const QString& faultType : qAsConst(m_faultTypes)) {
+        dialog.comboBox10->addItem(faultType);
+        if (faultType == m_faultType)
+            dialog.comboBox10->setCurrentIndex(dialog.comboBox10->count() - 1);
+    }
+    dialog.comboBox7->addItems(m_algorithms);
+    dialog.comboBox7->setCurrentIndex(m_algorithm);
+    dialog.lineEdit1->setText(QString::number(m_k0, 'f', 3));
+    dialog.lineEdit2->setText(QString::number(m_shiftAngle, 'f', 3));
+    dialog.checkBox1->setChecked(m_currentShift);
+
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return -1;
+
+    for (int k = 0; k < 6; ++k)
+        *channels.at(k) = boxes[k]->currentText();
+    m_faultType = dialog.comboBox10->currentText();
+    m_algorithm = dialog.comboBox7->currentIndex();
+    m_k0 = ParamToDouble(dialog.lineEdit1->text());
+    m_currentShift = dialog.checkBox1->isChecked();
+    m_shiftAngle = ParamToDouble(dialog.lineEdit2->text());
+    return 0;
+}
+
+int CImpedCompute::FaultCode(const QString& faultType) const
+{
+    return m_faultTypes.indexOf(faultType) + 1;
+}
+
+int CImpedCompute::Compute()
+{
+    if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
+        return 1;
+    const SegmentTable table = SegmentTableOf(m_file);
+    QVector<double> resistance(table.total, 0.0);
+    QVector<double> reactance(table.total, 0.0);
+    const unsigned int code = unsigned(FaultCode(m_faultType));
+    const QList<QString*> names = ChannelMembers();
+
+    for (int q = 0; q < table.size(); ++q) {
+        const int count = table.counts.at(q);
+        const int offset = table.offsets.at(q);
+        if (count < 1)
+            continue;
+        // Ia, Ib, Ic, Ua, Ub, Uc. A later channel of a name overwrites an
+        // earlier one as far as its samples reach; a name without a channel
+        // leaves zeros.
+        QVector<double> input[6];
+        for (QVector<double>& buffer : input)
+            buffer.fill(0.0, count);
+        for (const CAnaChannel& channel : qAsConst(m_file.m_analogs)) {
+            const int reach = std::min(count, std::max(0, channel.m_raw.size() - offset));
+            for (int k = 0; k < 6; ++k) {
+                if (channel.m_name == *names.at(k))
+                    AnalogSegmentValues(&channel, offset, reach, input[k].data());
+            }
+        }
+        const int rate = std::max(0, table.rates.at(q));
+        CalcImpedance(code, m_algorithm, unsigned(count), unsigned(rate), input[0].constData(),
+                      input[1].constData(), input[2].constData(), input[3].constData(),
+                      input[4].constData(), input[5].constData(), m_k0, m_currentShift,
+                      m_shiftAngle, resistance.data() + offset, reactance.data() + offset);
+    }
+
+    AddResultChannel(m_outResistanceName, m_outWaveUnit, kTypeResistance, table, resistance);
+    AddResultChannel(m_outReactanceName, m_outWaveUnit, kTypeReactance, table, reactance);
+    return 0;
+}
+
+void CImpedCompute::AddResultChannel(const QString& name, const QString& unit, int typeCode,
+                                     const SegmentTable& segments, const QVector<double>& values)
+{
+    ComputedChannelOptions options;
+    options.fileUnitToo = true;
+    AddComputedChannel(m_file, name, unit, typeCode, segments, values, options);
+}
+
+int CImpedCompute::CopyChannelByName(CComtradeFile* out, const QString& name) const
+{
+    if (!out)
+        return 0;
+    return ::CopyChannelByName(m_file, *out, name, ChannelMatch::ExactAnalogue);
+}
+
+int CImpedCompute::GetWaveList(CComtradeFile* out)
+{
+    if (!out)
+        return 1;
+    if (!StartOutputRecord(m_file, *out))
+        return 1;
+    for (const QString& name : {m_chIa, m_chIb, m_chIc, m_chUa, m_chUb, m_chUc,
+                                m_outResistanceName, m_outReactanceName})
+        CopyChannelByName(out, name);
+    // Nothing to show: the caller makes no result page of it.
+    return out->m_analogs.isEmpty() ? 1 : 0;
+}
+
+int CImpedCompute::ShowResult()
+{
+    return 0;
+}
+
+int CImpedCompute::Reserved()
+{
+    return 0;
+}

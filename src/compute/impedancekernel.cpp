@@ -1,0 +1,241 @@
+#include "impedancekernel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+// The cycle's step angle, with this value of two pi (not the full double
+// precision one), and the degree factor of the phase shift.
+constexpr double kTwoPi = 6.28318530718;
+constexpr double kRadPerDegree = 0.0174533;
+
+// Calls visit(j, r, c, s) for every sample j from N on, where c[m] and s[m]
+// are the sums of signal m over the N samples before j, weighted by cos and
+// sin of w times the sample's position inside its block of N samples. The
+// blocks start at N, 2N, ...; j lies r samples into its block, so the sums
+// refer to the block start, w r before the window start: the window's own
+// sums follow by turning them by w r, and a ratio of two signals' phasors
+// needs no turn at all.
+//
+// Each block's window sums are rebuilt from the samples inside the window
+// only (the tail of the previous block, accumulated backwards, plus the head
+// of this one), so the cost per sample does not grow with N and no rounding
+// carries over from samples that have left the window.
+template <std::size_t M, class Visit>
+void ForEachWindow(const std::array<const double*, M>& signal, std::size_t n, std::size_t cycle,
+                   const std::vector<double>& cs, const std::vector<double>& sn, Visit visit)
+{
+    std::vector<double> tailC(M * cycle);
+    std::vector<double> tailS(M * cycle);
+    for (std::size_t i0 = cycle; i0 < n; i0 += cycle) {
+        const std::size_t len = std::min(cycle, n - i0);
+        for (std::size_t m = 0; m < M; ++m) {
+            const double* prev = signal[m] + (i0 - cycle);
+            double c = 0.0;
+            double s = 0.0;
+            for (std::size_t q = cycle; q-- > 0;) {
+                c += prev[q] * cs[q];
+                s += prev[q] * sn[q];
+                tailC[m * cycle + q] = c;
+                tailS[m * cycle + q] = s;
+            }
+        }
+        std::array<double, M> headC{};
+        std::array<double, M> headS{};
+        std::array<double, M> c;
+        std::array<double, M> s;
+        for (std::size_t r = 0; r < len; ++r) {
+            for (std::size_t m = 0; m < M; ++m) {
+                c[m] = tailC[m * cycle + r] + headC[m];
+                s[m] = tailS[m * cycle + r] + headS[m];
+            }
+            visit(i0 + r, r, c, s);
+            for (std::size_t m = 0; m < M; ++m) {
+                const double v = signal[m][i0 + r];
+                headC[m] += v * cs[r];
+                headS[m] += v * sn[r];
+            }
+        }
+    }
+}
+
+// The first cycle repeats the values one cycle later, as far as they exist.
+void CopyStartUp(double* v, std::size_t n, std::size_t cycle)
+{
+    for (std::size_t i = 0; i < cycle && cycle + i < n; ++i)
+        v[i] = v[cycle + i];
+}
+
+// The loop current and voltage of a fault code, unfiltered. The cosine
+// filter is linear, so filtering these equals forming the loop from the
+// filtered phase signals (as the fault loops are defined) while filtering
+// two signals instead of seven.
+void FormLoop(unsigned int code, std::size_t n, const double* ia, const double* ib,
+              const double* ic, const double* ua, const double* ub, const double* uc, double k0,
+              double* current, double* voltage)
+{
+    const double* phaseI[3] = {ia, ib, ic};
+    const double* phaseU[3] = {ua, ub, uc};
+    if (code <= 3) {
+        const double* i = phaseI[code - 1];
+        const double* u = phaseU[code - 1];
+        for (std::size_t j = 0; j < n; ++j) {
+            current[j] = i[j] + k0 * (ia[j] + ib[j] + ic[j]);
+            voltage[j] = u[j];
+        }
+        return;
+    }
+    // 4..6 and 7..9: AB, BC, CA; 10: AB.
+    const unsigned int first = code == 10 ? 0 : (code - 4) % 3;
+    const unsigned int second = (first + 1) % 3;
+    for (std::size_t j = 0; j < n; ++j) {
+        current[j] = phaseI[first][j] - phaseI[second][j];
+        voltage[j] = phaseU[first][j] - phaseU[second][j];
+    }
+}
+
+// The cosine pre-filter of the loop current and voltage, in place: for j
+// from N on, (2 / N) times the sum of the N samples before j weighted by
+// cos(w k), k counted from the oldest one; then the first cycle repeats the
+// next one. A block's outputs wait in a buffer of one cycle until the next
+// block has read the block's own samples for its window sums.
+void CosineFilter(double* current, double* voltage, std::size_t n, std::size_t cycle,
+                  const std::vector<double>& cs, const std::vector<double>& sn)
+{
+    const double scale = 2.0 / double(cycle);
+    std::vector<double> pending(2 * cycle);
+    std::size_t pendingAt = 0;
+    std::size_t pendingLen = 0;
+    const auto flush = [&] {
+        std::copy(pending.begin(), pending.begin() + pendingLen, current + pendingAt);
+        std::copy(pending.begin() + cycle, pending.begin() + cycle + pendingLen,
+                  voltage + pendingAt);
+    };
+    ForEachWindow<2>({current, voltage}, n, cycle, cs, sn,
+                     [&](std::size_t j, std::size_t q, const std::array<double, 2>& c,
+                         const std::array<double, 2>& s) {
+                         // A new block: the previous block's samples are
+                         // read, its outputs may take their place.
+                         if (q == 0) {
+                             flush();
+                             pendingAt = j;
+                         }
+                         // Turned from the block start to the window start.
+                         pending[q] = scale * (c[0] * cs[q] + s[0] * sn[q]);
+                         pending[cycle + q] = scale * (c[1] * cs[q] + s[1] * sn[q]);
+                         pendingLen = q + 1;
+                     });
+    flush();
+    // The first cycle: the values one cycle later where the segment has
+    // them, else 0 (not the unfiltered samples still standing there).
+    for (std::size_t i = 0; i < cycle; ++i) {
+        const bool later = cycle + i < n;
+        current[i] = later ? current[cycle + i] : 0.0;
+        voltage[i] = later ? voltage[cycle + i] : 0.0;
+    }
+}
+
+// Stores one result pair; a pair without a finite value is stored as 0.
+inline void Store(double* r, double* x, std::size_t j, double rv, double xv)
+{
+    if (std::isfinite(rv) && std::isfinite(xv)) {
+        r[j] = rv;
+        x[j] = xv;
+    } else {
+        r[j] = 0.0;
+        x[j] = 0.0;
+    }
+}
+
+void Fourier(const double* current, const double* voltage, std::size_t n, std::size_t cycle,
+             const std::vector<double>& cs, const std::vector<double>& sn, bool shift, double th,
+             double* r, double* x)
+{
+    const double cosTh = std::cos(th);
+    const double sinTh = std::sin(th);
+    ForEachWindow<2>({current, voltage}, n, cycle, cs, sn,
+                     [&](std::size_t j, std::size_t, const std::array<double, 2>& c,
+                         const std::array<double, 2>& s) {
+                         double ire = c[0];
+                         double iim = -s[0];
+                         const double ure = c[1];
+                         const double uim = -s[1];
+                         if (shift) {
+                             const double re = ire * cosTh + iim * sinTh;
+                             iim = iim * cosTh - ire * sinTh;
+                             ire = re;
+                         }
+                         const double d = ire * ire + iim * iim;
+                         if (d == 0.0)
+                             return; // stays 0
+                         Store(r, x, j, (ure * ire + uim * iim) / d, (uim * ire - ure * iim) / d);
+                     });
+    CopyStartUp(r, n, cycle);
+    CopyStartUp(x, n, cycle);
+}
+
+void ThreePoint(const double* current, const double* voltage, std::size_t n, double c2,
+                bool shift, double th, double* r, double* x)
+{
+    const double cosTh = std::cos(th);
+    const double sinTh = std::sin(th);
+    for (std::size_t j = 2; j < n; ++j) {
+        const double i0 = current[j - 2], i1 = current[j - 1], i2 = current[j];
+        const double u0 = voltage[j - 2], u1 = voltage[j - 1], u2 = voltage[j];
+        const double den = i0 * i0 + i2 * i2 - 2.0 * i1 * i1 * c2;
+        if (den == 0.0)
+            continue; // stays 0
+        const double z2 = (u0 * u0 + u2 * u2 - 2.0 * u1 * u1 * c2) / den;
+        const double rt = (u0 * i0 + u2 * i2 - 2.0 * u1 * i1 * c2) / den;
+        // Rounding or a non-sinusoidal loop may leave Z2 below Rt squared.
+        const double xt = std::sqrt(std::max(z2 - rt * rt, 0.0));
+        if (shift)
+            Store(r, x, j, rt * cosTh - xt * sinTh, xt * cosTh + rt * sinTh);
+        else
+            Store(r, x, j, rt, xt);
+    }
+    for (std::size_t i = 0; i < 2 && i + 2 < n; ++i) {
+        r[i] = r[i + 2];
+        x[i] = x[i + 2];
+    }
+}
+
+} // namespace
+
+void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsigned int rate,
+                   const double* ia, const double* ib, const double* ic, const double* ua,
+                   const double* ub, const double* uc, double k0, bool shift, double angle,
+                   double* r, double* x)
+{
+    std::fill(r, r + n, 0.0);
+    std::fill(x, x + n, 0.0);
+    // A segment of one cycle or less has no window: its filtered signals,
+    // and so its results, are all 0.
+    const std::size_t cycle = rate / 50;
+    if (faultCode < 1 || faultCode > 10 || cycle == 0 || cycle >= n
+        || (algorithm != FullCycleFourier && algorithm != ThreePointProduct))
+        return;
+
+    const double w = kTwoPi / double(cycle);
+    std::vector<double> cs(cycle);
+    std::vector<double> sn(cycle);
+    for (std::size_t k = 0; k < cycle; ++k) {
+        cs[k] = std::cos(w * double(k));
+        sn[k] = std::sin(w * double(k));
+    }
+
+    std::vector<double> current(n);
+    std::vector<double> voltage(n);
+    FormLoop(faultCode, n, ia, ib, ic, ua, ub, uc, k0, current.data(), voltage.data());
+    CosineFilter(current.data(), voltage.data(), n, cycle, cs, sn);
+
+    const double th = shift ? angle * kRadPerDegree : 0.0;
+    if (algorithm == FullCycleFourier)
+        Fourier(current.data(), voltage.data(), n, cycle, cs, sn, shift, th, r, x);
+    else
+        ThreePoint(current.data(), voltage.data(), n, std::cos(2.0 * w), shift, th, r, x);
+}

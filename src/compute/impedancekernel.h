@@ -1,0 +1,40 @@
+#ifndef IMPEDANCEKERNEL_H
+#define IMPEDANCEKERNEL_H
+
+// The numeric kernel of the impedance computation: the resistance R and the
+// reactance X of one fault loop, sample by sample, over one sampling-rate
+// segment of a 50 Hz record.
+//
+// Fault codes 1 to 10 follow the order of the fault types: 1 to 3 the phase
+// A, B, C to earth loops (phase current plus K times the sum current, phase
+// voltage), 4 to 6 the AB, BC, CA phase-to-phase loops, 7 to 9 the two-phase
+// to earth faults on the same phase-to-phase loops, 10 the three-phase fault
+// on the AB loop. Code 0 (no fault type matched) computes nothing.
+//
+// Every signal first goes through a full-cycle cosine filter (N = rate / 50
+// samples, integer division): it passes the 50 Hz wave unchanged and removes
+// a constant and the whole-numbered harmonics. Then:
+//  - algorithm 0, full-cycle Fourier: R + jX = U / I of the fundamental
+//    phasors over the cycle before each sample;
+//  - algorithm 1, three-point sampled-value product: R and X from three
+//    consecutive loop samples; X is never negative.
+// With `shift` the current phasor is turned by -angle degrees, that is the
+// impedance by +angle.
+//
+// The first cycle (the first two samples for three points) repeats the
+// values one cycle (two samples) later, as far as the segment holds them;
+// samples without a value, and samples where the loop current vanishes or a
+// result is not finite, are 0. A rate below 50 Hz or an algorithm other than
+// 0 and 1 gives zeros throughout.
+
+enum ImpedanceAlgorithm { FullCycleFourier = 0, ThreePointProduct = 1 };
+
+// Inputs: n samples each of the six phase signals (scaled values). Outputs:
+// n values each of r and x, all written. No input pointer may be null when
+// n > 0.
+void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsigned int rate,
+                   const double* ia, const double* ib, const double* ic, const double* ua,
+                   const double* ub, const double* uc, double k0, bool shift, double angle,
+                   double* r, double* x);
+
+#endif // IMPEDANCEKERNEL_H

@@ -1,0 +1,672 @@
+// The impedance and fault phase parameter dialogs: filled as their callers
+// fill them, their companion pre-selection, the check on OK, the line switch
+// of the fault phase dialog and the texts the user sees.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "channelchoice.h"
+#include "faultphaseparamdlg.h"
+#include "impedparamdlg.h"
+#include "quilltest.h"
+#include "tstranslator.h"
+
+namespace {
+
+template <class Dialog>
+QList<QComboBox*> channelCombos(const Dialog& d)
+{
+    return {d.comboBox1, d.comboBox2, d.comboBox3, d.comboBox4, d.comboBox5, d.comboBox6};
+}
+
+QList<int> currentIndexes(const QList<QComboBox*>& combos)
+{
+    QList<int> indexes;
+    for (QComboBox* combo : combos)
+        indexes << combo->currentIndex();
+    return indexes;
+}
+
+QList<QLineEdit*> parameterEdits(const FaultPhaseParamDlg& d)
+{
+    return {d.lineEdit1, d.lineEdit2, d.lineEdit3, d.lineEdit4,
+            d.lineEdit5, d.lineEdit6, d.lineEdit7};
+}
+
+QList<QStringList*> choiceLists(FaultPhaseParamDlg& d)
+{
+    return {&d.m_SelIa, &d.m_SelIb, &d.m_SelIc, &d.m_SelUa, &d.m_SelUb, &d.m_SelUc};
+}
+
+QStringList channelNames(int count)
+{
+    QStringList names;
+    for (int k = 1; k <= count; ++k)
+        names << QStringLiteral("ch%1").arg(k);
+    return names;
+}
+
+// Fills the dialog as the fault phase computation does before it runs it: one
+// per-line choice in each list, then the placeholder into combos and lists,
+// then every channel name, item 0 current in the Ia and Ua combos and the
+// seven parameters as texts with three decimals.
+void fillAsFaultPhaseCaller(FaultPhaseParamDlg& d, int channels)
+{
+    for (QStringList* list : choiceLists(d))
+        *list = QStringList{QStringLiteral("ch1")};
+    for (QComboBox* combo : channelCombos(d)) {
+        combo->clear();
+        combo->addItem(ChannelChoice::placeholder());
+    }
+    for (QStringList* list : choiceLists(d))
+        *list << ChannelChoice::placeholder();
+    for (const QString& name : channelNames(channels)) {
+        for (QStringList* list : choiceLists(d))
+            *list << name;
+        for (QComboBox* combo : channelCombos(d))
+            combo->addItem(name);
+    }
+    d.comboBox1->setCurrentIndex(0);
+    d.comboBox4->setCurrentIndex(0);
+    const double values[7] = {57.735, 5, 0.2, 0.1, 0.15, 0.1, 4};
+    for (int r = 0; r < 7; ++r)
+        parameterEdits(d)[r]->setText(QString::number(values[r], 'f', 3));
+}
+
+// Fills the impedance dialog's channel combos with `entries` names and keeps
+// its six lists equal to them, as a caller that wants the pre-selection does.
+void fillImpedWithLists(ImpedParamDlg& d, int entries)
+{
+    const QStringList names = channelNames(entries);
+    for (QComboBox* combo : channelCombos(d)) {
+        combo->clear();
+        combo->addItems(names);
+    }
+    for (QStringList* list : {&d.m_listIa, &d.m_listIb, &d.m_listIc, &d.m_listUa,
+                              &d.m_listUb, &d.m_listUc})
+        *list = names;
+}
+
+// Presses OK on a shown dialog and reports whether it closed as accepted.
+bool pressOk(QDialog& d, QPushButton* ok)
+{
+    d.show();
+    d.setResult(-1);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    return d.result() == QDialog::Accepted && !d.isVisible();
+}
+
+void verifyOneWarningBox()
+{
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.title, QStringLiteral("warning"));
+    QCOMPARE(box.text, QStringLiteral("please select channel!"));
+}
+
+// Two lines: line 0 ("A") and line 1 ("B"), each with its own configured
+// channels, choices and parameter texts.
+void fillTwoLines(FaultPhaseParamDlg& d)
+{
+    d.comboBoxLine->addItems({QStringLiteral("A"), QStringLiteral("B")});
+    d.m_LineNames = QStringList{QStringLiteral("A"), QStringLiteral("B")};
+    d.m_CfgIa = QStringList{QStringLiteral("AIa"), QStringLiteral("BIa")};
+    d.m_CfgIb = QStringList{QStringLiteral("AIb"), QStringLiteral("BIb")};
+    d.m_CfgIc = QStringList{QStringLiteral("AIc"), QStringLiteral("BIc")};
+    d.m_CfgUa = QStringList{QStringLiteral("AUa"), QStringLiteral("BUa")};
+    d.m_CfgUb = QStringList{QStringLiteral("AUb"), QStringLiteral("BUb")};
+    d.m_CfgUc = QStringList{QStringLiteral("AUc"), QStringLiteral("BUc")};
+    // Line A's choices in the natural order, line B's crosswise.
+    d.m_SelIa = QStringList{QStringLiteral("AIa"), QStringLiteral("BIc")};
+    d.m_SelIb = QStringList{QStringLiteral("AIb"), QStringLiteral("BIa")};
+    d.m_SelIc = QStringList{QStringLiteral("AIc"), QStringLiteral("BUa")};
+    d.m_SelUa = QStringList{QStringLiteral("AUa"), QStringLiteral("BUc")};
+    d.m_SelUb = QStringList{QStringLiteral("AUb"), QStringLiteral("BIb")};
+    d.m_SelUc = QStringList{QStringLiteral("AUc"), QStringLiteral("BUb")};
+    QList<QStringList*> params = {&d.m_ParRatedU, &d.m_ParRatedI, &d.m_ParStartI, &d.m_ParDeltaI0,
+                                  &d.m_ParI0,     &d.m_ParU0,     &d.m_ParThreeI};
+    for (int r = 0; r < 7; ++r)
+        *params[r] = QStringList{QStringLiteral("a%1").arg(r), QStringLiteral("b%1").arg(r)};
+}
+
+QStringList editTexts(const FaultPhaseParamDlg& d)
+{
+    QStringList texts;
+    for (QLineEdit* edit : parameterEdits(d))
+        texts << edit->text();
+    return texts;
+}
+
+QStringList comboTexts(const QList<QComboBox*>& combos)
+{
+    QStringList texts;
+    for (QComboBox* combo : combos)
+        texts << combo->currentText();
+    return texts;
+}
+
+void switchToLine(FaultPhaseParamDlg& d, int line)
+{
+    d.comboBoxLine->setCurrentIndex(line);
+    d.LineChanged(QString());
+}
+
+} // namespace
+
+class TestChannelParamDlgs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QuillTest::seam().clear(); }
+
+    // ---- Fault phase parameter dialog ----
+
+    void faultPhaseConstruction()
+    {
+        FaultPhaseParamDlg d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Fault Phase Parameter Setting"));
+        QCOMPARE(d.size(), QSize(548, 450));
+        QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(d.font().pointSize(), 10);
+        QCOMPARE(d.m_nCurLine, -1);
+        d.show();
+        QVERIFY(!d.textLabelLine->isVisible());
+        QVERIFY(!d.comboBoxLine->isVisible());
+        QVERIFY(d.groupBox1->isVisible());
+        QCOMPARE(d.groupBox1->title(), QStringLiteral("Select Wave"));
+        QCOMPARE(d.groupBox2->title(), QStringLiteral("Parameters"));
+        for (QComboBox* combo : channelCombos(d))
+            QCOMPARE(combo->count(), 0);
+
+        // The grid: line row, both groups across two columns, the buttons.
+        QCOMPARE(d.layout(), d.vFaultFhaseDlg);
+        int row, column, rowSpan, columnSpan;
+        d.vFaultFhaseDlg->getItemPosition(d.vFaultFhaseDlg->indexOf(d.groupBox2), &row, &column,
+                                          &rowSpan, &columnSpan);
+        QCOMPARE(QList<int>({row, column, rowSpan, columnSpan}), QList<int>({2, 0, 1, 2}));
+        d.vFaultFhaseDlg->getItemPosition(d.vFaultFhaseDlg->indexOf(d.pushButton2), &row, &column,
+                                          &rowSpan, &columnSpan);
+        QCOMPARE(QList<int>({row, column}), QList<int>({3, 1}));
+
+        // 39 widgets and 19 layouts, each under its member's name.
+        int widgets = 0;
+        for (QObject* parent : {static_cast<QObject*>(&d), static_cast<QObject*>(d.groupBox1),
+                                static_cast<QObject*>(d.groupBox2)}) {
+            for (QObject* child : parent->children())
+                widgets += child->isWidgetType() ? 1 : 0;
+        }
+        QCOMPARE(widgets, 39);
+        QCOMPARE(d.findChildren<QLayout*>().size(), 19);
+        QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("lineEdit6")), d.lineEdit6);
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("textLabel11_4")), d.textLabel11_4);
+        QCOMPARE(d.findChild<QLayout*>(QStringLiteral("groupBox2Layout7")),
+                 static_cast<QLayout*>(d.groupBox2Layout7));
+    }
+
+    void faultPhaseRowTexts_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("1") << 1 << "Rated Voltage(Un)" << "V";
+        QTest::newRow("2") << 2 << "Rated Current(In)" << "A";
+        QTest::newRow("3") << 3 << "Starting Current" << "A";
+        QTest::newRow("4") << 4 << "Zero Sequence Current DELTA Threshold" << "In";
+        QTest::newRow("5") << 5 << "Zero Sequence Current Threshold" << "In";
+        QTest::newRow("6") << 6 << "Zero Sequence Voltage Threshold" << "Un";
+        QTest::newRow("7") << 7 << "Three Short Circuit Current Threshold" << "In";
+    }
+
+    void faultPhaseRowTexts()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(QString, unit);
+        FaultPhaseParamDlg d;
+        // Each row is name label, edit, unit label in its own row layout.
+        auto* layout = d.findChild<QHBoxLayout*>(QStringLiteral("groupBox2Layout%1").arg(row));
+        QVERIFY(layout);
+        QCOMPARE(layout->count(), 3);
+        auto* nameLabel = qobject_cast<QLabel*>(layout->itemAt(0)->widget());
+        auto* edit = qobject_cast<QLineEdit*>(layout->itemAt(1)->widget());
+        auto* unitLabel = qobject_cast<QLabel*>(layout->itemAt(2)->widget());
+        QVERIFY(nameLabel && edit && unitLabel);
+        QCOMPARE(edit, parameterEdits(d)[row - 1]);
+        QCOMPARE(nameLabel->text(), name);
+        QCOMPARE(unitLabel->text(), unit);
+        QCOMPARE(edit->width(), 120);
+        QVERIFY(edit->text().isEmpty());
+    }
+
+    void faultPhasePreselect_data()
+    {
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("second");
+        QTest::addColumn<int>("third");
+        // As the caller fills it: one per-line choice, the placeholder and
+        // three channels make 5 list entries (last 4) beside 4 combo items
+        // (last 3). Positions past the combo's last item are clamped to it.
+        QTest::newRow("3 channels, first") << 3 << 1 << 2 << 3;
+        QTest::newRow("3 channels, second: Ic clamped") << 3 << 2 << 3 << 3;
+        QTest::newRow("3 channels, third: both clamped") << 3 << 3 << 3 << 3;
+        QTest::newRow("3 channels, back to the placeholder") << 3 << 0 << 1 << 2;
+        QTest::newRow("6 channels, fourth") << 6 << 4 << 5 << 6;
+        // Two channels: 4 list entries, nothing moves.
+        QTest::newRow("2 channels") << 2 << 1 << 0 << 0;
+    }
+
+    void faultPhasePreselect()
+    {
+        QFETCH(int, channels);
+        QFETCH(int, chosen);
+        QFETCH(int, second);
+        QFETCH(int, third);
+        FaultPhaseParamDlg d;
+        fillAsFaultPhaseCaller(d, channels);
+        // The caller leaves all six combos on the placeholder.
+        QCOMPARE(currentIndexes(channelCombos(d)), QList<int>({0, 0, 0, 0, 0, 0}));
+
+        // Ia drives Ib and Ic; Ua drives Ub and Uc by the same rule.
+        const int start = chosen == 0 ? 1 : 0;
+        d.comboBox1->setCurrentIndex(start);
+        d.comboBox2->setCurrentIndex(0);
+        d.comboBox3->setCurrentIndex(0);
+        d.comboBox1->setCurrentIndex(chosen);
+        QCOMPARE(currentIndexes(channelCombos(d)),
+                 QList<int>({chosen, second, third, 0, 0, 0}));
+        d.comboBox4->setCurrentIndex(start);
+        d.comboBox5->setCurrentIndex(0);
+        d.comboBox6->setCurrentIndex(0);
+        d.comboBox4->setCurrentIndex(chosen);
+        QCOMPARE(currentIndexes(channelCombos(d)),
+                 QList<int>({chosen, second, third, chosen, second, third}));
+        // No combo is ever left without a current item.
+        for (QComboBox* combo : channelCombos(d))
+            QVERIFY(combo->currentIndex() >= 0);
+    }
+
+    void faultPhaseCompanionsDriveNothing()
+    {
+        FaultPhaseParamDlg d;
+        fillAsFaultPhaseCaller(d, 5);
+        for (int k : {1, 2, 4, 5}) {
+            channelCombos(d)[k]->setCurrentIndex(3);
+            QList<int> expected = {0, 0, 0, 0, 0, 0};
+            expected[k] = 3;
+            QCOMPARE(currentIndexes(channelCombos(d)), expected);
+            channelCombos(d)[k]->setCurrentIndex(0);
+        }
+    }
+
+    void faultPhaseOkRefusedOnPlaceholder()
+    {
+        FaultPhaseParamDlg d;
+        fillAsFaultPhaseCaller(d, 3);
+        QVERIFY(!pressOk(d, d.pushButton1));
+        verifyOneWarningBox();
+        QVERIFY(d.isVisible());
+        QCOMPARE(currentIndexes(channelCombos(d)), QList<int>({0, 0, 0, 0, 0, 0}));
+        QCOMPARE(d.lineEdit1->text(), QStringLiteral("57.735"));
+
+        // One channel per combo (one channel for several inputs is allowed).
+        for (QComboBox* combo : channelCombos(d))
+            combo->setCurrentIndex(1);
+        QuillTest::seam().clear();
+        QVERIFY(pressOk(d, d.pushButton1));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void faultPhaseOkRefusedPerCombo_data()
+    {
+        QTest::addColumn<int>("combo");
+        QTest::addColumn<bool>("noItem"); // no current item instead of the placeholder
+        for (int k = 0; k < 6; ++k) {
+            QTest::addRow("combo %d on the placeholder", k + 1) << k << false;
+            QTest::addRow("combo %d without a current item", k + 1) << k << true;
+        }
+    }
+
+    void faultPhaseOkRefusedPerCombo()
+    {
+        QFETCH(int, combo);
+        QFETCH(bool, noItem);
+        FaultPhaseParamDlg d;
+        fillAsFaultPhaseCaller(d, 3);
+        for (QComboBox* box : channelCombos(d))
+            box->setCurrentIndex(2);
+        channelCombos(d)[combo]->setCurrentIndex(noItem ? -1 : 0);
+        QVERIFY(!pressOk(d, d.pushButton1));
+        verifyOneWarningBox();
+        QVERIFY(d.isVisible());
+    }
+
+    void faultPhaseCancelRejects()
+    {
+        FaultPhaseParamDlg d;
+        fillAsFaultPhaseCaller(d, 3);
+        d.show();
+        QTest::mouseClick(d.pushButton2, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+        d.show();
+        d.setResult(-1);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void faultPhaseLineSwitchRestores()
+    {
+        FaultPhaseParamDlg d;
+        fillTwoLines(d);
+        switchToLine(d, 0);
+        QCOMPARE(d.m_nCurLine, 0);
+        // Without the all-channels flag every combo holds the line's six
+        // configured channels, each on its stored choice.
+        QCOMPARE(d.comboBox1->count(), 6);
+        QCOMPARE(d.comboBox6->itemText(5), QStringLiteral("AUc"));
+        QCOMPARE(comboTexts(channelCombos(d)),
+                 QStringList({"AIa", "AIb", "AIc", "AUa", "AUb", "AUc"}));
+        QCOMPARE(editTexts(d), QStringList({"a0", "a1", "a2", "a3", "a4", "a5", "a6"}));
+
+        // Edit line A, switch to B: A's values are kept, B's shown.
+        const QStringList editedA = {"1", "2", "3", "4", "5", "6", "7"};
+        for (int r = 0; r < 7; ++r)
+            parameterEdits(d)[r]->setText(editedA[r]);
+        // Two lines: m_SelIa holds 2 entries, so Ia moves nothing else.
+        d.comboBox1->setCurrentIndex(3);
+        d.comboBox2->setCurrentIndex(0);
+        d.comboBox6->setCurrentIndex(1);
+        const QStringList choicesA = comboTexts(channelCombos(d));
+        QCOMPARE(choicesA, QStringList({"AUa", "AIa", "AIc", "AUa", "AUb", "AIb"}));
+
+        switchToLine(d, 1);
+        QCOMPARE(d.m_nCurLine, 1);
+        QCOMPARE(comboTexts(channelCombos(d)),
+                 QStringList({"BIc", "BIa", "BUa", "BUc", "BIb", "BUb"}));
+        QCOMPARE(editTexts(d), QStringList({"b0", "b1", "b2", "b3", "b4", "b5", "b6"}));
+        QCOMPARE(d.m_ParRatedU, QStringList({"1", "b0"}));
+        QCOMPARE(d.m_SelUc, QStringList({"AIb", "BUb"}));
+
+        switchToLine(d, 0);
+        QCOMPARE(comboTexts(channelCombos(d)), choicesA);
+        QCOMPARE(editTexts(d), editedA);
+        // Line B's values, unchanged, were stored on the way.
+        QCOMPARE(d.m_ParThreeI, QStringList({"7", "b6"}));
+        QCOMPARE(d.m_SelIa, QStringList({"AUa", "BIc"}));
+    }
+
+    void faultPhaseSameLineReloads()
+    {
+        FaultPhaseParamDlg d;
+        fillTwoLines(d);
+        switchToLine(d, 1);
+        d.lineEdit3->setText(QStringLiteral("edited"));
+        d.comboBox5->setCurrentIndex(0);
+        // The same line again: nothing stored, the stored values come back.
+        d.LineChanged(QStringLiteral("ignored"));
+        QCOMPARE(d.m_nCurLine, 1);
+        QCOMPARE(d.m_ParStartI, QStringList({"a2", "b2"}));
+        QCOMPARE(d.lineEdit3->text(), QStringLiteral("b2"));
+        QCOMPARE(d.comboBox5->currentText(), QStringLiteral("BIb"));
+    }
+
+    void faultPhaseLineSwitchAllChannels()
+    {
+        FaultPhaseParamDlg d;
+        fillTwoLines(d);
+        d.m_bAllChannels = true;
+        // Duplicate names: the last equal item becomes current.
+        d.m_ChannelNames = QStringList{"AIa", "BIc", "X", "BIc", "Y"};
+        switchToLine(d, 1);
+        for (QComboBox* combo : channelCombos(d))
+            QCOMPARE(combo->count(), 5);
+        QCOMPARE(d.comboBox1->currentIndex(), 3);
+        // Stored choices that equal no item keep the first item (m_SelIa
+        // has 2 entries: the Ia choice pre-selects nothing).
+        QCOMPARE(d.comboBox2->currentIndex(), 0);
+        QCOMPARE(d.comboBox3->currentIndex(), 0);
+    }
+
+    void faultPhaseLineSwitchPreselects()
+    {
+        // Five lines: m_SelIa holds five entries, so the Ia reselection
+        // pre-selects Ib and Ic, and Ic's stored choice (absent) keeps it.
+        FaultPhaseParamDlg d;
+        for (int line = 0; line < 5; ++line)
+            d.comboBoxLine->addItem(QStringLiteral("L%1").arg(line));
+        d.m_bAllChannels = true;
+        d.m_ChannelNames = channelNames(6);
+        for (QStringList* list : choiceLists(d))
+            *list = QStringList{"ch1", "ch2", "ch3", "ch4", "ch5"};
+        d.m_SelIa[2] = QStringLiteral("ch4");
+        d.m_SelIb[2] = QStringLiteral("none");
+        d.m_SelIc[2] = QStringLiteral("none");
+        switchToLine(d, 2);
+        QCOMPARE(comboTexts({d.comboBox1, d.comboBox2, d.comboBox3}),
+                 QStringList({"ch4", "ch5", "ch5"}));
+    }
+
+    void faultPhaseShortListsDoNotCrash()
+    {
+        FaultPhaseParamDlg d;
+        fillTwoLines(d);
+        d.m_CfgUb.removeLast();
+        d.m_SelIc.removeLast();
+        d.m_ParU0.clear();
+        switchToLine(d, 0);
+        d.lineEdit6->setText(QStringLiteral("typed"));
+        switchToLine(d, 1);
+        // Line B lacks a configured Ub: five items per combo.
+        QCOMPARE(d.comboBox1->count(), 5);
+        QVERIFY(d.lineEdit6->text().isEmpty());
+        switchToLine(d, 0);
+        // The short lists kept their lengths.
+        QCOMPARE(d.m_ParU0.size(), 0);
+        QCOMPARE(d.m_SelIc.size(), 1);
+        QCOMPARE(d.m_CfgUb.size(), 1);
+        QCOMPARE(d.comboBox1->currentText(), QStringLiteral("AIa"));
+
+        // No line chosen: nothing happens.
+        d.comboBoxLine->setCurrentIndex(-1);
+        d.LineChanged(QString());
+        QCOMPARE(d.m_nCurLine, 0);
+        QCOMPARE(d.comboBox1->currentText(), QStringLiteral("AIa"));
+    }
+
+    void faultPhaseFirstSwitchStoresNothing()
+    {
+        FaultPhaseParamDlg d;
+        fillTwoLines(d);
+        d.lineEdit1->setText(QStringLiteral("before any line"));
+        switchToLine(d, 1);
+        QCOMPARE(d.m_ParRatedU, QStringList({"a0", "b0"}));
+        QCOMPARE(d.lineEdit1->text(), QStringLiteral("b0"));
+    }
+
+    // ---- Impedance parameter dialog ----
+
+    void impedConstruction()
+    {
+        ImpedParamDlg d;
+        QCOMPARE(d.objectName(), QStringLiteral("ImpedParamBase"));
+        QCOMPARE(d.size(), QSize(451, 335));
+        QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(d.font().pointSize(), 10);
+        QVERIFY(d.pushButton1->font().bold());
+        QVERIFY(!d.checkBox1->isChecked());
+        for (QComboBox* combo : channelCombos(d) + QList<QComboBox*>{d.comboBox7, d.comboBox10})
+            QCOMPARE(combo->count(), 0);
+        QVERIFY(d.lineEdit1->text().isEmpty());
+        QVERIFY(d.lineEdit1->validator() == nullptr);
+    }
+
+    void impedTexts()
+    {
+        // The form's own texts never show: languageChange replaced them.
+        ImpedParamDlg d;
+        QCOMPARE(d.windowTitle(), QStringLiteral("Parameters of Impedance Calculation"));
+        QCOMPARE(d.groupBox1->title(), QStringLiteral("Select Wave"));
+        QVERIFY(d.groupBox2->title().isEmpty());
+        QCOMPARE(d.textLabel1->text(), QStringLiteral("Ia"));
+        QCOMPARE(d.textLabel6->text(), QStringLiteral("Uc"));
+        QCOMPARE(d.textLabel10->text(), QStringLiteral("Fault Type"));
+        QCOMPARE(d.textLabel7->text(), QStringLiteral("Algorithm Type"));
+        QCOMPARE(d.textLabel8_2->text(), QStringLiteral("Zero Sequence Compensation Factor"));
+        QCOMPARE(d.textLabel8->text(), QStringLiteral("Current Phase-Shifting Angle"));
+        QCOMPARE(d.textLabel9->text(), QStringLiteral("Degree"));
+        QCOMPARE(d.checkBox1->text(), QStringLiteral("Front Current-Switching"));
+        QCOMPARE(d.pushButton1->text(), QStringLiteral("OK"));
+        QCOMPARE(d.pushButton2->text(), QStringLiteral("Cancel"));
+    }
+
+    void impedPreselect_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<int>("second"); // -1: untouched
+        QTest::addColumn<int>("third");
+        QTest::newRow("5 entries, last") << 5 << 4 << 4 << 4;
+        QTest::newRow("5 entries, last but one") << 5 << 3 << 4 << 4;
+        QTest::newRow("5 entries, second") << 5 << 1 << 2 << 3;
+        QTest::newRow("8 entries, last") << 8 << 7 << 7 << 7;
+        QTest::newRow("4 entries: nothing") << 4 << 3 << -1 << -1;
+    }
+
+    void impedPreselect()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, chosen);
+        QFETCH(int, second);
+        QFETCH(int, third);
+        ImpedParamDlg d;
+        fillImpedWithLists(d, entries);
+        // Start away from the chosen positions so a move shows.
+        for (QComboBox* combo : channelCombos(d))
+            combo->setCurrentIndex(0);
+        d.comboBox1->setCurrentIndex(chosen);
+        d.comboBox4->setCurrentIndex(chosen);
+        const int ib = second < 0 ? 0 : second;
+        const int ic = third < 0 ? 0 : third;
+        QCOMPARE(currentIndexes(channelCombos(d)), QList<int>({chosen, ib, ic, chosen, ib, ic}));
+    }
+
+    void impedAsComputationFillsIt()
+    {
+        // The impedance computation adds no placeholder and keeps no lists:
+        // no pre-selection, and OK closes the dialog.
+        ImpedParamDlg d;
+        for (QComboBox* combo : channelCombos(d))
+            combo->addItems(channelNames(6));
+        d.comboBox1->setCurrentIndex(3);
+        QCOMPARE(currentIndexes(channelCombos(d)), QList<int>({3, 0, 0, 0, 0, 0}));
+        QVERIFY(pressOk(d, d.pushButton1));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void impedOkRefusedOnPlaceholder_data()
+    {
+        QTest::addColumn<int>("combo");
+        for (int k = 0; k < 6; ++k)
+            QTest::addRow("combo %d", k + 1) << k;
+    }
+
+    void impedOkRefusedOnPlaceholder()
+    {
+        QFETCH(int, combo);
+        ImpedParamDlg d;
+        for (QComboBox* box : channelCombos(d)) {
+            box->addItem(ChannelChoice::placeholder());
+            box->addItems(channelNames(3));
+            box->setCurrentIndex(2);
+        }
+        d.comboBox10->addItems({QStringLiteral("f1"), QStringLiteral("f2")});
+        d.comboBox10->setCurrentIndex(1);
+        d.lineEdit1->setText(QStringLiteral("0.500"));
+        d.checkBox1->setChecked(true);
+        channelCombos(d)[combo]->setCurrentIndex(0);
+        QList<int> chosen = currentIndexes(channelCombos(d));
+
+        QVERIFY(!pressOk(d, d.pushButton1));
+        verifyOneWarningBox();
+        QVERIFY(d.isVisible());
+        QCOMPARE(currentIndexes(channelCombos(d)), chosen);
+        QCOMPARE(d.comboBox10->currentIndex(), 1);
+        QCOMPARE(d.lineEdit1->text(), QStringLiteral("0.500"));
+        QVERIFY(d.checkBox1->isChecked());
+
+        channelCombos(d)[combo]->setCurrentIndex(3);
+        QVERIFY(pressOk(d, d.pushButton1));
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+    }
+
+    void impedCancelRejects()
+    {
+        ImpedParamDlg d;
+        d.show();
+        QTest::mouseClick(d.pushButton2, Qt::LeftButton);
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+    }
+
+    // ---- Both ----
+
+    void unfinishedSlotsWriteOneLine()
+    {
+        ImpedParamDlg imped;
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ImpedParamDlg::MonoPhaseSelected(): Not implemented yet");
+        imped.MonoPhaseSelected();
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ImpedParamDlg::TriPhaseSelected(): Not implemented yet");
+        imped.TriPhaseSelected();
+        FaultPhaseParamDlg phase;
+        QTest::ignoreMessage(QtWarningMsg,
+                             "FaultPhaseParamDlg::MonoPhaseSelected(): Not implemented yet");
+        phase.MonoPhaseSelected();
+        QTest::ignoreMessage(QtWarningMsg,
+                             "FaultPhaseParamDlg::TriPhaseSelected(): Not implemented yet");
+        phase.TriPhaseSelected();
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void chineseTranslation()
+    {
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        {
+            ImpedParamDlg imped;
+            QCOMPARE(imped.windowTitle(), QString::fromUtf8("阻抗计算参数"));
+            QCOMPARE(imped.textLabel8->text(), QString::fromUtf8("电流移相角"));
+            QCOMPARE(imped.checkBox1->text(), QString::fromUtf8("电流前移相"));
+            QCOMPARE(imped.pushButton1->text(), QString::fromUtf8("确定"));
+            QCOMPARE(imped.textLabel1->text(), QStringLiteral("Ia"));
+
+            FaultPhaseParamDlg phase;
+            QCOMPARE(phase.windowTitle(), QString::fromUtf8("故障选相参数设置"));
+            QCOMPARE(phase.textLabel7->text(), QString::fromUtf8("额定电压(Un)"));
+            QCOMPARE(phase.textLabel8->text(), QString::fromUtf8("额定电流(In)"));
+            QCOMPARE(phase.textLabel11_4->text(), QStringLiteral("Un"));
+            QCOMPARE(phase.textLabel9->text(), QStringLiteral("V"));
+
+            // The placeholder of the caller and of the check agree.
+            fillAsFaultPhaseCaller(phase, 3);
+            QCOMPARE(phase.comboBox3->currentText(), QString::fromUtf8("选择通道"));
+            QVERIFY(!pressOk(phase, phase.pushButton1));
+            QCOMPARE(QuillTest::seam().lastText(), QString::fromUtf8("请选择通道！"));
+        }
+        QCoreApplication::removeTranslator(&chinese);
+    }
+};
+
+QUILL_TEST_MAIN(TestChannelParamDlgs)
+#include "tst_channelparamdlgs.moc"
