@@ -1,11 +1,14 @@
 #include "computekeytable.h"
 
+#include "charmoniccompute.h"
 #include "cplugininterface.h"
 
 ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        // Run by key only: no registered entry and no menu command.
+        {"HarmonicCompute", "harmoniccompute.attr", true, NewCompute<CHarmonicCompute>},
     };
     return ComputeKeyTable(rows);
 }
