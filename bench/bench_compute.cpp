@@ -1,7 +1,8 @@
-// Cost per sample of the base computation's kernels that the fault report
-// runs on every channel: r.m.s. value and angle, frequency and moving
-// average, at 1200 Hz (24 samples per cycle) and 9600 Hz (192 per cycle),
-// over one segment of 1,000,000 samples.
+// Cost per sample of the computations' kernels, at 1200 Hz (24 samples per
+// cycle) and 9600 Hz (192 per cycle), over one segment of 1,000,000 samples:
+// the base computation's r.m.s. value and angle, frequency and moving
+// average (the fault report runs them on every channel), and the power
+// computation's three-phase power with either algorithm (six series).
 //
 // Each kernel should cost about the same per sample at both rates: window
 // sums come from block sums, not from the whole window at every sample. The
@@ -19,6 +20,7 @@
 
 #include "computekernels.h"
 #include "harmonickernels.h"
+#include "powerkernels.h"
 
 namespace {
 
@@ -102,6 +104,44 @@ void BM_DirectRms(benchmark::State& state)
     SetPerSample(state);
 }
 
+// Three-phase P, Q, S and power factor; phase k of the inputs is the same
+// wave turned by 120 k degrees, the voltages shifted from the currents.
+void ThreePhasePower(benchmark::State& state, int algorithm)
+{
+    const int rate = int(state.range(0));
+    std::vector<std::vector<double>> in(6, std::vector<double>(kSamples));
+    for (int c = 0; c < 6; ++c) {
+        for (int i = 0; i < kSamples; ++i) {
+            const double t = double(i) / rate;
+            in[size_t(c)][size_t(i)] =
+                (c < 3 ? 0.1 : 1.0)
+                * std::round(12000 * std::sin(2 * M_PI * 50 * t + 0.4 - c * 2 * M_PI / 3)
+                             + 900 * std::sin(2 * M_PI * 250 * t + c));
+        }
+    }
+    std::vector<double> p(kSamples), q(kSamples), s(kSamples), pf(kSamples);
+    for (auto _ : state) {
+        PowerKernels::ThreePhasePower(algorithm, kSamples, unsigned(rate), in[0].data(),
+                                      in[1].data(), in[2].data(), in[3].data(), in[4].data(),
+                                      in[5].data(), true, 10.0, p.data(), q.data(), s.data(),
+                                      pf.data());
+        benchmark::DoNotOptimize(p.data());
+        benchmark::DoNotOptimize(pf.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+void BM_PowerPhasors(benchmark::State& state)
+{
+    ThreePhasePower(state, PowerKernels::kFundamentalPhasors);
+}
+
+void BM_PowerIntegral(benchmark::State& state)
+{
+    ThreePhasePower(state, PowerKernels::kPowerIntegral);
+}
+
 // Every order 0 .. 12 of the harmonic computation (12 is within the order
 // limit at both rates), amplitude kind; the summary divides by 12 orders.
 constexpr int kHarmonicOrders = 12;
@@ -128,6 +168,8 @@ BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HarmonicAllOrders)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
 // Console output as usual, plus the ns/sample of every run kept for the
 // summary.
@@ -160,7 +202,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\nns per sample (1,000,000 samples):\n");
-    for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms"}) {
+    for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms",
+                             "BM_PowerPhasors", "BM_PowerIntegral"}) {
         const auto low = reporter.nsPerSample.find(std::string(name) + "/1200");
         const auto high = reporter.nsPerSample.find(std::string(name) + "/9600");
         if (low == reporter.nsPerSample.end() || high == reporter.nsPerSample.end())

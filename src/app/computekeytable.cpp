@@ -1,14 +1,18 @@
 #include "computekeytable.h"
 
+#include "cformulaeditor.h"
 #include "charmoniccompute.h"
 #include "cplugininterface.h"
+#include "cpowercompute.h"
 
 ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
         // Run by key only: no registered entry and no menu command.
         {"HarmonicCompute", "harmoniccompute.attr", true, NewCompute<CHarmonicCompute>},
+        {"PowerCompute", "powercompute.attr", true, NewCompute<CPowerCompute>},
     };
     return ComputeKeyTable(rows);
 }

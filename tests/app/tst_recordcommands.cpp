@@ -1031,8 +1031,7 @@ private slots:
         QTest::addColumn<QByteArray>("slot");
         for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport", "onSequenceAnalysis",
                                  "onHarmonicAnalysis", "onFaultLocationAnalysis",
-                                 "onFaultPhaseAnalysis", "onPowerAnalysis", "onImpedanceAnalysis",
-                                 "onFormulaAnalysis"})
+                                 "onFaultPhaseAnalysis", "onImpedanceAnalysis"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 
