@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "computekernels.h"
+#include "harmonickernels.h"
 #include "impedancekernel.h"
 #include "powerkernels.h"
 
@@ -193,12 +194,34 @@ void BM_PowerIntegral(benchmark::State& state)
     ThreePhasePower(state, PowerKernels::kPowerIntegral);
 }
 
+// Every order 0 .. 12 of the harmonic computation (12 is within the order
+// limit at both rates), amplitude kind; the summary divides by 12 orders.
+constexpr int kHarmonicOrders = 12;
+
+void BM_HarmonicAllOrders(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    std::vector<std::vector<double>> y(kHarmonicOrders + 1, std::vector<double>(kSamples));
+    std::vector<double*> out;
+    for (auto& v : y)
+        out.push_back(v.data());
+    for (auto _ : state) {
+        HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, kSamples, rate, x.data(),
+                                   kHarmonicOrders, out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
 BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImpedanceFourier)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImpedanceThreePoint)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonicAllOrders)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
@@ -242,6 +265,14 @@ int main(int argc, char** argv)
             continue;
         std::printf("  %-22s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name, low->second,
                     high->second, high->second / low->second);
+    }
+    const auto low = reporter.nsPerSample.find("BM_HarmonicAllOrders/1200");
+    const auto high = reporter.nsPerSample.find("BM_HarmonicAllOrders/9600");
+    if (low != reporter.nsPerSample.end() && high != reporter.nsPerSample.end()) {
+        std::printf("\nns per sample and order (harmonics, orders 1 to %d):\n", kHarmonicOrders);
+        std::printf("  %-18s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", "BM_HarmonicAllOrders",
+                    low->second / kHarmonicOrders, high->second / kHarmonicOrders,
+                    high->second / low->second);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "computekeytable.h"
 
 #include "cformulaeditor.h"
+#include "charmoniccompute.h"
 #include "cimpedcompute.h"
 #include "cplugininterface.h"
 #include "cpowercompute.h"
@@ -10,6 +11,8 @@ ComputeKeyTable ComputeKeyTable::BuiltIn()
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
+        // Run by key only: no registered entry and no menu command.
+        {"HarmonicCompute", "harmoniccompute.attr", true, NewCompute<CHarmonicCompute>},
         {"ImpedCompute", "impedcompute.attr", true, NewCompute<CImpedCompute>},
         {"PowerCompute", "powercompute.attr", true, NewCompute<CPowerCompute>},
     };

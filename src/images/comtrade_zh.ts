@@ -1392,6 +1392,86 @@
     </message>
 </context>
 <context>
+    <name>CHarmonicCompute</name>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障定位</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <comment>shuchu yemian</comment>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Calculation Method</source>
+        <translation>计算方法</translation>
+    </message>
+    <message>
+        <source>Analysis of Every Order Harmonic</source>
+        <translation>各次谐波分析</translation>
+    </message>
+    <message>
+        <source>Calculation of Single Harmonic</source>
+        <translation>单次谐波计算</translation>
+    </message>
+    <message>
+        <source>The highest order harmonic</source>
+        <translation>最高谐波次数</translation>
+    </message>
+    <message>
+        <source>Order of Harmonic</source>
+        <translation>谐波次数</translation>
+    </message>
+    <message>
+        <source>Raw Wave Name</source>
+        <translation>原始波形名称</translation>
+    </message>
+    <message>
+        <source>Output Wave Name</source>
+        <translation>输出波形名称</translation>
+    </message>
+    <message>
+        <source>Output Wave Unit</source>
+        <translation>输出波形单位</translation>
+    </message>
+    <message>
+        <source>Output Raw Wave</source>
+        <translation>输出原始波形</translation>
+    </message>
+    <message>
+        <source>Output Harmonic Amplitude</source>
+        <translation>输出谐波幅值</translation>
+    </message>
+    <message>
+        <source>Output Harmonic Instantaneous Value</source>
+        <translation>输出谐波瞬时值</translation>
+    </message>
+    <message>
+        <source>Analysis Graph</source>
+        <translation>分析图形</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <source>pie</source>
+        <translation>饼图</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Undefine</source>
+        <translation>未定义</translation>
+    </message>
+</context>
+<context>
     <name>CImpedCompute</name>
     <message>
         <source>Phase A Earth Short Circuit</source>
@@ -3816,6 +3896,65 @@
     <message>
         <source>cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>HarmonicParamDlg</name>
+    <message>
+        <source>Parameters of Harmonic Calculation</source>
+        <translation>谐波计算参数</translation>
+    </message>
+    <message>
+        <source>Raw Wave</source>
+        <translation>原始波形</translation>
+    </message>
+    <message>
+        <source>The highest order harmonic</source>
+        <translation>最高谐波次数</translation>
+    </message>
+    <message>
+        <source>Calculation Result</source>
+        <translation>计算结果</translation>
+    </message>
+    <message>
+        <source>Harmonic Amplitude</source>
+        <translation>谐波幅值</translation>
+    </message>
+    <message>
+        <source>Harmonic Instantaneous Value</source>
+        <translation>谐波瞬时值</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>保存页面</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Analysis Graph</source>
+        <translation>分析图形</translation>
+    </message>
+    <message>
+        <source>bar</source>
+        <translation>柱状图</translation>
+    </message>
+    <message>
+        <source>pie</source>
+        <translation>饼图</translation>
+    </message>
+    <message>
+        <source>table</source>
+        <translation>表格</translation>
     </message>
 </context>
 <context>

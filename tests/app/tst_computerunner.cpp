@@ -257,6 +257,48 @@ private slots:
         QCOMPARE(m_start->computeKeys().Rows().size(), table.Rows().size());
     }
 
+    void harmonicComputationRunsByKey()
+    {
+        // The program's own harmonic computation under its key: every order
+        // up to 3 of Ua, amplitudes only, the dialog accepted as filled.
+        m_dir->write(QStringLiteral("harmoniccompute.attr"),
+                     "[Harmonic]\n"
+                     "Calculation Method=Analysis of Every Order Harmonic\n"
+                     "The highest order harmonic=3\n"
+                     "Raw Wave Name=Ua\n"
+                     "Output Wave Name=Ua\n"
+                     "Output Wave Unit=kV\n"
+                     "Output Harmonic Amplitude=true\n");
+        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Accepted); };
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        QVERIFY(m_start->computeKeys().Find(QStringLiteral("HarmonicCompute")));
+        for (const COMPUTEITEM& item : m_start->computeList())
+            QVERIFY(item.key != QLatin1String("HarmonicCompute"));
+        COMPUTEITEM item;
+        item.id = 99;
+        item.key = QStringLiteral("HarmonicCompute");
+        m_start->RunComputePlugin(item);
+
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"HarmonicParamDlg"});
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 2);
+        auto* page = qobject_cast<CWaveGraph*>(windows.last()->widget());
+        QVERIFY(page && page->m_isResultPage);
+        const CComtradeFile& record = page->Record();
+        QStringList names;
+        for (const CAnaChannel& channel : record.m_analogs)
+            names << channel.m_name;
+        QCOMPARE(names, (QStringList{"Ua_V0", "Ua_V1", "Ua_V2", "Ua_V3"}));
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(record.m_analogs[k].m_showMode, 200 + k);
+            QCOMPARE(record.m_analogs[k].m_unit, QStringLiteral("kV"));
+            QCOMPARE(record.m_analogs[k].m_raw.size(), source->Record().m_analogs[0].m_raw.size());
+        }
+        QCOMPARE(record.m_analogCount, 4);
+    }
+
     void keyTableAddsReplacesAndRemovesRows()
     {
         ComputeKeyTable table;

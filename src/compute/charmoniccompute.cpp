@@ -1,0 +1,342 @@
+#include "charmoniccompute.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "cuiseam.h"
+#include "gb18030text.h"
+#include "harmonicparamdlg.h"
+#include "paramlist.h"
+
+namespace {
+
+// Values of "Calculation Method", method 1 and 2.
+const char* const kEveryOrderText =
+    QT_TRANSLATE_NOOP("CHarmonicCompute", "Analysis of Every Order Harmonic");
+const char* const kSingleOrderText =
+    QT_TRANSLATE_NOOP("CHarmonicCompute", "Calculation of Single Harmonic");
+// Values of "Analysis Graph", graph kinds 0 to 2.
+const char* const kGraphTexts[] = {
+    QT_TRANSLATE_NOOP("CHarmonicCompute", "bar"),
+    QT_TRANSLATE_NOOP("CHarmonicCompute", "pie"),
+    QT_TRANSLATE_NOOP("CHarmonicCompute", "table"),
+};
+const int kGraphCount = 3;
+
+// No rate allows a higher order than this (see HarmonicKernels::OrderLimit),
+// so only orders up to it ever hold values; the rest are zero channels.
+const int kHighestComputedOrder = 20;
+
+} // namespace
+
+CHarmonicCompute::CHarmonicCompute()
+    : m_calcMethod(EveryOrderMethod),
+      m_maxOrder(0),
+      m_order(0),
+      m_outRawWave(false),
+      m_outAmplitude(false),
+      m_outInstant(false),
+      m_graphType(0)
+{
+    std::fill(m_outPages, m_outPages + kPages, false);
+}
+
+CHarmonicCompute::~CHarmonicCompute() = default;
+
+CHarmonicCompute* CHarmonicCompute::CreatePlugin()
+{
+    return new CHarmonicCompute;
+}
+
+void CHarmonicCompute::ReleasePlugin(CPluginInterface* compute)
+{
+    delete compute;
+}
+
+// ---- parameter lists ----
+
+bool CHarmonicCompute::GetParamValue(const QList<ParamGroup>* list, const QString& key,
+                                     QString& value) const
+{
+    return FindParamValue(list, key, value);
+}
+
+void CHarmonicCompute::SetParamValue(QList<ParamGroup>* list, const QString& key,
+                                     const QString& value) const
+{
+    StoreParamValue(list, key, value, tr("Fault Location"), tr(kParamOrganisation));
+}
+
+QString CHarmonicCompute::PageKey(int p) const
+{
+    return QStringLiteral("%1%2").arg(tr("Page", "shuchu yemian")).arg(p);
+}
+
+int CHarmonicCompute::SetParam(QList<ParamGroup>* list)
+{
+    QString value;
+    m_calcMethod = UndefinedMethod;
+    if (GetParamValue(list, tr("Calculation Method"), value)) {
+        if (value == tr(kEveryOrderText))
+            m_calcMethod = EveryOrderMethod;
+        else if (value == tr(kSingleOrderText))
+            m_calcMethod = SingleOrderMethod;
+    }
+    if (GetParamValue(list, tr("The highest order harmonic"), value))
+        m_maxOrder = ParamToInt(value);
+    if (GetParamValue(list, tr("Order of Harmonic"), value))
+        m_order = ParamToInt(value);
+    if (GetParamValue(list, tr("Raw Wave Name"), value))
+        m_rawWaveName = value;
+    if (GetParamValue(list, tr("Output Wave Name"), value))
+        m_outWaveName = value;
+    if (GetParamValue(list, tr("Output Wave Unit"), value))
+        m_outWaveUnit = value;
+    if (GetParamValue(list, tr("Output Raw Wave"), value))
+        m_outRawWave = ParamIsOn(value);
+    if (GetParamValue(list, tr("Output Harmonic Amplitude"), value))
+        m_outAmplitude = ParamIsOn(value);
+    if (GetParamValue(list, tr("Output Harmonic Instantaneous Value"), value))
+        m_outInstant = ParamIsOn(value);
+    for (int p = 1; p <= kPages; ++p) {
+        if (GetParamValue(list, PageKey(p), value))
+            m_outPages[p - 1] = ParamIsOn(value);
+    }
+    if (GetParamValue(list, tr("Analysis Graph"), value)) {
+        for (int g = 0; g < kGraphCount; ++g) {
+            if (value == tr(kGraphTexts[g])) {
+                m_graphType = g;
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
+int CHarmonicCompute::GetParam(QList<ParamGroup>* list)
+{
+    QString method = tr("Undefine");
+    if (m_calcMethod == EveryOrderMethod)
+        method = tr(kEveryOrderText);
+    else if (m_calcMethod == SingleOrderMethod)
+        method = tr(kSingleOrderText);
+    SetParamValue(list, tr("Calculation Method"), method);
+    SetParamValue(list, tr("The highest order harmonic"), ParamFromInt(m_maxOrder));
+    SetParamValue(list, tr("Order of Harmonic"), ParamFromInt(m_order));
+    SetParamValue(list, tr("Raw Wave Name"), m_rawWaveName);
+    SetParamValue(list, tr("Output Wave Name"), m_outWaveName);
+    SetParamValue(list, tr("Output Wave Unit"), m_outWaveUnit);
+    SetParamValue(list, tr("Output Raw Wave"), ParamFromSwitch(m_outRawWave));
+    SetParamValue(list, tr("Output Harmonic Amplitude"), ParamFromSwitch(m_outAmplitude));
+    SetParamValue(list, tr("Output Harmonic Instantaneous Value"), ParamFromSwitch(m_outInstant));
+    for (int p = 1; p <= kPages; ++p)
+        SetParamValue(list, PageKey(p), ParamFromSwitch(m_outPages[p - 1]));
+    const QString graph = m_graphType >= 0 && m_graphType < kGraphCount
+                              ? tr(kGraphTexts[m_graphType])
+                              : tr("Undefine");
+    SetParamValue(list, tr("Analysis Graph"), graph);
+    return 0;
+}
+
+// ---- dialog ----
+
+int CHarmonicCompute::ParamDialog()
+{
+    HarmonicParamDlg dialog(nullptr);
+    for (const CAnaChannel& channel : m_file.m_analogs) {
+        dialog.comboBox1->addItem(channel.m_name);
+        if (channel.m_name == m_rawWaveName)
+            dialog.comboBox1->setCurrentIndex(dialog.comboBox1->count() - 1);
+    }
+    dialog.lineEdit1->setText(QString::number(m_maxOrder));
+    dialog.checkBox1->setChecked(m_outRawWave);
+    dialog.checkBox2->setChecked(m_outAmplitude);
+    dialog.checkBox3->setChecked(m_outInstant);
+    for (int p = 1; p <= kPages; ++p)
+        dialog.PageBox(p)->setChecked(m_outPages[p - 1]);
+    dialog.radioButton1->setChecked(m_graphType == 0);
+    dialog.radioButton2->setChecked(m_graphType == 1);
+    dialog.radioButton3->setChecked(m_graphType == 2);
+
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return -1;
+
+    m_rawWaveName = dialog.comboBox1->currentText();
+    m_maxOrder = ParamToInt(dialog.lineEdit1->text());
+    m_outRawWave = dialog.checkBox1->isChecked();
+    m_outAmplitude = dialog.checkBox2->isChecked();
+    m_outInstant = dialog.checkBox3->isChecked();
+    for (int p = 1; p <= kPages; ++p)
+        m_outPages[p - 1] = dialog.PageBox(p)->isChecked();
+    if (dialog.radioButton1->isChecked())
+        m_graphType = 0;
+    else if (dialog.radioButton2->isChecked())
+        m_graphType = 1;
+    else if (dialog.radioButton3->isChecked())
+        m_graphType = 2;
+    return 0;
+}
+
+// ---- records ----
+
+int CHarmonicCompute::SetWaveList(CComtradeFile& source)
+{
+    m_file = source;
+    return 0;
+}
+
+void CHarmonicCompute::AddOutputChannel(const QString& name, const QString& unit, int typeCode,
+                                        const SegmentTable& segments,
+                                        const QVector<double>& values)
+{
+    AddComputedChannel(m_file, name, unit, typeCode, segments, values);
+}
+
+int CHarmonicCompute::CopyChannelByName(CComtradeFile* out, const QString& name) const
+{
+    return ::CopyChannelByName(m_file, *out, name, ChannelMatch::ExactAnalogue);
+}
+
+QString CHarmonicCompute::ChannelName(const char* kind, int order) const
+{
+    return m_outWaveName + QLatin1String(kind) + QString::number(order);
+}
+
+int CHarmonicCompute::UsableMaxOrder() const
+{
+    const int kinds = std::max(1, int(m_outAmplitude) + int(m_outInstant));
+    return std::min(m_maxOrder, (kMaxOutputChannels - 1) / kinds - 1);
+}
+
+int CHarmonicCompute::GetWaveList(CComtradeFile* out)
+{
+    out->m_analogs.clear();
+    out->m_digitals.clear();
+    out->m_infoGroups.clear();
+    out->m_totalChannels = 0;
+    out->m_analogCount = 0;
+    out->m_digitalCount = 0;
+    out->m_lineFreq = m_file.m_lineFreq;
+    out->m_sampleStamps = m_file.m_sampleStamps;
+    out->m_sampleTimes = m_file.m_sampleTimes;
+    if (m_file.m_sampleRates.isEmpty()) {
+        out->m_rateCount = 0;
+        return 1;
+    }
+    out->m_rateCount = m_file.m_rateCount;
+    out->m_sampleRates = m_file.m_sampleRates;
+    out->m_sampleCounts = m_file.m_sampleCounts;
+
+    if (m_calcMethod == EveryOrderMethod) {
+        const int H = UsableMaxOrder();
+        if (m_outRawWave)
+            CopyChannelByName(out, m_rawWaveName);
+        if (m_outAmplitude) {
+            for (int k = 0; k <= H; ++k)
+                CopyChannelByName(out, ChannelName("_V", k));
+        }
+        if (m_outInstant) {
+            for (int k = 0; k <= H; ++k)
+                CopyChannelByName(out, ChannelName("_I", k));
+        }
+    } else {
+        CopyChannelByName(out, ChannelName("_I", m_order));
+        CopyChannelByName(out, ChannelName("_V", m_order));
+    }
+    // An empty result page helps nobody: report that nothing came out.
+    return out->m_analogs.isEmpty() ? 1 : 0;
+}
+
+// ---- computation ----
+
+QVector<QVector<double>> CHarmonicCompute::Pass(HarmonicKernels::Kind kind,
+                                                const SegmentTable& table, int count) const
+{
+    const CAnaChannel* source = FindAnalogExact(m_file, m_rawWaveName);
+    if (m_calcMethod == SingleOrderMethod) {
+        const int n = m_order;
+        return RunPerSegment(table, source, 1,
+                             [kind, n](const double* x, int c, int r, double* const* y) {
+                                 SingleOrder(kind, c, r, x, n, y[0]);
+                             });
+    }
+    const int H = count - 1;
+    return RunPerSegment(table, source, count,
+                         [kind, H](const double* x, int c, int r, double* const* y) {
+                             AllOrders(kind, c, r, x, H, y);
+                         });
+}
+
+int CHarmonicCompute::Compute()
+{
+    if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
+        return 1;
+    const SegmentTable table = SegmentTableOf(m_file);
+
+    struct KindPass {
+        bool wanted;
+        HarmonicKernels::Kind kind;
+        const char* suffix;
+        int typeBase;
+    };
+    const KindPass passes[] = {
+        {m_outInstant, HarmonicKernels::Instantaneous, "_I", kTypeHarmonicInstant},
+        {m_outAmplitude, HarmonicKernels::Amplitude, "_V", kTypeHarmonicAmplitude},
+    };
+
+    if (m_calcMethod == EveryOrderMethod && m_maxOrder >= 0) {
+        const int H = UsableMaxOrder();
+        // Orders beyond any rate's limit are zero; they share one series.
+        const int computed = std::min(H, kHighestComputedOrder) + 1;
+        const QVector<double> zeros(table.total, 0.0);
+        for (const KindPass& pass : passes) {
+            if (!pass.wanted)
+                continue;
+            const QVector<QVector<double>> series = Pass(pass.kind, table, computed);
+            for (int k = 0; k <= H; ++k)
+                AddOutputChannel(ChannelName(pass.suffix, k), m_outWaveUnit, pass.typeBase + k,
+                                 table, k < computed ? series[k] : zeros);
+        }
+    } else if (m_calcMethod == SingleOrderMethod && m_order >= 0) {
+        // A negative order has no channel: its type code would read as
+        // another order's.
+        for (const KindPass& pass : passes) {
+            if (!pass.wanted)
+                continue;
+            const QVector<QVector<double>> series = Pass(pass.kind, table, 1);
+            AddOutputChannel(ChannelName(pass.suffix, m_order), m_outWaveUnit,
+                             pass.typeBase + m_order, table, series[0]);
+        }
+    }
+    return 0;
+}
+
+int CHarmonicCompute::ShowResult()
+{
+    return 0;
+}
+
+int CHarmonicCompute::Reserved()
+{
+    return 0;
+}
+
+// ---- GB18030 texts ----
+
+QString CHarmonicCompute::DecodeGb18030(const QString& text)
+{
+    return ::DecodeGb18030(text, true);
+}
+
+QString CHarmonicCompute::EncodeGb18030(const QString& text)
+{
+    return ::EncodeGb18030(text);
+}
+
+void CHarmonicCompute::EncodeGb18030To(const QString& text, QString& out)
+{
+    ::EncodeGb18030To(text, out);
+}

@@ -1,0 +1,39 @@
+#ifndef HARMONICKERNELS_H
+#define HARMONICKERNELS_H
+
+// Sliding one-cycle harmonic analysis of one rate segment, as the harmonic
+// computation runs it. No widget header: pure functions on arrays.
+//
+// One cycle holds N = rate / 50 samples (integer division). Order 0 is the
+// mean of the N samples before a sample; order h (1 .. L) is the Fourier
+// component of the window x[i - N] .. x[i - 1] less the mean stored at each
+// window sample, with step w = 6.28318530718 h / N:
+//   Re = sum d_k cos(w k), Im = -sum d_k sin(w k),
+// the instantaneous kind giving 2 Re / N, the amplitude kind 2 |X| / N.
+// L = N / 2 up to N = 40, else 20. Samples 0 .. N - 1 repeat the value one
+// cycle later where that sample exists; the rest of the first cycle stays 0.
+//
+// The window sums slide one sample at a time and are summed afresh once per
+// cycle, so the cost per sample and order does not grow with N and no
+// rounding error builds up over a long segment.
+namespace HarmonicKernels {
+
+enum Kind { Instantaneous, Amplitude };
+
+// Samples of one 50 Hz cycle at the rate.
+int CycleLength(int rate);
+// Highest order the rate allows.
+int OrderLimit(int rate);
+
+// Orders 0 .. H of c samples x at rate r into y[0] .. y[H], each c zeros on
+// entry. Nothing is written when c is 0, r is below 50, c is below one cycle
+// or H is negative; orders above the limit stay 0.
+void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y);
+
+// Order n alone into y (c zeros on entry): the mean for n = 0 (both kinds),
+// nothing for a negative order or one above the limit.
+void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y);
+
+} // namespace HarmonicKernels
+
+#endif // HARMONICKERNELS_H

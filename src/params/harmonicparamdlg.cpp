@@ -1,0 +1,102 @@
+#include "harmonicparamdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <typename W, typename P>
+W* Place(P* parent, const char* name, int x, int y, int w, int h)
+{
+    W* widget = new W(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+void MakeBold(QPushButton* button)
+{
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+}
+
+} // namespace
+
+HarmonicParamDlg::HarmonicParamDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("HarmonicParamDlg"));
+    QFont dialogFont = font();
+    dialogFont.setPointSize(10);
+    setFont(dialogFont);
+
+    textLabel1 = Place<QLabel>(this, "textLabel1", 30, 20, 77, 20);
+    textLabel2 = Place<QLabel>(this, "textLabel2", 30, 50, 77, 20);
+    lineEdit1 = Place<QLineEdit>(this, "lineEdit1", 160, 50, 150, 22);
+    groupBox3 = Place<QGroupBox>(this, "groupBox3", 30, 90, 490, 50);
+    checkBox1 = Place<QCheckBox>(groupBox3, "checkBox1", 30, 20, 86, 20);
+    checkBox2 = Place<QCheckBox>(groupBox3, "checkBox2", 140, 20, 86, 20);
+    checkBox3 = Place<QCheckBox>(groupBox3, "checkBox3", 250, 20, 86, 20);
+    groupBox7 = Place<QGroupBox>(this, "groupBox7", 30, 150, 490, 70);
+    checkBox6 = Place<QCheckBox>(groupBox7, "checkBox6", 30, 20, 86, 20);
+    checkBox7 = Place<QCheckBox>(groupBox7, "checkBox7", 140, 20, 86, 20);
+    checkBox10 = Place<QCheckBox>(groupBox7, "checkBox10", 30, 40, 86, 20);
+    checkBox11 = Place<QCheckBox>(groupBox7, "checkBox11", 140, 40, 86, 20);
+    checkBox12 = Place<QCheckBox>(groupBox7, "checkBox12", 250, 40, 86, 20);
+    checkBox13 = Place<QCheckBox>(groupBox7, "checkBox13", 360, 40, 86, 20);
+    checkBox8 = Place<QCheckBox>(groupBox7, "checkBox8", 250, 20, 86, 20);
+    checkBox9 = Place<QCheckBox>(groupBox7, "checkBox9", 360, 20, 86, 20);
+    pushButton2 = Place<QPushButton>(this, "pushButton2", 300, 290, 100, 40);
+    pushButton1 = Place<QPushButton>(this, "pushButton1", 150, 290, 100, 40);
+    comboBox1 = Place<QComboBox>(this, "comboBox1", 160, 20, 360, 22);
+    buttonGroup1 = Place<QGroupBox>(this, "buttonGroup1", 30, 230, 490, 50);
+    radioButton1 = Place<QRadioButton>(buttonGroup1, "radioButton1", 20, 20, 80, 20);
+    radioButton2 = Place<QRadioButton>(buttonGroup1, "radioButton2", 140, 20, 80, 20);
+    radioButton3 = Place<QRadioButton>(buttonGroup1, "radioButton3", 250, 20, 80, 20);
+    auto* radioLayout = new QHBoxLayout(buttonGroup1);
+    radioLayout->addWidget(radioButton1, 0);
+    radioLayout->addWidget(radioButton2, 0);
+    radioLayout->addWidget(radioButton3, 0);
+
+    MakeBold(pushButton1);
+    MakeBold(pushButton2);
+    connect(pushButton1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(pushButton2, &QPushButton::clicked, this, &QDialog::reject);
+
+    languageChange();
+    resize(QSize(548, 350).expandedTo(minimumSizeHint()));
+}
+
+QCheckBox* HarmonicParamDlg::PageBox(int p) const
+{
+    QCheckBox* const boxes[] = {checkBox6,  checkBox7,  checkBox8,  checkBox9,
+                                checkBox10, checkBox11, checkBox12, checkBox13};
+    return p >= 1 && p <= 8 ? boxes[p - 1] : nullptr;
+}
+
+void HarmonicParamDlg::languageChange()
+{
+    setWindowTitle(tr("Parameters of Harmonic Calculation"));
+    textLabel1->setText(tr("Raw Wave"));
+    textLabel2->setText(tr("The highest order harmonic"));
+    groupBox3->setTitle(tr("Calculation Result"));
+    checkBox1->setText(tr("Raw Wave"));
+    checkBox2->setText(tr("Harmonic Amplitude"));
+    checkBox3->setText(tr("Harmonic Instantaneous Value"));
+    groupBox7->setTitle(tr("Save Page"));
+    for (int p = 1; p <= 8; ++p)
+        PageBox(p)->setText(tr("Page") + QString::number(p));
+    pushButton2->setText(tr("Cancel"));
+    pushButton1->setText(tr("OK"));
+    buttonGroup1->setTitle(tr("Analysis Graph"));
+    radioButton1->setText(tr("bar"));
+    radioButton2->setText(tr("pie"));
+    radioButton3->setText(tr("table"));
+}

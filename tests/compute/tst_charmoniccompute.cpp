@@ -1,0 +1,639 @@
+// The harmonic computation: its kernels against the direct window sums, the
+// result channels on synthetic signals with closed-form values, parameter
+// keys, the output record and the parameter dialog.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <cmath>
+#include <vector>
+
+#include "charmoniccompute.h"
+#include "computefixture.h"
+#include "harmonicparamdlg.h"
+#include "paramlist.h"
+#include "quilltest.h"
+#include "tstranslator.h"
+
+using namespace ComputeFixture;
+using HarmonicKernels::Amplitude;
+using HarmonicKernels::Instantaneous;
+
+namespace {
+
+ParamGroupList List(const QList<QPair<QString, QString>>& items)
+{
+    ParamGroupList list;
+    ParamGroup group;
+    group.first = QStringLiteral("Test");
+    for (const auto& p : items) {
+        ParamItem item;
+        item.key = p.first;
+        item.value = p.second;
+        group.items.append(item);
+    }
+    list.append(group);
+    return list;
+}
+
+QString Value(const QList<ParamGroup>& list, const QString& key)
+{
+    QString value;
+    FindParamValue(&list, key, value);
+    return value;
+}
+
+QStringList Names(const CComtradeFile& record)
+{
+    QStringList names;
+    for (const CAnaChannel& c : record.m_analogs)
+        names << c.m_name;
+    return names;
+}
+
+const CAnaChannel* Analog(const CComtradeFile& record, const QString& name)
+{
+    for (const CAnaChannel& c : record.m_analogs) {
+        if (c.m_name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+// The every-order list of the computation: method, H, output name, kinds.
+ParamGroupList EveryOrder(int H, bool raw = true, bool amplitude = true, bool instant = true)
+{
+    return List({{"Calculation Method", "Analysis of Every Order Harmonic"},
+                 {"The highest order harmonic", QString::number(H)},
+                 {"Raw Wave Name", "x"},
+                 {"Output Wave Name", "Ia"},
+                 {"Output Wave Unit", "A"},
+                 {"Output Raw Wave", raw ? "true" : "false"},
+                 {"Output Harmonic Amplitude", amplitude ? "true" : "false"},
+                 {"Output Harmonic Instantaneous Value", instant ? "true" : "false"}});
+}
+
+ParamGroupList SingleOrderList(int n)
+{
+    return List({{"Calculation Method", "Calculation of Single Harmonic"},
+                 {"Order of Harmonic", QString::number(n)},
+                 {"Raw Wave Name", "x"},
+                 {"Output Wave Name", "Ia"},
+                 {"Output Harmonic Amplitude", "true"},
+                 {"Output Harmonic Instantaneous Value", "true"}});
+}
+
+// 100 sin(wi + 0.3) + 20 sin(3wi + 1) + 5 at 1000 Hz, w = 2 pi 50 / 1000,
+// stored with a = 0.01.
+double Mixed(int i)
+{
+    const double w = 2.0 * M_PI * 50.0 / 1000.0;
+    return 100.0 * std::sin(w * i + 0.3) + 20.0 * std::sin(3.0 * w * i + 1.0) + 5.0;
+}
+
+// The window sums written out directly, as the harmonic analysis defines
+// them: mean of the N samples before i, the first cycle repeating the next
+// where it exists, then per order the sum over the mean-removed window.
+std::vector<std::vector<double>> DirectSums(HarmonicKernels::Kind kind, const std::vector<double>& x,
+                                            int rate, int H)
+{
+    const int c = int(x.size());
+    const int N = rate / 50;
+    const int L = N <= 40 ? N / 2 : 20;
+    std::vector<std::vector<double>> y(H + 1, std::vector<double>(c, 0.0));
+    if (c == 0 || rate < 50 || c < N)
+        return y;
+    for (int i = N; i < c; ++i) {
+        double s = 0.0;
+        for (int k = i - N; k < i; ++k)
+            s += x[k];
+        y[0][i] = s / N;
+    }
+    for (int i = 0; i < N && i + N < c; ++i)
+        y[0][i] = y[0][i + N];
+    for (int h = 1; h <= std::min(H, L); ++h) {
+        const double w = 6.28318530718 * h / N;
+        for (int i = N; i < c; ++i) {
+            double re = 0.0, im = 0.0;
+            for (int k = 0; k < N; ++k) {
+                const double d = x[i - N + k] - y[0][i - N + k];
+                re += d * std::cos(w * k);
+                im -= d * std::sin(w * k);
+            }
+            y[h][i] = kind == Instantaneous ? 2.0 * re / N : 2.0 * std::sqrt(re * re + im * im) / N;
+        }
+        for (int i = 0; i < N && i + N < c; ++i)
+            y[h][i] = y[h][i + N];
+    }
+    return y;
+}
+
+} // namespace
+
+class TestCHarmonicCompute : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kernelsMatchDirectSums_data();
+    void kernelsMatchDirectSums();
+    void everyOrderClosedForm();
+    void constantAndHighOrders();
+    void singleOrder();
+    void undefinedMethod();
+    void segmentsEachByThemselves();
+    void secondComputeReplaces();
+    void highestOrderCutToOutputLimit();
+    void keysRoundTrip_data();
+    void keysRoundTrip();
+    void paramDialogFillsAndTakesBack();
+    void dialogLayoutAndButtons();
+    void chineseTexts();
+    void createAndRelease();
+};
+
+void TestCHarmonicCompute::kernelsMatchDirectSums_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("H");
+    QTest::addColumn<int>("kind");
+    // Full segments at several rates, both kinds; a segment shorter than
+    // two cycles (first-cycle copies only where the sample one cycle later
+    // exists); exactly one cycle; shorter than a cycle; a rate below 50.
+    QTest::newRow("1000 Hz instantaneous") << 1000 << 400 << 12 << int(Instantaneous);
+    QTest::newRow("1200 Hz amplitude") << 1200 << 500 << 12 << int(Amplitude);
+    QTest::newRow("4000 Hz amplitude") << 4000 << 900 << 25 << int(Amplitude);
+    QTest::newRow("9600 Hz instantaneous") << 9600 << 2000 << 12 << int(Instantaneous);
+    QTest::newRow("30 samples at 1000 Hz") << 1000 << 30 << 5 << int(Amplitude);
+    QTest::newRow("one cycle") << 1000 << 20 << 3 << int(Instantaneous);
+    QTest::newRow("short of a cycle") << 1000 << 19 << 3 << int(Amplitude);
+    QTest::newRow("rate 40 Hz") << 40 << 100 << 3 << int(Amplitude);
+}
+
+void TestCHarmonicCompute::kernelsMatchDirectSums()
+{
+    QFETCH(int, rate);
+    QFETCH(int, count);
+    QFETCH(int, H);
+    QFETCH(int, kind);
+    // A signal with several harmonics, an offset and a slow ramp, so that
+    // the mean moves and every order carries something.
+    std::vector<double> x(count);
+    for (int i = 0; i < count; ++i) {
+        const double t = 2.0 * M_PI * 50.0 * i / rate;
+        x[i] = 80.0 * std::sin(t + 0.2) + 15.0 * std::cos(5.0 * t) + 7.0 * std::sin(11.0 * t + 1.1) +
+               3.0 + 0.01 * i;
+    }
+    const auto expected = DirectSums(HarmonicKernels::Kind(kind), x, rate, H);
+
+    // Outputs of exactly count values each: ASan catches any access past a
+    // segment's end.
+    std::vector<std::vector<double>> y(H + 1, std::vector<double>(count, 0.0));
+    std::vector<double*> out;
+    for (auto& v : y)
+        out.push_back(v.data());
+    CHarmonicCompute::AllOrders(HarmonicKernels::Kind(kind), count, rate, x.data(), H, out.data());
+    for (int h = 0; h <= H; ++h) {
+        double scale = 1.0;
+        for (double v : expected[h])
+            scale = std::max(scale, std::fabs(v));
+        for (int i = 0; i < count; ++i) {
+            if (std::fabs(y[h][i] - expected[h][i]) > 1e-9 * scale)
+                QFAIL(qPrintable(QStringLiteral("order %1 sample %2: %3, direct %4")
+                                     .arg(h).arg(i).arg(y[h][i], 0, 'g', 17)
+                                     .arg(expected[h][i], 0, 'g', 17)));
+        }
+        // The single-order kernel gives the same series.
+        std::vector<double> single(count, 0.0);
+        CHarmonicCompute::SingleOrder(HarmonicKernels::Kind(kind), count, rate, x.data(), h,
+                                      single.data());
+        for (int i = 0; i < count; ++i)
+            QVERIFY(std::fabs(single[i] - expected[h][i]) <= 1e-9 * scale);
+    }
+}
+
+void TestCHarmonicCompute::everyOrderClosedForm()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {200});
+    AddAnalog(record, "x", 200, [](int i) { return int(std::lround(Mixed(i) / 0.01)); }, 0.01);
+    CHarmonicCompute compute;
+    ParamGroupList list = EveryOrder(3);
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+
+    QCOMPARE(Names(compute.m_file), QStringList({"x", "Ia_I0", "Ia_I1", "Ia_I2", "Ia_I3", "Ia_V0",
+                                                 "Ia_V1", "Ia_V2", "Ia_V3"}));
+    for (int k = 0; k <= 3; ++k) {
+        QCOMPARE(compute.m_file.m_analogs[1 + k].m_showMode, 300 + k);
+        QCOMPARE(compute.m_file.m_analogs[5 + k].m_showMode, 200 + k);
+        QCOMPARE(compute.m_file.m_analogs[5 + k].m_unit, QStringLiteral("A"));
+    }
+    // Over whole cycles the sines average to 0: order 0 is the offset 5 in
+    // both kinds; orders 1 and 3 carry the peak amplitudes 100 and 20, order
+    // 2 nothing. The order-1 instantaneous value is the fundamental itself,
+    // 100 sin(wi + 0.3) (window sum over a full cycle of a shifted sine).
+    const double w = 2.0 * M_PI * 50.0 / 1000.0;
+    const double amplitude[] = {5.0, 100.0, 0.0, 20.0};
+    for (int i = 0; i < 200; ++i) {
+        for (int k = 0; k <= 3; ++k)
+            QVERIFY2(std::fabs(ValueAt(*Analog(compute.m_file, QStringLiteral("Ia_V%1").arg(k)), i) -
+                               amplitude[k]) < 0.01,
+                     qPrintable(QStringLiteral("V%1 sample %2").arg(k).arg(i)));
+        QVERIFY(std::fabs(ValueAt(*Analog(compute.m_file, "Ia_I0"), i) - 5.0) < 0.01);
+        QVERIFY(std::fabs(ValueAt(*Analog(compute.m_file, "Ia_I1"), i) -
+                          100.0 * std::sin(w * i + 0.3)) < 0.01);
+    }
+
+    CComtradeFile out;
+    QCOMPARE(compute.GetWaveList(&out), 0);
+    QCOMPARE(Names(out), QStringList({"x", "Ia_V0", "Ia_V1", "Ia_V2", "Ia_V3", "Ia_I0", "Ia_I1",
+                                      "Ia_I2", "Ia_I3"}));
+    QCOMPARE(out.m_analogCount, 9);
+    QCOMPARE(out.m_totalChannels, 9);
+    QCOMPARE(out.m_sampleRates, record.m_sampleRates);
+
+    // Without the raw channel and amplitudes, only I0 .. I3 go out.
+    compute.m_outRawWave = false;
+    compute.m_outAmplitude = false;
+    CComtradeFile instantOnly;
+    QCOMPARE(compute.GetWaveList(&instantOnly), 0);
+    QCOMPARE(Names(instantOnly), QStringList({"Ia_I0", "Ia_I1", "Ia_I2", "Ia_I3"}));
+}
+
+void TestCHarmonicCompute::constantAndHighOrders()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {100});
+    AddAnalog(record, "x", 100, [](int) { return 700; }, 0.01);
+    CHarmonicCompute compute;
+    ParamGroupList list = EveryOrder(30, false);
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    // 1000 Hz allows orders up to 10: 11 .. 30 exist and hold zeros.
+    for (int k = 0; k <= 30; ++k) {
+        for (const char* kind : {"Ia_V", "Ia_I"}) {
+            const CAnaChannel* channel = Analog(compute.m_file, kind + QString::number(k));
+            QVERIFY(channel);
+            for (int i = 0; i < 100; ++i) {
+                const double expected = k == 0 ? 7.0 : 0.0;
+                QVERIFY(std::fabs(ValueAt(*channel, i) - expected) < 1e-3);
+            }
+        }
+    }
+}
+
+void TestCHarmonicCompute::singleOrder()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {100});
+    // A ramp: the sliding mean of the 20 samples before i is i - 10.5.
+    AddAnalog(record, "x", 100, [](int i) { return i; });
+    CHarmonicCompute compute;
+    compute.SetWaveList(record);
+    ParamGroupList zero = SingleOrderList(0);
+    compute.SetParam(&zero);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(Names(compute.m_file), QStringList({"x", "Ia_I0", "Ia_V0"}));
+    QCOMPARE(compute.m_file.m_analogs[1].m_showMode, 300);
+    QCOMPARE(compute.m_file.m_analogs[2].m_showMode, 200);
+    for (const char* name : {"Ia_I0", "Ia_V0"}) {
+        const CAnaChannel* channel = Analog(compute.m_file, name);
+        for (int i = 0; i < 100; ++i) {
+            // Samples 0 .. 19 repeat the value one cycle later.
+            const double expected = (i < 20 ? i + 20 : i) - 10.5;
+            QVERIFY(std::fabs(ValueAt(*channel, i) - expected) < 0.01);
+        }
+    }
+    CComtradeFile out;
+    QCOMPARE(compute.GetWaveList(&out), 0);
+    QCOMPARE(Names(out), QStringList({"Ia_I0", "Ia_V0"}));
+
+    // A negative order computes and stores nothing, and hands nothing over.
+    CHarmonicCompute negative;
+    negative.SetWaveList(record);
+    ParamGroupList minus = SingleOrderList(-3);
+    negative.SetParam(&minus);
+    QCOMPARE(negative.Compute(), 0);
+    QCOMPARE(Names(negative.m_file), QStringList({"x"}));
+    CComtradeFile none;
+    QCOMPARE(negative.GetWaveList(&none), 1);
+    QVERIFY(none.m_analogs.isEmpty());
+}
+
+void TestCHarmonicCompute::undefinedMethod()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {100});
+    AddAnalog(record, "x", 100, [](int i) { return i; });
+    CHarmonicCompute compute;
+    compute.SetWaveList(record);
+    ParamGroupList list = List({{"Output Harmonic Amplitude", "true"}, {"Raw Wave Name", "x"}});
+    compute.SetParam(&list);
+    QCOMPARE(compute.m_calcMethod, 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(Names(compute.m_file), QStringList({"x"}));
+    ParamGroupList back;
+    compute.GetParam(&back);
+    QCOMPARE(Value(back, "Calculation Method"), QStringLiteral("Undefine"));
+    QCOMPARE(back.first().first, QStringLiteral("Fault Location"));
+    CComtradeFile out;
+    QCOMPARE(compute.GetWaveList(&out), 1);
+    QVERIFY(out.m_analogs.isEmpty());
+
+    // A record without rate segments: Compute and GetWaveList give 1.
+    CHarmonicCompute bare;
+    CComtradeFile empty;
+    bare.SetWaveList(empty);
+    QCOMPARE(bare.Compute(), 1);
+    QCOMPARE(bare.GetWaveList(&out), 1);
+    QCOMPARE(out.m_rateCount, 0);
+}
+
+void TestCHarmonicCompute::segmentsEachByThemselves()
+{
+    // 1000 Hz, amplitude 100 for 200 samples, then 2000 Hz, amplitude 50 for
+    // 400 samples: order 1 is 100 then 50 at every sample, so no window
+    // mixed the two, and each segment's first cycle holds its own values.
+    CComtradeFile record;
+    SetSegments(record, {1000, 2000}, {200, 400});
+    AddAnalog(record, "x", 600, [](int i) {
+        return i < 200 ? int(std::lround(10000.0 * std::sin(2.0 * M_PI * 50.0 * i / 1000.0)))
+                       : int(std::lround(5000.0 * std::sin(2.0 * M_PI * 50.0 * (i - 200) / 2000.0)));
+    }, 0.01);
+    CHarmonicCompute compute;
+    ParamGroupList list = EveryOrder(2, false, true, false);
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    const CAnaChannel* v1 = Analog(compute.m_file, "Ia_V1");
+    const CAnaChannel* v0 = Analog(compute.m_file, "Ia_V0");
+    QVERIFY(v1 && v0);
+    QCOMPARE(v1->m_raw.size(), 600);
+    for (int i = 0; i < 600; ++i) {
+        QVERIFY2(std::fabs(ValueAt(*v1, i) - (i < 200 ? 100.0 : 50.0)) < 0.01, qPrintable(QString::number(i)));
+        QVERIFY(std::fabs(ValueAt(*v0, i)) < 0.01);
+    }
+}
+
+void TestCHarmonicCompute::secondComputeReplaces()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {100});
+    AddAnalog(record, "x", 100, [](int) { return 3; });
+    CHarmonicCompute compute;
+    ParamGroupList list = EveryOrder(2);
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    compute.Compute();
+    const QStringList first = Names(compute.m_file);
+    QCOMPARE(first.size(), 7);
+    compute.Compute();
+    QCOMPARE(Names(compute.m_file), first);
+    QCOMPARE(compute.m_file.m_analogCount, 7);
+}
+
+void TestCHarmonicCompute::highestOrderCutToOutputLimit()
+{
+    // Raw channel plus H + 1 channels per kind within 2048: with both kinds
+    // H stops at 1022 (1 + 2 x 1023 = 2047), with one kind at 2046.
+    CComtradeFile record;
+    SetSegments(record, {1000}, {4});
+    AddAnalog(record, "x", 4, [](int) { return 1; });
+    CHarmonicCompute compute;
+    ParamGroupList list = EveryOrder(100000);
+    compute.SetParam(&list);
+    QCOMPARE(compute.UsableMaxOrder(), 1022);
+    compute.m_outInstant = false;
+    QCOMPARE(compute.UsableMaxOrder(), 2046);
+    compute.m_outInstant = true;
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    CComtradeFile out;
+    QCOMPARE(compute.GetWaveList(&out), 0);
+    QCOMPARE(out.m_analogCount, 2047);
+    QVERIFY(out.m_analogCount <= CHarmonicCompute::kMaxOutputChannels);
+    QCOMPARE(out.m_analogs.last().m_name, QStringLiteral("Ia_I1022"));
+}
+
+void TestCHarmonicCompute::keysRoundTrip_data()
+{
+    QTest::addColumn<QString>("graph");
+    QTest::addColumn<int>("expected");
+    // The member starts at 1 (pie): an unknown value leaves it there.
+    QTest::newRow("bar") << "bar" << 0;
+    QTest::newRow("pie") << "pie" << 1;
+    QTest::newRow("table") << "table" << 2;
+    QTest::newRow("unknown") << "line" << 1;
+}
+
+void TestCHarmonicCompute::keysRoundTrip()
+{
+    QFETCH(QString, graph);
+    QFETCH(int, expected);
+    CHarmonicCompute compute;
+    compute.m_graphType = 1;
+    ParamGroupList list = List({{"Calculation Method", "Calculation of Single Harmonic"},
+                                {"The highest order harmonic", "abc"},
+                                {"Order of Harmonic", "7"},
+                                {"Raw Wave Name", "Ua"},
+                                {"Output Wave Name", "H"},
+                                {"Output Wave Unit", "kV"},
+                                {"Output Raw Wave", "true"},
+                                {"Output Harmonic Amplitude", "True"},
+                                {"Output Harmonic Instantaneous Value", "true"},
+                                {"Page1", "true"},
+                                {"Page8", "true"},
+                                {"Page3", "false"},
+                                {"Analysis Graph", graph}});
+    compute.m_maxOrder = 9;
+    compute.SetParam(&list);
+    QCOMPARE(compute.m_calcMethod, 2);
+    QCOMPARE(compute.m_maxOrder, 0);
+    QCOMPARE(compute.m_order, 7);
+    QCOMPARE(compute.m_rawWaveName, QStringLiteral("Ua"));
+    QCOMPARE(compute.m_outWaveName, QStringLiteral("H"));
+    QCOMPARE(compute.m_outWaveUnit, QStringLiteral("kV"));
+    QVERIFY(compute.m_outRawWave);
+    QVERIFY(!compute.m_outAmplitude);
+    QVERIFY(compute.m_outInstant);
+    const bool pages[] = {true, false, false, false, false, false, false, true};
+    for (int p = 0; p < 8; ++p)
+        QCOMPARE(compute.m_outPages[p], pages[p]);
+    QCOMPARE(compute.m_graphType, expected);
+
+    ParamGroupList back;
+    compute.GetParam(&back);
+    CHarmonicCompute again;
+    again.SetParam(&back);
+    QCOMPARE(again.m_calcMethod, 2);
+    QCOMPARE(again.m_order, 7);
+    QCOMPARE(again.m_rawWaveName, QStringLiteral("Ua"));
+    QCOMPARE(again.m_outWaveUnit, QStringLiteral("kV"));
+    QCOMPARE(again.m_outInstant, true);
+    for (int p = 0; p < 8; ++p)
+        QCOMPARE(again.m_outPages[p], pages[p]);
+    QCOMPARE(again.m_graphType, expected);
+    QCOMPARE(Value(back, "Page8"), QStringLiteral("true"));
+    QCOMPARE(Value(back, "Analysis Graph"), QStringList({"bar", "pie", "table"}).at(expected));
+
+    // A graph member outside 0 .. 2 is written as "Undefine".
+    compute.m_graphType = 5;
+    compute.GetParam(&back);
+    QCOMPARE(Value(back, "Analysis Graph"), QStringLiteral("Undefine"));
+}
+
+void TestCHarmonicCompute::paramDialogFillsAndTakesBack()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {10});
+    AddAnalog(record, "Ua", 10, [](int) { return 0; });
+    AddAnalog(record, "Ub", 10, [](int) { return 0; });
+    AddAnalog(record, "Ua", 10, [](int) { return 0; });
+    CHarmonicCompute compute;
+    compute.SetWaveList(record);
+    compute.m_rawWaveName = QStringLiteral("Ua");
+    compute.m_maxOrder = 6;
+    compute.m_outAmplitude = true;
+    compute.m_outPages[3] = true;
+    compute.m_graphType = 2;
+
+    // Cancel after every widget was changed: -1, nothing taken back.
+    int comboIndex = -1;
+    QString edit;
+    bool boxes[3] = {};
+    bool page4 = false, page5 = true;
+    bool table = false;
+    QuillTest::seam().dialogHandler = [&](QDialog* d) {
+        auto* dlg = qobject_cast<HarmonicParamDlg*>(d);
+        comboIndex = dlg->comboBox1->currentIndex();
+        edit = dlg->lineEdit1->text();
+        boxes[0] = dlg->checkBox1->isChecked();
+        boxes[1] = dlg->checkBox2->isChecked();
+        boxes[2] = dlg->checkBox3->isChecked();
+        page4 = dlg->PageBox(4)->isChecked();
+        page5 = dlg->PageBox(5)->isChecked();
+        table = dlg->radioButton3->isChecked();
+        dlg->comboBox1->setCurrentIndex(1);
+        dlg->lineEdit1->setText(QStringLiteral("abc"));
+        dlg->checkBox1->setChecked(true);
+        dlg->PageBox(4)->setChecked(false);
+        dlg->radioButton1->setChecked(true);
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(compute.ParamDialog(), -1);
+    // The last of the equal names is current.
+    QCOMPARE(comboIndex, 2);
+    QCOMPARE(edit, QStringLiteral("6"));
+    QVERIFY(!boxes[0] && boxes[1] && !boxes[2]);
+    QVERIFY(page4 && !page5 && table);
+    QCOMPARE(compute.m_rawWaveName, QStringLiteral("Ua"));
+    QCOMPARE(compute.m_maxOrder, 6);
+    QVERIFY(!compute.m_outRawWave);
+    QVERIFY(compute.m_outPages[3]);
+    QCOMPARE(compute.m_graphType, 2);
+
+    // Accepted with the same changes: taken back, "abc" as 0.
+    QuillTest::seam().dialogHandler = [](QDialog* d) {
+        auto* dlg = qobject_cast<HarmonicParamDlg*>(d);
+        dlg->comboBox1->setCurrentIndex(1);
+        dlg->lineEdit1->setText(QStringLiteral("abc"));
+        dlg->checkBox1->setChecked(true);
+        dlg->checkBox3->setChecked(true);
+        dlg->PageBox(4)->setChecked(false);
+        dlg->PageBox(7)->setChecked(true);
+        dlg->radioButton2->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    QCOMPARE(compute.ParamDialog(), 0);
+    QCOMPARE(compute.m_rawWaveName, QStringLiteral("Ub"));
+    QCOMPARE(compute.m_maxOrder, 0);
+    QVERIFY(compute.m_outRawWave && compute.m_outAmplitude && compute.m_outInstant);
+    QVERIFY(!compute.m_outPages[3] && compute.m_outPages[6]);
+    QCOMPARE(compute.m_graphType, 1);
+    QCOMPARE(QuillTest::seam().dialogsSeen.last(), QStringLiteral("HarmonicParamDlg"));
+}
+
+void TestCHarmonicCompute::dialogLayoutAndButtons()
+{
+    HarmonicParamDlg dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters of Harmonic Calculation"));
+    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(dialog.font().pointSize(), 10);
+    QVERIFY(dialog.size().width() >= 548 && dialog.size().height() >= 350);
+    QCOMPARE(dialog.comboBox1->count(), 0);
+    QVERIFY(dialog.lineEdit1->text().isEmpty());
+    // Pages 1 - 4 on the upper row, 5 - 8 below, left to right.
+    for (int p = 1; p <= 8; ++p) {
+        QCheckBox* box = dialog.PageBox(p);
+        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(dialog.groupBox7));
+        QCOMPARE(box->text(), QStringLiteral("Page%1").arg(p));
+        QCOMPARE(box->geometry().y(), p <= 4 ? 20 : 40);
+        QCOMPARE(box->geometry().x(), 30 + 110 * ((p - 1) % 4));
+        QVERIFY(!box->isChecked());
+    }
+    QVERIFY(!dialog.PageBox(0) && !dialog.PageBox(9));
+    QVERIFY(dialog.pushButton1->geometry().x() < dialog.pushButton2->geometry().x());
+    QCOMPARE(dialog.pushButton1->text(), QStringLiteral("OK"));
+    QVERIFY(dialog.pushButton1->font().bold());
+    QVERIFY(!dialog.radioButton1->isChecked() && !dialog.radioButton2->isChecked() &&
+            !dialog.radioButton3->isChecked());
+
+    // OK with an empty combo and edit accepts; Cancel rejects.
+    dialog.show();
+    QTest::mouseClick(dialog.pushButton1, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    dialog.show();
+    QTest::mouseClick(dialog.pushButton2, Qt::LeftButton);
+    QCOMPARE(dialog.result(), 0);
+    // The radio buttons exclude each other.
+    dialog.radioButton1->setChecked(true);
+    dialog.radioButton3->setChecked(true);
+    QVERIFY(!dialog.radioButton1->isChecked());
+}
+
+void TestCHarmonicCompute::chineseTexts()
+{
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    HarmonicParamDlg dialog;
+    CHarmonicCompute compute;
+    compute.m_outPages[1] = true;
+    ParamGroupList back;
+    compute.GetParam(&back);
+    QCoreApplication::removeTranslator(&chinese);
+
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("谐波计算参数"));
+    QCOMPARE(dialog.PageBox(3)->text(), QString::fromUtf8("页面3"));
+    QCOMPARE(dialog.radioButton2->text(), QString::fromUtf8("饼图"));
+    QCOMPARE(dialog.groupBox7->title(), QString::fromUtf8("保存页面"));
+    // Keys and value texts of the list are translated too.
+    QCOMPARE(back.first().first, QString::fromUtf8("故障定位"));
+    QCOMPARE(Value(back, QString::fromUtf8("页面2")), QStringLiteral("true"));
+    QCOMPARE(Value(back, QString::fromUtf8("计算方法")), QString::fromUtf8("各次谐波分析"));
+    QCOMPARE(Value(back, QString::fromUtf8("分析图形")), QString::fromUtf8("柱状图"));
+}
+
+void TestCHarmonicCompute::createAndRelease()
+{
+    CPluginInterface* plugin = CHarmonicCompute::CreatePlugin();
+    QVERIFY(qobject_cast<CHarmonicCompute*>(plugin));
+    QCOMPARE(plugin->ShowResult(), 0);
+    QCOMPARE(plugin->Reserved(), 0);
+    CHarmonicCompute::ReleasePlugin(plugin);
+    CHarmonicCompute::ReleasePlugin(nullptr);
+    // GB18030 bytes held as Latin-1 characters, up to the first zero byte.
+    const QString bytes = QString::fromLatin1("\xd6\xd0\x00\x41", 4);
+    QCOMPARE(CHarmonicCompute::DecodeGb18030(bytes), QString::fromUtf8("\xe4\xb8\xad"));
+}
+
+QUILL_TEST_MAIN(TestCHarmonicCompute)
+#include "tst_charmoniccompute.moc"
