@@ -131,6 +131,12 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                           m_analysisGroup);
     m_harmonicAnalysisAction = newCommand(this, start, AnaHorm, &CStart::onHarmonicAnalysis,
                                           m_analysisGroup);
+
+    m_computeGroup = newActionGroup(this, true);
+    m_powerAnalysisAction = newCommand(this, start, ComputePower, &CStart::onPowerAnalysis,
+                                       m_computeGroup);
+    m_impedanceAnalysisAction = newCommand(this, start, ComputeImped,
+                                           &CStart::onImpedanceAnalysis, m_computeGroup);
 }
 
 CDemoActions::~CDemoActions() = default;
@@ -184,4 +190,6 @@ void CDemoActions::languageChange()
     m_DPFCAnalysisAction->setText(tr("Power Frequency Variety Analysis"));
     m_sequenceAnalysisAction->setText(tr("Phasee-sequence Analysis"));
     m_harmonicAnalysisAction->setText(tr("Harmonic Analysis"));
+    m_powerAnalysisAction->setText(tr("Power Analysis"));
+    m_impedanceAnalysisAction->setText(tr("Impedence Analysis"));
 }

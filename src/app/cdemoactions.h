@@ -4,7 +4,7 @@
 #include "ctoolactions.h"
 
 // The tool's action set: the standard actions plus the record, view and
-// analysis commands, gathered in eleven groups. Menus, the tool bar and the
+// analysis commands, gathered in twelve groups. Menus, the tool bar and the
 // enabling rule reach the commands only through the groups; every command
 // goes to a slot of the workbench CStart.
 class CDemoActions : public CToolActions
@@ -28,6 +28,8 @@ public:
     QActionGroup* GroupActions() const { return m_channelGroup; }
     QActionGroup* MarkActions() const { return m_markGroup; }
     QActionGroup* AnalysisActions() const { return m_analysisGroup; }
+    // The computations that the workbench's runner runs.
+    QActionGroup* ComputeActions() const { return m_computeGroup; }
 
     void languageChange() override;
 
@@ -88,6 +90,9 @@ private:
     QAction* m_DPFCAnalysisAction;
     QAction* m_sequenceAnalysisAction;
     QAction* m_harmonicAnalysisAction;
+    QActionGroup* m_computeGroup;
+    QAction* m_powerAnalysisAction;
+    QAction* m_impedanceAnalysisAction;
 };
 
 #endif // CDEMOACTIONS_H

@@ -75,6 +75,17 @@ CWaveGraph* CMainFrame::ResultPage(int pageNo)
     return graph;
 }
 
+void CMainFrame::RemoveWaveGraph(CWaveGraph* graph)
+{
+    if (!graph)
+        return;
+    auto* sub = qobject_cast<QMdiSubWindow*>(graph->parentWidget());
+    if (sub)
+        delete sub;
+    else
+        delete graph;
+}
+
 bool CMainFrame::OpenFile(const QString& path)
 {
     if (CSetup* wb = workbench()) {
@@ -99,14 +110,9 @@ bool CMainFrame::LoadFile(const QString& path)
 
     if (!m_curRecord->OpenFile(folder, fileName)) {
         // No empty window stays behind for the commands to work on.
-        if (CWaveGraph* graph = m_curWaveGraph) {
-            m_curWaveGraph = nullptr;
-            auto* sub = qobject_cast<QMdiSubWindow*>(graph->parentWidget());
-            if (sub)
-                delete sub;
-            else
-                delete graph;
-        }
+        CWaveGraph* graph = m_curWaveGraph;
+        m_curWaveGraph = nullptr;
+        RemoveWaveGraph(graph);
         QString text = m_curRecord->m_lastError;
         if (text.isEmpty())
             text = QCoreApplication::translate("CComtradeFile", "Data File Open Failed") + path;

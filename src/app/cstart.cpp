@@ -70,6 +70,8 @@ CStart::CStart()
             &CStart::setActiveSubWindow);
 
     connect(this, &CStart::updateMenuSignal, this, &CStart::updateMenu);
+
+    RegisterComputePlugins();
 }
 
 CStart::~CStart() = default;
@@ -139,6 +141,11 @@ void CStart::createMenus()
         addEachAction(actions->TagsActions(), m_showMenu);
         m_showMenu->addSeparator();
         addEachAction(actions->TriggerActions(), m_showMenu);
+
+        m_analysisMenu = bar->addMenu(tr("&Analysis(A)"));
+        addEachAction(actions->AnalysisActions(), m_analysisMenu);
+        m_analysisMenu->addSeparator();
+        addEachAction(actions->ComputeActions(), m_analysisMenu);
     }
 
     CSetup::createMenus();
@@ -272,6 +279,8 @@ void CStart::languageChange()
         m_zoomMenu->setTitle(tr("Zoom"));
     if (m_showMenu)
         m_showMenu->setTitle(tr("&View(V)"));
+    if (m_analysisMenu)
+        m_analysisMenu->setTitle(tr("&Analysis(A)"));
 
     const auto setToolText = [](QAction* action, const QString& text) {
         if (!action)
@@ -338,6 +347,7 @@ void CStart::updateMenu()
     setActionsEnabled(actions->GroupActions(), on);
     setActionsEnabled(actions->MarkActions(), on);
     setActionsEnabled(actions->AnalysisActions(), on);
+    setActionsEnabled(actions->ComputeActions(), on);
     setActionsEnabled(actions->windowActions(), on);
 }
 

@@ -1,9 +1,12 @@
 #ifndef CSTART_H
 #define CSTART_H
 
+#include <QList>
 #include <QPointer>
+#include <QString>
 #include <utility>
 
+#include "computekeytable.h"
 #include "ctoolworkbench.h"
 
 class CDemoActions;
@@ -14,17 +17,40 @@ class QDockWidget;
 class QMdiArea;
 class QSignalMapper;
 
+// One computation that the runner's commands name by its id.
+struct COMPUTEITEM
+{
+    int id = -1;
+    QString title; // kept with the entry, shown nowhere
+    QString key;   // the row of the runner's key table
+};
+
 // The tool's workbench: creates the main frame and the tool's actions,
-// builds the File, Edit and View menus and fills the tool bar, keeps the
-// record commands enabled exactly while a record window is active, lists
-// the record windows in the Window menu and runs the commands on the
-// active record window.
+// builds the File, Edit, View and Analysis menus and fills the tool bar,
+// keeps the record commands enabled exactly while a record window is
+// active, lists the record windows in the Window menu, runs the commands on
+// the active record window and runs the computations through one runner.
 class CStart : public CSetup
 {
     Q_OBJECT
 public:
     CStart();
     ~CStart() override;
+
+    // The computation runner (cstart_compute.cpp).
+    // Fills m_computeList with the registered computations, ids 0 to 5.
+    virtual void RegisterComputePlugins();
+    // Runs the computation of the entry's key on the record of the active
+    // record window: settings from its attribute file, its dialog, its
+    // computation and result, and for computations that produce channels a
+    // new result page. A key without a row in computeKeys(), or no active
+    // record window: nothing happens.
+    virtual void RunComputePlugin(COMPUTEITEM item);
+    // Runs the entry of m_computeList with the id; none with it: nothing.
+    virtual void RunComputeById(int id);
+    const QList<COMPUTEITEM>& computeList() const { return m_computeList; }
+    // The keys the runner can run, starting from the program's own.
+    ComputeKeyTable& computeKeys() { return m_computeKeys; }
 
     void createActions() override;
     void createToolBars() override;
@@ -61,6 +87,7 @@ public:
     QMenu* editMenu() const { return m_editMenu; }
     QMenu* showMenu() const { return m_showMenu; }
     QMenu* zoomMenu() const { return m_zoomMenu; }
+    QMenu* analysisMenu() const { return m_analysisMenu; }
     QComboBox* rawComboBox() const { return m_rawComboBox; }
     QComboBox* valueComboBox() const { return m_valueComboBox; }
     QAction* showDigitalToggle() const { return m_toolShowDigital; }
@@ -154,6 +181,7 @@ private:
     QPointer<QMenu> m_editMenu;
     QPointer<QMenu> m_showMenu;
     QPointer<QMenu> m_zoomMenu;
+    QPointer<QMenu> m_analysisMenu;
     QAction* m_toolBackColor = nullptr;
     QAction* m_toolZoomFull = nullptr;
     QAction* m_toolZoomResume = nullptr;
@@ -170,6 +198,9 @@ private:
     // with the main window.
     QPointer<QComboBox> m_rawComboBox;
     QPointer<QComboBox> m_valueComboBox;
+
+    QList<COMPUTEITEM> m_computeList;
+    ComputeKeyTable m_computeKeys = ComputeKeyTable::BuiltIn();
 };
 
 #endif // CSTART_H

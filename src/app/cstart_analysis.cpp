@@ -1,7 +1,7 @@
 // The analysis commands of the workbench: the information docks of the
-// active record window and the computations run on it. The computations
-// come with their own parts of the program, which fill these commands; until
-// then those do nothing.
+// active record window and the computations run on it. The phase-sequence
+// and harmonic analyses come with their own parts of the program, which fill
+// these commands; until then those do nothing.
 #include "cstart.h"
 
 #include <QDockWidget>
@@ -57,8 +57,30 @@ void CStart::onDPFCAnalysis()
 
 void CStart::onSequenceAnalysis() {}
 void CStart::onHarmonicAnalysis() {}
-void CStart::onFaultLocationAnalysis() {}
-void CStart::onFaultPhaseAnalysis() {}
-void CStart::onPowerAnalysis() {}
-void CStart::onImpedanceAnalysis() {}
-void CStart::onFormulaAnalysis() {}
+
+// The computations run through the runner (cstart_compute.cpp); the ids are
+// those of RegisterComputePlugins.
+void CStart::onFaultLocationAnalysis()
+{
+    RunComputeById(0);
+}
+
+void CStart::onFaultPhaseAnalysis()
+{
+    RunComputeById(1);
+}
+
+void CStart::onPowerAnalysis()
+{
+    RunComputeById(2);
+}
+
+void CStart::onImpedanceAnalysis()
+{
+    RunComputeById(3);
+}
+
+void CStart::onFormulaAnalysis()
+{
+    RunComputeById(4);
+}

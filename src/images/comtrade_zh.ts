@@ -1135,6 +1135,14 @@
         <source>Harmonic Analysis</source>
         <translation>谐波分析</translation>
     </message>
+    <message>
+        <source>Power Analysis</source>
+        <translation>功率分析</translation>
+    </message>
+    <message>
+        <source>Impedence Analysis</source>
+        <translation>阻抗分析</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -2233,6 +2241,42 @@
     <message>
         <source>&amp;View(V)</source>
         <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Analysis(A)</source>
+        <translation>分析(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>Fault Phase Compute</source>
+        <translation>故障选相计算</translation>
+    </message>
+    <message>
+        <source>Power Compute</source>
+        <translation>功率计算</translation>
+    </message>
+    <message>
+        <source>Imped Compute</source>
+        <translation>阻抗计算</translation>
+    </message>
+    <message>
+        <source>Formula Editor</source>
+        <translation>公式编辑器</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The computation produced no result channel.</source>
+        <translation>计算未产生结果通道。</translation>
+    </message>
+    <message>
+        <source>Create From Source Wave:</source>
+        <translation>由源波形生成:</translation>
     </message>
     <message>
         <source>Change Background</source>

@@ -70,6 +70,8 @@ public:
     START_TEST_RECORD(onDPFCAnalysis)
     START_TEST_RECORD(onSequenceAnalysis)
     START_TEST_RECORD(onHarmonicAnalysis)
+    START_TEST_RECORD(onPowerAnalysis)
+    START_TEST_RECORD(onImpedanceAnalysis)
     void onRawComboBox(const QString& text) override { calls << QStringLiteral("onRawComboBox:") + text; }
     void onValueComboBox(const QString& text) override { calls << QStringLiteral("onValueComboBox:") + text; }
 };

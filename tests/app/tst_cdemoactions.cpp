@@ -69,6 +69,8 @@ const Command kCommands[] = {
     {"Power Frequency Variety Analysis", "ana_dpfc.png", "", "onDPFCAnalysis"},
     {"Phasee-sequence Analysis", "ana_seq.png", "", "onSequenceAnalysis"},
     {"Harmonic Analysis", "ana_horm.png", "", "onHarmonicAnalysis"},
+    {"Power Analysis", "compute_power.png", "", "onPowerAnalysis"},
+    {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
 };
 
 QImage iconImage(const QIcon& icon)
@@ -143,7 +145,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 45);
+        QCOMPARE(list.size(), 47);
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -208,6 +210,8 @@ private slots:
                                   << QStringList{"Wave Vector Analysis",
                                                  "Power Frequency Variety Analysis",
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
+        QTest::newRow("compute") << "compute" << true
+                                 << QStringList{"Power Analysis", "Impedence Analysis"};
     }
 
     void groupsHoldTheirCommandsInOrder()
@@ -222,7 +226,7 @@ private slots:
             {"tags", m_actions->TagsActions()},         {"showExtra", m_actions->ShowExtraActions()},
             {"trigger", m_actions->TriggerActions()},   {"config", m_actions->ConfigActions()},
             {"channel", m_actions->GroupActions()},     {"mark", m_actions->MarkActions()},
-            {"analysis", m_actions->AnalysisActions()}};
+            {"analysis", m_actions->AnalysisActions()}, {"compute", m_actions->ComputeActions()}};
         QActionGroup* g = groups.value(group);
         QVERIFY(g);
         QCOMPARE(g->parent(), static_cast<QObject*>(m_actions));

@@ -112,7 +112,9 @@ private slots:
         const QList<QAction*> menus = m_frame->menuBar()->actions();
         for (QAction* a : menus)
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"&File(F)", "&Edit(E)", "&View(V)", "&Window(W)", "&Help(L)"}));
+        QCOMPARE(titles, (QStringList{"&File(F)", "&Edit(E)", "&View(V)", "&Analysis(A)",
+                                      "&Window(W)", "&Help(L)"}));
+        QCOMPARE(menuTitled("&Analysis(A)"), m_start->analysisMenu());
         QVERIFY(m_frame->statusBar()->isHidden());
     }
 
@@ -134,6 +136,11 @@ private slots:
                                              "Show Argument Settings", "-",
                                              "Show States Changed", "Show/Hide All States", "-",
                                              "Show/Hide Triggers"};
+        QTest::newRow("analysis") << "&Analysis(A)"
+                                  << QStringList{"Wave Vector Analysis",
+                                                 "Power Frequency Variety Analysis",
+                                                 "Phasee-sequence Analysis", "Harmonic Analysis",
+                                                 "-", "Power Analysis", "Impedence Analysis"};
         QTest::newRow("window") << "&Window(W)"
                                 << QStringList{"Flat", "Overlap", "-", "Next", "Prev", "-",
                                                "Close", "Close All"};
@@ -317,8 +324,10 @@ private slots:
             QCOMPARE(m_start->zoomMenu()->menuAction()->isEnabled(), on);
             QCOMPARE(m_start->rawComboBox()->isEnabled(), on);
             QCOMPARE(m_start->valueComboBox()->isEnabled(), on);
-            // The analyses that no menu or bar shows follow as well.
-            const QList<QAction*> analyses = m_start->demoActions()->AnalysisActions()->actions();
+            // Both analysis groups, whether a bar shows them or not.
+            QList<QAction*> analyses = m_start->demoActions()->AnalysisActions()->actions();
+            analyses << m_start->demoActions()->ComputeActions()->actions();
+            QCOMPARE(analyses.size(), 6);
             for (QAction* a : analyses)
                 QCOMPARE(a->isEnabled(), on);
             const QList<QAction*> tools = m_start->toolBarCommands();
@@ -404,8 +413,8 @@ private slots:
         const QList<QAction*> menus = m_frame->menuBar()->actions();
         for (QAction* a : menus)
             titles << a->text();
-        QCOMPARE(titles, (QStringList{"[&File(F)]", "[&Edit(E)]", "[&View(V)]", "[&Window(W)]",
-                                      "[&Help(L)]"}));
+        QCOMPARE(titles, (QStringList{"[&File(F)]", "[&Edit(E)]", "[&View(V)]", "[&Analysis(A)]",
+                                      "[&Window(W)]", "[&Help(L)]"}));
         QCOMPARE(m_start->zoomMenu()->title(), QStringLiteral("[Zoom]"));
         QCOMPARE(m_start->recentFilesMenu()->title(), QStringLiteral("[Recent Files]"));
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("[Quillmark Toolset]"));
@@ -446,6 +455,7 @@ private slots:
         // And back.
         m_start->languageChange();
         QCOMPARE(menuTitled("&View(V)"), m_start->showMenu());
+        QCOMPARE(menuTitled("&Analysis(A)"), m_start->analysisMenu());
         QCOMPARE(raw->currentText(), QStringLiteral("Secondary Value"));
         QCOMPARE(value->currentText(), QStringLiteral("Image"));
     }

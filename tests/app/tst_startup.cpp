@@ -74,7 +74,8 @@ private slots:
         QVERIFY(window->isVisible());
         QCOMPARE(menuTitles(window),
                  (QStringList{QStringLiteral("&File(F)"), QStringLiteral("&Edit(E)"),
-                              QStringLiteral("&View(V)"), QStringLiteral("&Window(W)"),
+                              QStringLiteral("&View(V)"), QStringLiteral("&Analysis(A)"),
+                              QStringLiteral("&Window(W)"),
                               QStringLiteral("&Help(L)")}));
         QCOMPARE(window->objectName(), QStringLiteral("Tool Demo"));
         auto* bar = window->findChild<CXMMainToolBar*>(QStringLiteral("fileToolBar"));

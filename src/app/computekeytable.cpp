@@ -1,0 +1,48 @@
+#include "computekeytable.h"
+
+#include "cplugininterface.h"
+
+ComputeKeyTable ComputeKeyTable::BuiltIn()
+{
+    // One row per computation, sorted by key (see the header).
+    const QList<ComputeKeyRow> rows{
+    };
+    return ComputeKeyTable(rows);
+}
+
+ComputeKeyTable::ComputeKeyTable(const QList<ComputeKeyRow>& rows)
+{
+    for (const ComputeKeyRow& row : rows)
+        SetRow(row);
+}
+
+const ComputeKeyRow* ComputeKeyTable::Find(const QString& key) const
+{
+    for (const ComputeKeyRow& row : m_rows) {
+        if (row.key == key)
+            return &row;
+    }
+    return nullptr;
+}
+
+void ComputeKeyTable::SetRow(const ComputeKeyRow& row)
+{
+    for (ComputeKeyRow& existing : m_rows) {
+        if (existing.key == row.key) {
+            existing = row;
+            return;
+        }
+    }
+    m_rows.append(row);
+}
+
+bool ComputeKeyTable::RemoveRow(const QString& key)
+{
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows.at(i).key == key) {
+            m_rows.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,521 @@
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include "ccomtradefile.h"
+#include "cmainframe.h"
+#include "computedchannel.h"
+#include "computekeytable.h"
+#include "cplugininterface.h"
+#include "cstart.h"
+#include "ctoolsettings.h"
+#include "cwaveshow.h"
+#include "cwavetoolenv.h"
+#include "quilltest.h"
+#include "starttestsupport.h"
+
+namespace {
+
+QString samplePath()
+{
+    return QStringLiteral(QUILL_SOURCE_DIR "/samples/sample_fault01.DAT");
+}
+
+// What the stand-in computations of one test did, and how they answer.
+struct RunLog
+{
+    QStringList calls;
+    QStringList keysCreated; // the rows whose factory ran
+    int created = 0;
+    int destroyed = 0;
+    // The record handed to SetWaveList, by address.
+    const CComtradeFile* source = nullptr;
+    int dialogResult = 0;
+    int waveListResult = 0;
+};
+
+// A computation that notes each call of the interface (with what it was
+// given) and produces the first two analogue channels of its source under
+// new names, leaving the record's channel counts stale as a careless
+// computation could.
+class StandIn : public CPluginInterface
+{
+public:
+    explicit StandIn(RunLog* log) : m_log(log) { ++m_log->created; }
+    ~StandIn() override { ++m_log->destroyed; }
+
+    int SetParam(QList<ParamGroup>* list) override
+    {
+        QStringList items;
+        for (const ParamGroup& group : *list) {
+            for (const ParamItem& item : group.items)
+                items << item.key + QLatin1Char('=') + item.value;
+        }
+        m_log->calls << QStringLiteral("SetParam:") + items.join(QLatin1Char(';'));
+        return 0;
+    }
+    int ParamDialog() override
+    {
+        m_log->calls << QStringLiteral("ParamDialog");
+        return m_log->dialogResult;
+    }
+    int GetParam(QList<ParamGroup>* list) override
+    {
+        m_log->calls << QStringLiteral("GetParam:%1").arg(list->size());
+        // Handed back, then dropped by the runner: never written anywhere.
+        ParamGroup group;
+        group.first = QStringLiteral("Stand In");
+        group.SetValue(QStringLiteral("Result"), QStringLiteral("1"));
+        list->append(group);
+        return 0;
+    }
+    int SetWaveList(CComtradeFile& source) override
+    {
+        m_log->calls << QStringLiteral("SetWaveList:") + source.m_baseName;
+        m_log->source = &source;
+        m_own = source;
+        return 0;
+    }
+    int GetWaveList(CComtradeFile* out) override
+    {
+        const bool empty = out->m_analogs.isEmpty() && out->m_digitals.isEmpty()
+                           && out->m_baseName.isEmpty() && out->m_headerText.isEmpty()
+                           && out->m_sampleRates.isEmpty();
+        m_log->calls << QStringLiteral("GetWaveList:%1").arg(empty ? "empty" : "filled");
+        if (m_log->waveListResult != 0)
+            return m_log->waveListResult;
+        out->m_headerText = QStringLiteral("Stand-in result\n");
+        out->m_lineFreq = m_own.m_lineFreq;
+        out->m_rateCount = m_own.m_rateCount;
+        out->m_sampleRates = m_own.m_sampleRates;
+        out->m_sampleCounts = m_own.m_sampleCounts;
+        out->m_firstSampleTime = m_own.m_firstSampleTime;
+        out->m_triggerTime = m_own.m_triggerTime;
+        for (int i = 0; i < 2; ++i) {
+            CopyChannelByName(m_own, *out, m_own.m_analogs.at(i).m_name, ChannelMatch::ExactAnalogue);
+            out->m_analogs.last().m_name = QStringLiteral("Out%1").arg(i + 1);
+        }
+        out->m_analogCount = 0;
+        out->m_totalChannels = 0;
+        out->m_showAttr.m_dgtAreaMode = 0;
+        return 0;
+    }
+    int Compute() override
+    {
+        m_log->calls << QStringLiteral("Compute");
+        return 1; // "data missing": the runner goes on regardless
+    }
+    int ShowResult() override
+    {
+        m_log->calls << QStringLiteral("ShowResult");
+        return 0;
+    }
+    int Reserved() override { return 0; }
+
+private:
+    RunLog* m_log;
+    CComtradeFile m_own;
+};
+
+const QByteArray kPowerAttr = "[Power Compute_Param]\n"
+                              "Voltage Channel=Ua\n"
+                              "Current Channel=Ia\n";
+const QString kPowerItems = QStringLiteral("Voltage Channel=Ua;Current Channel=Ia");
+
+} // namespace
+
+// The workbench's computation runner driven with stand-in computations on
+// the sample record: the calls in their order, the result page, the runs
+// that stop early, the registered entries and the Analysis menu's way in.
+class TstComputeRunner : public QObject
+{
+    Q_OBJECT
+
+private:
+    CStart* m_start = nullptr;
+    CMainFrame* m_frame = nullptr;
+    QuillTest::WorkDir* m_dir = nullptr;
+    RunLog m_log;
+
+    QList<QMdiSubWindow*> subWindows() const
+    {
+        return m_frame->mdiArea()->subWindowList(QMdiArea::CreationOrder);
+    }
+
+    CWaveGraph* openSample()
+    {
+        if (!m_frame->OpenFile(samplePath()))
+            return nullptr;
+        QCoreApplication::processEvents();
+        return m_frame->ActiveWaveGraph();
+    }
+
+    // The stand-in under the key, producing channels or not.
+    void standInUnder(const QString& key, bool produces)
+    {
+        RunLog* log = &m_log;
+        m_start->computeKeys().SetRow({key, key.toLower() + QStringLiteral(".attr"), produces,
+                                       [log, key]() -> CPluginInterface* {
+                                           log->keysCreated << key;
+                                           return new StandIn(log);
+                                       }});
+    }
+
+    // The file names in the working directory.
+    QStringList workFiles() const
+    {
+        return QDir(m_dir->path()).entryList(QDir::Files, QDir::Name);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = new QuillTest::WorkDir;
+        QuillTest::rebuildEnvironment();
+        CToolSettings().setRecentFiles(QStringList());
+        QuillTest::seam().clear();
+        m_log = RunLog();
+        m_start = new CStart;
+        m_frame = m_start->mainFrame();
+        QVERIFY(m_frame);
+        m_start->init();
+        m_start->showMainWindow();
+        m_frame->resize(1000, 700);
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    }
+
+    void cleanup()
+    {
+        QuillTest::seam().clear();
+        delete m_start;
+        delete m_frame;
+        delete m_dir;
+        m_start = nullptr;
+        m_frame = nullptr;
+        m_dir = nullptr;
+    }
+
+    void registeredComputations()
+    {
+        QStringList entries;
+        const QList<COMPUTEITEM> list = m_start->computeList();
+        for (const COMPUTEITEM& item : list)
+            entries << QStringLiteral("%1|%2|%3").arg(item.id).arg(item.title, item.key);
+        QCOMPARE(entries, (QStringList{"0|Fault Location|FaultLocation",
+                                       "1|Fault Phase Compute|FaultPhaseCompute",
+                                       "2|Power Compute|PowerCompute",
+                                       "3|Imped Compute|ImpedCompute",
+                                       "4|Formula Editor|FormulaEditor",
+                                       "5|Formula Compute|FormulaCompute"}));
+    }
+
+    void titlesAreTranslatedOnceWhenRegistered()
+    {
+        StartTest::MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        auto* other = new CStart;
+        QCoreApplication::removeTranslator(&marking);
+        QStringList titles;
+        const QList<COMPUTEITEM> list = other->computeList();
+        for (const COMPUTEITEM& item : list)
+            titles << item.title;
+        QCOMPARE(titles, (QStringList{"[Fault Location]", "[Fault Phase Compute]",
+                                      "[Power Compute]", "[Imped Compute]", "[Formula Editor]",
+                                      "Formula Compute"}));
+        QMainWindow* frame = other->mainWindow();
+        delete other;
+        delete frame;
+    }
+
+    void builtInRowsFollowTheKeyRules()
+    {
+        // The rows the program brings: keys the workbench registers (but the
+        // harmonic computation's, which only the runner knows), attribute
+        // files named after them; "FormulaCompute" never has one.
+        const QStringList known{"FaultLocation", "FaultPhaseCompute", "HarmonicCompute",
+                                "PowerCompute",  "ImpedCompute",      "FormulaEditor"};
+        const ComputeKeyTable table = ComputeKeyTable::BuiltIn();
+        for (const ComputeKeyRow& row : table.Rows()) {
+            QVERIFY2(known.contains(row.key), qPrintable(row.key));
+            QCOMPARE(row.attrFile, row.key.toLower() + QStringLiteral(".attr"));
+            QVERIFY(row.create);
+            QCOMPARE(row.producesChannels,
+                     row.key != QLatin1String("FaultLocation")
+                         && row.key != QLatin1String("FaultPhaseCompute"));
+        }
+        QVERIFY(!table.Find(QStringLiteral("FormulaCompute")));
+        QCOMPARE(m_start->computeKeys().Rows().size(), table.Rows().size());
+    }
+
+    void keyTableAddsReplacesAndRemovesRows()
+    {
+        ComputeKeyTable table;
+        table.SetRow({"PowerCompute", "powercompute.attr", true, nullptr});
+        table.SetRow({"FaultLocation", "faultlocation.attr", false, nullptr});
+        table.SetRow({"PowerCompute", "other.attr", false, nullptr});
+        QCOMPARE(table.Rows().size(), 2);
+        QCOMPARE(table.Find("PowerCompute")->attrFile, QStringLiteral("other.attr"));
+        QVERIFY(!table.Find("PowerCompute")->producesChannels);
+        QVERIFY(!table.Find("powercompute"));
+        QVERIFY(table.RemoveRow("PowerCompute"));
+        QVERIFY(!table.RemoveRow("PowerCompute"));
+        QVERIFY(!table.Find("PowerCompute"));
+        QCOMPARE(table.Rows().size(), 1);
+    }
+
+    void producingRunShowsAResultPage()
+    {
+        standInUnder(QStringLiteral("PowerCompute"), true);
+        m_dir->write(QStringLiteral("powercompute.attr"), kPowerAttr);
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        QCOMPARE(source->Record().m_baseName, QStringLiteral("sample_fault01"));
+        QCOMPARE(subWindows().size(), 1);
+        const QStringList filesBefore = workFiles();
+
+        m_start->RunComputeById(2);
+
+        QCOMPARE(m_log.calls,
+                 (QStringList{"SetParam:" + kPowerItems, "SetWaveList:sample_fault01",
+                              "ParamDialog", "Compute", "ShowResult", "GetParam:0",
+                              "GetWaveList:empty"}));
+        QCOMPARE(m_log.source, &source->Record());
+        QCOMPARE(m_log.created, 1);
+        QCOMPARE(m_log.destroyed, 1);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        // The lists handed back are dropped: no file is written.
+        QCOMPARE(workFiles(), filesBefore);
+
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 2);
+        auto* page = qobject_cast<CWaveGraph*>(windows.last()->widget());
+        QVERIFY(page);
+        QVERIFY(page->m_isResultPage);
+        QCOMPARE(page->m_pageNo, 1);
+        QVERIFY(windows.last()->isVisible());
+        QVERIFY(windows.last()->isMaximized());
+        QCOMPARE(page->windowTitle(), QStringLiteral("Analysis Result Page1"));
+        const CComtradeFile& record = page->Record();
+        QCOMPARE(record.m_baseName, page->windowTitle());
+        QCOMPARE(record.m_analogs.size(), 2);
+        QCOMPARE(record.m_analogs.at(0).m_name, QStringLiteral("Out1"));
+        QCOMPARE(record.m_analogs.at(1).m_name, QStringLiteral("Out2"));
+        QCOMPARE(record.m_analogs.at(0).m_raw, source->Record().m_analogs.at(0).m_raw);
+        QCOMPARE(record.m_analogCount, record.m_analogs.size());
+        QCOMPARE(record.m_digitalCount, record.m_digitals.size());
+        QCOMPARE(record.m_totalChannels, record.m_analogCount + record.m_digitalCount);
+        QCOMPARE(record.m_showAttr.m_dgtAreaMode, static_cast<unsigned char>(2));
+        QCOMPARE(record.m_headerText,
+                 QStringLiteral("Stand-in result\nCreate From Source Wave:sample_fault01"));
+        // Prepared as after loading, and shown by the page's own view.
+        QCOMPARE(record.m_analogMax.size(), 2);
+        QCOMPARE(page->WaveShow()->ComtradeFile(), &page->Record());
+        // The source window is left as it was.
+        QCOMPARE(source->windowTitle(), QStringLiteral("sample_fault01"));
+        QCOMPARE(source->Record().m_analogs.size(), 8);
+    }
+
+    void otherRuns_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("produces");
+        QTest::addColumn<QString>("attrName"); // empty: no attribute file
+        QTest::addColumn<int>("dialogResult");
+        QTest::addColumn<int>("waveListResult");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<int>("windowsAfter");
+        QTest::addColumn<int>("nextPage");
+        QTest::addColumn<int>("infoBoxes");
+
+        const QStringList upToDialog{"SetParam:" + kPowerItems, "SetWaveList:sample_fault01",
+                                     "ParamDialog"};
+        const QStringList upToGetParam =
+            upToDialog + QStringList{"Compute", "ShowResult", "GetParam:0"};
+        QTest::newRow("cancelled") << "PowerCompute" << true << "powercompute.attr" << -1 << 0 << 2
+                                   << upToDialog << 1 << 1 << 0;
+        QTest::newRow("other negative") << "PowerCompute" << true << "powercompute.attr" << -7 << 0
+                                        << 2 << upToDialog << 1 << 1 << 0;
+        QTest::newRow("no channels") << "PowerCompute" << true << "powercompute.attr" << 0 << 1 << 2
+                                     << upToGetParam + QStringList{"GetWaveList:empty"} << 1 << 2
+                                     << 1;
+        QTest::newRow("no attribute file")
+            << "PowerCompute" << true << "" << 0 << 0 << 2
+            << QStringList{"SetParam:", "SetWaveList:sample_fault01", "ParamDialog", "Compute",
+                           "ShowResult", "GetParam:0", "GetWaveList:empty"}
+            << 2 << 2 << 0;
+        QTest::newRow("not producing") << "FaultPhaseCompute" << false << "faultphasecompute.attr"
+                                       << 0 << 0 << 1 << upToGetParam << 1 << 1 << 0;
+    }
+
+    void otherRuns()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, produces);
+        QFETCH(QString, attrName);
+        QFETCH(int, dialogResult);
+        QFETCH(int, waveListResult);
+        QFETCH(int, id);
+        QFETCH(QStringList, calls);
+        QFETCH(int, windowsAfter);
+        QFETCH(int, nextPage);
+        QFETCH(int, infoBoxes);
+
+        standInUnder(key, produces);
+        if (!attrName.isEmpty())
+            m_dir->write(attrName, kPowerAttr);
+        m_log.dialogResult = dialogResult;
+        m_log.waveListResult = waveListResult;
+        QVERIFY(openSample());
+
+        m_start->RunComputeById(id);
+
+        QCOMPARE(m_log.calls, calls);
+        QCOMPARE(m_log.created, 1);
+        QCOMPARE(m_log.destroyed, 1);
+        QCOMPARE(subWindows().size(), windowsAfter);
+        QCOMPARE(QuillTest::seam().messages.size(), infoBoxes);
+        if (infoBoxes) {
+            const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+            QCOMPARE(box.icon, QMessageBox::Information);
+            QCOMPARE(box.title, QStringLiteral("Info"));
+            QCOMPARE(box.text, QStringLiteral("The computation produced no result channel."));
+        }
+        // No page left over that the Window menu would list.
+        for (QMdiSubWindow* sub : subWindows()) {
+            auto* graph = qobject_cast<CWaveGraph*>(sub->widget());
+            QVERIFY(graph && (!graph->m_isResultPage || sub->isVisible()));
+        }
+        QCOMPARE(m_frame->ResultPage(-1)->windowTitle(),
+                 QStringLiteral("Analysis Result Page%1").arg(nextPage));
+    }
+
+    void commandSlotsRunTheirEntries()
+    {
+        for (const COMPUTEITEM& item : m_start->computeList())
+            standInUnder(item.key, false);
+        QVERIFY(openSample());
+        for (const char* slot : {"onFaultLocationAnalysis", "onFaultPhaseAnalysis",
+                                 "onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis"})
+            QVERIFY(QMetaObject::invokeMethod(m_start, slot));
+        QCOMPARE(m_log.keysCreated, (QStringList{"FaultLocation", "FaultPhaseCompute",
+                                                 "PowerCompute", "ImpedCompute", "FormulaEditor"}));
+        QCOMPARE(m_log.destroyed, 5);
+    }
+
+    void attributeFileComesFromTheStartFolder_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("moveAway"); // the current directory changes after start
+        QTest::addColumn<bool>("found");
+        QTest::newRow("as named") << "powercompute.attr" << false << true;
+        QTest::newRow("current directory moved") << "powercompute.attr" << true << true;
+        // Found only where the file system ignores case.
+        QTest::newRow("other case") << "PowerCompute.attr" << false << false;
+    }
+
+    void attributeFileComesFromTheStartFolder()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, moveAway);
+        QFETCH(bool, found);
+        const QString path = m_dir->write(fileName, kPowerAttr);
+        if (!found && QFileInfo::exists(QFileInfo(path).absolutePath() + "/powercompute.attr"))
+            found = true;
+        standInUnder(QStringLiteral("PowerCompute"), true);
+        QVERIFY(openSample());
+        QTemporaryDir elsewhere;
+        if (moveAway)
+            QVERIFY(QDir::setCurrent(elsewhere.path()));
+        m_start->RunComputeById(2);
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        QVERIFY(!m_log.calls.isEmpty());
+        QCOMPARE(m_log.calls.first(), QStringLiteral("SetParam:") + (found ? kPowerItems : QString()));
+    }
+
+    void runsThatCreateNothing_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("key"); // run by item instead of by id when set
+        QTest::addColumn<bool>("withRecord");
+        QTest::newRow("id 5") << 5 << "" << true;
+        QTest::newRow("id 6") << 6 << "" << true;
+        QTest::newRow("id -1") << -1 << "" << true;
+        QTest::newRow("key without a row") << 0 << "NoSuchCompute" << true;
+        QTest::newRow("key in other case") << 0 << "powercompute" << true;
+        QTest::newRow("no record window") << 2 << "" << false;
+    }
+
+    void runsThatCreateNothing()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, key);
+        QFETCH(bool, withRecord);
+        // Every registered key but "FormulaCompute" has a stand-in.
+        for (const COMPUTEITEM& item : m_start->computeList()) {
+            if (item.key != QLatin1String("FormulaCompute"))
+                standInUnder(item.key, true);
+        }
+        QVERIFY(!m_start->computeKeys().Find(QStringLiteral("FormulaCompute")));
+        m_dir->write(QStringLiteral("powercompute.attr"), kPowerAttr);
+        if (withRecord)
+            QVERIFY(openSample());
+        const int windows = subWindows().size();
+
+        if (key.isEmpty()) {
+            m_start->RunComputeById(id);
+        } else {
+            COMPUTEITEM item;
+            item.id = id;
+            item.key = key;
+            m_start->RunComputePlugin(item);
+        }
+
+        QCOMPARE(m_log.created, 0);
+        QVERIFY(m_log.calls.isEmpty());
+        QCOMPARE(subWindows().size(), windows);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        QCOMPARE(m_frame->PageCount(), 0);
+    }
+
+    void menuCommandsRunTheirComputations_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("power") << "Power Analysis" << "PowerCompute";
+        QTest::newRow("impedance") << "Impedence Analysis" << "ImpedCompute";
+    }
+
+    void menuCommandsRunTheirComputations()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, key);
+        standInUnder(key, false);
+        QVERIFY(openSample());
+        QAction* command = nullptr;
+        for (QAction* a : m_start->analysisMenu()->actions()) {
+            if (a->text() == text)
+                command = a;
+        }
+        QVERIFY(command);
+        QVERIFY(command->isEnabled());
+        command->trigger();
+        QCOMPARE(m_log.created, 1);
+        QCOMPARE(m_log.calls.value(1), QStringLiteral("SetWaveList:sample_fault01"));
+
+        // With no record window active the entries are off and run nothing.
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        QVERIFY(!command->isEnabled());
+        QMetaObject::invokeMethod(m_start, key == "PowerCompute" ? "onPowerAnalysis"
+                                                                 : "onImpedanceAnalysis");
+        QCOMPARE(m_log.created, 1);
+    }
+};
+
+QUILL_TEST_MAIN(TstComputeRunner)
+#include "tst_computerunner.moc"
