@@ -2338,10 +2338,6 @@
         <source>Save Wave Data...</source>
         <translation>保存波形数据...</translation>
     </message>
-    <message>
-        <source>Create From Source Wave:</source>
-        <translation>创建自源波形:</translation>
-    </message>
 </context>
 <context>
     <name>CStyleSetBase</name>
