@@ -1,7 +1,9 @@
 // Cost per sample of the base computation's kernels that the fault report
 // runs on every channel: r.m.s. value and angle, frequency and moving
 // average, at 1200 Hz (24 samples per cycle) and 9600 Hz (192 per cycle),
-// over one segment of 1,000,000 samples.
+// over one segment of 1,000,000 samples. Beside them the harmonic command's
+// channel builder with orders 1 to 8 on one such channel, reported per
+// sample and order.
 //
 // Each kernel should cost about the same per sample at both rates: window
 // sums come from block sums, not from the whole window at every sample. The
@@ -17,7 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "ccomtradefile.h"
 #include "computekernels.h"
+#include "sequenceharmonic.h"
 
 namespace {
 
@@ -101,10 +105,39 @@ void BM_DirectRms(benchmark::State& state)
     SetPerSample(state);
 }
 
+// The harmonic command's builder, H = 8, both outputs off but the
+// amplitudes: the Fourier filter's sliding transform per order.
+constexpr int kHarmonicOrders = 8;
+
+void BM_HarmonicBuild(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    CComtradeFile record;
+    record.m_rateCount = 1;
+    record.m_sampleRates = {double(rate)};
+    record.m_sampleCounts = {kSamples};
+    CAnaChannel channel;
+    channel.m_name = "Ia";
+    channel.m_raw.resize(kSamples);
+    for (int i = 0; i < kSamples; ++i)
+        channel.m_raw[i] = int(std::lround(x[size_t(i)] * 100));
+    record.m_analogs.append(channel);
+    record.m_analogCount = 1;
+    const HarmonicChoice choice{QStringLiteral("Ia"), kHarmonicOrders, false, true};
+    for (auto _ : state) {
+        QList<CAnaChannel> out;
+        BuildHarmonicChannels(record, choice, out);
+        benchmark::DoNotOptimize(out);
+    }
+    SetPerSample(state);
+}
+
 BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
 // Console output as usual, plus the ns/sample of every run kept for the
 // summary.
@@ -144,6 +177,13 @@ int main(int argc, char** argv)
             continue;
         std::printf("  %-18s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name, low->second,
                     high->second, high->second / low->second);
+    }
+    const auto low = reporter.nsPerSample.find("BM_HarmonicBuild/1200");
+    const auto high = reporter.nsPerSample.find("BM_HarmonicBuild/9600");
+    if (low != reporter.nsPerSample.end() && high != reporter.nsPerSample.end()) {
+        std::printf("  %-18s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f  (per sample and order)\n",
+                    "BM_HarmonicBuild", low->second / kHarmonicOrders,
+                    high->second / kHarmonicOrders, high->second / low->second);
     }
     return 0;
 }
