@@ -1,9 +1,10 @@
-// Cost per sample of the base computation's kernels that the fault report
-// runs on every channel: r.m.s. value and angle, frequency and moving
-// average, at 1200 Hz (24 samples per cycle) and 9600 Hz (192 per cycle),
-// over one segment of 1,000,000 samples. Beside them the harmonic command's
-// channel builder with orders 1 to 8 on one such channel, reported per
-// sample and order.
+// Cost per sample of the computations' kernels, at 1200 Hz (24 samples per
+// cycle) and 9600 Hz (192 per cycle), over one segment of 1,000,000 samples:
+// the base computation's r.m.s. value and angle, frequency and moving
+// average (the fault report runs them on every channel), and the power
+// computation's three-phase power with either algorithm (six series), and
+// the harmonic command's channel builder with orders 1 to 8 on one channel,
+// reported per sample and order.
 //
 // Each kernel should cost about the same per sample at both rates: window
 // sums come from block sums, not from the whole window at every sample. The
@@ -21,6 +22,7 @@
 
 #include "ccomtradefile.h"
 #include "computekernels.h"
+#include "powerkernels.h"
 #include "sequenceharmonic.h"
 
 namespace {
@@ -105,8 +107,46 @@ void BM_DirectRms(benchmark::State& state)
     SetPerSample(state);
 }
 
-// The harmonic command's builder, H = 8, both outputs off but the
-// amplitudes: the Fourier filter's sliding transform per order.
+// Three-phase P, Q, S and power factor; phase k of the inputs is the same
+// wave turned by 120 k degrees, the voltages shifted from the currents.
+void ThreePhasePower(benchmark::State& state, int algorithm)
+{
+    const int rate = int(state.range(0));
+    std::vector<std::vector<double>> in(6, std::vector<double>(kSamples));
+    for (int c = 0; c < 6; ++c) {
+        for (int i = 0; i < kSamples; ++i) {
+            const double t = double(i) / rate;
+            in[size_t(c)][size_t(i)] =
+                (c < 3 ? 0.1 : 1.0)
+                * std::round(12000 * std::sin(2 * M_PI * 50 * t + 0.4 - c * 2 * M_PI / 3)
+                             + 900 * std::sin(2 * M_PI * 250 * t + c));
+        }
+    }
+    std::vector<double> p(kSamples), q(kSamples), s(kSamples), pf(kSamples);
+    for (auto _ : state) {
+        PowerKernels::ThreePhasePower(algorithm, kSamples, unsigned(rate), in[0].data(),
+                                      in[1].data(), in[2].data(), in[3].data(), in[4].data(),
+                                      in[5].data(), true, 10.0, p.data(), q.data(), s.data(),
+                                      pf.data());
+        benchmark::DoNotOptimize(p.data());
+        benchmark::DoNotOptimize(pf.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+void BM_PowerPhasors(benchmark::State& state)
+{
+    ThreePhasePower(state, PowerKernels::kFundamentalPhasors);
+}
+
+void BM_PowerIntegral(benchmark::State& state)
+{
+    ThreePhasePower(state, PowerKernels::kPowerIntegral);
+}
+
+// The harmonic command's builder, H = 8, amplitudes only: the Fourier
+// filter's sliding transform per order.
 constexpr int kHarmonicOrders = 8;
 
 void BM_HarmonicBuild(benchmark::State& state)
@@ -137,6 +177,8 @@ BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
 // Console output as usual, plus the ns/sample of every run kept for the
@@ -170,7 +212,8 @@ int main(int argc, char** argv)
     benchmark::Shutdown();
 
     std::printf("\nns per sample (1,000,000 samples):\n");
-    for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms"}) {
+    for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms",
+                             "BM_PowerPhasors", "BM_PowerIntegral"}) {
         const auto low = reporter.nsPerSample.find(std::string(name) + "/1200");
         const auto high = reporter.nsPerSample.find(std::string(name) + "/9600");
         if (low == reporter.nsPerSample.end() || high == reporter.nsPerSample.end())

@@ -137,6 +137,8 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                        m_computeGroup);
     m_impedanceAnalysisAction = newCommand(this, start, ComputeImped,
                                            &CStart::onImpedanceAnalysis, m_computeGroup);
+    m_formulaEditorAction = newCommand(this, start, ComputeFormula, &CStart::onFormulaAnalysis,
+                                       m_computeGroup);
 }
 
 CDemoActions::~CDemoActions() = default;
@@ -192,4 +194,5 @@ void CDemoActions::languageChange()
     m_harmonicAnalysisAction->setText(tr("Harmonic Analysis"));
     m_powerAnalysisAction->setText(tr("Power Analysis"));
     m_impedanceAnalysisAction->setText(tr("Impedence Analysis"));
+    m_formulaEditorAction->setText(tr("Formula Editor"));
 }

@@ -93,6 +93,7 @@ private:
     QActionGroup* m_computeGroup;
     QAction* m_powerAnalysisAction;
     QAction* m_impedanceAnalysisAction;
+    QAction* m_formulaEditorAction;
 };
 
 #endif // CDEMOACTIONS_H

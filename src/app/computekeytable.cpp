@@ -1,11 +1,15 @@
 #include "computekeytable.h"
 
+#include "cformulaeditor.h"
 #include "cplugininterface.h"
+#include "cpowercompute.h"
 
 ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
+        {"PowerCompute", "powercompute.attr", true, NewCompute<CPowerCompute>},
     };
     return ComputeKeyTable(rows);
 }

@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include "cuiseam.h"
+#include "formulachannels.h"
 #include "formulaengine.h"
 #include "formulafile.h"
 #include "formulasyntax.h"
@@ -38,6 +39,58 @@ void SetRowHeight(QTableWidget* table, int row)
     table->setRowHeight(row, kHelpRowHeight);
 }
 
+// While it lives, a message box that was already shown in its lifetime
+// (same icon, title and text) is not shown again: the Fourier filter shows
+// its refusal for every segment it refuses, and a record may have thousands.
+// Everything else passes to the handler that was in force.
+class MessageOnceScope : public CUiSeam
+{
+public:
+    MessageOnceScope() : m_previous(CUiSeam::instance()) { CUiSeam::install(this); }
+    ~MessageOnceScope() override { CUiSeam::install(m_previous); }
+    MessageOnceScope(const MessageOnceScope&) = delete;
+    MessageOnceScope& operator=(const MessageOnceScope&) = delete;
+
+    int message(QWidget* parent, int icon, const QString& title, const QString& text,
+                int buttons, int defaultButton) override
+    {
+        const QString shown = QString::number(icon) + QLatin1Char('\n') + title
+                              + QLatin1Char('\n') + text;
+        if (m_shown.contains(shown))
+            return CUiSeam::defaultAnswer(buttons, defaultButton);
+        m_shown.append(shown);
+        return m_previous->message(parent, icon, title, text, buttons, defaultButton);
+    }
+    QString openFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter, int options) override
+    {
+        return m_previous->openFileName(parent, caption, dir, filter, options);
+    }
+    QString saveFileName(QWidget* parent, const QString& caption, const QString& dir,
+                         const QString& filter, int options) override
+    {
+        return m_previous->saveFileName(parent, caption, dir, filter, options);
+    }
+    QString existingDirectory(QWidget* parent, const QString& caption,
+                              const QString& dir) override
+    {
+        return m_previous->existingDirectory(parent, caption, dir);
+    }
+    QColor color(const QColor& initial, QWidget* parent, const QString& title) override
+    {
+        return m_previous->color(initial, parent, title);
+    }
+    QFont font(bool* ok, const QFont& initial, QWidget* parent, const QString& title) override
+    {
+        return m_previous->font(ok, initial, parent, title);
+    }
+    int execDialog(QDialog* dialog) override { return m_previous->execDialog(dialog); }
+
+private:
+    CUiSeam* m_previous;
+    QStringList m_shown;
+};
+
 } // namespace
 
 FormulaEditorDlg::FormulaEditorDlg(QWidget* parent)
@@ -63,7 +116,8 @@ FormulaEditorDlg::FormulaEditorDlg(QWidget* parent)
       m_computed(false),
       m_channelMade(false),
       m_channelFormulaCount(0),
-      m_formulaTooLong(false)
+      m_formulaTooLong(false),
+      m_recordReceived(false)
 {
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
@@ -326,23 +380,52 @@ double FormulaEditorDlg::ParseNumber(const char* digits)
 
 int FormulaEditorDlg::MakeHarmonicChannel(int kind, QString name, int order)
 {
-    // Deriving channels is not part of this build yet.
-    Q_UNUSED(kind);
-    Q_UNUSED(name);
-    Q_UNUSED(order);
+    m_channelMade = true;
+    const int source = FormulaChannels::FirstAnalogIndex(m_record, name);
+    if (source < 0)
+        return 0;
+    const QString lineName = m_varNames.isEmpty() ? QString() : m_varNames.last();
+    const QString channelName = FormulaChannels::HarmonicName(lineName, order);
+    SetLastName(channelName);
+    MessageOnceScope once;
+    const CAnaChannel channel = FormulaChannels::HarmonicChannel(
+        m_record, m_record.m_analogs.at(source), kind, order, channelName);
+    FormulaChannels::AppendAnalog(m_record, channel);
     return 0;
 }
 
 int FormulaEditorDlg::MakeSequenceChannel(int kind, QString chA, QString chB, QString chC,
                                           int selector)
 {
-    // Deriving channels is not part of this build yet.
-    Q_UNUSED(kind);
-    Q_UNUSED(chA);
-    Q_UNUSED(chB);
-    Q_UNUSED(chC);
-    Q_UNUSED(selector);
+    m_channelMade = true;
+    if (m_record.m_byTimestamp)
+        return -1;
+    const bool currents = FormulaChannels::AreCurrents(chA, chB, chC, tr("Current"));
+    const int a = FormulaChannels::LastAnalogIndex(m_record, chA);
+    const int b = FormulaChannels::LastAnalogIndex(m_record, chB);
+    const int c = FormulaChannels::LastAnalogIndex(m_record, chC);
+    if (a < 0 || b < 0 || c < 0)
+        return 0;
+    const QString lineName = m_varNames.isEmpty() ? QString() : m_varNames.last();
+    const QString channelName = FormulaChannels::SequenceName(lineName, selector, currents);
+    MessageOnceScope once;
+    bool made = false;
+    const CAnaChannel channel = FormulaChannels::SequenceChannel(
+        m_record, m_record.m_analogs.at(a), m_record.m_analogs.at(b), m_record.m_analogs.at(c),
+        kind, selector, currents, channelName, made);
+    if (made) {
+        FormulaChannels::AppendAnalog(m_record, channel);
+        SetLastName(channelName);
+    }
     return 0;
+}
+
+void FormulaEditorDlg::SetLastName(const QString& name)
+{
+    if (m_varNames.isEmpty())
+        m_varNames.append(name);
+    else
+        m_varNames.last() = name;
 }
 
 bool FormulaEditorDlg::IsWordAt(QString text, int& pos, QString name)
@@ -523,6 +606,15 @@ bool FormulaEditorDlg::Compute()
         return false;
     }
 
+    // Channels of an earlier run would be found before this run's of the
+    // same name; OK then depends on this run alone.
+    if (m_recordReceived) {
+        m_record = m_receivedRecord;
+    } else {
+        m_receivedRecord = m_record;
+        m_recordReceived = true;
+    }
+    m_channelMade = false;
     m_computed = true;
     const QString blank = QStringLiteral(" ");
     for (int i = 0; i < lines.size(); ++i) {

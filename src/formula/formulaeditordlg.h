@@ -61,9 +61,14 @@ public:
     // The value of a run of digits and points ended by a NUL character.
     static double ParseNumber(const char* digits);
 
-    // The channels that harmonic and sequence functions derive from the
-    // record's channels. Not available yet: they generate nothing, leave the
-    // line's name in m_varNames and return 0.
+    // The channels that the harmonic and sequence functions derive from the
+    // channels of m_record (formulachannels.h). Each call sets
+    // m_channelMade first. A derived channel is appended to m_record and
+    // named after the last entry of m_varNames, which then takes the new
+    // name; a source name that matches no channel derives nothing and leaves
+    // the names alone. The Fourier filter's boxes show at most once per
+    // call. The harmonic one returns 0; the sequence one returns -1 for a
+    // record timed by time stamps (nothing derived), else 0.
     int MakeHarmonicChannel(int kind, QString name, int order);
     int MakeSequenceChannel(int kind, QString chA, QString chB, QString chC, int selector);
 
@@ -124,6 +129,11 @@ public:
     // The last conversion or evaluation was refused for the length of its
     // formula: more tokens, operators, digits or values than the lists hold.
     bool m_formulaTooLong;
+    // m_record as the dialog received it, kept by the first compute run
+    // that got past its checks: every such run starts from it again, so no
+    // channel of an earlier run stays in the record.
+    CComtradeFile m_receivedRecord;
+    bool m_recordReceived;
 
 public slots:
     void formItemDoubleClicked(QTableWidgetItem* item);
@@ -149,6 +159,9 @@ private:
     // The compute run. False when it stopped at duplicate names or an
     // invalid formula, before evaluating anything.
     bool Compute();
+    // Replaces the last entry of m_varNames (the line being evaluated) by
+    // the name; appends it to an empty list.
+    void SetLastName(const QString& name);
     // Inserts the text at the formula area's cursor, replacing a selection.
     void InsertText(const QString& text);
     QStringList FormulaLines() const;

@@ -1143,6 +1143,10 @@
         <source>Impedence Analysis</source>
         <translation>阻抗分析</translation>
     </message>
+    <message>
+        <source>Formula Editor</source>
+        <translation>公式编辑器</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -1312,6 +1316,17 @@
     <message>
         <source>Wave Config Tool...</source>
         <translation>波形配置工具...</translation>
+    </message>
+</context>
+<context>
+    <name>CFormulaEditor</name>
+    <message>
+        <source>Falut Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
     </message>
 </context>
 <context>
@@ -1902,6 +1917,105 @@
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+</context>
+<context>
+    <name>CPowerCompute</name>
+    <message>
+        <source>Single-Phase Power Analysis</source>
+        <translation>单相功率分析</translation>
+    </message>
+    <message>
+        <source>Three-Phase Power Analysis</source>
+        <translation>三相功率分析</translation>
+    </message>
+    <message>
+        <source>Single-Phase Active Power</source>
+        <translation>单相有功功率</translation>
+    </message>
+    <message>
+        <source>Single-Phase Reactive Power</source>
+        <translation>单相无功功率</translation>
+    </message>
+    <message>
+        <source>Single-Phase Apparent Power</source>
+        <translation>单相视在功率</translation>
+    </message>
+    <message>
+        <source>Single-Phase Power Factor</source>
+        <translation>单相功率因数</translation>
+    </message>
+    <message>
+        <source>Three-Phase Reactive Power</source>
+        <translation>三相无功功率</translation>
+    </message>
+    <message>
+        <source>Three-Phase Apparent Power</source>
+        <translation>三相视在功率</translation>
+    </message>
+    <message>
+        <source>Three-Phase Power Factor</source>
+        <translation>三相功率因数</translation>
+    </message>
+    <message>
+        <source>Basic Wave Vectors</source>
+        <translation>基波向量法</translation>
+    </message>
+    <message>
+        <source>Instantaneous Power Integral</source>
+        <translation>瞬时功率积分法</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Calculation Type</source>
+        <translation>计算类型</translation>
+    </message>
+    <message>
+        <source>Algorithm Type</source>
+        <translation>算法类型</translation>
+    </message>
+    <message>
+        <source>Non-Zero Current-Switching</source>
+        <translation>电流非零切换</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角</translation>
+    </message>
+    <message>
+        <source>Output Wave Name</source>
+        <translation>输出波形名称</translation>
+    </message>
+    <message>
+        <source>Output Wave Unit</source>
+        <translation>输出波形单位</translation>
+    </message>
+    <message>
+        <source>Output Active Power</source>
+        <translation>输出有功功率</translation>
+    </message>
+    <message>
+        <source>Output Reactive Power</source>
+        <translation>输出无功功率</translation>
+    </message>
+    <message>
+        <source>Output Apparent Power</source>
+        <translation>输出视在功率</translation>
+    </message>
+    <message>
+        <source>Output Power Factor</source>
+        <translation>输出功率因数</translation>
+    </message>
+    <message>
+        <source>Output Page</source>
+        <translation>输出页</translation>
     </message>
 </context>
 <context>
@@ -3621,6 +3735,10 @@
         <translation>生成通道：名称为</translation>
     </message>
     <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
@@ -3738,6 +3856,53 @@
     </message>
     <message>
         <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PowerParamDlg</name>
+    <message>
+        <source>Power Calculation Parameter Setting</source>
+        <translation>功率计算参数设置</translation>
+    </message>
+    <message>
+        <source>Select Wave</source>
+        <translation>选择波形</translation>
+    </message>
+    <message>
+        <source>Single-Phase Power</source>
+        <translation>单相功率</translation>
+    </message>
+    <message>
+        <source>Three-Phase Power</source>
+        <translation>三相功率</translation>
+    </message>
+    <message>
+        <source>Algorithms</source>
+        <translation>算法</translation>
+    </message>
+    <message>
+        <source>Front Current-Switching</source>
+        <translation>电流前置切换</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Output Result</source>
+        <translation>输出结果</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation>取消</translation>
     </message>
 </context>

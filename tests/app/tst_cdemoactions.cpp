@@ -71,6 +71,7 @@ const Command kCommands[] = {
     {"Harmonic Analysis", "ana_horm.png", "", "onHarmonicAnalysis"},
     {"Power Analysis", "compute_power.png", "", "onPowerAnalysis"},
     {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
+    {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
 };
 
 QImage iconImage(const QIcon& icon)
@@ -145,7 +146,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 47);
+        QCOMPARE(list.size(), 48);
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -211,7 +212,8 @@ private slots:
                                                  "Power Frequency Variety Analysis",
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
         QTest::newRow("compute") << "compute" << true
-                                 << QStringList{"Power Analysis", "Impedence Analysis"};
+                                 << QStringList{"Power Analysis", "Impedence Analysis",
+                                                "Formula Editor"};
     }
 
     void groupsHoldTheirCommandsInOrder()

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -10,10 +11,13 @@
 #include "computedchannel.h"
 #include "computekeytable.h"
 #include "cplugininterface.h"
+#include "powerkernels.h"
+#include "powerparamdlg.h"
 #include "cstart.h"
 #include "ctoolsettings.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
+#include "formulaeditordlg.h"
 #include "quilltest.h"
 #include "starttestsupport.h"
 
@@ -489,6 +493,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("power") << "Power Analysis" << "PowerCompute";
         QTest::newRow("impedance") << "Impedence Analysis" << "ImpedCompute";
+        QTest::newRow("formula") << "Formula Editor" << "FormulaEditor";
     }
 
     void menuCommandsRunTheirComputations()
@@ -511,9 +516,196 @@ private slots:
         // With no record window active the entries are off and run nothing.
         m_frame->mdiArea()->setActiveSubWindow(nullptr);
         QVERIFY(!command->isEnabled());
-        QMetaObject::invokeMethod(m_start, key == "PowerCompute" ? "onPowerAnalysis"
-                                                                 : "onImpedanceAnalysis");
+        for (const char* slot : {"onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis"})
+            QMetaObject::invokeMethod(m_start, slot);
         QCOMPARE(m_log.created, 1);
+    }
+
+    // The formula computation itself, its dialog answered through the seam:
+    // the channels the formulas derive reach a result page.
+    void formulaEditorRuns_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QStringList>("channels"); // empty: no page
+        QTest::addColumn<int>("infoBoxes");
+        QTest::addColumn<int>("nextPage");
+        QTest::newRow("harmonic and sequence")
+            << "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << true << false
+            << QStringList{"y_H3", "z_I1"} << 0 << 2;
+        QTest::newRow("from the menu")
+            << "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << true << true
+            << QStringList{"y_H3", "z_I1"} << 0 << 2;
+        QTest::newRow("a number first") << "a=2+3\ny=harm_e(\"Ia\",3)" << true << false
+                                        << QStringList{"y_H3"} << 0 << 2;
+        // The source's channel Ib comes first in the working record.
+        QTest::newRow("named like a source channel")
+            << "Ib = 2\ny=harm_e(\"Ia\",3)" << true << false << QStringList{"Ib", "y_H3"} << 0
+            << 2;
+        QTest::newRow("no channel function") << "a=2+3" << true << false << QStringList{} << 0
+                                             << 1;
+        // Accepted, but no channel to hand over: the runner's box.
+        QTest::newRow("unknown channel") << "y=harm_e(\"Ia2\",3)" << true << false
+                                         << QStringList{} << 1 << 2;
+        QTest::newRow("cancel") << "y=harm_e(\"Ia\",3)" << false << false << QStringList{} << 0
+                                << 1;
+    }
+
+    void formulaEditorRuns()
+    {
+        QFETCH(QString, lines);
+        QFETCH(bool, confirm);
+        QFETCH(bool, fromMenu);
+        QFETCH(QStringList, channels);
+        QFETCH(int, infoBoxes);
+        QFETCH(int, nextPage);
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* editor = qobject_cast<FormulaEditorDlg*>(dialog);
+            if (!editor)
+                return int(QDialog::Rejected);
+            editor->textEdit->setPlainText(lines);
+            if (confirm)
+                editor->confirmButtonClicked();
+            else
+                editor->cancelButtonClicked();
+            return editor->result();
+        };
+
+        if (fromMenu) {
+            QAction* command = nullptr;
+            for (QAction* a : m_start->analysisMenu()->actions()) {
+                if (a->text() == QLatin1String("Formula Editor"))
+                    command = a;
+            }
+            QVERIFY(command);
+            command->trigger();
+        } else {
+            m_start->RunComputeById(4);
+        }
+
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaEditorDlg"});
+        QCOMPARE(QuillTest::seam().messages.size(), infoBoxes);
+        if (infoBoxes)
+            QCOMPARE(QuillTest::seam().lastText(),
+                     QStringLiteral("The computation produced no result channel."));
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), channels.isEmpty() ? 1 : 2);
+        if (!channels.isEmpty()) {
+            auto* page = qobject_cast<CWaveGraph*>(windows.last()->widget());
+            QVERIFY(page && page->m_isResultPage);
+            QVERIFY(windows.last()->isVisible());
+            const CComtradeFile& record = page->Record();
+            QStringList names;
+            for (const CAnaChannel& channel : record.m_analogs)
+                names << channel.m_name;
+            QCOMPARE(names, channels);
+            QCOMPARE(record.m_analogCount, channels.size());
+            QCOMPARE(record.m_digitalCount, 0);
+            QCOMPARE(record.m_rateCount, source->Record().m_rateCount);
+            QCOMPARE(record.m_sampleRates, source->Record().m_sampleRates);
+            QCOMPARE(record.m_sampleCounts, source->Record().m_sampleCounts);
+            QVERIFY(record.m_headerText.endsWith(
+                QStringLiteral("Create From Source Wave:sample_fault01")));
+            const CAnaChannel& last = record.m_analogs.last();
+            QCOMPARE(last.m_raw.size(), source->Record().TotalSamples());
+            QVERIFY(last.m_hasPhasor);
+        }
+        // The source window keeps its channels.
+        QCOMPARE(source->Record().m_analogs.size(), 8);
+        QCOMPARE(m_frame->ResultPage(-1)->windowTitle(),
+                 QStringLiteral("Analysis Result Page%1").arg(nextPage));
+    }
+
+    void formulaEditorNeedsARecordWindow()
+    {
+        m_start->RunComputeById(4);
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        QCOMPARE(subWindows().size(), 0);
+    }
+
+    // The real power computation behind "Power Analysis": its attribute
+    // file, its dialog answered through the seam, the result page.
+    void powerAnalysisMakesAResultPage()
+    {
+        m_dir->write(QStringLiteral("powercompute.attr"),
+                     "[Power Compute_Param]\n"
+                     "Calculation Type=Single-Phase Power Analysis\n"
+                     "Output Wave Name=Line1\n");
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        QAction* command = nullptr;
+        for (QAction* a : m_start->analysisMenu()->actions()) {
+            if (a->text() == QLatin1String("Power Analysis"))
+                command = a;
+        }
+        QVERIFY(command);
+
+        // Cancelled in the dialog: no page.
+        command->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"PowerParamDlg"});
+        QCOMPARE(subWindows().size(), 1);
+
+        bool opensSingle = false;
+        QuillTest::seam().dialogHandler = [&opensSingle](QDialog* d) {
+            auto* dialog = qobject_cast<PowerParamDlg*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            opensSingle = dialog->radioButton1->isChecked();
+            dialog->comboBox1->setCurrentIndex(dialog->comboBox1->findText("Ia"));
+            dialog->comboBox4->setCurrentIndex(dialog->comboBox4->findText("Ua"));
+            QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+            return dialog->result();
+        };
+        command->trigger();
+        QVERIFY(opensSingle);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 2);
+        auto* page = qobject_cast<CWaveGraph*>(windows.last()->widget());
+        QVERIFY(page && page->m_isResultPage);
+        QVERIFY(windows.last()->isVisible());
+        const CComtradeFile& record = page->Record();
+        QStringList names;
+        for (const CAnaChannel& c : record.m_analogs)
+            names << c.m_name;
+        QCOMPARE(names, (QStringList{"Line1_P", "Line1_Q", "Line1_S", "Line1_Cos"}));
+        QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
+        QCOMPARE(record.m_sampleRates, source->Record().m_sampleRates);
+
+        // The values: the kernel on the source's Ia and Ua (raw x a + b), as
+        // integer samples of the result's factor. Ratios: 1200/5 x 110000/100.
+        const CComtradeFile& from = source->Record();
+        const CAnaChannel* ia = nullptr;
+        const CAnaChannel* ua = nullptr;
+        for (const CAnaChannel& c : from.m_analogs) {
+            if (c.m_name == QLatin1String("Ia"))
+                ia = &c;
+            if (c.m_name == QLatin1String("Ua"))
+                ua = &c;
+        }
+        QVERIFY(ia && ua);
+        const int n = ia->m_raw.size();
+        std::vector<double> i(n), u(n), p(n), q(n), s(n), pf(n);
+        for (int k = 0; k < n; ++k) {
+            i[k] = ia->m_raw.at(k) * ia->m_a + ia->m_b;
+            u[k] = ua->m_raw.at(k) * ua->m_a + ua->m_b;
+        }
+        PowerKernels::SinglePhasePower(0, unsigned(n), unsigned(from.m_sampleRates.at(0) + 0.5),
+                                       i.data(), u.data(), false, 0.0, p.data(), q.data(),
+                                       s.data(), pf.data());
+        const std::vector<double>* expected[4] = {&p, &q, &s, &pf};
+        for (int r = 0; r < 4; ++r) {
+            const CAnaChannel& c = record.m_analogs.at(r);
+            QCOMPARE(c.m_raw.size(), n);
+            QCOMPARE(c.m_primary, r < 3 ? 1200.0 * 110000.0 : 1.0);
+            QCOMPARE(c.m_secondary, r < 3 ? 5.0 * 100.0 : 1.0);
+            for (int k = 0; k < n; ++k)
+                QVERIFY2(std::fabs(c.m_raw.at(k) * c.m_a - (*expected[r])[k]) <= c.m_a / 2 + 1e-9,
+                         qPrintable(QStringLiteral("%1 sample %2").arg(c.m_name).arg(k)));
+        }
     }
 };
 

@@ -140,7 +140,8 @@ private slots:
                                   << QStringList{"Wave Vector Analysis",
                                                  "Power Frequency Variety Analysis",
                                                  "Phasee-sequence Analysis", "Harmonic Analysis",
-                                                 "-", "Power Analysis", "Impedence Analysis"};
+                                                 "-", "Power Analysis", "Impedence Analysis",
+                                                 "Formula Editor"};
         QTest::newRow("window") << "&Window(W)"
                                 << QStringList{"Flat", "Overlap", "-", "Next", "Prev", "-",
                                                "Close", "Close All"};
@@ -327,7 +328,7 @@ private slots:
             // Both analysis groups, whether a bar shows them or not.
             QList<QAction*> analyses = m_start->demoActions()->AnalysisActions()->actions();
             analyses << m_start->demoActions()->ComputeActions()->actions();
-            QCOMPARE(analyses.size(), 6);
+            QCOMPARE(analyses.size(), 7);
             for (QAction* a : analyses)
                 QCOMPARE(a->isEnabled(), on);
             const QList<QAction*> tools = m_start->toolBarCommands();

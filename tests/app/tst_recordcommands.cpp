@@ -1177,9 +1177,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("slot");
         for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport",
-                                 "onFaultLocationAnalysis",
-                                 "onFaultPhaseAnalysis", "onPowerAnalysis", "onImpedanceAnalysis",
-                                 "onFormulaAnalysis"})
+                                 "onFaultLocationAnalysis", "onFaultPhaseAnalysis",
+                                 "onImpedanceAnalysis"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 

@@ -586,9 +586,10 @@ private slots:
         QCOMPARE(list[3].m_name, QStringLiteral("1 + j2"));
         QCOMPARE(list[4].m_text, QStringLiteral("+"));
         QCOMPARE(list[5].m_text, QStringLiteral("#"));
-        // Channels are not derived yet, so the report names the line and
-        // the sum with it cannot be calculated.
+        // The channel report cannot be added to a number.
         QCOMPARE(dialog->EvaluatePostfix(), -1);
+        QCOMPARE(dialog->m_varNames.last(), QStringLiteral("Temporary Channel1_H3"));
+        QVERIFY(dialog->m_channelMade);
 
         dialog->m_varNames.append(QStringLiteral("y"));
         dialog->ConvertToPostfix(QStringLiteral("harm_e(\"Ib\",3)"));
@@ -596,8 +597,7 @@ private slots:
         QCOMPARE(dialog->m_varNames.last(), QStringLiteral("y"));
         QCOMPARE(dialog->m_outputName, QStringLiteral("y"));
         QCOMPARE(dialog->EvaluatePostfix(), 0);
-        QCOMPARE(dialog->m_resultText, QStringLiteral("Generate Channel: Name is y"));
-        QVERIFY(!dialog->m_channelMade);
+        QCOMPARE(dialog->m_resultText, QStringLiteral("Generate Channel: Name is y_H3"));
 
         // A line without a channel leaves the names and the count alone.
         dialog->m_varNames.append(QStringLiteral(" "));
@@ -721,8 +721,8 @@ private slots:
         const QString view = dialog->textBrowser->toPlainText();
         QVERIFY2(view.contains("<Warning: The Formula can not be calculated!>\n"), qPrintable(view));
         QVERIFY2(view.contains("<Result>:<Temporary Channel>1 = Ia\n"), qPrintable(view));
-        QVERIFY2(view.contains("<Temporary Channel>2 = <Generate Channel: Name is> "
-                               "<Temporary Channel>2\n"),
+        QVERIFY2(view.contains("<Temporary Channel>2_H3 = <Generate Channel: Name is> "
+                               "<Temporary Channel>2_H3\n"),
                  qPrintable(view));
         QVERIFY2(view.endsWith("<Warning: The Formula is too long!>\n"), qPrintable(view));
     }
@@ -785,13 +785,12 @@ private slots:
     {
         auto dialog = Editor();
         Show(*dialog);
-        dialog->textEdit->setPlainText(QStringLiteral("H = 2\n3"));
-        // As after a harmonic or sequence function made a channel.
-        dialog->m_channelMade = true;
+        // A harmonic function on the line without a name made a channel.
+        dialog->textEdit->setPlainText(QStringLiteral("H = 2\nharm_e(\"Ia\",3)"));
         QTest::mouseClick(dialog->confirmButton, Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->m_resultNames, (QStringList{"H", " "}));
+        QCOMPARE(dialog->m_resultNames, (QStringList{"H", "Temporary Channel1_H3"}));
     }
 
     void cancel()

@@ -1,0 +1,550 @@
+#include "cpowercompute.h"
+
+#include <algorithm>
+
+#include "channelchoice.h"
+#include "computedchannel.h"
+#include "cuiseam.h"
+#include "gb18030text.h"
+#include "paramlist.h"
+#include "powerparamdlg.h"
+
+namespace {
+
+// Names of the calculation types 1 to 9, as "Calculation Type" gives them.
+const char* const kTypeNames[] = {
+    QT_TRANSLATE_NOOP("CPowerCompute", "Single-Phase Power Analysis"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Three-Phase Power Analysis"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Single-Phase Active Power"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Single-Phase Reactive Power"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Single-Phase Apparent Power"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Single-Phase Power Factor"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Three-Phase Reactive Power"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Three-Phase Apparent Power"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Three-Phase Power Factor"),
+};
+
+// Names of the algorithms, by index (PowerKernels::Algorithm).
+const char* const kAlgorithmNames[] = {
+    QT_TRANSLATE_NOOP("CPowerCompute", "Basic Wave Vectors"),
+    QT_TRANSLATE_NOOP("CPowerCompute", "Instantaneous Power Integral"),
+};
+
+// The four result series, in the order the kernels write them.
+enum Series { kP = 0, kQ = 1, kS = 2, kPf = 3, kSeriesCount = 4 };
+
+// Result suffixes and units of the four-channel types.
+struct ResultChannel
+{
+    const char* suffix;
+    const char* unit;
+    int typeCode;
+};
+const ResultChannel kResultChannels[kSeriesCount] = {
+    {"_P", "W", kTypeActivePower},
+    {"_Q", "Var", kTypeReactivePower},
+    {"_S", "VA", kTypeApparentPower},
+    {"_Cos", "", kTypePowerFactor},
+};
+
+// The one series a single-result type stores; -1 for the others.
+int SingleSeriesOf(int type)
+{
+    switch (type) {
+    case CPowerCompute::SinglePhaseActive:
+        return kP;
+    case CPowerCompute::SinglePhaseReactive:
+    case CPowerCompute::ThreePhaseReactive:
+        return kQ;
+    case CPowerCompute::SinglePhaseApparent:
+    case CPowerCompute::ThreePhaseApparent:
+        return kS;
+    case CPowerCompute::SinglePhaseFactor:
+    case CPowerCompute::ThreePhaseFactor:
+        return kPf;
+    default:
+        return -1;
+    }
+}
+
+bool StoresAllFour(int type)
+{
+    return type == CPowerCompute::SinglePhaseAll || type == CPowerCompute::ThreePhaseAll;
+}
+
+// Values of samples offset .. offset + count - 1 of every analogue channel
+// named `name` into x (zeros first): a later channel of the name overwrites
+// an earlier one as far as it has samples.
+void FillInput(const CComtradeFile& record, const QString& name, int offset, int count,
+               QVector<double>& x)
+{
+    x.fill(0.0, count);
+    QVector<double> values(count);
+    for (const CAnaChannel& channel : record.m_analogs) {
+        if (channel.m_name != name)
+            continue;
+        AnalogSegmentValues(&channel, offset, count, values.data());
+        const int available = std::max(0, std::min(count, channel.m_raw.size() - offset));
+        std::copy(values.constBegin(), values.constBegin() + available, x.begin());
+    }
+}
+
+} // namespace
+
+CPowerCompute::CPowerCompute()
+    : m_calcType(NoType),
+      m_algorithm(PowerKernels::kFundamentalPhasors),
+      m_currentShift(false),
+      m_shiftAngle(0.0),
+      m_singlePhase(false),
+      m_outActive(true),
+      m_outReactive(true),
+      m_outApparent(true),
+      m_outFactor(true)
+{
+    std::fill(m_outPages, m_outPages + kPages, false);
+    for (const char* name : kTypeNames)
+        m_calcTypes.append(tr(name));
+    for (const char* name : kAlgorithmNames)
+        m_algorithms.append(tr(name));
+}
+
+bool CPowerCompute::IsSinglePhaseType(int type)
+{
+    switch (type) {
+    case SinglePhaseAll:
+    case SinglePhaseActive:
+    case SinglePhaseReactive:
+    case SinglePhaseApparent:
+    case SinglePhaseFactor:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int CPowerCompute::TypeForFamily(int type, bool singlePhase)
+{
+    if (type != NoType && IsSinglePhaseType(type) == singlePhase)
+        return type;
+    switch (type) {
+    case ThreePhaseReactive:
+        return SinglePhaseReactive;
+    case ThreePhaseApparent:
+        return SinglePhaseApparent;
+    case ThreePhaseFactor:
+        return SinglePhaseFactor;
+    case SinglePhaseReactive:
+        return ThreePhaseReactive;
+    case SinglePhaseApparent:
+        return ThreePhaseApparent;
+    case SinglePhaseFactor:
+        return ThreePhaseFactor;
+    default:
+        // Both four-result types, single-phase active power (there is no
+        // three-phase type for it alone) and no type at all.
+        return singlePhase ? SinglePhaseAll : ThreePhaseAll;
+    }
+}
+
+// ---- parameter lists ----
+
+bool CPowerCompute::GetParamValue(const QList<ParamGroup>* list, const QString& key,
+                                  QString& value) const
+{
+    return FindParamValue(list, key, value);
+}
+
+void CPowerCompute::SetParamValue(QList<ParamGroup>* list, const QString& key,
+                                  const QString& value) const
+{
+    StoreParamValue(list, key, value, tr("Fault Location"), tr(kParamOrganisation));
+}
+
+void CPowerCompute::ReadSwitch(const QList<ParamGroup>* list, const QString& key,
+                               bool& target) const
+{
+    QString value;
+    if (GetParamValue(list, key, value))
+        target = ParamIsOn(value);
+}
+
+void CPowerCompute::ReadText(const QList<ParamGroup>* list, const QString& key,
+                             QString& target) const
+{
+    QString value;
+    if (GetParamValue(list, key, value))
+        target = value;
+}
+
+int CPowerCompute::SetParam(QList<ParamGroup>* list)
+{
+    QString value;
+    m_calcType = NoType;
+    if (GetParamValue(list, tr("Calculation Type"), value)) {
+        const int position = m_calcTypes.indexOf(value);
+        if (position >= 0)
+            m_calcType = position + 1;
+    }
+    m_algorithm = PowerKernels::kFundamentalPhasors;
+    if (GetParamValue(list, tr("Algorithm Type"), value))
+        m_algorithm = std::max(0, int(m_algorithms.indexOf(value)));
+
+    ReadText(list, QStringLiteral("I"), m_chI);
+    ReadText(list, QStringLiteral("U"), m_chU);
+    ReadText(list, QStringLiteral("Ia"), m_chIa);
+    ReadText(list, QStringLiteral("Ib"), m_chIb);
+    ReadText(list, QStringLiteral("Ic"), m_chIc);
+    ReadText(list, QStringLiteral("Ua"), m_chUa);
+    ReadText(list, QStringLiteral("Ub"), m_chUb);
+    ReadText(list, QStringLiteral("Uc"), m_chUc);
+    ReadSwitch(list, tr("Non-Zero Current-Switching"), m_currentShift);
+    if (GetParamValue(list, tr("Current Phase-Shifting Angle"), value))
+        m_shiftAngle = ParamToDouble(value);
+    ReadText(list, tr("Output Wave Name"), m_outWaveName);
+    ReadText(list, tr("Output Wave Unit"), m_outWaveUnit);
+    // The dialog opens in the family the type computes with.
+    m_singlePhase = IsSinglePhaseType(m_calcType);
+    for (int page = 1; page <= kPages; ++page)
+        ReadSwitch(list, NumberedKey(tr("Output Page"), page), m_outPages[page - 1]);
+    return 0;
+}
+
+int CPowerCompute::GetParam(QList<ParamGroup>* list)
+{
+    SetParamValue(list, tr("Calculation Type"),
+                  m_singlePhase ? tr(kTypeNames[SinglePhaseAll - 1])
+                                : tr(kTypeNames[ThreePhaseAll - 1]));
+    if (m_singlePhase) {
+        SetParamValue(list, QStringLiteral("I"), m_chI);
+        SetParamValue(list, QStringLiteral("U"), m_chU);
+    } else {
+        SetParamValue(list, QStringLiteral("Ia"), m_chIa);
+        SetParamValue(list, QStringLiteral("Ib"), m_chIb);
+        SetParamValue(list, QStringLiteral("Ic"), m_chIc);
+        SetParamValue(list, QStringLiteral("Ua"), m_chUa);
+        SetParamValue(list, QStringLiteral("Ub"), m_chUb);
+        SetParamValue(list, QStringLiteral("Uc"), m_chUc);
+    }
+    SetParamValue(list, tr("Algorithm Type"), m_algorithms.value(m_algorithm));
+    SetParamValue(list, tr("Non-Zero Current-Switching"), ParamFromSwitch(m_currentShift));
+    SetParamValue(list, tr("Current Phase-Shifting Angle"), QString::number(m_shiftAngle, 'f', 3));
+    SetParamValue(list, tr("Output Active Power"), ParamFromSwitch(m_outActive));
+    SetParamValue(list, tr("Output Reactive Power"), ParamFromSwitch(m_outReactive));
+    SetParamValue(list, tr("Output Apparent Power"), ParamFromSwitch(m_outApparent));
+    SetParamValue(list, tr("Output Power Factor"), ParamFromSwitch(m_outFactor));
+    for (int page = 1; page <= kPages; ++page)
+        SetParamValue(list, NumberedKey(tr("Output Page"), page),
+                      ParamFromSwitch(m_outPages[page - 1]));
+    return 0;
+}
+
+// ---- dialog ----
+
+void CPowerCompute::ChannelsFromRecorder()
+{
+    const QList<DFRCOMPONENT>& components = m_file.m_dfrConfig.m_components;
+    // The first three analogue entries of a component name the phase A, B
+    // and C channels by record channel number (from 1); the single-phase
+    // channel follows phase A.
+    const auto take = [this](const DFRCOMPONENT& component, QString* const phases[3],
+                             QString& single) {
+        const int entries = std::min(3, int(component.analogs.size()));
+        for (int e = 0; e < entries; ++e) {
+            const int number = component.analogs.at(e).rec_chnl;
+            if (number >= 1 && number <= m_file.m_analogs.size())
+                *phases[e] = m_file.m_analogs.at(number - 1).m_name;
+            if (e == 0)
+                single = *phases[0];
+        }
+    };
+
+    int relatedBay = 0;
+    for (const DFRCOMPONENT& component : components) {
+        if (!component.type.contains(QLatin1String("current")))
+            continue;
+        QString* const currents[3] = {&m_chIa, &m_chIb, &m_chIc};
+        take(component, currents, m_chI);
+        if (!component.relations.isEmpty())
+            relatedBay = component.relations.first();
+        break;
+    }
+    for (const DFRCOMPONENT& component : components) {
+        if (component.type != QLatin1String("voltage"))
+            continue;
+        if (relatedBay > 0 && component.bay_no != relatedBay)
+            continue;
+        QString* const voltages[3] = {&m_chUa, &m_chUb, &m_chUc};
+        take(component, voltages, m_chU);
+    }
+}
+
+int CPowerCompute::ParamDialog()
+{
+    ChannelsFromRecorder();
+
+    PowerParamDlg dialog(nullptr);
+    if (m_singlePhase)
+        dialog.MonoPhaseSelected();
+    else
+        dialog.TriPhaseSelected();
+
+    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
+                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
+    QStringList* const lists[6] = {&dialog.m_listIa, &dialog.m_listIb, &dialog.m_listIc,
+                                   &dialog.m_listUa, &dialog.m_listUb, &dialog.m_listUc};
+    // The boxes first, then their lists, entry by entry: the pre-selection
+    // runs on every change and reads the list sizes of that moment.
+    const auto addEntry = [&](const QString& text) {
+        for (QComboBox* box : boxes)
+            box->addItem(text);
+        for (QStringList* list : lists)
+            list->append(text);
+    };
+    addEntry(ChannelChoice::placeholder());
+    for (const CAnaChannel& channel : m_file.m_analogs)
+        addEntry(channel.m_name);
+
+    dialog.comboBox7->addItems(m_algorithms);
+    dialog.comboBox7->setCurrentIndex(m_algorithm);
+    dialog.checkBox1->setChecked(m_currentShift);
+    dialog.lineEdit1->setText(QString::number(m_shiftAngle, 'f', 3));
+    dialog.checkBox2->setChecked(m_outActive);
+    dialog.checkBox3->setChecked(m_outReactive);
+    dialog.checkBox4->setChecked(m_outApparent);
+    dialog.checkBox5->setChecked(m_outFactor);
+
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return -1;
+
+    m_singlePhase = dialog.radioButton1->isChecked();
+    if (m_singlePhase) {
+        m_chI = dialog.comboBox1->currentText();
+        m_chU = dialog.comboBox4->currentText();
+    } else {
+        m_chIa = dialog.comboBox1->currentText();
+        m_chIb = dialog.comboBox2->currentText();
+        m_chIc = dialog.comboBox3->currentText();
+        m_chUa = dialog.comboBox4->currentText();
+        m_chUb = dialog.comboBox5->currentText();
+        m_chUc = dialog.comboBox6->currentText();
+    }
+    // The result comes from the channels just chosen: the type follows the
+    // chosen mode.
+    m_calcType = TypeForFamily(m_calcType, m_singlePhase);
+    m_algorithm = std::max(0, dialog.comboBox7->currentIndex());
+    m_currentShift = dialog.checkBox1->isChecked();
+    m_shiftAngle = ParamToDouble(dialog.lineEdit1->text());
+    m_outActive = dialog.checkBox2->isChecked();
+    m_outReactive = dialog.checkBox3->isChecked();
+    m_outApparent = dialog.checkBox4->isChecked();
+    m_outFactor = dialog.checkBox5->isChecked();
+    return 0;
+}
+
+// ---- records ----
+
+int CPowerCompute::SetWaveList(CComtradeFile& source)
+{
+    m_file = source;
+    return 0;
+}
+
+QStringList CPowerCompute::OutputNames() const
+{
+    QStringList names;
+    if (StoresAllFour(m_calcType)) {
+        for (const ResultChannel& result : kResultChannels)
+            names << m_outWaveName + QLatin1String(result.suffix);
+    } else {
+        names << m_outWaveName;
+    }
+    return names;
+}
+
+int CPowerCompute::GetWaveList(CComtradeFile* out)
+{
+    if (!out)
+        return 1;
+    out->m_analogs.clear();
+    out->m_digitals.clear();
+    out->m_infoGroups.clear();
+    out->m_totalChannels = 0;
+    out->m_analogCount = 0;
+    out->m_digitalCount = 0;
+    out->m_lineFreq = m_file.m_lineFreq;
+    out->m_sampleStamps = m_file.m_sampleStamps;
+    out->m_sampleTimes = m_file.m_sampleTimes;
+
+    const int k = m_file.m_sampleRates.size();
+    if (k < 1) {
+        out->m_rateCount = 0;
+        out->m_sampleRates.clear();
+        out->m_sampleCounts.clear();
+        return 1;
+    }
+    out->m_rateCount = k;
+    out->m_sampleRates = m_file.m_sampleRates;
+    out->m_sampleCounts = m_file.m_sampleCounts.mid(0, k);
+    out->m_sampleCounts.resize(k);
+
+    int handedOver = 0;
+    for (const QString& name : OutputNames()) {
+        if (CopyChannelByName(out, name) > 0)
+            ++handedOver;
+    }
+    // Nothing to show: the caller makes no result page of an empty record.
+    return handedOver > 0 ? 0 : 1;
+}
+
+void CPowerCompute::AddOutputChannel(const QString& name, const QString& unit, int typeCode,
+                                     const SegmentTable& segments, const QVector<double>& values,
+                                     double primary, double secondary, int ps)
+{
+    ComputedChannelOptions options;
+    options.fileUnitToo = true;
+    options.givenRatios = true;
+    options.primary = primary;
+    options.secondary = secondary;
+    options.ps = static_cast<unsigned char>(ps);
+    AddComputedChannel(m_file, name, unit, typeCode, segments, values, options);
+}
+
+int CPowerCompute::CopyChannelByName(CComtradeFile* out, const QString& name) const
+{
+    return out ? ::CopyChannelByName(m_file, *out, name, ChannelMatch::ExactAnalogue) : 0;
+}
+
+// ---- calculation ----
+
+QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table) const
+{
+    QVector<QVector<double>> series(kSeriesCount, QVector<double>(table.total));
+    const bool single = IsSinglePhaseType(m_calcType);
+    // Input buffers: I and U, or Ia, Ib, Ic, Ua, Ub, Uc.
+    const QStringList names =
+        single ? QStringList{m_chI, m_chU}
+               : QStringList{m_chIa, m_chIb, m_chIc, m_chUa, m_chUb, m_chUc};
+    QVector<QVector<double>> inputs(names.size());
+
+    for (int s = 0; s < table.size(); ++s) {
+        const int count = table.counts.at(s);
+        const int offset = table.offsets.at(s);
+        if (count <= 0)
+            continue;
+        for (int b = 0; b < names.size(); ++b)
+            FillInput(m_file, names.at(b), offset, count, inputs[b]);
+        // Each segment's results go straight to its own stretch of the
+        // series, which start as zeros.
+        double* p = series[kP].data() + offset;
+        double* q = series[kQ].data() + offset;
+        double* sOut = series[kS].data() + offset;
+        double* pf = series[kPf].data() + offset;
+        const unsigned rate = unsigned(std::max(0, table.rates.at(s)));
+        if (single) {
+            SinglePhasePower(m_algorithm, unsigned(count), rate, inputs[0].constData(),
+                             inputs[1].constData(), m_currentShift, m_shiftAngle, p, q, sOut,
+                             pf);
+        } else {
+            ThreePhasePower(m_algorithm, unsigned(count), rate, inputs[0].constData(),
+                            inputs[1].constData(), inputs[2].constData(), inputs[3].constData(),
+                            inputs[4].constData(), inputs[5].constData(), m_currentShift,
+                            m_shiftAngle, p, q, sOut, pf);
+        }
+    }
+    return series;
+}
+
+void CPowerCompute::StoreResults(const SegmentTable& table,
+                                 const QVector<QVector<double>>& series)
+{
+    if (StoresAllFour(m_calcType)) {
+        const bool single = m_calcType == SinglePhaseAll;
+        const QString& currentName = single ? m_chI : m_chIa;
+        const QString& voltageName = single ? m_chU : m_chUa;
+        // Ratios of the current and the voltage channel; a channel that is
+        // not there adds the factor 1. The P/S flag is that of the later of
+        // the two in the channel list, as it is: products of secondary values
+        // are secondary values.
+        double currentPrimary = 1.0;
+        double currentSecondary = 1.0;
+        double voltagePrimary = 1.0;
+        double voltageSecondary = 1.0;
+        int ps = 0;
+        for (const CAnaChannel& channel : m_file.m_analogs) {
+            if (channel.m_name == currentName) {
+                currentPrimary = channel.m_primary;
+                currentSecondary = channel.m_secondary;
+                ps = channel.m_ps;
+            }
+            if (channel.m_name == voltageName) {
+                voltagePrimary = channel.m_primary;
+                voltageSecondary = channel.m_secondary;
+                ps = channel.m_ps;
+            }
+        }
+        for (int r = 0; r < kSeriesCount; ++r) {
+            const ResultChannel& result = kResultChannels[r];
+            const bool isFactor = r == kPf;
+            AddOutputChannel(m_outWaveName + QLatin1String(result.suffix),
+                             QLatin1String(result.unit), result.typeCode, table, series.at(r),
+                             isFactor ? 1.0 : currentPrimary * voltagePrimary,
+                             isFactor ? 1.0 : currentSecondary * voltageSecondary,
+                             isFactor ? 1 : ps);
+        }
+        return;
+    }
+    const int one = SingleSeriesOf(m_calcType);
+    if (one < 0)
+        return;
+    AddOutputChannel(m_outWaveName, m_outWaveUnit, kResultChannels[one].typeCode, table,
+                     series.at(one), 1.0, 1.0, 1);
+}
+
+int CPowerCompute::Compute()
+{
+    if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
+        return 1;
+    const SegmentTable table = SegmentTableOf(m_file);
+    StoreResults(table, ComputeSeries(table));
+    return 0;
+}
+
+int CPowerCompute::ShowResult()
+{
+    return 0;
+}
+
+int CPowerCompute::Reserved()
+{
+    return 0;
+}
+
+// ---- text conversions ----
+
+QString CPowerCompute::DecodeGb18030(const QString& text)
+{
+    return ::DecodeGb18030(text);
+}
+
+QString CPowerCompute::EncodeGb18030(const QString& text)
+{
+    return ::EncodeGb18030(text);
+}
+
+void CPowerCompute::EncodeGb18030To(const QString& text, QString& out)
+{
+    ::EncodeGb18030To(text, out);
+}
+
+// ---- create and release ----
+
+CPowerCompute* CPowerCompute::CreatePlugin()
+{
+    return new CPowerCompute;
+}
+
+void CPowerCompute::ReleasePlugin(CPluginInterface* compute)
+{
+    delete compute;
+}

@@ -1,0 +1,67 @@
+#ifndef POWERKERNELS_H
+#define POWERKERNELS_H
+
+// Numeric kernels of the power computation: active power P, reactive power
+// Q, apparent power S and power factor, sample by sample, from the current
+// and voltage series of one sampling-rate segment. Plain functions on
+// arrays, free of any window, so that they can be tested and timed alone.
+//
+// Conventions:
+//  - every array holds `count` values; the outputs are zero-filled by the
+//    caller and written in place; a null input series counts as all zeros;
+//  - one cycle is N = rate / 50 samples (integer division: 1225 Hz gives
+//    24); the system frequency is taken as 50 Hz whatever the record says;
+//  - output sample i (N <= i < count) comes from the window of the N samples
+//    before it, i - N .. i - 1;
+//  - the first cycle, which has no full window, repeats the next one:
+//    out(k) = out(k + N) for k < N while k + N < count;
+//  - a rate below 50 Hz, or fewer than N samples, leaves the outputs at 0;
+//  - S = sqrt(P^2 + Q^2) and pf = P / S, 0 where S is 0;
+//  - switching turns (P, Q) by the angle t (degrees): P' = P cos t - Q sin t,
+//    Q' = Q cos t + P sin t, before S and the power factor are formed.
+//
+// The two algorithms:
+//  - kFundamentalPhasors ("Basic Wave Vectors"): the one-cycle Fourier
+//    phasors of current and voltage, Re(x) = sum x(k) cos(w j), Im(x) =
+//    -sum x(k) sin(w j) with j = k - (i - N) and w = 6.28318530718 / N;
+//    P = 2 (Re U Re I + Im U Im I) / N^2, Q = 2 (Im U Re I - Re U Im I) / N^2,
+//    summed over the phases. Q is positive when the voltage leads.
+//  - any other value ("Instantaneous Power Integral"): SP = sum I(k) U(k)
+//    and SQ = sum I(k + q) U(k) over the window and the phases, q = N / 4
+//    (a quarter cycle later); for the last q outputs of the segment the
+//    current sample one cycle earlier instead, I(k - (N - q)). The pair is
+//    turned before P = SP / N, Q = SQ / N, S = sqrt(SP^2 + SQ^2) / N. An
+//    output whose samples do not all lie in the segment stays 0, and so does
+//    every output when N < 4 (q = 0 would make Q a copy of P).
+//
+// Cost: P and Q depend only on the product of each voltage phasor with the
+// conjugate current phasor, which does not change when both are turned by
+// the same angle. So the phasors need not restart their phase reference at
+// every window: the window sums are taken in blocks of one cycle (the tail
+// of one block plus the head of the next, each summed without any
+// subtraction), which costs the same per sample whatever N and matches the
+// direct sums within rounding.
+namespace PowerKernels {
+
+// Algorithm indexes as the computation's algorithm list orders them.
+enum Algorithm {
+    kFundamentalPhasors = 0,
+    kPowerIntegral = 1,
+};
+
+// Samples of one 50 Hz cycle at the rate: rate / 50, truncated.
+unsigned SamplesPerCycle(unsigned rate);
+
+void SinglePhasePower(int algorithm, unsigned count, unsigned rate, const double* current,
+                      const double* voltage, bool switching, double angle, double* p, double* q,
+                      double* s, double* pf);
+
+// The products of the three phase pairs (A, B, C) are summed.
+void ThreePhasePower(int algorithm, unsigned count, unsigned rate, const double* ia,
+                     const double* ib, const double* ic, const double* ua, const double* ub,
+                     const double* uc, bool switching, double angle, double* p, double* q,
+                     double* s, double* pf);
+
+} // namespace PowerKernels
+
+#endif // POWERKERNELS_H

@@ -1,0 +1,128 @@
+#include "cformulaeditor.h"
+
+#include <memory>
+
+#include "computedchannel.h"
+#include "cuiseam.h"
+#include "formulaeditordlg.h"
+#include "paramlist.h"
+
+CFormulaEditor::CFormulaEditor() = default;
+
+CFormulaEditor::~CFormulaEditor() = default;
+
+int CFormulaEditor::SetParam(QList<ParamGroup>* list)
+{
+    Q_UNUSED(list);
+    return 0;
+}
+
+int CFormulaEditor::ParamDialog()
+{
+    auto dialog = std::make_unique<FormulaEditorDlg>();
+    dialog->m_record = m_record;
+    dialog->InitFunctionTable();
+    dialog->InitFunctionHelp();
+    dialog->InitChannelTable();
+    if (ExecDialog(dialog.get()) != QDialog::Accepted)
+        return -1;
+    m_record = dialog->m_record;
+    m_resultNames = dialog->m_resultNames;
+    return 0;
+}
+
+int CFormulaEditor::GetParam(QList<ParamGroup>* list)
+{
+    Q_UNUSED(list);
+    return 0;
+}
+
+int CFormulaEditor::SetWaveList(CComtradeFile& source)
+{
+    m_record.m_analogs.clear();
+    m_record.m_digitals.clear();
+    m_record.m_infoGroups.clear();
+    m_record.m_totalChannels = 0;
+    m_record.m_analogCount = 0;
+    m_record.m_digitalCount = 0;
+    m_record.m_lineFreq = source.m_lineFreq;
+    m_record.m_sampleStamps = source.m_sampleStamps;
+    // A time-stamped source and its times reach the dialog and the output.
+    m_record.m_byTimestamp = source.m_byTimestamp;
+    m_record.m_sampleTimes = source.m_sampleTimes;
+    if (source.m_rateCount < 1) {
+        m_record.m_rateCount = 0;
+        m_record.m_sampleRates.clear();
+        m_record.m_sampleCounts.clear();
+        return 1;
+    }
+    m_record.m_rateCount = source.m_rateCount;
+    m_record.m_sampleRates = source.m_sampleRates;
+    m_record.m_sampleCounts = source.m_sampleCounts;
+    m_record.m_analogs = source.m_analogs;
+    m_record.m_analogCount = m_record.m_analogs.size();
+    m_record.m_totalChannels = m_record.m_analogCount;
+    return 0;
+}
+
+int CFormulaEditor::GetWaveList(CComtradeFile* out)
+{
+    if (!out)
+        return 1;
+    out->m_analogs.clear();
+    out->m_digitals.clear();
+    out->m_infoGroups.clear();
+    out->m_totalChannels = 0;
+    out->m_analogCount = 0;
+    out->m_digitalCount = 0;
+    out->m_lineFreq = m_record.m_lineFreq;
+    out->m_sampleStamps = m_record.m_sampleStamps;
+    out->m_sampleTimes = m_record.m_sampleTimes;
+    if (m_record.m_rateCount < 1) {
+        out->m_rateCount = 0;
+        return 1;
+    }
+    out->m_rateCount = m_record.m_rateCount;
+    out->m_sampleRates = m_record.m_sampleRates;
+    out->m_sampleCounts = m_record.m_sampleCounts;
+    for (const QString& name : qAsConst(m_resultNames))
+        CopyChannelByName(out, name);
+    return out->m_analogs.isEmpty() ? 1 : 0;
+}
+
+int CFormulaEditor::Compute()
+{
+    return 0;
+}
+
+int CFormulaEditor::ShowResult()
+{
+    return 0;
+}
+
+int CFormulaEditor::Reserved()
+{
+    return 0;
+}
+
+void CFormulaEditor::CopyChannelByName(CComtradeFile* out, QString name)
+{
+    if (out && ::CopyChannelByName(m_record, *out, name, ChannelMatch::ExactAnalogue) > 0)
+        out->m_digitalCount = 0;
+}
+
+void CFormulaEditor::SetParamValue(QList<ParamGroup>* list, const QString& key,
+                                   const QString& value)
+{
+    StoreParamValue(list, key, value, tr("Falut Location"), tr(kParamOrganisation));
+}
+
+CFormulaEditor* CFormulaEditor::CreatePlugin()
+{
+    return new CFormulaEditor();
+}
+
+void CFormulaEditor::ReleasePlugin(CPluginInterface* compute)
+{
+    delete compute;
+}

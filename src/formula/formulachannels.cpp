@@ -1,0 +1,281 @@
+#include "formulachannels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "canachannel.h"
+#include "ccomtradefile.h"
+#include "cfourierfilter.h"
+#include "safecast.h"
+#include "segmentwalk.h"
+
+namespace FormulaChannels {
+
+namespace {
+
+// Result series of the filter: a phasor's four series start here.
+const int kChannelPhasor = 0;
+const int kPositivePhasor = 12;
+const int kNegativePhasor = 16;
+const int kZeroPhasor = 20;
+const unsigned int kChannelResults = 4;
+const unsigned int kSequenceResults = 24;
+
+// Display codes a sequence channel carries until its samples are written.
+const int kInterimCurrent[3] = {121, 122, 123};  // zero, positive, negative
+const int kInterimVoltage[3] = {124, 125, 126};
+
+// Calls visit(first sample, count, whole-hertz rate) for every segment with
+// samples, in order: at most the record's segment count and 10000 segments,
+// never past the record's total sample count.
+void ForEachSegment(const CComtradeFile& record,
+                    const std::function<void(int, int, int)>& visit)
+{
+    const int total = std::max(0, record.TotalSamples());
+    const int limit = std::max(0, std::min<int>(record.m_rateCount, CComtradeFile::MaxSegments));
+    qint64 first = 0;
+    for (int k = 0; k < limit && first < total; ++k) {
+        const int stated = k < record.m_sampleCounts.size() ? record.m_sampleCounts.at(k) : 0;
+        const qint64 count = std::min<qint64>(std::max(0, stated), total - first);
+        const double rate = k < record.m_sampleRates.size() ? record.m_sampleRates.at(k) : 0.0;
+        if (count > 0)
+            visit(int(first), int(count), IntegerRate(rate));
+        first += count;
+    }
+}
+
+// Raw samples first .. first + count - 1 of the channel as doubles, times
+// scale; samples the channel does not hold read as 0.
+std::vector<double> SegmentInput(const CAnaChannel& channel, int first, int count, double scale)
+{
+    std::vector<double> input(size_t(count), 0.0);
+    const int held = std::min(channel.m_raw.size() - first, count);
+    const int* raw = channel.m_raw.constData();
+    for (int i = 0; i < held; ++i)
+        input[size_t(i)] = raw[first + i] * scale;
+    return input;
+}
+
+// The ratio b / a of two factors; 1 when either is 0 (or not finite), so
+// the samples pass unchanged.
+double FactorRatio(double b, double a)
+{
+    const double ratio = b / a;
+    return a != 0.0 && b != 0.0 && std::isfinite(ratio) ? ratio : 1.0;
+}
+
+// A new channel with the source's description, its own samples, one zero
+// sample and one zero phasor per sample of the record.
+CAnaChannel DerivedChannel(const CComtradeFile& record, const CAnaChannel& source,
+                           const QString& name, int showMode)
+{
+    CAnaChannel channel;
+    channel = source;
+    channel.Detach();
+    const int total = std::max(0, record.TotalSamples());
+    channel.m_name = name;
+    channel.m_raw = QVector<int>(total, 0);
+    channel.m_valid.resize(total);
+    channel.m_re = QVector<double>(total, 0.0);
+    channel.m_im = QVector<double>(total, 0.0);
+    channel.m_rms = QVector<double>(total, 0.0);
+    channel.m_angle = QVector<double>(total, 0.0);
+    channel.m_hasPhasor = true;
+    channel.m_showMode = showMode;
+    return channel;
+}
+
+// The value of the kind out of one phasor.
+double KindValue(int kind, double re, double im, double rms, double angle)
+{
+    switch (kind) {
+    case RealKind: return re;
+    case ImaginaryKind: return im;
+    case AngleKind: return angle;
+    default: return rms;
+    }
+}
+
+// Writes count samples from position first on out of the four result
+// series that start at series, the magnitudes scaled by scale; each sample
+// becomes valid.
+void StorePhasors(CAnaChannel& channel, int kind, const WaveData& data, int series, int first,
+                  int count, double scale)
+{
+    const double* re = data.result[series];
+    const double* im = data.result[series + 1];
+    const double* rms = data.result[series + 2];
+    const double* angle = data.result[series + 3];
+    double* outRe = channel.m_re.data() + first;
+    double* outIm = channel.m_im.data() + first;
+    double* outRms = channel.m_rms.data() + first;
+    double* outAngle = channel.m_angle.data() + first;
+    int* outRaw = channel.m_raw.data() + first;
+    for (int i = 0; i < count; ++i) {
+        outRe[i] = re[i] * scale;
+        outIm[i] = im[i] * scale;
+        outRms[i] = rms[i] * scale;
+        outAngle[i] = angle[i];
+        outRaw[i] = TruncToInt(KindValue(kind, outRe[i], outIm[i], outRms[i], outAngle[i]));
+        channel.m_valid.setBit(first + i);
+    }
+}
+
+// True when the filter delivered the series and none of them is missing.
+bool Delivered(bool ok, const WaveData& data, unsigned int needed)
+{
+    if (!ok || data.resultCount < needed || data.resultLength < data.samples)
+        return false;
+    for (unsigned int k = 0; k < needed; ++k) {
+        if (!data.result[k])
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int FirstAnalogIndex(const CComtradeFile& record, const QString& name)
+{
+    const int limit = std::min({record.m_analogCount, record.m_analogs.size(),
+                                int(CComtradeFile::MaxAnalogs)});
+    for (int i = 0; i < limit; ++i) {
+        if (record.m_analogs.at(i).m_name == name)
+            return i;
+    }
+    return -1;
+}
+
+int LastAnalogIndex(const CComtradeFile& record, const QString& name)
+{
+    const int limit = std::min({record.m_analogCount, record.m_analogs.size(),
+                                int(CComtradeFile::MaxAnalogs)});
+    for (int i = limit - 1; i >= 0; --i) {
+        if (record.m_analogs.at(i).m_name == name)
+            return i;
+    }
+    return -1;
+}
+
+bool AreCurrents(const QString& chA, const QString& chB, const QString& chC,
+                 const QString& currentWord)
+{
+    if (chA.contains(currentWord) && chB.contains(currentWord))
+        return true;
+    const QChar letter = QLatin1Char('I');
+    return chA.contains(letter) && chB.contains(letter) && chC.contains(letter);
+}
+
+QString HarmonicName(const QString& lineName, int order)
+{
+    return lineName + QStringLiteral("_H") + QString::number(order);
+}
+
+QString SequenceName(const QString& lineName, int selector, bool currents)
+{
+    if (selector != ZeroSequence && selector != PositiveSequence && selector != NegativeSequence)
+        return QString();
+    return lineName + (currents ? QStringLiteral("_I") : QStringLiteral("_U"))
+           + QString::number(selector);
+}
+
+CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& source, int kind,
+                            int order, const QString& name)
+{
+    CAnaChannel channel =
+        DerivedChannel(record, source, name, ClampToInt(qint64(kind) + order));
+    CFourierFilter filter;
+    ForEachSegment(record, [&](int first, int count, int rate) {
+        std::vector<double> input = SegmentInput(source, first, count, 1.0);
+        WaveData data;
+        data.numic = 1;
+        data.samples = unsigned(count);
+        data.rate = rate;
+        data.input[0] = input.data();
+        // A negative order is refused by the filter as too high.
+        const bool ok = filter.ChannelCompute(data, unsigned(order));
+        if (Delivered(ok, data, kChannelResults))
+            StorePhasors(channel, kind, data, kChannelPhasor, first, count, 1.0);
+        FreeWaveResults(data);
+    });
+    return channel;
+}
+
+CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
+                            const CAnaChannel& chB, const CAnaChannel& chC, int kind,
+                            int selector, bool currents, const QString& name, bool& made)
+{
+    const double scaleB = FactorRatio(chB.m_a, chA.m_a);
+    const double scaleC = FactorRatio(chC.m_a, chA.m_a);
+
+    // The selected sequence: its description, its series and the scale back
+    // into the described channel's raw units.
+    const CAnaChannel* described = nullptr;
+    int series = 0;
+    double back = 1.0;
+    switch (selector) {
+    case PositiveSequence:
+        described = &chA;
+        series = kPositivePhasor;
+        break;
+    case NegativeSequence:
+        described = &chB;
+        series = kNegativePhasor;
+        back = 1.0 / scaleB;
+        break;
+    case ZeroSequence:
+        described = &chC;
+        series = kZeroPhasor;
+        back = 1.0 / scaleC;
+        break;
+    default:
+        break;
+    }
+
+    // Built in place: the assignment of a channel leaves its series behind.
+    const int* interim = currents ? kInterimCurrent : kInterimVoltage;
+    CAnaChannel channel = described
+                              ? DerivedChannel(record, *described, name, interim[selector])
+                              : CAnaChannel();
+
+    CFourierFilter filter;
+    ForEachSegment(record, [&](int first, int count, int rate) {
+        std::vector<double> inputA = SegmentInput(chA, first, count, 1.0);
+        std::vector<double> inputB = SegmentInput(chB, first, count, scaleB);
+        std::vector<double> inputC = SegmentInput(chC, first, count, scaleC);
+        WaveData data;
+        data.numic = 3;
+        data.samples = unsigned(count);
+        data.rate = rate;
+        data.input[0] = inputA.data();
+        data.input[1] = inputB.data();
+        data.input[2] = inputC.data();
+        const bool ok = filter.SequenceCompute(data);
+        if (described && Delivered(ok, data, kSequenceResults))
+            StorePhasors(channel, kind, data, series, first, count, back);
+        FreeWaveResults(data);
+    });
+    made = described != nullptr;
+    if (!made)
+        return channel;
+
+    // Every sample carries the value of the kind, 0 where a segment could
+    // not be computed, and is valid.
+    const int total = channel.m_raw.size();
+    if (total > 0) {
+        channel.m_showMode = kind;
+        channel.m_valid.fill(true);
+    }
+    return channel;
+}
+
+void AppendAnalog(CComtradeFile& record, const CAnaChannel& channel)
+{
+    record.m_analogs.append(channel);
+    ++record.m_totalChannels;
+    ++record.m_analogCount;
+}
+
+} // namespace FormulaChannels

@@ -1,0 +1,854 @@
+// The channels that the harmonic and sequence functions derive, through the
+// formula editor's compute run and its two operations, and the formula
+// computation that hands them to a result page.
+//
+// The record: 1200 Hz, so the filter's cycle is N = (1200 + 25) / 50 = 24
+// samples and w = 2 pi / 24 per sample; factor a = 1;
+//   Ia = round(1000 sin(w n + 0.1) + 200 sin(3 w n)),
+//   Ib, Ic = round(1000 sin(w n + 0.1 -+ 2 pi / 3)).
+// A full-cycle transform of A sin(w k n + p) at order k gives the effective
+// value A / sqrt(2) and, at output i, the angle of the sine at sample i:
+// 360 i / N + p in degrees, wrapped into -180 .. 180. The rounding of the
+// samples moves these by far less than the distance of the expected values
+// from the next whole number.
+
+#include <QPointer>
+#include <QtTest>
+#include <cmath>
+#include <memory>
+
+#include "cformulaeditor.h"
+#include "formulaeditordlg.h"
+#include "quilltest.h"
+#include "tstranslator.h"
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kOmega = 2 * kPi / 24;
+const double kThird = 2 * kPi / 3;
+const double kPhase = 0.1;
+
+// Effective values of the fixture's components.
+const double kFundamental = 1000 / std::sqrt(2.0);  // 707.1
+const double kThirdHarmonic = 200 / std::sqrt(2.0); // 141.4
+
+struct Segment
+{
+    double rate;
+    int count;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Segment)
+Q_DECLARE_METATYPE(QList<Segment>)
+
+namespace {
+
+// Raw samples of a sine of the fixture at every sample of the record.
+QVector<int> Sine(int total, double amplitude, double shift, int size = -1)
+{
+    QVector<int> raw(size < 0 ? total : size);
+    for (int n = 0; n < raw.size(); ++n)
+        raw[n] = int(std::lround(amplitude * std::sin(kOmega * n + kPhase + shift)));
+    return raw;
+}
+
+QVector<int> IaSamples(int total)
+{
+    QVector<int> raw(total);
+    for (int n = 0; n < total; ++n)
+        raw[n] = int(std::lround(1000 * std::sin(kOmega * n + kPhase)
+                                 + 200 * std::sin(3 * kOmega * n)));
+    return raw;
+}
+
+void AddChannel(CComtradeFile& record, const QString& name, const QVector<int>& raw,
+                double a = 1.0)
+{
+    CAnaChannel channel;
+    channel.m_name = name;
+    channel.m_unit = QStringLiteral("A");
+    channel.m_a = a;
+    channel.m_raw = raw;
+    record.m_analogs.append(channel);
+    record.m_analogCount = record.m_analogs.size();
+    record.m_totalChannels = record.m_analogCount + record.m_digitalCount;
+}
+
+// The fixture's rate table and, when names are given, three phase channels
+// under those names, into an empty record.
+void Fill(CComtradeFile& record, const QList<Segment>& segments = {{1200, 240}},
+          const QStringList& names = {"Ia", "Ib", "Ic"})
+{
+    record.m_lineFreq = 50;
+    record.m_rateCount = segments.size();
+    for (const Segment& segment : segments) {
+        record.m_sampleRates.append(segment.rate);
+        record.m_sampleCounts.append(segment.count);
+    }
+    const int total = record.TotalSamples();
+    if (names.size() == 3) {
+        AddChannel(record, names.at(0), IaSamples(total));
+        AddChannel(record, names.at(1), Sine(total, 1000, -kThird));
+        AddChannel(record, names.at(2), Sine(total, 1000, kThird));
+    }
+}
+
+// A dialog as its owner prepares it, on a copy of the record.
+std::unique_ptr<FormulaEditorDlg> EditorOf(const CComtradeFile& record)
+{
+    auto dialog = std::make_unique<FormulaEditorDlg>();
+    dialog->m_record = record;
+    dialog->InitFunctionTable();
+    dialog->InitFunctionHelp();
+    dialog->InitChannelTable();
+    return dialog;
+}
+
+// A dialog on the fixture.
+std::unique_ptr<FormulaEditorDlg> Editor(const QList<Segment>& segments = {{1200, 240}},
+                                         const QStringList& names = {"Ia", "Ib", "Ic"})
+{
+    CComtradeFile record;
+    Fill(record, segments, names);
+    return EditorOf(record);
+}
+
+// Computes the lines as the compute button does.
+void Compute(FormulaEditorDlg& dialog, const QString& lines)
+{
+    dialog.textEdit->setPlainText(lines);
+    dialog.computeButtonClicked();
+}
+
+const CAnaChannel* Find(const CComtradeFile& record, const QString& name)
+{
+    for (const CAnaChannel& channel : record.m_analogs) {
+        if (channel.m_name == name)
+            return &channel;
+    }
+    return nullptr;
+}
+
+QStringList Names(const CComtradeFile& record)
+{
+    QStringList names;
+    for (const CAnaChannel& channel : record.m_analogs)
+        names.append(channel.m_name);
+    return names;
+}
+
+// The angle of the fixture's fundamental at output i, in -180 .. 180.
+double FundamentalAngle(int i)
+{
+    double degrees = 360.0 * i / 24 + kPhase * 180 / kPi;
+    while (degrees > 180)
+        degrees -= 360;
+    return degrees;
+}
+
+// Every raw sample from first to end - 1 equals the expected value.
+bool SamplesEqual(const CAnaChannel& channel, int first, int end,
+                  const std::function<int(int)>& expected, QString& fault)
+{
+    for (int i = first; i < end; ++i) {
+        if (channel.m_raw.value(i, INT_MIN) != expected(i)) {
+            fault = QStringLiteral("%1 sample %2: %3, expected %4")
+                        .arg(channel.m_name)
+                        .arg(i)
+                        .arg(channel.m_raw.value(i, INT_MIN))
+                        .arg(expected(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+#define QCOMPARE_SAMPLES(channel, first, end, expected)                        \
+    do {                                                                        \
+        QString fault;                                                          \
+        QVERIFY2(SamplesEqual(channel, first, end, expected, fault), qPrintable(fault)); \
+    } while (false)
+
+std::function<int(int)> Constant(int value)
+{
+    return [value](int) { return value; };
+}
+
+// A derived channel as every one is built: the record's length, the four
+// series, the phasor flag.
+void CheckShape(const CAnaChannel& channel, int total)
+{
+    QCOMPARE(channel.m_raw.size(), total);
+    QCOMPARE(channel.m_valid.size(), total);
+    QCOMPARE(channel.m_re.size(), total);
+    QCOMPARE(channel.m_im.size(), total);
+    QCOMPARE(channel.m_rms.size(), total);
+    QCOMPARE(channel.m_angle.size(), total);
+    QVERIFY(channel.m_hasPhasor);
+}
+
+int AllValid(const CAnaChannel& channel, int first, int end)
+{
+    int valid = 0;
+    for (int i = first; i < end; ++i)
+        valid += channel.m_valid.testBit(i) ? 1 : 0;
+    return valid == end - first;
+}
+
+} // namespace
+
+class TestFormulaChannels : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { QuillTest::seam().clear(); }
+
+    void harmonic_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("series");  // 0 re, 1 im, 2 rms, 3 angle
+        QTest::addColumn<double>("amplitude");
+        // The effective value of the component, in every sample.
+        QTest::newRow("harm_e 3") << "y=harm_e(\"Ia\",3)" << 703 << 2 << kThirdHarmonic;
+        QTest::newRow("harm_s 3") << "y=harm_s(\"Ia\",3)" << 303 << 2 << kThirdHarmonic;
+        QTest::newRow("harm_e 1") << "y=harm_e(\"Ia\",1)" << 701 << 2 << kFundamental;
+        // The angle of the fundamental, and its real and imaginary parts:
+        // A / sqrt(2) times cos and sin of that angle.
+        QTest::newRow("harm_a 1") << "y=harm_a(\"Ia\",1)" << 601 << 3 << 0.0;
+        QTest::newRow("harm_r 1") << "y=harm_r(\"Ia\",1)" << 401 << 0 << kFundamental;
+        QTest::newRow("harm_i 1") << "y=harm_i(\"Ia\",1)" << 501 << 1 << kFundamental;
+    }
+    void harmonic()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, code);
+        QFETCH(int, series);
+        QFETCH(double, amplitude);
+        auto dialog = Editor();
+        Compute(*dialog, line);
+        const QString name = QStringLiteral("y_H%1").arg(code % 100);
+        QCOMPARE(dialog->m_varNames, QStringList{name});
+        QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is " + name});
+        QCOMPARE(dialog->textBrowser->toPlainText(),
+                 "Output:" + line + "Result:" + name + " = Generate Channel: Name is " + name
+                     + "\n");
+        QVERIFY(dialog->m_channelMade);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", name}));
+        QCOMPARE(dialog->m_record.m_analogCount, 4);
+        QCOMPARE(dialog->m_record.m_totalChannels, 4);
+        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        CheckShape(channel, 240);
+        QCOMPARE(channel.m_showMode, code);
+        QCOMPARE(channel.m_unit, QStringLiteral("A"));
+        QVERIFY(AllValid(channel, 0, 240));
+
+        // The closed form of each sample's value.
+        auto value = [series, amplitude](int i) {
+            const double angle = FundamentalAngle(i);
+            switch (series) {
+            case 0: return amplitude * std::cos(angle * kPi / 180);
+            case 1: return amplitude * std::sin(angle * kPi / 180);
+            case 3: return angle;
+            default: return amplitude;
+            }
+        };
+        const QVector<double>* phasor[4] = {&channel.m_re, &channel.m_im, &channel.m_rms,
+                                            &channel.m_angle};
+        for (int i = 0; i < 240; ++i) {
+            QVERIFY2(std::fabs(phasor[series]->at(i) - value(i)) < 0.5,
+                     qPrintable(QString::number(i)));
+            // Truncated toward zero: -3.7 gives -3, not -4.
+            QCOMPARE(channel.m_raw.at(i), int(phasor[series]->at(i)));
+        }
+        // Magnitudes and angles of the fixture lie well away from whole
+        // numbers, so their truncation is known from the closed form too.
+        if (series >= 2)
+            QCOMPARE_SAMPLES(channel, 0, 240, [&value](int i) { return int(value(i)); });
+        // The negative angles of the second half cycle are truncated toward 0.
+        if (series == 3) {
+            QCOMPARE(channel.m_raw.mid(0, 3), (QVector<int>{5, 20, 35}));
+            QCOMPARE(channel.m_raw.mid(11, 3), (QVector<int>{170, -174, -159}));
+        }
+    }
+
+    // The source keeps its samples: the derived channel has its own.
+    void sourceUnchanged()
+    {
+        CComtradeFile record;
+        Fill(record);
+        auto dialog = EditorOf(record);
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
+        QCOMPARE(dialog->m_record.m_analogs.at(0).m_raw, record.m_analogs.at(0).m_raw);
+        QCOMPARE(record.m_analogs.at(0).m_raw, IaSamples(240));
+    }
+
+    void harmonicRefused_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<int>("segments");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("order 0")
+            << 0 << 1 << "The Order Of Harmonic Sholud Be Greater Than 0";
+        // 9 > 24 / 3.
+        QTest::newRow("order 9") << 9 << 1 << "The Order Of Harmonic Sholud Be Less Than nn";
+        // Every segment is refused; the box shows once.
+        QTest::newRow("order 9, three segments")
+            << 9 << 3 << "The Order Of Harmonic Sholud Be Less Than nn";
+    }
+    void harmonicRefused()
+    {
+        QFETCH(int, order);
+        QFETCH(int, segments);
+        QFETCH(QString, box);
+        QList<Segment> table;
+        for (int k = 0; k < segments; ++k)
+            table.append({1200, 240});
+        auto dialog = Editor(table);
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",%1)").arg(order));
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Info"));
+        QCOMPARE(QuillTest::seam().lastText(), box);
+        const QString name = QStringLiteral("y_H%1").arg(order);
+        QCOMPARE(dialog->m_varNames, QStringList{name});
+        const CAnaChannel* channel = Find(dialog->m_record, name);
+        QVERIFY(channel);
+        CheckShape(*channel, 240 * segments);
+        QCOMPARE(channel->m_showMode, 700 + order);
+        QCOMPARE_SAMPLES(*channel, 0, 240 * segments, Constant(0));
+    }
+
+    // The checker passes "Ia2" (it holds Ia); no channel has the name.
+    void harmonicWithoutSource()
+    {
+        auto dialog = Editor();
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia2\",3)"));
+        QCOMPARE(dialog->m_record.m_analogs.size(), 3);
+        QCOMPARE(dialog->m_varNames, QStringList{"y"});
+        QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is y"});
+        QVERIFY(dialog->m_channelMade);
+        dialog->confirmButtonClicked();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(dialog->m_resultNames, QStringList{"y"});
+    }
+
+    // Two channels of one name: harmonic takes the first, sequence the last.
+    void duplicateNames()
+    {
+        CComtradeFile record;
+        Fill(record);
+        AddChannel(record, QStringLiteral("Ia"), QVector<int>(240, 0));
+        auto dialog = EditorOf(record);
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",1)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",0)"));
+        // The first Ia: its fundamental. With the last Ia (zeros) the sum of
+        // the phasors is Pb + Pc = -Pa of the balanced set, 707.1.
+        QCOMPARE_SAMPLES(*Find(dialog->m_record, "y_H1"), 0, 240, Constant(707));
+        QCOMPARE_SAMPLES(*Find(dialog->m_record, "z_I0"), 0, 240, Constant(707));
+    }
+
+    void twoHarmonicsOnOneLine()
+    {
+        auto dialog = Editor();
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)+harm_e(\"Ib\",5)"));
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3", "y_H3_H5"}));
+        QCOMPARE(dialog->m_varNames, QStringList{"y_H3_H5"});
+        QCOMPARE_SAMPLES(dialog->m_record.m_analogs.at(3), 0, 240, Constant(141));
+        // Ib has no fifth harmonic.
+        QCOMPARE_SAMPLES(dialog->m_record.m_analogs.at(4), 0, 240, Constant(0));
+        QCOMPARE(dialog->m_record.m_analogs.at(4).m_showMode, 705);
+    }
+
+    void sequence_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<int>("selector");
+        // Amplitude and factor of phases B and C (a factor of A is 1).
+        QTest::addColumn<double>("amplitudeB");
+        QTest::addColumn<double>("factorB");
+        QTest::addColumn<double>("amplitudeC");
+        QTest::addColumn<double>("factorC");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("code");
+        // Expected raw sample; INT_MIN: the angle of Ia's fundamental.
+        QTest::addColumn<int>("expected");
+        const QStringList currents{"Ia", "Ib", "Ic"};
+        // The balanced set: I1 = 707.1, I2 = I0 = 0.
+        QTest::newRow("I1") << currents << "seq_e" << 1 << 1000.0 << 1.0 << 1000.0 << 1.0
+                            << "z_I1" << 700 << 707;
+        QTest::newRow("I2") << currents << "seq_e" << 2 << 1000.0 << 1.0 << 1000.0 << 1.0
+                            << "z_I2" << 700 << 0;
+        QTest::newRow("I0") << currents << "seq_e" << 0 << 1000.0 << 1.0 << 1000.0 << 1.0
+                            << "z_I0" << 700 << 0;
+        // The positive sequence turns with Ia.
+        QTest::newRow("angle I1") << currents << "seq_a" << 1 << 1000.0 << 1.0 << 1000.0 << 1.0
+                                  << "z_I1" << 600 << INT_MIN;
+        // Ia alone: I1 = I2 = 707.1 / 3 = 235.7; I0, the plain sum, 707.1.
+        QTest::newRow("Ia alone I1") << currents << "seq_e" << 1 << 0.0 << 1.0 << 0.0 << 1.0
+                                     << "z_I1" << 700 << 235;
+        QTest::newRow("Ia alone I2") << currents << "seq_e" << 2 << 0.0 << 1.0 << 0.0 << 1.0
+                                     << "z_I2" << 700 << 235;
+        QTest::newRow("Ia alone I0") << currents << "seq_e" << 0 << 0.0 << 1.0 << 0.0 << 1.0
+                                     << "z_I0" << 700 << 707;
+        // Ib's raw samples count twice: fed as 1000, the balanced set.
+        QTest::newRow("Ib factor 2") << currents << "seq_e" << 1 << 500.0 << 2.0 << 1000.0
+                                     << 1.0 << "z_I1" << 700 << 707;
+        // A factor of 0 feeds the raw samples as they are.
+        QTest::newRow("Ib factor 0") << currents << "seq_e" << 1 << 1000.0 << 0.0 << 1000.0
+                                     << 1.0 << "z_I1" << 700 << 707;
+        // Stored in the raw units of the channel they describe: 235.7 / 2
+        // in Ib's, 707.1 / 4 in Ic's.
+        QTest::newRow("I2 in Ib's units") << currents << "seq_e" << 2 << 0.0 << 2.0 << 0.0
+                                          << 1.0 << "z_I2" << 700 << 117;
+        QTest::newRow("I0 in Ic's units") << currents << "seq_e" << 0 << 0.0 << 1.0 << 0.0
+                                          << 4.0 << "z_I0" << 700 << 176;
+        QTest::newRow("voltages") << QStringList{"Ua", "Ub", "Uc"} << "seq_e" << 1 << 1000.0
+                                  << 1.0 << 1000.0 << 1.0 << "z_U1" << 700 << 707;
+        QTest::newRow("word for current")
+            << QStringList{"Current A", "Current B", "Uc"} << "seq_e" << 1 << 1000.0 << 1.0
+            << 1000.0 << 1.0 << "z_I1" << 700 << 707;
+        // The letter test is case-sensitive.
+        QTest::newRow("lower case") << QStringList{"ia", "ib", "ic"} << "seq_e" << 1 << 1000.0
+                                    << 1.0 << 1000.0 << 1.0 << "z_U1" << 700 << 707;
+    }
+    void sequence()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, function);
+        QFETCH(int, selector);
+        QFETCH(double, amplitudeB);
+        QFETCH(double, factorB);
+        QFETCH(double, amplitudeC);
+        QFETCH(double, factorC);
+        QFETCH(QString, name);
+        QFETCH(int, code);
+        QFETCH(int, expected);
+        CComtradeFile record;
+        Fill(record, {{1200, 240}}, {});
+        AddChannel(record, names.at(0), Sine(240, 1000, 0));
+        AddChannel(record, names.at(1), Sine(240, amplitudeB, -kThird), factorB);
+        AddChannel(record, names.at(2), Sine(240, amplitudeC, kThird), factorC);
+        auto dialog = EditorOf(record);
+        const QString line = QStringLiteral("z=%1(\"%2\",\"%3\",\"%4\",%5)")
+                                 .arg(function, names.at(0), names.at(1), names.at(2))
+                                 .arg(selector);
+        if (line.contains(QLatin1Char(' '))) {
+            // Formulas drop every blank, quoted names included: such a name
+            // reaches the operation only directly.
+            dialog->m_varNames = QStringList{"z"};
+            QCOMPARE(dialog->MakeSequenceChannel(code, names.at(0), names.at(1), names.at(2),
+                                                 selector),
+                     0);
+        } else {
+            Compute(*dialog, line);
+            QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is " + name});
+        }
+        QCOMPARE(dialog->m_varNames, QStringList{name});
+        QCOMPARE(dialog->m_record.m_analogs.size(), 4);
+        QCOMPARE(dialog->m_record.m_analogCount, 4);
+        QCOMPARE(dialog->m_record.m_totalChannels, 4);
+        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        QCOMPARE(channel.m_name, name);
+        CheckShape(channel, 240);
+        QCOMPARE(channel.m_showMode, code);
+        QVERIFY(AllValid(channel, 0, 240));
+        // Positive from A's description, negative from B's, zero from C's.
+        const int described[3] = {2, 0, 1};
+        QCOMPARE(channel.m_a, dialog->m_record.m_analogs.at(described[selector]).m_a);
+        if (expected == INT_MIN)
+            QCOMPARE_SAMPLES(channel, 0, 240, [](int i) { return int(FundamentalAngle(i)); });
+        else
+            QCOMPARE_SAMPLES(channel, 0, 240, Constant(expected));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void sequenceWithoutChannel_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("selector 3") << "z=seq_e(\"Ia\",\"Ib\",\"Ic\",3)";
+        // The checker passes "Ic2"; no channel has the name.
+        QTest::newRow("unknown channel") << "z=seq_e(\"Ia\",\"Ib\",\"Ic2\",1)";
+    }
+    void sequenceWithoutChannel()
+    {
+        QFETCH(QString, line);
+        auto dialog = Editor();
+        Compute(*dialog, line);
+        QCOMPARE(dialog->m_record.m_analogs.size(), 3);
+        QCOMPARE(dialog->m_varNames, QStringList{"z"});
+        QCOMPARE(dialog->textBrowser->toPlainText(),
+                 "Output:" + line + "Result:z = Generate Channel: Name is z\n");
+        QVERIFY(dialog->m_channelMade);
+    }
+
+    void timeStamped()
+    {
+        CComtradeFile record;
+        Fill(record);
+        record.m_byTimestamp = true;
+        auto dialog = EditorOf(record);
+        dialog->m_varNames = QStringList{"z"};
+        QCOMPARE(dialog->MakeSequenceChannel(700, "Ia", "Ib", "Ic", 1), -1);
+        QVERIFY(dialog->m_channelMade);
+        QCOMPARE(dialog->m_varNames, QStringList{"z"});
+        QCOMPARE(dialog->m_record.m_analogs.size(), 3);
+        // The harmonic operation does not look at the time base.
+        QCOMPARE(dialog->MakeHarmonicChannel(700, "Ia", 3), 0);
+        QCOMPARE(dialog->m_varNames, QStringList{"z_H3"});
+    }
+
+    // A record without samples: sequence channels keep their interim codes.
+    void noSamples_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<int>("code");
+        QTest::newRow("I0") << QStringList{"Ia", "Ib", "Ic"} << 0 << 121;
+        QTest::newRow("I1") << QStringList{"Ia", "Ib", "Ic"} << 1 << 122;
+        QTest::newRow("I2") << QStringList{"Ia", "Ib", "Ic"} << 2 << 123;
+        QTest::newRow("U0") << QStringList{"Ua", "Ub", "Uc"} << 0 << 124;
+        QTest::newRow("U1") << QStringList{"Ua", "Ub", "Uc"} << 1 << 125;
+        QTest::newRow("U2") << QStringList{"Ua", "Ub", "Uc"} << 2 << 126;
+    }
+    void noSamples()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, selector);
+        QFETCH(int, code);
+        auto dialog = Editor({}, names);
+        dialog->m_varNames = QStringList{"z"};
+        QCOMPARE(dialog->MakeSequenceChannel(700, names.at(0), names.at(1), names.at(2), selector),
+                 0);
+        QCOMPARE(dialog->m_record.m_analogs.size(), 4);
+        QCOMPARE(dialog->m_record.m_analogs.last().m_showMode, code);
+        QVERIFY(dialog->m_record.m_analogs.last().m_raw.isEmpty());
+    }
+
+    // A segment the filter refuses (20 Hz: N = 0) stays 0, the others are
+    // computed at their own positions, and each box shows once per call.
+    void segments_data()
+    {
+        QTest::addColumn<QList<Segment>>("table");
+        QTest::addColumn<int>("refused");  // first sample of the refused ones
+        QTest::addColumn<int>("refusedEnd");
+        QTest::addColumn<int>("computed");
+        QTest::newRow("refused last") << QList<Segment>{{1200, 240}, {20, 10}} << 240 << 250 << 0;
+        QTest::newRow("refused first") << QList<Segment>{{20, 10}, {1200, 240}} << 0 << 10 << 10;
+        QTest::newRow("two refused")
+            << QList<Segment>{{20, 10}, {20, 10}, {1200, 240}} << 0 << 20 << 20;
+    }
+    void segments()
+    {
+        QFETCH(QList<Segment>, table);
+        QFETCH(int, refused);
+        QFETCH(int, refusedEnd);
+        QFETCH(int, computed);
+        auto dialog = Editor(table);
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
+        QCOMPARE(QuillTest::seam().messages.size(), 2);
+        for (const QuillTest::ShownMessage& message : QuillTest::seam().messages)
+            QCOMPARE(message.text, QStringLiteral("Smapling Data Reading Error"));
+
+        // The segment's own cycle: the magnitudes do not depend on where in
+        // the record the segment starts.
+        const CAnaChannel& harmonic = *Find(dialog->m_record, "y_H3");
+        QCOMPARE_SAMPLES(harmonic, refused, refusedEnd, Constant(0));
+        QCOMPARE_SAMPLES(harmonic, computed, computed + 240, Constant(141));
+        QVERIFY(AllValid(harmonic, computed, computed + 240));
+        // The refused samples keep the source's bits: the fixture has none.
+        QVERIFY(!harmonic.m_valid.testBit(refused));
+        const CAnaChannel& sequence = *Find(dialog->m_record, "z_I1");
+        QCOMPARE_SAMPLES(sequence, refused, refusedEnd, Constant(0));
+        QCOMPARE_SAMPLES(sequence, computed, computed + 240, Constant(707));
+        QVERIFY(AllValid(sequence, 0, sequence.m_raw.size()));
+    }
+
+    // A channel shorter than the record: the samples it lacks read as 0.
+    void shortChannel()
+    {
+        CComtradeFile record;
+        Fill(record, {{1200, 240}}, {});
+        AddChannel(record, QStringLiteral("Ia"), Sine(240, 1000, 0, 100));
+        AddChannel(record, QStringLiteral("Ib"), Sine(240, 1000, -kThird, 100));
+        AddChannel(record, QStringLiteral("Ic"), Sine(240, 1000, kThird, 100));
+        auto dialog = EditorOf(record);
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",1)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
+        for (const char* name : {"y_H1", "z_I1"}) {
+            const CAnaChannel& channel = *Find(dialog->m_record, name);
+            CheckShape(channel, 240);
+            // Windows within the 100 samples (outputs 24 to 100, and the
+            // first cycle repeating the second), and windows past them.
+            QCOMPARE_SAMPLES(channel, 0, 101, Constant(707));
+            QCOMPARE_SAMPLES(channel, 124, 240, Constant(0));
+        }
+    }
+
+    // Each compute run starts from the record the dialog received.
+    void computeAgain()
+    {
+        auto dialog = Editor();
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ib\",3)"));
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3"}));
+        QCOMPARE_SAMPLES(dialog->m_record.m_analogs.last(), 0, 240, Constant(0));
+        QVERIFY(dialog->m_channelMade);
+
+        Compute(*dialog, QStringLiteral("a=1"));
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic"}));
+        QVERIFY(!dialog->m_channelMade);
+        dialog->confirmButtonClicked();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+
+        // A run stopped by its checks changes nothing.
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
+        Compute(*dialog, QStringLiteral("y=2--3"));
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3"}));
+        QVERIFY(dialog->m_channelMade);
+    }
+
+    // ---- The formula computation ----
+
+    void setWaveList()
+    {
+        CComtradeFile source;
+        Fill(source, {{1200, 240}, {600, 60}});
+        source.m_lineFreq = 60;
+        source.m_sampleStamps = QVector<qint64>{0, 833};
+        source.m_sampleTimes = QVector<qint64>{5, 6};
+        source.m_byTimestamp = true;
+        source.m_digitals.append(CDgtChannel());
+        source.m_digitalCount = 1;
+        source.m_totalChannels = 4;
+        source.m_infoGroups.append(ParamGroup());
+        CFormulaEditor compute;
+        compute.m_record.m_infoGroups.append(ParamGroup());
+        QCOMPARE(compute.SetWaveList(source), 0);
+        const CComtradeFile& record = compute.m_record;
+        QCOMPARE(Names(record), (QStringList{"Ia", "Ib", "Ic"}));
+        QCOMPARE(record.m_analogs.at(0).m_raw, source.m_analogs.at(0).m_raw);
+        QVERIFY(record.m_digitals.isEmpty());
+        QVERIFY(record.m_infoGroups.isEmpty());
+        QCOMPARE(record.m_analogCount, 3);
+        QCOMPARE(record.m_digitalCount, 0);
+        QCOMPARE(record.m_totalChannels, 3);
+        QCOMPARE(record.m_lineFreq, 60.0);
+        QCOMPARE(record.m_rateCount, 2);
+        QCOMPARE(record.m_sampleRates, (QVector<double>{1200, 600}));
+        QCOMPARE(record.m_sampleCounts, (QVector<int>{240, 60}));
+        QCOMPARE(record.m_sampleStamps, source.m_sampleStamps);
+        QCOMPARE(record.m_sampleTimes, source.m_sampleTimes);
+        QVERIFY(record.m_byTimestamp);
+
+        // Without a segment no channel is taken.
+        source.m_rateCount = 0;
+        QCOMPARE(compute.SetWaveList(source), 1);
+        QVERIFY(compute.m_record.m_analogs.isEmpty());
+        QCOMPARE(compute.m_record.m_rateCount, 0);
+        QCOMPARE(compute.m_record.m_analogCount, 0);
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 1);
+        QCOMPARE(out.m_rateCount, 0);
+        QCOMPARE(out.m_sampleTimes, source.m_sampleTimes);
+    }
+
+    // The dialog's run, answered through the seam, and the output record.
+    void run_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("dialogResult");
+        QTest::addColumn<int>("waveResult");
+        QTest::addColumn<QStringList>("channels");
+        QTest::newRow("harmonic and sequence")
+            << "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << true << 0 << 0
+            << QStringList{"y_H3", "z_I1"};
+        QTest::newRow("a number first")
+            << "a=2+3\ny=harm_e(\"Ia\",3)" << true << 0 << 0 << QStringList{"y_H3"};
+        // The source's channel of that name comes first in the record.
+        QTest::newRow("named like a source channel")
+            << "Ib = 2\ny=harm_e(\"Ia\",3)" << true << 0 << 0 << QStringList{"Ib", "y_H3"};
+        QTest::newRow("two on one line")
+            << "y=harm_e(\"Ia\",3)+harm_e(\"Ib\",5)" << true << 0 << 0
+            << QStringList{"y_H3_H5"};
+        QTest::newRow("no channel function") << "a=2+3" << true << -1 << -1 << QStringList{};
+        // Accepted, but nothing to hand over.
+        QTest::newRow("unknown channel")
+            << "y=harm_e(\"Ia2\",3)" << true << 0 << 1 << QStringList{};
+        QTest::newRow("cancel") << "y=harm_e(\"Ia\",3)" << false << -1 << -1 << QStringList{};
+    }
+    void run()
+    {
+        QFETCH(QString, lines);
+        QFETCH(bool, confirm);
+        QFETCH(int, dialogResult);
+        QFETCH(int, waveResult);
+        QFETCH(QStringList, channels);
+        CComtradeFile source;
+        Fill(source);
+        CFormulaEditor compute;
+        QCOMPARE(compute.SetParam(nullptr), 0);
+        QCOMPARE(compute.SetWaveList(source), 0);
+        int tableRows = -1;
+        QuillTest::seam().dialogHandler = [&](QDialog* shown) {
+            auto* dialog = qobject_cast<FormulaEditorDlg*>(shown);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            tableRows = dialog->tableWidget_2->rowCount();
+            dialog->textEdit->setPlainText(lines);
+            if (confirm)
+                dialog->confirmButtonClicked();
+            else
+                dialog->cancelButtonClicked();
+            return dialog->result();
+        };
+        QCOMPARE(compute.ParamDialog(), dialogResult);
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaEditorDlg"});
+        QCOMPARE(tableRows, 3);
+        QCOMPARE(compute.Compute(), 0);
+        QCOMPARE(compute.ShowResult(), 0);
+        QCOMPARE(compute.Reserved(), 0);
+        ParamGroupList params;
+        QCOMPARE(compute.GetParam(&params), 0);
+        QVERIFY(params.isEmpty());
+        if (dialogResult < 0) {
+            QCOMPARE(Names(compute.m_record), (QStringList{"Ia", "Ib", "Ic"}));
+            QVERIFY(compute.m_resultNames.isEmpty());
+            return;
+        }
+        CComtradeFile out;
+        out.m_digitals.append(CDgtChannel());
+        out.m_digitalCount = 1;
+        QCOMPARE(compute.GetWaveList(&out), waveResult);
+        QCOMPARE(Names(out), channels);
+        QCOMPARE(out.m_analogCount, channels.size());
+        QCOMPARE(out.m_totalChannels, channels.size());
+        QCOMPARE(out.m_digitalCount, 0);
+        QVERIFY(out.m_digitals.isEmpty());
+        QCOMPARE(out.m_rateCount, 1);
+        QCOMPARE(out.m_sampleRates, source.m_sampleRates);
+        QCOMPARE(out.m_sampleCounts, source.m_sampleCounts);
+        QCOMPARE(out.m_lineFreq, source.m_lineFreq);
+        // Full copies of the working record's channels.
+        for (const CAnaChannel& channel : out.m_analogs) {
+            const CAnaChannel* made = Find(compute.m_record, channel.m_name);
+            QCOMPARE(channel.m_raw, made->m_raw);
+            QCOMPARE(channel.m_showMode, made->m_showMode);
+            QCOMPARE(channel.m_hasPhasor, made->m_hasPhasor);
+        }
+        if (channels.contains("y_H3"))
+            QCOMPARE_SAMPLES(*Find(out, "y_H3"), 0, 240, Constant(141));
+        if (channels.contains("Ib"))
+            QCOMPARE(Find(out, "Ib")->m_raw, source.m_analogs.at(1).m_raw);
+    }
+
+    // An edited line computed again: the page gets this run's channel.
+    void staleChannelNotHandedOver_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("dialogResult");
+        QTest::newRow("other source") << "y=harm_e(\"Ib\",3)" << 0;
+        QTest::newRow("no channel function") << "a=1" << -1;
+    }
+    void staleChannelNotHandedOver()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, dialogResult);
+        CComtradeFile source;
+        Fill(source);
+        CFormulaEditor compute;
+        compute.SetWaveList(source);
+        QuillTest::seam().dialogHandler = [&](QDialog* shown) {
+            auto* dialog = static_cast<FormulaEditorDlg*>(shown);
+            Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
+            Compute(*dialog, second);
+            dialog->confirmButtonClicked();
+            return dialog->result();
+        };
+        QCOMPARE(compute.ParamDialog(), dialogResult);
+        if (dialogResult < 0)
+            return;
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 0);
+        QCOMPARE(Names(out), QStringList{"y_H3"});
+        // Ib's third harmonic, not Ia's 141.
+        QCOMPARE_SAMPLES(out.m_analogs.first(), 0, 240, Constant(0));
+    }
+
+    void copyChannelByName()
+    {
+        CFormulaEditor compute;
+        Fill(compute.m_record);
+        CComtradeFile out;
+        out.m_digitalCount = 2;
+        out.m_totalChannels = 2;
+        compute.CopyChannelByName(&out, QStringLiteral("ib"));
+        compute.CopyChannelByName(&out, QStringLiteral(" Ib"));
+        QVERIFY(out.m_analogs.isEmpty());
+        QCOMPARE(out.m_digitalCount, 2);
+        compute.CopyChannelByName(&out, QStringLiteral("Ib"));
+        QCOMPARE(Names(out), QStringList{"Ib"});
+        QCOMPARE(out.m_analogCount, 1);
+        QCOMPARE(out.m_digitalCount, 0);
+        QCOMPARE(out.m_totalChannels, 3);
+        compute.CopyChannelByName(nullptr, QStringLiteral("Ib"));
+    }
+
+    void setParamValue()
+    {
+        CFormulaEditor compute;
+        QList<ParamGroup> list;
+        compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("3"));
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().first, QStringLiteral("Falut Location"));
+        QCOMPARE(list.first().second,
+                 QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QVERIFY(list.first().comment.isEmpty());
+        QCOMPARE(list.first().items.size(), 1);
+        QCOMPARE(list.first().items.first().key, QStringLiteral("Order"));
+        QCOMPARE(list.first().items.first().value, QStringLiteral("3"));
+
+        compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("5"));
+        compute.SetParamValue(&list, QStringLiteral("Kind"), QStringLiteral("700"));
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().items.size(), 2);
+        QCOMPARE(list.first().items.at(0).value, QStringLiteral("5"));
+        QCOMPARE(list.first().items.at(1).key, QStringLiteral("Kind"));
+    }
+
+    // Under the Chinese translation the word for current is translated, and
+    // so is the group name of a new parameter list.
+    void chineseTranslation()
+    {
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        const QStringList names{QString::fromUtf8("A相电流"), QString::fromUtf8("B相电流"),
+                                QStringLiteral("Uc")};
+        auto dialog = Editor({{1200, 240}}, names);
+        dialog->m_varNames = QStringList{"z"};
+        dialog->MakeSequenceChannel(700, names.at(0), names.at(1), names.at(2), 1);
+        CFormulaEditor compute;
+        QList<ParamGroup> list;
+        compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("3"));
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(dialog->m_varNames, QStringList{"z_I1"});
+        QCOMPARE(list.first().first, QString::fromUtf8("故障测距"));
+    }
+
+    void createAndRelease()
+    {
+        QPointer<CPluginInterface> compute(CFormulaEditor::CreatePlugin());
+        QVERIFY(qobject_cast<CFormulaEditor*>(compute.data()));
+        CFormulaEditor::ReleasePlugin(compute.data());
+        QVERIFY(compute.isNull());
+        CFormulaEditor::ReleasePlugin(nullptr);
+    }
+};
+
+QUILL_TEST_MAIN(TestFormulaChannels)
+#include "tst_formulachannels.moc"
