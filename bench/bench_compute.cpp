@@ -3,7 +3,9 @@
 // the base computation's r.m.s. value and angle, frequency and moving
 // average (the fault report runs them on every channel), the power
 // computation's three-phase power with either algorithm (six series), and
-// the impedance kernel with both of its methods.
+// the impedance kernel with both of its methods, and the harmonic command's
+// channel builder with orders 1 to 8 on one channel, reported per sample and
+// order.
 //
 // Each kernel should cost about the same per sample at both rates: window
 // sums come from block sums, not from the whole window at every sample. The
@@ -19,10 +21,12 @@
 #include <string>
 #include <vector>
 
+#include "ccomtradefile.h"
 #include "computekernels.h"
 #include "harmonickernels.h"
 #include "impedancekernel.h"
 #include "powerkernels.h"
+#include "sequenceharmonic.h"
 
 namespace {
 
@@ -215,6 +219,34 @@ void BM_HarmonicAllOrders(benchmark::State& state)
     SetPerSample(state);
 }
 
+// The harmonic command's builder, H = 8, amplitudes only: the Fourier
+// filter's sliding transform per order.
+constexpr int kHarmonicBuildOrders = 8;
+
+void BM_HarmonicBuild(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    CComtradeFile record;
+    record.m_rateCount = 1;
+    record.m_sampleRates = {double(rate)};
+    record.m_sampleCounts = {kSamples};
+    CAnaChannel channel;
+    channel.m_name = "Ia";
+    channel.m_raw.resize(kSamples);
+    for (int i = 0; i < kSamples; ++i)
+        channel.m_raw[i] = int(std::lround(x[size_t(i)] * 100));
+    record.m_analogs.append(channel);
+    record.m_analogCount = 1;
+    const HarmonicChoice choice{QStringLiteral("Ia"), kHarmonicBuildOrders, false, true};
+    for (auto _ : state) {
+        QList<CAnaChannel> out;
+        BuildHarmonicChannels(record, choice, out);
+        benchmark::DoNotOptimize(out);
+    }
+    SetPerSample(state);
+}
+
 BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
@@ -224,6 +256,7 @@ BENCHMARK(BM_ImpedanceThreePoint)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillis
 BENCHMARK(BM_HarmonicAllOrders)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
 // Console output as usual, plus the ns/sample of every run kept for the
 // summary.
@@ -273,6 +306,14 @@ int main(int argc, char** argv)
         std::printf("  %-18s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", "BM_HarmonicAllOrders",
                     low->second / kHarmonicOrders, high->second / kHarmonicOrders,
                     high->second / low->second);
+    }
+    {
+        const auto low = reporter.nsPerSample.find("BM_HarmonicBuild/1200");
+        const auto high = reporter.nsPerSample.find("BM_HarmonicBuild/9600");
+        if (low != reporter.nsPerSample.end() && high != reporter.nsPerSample.end())
+            std::printf("  %-22s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f  (per sample and order)\n",
+                        "BM_HarmonicBuild", low->second / kHarmonicBuildOrders,
+                        high->second / kHarmonicBuildOrders, high->second / low->second);
     }
     return 0;
 }

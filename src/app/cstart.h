@@ -9,6 +9,8 @@
 #include "computekeytable.h"
 #include "ctoolworkbench.h"
 
+class CAnaChannel;
+class CComtradeFile;
 class CDemoActions;
 class CMainFrame;
 class CWaveGraph;
@@ -175,6 +177,10 @@ private:
     // Shows one of the active record window's information docks at the
     // size, or hides it when it is visible.
     void ToggleActiveDock(QDockWidget* (CWaveGraph::*dock)() const, int width, int height);
+    // A new result page holding the channels made from the source record,
+    // prepared, bound and shown; null when no page could be made.
+    CWaveGraph* ShowResultChannels(const CComtradeFile& source,
+                                   const QList<CAnaChannel>& channels, bool copyPlace);
 
     // Fills the combo boxes with their items in the current language.
     void fillComboBoxes();

@@ -1392,6 +1392,41 @@
     </message>
 </context>
 <context>
+    <name>CHarmonicBase</name>
+    <message>
+        <source>Harmonic Set</source>
+        <translation>谐波设置</translation>
+    </message>
+    <message>
+        <source>Origin Wave</source>
+        <translation>原始波形</translation>
+    </message>
+    <message>
+        <source>Max Frequence</source>
+        <translation>最高频率</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
+    <message>
+        <source>Origin</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Harmonic</source>
+        <translation>谐波</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>CHarmonicCompute</name>
     <message>
         <source>Fault Location</source>
@@ -1469,6 +1504,49 @@
     <message>
         <source>Undefine</source>
         <translation>未定义</translation>
+    </message>
+</context>
+<context>
+    <name>CHarmonicSet</name>
+    <message>
+        <source>Parameters of Harmonic Calculation</source>
+        <translation>谐波计算参数</translation>
+    </message>
+    <message>
+        <source>Raw Wave</source>
+        <translation>原始波形</translation>
+    </message>
+    <message>
+        <source>The highest order harmonic</source>
+        <translation>最高谐波次数</translation>
+    </message>
+    <message>
+        <source>Calculation Result</source>
+        <translation>计算结果</translation>
+    </message>
+    <message>
+        <source>Harmonic Amplitude</source>
+        <translation>谐波幅值</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Raw Wave Name</source>
+        <translation>原始波形名称</translation>
+    </message>
+    <message>
+        <source>Output Raw Wave</source>
+        <translation>输出原始波形</translation>
+    </message>
+    <message>
+        <source>Output Harmonic Amplitude</source>
+        <translation>输出谐波幅值</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2685,128 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CSubseqBase</name>
+    <message>
+        <source>MyDialog</source>
+        <translation>MyDialog</translation>
+    </message>
+    <message>
+        <source>Select wave(I,U)</source>
+        <translation>选择波形(I,U)</translation>
+    </message>
+    <message>
+        <source>PA</source>
+        <translation>PA</translation>
+    </message>
+    <message>
+        <source>PB</source>
+        <translation>PB</translation>
+    </message>
+    <message>
+        <source>PC</source>
+        <translation>PC</translation>
+    </message>
+    <message>
+        <source>P0</source>
+        <translation>P0</translation>
+    </message>
+    <message>
+        <source>GroupBox</source>
+        <translation>GroupBox</translation>
+    </message>
+    <message>
+        <source>radioButton1</source>
+        <translation>radioButton1</translation>
+    </message>
+    <message>
+        <source>radioButton2</source>
+        <translation>radioButton2</translation>
+    </message>
+    <message>
+        <source>Use  Zero phase</source>
+        <translation>使用零序</translation>
+    </message>
+    <message>
+        <source>Three phase configure</source>
+        <translation>三相配置</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CSubseqSet</name>
+    <message>
+        <source>Vector Calculation</source>
+        <translation>序分量计算</translation>
+    </message>
+    <message>
+        <source>Select Wave (I/U)</source>
+        <translation>选择波形(I/U)</translation>
+    </message>
+    <message>
+        <source>Phase A</source>
+        <translation>A相</translation>
+    </message>
+    <message>
+        <source>Phase B</source>
+        <translation>B相</translation>
+    </message>
+    <message>
+        <source>Phase C</source>
+        <translation>C相</translation>
+    </message>
+    <message>
+        <source>Zero Phase</source>
+        <translation>零序</translation>
+    </message>
+    <message>
+        <source>Calculation Options</source>
+        <translation>计算选项</translation>
+    </message>
+    <message>
+        <source>Calculate Current Vector</source>
+        <translation>计算电流序分量</translation>
+    </message>
+    <message>
+        <source>Calculate Voltage Vector</source>
+        <translation>计算电压序分量</translation>
+    </message>
+    <message>
+        <source>Parameter Options</source>
+        <translation>参数选项</translation>
+    </message>
+    <message>
+        <source>Use Zero Phase</source>
+        <translation>使用零序通道</translation>
+    </message>
+    <message>
+        <source>Three Phases Configuration</source>
+        <translation>三相配置</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,8 @@
 #include "cdgtnameshow.h"
 #include "cdigitalshow.h"
 #include "cdrawoutwavedlg.h"
+#include "charmonicset.h"
+#include "csubseqset.h"
 #include "clanguagemanager.h"
 #include "clinestatusshow.h"
 #include "cmainframe.h"
@@ -1026,12 +1028,156 @@ private slots:
         QCOMPARE(m_start->ResultPage(2), second);
     }
 
+    // The result pages of the sequence and harmonic commands on the sample
+    // record (8 analogue channels Ua, Ub, Uc, 3U0, Ia, Ib, Ic, 3I0).
+    void sequenceCommandMakesPages()
+    {
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            auto* dialog = qobject_cast<CSubseqSet*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->accept();
+            return dialog->result();
+        };
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onSequenceAnalysis"));
+        QCOMPARE(subWindows().size(), 2);
+        auto* page = qobject_cast<CWaveGraph*>(subWindows().last()->widget());
+        QVERIFY(page);
+        const CComtradeFile& record = page->Record();
+        QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
+        QCOMPARE(record.m_showAttr.m_dgtAreaMode, 2);
+        QCOMPARE(record.m_digitalCount, 0);
+        const QStringList names = {"Ia", "Ib", "Ic", "I1", "I2", "I0"};
+        QCOMPARE(record.m_analogCount, names.size());
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(record.m_analogs[i].m_name, names[i]);
+        QCOMPARE(record.m_analogs[3].m_showMode, 122);
+        QCOMPARE(record.m_analogs[3].m_raw.size(), kSampleCount);
+        // Preparation kept the command's phasors: I1's samples are its RMS.
+        QCOMPARE(record.m_analogs[3].m_raw[600], int(record.m_analogs[3].m_rms[600]));
+        QVERIFY(record.m_analogs[3].m_rms[600] > 0.0);
+        const QString title = record.m_baseName;
+        QVERIFY(title.startsWith(QStringLiteral("Analysis Result Page")));
+        QVERIFY(page->isVisible());
+        QVERIFY(page->SeqInfoDock()->isVisible());
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CSubseqSet"});
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+
+        // A second run from the source: the next page number.
+        m_frame->mdiArea()->setActiveSubWindow(subWindows().first());
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onSequenceAnalysis"));
+        QCOMPARE(subWindows().size(), 3);
+        auto* second = qobject_cast<CWaveGraph*>(subWindows().last()->widget());
+        const int n = title.mid(QStringLiteral("Analysis Result Page").size()).toInt();
+        QCOMPARE(second->Record().m_baseName,
+                 QStringLiteral("Analysis Result Page%1").arg(n + 1));
+    }
+
+    void sequenceCommandWithoutPage_data()
+    {
+        QTest::addColumn<bool>("byTimestamp");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("cancel") << false << false << 1;
+        QTest::newRow("time stamps") << true << true << 0;
+    }
+
+    void sequenceCommandWithoutPage()
+    {
+        QFETCH(bool, byTimestamp);
+        QFETCH(bool, accept);
+        QFETCH(int, dialogs);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        graph->Record().m_byTimestamp = byTimestamp;
+        QuillTest::seam().dialogHandler = [accept](QDialog* d) {
+            if (!accept)
+                return int(QDialog::Rejected);
+            d->accept();
+            return d->result();
+        };
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onSequenceAnalysis"));
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onHarmonicAnalysis"));
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(QuillTest::seam().dialogsSeen.size(), 2 * dialogs);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void sequenceCommandRefusedSegment()
+    {
+        // The sample's 1200 samples as 600 at 20 Hz (no filter cycle) and 600
+        // at 2400 Hz: the first segment stays zero, with one message.
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        CComtradeFile& source = graph->Record();
+        source.m_rateCount = 2;
+        source.m_sampleRates = {20.0, 2400.0};
+        source.m_sampleCounts = {600, 600};
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            d->accept();
+            return d->result();
+        };
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onSequenceAnalysis"));
+        QCOMPARE(subWindows().size(), 2);
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("Smapling Data Reading Error"));
+        const CAnaChannel& i1 =
+            qobject_cast<CWaveGraph*>(subWindows().last()->widget())->Record().m_analogs[3];
+        for (int i = 0; i < 600; ++i)
+            QCOMPARE(i1.m_rms[i], 0.0);
+        QVERIFY(i1.m_rms[900] > 0.0);
+    }
+
+    void harmonicCommandMakesPages_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("raw");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("Ia, H = 5") << "5" << true
+                                   << QStringList{"Ia", "Ia_H1", "Ia_H2", "Ia_H3", "Ia_H4", "Ia_H5"};
+        QTest::newRow("empty page") << "0" << false << QStringList{};
+    }
+
+    void harmonicCommandMakesPages()
+    {
+        QFETCH(QString, order);
+        QFETCH(bool, raw);
+        QFETCH(QStringList, names);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        QuillTest::seam().dialogHandler = [order, raw](QDialog* d) {
+            auto* dialog = qobject_cast<CHarmonicSet*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->comboBox1->setCurrentText(QStringLiteral("Ia"));
+            dialog->lineEdit1->setText(order);
+            dialog->checkBox1->setChecked(raw);
+            dialog->pushButton1->click();
+            return dialog->result();
+        };
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onHarmonicAnalysis"));
+        QCOMPARE(subWindows().size(), 2);
+        auto* page = qobject_cast<CWaveGraph*>(subWindows().last()->widget());
+        const CComtradeFile& record = page->Record();
+        QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
+        QCOMPARE(record.m_stationName, graph->Record().m_stationName);
+        QCOMPARE(record.m_analogCount, names.size());
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(record.m_analogs[i].m_name, names[i]);
+        for (int i = 1; i < names.size(); ++i)
+            QCOMPARE(record.m_analogs[i].m_showMode, 200 + i);
+        QVERIFY(page->isVisible());
+        QVERIFY(page->HarmInfoDock()->isVisible());
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport", "onSequenceAnalysis",
-                                 "onHarmonicAnalysis", "onFaultLocationAnalysis",
-                                 "onFaultPhaseAnalysis"})
+        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport",
+                                 "onFaultLocationAnalysis", "onFaultPhaseAnalysis"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 

@@ -1,0 +1,285 @@
+#include "sequenceharmonic.h"
+
+#include <QHash>
+#include <QSet>
+#include <QVector>
+#include <algorithm>
+
+#include "ccomtradefile.h"
+#include "cfourierfilter.h"
+#include "safecast.h"
+#include "segmentwalk.h"
+
+namespace {
+
+// The record model walks at most this many rate segments.
+constexpr int kMaxSegments = 10000;
+
+// Samples per cycle of the Fourier filter at a whole-hertz rate.
+qint64 FilterCycle(int rate)
+{
+    return (qint64(rate) + 25) / 50;
+}
+
+// Raw samples offset .. offset + count - 1 of a channel as doubles; 0 past
+// the channel's end.
+void RawSegment(const CAnaChannel& channel, int offset, int count, double* out)
+{
+    const int have = channel.m_raw.size();
+    for (int j = 0; j < count; ++j) {
+        const qint64 s = qint64(offset) + j;
+        out[j] = s < have ? double(channel.m_raw.at(int(s))) : 0.0;
+    }
+}
+
+// A channel's four phasor series as T zeros, marked present.
+void ZeroPhasors(CAnaChannel& channel, int total)
+{
+    channel.m_re = QVector<double>(total, 0.0);
+    channel.m_im = QVector<double>(total, 0.0);
+    channel.m_rms = QVector<double>(total, 0.0);
+    channel.m_angle = QVector<double>(total, 0.0);
+    channel.m_hasPhasor = true;
+}
+
+// A magnitude channel made from `from`: its description under a new name,
+// b 0, full raw limits, T zero samples with valid bits, zero phasors.
+CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int code, int total)
+{
+    CAnaChannel channel;
+    channel = from;
+    channel.Detach();
+    channel.m_name = name;
+    channel.m_b = 0.0;
+    channel.m_min = -32767;
+    channel.m_max = 32767;
+    channel.m_showMode = code;
+    channel.m_raw = QVector<int>(total, 0);
+    channel.m_valid = QBitArray(total, false);
+    ZeroPhasors(channel, total);
+    return channel;
+}
+
+// Stores one phasor's four result arrays at the segment's samples.
+void StorePhasor(CAnaChannel& channel, const double* const* result, int offset, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        channel.m_re[offset + k] = result[0][k];
+        channel.m_im[offset + k] = result[1][k];
+        channel.m_rms[offset + k] = result[2][k];
+        channel.m_angle[offset + k] = result[3][k];
+    }
+}
+
+// Raw samples of a magnitude channel: the magnitude truncated toward zero.
+void MagnitudeToRaw(CAnaChannel& channel)
+{
+    for (int k = 0; k < channel.m_rms.size(); ++k) {
+        channel.m_raw[k] = TruncToInt(channel.m_rms.at(k));
+        channel.m_valid.setBit(k, true);
+    }
+}
+
+// The segments a command walks: at most 10000, never past the record's total.
+SegmentTable CommandSegments(const CComtradeFile& source, int total)
+{
+    SegmentTable table = SegmentTableOf(source);
+    const int segments = std::min(std::min(table.size(), source.m_rateCount), kMaxSegments);
+    table.counts.resize(std::max(segments, 0));
+    table.rates.resize(table.counts.size());
+    table.offsets.resize(table.counts.size());
+    for (int s = 0; s < table.size(); ++s)
+        table.counts[s] = std::max(0, std::min(table.counts.at(s), total - table.offsets.at(s)));
+    table.total = total;
+    return table;
+}
+
+// Index of the last (or first) channel among the first 2048 named `name`;
+// -1 when none is.
+int FindChannel(const CComtradeFile& source, const QString& name, bool last)
+{
+    const int n = std::min(std::min(source.m_analogCount, int(source.m_analogs.size())),
+                           kMaxPageAnalogs);
+    int found = -1;
+    for (int i = 0; i < n; ++i) {
+        if (source.m_analogs.at(i).m_name == name) {
+            found = i;
+            if (!last)
+                break;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& choice,
+                           QList<CAnaChannel>& out)
+{
+    out.clear();
+    const int roles = choice.useZeroPhase ? 4 : 3;
+    const QString names[4] = {choice.nameA, choice.nameB, choice.nameC, choice.nameZero};
+    int index[4];
+    for (int r = 0; r < roles; ++r) {
+        index[r] = FindChannel(source, names[r], true);
+        if (index[r] < 0)
+            return false;
+    }
+    const int total = std::max(0, source.TotalSamples());
+    const bool current = choice.calcCurrent;
+    static const char* const kCurrentNames[3] = {"I1", "I2", "I0"};
+    static const char* const kVoltageNames[3] = {"U1", "U2", "U0"};
+    const int seqCodes[3] = {current ? kSeqPositiveCurrent : kSeqPositiveVoltage,
+                             current ? kSeqNegativeCurrent : kSeqNegativeVoltage,
+                             current ? kSeqZeroCurrent : kSeqZeroVoltage};
+
+    // Working channels: inputs A, B, C, the three sequence channels, the zero
+    // phase. (Assignment leaves the phasor series and the code behind, so
+    // the list takes copies.)
+    QList<CAnaChannel> work;
+    for (int r = 0; r < 3; ++r) {
+        CAnaChannel input;
+        input = source.m_analogs.at(index[r]);
+        input.m_showMode = (current ? kSeqInputCurrent : kSeqInputVoltage) + r;
+        ZeroPhasors(input, total);
+        work.append(input);
+    }
+    for (int r = 0; r < 3; ++r)
+        work.append(MagnitudeChannel(
+            source.m_analogs.at(index[r]),
+            QString::fromLatin1(current ? kCurrentNames[r] : kVoltageNames[r]), seqCodes[r],
+            total));
+    if (choice.useZeroPhase) {
+        CAnaChannel zero;
+        zero = source.m_analogs.at(index[3]);
+        ZeroPhasors(zero, total);
+        work.append(zero);
+    }
+
+    const SegmentTable table = CommandSegments(source, total);
+    CFourierFilter filter;
+    QSet<qint64> refused; // cycle lengths the filter refused
+    for (int s = 0; s < table.size(); ++s) {
+        const int count = table.counts.at(s);
+        const int offset = table.offsets.at(s);
+        const qint64 cycle = FilterCycle(table.rates.at(s));
+        if (count <= 0 || (cycle > 0 && count < cycle) || refused.contains(cycle))
+            continue;
+        QVector<QVector<double>> inputs(roles, QVector<double>(count, 0.0));
+        WaveData data;
+        data.numic = roles;
+        data.samples = unsigned(count);
+        data.rate = table.rates.at(s);
+        for (int r = 0; r < roles; ++r) {
+            RawSegment(source.m_analogs.at(index[r]), offset, count, inputs[r].data());
+            data.input[r] = inputs[r].data();
+        }
+        const unsigned int needed = choice.useZeroPhase ? 28 : 24;
+        const bool ok = filter.SequenceCompute(data) && data.resultCount >= needed;
+        if (ok) {
+            for (int i = 0; i < work.size(); ++i)
+                StorePhasor(work[i], data.result + 4 * i, offset, count);
+        } else {
+            refused.insert(cycle);
+        }
+        FreeWaveResults(data);
+    }
+    for (int r = 3; r < 6; ++r)
+        MagnitudeToRaw(work[r]);
+    out = work;
+    return true;
+}
+
+bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& choice,
+                           QList<CAnaChannel>& out)
+{
+    out.clear();
+    const int j = FindChannel(source, choice.channelName, false);
+    if (j < 0)
+        return false;
+    const CAnaChannel& from = source.m_analogs.at(j);
+    const int total = std::max(0, source.TotalSamples());
+    int orders = 0;
+    if (choice.outAmplitude)
+        orders = std::max(0, std::min(choice.maxOrder,
+                                      kMaxPageAnalogs - (choice.outRawWave ? 1 : 0)));
+    if (choice.outRawWave) {
+        CAnaChannel copy(from);
+        copy.Detach();
+        out.append(copy);
+    }
+    const int first = out.size();
+    for (int k = 1; k <= orders; ++k) {
+        CAnaChannel channel = MagnitudeChannel(
+            from, from.m_name + QStringLiteral("_H") + QString::number(k),
+            200 + k, total);
+        out.append(channel);
+    }
+    if (orders == 0)
+        return true;
+
+    const SegmentTable table = CommandSegments(source, total);
+    // Per cycle length, the lowest order the filter refused: it refuses every
+    // order above too.
+    QHash<qint64, int> refusedFrom;
+    QVector<double> input;
+    for (int s = 0; s < table.size(); ++s) {
+        const int count = table.counts.at(s);
+        const int offset = table.offsets.at(s);
+        const qint64 cycle = FilterCycle(table.rates.at(s));
+        if (count <= 0 || (cycle > 0 && count < cycle))
+            continue;
+        input.fill(0.0, count);
+        RawSegment(from, offset, count, input.data());
+        const int limit = refusedFrom.value(cycle, orders + 1);
+        for (int k = 1; k <= orders && k < limit; ++k) {
+            CAnaChannel& channel = out[first + k - 1];
+            const bool ok = CFourierFilter::PhasorSeries(
+                input.constData(), unsigned(count), table.rates.at(s), unsigned(k),
+                channel.m_re.data() + offset, channel.m_im.data() + offset,
+                channel.m_rms.data() + offset, channel.m_angle.data() + offset);
+            if (!ok) {
+                refusedFrom.insert(cycle, k);
+                // A failed transform may have written part of its outputs.
+                for (int i = 0; i < count; ++i) {
+                    channel.m_re[offset + i] = channel.m_im[offset + i] = 0.0;
+                    channel.m_rms[offset + i] = channel.m_angle[offset + i] = 0.0;
+                }
+                break;
+            }
+            for (int i = 0; i < count; ++i) {
+                channel.m_raw[offset + i] = TruncToInt(channel.m_rms.at(offset + i));
+                channel.m_valid.setBit(offset + i, true);
+            }
+        }
+    }
+    return true;
+}
+
+void FillResultRecord(const CComtradeFile& source, const QList<CAnaChannel>& channels,
+                      const QString& header, bool copyPlace, CComtradeFile& page)
+{
+    page.m_headerText += header + source.m_baseName;
+    if (copyPlace) {
+        page.m_folder = source.m_folder;
+        page.m_stationName = source.m_stationName;
+    }
+    page.m_lineFreq = source.m_lineFreq;
+    page.m_sampleStamps = source.m_sampleStamps;
+    page.m_sampleTimes = source.m_sampleTimes;
+    if (source.m_sampleRates.isEmpty()) {
+        page.m_rateCount = 0;
+        page.m_sampleRates.clear();
+        page.m_sampleCounts.clear();
+    } else {
+        page.m_rateCount = source.m_sampleRates.size();
+        page.m_sampleRates = source.m_sampleRates;
+        page.m_sampleCounts = source.m_sampleCounts;
+    }
+    page.m_analogs = channels;
+    page.m_analogCount = channels.size();
+    page.m_totalChannels = channels.size();
+    page.m_digitals.clear();
+    page.m_digitalCount = 0;
+    page.m_showAttr.m_dgtAreaMode = 2;
+}

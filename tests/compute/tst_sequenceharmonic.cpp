@@ -1,0 +1,481 @@
+// The channels of the phase-sequence and harmonic commands, built from
+// records of known signals. Expected magnitudes come from the phasor algebra
+// of the inputs: a sine of peak P has the RMS phasor P / sqrt 2, and with
+// a = -0.5 + j0.866 the sequence of phasors A, B, C is
+// I1 = (A + aB + a^2 C) / 3, I2 = (A + a^2 B + aC) / 3, I0 = A + B + C.
+
+#include <QtTest>
+#include <cmath>
+
+#include "charmonicset.h"
+#include "csubseqset.h"
+#include "quilltest.h"
+#include "recordfixture.h"
+#include "sequenceharmonic.h"
+
+using namespace Fixture;
+using QuillTest::seam;
+
+namespace {
+
+constexpr double kPhase0Deg = 0.2 * 180.0 / kPi; // 0.2 rad
+
+// Three 50 Hz phases of peak 1000 (a = 1, raw = round(value)): phase k at
+// 0.2 rad - k x 120 degrees, in the order given by `order` (indices 0, 1, 2),
+// named IA, IB, IC.
+std::unique_ptr<CComtradeFile> ThreePhases(const QVector<int>& order = {0, 1, 2},
+                                           const QVector<double>& peaks = {1000, 1000, 1000},
+                                           const QVector<RateSegment>& segments = {{1000, 200}})
+{
+    static const char* const kNames[] = {"IA", "IB", "IC"};
+    QVector<SineChannel> channels;
+    for (int k = 0; k < 3; ++k) {
+        SineChannel c;
+        c.name = QString::fromLatin1(kNames[k]);
+        c.a = 1.0;
+        c.amplitude = peaks.at(k);
+        c.phaseDeg = kPhase0Deg - order.at(k) * 120.0;
+        channels.append(c);
+    }
+    return SineRecord(channels, segments);
+}
+
+QVector<int> Raw(const QList<CAnaChannel>& channels, int i)
+{
+    return channels.at(i).m_raw;
+}
+
+// Every sample of the series equals v.
+bool AllEqual(const QVector<int>& series, int v)
+{
+    for (int x : series)
+        if (x != v)
+            return false;
+    return !series.isEmpty();
+}
+
+} // namespace
+
+class TestSequenceHarmonic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { seam().clear(); }
+
+    void sequenceMagnitudes_data();
+    void sequenceMagnitudes();
+    void sequenceCurrentChannels();
+    void sequenceVoltageWithZeroPhase();
+    void sequenceOffsetIgnored();
+    void sequenceMissingPhase();
+    void sequenceShortAndRefusedSegments();
+
+    void harmonicSquareWave();
+    void harmonicThirdAndRefusedOrders();
+    void harmonicChannelList();
+    void harmonicEmptyAndCut();
+    void resultRecord();
+
+    void subseqSelection_data();
+    void subseqSelection();
+    void harmonicSetAttr_data();
+    void harmonicSetAttr();
+};
+
+void TestSequenceHarmonic::sequenceMagnitudes_data()
+{
+    QTest::addColumn<QVector<int>>("order");
+    QTest::addColumn<QVector<double>>("peaks");
+    QTest::addColumn<QStringList>("roles");
+    QTest::addColumn<int>("i1");
+    QTest::addColumn<int>("i2");
+    QTest::addColumn<int>("i0");
+    const QStringList abc = {"IA", "IB", "IC"};
+    const double rms = 1000.0 / std::sqrt(2.0);
+    // Balanced A, B, C: I1 = A, the others cancel.
+    QTest::newRow("balanced") << QVector<int>{0, 1, 2} << QVector<double>{1000, 1000, 1000}
+                              << abc << int(rms) << 0 << 0;
+    // Only A: I1 = I2 = A / 3, I0 = A.
+    QTest::newRow("only A") << QVector<int>{0, 1, 2} << QVector<double>{1000, 0, 0} << abc
+                            << int(rms / 3) << int(rms / 3) << int(rms);
+    // A, C, B: a negative-sequence set.
+    QTest::newRow("reversed") << QVector<int>{0, 2, 1} << QVector<double>{1000, 1000, 1000}
+                              << abc << 0 << int(rms) << 0;
+    // IA in every role: 1 + a + a^2 = 0, I0 = 3A.
+    QTest::newRow("one channel") << QVector<int>{0, 1, 2} << QVector<double>{1000, 1000, 1000}
+                                 << QStringList{"IA", "IA", "IA"} << 0 << 0 << int(3 * rms);
+}
+
+void TestSequenceHarmonic::sequenceMagnitudes()
+{
+    QFETCH(QVector<int>, order);
+    QFETCH(QVector<double>, peaks);
+    QFETCH(QStringList, roles);
+    auto record = ThreePhases(order, peaks);
+    SequenceChoice choice;
+    choice.nameA = roles.at(0);
+    choice.nameB = roles.at(1);
+    choice.nameC = roles.at(2);
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, choice, out));
+    QCOMPARE(out.size(), 6);
+    QFETCH(int, i1);
+    QFETCH(int, i2);
+    QFETCH(int, i0);
+    QVERIFY2(AllEqual(Raw(out, 3), i1), qPrintable(QString::number(out[3].m_raw.value(50))));
+    QVERIFY2(AllEqual(Raw(out, 4), i2), qPrintable(QString::number(out[4].m_raw.value(50))));
+    QVERIFY2(AllEqual(Raw(out, 5), i0), qPrintable(QString::number(out[5].m_raw.value(50))));
+    QVERIFY(seam().messages.isEmpty());
+}
+
+void TestSequenceHarmonic::sequenceCurrentChannels()
+{
+    auto record = ThreePhases();
+    SequenceChoice choice{"IA", "IB", "IC", "IA", false, true};
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, choice, out));
+    const QStringList names = {"IA", "IB", "IC", "I1", "I2", "I0"};
+    const QVector<int> codes = {51, 52, 53, 122, 123, 121};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(out[i].m_name, names[i]);
+        QCOMPARE(out[i].m_showMode, codes[i]);
+        QVERIFY(out[i].m_hasPhasor);
+        QCOMPARE(out[i].m_rms.size(), 200);
+        QCOMPARE(out[i].m_valid.size(), 200);
+    }
+    // Inputs keep their samples; their own phasor is the phase RMS.
+    QCOMPARE(out[0].m_raw, record->m_analogs[0].m_raw);
+    QVERIFY(std::abs(out[1].m_rms[100] - 1000.0 / std::sqrt(2.0)) < 1.0);
+    // The source is untouched.
+    QVERIFY(!record->m_analogs[0].m_hasPhasor);
+}
+
+void TestSequenceHarmonic::sequenceVoltageWithZeroPhase()
+{
+    auto record = ThreePhases();
+    // A fourth channel UN = 300 sin(wt) as the measured zero phase.
+    auto withZero = SineRecord({SineChannel{"UN", 300.0, 0.0, 50.0, 0.0, {}, 1.0, 0.0}},
+                               {{1000, 200}});
+    record->m_analogs.append(withZero->m_analogs[0]);
+    record->m_analogCount = 4;
+    SequenceChoice choice{"IA", "IB", "IC", "UN", true, false};
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, choice, out));
+    QCOMPARE(out.size(), 7);
+    QCOMPARE(out[3].m_name, QStringLiteral("U1"));
+    QCOMPARE(out[4].m_name, QStringLiteral("U2"));
+    QCOMPARE(out[5].m_name, QStringLiteral("U0"));
+    QCOMPARE(out[0].m_showMode, 54);
+    QCOMPARE(out[3].m_showMode, 125);
+    QCOMPARE(out[4].m_showMode, 126);
+    QCOMPARE(out[5].m_showMode, 124);
+    QCOMPARE(out[6].m_name, QStringLiteral("UN"));
+    QCOMPARE(out[6].m_showMode, 0);
+    QVERIFY(out[6].m_hasPhasor);
+    // Its own phasor: 300 / sqrt 2.
+    QVERIFY(std::abs(out[6].m_rms[150] - 300.0 / std::sqrt(2.0)) < 0.5);
+}
+
+void TestSequenceHarmonic::sequenceOffsetIgnored()
+{
+    auto record = ThreePhases();
+    record->m_analogs[0].m_b = 5.0;
+    SequenceChoice choice{"IA", "IB", "IC", QString(), false, true};
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, choice, out));
+    // The RMS of raw samples, 1000 / sqrt 2, not shifted by the offset.
+    QVERIFY(AllEqual(out[3].m_raw, 707));
+    QCOMPARE(out[3].m_b, 0.0);
+    QCOMPARE(out[3].m_min, -32767);
+    QCOMPARE(out[3].m_max, 32767);
+    QCOMPARE(out[3].m_a, record->m_analogs[0].m_a);
+    QCOMPARE(out[0].m_b, 5.0);
+}
+
+void TestSequenceHarmonic::sequenceMissingPhase()
+{
+    auto record = ThreePhases();
+    QList<CAnaChannel> out;
+    QVERIFY(!BuildSequenceChannels(*record, {"IA", "IX", "IC", QString(), false, true}, out));
+    QVERIFY(out.isEmpty());
+    // A zero phase in use must name a channel too; unused it may not.
+    QVERIFY(!BuildSequenceChannels(*record, {"IA", "IB", "IC", "IN", true, true}, out));
+    QVERIFY(BuildSequenceChannels(*record, {"IA", "IB", "IC", "IN", false, true}, out));
+    CComtradeFile empty;
+    QVERIFY(!BuildSequenceChannels(empty, {QString(), QString(), QString(), QString(), false, true},
+                                   out));
+    QVERIFY(seam().messages.isEmpty());
+}
+
+void TestSequenceHarmonic::sequenceShortAndRefusedSegments()
+{
+    // Segments: 20 Hz (the filter has no cycle: refused, once), 1000 Hz of
+    // 10 samples (below one cycle of 20: zero, no message), 20 Hz again
+    // (not asked again), 1000 Hz of 200 computed from its own samples.
+    auto record = ThreePhases({0, 1, 2}, {1000, 1000, 1000},
+                              {{20, 30}, {1000, 10}, {20, 30}, {1000, 200}});
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, {"IA", "IB", "IC", QString(), false, true}, out));
+    QCOMPARE(seam().messages.size(), 1);
+    QCOMPARE(seam().messages[0].text, QStringLiteral("Smapling Data Reading Error"));
+    QCOMPARE(out[3].m_raw.size(), 270);
+    for (int i = 0; i < 70; ++i) {
+        QCOMPARE(out[3].m_raw[i], 0);
+        QCOMPARE(out[0].m_rms[i], 0.0);
+    }
+    // The last segment: a balanced set of peak 1000 whatever its start phase.
+    for (int i = 70; i < 270; ++i)
+        QCOMPARE(out[3].m_raw[i], 707);
+}
+
+void TestSequenceHarmonic::harmonicSquareWave()
+{
+    // 200 Hz (N = 4): 0, 1000, 0, -1000 is 1000 sin(2 pi j / 4); its order-1
+    // RMS is 1000 / sqrt 2 = 707.1. Order 2 is above N / 3 = 1: refused.
+    CComtradeFile record;
+    record.m_rateCount = 1;
+    record.m_sampleRates = {200.0};
+    record.m_sampleCounts = {8};
+    CAnaChannel channel;
+    channel.m_name = QStringLiteral("Ia");
+    channel.m_raw = {0, 1000, 0, -1000, 0, 1000, 0, -1000};
+    channel.m_valid = QBitArray(8, true);
+    record.m_analogs.append(channel);
+    record.m_analogCount = 1;
+    QList<CAnaChannel> out;
+    QVERIFY(BuildHarmonicChannels(record, {"Ia", 2, false, true}, out));
+    QCOMPARE(out.size(), 2);
+    QVERIFY(AllEqual(out[0].m_raw, 707));
+    QVERIFY(AllEqual(out[1].m_raw, 0));
+    QCOMPARE(seam().messages.size(), 1);
+    QCOMPARE(seam().messages[0].text,
+             QStringLiteral("The Order Of Harmonic Sholud Be Less Than nn"));
+}
+
+void TestSequenceHarmonic::harmonicThirdAndRefusedOrders()
+{
+    // 1000 sin wt + 200 sin 3wt at 1000 Hz (N = 20): RMS 707.1, 0, 141.4.
+    SineChannel ia{"Ia", 1000.0, 0.0, 50.0, 0.0, {{3, 200.0, 0.0}}, 1.0, 0.0};
+    auto record = SineRecord({ia}, {{1000, 200}, {1000, 100}});
+    QList<CAnaChannel> out;
+    // H = 8: orders 7 and 8 are above 20 / 3 = 6; one message for both
+    // segments.
+    QVERIFY(BuildHarmonicChannels(*record, {"Ia", 8, false, true}, out));
+    QCOMPARE(out.size(), 8);
+    QCOMPARE(seam().messages.size(), 1);
+    for (int i = 0; i < 300; ++i) {
+        QCOMPARE(out[0].m_raw[i], 707);
+        QCOMPARE(out[1].m_raw[i], 0);
+        QCOMPARE(out[2].m_raw[i], 141);
+        QCOMPARE(out[6].m_raw[i], 0);
+        QCOMPARE(out[7].m_raw[i], 0);
+        QCOMPARE(out[7].m_rms[i], 0.0);
+        QVERIFY(out[0].m_valid.testBit(i));
+    }
+}
+
+void TestSequenceHarmonic::harmonicChannelList()
+{
+    SineChannel ia{"Ia", 1000.0, 0.0, 50.0, 0.0, {}, 0.5, 3.0};
+    auto record = SineRecord({ia, ia}, {{1000, 100}});
+    record->m_analogs[1].m_raw.fill(0); // the second Ia is not the one used
+    QList<CAnaChannel> out;
+    QVERIFY(BuildHarmonicChannels(*record, {"Ia", 5, true, true}, out));
+    QCOMPARE(out.size(), 6);
+    QCOMPARE(out[0].m_name, QStringLiteral("Ia"));
+    QCOMPARE(out[0].m_raw, record->m_analogs[0].m_raw);
+    QCOMPARE(out[0].m_b, 3.0);
+    for (int k = 1; k <= 5; ++k) {
+        QCOMPARE(out[k].m_name, QStringLiteral("Ia_H%1").arg(k));
+        QCOMPARE(out[k].m_showMode, 200 + k);
+        QCOMPARE(out[k].m_b, 0.0);
+        QCOMPARE(out[k].m_a, 0.5);
+        QVERIFY(out[k].m_hasPhasor);
+    }
+    // Raw peak 2000 (value 1000 at a = 0.5): order 1 is 2000 / sqrt 2.
+    QCOMPARE(out[1].m_raw[50], 1414);
+    QVERIFY(!BuildHarmonicChannels(*record, {"Ib", 5, true, true}, out));
+    QVERIFY(out.isEmpty());
+    QVERIFY(BuildHarmonicChannels(*record, {"Ia", 5, true, false}, out));
+    QCOMPARE(out.size(), 1);
+}
+
+void TestSequenceHarmonic::harmonicEmptyAndCut()
+{
+    SineChannel ia{"Ia", 1000.0, 0.0, 50.0, 0.0, {}, 1.0, 0.0};
+    auto record = SineRecord({ia}, {{1000, 40}});
+    QList<CAnaChannel> out;
+    QVERIFY(BuildHarmonicChannels(*record, {"Ia", 0, false, true}, out));
+    QVERIFY(out.isEmpty());
+    QVERIFY(BuildHarmonicChannels(*record, {"Ia", -2, true, true}, out));
+    QCOMPARE(out.size(), 1);
+    QVERIFY(BuildHarmonicChannels(*record, {"Ia", 5000, true, true}, out));
+    QCOMPARE(out.size(), kMaxPageAnalogs);
+    QCOMPARE(out.last().m_name, QStringLiteral("Ia_H2047"));
+    QCOMPARE(seam().messages.size(), 1);
+}
+
+void TestSequenceHarmonic::resultRecord()
+{
+    auto record = ThreePhases();
+    record->m_baseName = QStringLiteral("rec1");
+    record->m_stationName = QStringLiteral("North");
+    record->m_sampleTimes = QVector<qint64>(200, 7);
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, {"IA", "IB", "IC", QString(), false, true}, out));
+    CComtradeFile page;
+    FillResultRecord(*record, out, QStringLiteral("Create From Source Wave:"), false, page);
+    QCOMPARE(page.m_headerText, QStringLiteral("Create From Source Wave:rec1"));
+    QCOMPARE(page.m_analogCount, 6);
+    QCOMPARE(page.m_totalChannels, 6);
+    QCOMPARE(page.m_rateCount, 1);
+    QCOMPARE(page.m_sampleCounts, record->m_sampleCounts);
+    QCOMPARE(page.m_sampleTimes, record->m_sampleTimes);
+    QCOMPARE(page.m_showAttr.m_dgtAreaMode, 2);
+    QVERIFY(page.m_stationName.isEmpty());
+    CComtradeFile harmonicPage;
+    FillResultRecord(*record, {}, QStringLiteral("H:"), true, harmonicPage);
+    QCOMPARE(harmonicPage.m_stationName, QStringLiteral("North"));
+    QCOMPARE(harmonicPage.m_analogCount, 0);
+}
+
+void TestSequenceHarmonic::subseqSelection_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("phases");
+    QTest::addColumn<QString>("componentType"); // empty: no configuration
+    QTest::addColumn<QVector<int>>("recChannels"); // counted from 1
+    QTest::addColumn<bool>("voltage");
+    QTest::addColumn<QVector<int>>("expected"); // selected index of A, B, C, zero
+
+    const QStringList iabcn = {"IA", "IB", "IC", "IN"};
+    const QStringList none = {"", "", "", ""};
+    QTest::newRow("names, current") << iabcn << none << QString() << QVector<int>{} << false
+                                    << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("names, voltage") << iabcn << none << QString() << QVector<int>{} << true
+                                    << QVector<int>{0, 0, 0, 0};
+    QTest::newRow("Line1 holds in") << QStringList{"IA", "IB", "IC", "Line1"} << none
+                                    << QString() << QVector<int>{} << false
+                                    << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("phase code wins") << QStringList{"IA", "IB", "IC", "X1"}
+                                     << QStringList{"", "", "", "IB"} << QString()
+                                     << QVector<int>{} << false << QVector<int>{0, 3, 2, 0};
+    QTest::newRow("current component") << iabcn << none << QStringLiteral("phase current")
+                                       << QVector<int>{3, 4} << false
+                                       << QVector<int>{2, 3, 0, 0};
+    QTest::newRow("Voltage does not qualify")
+        << QStringList{"UA", "UB", "UC", "UN"} << none << QStringLiteral("Voltage")
+        << QVector<int>{4, 3, 2, 1} << true << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("voltage qualifies")
+        << QStringList{"UA", "UB", "UC", "UN"} << none << QStringLiteral("voltage")
+        << QVector<int>{4, 3, 2, 1} << true << QVector<int>{3, 2, 1, 0};
+    QTest::newRow("entry 0 and beyond") << iabcn << none << QStringLiteral("current")
+                                        << QVector<int>{0, 9, -1, 2} << false
+                                        << QVector<int>{0, 0, 0, 1};
+    QTest::newRow("equal names") << QStringList{"X", "IA", "IA", "IB"} << QStringList{"", "", "", ""}
+                                 << QString() << QVector<int>{} << false
+                                 << QVector<int>{1, 3, 0, 0};
+    QTest::newRow("no channels") << QStringList{} << QStringList{} << QString()
+                                 << QVector<int>{} << false << QVector<int>{-1, -1, -1, -1};
+}
+
+void TestSequenceHarmonic::subseqSelection()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, phases);
+    QFETCH(QString, componentType);
+    QFETCH(QVector<int>, recChannels);
+    QFETCH(bool, voltage);
+    QFETCH(QVector<int>, expected);
+    auto record = Record(names);
+    for (int i = 0; i < names.size(); ++i)
+        record->m_analogs[i].m_phase = phases.at(i);
+    if (!componentType.isEmpty()) {
+        DFRCOMPONENT component;
+        component.type = componentType;
+        for (int n : recChannels) {
+            DFRANALOG analog;
+            analog.rec_chnl = n;
+            component.analogs.append(analog);
+        }
+        record->m_dfrConfig.m_components.append(component);
+    }
+    CSubseqSet dialog(record.get());
+    QVERIFY(dialog.m_rdCurrent->isChecked());
+    QVERIFY(!dialog.m_chkZeroPhase->isChecked());
+    if (voltage)
+        dialog.m_rdVoltage->setChecked(true); // switching redoes the selection
+    QComboBox* const lists[4] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
+                                 dialog.comboBox4};
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(lists[r]->currentIndex(), expected[r]);
+    QTest::mouseClick(dialog.buttonOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString chosen[4] = {dialog.m_waveNameA, dialog.m_waveNameB, dialog.m_waveNameC,
+                               dialog.m_waveNameZero};
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(chosen[r], expected[r] < 0 ? QString() : names.at(expected[r]));
+    QCOMPARE(dialog.m_calcCurrent, !voltage);
+    QVERIFY(!dialog.m_useZeroPhase);
+}
+
+void TestSequenceHarmonic::harmonicSetAttr_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("typedOrder"); // empty: leave the edit as shown
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<bool>("amplitude");
+    const QStringList three = {"Ia", "Ib", "Ib"};
+    QTest::newRow("no file") << QByteArray() << three << QString() << 0 << 5 << true << true;
+    QTest::newRow("stored values")
+        << QByteArray("[Harmonic_Set]\nThe highest order harmonic=7\nRaw Wave Name=Ib\n"
+                      "Output Raw Wave=True\nOutput Harmonic Amplitude=1\n")
+        << three << QString() << 2 << 7 << false << false;
+    QTest::newRow("unknown channel")
+        << QByteArray("[A_B]\nRaw Wave Name=Uc\nOutput Raw Wave=true\n") << three << QString()
+        << 0 << 5 << true << true;
+    QTest::newRow("letters") << QByteArray() << three << QStringLiteral("abc") << 0 << 0 << true
+                             << true;
+    QTest::newRow("negative") << QByteArray() << three << QStringLiteral("-2") << 0 << -2
+                              << true << true;
+    QTest::newRow("no channels") << QByteArray() << QStringList{} << QString() << -1 << 5 << true
+                                 << true;
+}
+
+void TestSequenceHarmonic::harmonicSetAttr()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QString, typedOrder);
+    QFETCH(int, index);
+    QFETCH(int, order);
+    QFETCH(bool, raw);
+    QFETCH(bool, amplitude);
+    QuillTest::WorkDir dir;
+    if (!file.isEmpty())
+        dir.write(QStringLiteral("harmonicset.attr"), file);
+    QuillTest::rebuildEnvironment();
+    auto record = Record(names);
+    CHarmonicSet dialog(record.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters of Harmonic Calculation"));
+    QCOMPARE(dialog.comboBox1->currentIndex(), index);
+    QCOMPARE(dialog.checkBox1->isChecked(), raw);
+    QCOMPARE(dialog.checkBox2->isChecked(), amplitude);
+    if (!typedOrder.isEmpty()) {
+        dialog.lineEdit1->clear();
+        QTest::keyClicks(dialog.lineEdit1, typedOrder);
+    }
+    QTest::mouseClick(dialog.pushButton1, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_maxOrder, order);
+    QCOMPARE(dialog.m_rawWaveName, index < 0 ? QString() : names.at(index));
+    QCOMPARE(dialog.m_outRawWave, raw);
+    QCOMPARE(dialog.m_outAmplitude, amplitude);
+}
+
+QUILL_TEST_MAIN(TestSequenceHarmonic)
+#include "tst_sequenceharmonic.moc"
