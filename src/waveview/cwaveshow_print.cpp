@@ -19,13 +19,13 @@
 #include "cprintsetupdlg.h"
 #include "cuiseam.h"
 #include "safecast.h"
-#include "wavepieces.h"
+#include "paneprint.h"
 
 namespace {
 
-using WavePieces::PaintPiece;
-using WavePieces::Piece;
-using WavePieces::PieceRect;
+using PanePrint::PaintPane;
+using PanePrint::PaneRect;
+using Piece = PanePrint::Pane;
 
 QPageLayout::Orientation OrientationOf(const PRINTPARAM& param)
 {
@@ -86,11 +86,11 @@ PagePlan::Plan CWaveShow::PrintPlan() const
     g.printDgt = param.m_printDgt;
     g.zonePrint = param.m_zonePrint;
     if (m_pComtradeFile) {
-        const QRect axis = param.m_nameZone ? PieceRect(*this, Piece::Axis) : QRect();
-        const QRect names = param.m_nameZone ? PieceRect(*this, Piece::Names) : QRect();
-        const QRect analog = PieceRect(*this, Piece::Analog);
-        const QRect status = PieceRect(*this, Piece::Status);
-        const QRect ruler = PieceRect(*this, Piece::Ruler);
+        const QRect axis = param.m_nameZone ? PaneRect(*this, Piece::Axis) : QRect();
+        const QRect names = param.m_nameZone ? PaneRect(*this, Piece::Names) : QRect();
+        const QRect analog = PaneRect(*this, Piece::Analog);
+        const QRect status = PaneRect(*this, Piece::Status);
+        const QRect ruler = PaneRect(*this, Piece::Ruler);
         g.nameW = std::max(axis.width(), names.width());
         g.waveW = std::max(analog.width(), status.width());
         g.anaH = std::max(axis.height(), analog.height());
@@ -114,8 +114,8 @@ void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
     auto paintSlice = [&](Piece names, Piece traces, int top, int height, const QPoint& namesAt,
                           const QPoint& tracesAt) {
         if (g.nameW > 0 && param.m_nameZone)
-            PaintPiece(*this, names, painter, QRect(0, top, g.nameW, height), namesAt, colour);
-        PaintPiece(*this, traces, painter, QRect(page.sourceX, top, page.sourceW, height),
+            PaintPane(*this, names, painter, QRect(0, top, g.nameW, height), namesAt, colour);
+        PaintPane(*this, traces, painter, QRect(page.sourceX, top, page.sourceW, height),
                    tracesAt, colour);
     };
     if (m_pComtradeFile) {
@@ -144,8 +144,8 @@ void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
     painter->setPen(QPen(Qt::black));
     if (param.m_timeScale && m_pComtradeFile) {
         const QRect ruler(page.sourceX, 0, page.sourceW, g.timeH);
-        PaintPiece(*this, Piece::Ruler, painter, ruler, page.upperRulerAt, colour, true);
-        PaintPiece(*this, Piece::Ruler, painter, ruler, page.lowerRulerAt, colour, false);
+        PaintPane(*this, Piece::Ruler, painter, ruler, page.upperRulerAt, colour, true);
+        PaintPane(*this, Piece::Ruler, painter, ruler, page.lowerRulerAt, colour, false);
     }
     if (param.m_title) {
         painter->setPen(QPen(Qt::black));

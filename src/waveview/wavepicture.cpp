@@ -22,7 +22,7 @@ namespace {
 void PaintPiece(const CWaveShow& view, Piece piece, QPainter* painter, const QRect& source,
                 const QPoint& offset, const Options& options)
 {
-    WavePieces::PaintPiece(view, piece, painter, source, offset, options.color,
+    PanePrint::PaintPane(view, piece, painter, source, offset, options.color,
                            options.rulerAbove);
 }
 

@@ -7,7 +7,7 @@
 #include <QRect>
 #include <QVector>
 
-#include "wavepieces.h"
+#include "paneprint.h"
 
 class CWaveShow;
 class QPainter;
@@ -37,10 +37,14 @@ class QPainter;
 // with the ruler above the traces.
 namespace WavePicture {
 
-// The pieces and their print routines are the panes' own (wavepieces.h);
+// The pieces and their print routines are the panes' own (paneprint.h);
 // printed pages paint them directly at printer resolution.
-using WavePieces::Piece;
-using WavePieces::PieceRect;
+using Piece = PanePrint::Pane;
+
+inline QRect PieceRect(const CWaveShow& view, Piece piece)
+{
+    return PanePrint::PaneRect(view, piece);
+}
 
 struct Options
 {

@@ -1,4 +1,4 @@
-#include "wavepieces.h"
+#include "paneprint.h"
 
 #include "canaaxisshow.h"
 #include "canalogueshow.h"
@@ -7,20 +7,20 @@
 #include "ctimeaxisshow.h"
 #include "cwaveshow.h"
 
-namespace WavePieces {
+namespace PanePrint {
 
-QRect PieceRect(const CWaveShow& view, Piece piece)
+QRect PaneRect(const CWaveShow& view, Pane pane)
 {
-    switch (piece) {
-    case Piece::Axis:
+    switch (pane) {
+    case Pane::Axis:
         return view.AnaAxisShow()->GetPrintRect();
-    case Piece::Analog:
+    case Pane::Analog:
         return view.AnalogueShow()->GetPrintRect();
-    case Piece::Names:
+    case Pane::Names:
         return view.DgtNameShow()->GetPrintRect();
-    case Piece::Status:
+    case Pane::Status:
         return view.DigitalShow()->GetPrintRect();
-    case Piece::Ruler: {
+    case Pane::Ruler: {
         QRect rect(0, 0, 0, 0);
         view.TimeAxisShow()->PrintRect(rect);
         return rect;
@@ -29,26 +29,26 @@ QRect PieceRect(const CWaveShow& view, Piece piece)
     return QRect();
 }
 
-void PaintPiece(const CWaveShow& view, Piece piece, QPainter* painter, const QRect& source,
-                const QPoint& offset, bool colour, bool rulerAbove)
+void PaintPane(const CWaveShow& view, Pane pane, QPainter* painter, const QRect& source,
+               const QPoint& offset, bool colour, bool rulerAbove)
 {
-    switch (piece) {
-    case Piece::Axis:
+    switch (pane) {
+    case Pane::Axis:
         view.AnaAxisShow()->Print(painter, source, offset, colour);
         break;
-    case Piece::Analog:
+    case Pane::Analog:
         view.AnalogueShow()->Print(painter, source, offset, colour);
         break;
-    case Piece::Names:
+    case Pane::Names:
         view.DgtNameShow()->Print(painter, source, offset, colour);
         break;
-    case Piece::Status:
+    case Pane::Status:
         view.DigitalShow()->Print(painter, source, offset, colour);
         break;
-    case Piece::Ruler:
+    case Pane::Ruler:
         view.TimeAxisShow()->PrintTimeRuler(painter, source, offset, colour, rulerAbove);
         break;
     }
 }
 
-} // namespace WavePieces
+} // namespace PanePrint
