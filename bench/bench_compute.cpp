@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "benchsummary.h"
 #include "ccomtradefile.h"
 #include "computekernels.h"
 #include "harmonickernels.h"
@@ -258,25 +259,6 @@ BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, plus the ns/sample of every run kept for the
-// summary.
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> nsPerSample;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
-                continue;
-            nsPerSample[run.benchmark_name()] =
-                run.real_accumulated_time * 1e9 / double(run.iterations) / kSamples;
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -284,7 +266,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    SummaryReporter reporter;
+    PerSampleReporter reporter(kSamples);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "benchsummary.h"
 #include "cfourierfilter.h"
 
 namespace {
@@ -106,25 +107,6 @@ BENCHMARK(BM_PhasorSeries)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChannelCompute)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectDft)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
-// Console output as usual, plus the ns/sample of every run kept for the
-// summary.
-class SummaryReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> nsPerSample;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0)
-                continue;
-            nsPerSample[run.benchmark_name()] =
-                run.real_accumulated_time * 1e9 / double(run.iterations) / kSamples;
-        }
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -132,7 +114,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    SummaryReporter reporter;
+    PerSampleReporter reporter(kSamples);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
