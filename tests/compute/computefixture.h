@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "ccomtradefile.h"
+#include "paramgroup.h"
+#include "paramlist.h"
 
 namespace ComputeFixture {
 
@@ -85,6 +87,60 @@ inline double CircleDistance(double a, double b)
 {
     double d = std::fmod(std::fabs(a - b), 360.0);
     return d > 180.0 ? 360.0 - d : d;
+}
+
+// A parameter list of one group holding the pairs in order.
+inline ParamGroupList List(const QList<QPair<QString, QString>>& items)
+{
+    ParamGroupList list;
+    ParamGroup group;
+    group.first = QStringLiteral("Test");
+    for (const auto& p : items) {
+        ParamItem item;
+        item.key = p.first;
+        item.value = p.second;
+        group.items.append(item);
+    }
+    list.append(group);
+    return list;
+}
+
+// The keys of every item of the list, in order.
+inline QStringList Keys(const QList<ParamGroup>& list)
+{
+    QStringList keys;
+    for (const ParamGroup& g : list) {
+        for (const ParamItem& item : g.items)
+            keys << item.key;
+    }
+    return keys;
+}
+
+// The value stored under the key, empty when there is none.
+inline QString Value(const QList<ParamGroup>& list, const QString& key)
+{
+    QString value;
+    FindParamValue(&list, key, value);
+    return value;
+}
+
+// The names of the analogue channels, in order.
+inline QStringList Names(const CComtradeFile& record)
+{
+    QStringList names;
+    for (const CAnaChannel& c : record.m_analogs)
+        names << c.m_name;
+    return names;
+}
+
+// The first analogue channel of the name, null when there is none.
+inline const CAnaChannel* Analog(const CComtradeFile& record, const QString& name)
+{
+    for (const CAnaChannel& c : record.m_analogs) {
+        if (c.m_name == name)
+            return &c;
+    }
+    return nullptr;
 }
 
 } // namespace ComputeFixture

@@ -15,42 +15,6 @@ using namespace ComputeFixture;
 
 namespace {
 
-// A parameter list of one group holding the pairs in order.
-ParamGroupList List(const QList<QPair<QString, QString>>& items)
-{
-    ParamGroupList list;
-    ParamGroup group;
-    group.first = QStringLiteral("Test");
-    for (const auto& p : items) {
-        ParamItem item;
-        item.key = p.first;
-        item.value = p.second;
-        group.items.append(item);
-    }
-    list.append(group);
-    return list;
-}
-
-// The keys of every item of the list, in order.
-QStringList Keys(const QList<ParamGroup>& list)
-{
-    QStringList keys;
-    for (const ParamGroup& g : list) {
-        for (const ParamItem& item : g.items)
-            keys << item.key;
-    }
-    return keys;
-}
-
-const CAnaChannel* Analog(const CComtradeFile& record, const QString& name)
-{
-    for (const CAnaChannel& c : record.m_analogs) {
-        if (c.m_name == name)
-            return &c;
-    }
-    return nullptr;
-}
-
 // One SOE row as the report reads it back from the list.
 struct Row
 {

@@ -25,45 +25,6 @@ using HarmonicKernels::Instantaneous;
 
 namespace {
 
-ParamGroupList List(const QList<QPair<QString, QString>>& items)
-{
-    ParamGroupList list;
-    ParamGroup group;
-    group.first = QStringLiteral("Test");
-    for (const auto& p : items) {
-        ParamItem item;
-        item.key = p.first;
-        item.value = p.second;
-        group.items.append(item);
-    }
-    list.append(group);
-    return list;
-}
-
-QString Value(const QList<ParamGroup>& list, const QString& key)
-{
-    QString value;
-    FindParamValue(&list, key, value);
-    return value;
-}
-
-QStringList Names(const CComtradeFile& record)
-{
-    QStringList names;
-    for (const CAnaChannel& c : record.m_analogs)
-        names << c.m_name;
-    return names;
-}
-
-const CAnaChannel* Analog(const CComtradeFile& record, const QString& name)
-{
-    for (const CAnaChannel& c : record.m_analogs) {
-        if (c.m_name == name)
-            return &c;
-    }
-    return nullptr;
-}
-
 // The every-order list of the computation: method, H, output name, kinds.
 ParamGroupList EveryOrder(int H, bool raw = true, bool amplitude = true, bool instant = true)
 {

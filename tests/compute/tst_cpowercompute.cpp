@@ -137,56 +137,6 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
     return r;
 }
 
-// A parameter list of one group holding the pairs in order.
-ParamGroupList List(const QList<QPair<QString, QString>>& items)
-{
-    ParamGroupList list;
-    ParamGroup group;
-    group.first = QStringLiteral("Test");
-    for (const auto& p : items) {
-        ParamItem item;
-        item.key = p.first;
-        item.value = p.second;
-        group.items.append(item);
-    }
-    list.append(group);
-    return list;
-}
-
-QStringList Keys(const QList<ParamGroup>& list)
-{
-    QStringList keys;
-    for (const ParamGroup& g : list) {
-        for (const ParamItem& item : g.items)
-            keys << item.key;
-    }
-    return keys;
-}
-
-QString Value(const QList<ParamGroup>& list, const QString& key)
-{
-    QString value;
-    FindParamValue(&list, key, value);
-    return value;
-}
-
-QStringList Names(const CComtradeFile& record)
-{
-    QStringList names;
-    for (const CAnaChannel& c : record.m_analogs)
-        names << c.m_name;
-    return names;
-}
-
-const CAnaChannel* Analog(const CComtradeFile& record, const QString& name)
-{
-    for (const CAnaChannel& c : record.m_analogs) {
-        if (c.m_name == name)
-            return &c;
-    }
-    return nullptr;
-}
-
 // raw = round(scale * cos(2 pi 50 t + degrees)), t = i / rate within each
 // segment of the record (the phase restarts with each segment).
 std::function<int(int)> SegmentedCosine(const QVector<double>& rates, const QVector<int>& counts,
