@@ -776,18 +776,18 @@ void TestComtradeFile::signalFixtures()
     }
 
     // The three-phase fault: phase A faulted from sample 200 at 1000 Hz.
-    Fixture::ThreePhaseSpec spec;
-    auto fault = Fixture::ThreePhaseFault(spec);
+    Fixture::ThreePhaseSetup setup;
+    auto fault = Fixture::ThreePhaseFault(setup);
     QCOMPARE(fault->m_analogCount, 6);
     // Sample 205: wt = 2 pi 50 0.205 = 20.5 pi, sin = 1 for phase A.
     QUILL_COMPARE_NEAR("faulted UA", 0.001 * fault->m_analogs.at(0).m_raw.at(205),
-                       spec.voltage * spec.faultVoltage, 0.0005);
+                       setup.voltage * setup.faultVoltage, 0.0005);
     // Phase B stays healthy: sin(90 - 120 deg) = -0.5 of its peak.
     QUILL_COMPARE_NEAR("healthy UB", 0.001 * fault->m_analogs.at(1).m_raw.at(205),
-                       -0.5 * spec.voltage, 0.0005);
+                       -0.5 * setup.voltage, 0.0005);
     // IA after the fault lags UA by 80 degrees: sin(90 - 80 deg).
     QUILL_COMPARE_NEAR("faulted IA", 0.0001 * fault->m_analogs.at(3).m_raw.at(205),
-                       spec.current * spec.faultCurrent * std::sin(10.0 * Fixture::kPi / 180.0),
+                       setup.current * setup.faultCurrent * std::sin(10.0 * Fixture::kPi / 180.0),
                        0.00005);
 
     // Status channels from switching samples.

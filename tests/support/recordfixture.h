@@ -177,7 +177,7 @@ inline std::unique_ptr<CComtradeFile> SineRecord(const QVector<SineChannel>& cha
 // Fault types of the three-phase set: the faulted phases.
 //   "AG", "BG", "CG": one phase to ground; "AB", "BC", "CA": two phases;
 //   "ABG", "BCG", "CAG": two phases to ground; "ABC": all three.
-struct ThreePhaseSpec
+struct ThreePhaseSetup
 {
     double voltage = 57.74;     // phase voltage peak before the fault (V)
     double current = 1.0;       // phase current peak before the fault (A)
@@ -196,7 +196,7 @@ struct ThreePhaseSpec
 // is voltage x faultVoltage and its current peak current x faultCurrent,
 // lagging by faultAngle. Raw values are rounded to the nearest step of
 // a = 0.001 (voltages) and 0.0001 (currents).
-inline std::unique_ptr<CComtradeFile> ThreePhaseFault(const ThreePhaseSpec& spec)
+inline std::unique_ptr<CComtradeFile> ThreePhaseFault(const ThreePhaseSetup& setup)
 {
     static const char* const kNames[] = {"UA", "UB", "UC", "IA", "IB", "IC"};
     static const double kPhase[] = {0.0, -120.0, 120.0};
@@ -208,15 +208,15 @@ inline std::unique_ptr<CComtradeFile> ThreePhaseFault(const ThreePhaseSpec& spec
         c.amplitude = 0.0; // filled sample by sample below
         channels.append(c);
     }
-    auto record = SineRecord(channels, {spec.segment});
-    const QString fault = spec.fault.toUpper();
-    for (int s = 0; s < spec.segment.count; ++s) {
-        const double t = s / spec.segment.rate;
+    auto record = SineRecord(channels, {setup.segment});
+    const QString fault = setup.fault.toUpper();
+    for (int s = 0; s < setup.segment.count; ++s) {
+        const double t = s / setup.segment.rate;
         for (int p = 0; p < 3; ++p) {
-            const bool faulted = s >= spec.faultSample && fault.contains(QLatin1Char('A' + p));
-            const double u = spec.voltage * (faulted ? spec.faultVoltage : 1.0);
-            const double i = spec.current * (faulted ? spec.faultCurrent : 1.0);
-            const double lag = faulted ? spec.faultAngleDeg : spec.loadAngleDeg;
+            const bool faulted = s >= setup.faultSample && fault.contains(QLatin1Char('A' + p));
+            const double u = setup.voltage * (faulted ? setup.faultVoltage : 1.0);
+            const double i = setup.current * (faulted ? setup.faultCurrent : 1.0);
+            const double lag = faulted ? setup.faultAngleDeg : setup.loadAngleDeg;
             const double wt = 2 * kPi * 50.0 * t + kPhase[p] * kPi / 180;
             record->m_analogs[p].m_raw[s] = int(std::lround(u * std::sin(wt) / 0.001));
             record->m_analogs[p + 3].m_raw[s] =
