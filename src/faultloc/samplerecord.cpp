@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "computekernels.h"
+#include "faultphaserule.h"
 
 SampleRecord g_sampleRecord;
 SampleRecord* g_recordM = nullptr;
@@ -29,10 +30,21 @@ void FillFirstCycle(double* row, int N)
         row[i] = row[i + N];
 }
 
+int FindStart(const SampleRecord& record)
+{
+    if (!HasCycles(record))
+        return 0;
+    const qint64 n = record.sampleCount;
+    using FaultPhaseRule::RowView;
+    return int(FaultPhaseRule::FindInception(RowView(record.samples[kRowIa], n),
+                                             RowView(record.samples[kRowIb], n),
+                                             RowView(record.samples[kRowIc], n), n,
+                                             CycleLength(record), record.startThreshold));
+}
+
 bool StartUsable(const SampleRecord& record, int t)
 {
-    const qint64 N = record.sampleRate / 50u;
-    return qint64(t) >= N + 3 && qint64(t) < qint64(record.sampleCount) - 2 * N;
+    return FaultPhaseRule::InceptionUsable(t, record.sampleCount, CycleLength(record));
 }
 
 } // namespace SampleLibrary
