@@ -12,9 +12,15 @@
 #include <functional>
 #include <limits>
 
+#include "faultfixture.h"
+#include "faultphaserule.h"
 #include "quilltest.h"
+#include "samplefaultphase.h"
 #include "samplerecord.h"
 #include "samplesequence.h"
+
+using FaultFixture::Fault;
+Q_DECLARE_METATYPE(FaultFixture::Fault)
 
 namespace {
 
@@ -94,6 +100,12 @@ private slots:
     void balancedSequences();
     void shiftSequencesInexactAtN20();
     void offsetChangesOnlyMeans();
+
+    void recordFaultPhase_data();
+    void recordFaultPhase();
+    void residualRowsZero();
+    void workingRows();
+    void noStartWritesNothing();
 };
 
 void TestSampleLibrary::startsEmpty()
@@ -450,6 +462,128 @@ void TestSampleLibrary::offsetChangesOnlyMeans()
                      qPrintable(QStringLiteral("operation %1 row %2").arg(op).arg(row)));
         }
     }
+}
+
+// ---- Fault phase selection on the record ----
+
+namespace {
+
+// The fixture's six series into rows 0 .. 5, their sums into rows 6 and 7
+// (or zeros), and the computation's default thresholds: In 5, Un 57.7,
+// start 0.1, factors 0.1, 0.1, 0.1, 1.5.
+void FillFault(const FaultFixture::Signals& s, bool residuals = true)
+{
+    Prepare(quint32(s.size()), 1000);
+    for (int row = 0; row < 6; ++row)
+        Fill(row, [&](int k) { return s.rows[std::size_t(row)][std::size_t(k)]; });
+    double (&x)[kSampleRows][kRowCapacity] = g_sampleRecord.samples;
+    for (int k = 0; k < s.size(); ++k) {
+        x[kRow3I0][k] = residuals ? x[0][k] + x[1][k] + x[2][k] : 0.0;
+        x[kRow3U0][k] = residuals ? x[3][k] + x[4][k] + x[5][k] : 0.0;
+    }
+    SampleRecord& r = g_sampleRecord;
+    r.ratedCurrent = 5.0;
+    r.ratedVoltage = 57.7;
+    r.startThreshold = 0.1;
+    r.dI0Factor = 0.1;
+    r.i0Factor = 0.1;
+    r.u0Factor = 0.1;
+    r.threePhaseFactor = 1.5;
+}
+
+const Fault kFaults[] = {Fault::AE, Fault::BE,  Fault::CE,  Fault::AB,  Fault::BC,
+                         Fault::CA, Fault::ABE, Fault::BCE, Fault::CAE, Fault::ABC};
+
+} // namespace
+
+void TestSampleLibrary::recordFaultPhase_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("start");
+    for (int start : {150, 153, 157}) {
+        for (Fault f : kFaults) {
+            QTest::addRow("%s from %d", qPrintable(FaultFixture::Label(f)), start) << f << start;
+        }
+    }
+}
+
+void TestSampleLibrary::recordFaultPhase()
+{
+    // The fault types are known by construction; the selection on the
+    // record's rows gives them, as the selection on arrays does.
+    QFETCH(Fault, fault);
+    QFETCH(int, start);
+    const FaultFixture::Signals s = FaultFixture::Generate(fault, start);
+    FillFault(s);
+    const qint32 code = SelectRecordFaultPhase();
+    QCOMPARE(code, FaultFixture::Code(fault));
+    const quint32 onArrays = FaultPhaseRule::SelectFaultPhase(
+        quint32(s.size()), 1000, s.ia().data(), s.ib().data(), s.ic().data(), s.ua().data(),
+        s.ub().data(), s.uc().data(), 5.0, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
+    QCOMPARE(code, qint32(onArrays));
+}
+
+void TestSampleLibrary::residualRowsZero()
+{
+    // Without residual rows the earth test cannot fire: only the codes
+    // without earth remain, and the faults between phases keep theirs.
+    for (Fault f : kFaults) {
+        FillFault(FaultFixture::Generate(f, 150), false);
+        const qint32 code = SelectRecordFaultPhase();
+        QVERIFY2(code == 0 || code == 4 || code == 5 || code == 6 || code == 10,
+                 qPrintable(FaultFixture::Label(f)));
+        if (!FaultFixture::Earth(f))
+            QCOMPARE(code, FaultFixture::Code(f));
+    }
+}
+
+void TestSampleLibrary::workingRows()
+{
+    // After a usable start t the working series stand in result rows 0 .. 8
+    // for the samples up to t + 2N - 1, the first cycle repeating the
+    // second; a measured residual current (here 1.1 times the sum) is used
+    // as given. Expected values: the RMS and one-cycle changes summed here.
+    FillFault(FaultFixture::Generate(Fault::AE, 150));
+    for (int k = 0; k < 400; ++k)
+        g_sampleRecord.samples[kRow3I0][k] *= 1.1;
+    QCOMPARE(SelectRecordFaultPhase(), 1);
+    const int N = 20;
+    const int t = SampleLibrary::FindStart(g_sampleRecord);
+    QCOMPARE(t, 153);
+    const auto rms = [&](int row, int k) {
+        double sum = 0.0;
+        for (int j = k - N; j < k; ++j)
+            sum += g_sampleRecord.samples[row][j] * g_sampleRecord.samples[row][j];
+        return std::sqrt(sum / N);
+    };
+    const auto change = [&](int x, int y, int k) {
+        const double* a = g_sampleRecord.samples[x];
+        const double* b = g_sampleRecord.samples[y];
+        return (a[k] - b[k]) - (a[k - N] - b[k - N]);
+    };
+    const int rmsRows[6] = {kRowIa, kRowIb, kRowIc, kRowUa, kRow3I0, kRow3U0};
+    for (int k = 0; k < t + 2 * N; ++k) {
+        const int m = k < N ? k + N : k; // the first cycle repeats the second
+        for (int row = 0; row < 6; ++row)
+            QVERIFY(std::fabs(g_sampleRecord.results[row][k] - rms(rmsRows[row], m)) < 1e-9);
+        QVERIFY(std::fabs(g_sampleRecord.results[6][k] - change(0, 1, m)) < 1e-9);
+        QVERIFY(std::fabs(g_sampleRecord.results[7][k] - change(1, 2, m)) < 1e-9);
+        QVERIFY(std::fabs(g_sampleRecord.results[8][k] - change(2, 0, m)) < 1e-9);
+    }
+    for (int row = 0; row < 9; ++row)
+        QCOMPARE(Written(row), t + 2 * N);
+    QCOMPARE(Written(9), 0);
+}
+
+void TestSampleLibrary::noStartWritesNothing()
+{
+    // A healthy record, and a fault too late for two cycles after it.
+    FillFault(FaultFixture::Generate(Fault::None, 150));
+    QCOMPARE(SelectRecordFaultPhase(), 0);
+    FillFault(FaultFixture::Generate(Fault::AE, 365));
+    QCOMPARE(SelectRecordFaultPhase(), 0);
+    for (int row = 0; row < kResultRows; ++row)
+        QCOMPARE(Written(row), 0);
 }
 
 QUILL_TEST_MAIN(TestSampleLibrary)
