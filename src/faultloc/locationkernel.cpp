@@ -334,16 +334,15 @@ Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& r
     return result;
 }
 
-void LocateSingleEnded(int faultType, unsigned int sampleCount, unsigned int sampleRate,
-                       const double* ia, const double* ib, const double* ic, const double* ua,
-                       const double* ub, const double* uc, const double* i0, bool shiftEnabled,
-                       double shiftAngle, double r1, double x1, double r0, double x0,
-                       double lineLength, double startThreshold, double* impedance,
-                       double* distance)
+namespace {
+
+EndRecord EndOf(unsigned int count, unsigned int rate, const double* ia, const double* ib,
+                const double* ic, const double* ua, const double* ub, const double* uc,
+                const double* i0, double startThreshold, bool shiftEnabled, double shiftAngle)
 {
     EndRecord end;
-    end.count = sampleCount;
-    end.rate = sampleRate;
+    end.count = count;
+    end.rate = rate;
     end.ia = ia;
     end.ib = ib;
     end.ic = ic;
@@ -354,8 +353,24 @@ void LocateSingleEnded(int faultType, unsigned int sampleCount, unsigned int sam
     end.startThreshold = startThreshold;
     end.shiftEnabled = shiftEnabled;
     end.shiftAngle = shiftAngle;
+    return end;
+}
+
+} // namespace
+
+void LocateSingleEnded(int faultType, unsigned int sampleCount, unsigned int sampleRate,
+                       const double* ia, const double* ib, const double* ic, const double* ua,
+                       const double* ub, const double* uc, const double* i0, bool shiftEnabled,
+                       double shiftAngle, double r1, double x1, double r0, double x0,
+                       double lineLength, double startThreshold, double* impedance,
+                       double* distance)
+{
+    const EndRecord end = EndOf(sampleCount, sampleRate, ia, ib, ic, ua, ub, uc, i0,
+                                startThreshold, shiftEnabled, shiftAngle);
     const Location l = LocateOneEnd(faultType, end, {r1, x1, r0, x0, lineLength});
     const bool computed = l.outcome == Outcome::Computed;
+    // A record rejected as a whole leaves both results unset; past that the
+    // impedance is 0 unless a phase loop was located.
     if (impedance)
         *impedance = l.outcome == Outcome::Rejected ? kNotComputed : computed ? l.impedance : 0.0;
     if (distance)
@@ -373,32 +388,12 @@ void LocateDoubleEnded(int faultType, unsigned int localCount, unsigned int loca
                        double compFactor, double r1, double x1, double lineLength,
                        double startThreshold, double* impedance, double* distance)
 {
-    EndRecord local;
-    local.count = localCount;
-    local.rate = localRate;
-    local.ia = localIa;
-    local.ib = localIb;
-    local.ic = localIc;
-    local.ua = localUa;
-    local.ub = localUb;
-    local.uc = localUc;
-    local.i0 = localI0;
-    local.startThreshold = startThreshold;
-    local.shiftEnabled = localShiftEnabled;
-    local.shiftAngle = localShiftAngle;
-    EndRecord remote;
-    remote.count = remoteCount;
-    remote.rate = remoteRate;
-    remote.ia = remoteIa;
-    remote.ib = remoteIb;
-    remote.ic = remoteIc;
-    remote.ua = remoteUa;
-    remote.ub = remoteUb;
-    remote.uc = remoteUc;
-    remote.i0 = remoteI0;
-    remote.startThreshold = startThreshold;
-    remote.shiftEnabled = remoteShiftEnabled;
-    remote.shiftAngle = remoteShiftAngle;
+    const EndRecord local = EndOf(localCount, localRate, localIa, localIb, localIc, localUa,
+                                  localUb, localUc, localI0, startThreshold, localShiftEnabled,
+                                  localShiftAngle);
+    const EndRecord remote = EndOf(remoteCount, remoteRate, remoteIa, remoteIb, remoteIc,
+                                   remoteUa, remoteUb, remoteUc, remoteI0, startThreshold,
+                                   remoteShiftEnabled, remoteShiftAngle);
     LineConstants line;
     line.r1 = r1;
     line.x1 = x1;

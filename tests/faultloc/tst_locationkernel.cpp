@@ -156,6 +156,7 @@ private slots:
     void twoEnded_data();
     void twoEnded();
     void twoEndedCommonTimeBase();
+    void twoEndedEarthLoop();
     void twoEndedNotComputed();
 };
 
@@ -477,6 +478,36 @@ void TestLocationKernel::twoEndedCommonTimeBase()
     }
     QVERIFY(std::fabs(DoubleEnded(10, local, remote, Line(), 0.0, true, 180.0).distance - 30.0)
             < 1e-3);
+}
+
+void TestLocationKernel::twoEndedEarthLoop()
+{
+    // A phase-A earth fault at 0.4 of the line whose loop voltages satisfy
+    // the two-ended equation with the compensated currents I' = Ia + K 3I0
+    // (K = 2/3, real): UaM = VF + m Z1 I'M and UaN = VF + (1 - m) Z1 I'N,
+    // so D = m Z1 (I'M + I'N) and the distance is 40 km; with K = 0 it is
+    // not.
+    const Network net = TwoSourceNetwork();
+    const EndValues pre = PreFault(net);
+    const double k = 2.0 / 3.0;
+    const double m = 0.4;
+    const Phasor vf = Polar(30000.0, -5.0);
+    Stage faultM = Balanced(0.150, pre.im, pre.um);
+    Stage faultN = Balanced(0.150, pre.in, pre.un);
+    faultM.i[0] = Polar(2000.0, -75.0);
+    faultN.i[0] = Polar(1200.0, -70.0);
+    for (Stage* s : {&faultM, &faultN}) {
+        const Phasor i0 = s->i[0] + s->i[1] + s->i[2];
+        const double share = s == &faultM ? m : 1.0 - m;
+        s->u[0] = vf + share * net.z1 * (s->i[0] + k * i0);
+    }
+    const End local = Sample({Balanced(0.0, pre.im, pre.um), faultM}, 1000, 400);
+    const End remote = Sample({Balanced(0.0, pre.in, pre.un), faultN}, 1200, 480, 0.0037);
+    const LineConstants line = Line();
+    const Results r = DoubleEnded(1, local, remote, line, k);
+    QVERIFY2(std::fabs(r.distance - 40.0) < 1e-6, qPrintable(QString::number(r.distance, 'f', 9)));
+    QVERIFY(std::fabs(r.impedance - m * std::hypot(2.5, 30.0)) < 1e-6);
+    QVERIFY(std::fabs(DoubleEnded(1, local, remote, line, 0.0).distance - 40.0) > 0.1);
 }
 
 void TestLocationKernel::twoEndedNotComputed()

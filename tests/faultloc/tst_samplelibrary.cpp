@@ -500,9 +500,14 @@ void TestSampleLibrary::recordFaultPhase_data()
 {
     QTest::addColumn<Fault>("fault");
     QTest::addColumn<int>("start");
-    for (int start : {150, 153, 157}) {
-        for (Fault f : kFaults) {
-            QTest::addRow("%s from %d", qPrintable(FaultFixture::Label(f)), start) << f << start;
+    QTest::addColumn<double>("step");
+    for (double step : {0.0, 0.01}) {
+        for (int start : {150, 153, 157}) {
+            for (Fault f : kFaults) {
+                QTest::addRow("%s from %d step %g", qPrintable(FaultFixture::Label(f)), start,
+                              step)
+                    << f << start << step;
+            }
         }
     }
 }
@@ -513,7 +518,8 @@ void TestSampleLibrary::recordFaultPhase()
     // record's rows gives them, as the selection on arrays does.
     QFETCH(Fault, fault);
     QFETCH(int, start);
-    const FaultFixture::Signals s = FaultFixture::Generate(fault, start);
+    QFETCH(double, step);
+    const FaultFixture::Signals s = FaultFixture::Generate(fault, start, step);
     FillFault(s);
     const qint32 code = SelectRecordFaultPhase();
     QCOMPARE(code, FaultFixture::Code(fault));
