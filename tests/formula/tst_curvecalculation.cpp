@@ -19,6 +19,7 @@
 #include "cwavetoolenv.h"
 #include "formulalistdlg.h"
 #include "quilltest.h"
+#include "tstranslator.h"
 
 namespace {
 
@@ -251,6 +252,36 @@ private slots:
         for (int i = 0; i < orders.size(); ++i)
             QCOMPARE(orders.at(i), i == 0 ? 0 : i);
         QCOMPARE(CurveHarmonicOrder(QStringLiteral("2-nd harmonic effective")), 2);
+    }
+
+    void chineseTranslation()
+    {
+        // The program's own translation: value types, their orders, and a
+        // table file written and read under it.
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        const QStringList types = CurveValueTypes();
+        const int order2 = CurveHarmonicOrder(types.value(2));
+        const int order9 = CurveHarmonicOrder(types.value(9));
+        const int english = CurveHarmonicOrder(QStringLiteral("2-nd harmonic effective"));
+        CurveFormulaList list;
+        list.append(FullRow());
+        const bool saved = list.Save(QStringLiteral("zh.ccl"));
+        CurveFormulaList read;
+        read.Load(QStringLiteral("zh.ccl"));
+        const QString rowKey = CFormulaCompute::RowKey(1, "Name");
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(types.value(2), QString::fromUtf8("2次 谐波有效值"));
+        QCOMPARE(types.value(9), QString::fromUtf8("9次 谐波有效值"));
+        QCOMPARE(order2, 2);
+        QCOMPARE(order9, 9);
+        QCOMPARE(english, 0);
+        QVERIFY(saved);
+        QVERIFY(Lines(m_dir->filePath("zh.ccl")).contains(QString::fromUtf8("曲线名称=S")));
+        QCOMPARE(read.size(), 1);
+        CompareRows(read.first(), FullRow());
+        QCOMPARE(rowKey, QString::fromUtf8("曲线1名称"));
     }
 
     // ---- algorithm list ----
