@@ -26,12 +26,14 @@ protected:
 
 QTextStream& CurveLog()
 {
-    static DiscardDevice discard;
-    static QTextStream stream(&discard);
+    // Never destroyed: a stream torn down at exit would flush what it holds
+    // through a text codec that may already be gone.
+    static DiscardDevice* const discard = new DiscardDevice;
+    static QTextStream* const stream = new QTextStream(discard);
     // A run leaves the stream without a device when it ends.
-    if (!stream.device())
-        stream.setDevice(&discard);
-    return stream;
+    if (!stream->device())
+        stream->setDevice(discard);
+    return *stream;
 }
 
 void CurveFormula::Execute()
