@@ -45,8 +45,10 @@ public:
     // Runs the computation of the entry's key on the record of the active
     // record window: settings from its attribute file, its dialog, its
     // computation and result, and for computations that produce channels a
-    // new result page. A key without a row in computeKeys(), or no active
-    // record window: nothing happens.
+    // new result page. A computation that delivers curves (the curve
+    // calculation) skips computation and result and gives one result page
+    // per page number its curves name. A key without a row in
+    // computeKeys(), or no active record window: nothing happens.
     virtual void RunComputePlugin(COMPUTEITEM item);
     // Runs the entry of m_computeList with the id; none with it: nothing.
     virtual void RunComputeById(int id);

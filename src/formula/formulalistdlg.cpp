@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -290,12 +289,10 @@ bool FormulaListDlg::Confirm(const QString& title, const QString& text)
 
 void FormulaListDlg::deleteFormula()
 {
-    if (!CFormulaCompute::current
+    CFormulaCompute* compute = CFormulaCompute::current;
+    if (!compute
         || !Confirm(tr("Delete Formulas Selected"),
                     tr("The Selected Formulas in the Left Side Will be delete, Continue?")))
-        return;
-    CFormulaCompute* compute = CFormulaCompute::current;
-    if (!compute)
         return;
     QList<int> rows;
     const QModelIndexList cells = table1->selectionModel()->selectedIndexes();
@@ -312,13 +309,12 @@ void FormulaListDlg::deleteFormula()
 
 void FormulaListDlg::deleteAllFormula()
 {
-    if (!CFormulaCompute::current
+    CFormulaCompute* compute = CFormulaCompute::current;
+    if (!compute
         || !Confirm(tr("Delete All Formulas"),
                     tr("All Formulas in the Left Side Will be delete, Continue?")))
         return;
-    if (!CFormulaCompute::current)
-        return;
-    CFormulaCompute::current->m_formulas.clear();
+    compute->m_formulas.clear();
     refreshTable();
 }
 
