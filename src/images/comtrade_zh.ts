@@ -202,6 +202,35 @@
     </message>
 </context>
 <context>
+    <name>CAnaHormView1</name>
+    <message>
+        <source>Harmonic Analysis Result</source>
+        <translation>谐波分析结果</translation>
+    </message>
+    <message>
+        <source>Harmonic Bar</source>
+        <translation>谐波柱状图</translation>
+    </message>
+    <message>
+        <source>Harmonic Pie</source>
+        <translation>谐波饼图</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaImpedView1</name>
+    <message>
+        <source>Impedance Analysis Result</source>
+        <translation>阻抗分析结果</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaSeqView1</name>
+    <message>
+        <source>Phase-Sequence Component Result</source>
+        <translation>相序分量结果</translation>
+    </message>
+</context>
+<context>
     <name>CAnaTableBase</name>
     <message>
         <source>MyDialog</source>
@@ -297,6 +326,57 @@
     <message>
         <source>Unit</source>
         <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisView1</name>
+    <message>
+        <source>Analysis Result</source>
+        <translation>分析结果</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Vectogram</source>
+        <translation>相量图</translation>
+    </message>
+    <message>
+        <source>Header File</source>
+        <translation>头文件</translation>
+    </message>
+    <message>
+        <source>Configuration File</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Sample Value</source>
+        <translation>采样值</translation>
+    </message>
+    <message>
+        <source>Effective Value</source>
+        <translation>有效值</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实部</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>虚部</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1773,108 @@
     </message>
 </context>
 <context>
+    <name>CImpedGraphShow</name>
+    <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>电阻</translation>
+    </message>
+    <message>
+        <source>Reactance</source>
+        <translation>电抗</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute</source>
+        <translation>属性(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show in List</source>
+        <translation>列表显示</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>CImpedShowAttrDlg</name>
+    <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Impedance Setting</source>
+        <translation>阻抗定值</translation>
+    </message>
+    <message>
+        <source>Impedance Angle</source>
+        <translation>阻抗角</translation>
+    </message>
+    <message>
+        <source>Inverse Coefficient</source>
+        <translation>反向系数</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Axis Color</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Value-Line Color</source>
+        <translation>数值线颜色</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Show Numerics</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>Coordinate Adaptation</source>
+        <translation>坐标自适应</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>CLabelBrowser</name>
     <message>
         <source>Sequence</source>
@@ -2849,6 +3031,37 @@
     </message>
 </context>
 <context>
+    <name>CTextGraphShow</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>剪切(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>CTimeAxisShow</name>
     <message>
         <source>Timestamp</source>
@@ -3370,6 +3583,13 @@
     <message>
         <source>&amp;Cancle</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CVectorView1</name>
+    <message>
+        <source>Analysis Result</source>
+        <translation>分析结果</translation>
     </message>
 </context>
 <context>
