@@ -141,6 +141,8 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                        m_computeGroup);
     m_curveCalculationAction = newCommand(this, start, nullptr, &CStart::onCurveAnalysis,
                                           m_computeGroup);
+    m_faultPhaseAction = newCommand(this, start, ComputeFaultPhase, &CStart::onFaultPhaseAnalysis,
+                                    m_computeGroup);
 }
 
 CDemoActions::~CDemoActions() = default;
@@ -198,4 +200,5 @@ void CDemoActions::languageChange()
     m_impedanceAnalysisAction->setText(tr("Impedence Analysis"));
     m_formulaEditorAction->setText(tr("Formula Editor"));
     m_curveCalculationAction->setText(tr("Curve Calculation"));
+    m_faultPhaseAction->setText(tr("Fault Phase Selection"));
 }

@@ -95,6 +95,7 @@ private:
     QAction* m_impedanceAnalysisAction;
     QAction* m_formulaEditorAction;
     QAction* m_curveCalculationAction;
+    QAction* m_faultPhaseAction;
 };
 
 #endif // CDEMOACTIONS_H

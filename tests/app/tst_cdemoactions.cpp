@@ -73,6 +73,7 @@ const Command kCommands[] = {
     {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
     {"Curve Calculation", "", "", "onCurveAnalysis"},
+    {"Fault Phase Selection", "compute_fault_phase.png", "", "onFaultPhaseAnalysis"},
 };
 
 QImage iconImage(const QIcon& icon)
@@ -147,7 +148,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 49);
+        QCOMPARE(list.size(), 50);
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -214,7 +215,8 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
         QTest::newRow("compute") << "compute" << true
                                  << QStringList{"Power Analysis", "Impedence Analysis",
-                                                "Formula Editor", "Curve Calculation"};
+                                                "Formula Editor", "Curve Calculation",
+                                                "Fault Phase Selection"};
     }
 
     void groupsHoldTheirCommandsInOrder()

@@ -1177,7 +1177,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("slot");
         for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport",
-                                 "onFaultLocationAnalysis", "onFaultPhaseAnalysis"})
+                                 "onFaultLocationAnalysis"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 
