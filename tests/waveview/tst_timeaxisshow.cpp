@@ -73,7 +73,7 @@ private slots:
     void ticksLineUpWithTraces_data();
     void ticksLineUpWithTraces();
     void ticksWithoutStamps();
-    void noTicksBetweenScales();
+    void evenLabelsBetweenScales();
     void noSegmentsNoTicks();
     void markers();
     void scrollRange();
@@ -203,23 +203,41 @@ void TestTimeAxisShow::ticksWithoutStamps()
     QCOMPARE(TickHeight(img, 12), 3);  // 6 ms
 }
 
-void TestTimeAxisShow::noTicksBetweenScales()
+void TestTimeAxisShow::evenLabelsBetweenScales()
 {
+    // Zoom 0.75 lies between the two scales: the period rules give no tick
+    // at all, so evenly spaced labels read the ruler instead.
     auto rec = MakeRecord({{1000.0, 1000}});
     rec->m_showAttr.m_zoomX = 0.75;
-    rec->m_showAttr.m_lineCSample = 50.0;
     CTimeAxisShow ruler;
     ruler.resize(400, 49);
     ruler.SetData(rec.get());
     const QImage img = ruler.grab().toImage();
-    const int cx = rec->SampleToX(50);
-    for (int x = 1; x < 380; ++x) {
-        if (qAbs(x - cx) <= 6)
-            continue;
-        QVERIFY2(!IsFore(img, x, 1), qPrintable(QString::number(x)));
+    const QVector<CTimeAxisShow::PaintedLabel> labels = ruler.PaintedLabels();
+    QVERIFY(labels.size() >= 2);
+    // 1000 Hz from the trigger: t ms is sample t, drawn at trunc(t x 2 x
+    // 0.75). The labels step by one of 10, 20, 50, 100, ... microseconds.
+    const qint64 stepMs = labels.at(1).text.toLongLong() - labels.at(0).text.toLongLong();
+    QVERIFY(stepMs > 0);
+    QVERIFY(QList<qint64>({1, 2, 5, 10, 20, 50, 100, 200}).contains(stepMs));
+    for (int i = 0; i < labels.size(); ++i) {
+        const qint64 ms = labels.at(i).text.toLongLong();
+        QCOMPARE(ms % stepMs, 0);
+        if (i > 0)
+            QCOMPARE(ms - labels.at(i - 1).text.toLongLong(), stepMs);
+        const int x = int(ms * 2 * 0.75);
+        QCOMPARE(labels.at(i).tickX, x);
+        // A 6-pixel tick stands under each label.
+        QCOMPARE(TickHeight(img, x), 7);
+        if (i > 0)
+            QVERIFY(labels.at(i).box.left() > labels.at(i - 1).box.right());
     }
-    // The C marker is still there.
-    QCOMPARE(QColor(img.pixel(cx, 4)), kLineC);
+    // No tick at every sample: between the labelled ticks and the minor
+    // ones the top row is empty.
+    int empty = 0;
+    for (int x = labels.first().tickX + 1; x < labels.last().tickX; ++x)
+        empty += IsFore(img, x, 1) ? 0 : 1;
+    QVERIFY(empty > (labels.last().tickX - labels.first().tickX) / 2);
 }
 
 void TestTimeAxisShow::noSegmentsNoTicks()

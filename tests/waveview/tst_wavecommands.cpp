@@ -146,14 +146,13 @@ void TestWaveCommands::zoomInRecentresOnLineC()
     Setup s = Make(903, 3000);
     QCOMPARE(s.view->TimeAxisShow()->width(), 600);
     s.record->m_showAttr.m_lineCSample = lineC;
-    const int barValue = s.view->TimeAxisShow()->ScrollBar()->value();
     s.view->ZoomInTime();
     QCOMPARE(s.view->TimeAxisShow()->ScrollPos(), expected);
     QCOMPARE(s.view->AnalogueShow()->HScrollPos(), expected);
     QCOMPARE(s.view->DigitalShow()->HScrollPos(), expected);
-    // The scroll bar keeps its value; its range follows the new width
-    // (12000 - 600 + 50).
-    QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->value(), barValue);
+    // The scroll bar shows the new position; its range follows the new
+    // width (12000 - 600 + 50).
+    QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->value(), expected);
     QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->maximum(), 3000 * 4 - 600 + 50);
 }
 
@@ -165,9 +164,12 @@ void TestWaveCommands::zoomFit()
     s.record->m_showAttr.m_lineCSample = 900.0;
     s.view->ZoomFit();
     QCOMPARE(s.record->m_showAttr.m_zoomX, 1.0 / 3.0);
-    // Recentred on Line C in the analogue width: below zoom 1 a run of n
-    // samples spans trunc(n x 2 x 1/3) pixels.
-    QCOMPARE(s.view->TimeAxisShow()->ScrollPos(), qMax(0, int(900 * 2 * (1.0 / 3.0)) - 400));
+    // Recentred on Line C in the analogue width (below zoom 1 a run of n
+    // samples spans trunc(n x 2 x 1/3) pixels: 600 - 400 = 200), but the
+    // whole record, trunc(1000 x 2 / 3) = 666 pixels, fits into the 800-pixel
+    // ruler: the offset stays inside the scroll range, at 0.
+    QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->maximum(), 0);
+    QCOMPARE(s.view->TimeAxisShow()->ScrollPos(), 0);
 
     Setup wide = Make(3103, 1000);
     QCOMPARE(wide.view->AnalogueShow()->width(), 2800);
@@ -277,10 +279,12 @@ void TestWaveCommands::zoneStartEndAndCancel()
     QSignalSpy status(s.view.get(), &CWaveShow::StatusEmited);
     QSignalSpy lineB(s.record.get(), &CComtradeFile::LineBChanged);
 
+    // Line B takes the pointer's place and the time of the sample there:
+    // sample 32 at 1000 Hz from -100 ms lies at -68 ms.
     attr.m_pointerTime = 12.5;
     attr.m_pointerSample = 32.5;
     s.view->OnSetZoneStart();
-    QCOMPARE(attr.m_lineBTime, 12.5);
+    QCOMPARE(attr.m_lineBTime, -68.0);
     QCOMPARE(attr.m_lineBSample, 32.5);
     QVERIFY(attr.m_zoneActive);
     QCOMPARE(status.count(), 1);
@@ -289,7 +293,7 @@ void TestWaveCommands::zoneStartEndAndCancel()
     attr.m_zoneActive = false;
     s.view->OnSetZoneEnd();
     QVERIFY(attr.m_zoneActive);
-    QCOMPARE(attr.m_lineBTime, 12.5);
+    QCOMPARE(attr.m_lineBTime, -68.0);
     QCOMPARE(status.count(), 2);
     QCOMPARE(lineB.count(), 2);
 
