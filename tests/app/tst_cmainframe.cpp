@@ -5,12 +5,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <algorithm>
 
 #include "canalogueshow.h"
 #include "cdemoactions.h"
 #include "cmainframe.h"
 #include "ctoolsettings.h"
 #include "cwavetoolenv.h"
+#include "loadprogress.h"
 #include "quilltest.h"
 #include "starttestsupport.h"
 
@@ -258,6 +260,77 @@ private slots:
         QCOMPARE(subWindows().size(), 2);
         QCOMPARE(m_frame->ActiveWaveGraph()->windowTitle(), QStringLiteral("good"));
         QCOMPARE(m_frame->ActiveWaveGraph()->Record().TotalSamples(), 4);
+    }
+
+    void cancelledOpenLeavesNothing_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::newRow("reading the configuration") << int(CLoadProgress::Reading);
+        QTest::newRow("reading the samples") << int(CLoadProgress::Parsing);
+        QTest::newRow("preparing the channels") << int(CLoadProgress::Preparing);
+    }
+
+    void cancelledOpenLeavesNothing()
+    {
+        QFETCH(int, phase);
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        // A record opened before: it stays as it was.
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        CWaveGraph* good = m_frame->ActiveWaveGraph();
+        CComtradeFile* record = m_frame->CurrentRecord();
+        QVERIFY(good && record);
+        const int samples = good->Record().TotalSamples();
+        good->Record().m_showAttr.m_lineCSample = 7.1;
+
+        // The progress stand-in gives up in the phase.
+        QList<int> phases;
+        seam.progressHandler = [&](int at, qint64, qint64) {
+            phases.append(at);
+            return at != phase;
+        };
+        QVERIFY(!m_frame->OpenFile(samplePath("CFG")));
+        seam.progressHandler = nullptr;
+        QCOMPARE(phases.last(), phase);
+        QCOMPARE(seam.progressTitles.last(), QStringLiteral("Open Wave File"));
+        // No box, no window, no half-built record: the frame is as before.
+        QVERIFY(seam.messages.isEmpty());
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(subWindows().first()->widget(), static_cast<QWidget*>(good));
+        QCOMPARE(m_frame->ActiveWaveGraph(), good);
+        QVERIFY(!m_frame->CurrentWaveGraph());
+        QCOMPARE(m_frame->CurrentRecord(), record);
+        QCOMPARE(record->TotalSamples(), samples);
+        QCOMPARE(good->Record().TotalSamples(), samples);
+        QCOMPARE(good->Record().m_showAttr.m_lineCSample, 7.1);
+        QCOMPARE(windowListTexts(), QStringList{"sample_fault01"});
+    }
+
+    void openReportsItsProgress()
+    {
+        // Every phase in order; the samples by the bytes of the data file
+        // read so far, up to its size.
+        QList<int> phases;
+        QList<qint64> done;
+        qint64 size = -1;
+        QuillTest::seam().progressHandler = [&](int at, qint64 d, qint64 total) {
+            phases.append(at);
+            if (at == CLoadProgress::Parsing) {
+                done.append(d);
+                size = total;
+            }
+            return true;
+        };
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QuillTest::seam().progressHandler = nullptr;
+        QCOMPARE(phases.first(), int(CLoadProgress::Reading));
+        QCOMPARE(phases.last(), int(CLoadProgress::Preparing));
+        QVERIFY(std::is_sorted(phases.begin(), phases.end()));
+        QVERIFY(phases.contains(CLoadProgress::Parsing));
+        QCOMPARE(size, QFileInfo(samplePath("DAT")).size());
+        QCOMPARE(done.first(), 0);
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+        QVERIFY(done.last() <= size);
+        QCOMPARE(subWindows().size(), 1);
     }
 
     void openCommandAsksForADataFile()

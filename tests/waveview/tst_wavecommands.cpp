@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "canalogueshow.h"
@@ -30,6 +32,9 @@ private slots:
     void zoomInRecentresOnLineC();
     void zoomFit();
     void zoomFitWithoutSamplesKeepsTheZoom();
+    void zoomOutAtTheEndStaysInTheRecord_data();
+    void zoomOutAtTheEndStaysInTheRecord();
+    void wheelZoomKeepsLineCInPlace();
     void heightZoomLimits();
     void nameWidthSteps();
     void resetScroll();
@@ -176,6 +181,110 @@ void TestWaveCommands::zoomFit()
     wide.record->m_showAttr.m_zoomX = 4.0;
     wide.view->ZoomFit();
     QCOMPARE(wide.record->m_showAttr.m_zoomX, 1.0);
+}
+
+namespace {
+
+// How the tests zoom the time axis out by one step.
+enum class TimeZoomOut { ShiftWheelAnalogue, ShiftWheelStatus, ShiftWheelAxis, WheelRuler, Command };
+
+void WheelOn(QWidget* pane, int delta, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at(10, 10);
+    QWheelEvent wheel(QPointF(at), QPointF(pane->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pane, &wheel);
+}
+
+} // namespace
+
+void TestWaveCommands::zoomOutAtTheEndStaysInTheRecord_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<double>("lineC");
+    QTest::newRow("shift+wheel, analogue, C at the end")
+        << int(TimeZoomOut::ShiftWheelAnalogue) << 2999.1;
+    QTest::newRow("shift+wheel, analogue, C out of view")
+        << int(TimeZoomOut::ShiftWheelAnalogue) << 10.1;
+    QTest::newRow("shift+wheel, status pane") << int(TimeZoomOut::ShiftWheelStatus) << 2990.1;
+    QTest::newRow("shift+wheel, axis column") << int(TimeZoomOut::ShiftWheelAxis) << 2990.1;
+    QTest::newRow("wheel, ruler") << int(TimeZoomOut::WheelRuler) << 2999.1;
+    // The command centres Line C, as far as the range allows.
+    QTest::newRow("zoom out command, C at the end") << int(TimeZoomOut::Command) << 2999.1;
+}
+
+void TestWaveCommands::zoomOutAtTheEndStaysInTheRecord()
+{
+    QFETCH(int, how);
+    QFETCH(double, lineC);
+    // A 600-pixel time ruler (903 - 300 - 3) over 3000 samples at zoom 4:
+    // 8 pixels a sample, 24000 pixels in all.
+    Setup s = Make(903, 3000);
+    CWaveShowAttr& attr = s.record->m_showAttr;
+    attr.m_zoomX = 4.0;
+    attr.m_lineCSample = lineC;
+    CTimeAxisShow* ruler = s.view->TimeAxisShow();
+    ruler->UpdateScrollRange();
+    QCOMPARE(ruler->ScrollBar()->maximum(), 24000 - 600 + 50);
+    // The view at the record's end.
+    s.view->ScrollTimeTo(ruler->ScrollBar()->maximum());
+    QCOMPARE(ruler->ScrollPos(), 23450);
+
+    for (int step = 0; step < 3; ++step) {
+        switch (TimeZoomOut(how)) {
+        case TimeZoomOut::ShiftWheelAnalogue:
+            WheelOn(s.view->AnalogueShow(), -120, Qt::ShiftModifier);
+            break;
+        case TimeZoomOut::ShiftWheelStatus:
+            WheelOn(s.view->DigitalShow(), -120, Qt::ShiftModifier);
+            break;
+        case TimeZoomOut::ShiftWheelAxis:
+            WheelOn(s.view->AnaAxisShow(), -120, Qt::ShiftModifier);
+            break;
+        case TimeZoomOut::WheelRuler:
+            WheelOn(ruler, -120, Qt::NoModifier);
+            break;
+        case TimeZoomOut::Command:
+            s.view->ZoomOutTime();
+            break;
+        }
+    }
+    // Zoom 1/2 now: below zoom 1 the record takes trunc(3000 x 2 x 1/2) =
+    // 3000 pixels, the last sample (2999) trunc(2999 x 2 x 1/2) = 2999.
+    QCOMPARE(attr.m_zoomX, 0.5);
+    const int offset = ruler->ScrollPos();
+    const int maximum = 3000 - 600 + 50;
+    QCOMPARE(ruler->ScrollBar()->maximum(), maximum);
+    QVERIFY2(offset >= 0 && offset <= maximum, qPrintable(QString::number(offset)));
+    QCOMPARE(ruler->ScrollBar()->value(), offset);
+    QCOMPARE(s.view->AnalogueShow()->HScrollPos(), offset);
+    QCOMPARE(s.view->DigitalShow()->HScrollPos(), offset);
+    const int lastOnScreen = 2999 - offset;
+    QVERIFY2(lastOnScreen >= 0 && lastOnScreen < ruler->width(),
+             qPrintable(QString::number(lastOnScreen)));
+}
+
+void TestWaveCommands::wheelZoomKeepsLineCInPlace()
+{
+    // 10000 samples, 600-pixel ruler, zoom 1: 2 pixels a sample. Line C on
+    // sample 2000 (x 4000) shown 250 pixels from the ruler's left edge.
+    Setup s = Make(903, 10000);
+    CWaveShowAttr& attr = s.record->m_showAttr;
+    attr.m_lineCSample = 2000.1;
+    CTimeAxisShow* ruler = s.view->TimeAxisShow();
+    s.view->ScrollTimeTo(3750);
+    QCOMPARE(ruler->ScrollPos(), 3750);
+    // Doubled: C at x 8000, still 250 pixels in: offset 7750.
+    WheelOn(s.view->AnalogueShow(), 120, Qt::ShiftModifier);
+    QCOMPARE(attr.m_zoomX, 2.0);
+    QCOMPARE(ruler->ScrollPos(), 7750);
+    QCOMPARE(s.record->SampleToX(2000) - ruler->ScrollPos(), 250);
+    // Halved twice: C at trunc(2000 x 2 x 1/2) = 2000, offset 1750.
+    WheelOn(s.view->AnalogueShow(), -120, Qt::ShiftModifier);
+    WheelOn(s.view->AnalogueShow(), -120, Qt::ShiftModifier);
+    QCOMPARE(attr.m_zoomX, 0.5);
+    QCOMPARE(ruler->ScrollPos(), 1750);
+    QCOMPARE(ruler->ScrollBar()->value(), 1750);
 }
 
 void TestWaveCommands::zoomFitWithoutSamplesKeepsTheZoom()
