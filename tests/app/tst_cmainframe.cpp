@@ -2,6 +2,7 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -178,6 +179,16 @@ private slots:
         // The counts line of the sample's configuration: 13 channels, 8 analogue, 5 status.
         QCOMPARE(graph->Record().m_analogs.size(), 8);
         QCOMPARE(graph->Record().m_digitals.size(), 5);
+        // Both lines stand on the first sample, and the status bar says so:
+        // the first sample's date-time as the configuration gives it.
+        const CWaveShowAttr& attr = graph->Record().m_showAttr;
+        QCOMPARE(int(attr.m_lineBSample), 0);
+        QCOMPARE(int(attr.m_lineCSample), 0);
+        const QString first = graph->Record().m_firstSampleTime.toString(
+            QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+        QCOMPARE(graph->LineBLabel()->text(), QStringLiteral("Line B: ") + first);
+        QCOMPARE(graph->LineCLabel()->text(), QStringLiteral("Line C: ") + first);
+        QCOMPARE(graph->DeltaLabel()->text(), QStringLiteral("Delta: 0ms"));
         // The window holds its own copy.
         QVERIFY(&graph->Record() != m_frame->CurrentRecord());
         QCOMPARE(m_frame->CurrentRecord()->m_analogs.size(), 8);
