@@ -799,6 +799,10 @@
 <context>
     <name>CComtradeFile</name>
     <message>
+        <source>Opening cancelled</source>
+        <translation>已取消打开</translation>
+    </message>
+    <message>
         <source>Data File Open Failed</source>
         <translation>数据文件打开失败</translation>
     </message>
@@ -2212,7 +2216,30 @@
     </message>
 </context>
 <context>
+    <name>CLoadProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>正在读取配置文件...</translation>
+    </message>
+    <message>
+        <source>Reading the samples...</source>
+        <translation>正在读取采样数据...</translation>
+    </message>
+    <message>
+        <source>Preparing the channels...</source>
+        <translation>正在准备通道...</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
+    <message>
+        <source>Open Wave File</source>
+        <translation>打开录波文件</translation>
+    </message>
     <message>
         <source>Quillmark Toolset</source>
         <translation>Quillmark 工具集</translation>
