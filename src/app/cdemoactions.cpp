@@ -6,6 +6,7 @@
 #include <QKeySequence>
 
 #include "cstart.h"
+#include "cwaveshow.h"
 #include "quillicons.h"
 
 namespace {
@@ -139,6 +140,16 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                            &CStart::onImpedanceAnalysis, m_computeGroup);
     m_formulaEditorAction = newCommand(this, start, ComputeFormula, &CStart::onFormulaAnalysis,
                                        m_computeGroup);
+
+    m_settingsGroup = newActionGroup(this, true);
+    m_gridSetAction = newCommand(this, start, nullptr, &CStart::onGridSet, m_settingsGroup);
+    m_lineStyleSetAction = newCommand(this, start, nullptr, &CStart::onLineStyleSet,
+                                      m_settingsGroup);
+    m_colorSetAction = newCommand(this, start, nullptr, &CStart::onColorSet, m_settingsGroup);
+    m_anaTableSetAction = newCommand(this, start, nullptr, &CStart::onAnaTableSet,
+                                     m_settingsGroup);
+    m_dgtTableSetAction = newCommand(this, start, nullptr, &CStart::onDgtTableSet,
+                                     m_settingsGroup);
 }
 
 CDemoActions::~CDemoActions() = default;
@@ -195,4 +206,10 @@ void CDemoActions::languageChange()
     m_powerAnalysisAction->setText(tr("Power Analysis"));
     m_impedanceAnalysisAction->setText(tr("Impedence Analysis"));
     m_formulaEditorAction->setText(tr("Formula Editor"));
+    // The settings commands read as the dialogs they open are titled.
+    m_gridSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsGrid));
+    m_lineStyleSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsLineStyle));
+    m_colorSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsColour));
+    m_anaTableSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsAnaTable));
+    m_dgtTableSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsDgtTable));
 }

@@ -90,6 +90,13 @@ public:
     QMenu* showMenu() const { return m_showMenu; }
     QMenu* zoomMenu() const { return m_zoomMenu; }
     QMenu* analysisMenu() const { return m_analysisMenu; }
+    // The "Settings" sub-menu at the end of the View menu and its
+    // "Language" sub-menu.
+    QMenu* settingsMenu() const { return m_settingsMenu; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    // What every record window's wave area adds to its context menu: the
+    // language sub-menu and the environment settings.
+    QList<QAction*> WaveMenuExtras() const;
     QComboBox* rawComboBox() const { return m_rawComboBox; }
     QComboBox* valueComboBox() const { return m_valueComboBox; }
     QAction* showDigitalToggle() const { return m_toolShowDigital; }
@@ -159,6 +166,12 @@ public slots:
     virtual void onPowerAnalysis();
     virtual void onImpedanceAnalysis();
     virtual void onFormulaAnalysis();
+    // The wave view's settings dialogs on the active record window.
+    virtual void onGridSet();
+    virtual void onLineStyleSet();
+    virtual void onColorSet();
+    virtual void onAnaTableSet();
+    virtual void onDgtTableSet();
 
 private:
     // Runs a command on the active record window; nothing without one.
@@ -182,6 +195,8 @@ private:
     CWaveGraph* ShowResultChannels(const CComtradeFile& source,
                                    const QList<CAnaChannel>& channels, bool copyPlace);
 
+    // Runs a settings command of the active record window's wave view.
+    void RunActiveSettings(int command);
     // Fills the combo boxes with their items in the current language.
     void fillComboBoxes();
     // After an open: "Secondary Value", "Sampling Value", toggle checked.
@@ -194,6 +209,8 @@ private:
     QPointer<QMenu> m_showMenu;
     QPointer<QMenu> m_zoomMenu;
     QPointer<QMenu> m_analysisMenu;
+    QPointer<QMenu> m_settingsMenu;
+    QPointer<QMenu> m_languageMenu;
     QAction* m_toolBackColor = nullptr;
     QAction* m_toolZoomFull = nullptr;
     QAction* m_toolZoomResume = nullptr;

@@ -1,5 +1,6 @@
 #include "canalogueshow.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -281,7 +282,8 @@ void CAnalogueShow::doMousePress(QMouseEvent* e)
         attr.m_lineCTime = time;
         attr.m_lineCSample = sample + 0.1;
         m_pWaveFile->EmitLineCChanged();
-    } else if (e->button() == Qt::RightButton) {
+    } else if (e->button() == Qt::RightButton && !(e->modifiers() & Qt::ControlModifier)) {
+        // With Control held the right button opens the context menu instead.
         attr.m_lineBTime = time;
         attr.m_lineBSample = sample + 0.1;
         m_pWaveFile->EmitLineBChanged();
@@ -796,4 +798,11 @@ void CAnalogueShow::PrintMark(QPainter* painter, const QRect&, const QPoint& off
     painter->setPen(QPen(env->m_labelConnectColor, 1, Qt::DotLine));
     painter->drawLine(start, end);
     painter->restore();
+}
+
+void CAnalogueShow::contextMenuEvent(QContextMenuEvent* event)
+{
+    CWaveShow* view = View();
+    if (view && CWaveShow::OpensContextMenu(event))
+        view->ShowContextMenu(event->globalPos());
 }

@@ -1,5 +1,6 @@
 #include "cdigitalshow.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -491,7 +492,9 @@ void CDigitalShow::doMousePress(QMouseEvent* event)
         attr.m_lineCTime = time;
         attr.m_lineCSample = sample;
         m_record->EmitLineCChanged();
-    } else if (event->button() == Qt::RightButton) {
+    } else if (event->button() == Qt::RightButton
+               && !(event->modifiers() & Qt::ControlModifier)) {
+        // With Control held the right button opens the context menu instead.
         attr.m_lineBTime = time;
         attr.m_lineBSample = sample;
         m_record->EmitLineBChanged();
@@ -554,4 +557,11 @@ void CDigitalShow::ApplyWheel(int delta, Qt::KeyboardModifiers modifiers, bool z
     } else {
         update();
     }
+}
+
+void CDigitalShow::contextMenuEvent(QContextMenuEvent* event)
+{
+    CWaveShow* view = View();
+    if (view && CWaveShow::OpensContextMenu(event))
+        view->ShowContextMenu(event->globalPos());
 }
