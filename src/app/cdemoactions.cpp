@@ -140,6 +140,8 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                            &CStart::onImpedanceAnalysis, m_computeGroup);
     m_formulaEditorAction = newCommand(this, start, ComputeFormula, &CStart::onFormulaAnalysis,
                                        m_computeGroup);
+    m_curveCalculationAction = newCommand(this, start, nullptr, &CStart::onCurveAnalysis,
+                                          m_computeGroup);
 
     m_settingsGroup = newActionGroup(this, true);
     m_gridSetAction = newCommand(this, start, nullptr, &CStart::onGridSet, m_settingsGroup);
@@ -206,6 +208,7 @@ void CDemoActions::languageChange()
     m_powerAnalysisAction->setText(tr("Power Analysis"));
     m_impedanceAnalysisAction->setText(tr("Impedence Analysis"));
     m_formulaEditorAction->setText(tr("Formula Editor"));
+    m_curveCalculationAction->setText(tr("Curve Calculation"));
     // The settings commands read as the dialogs they open are titled.
     m_gridSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsGrid));
     m_lineStyleSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsLineStyle));

@@ -97,6 +97,7 @@ private:
     QAction* m_powerAnalysisAction;
     QAction* m_impedanceAnalysisAction;
     QAction* m_formulaEditorAction;
+    QAction* m_curveCalculationAction;
     QActionGroup* m_settingsGroup;
     QAction* m_gridSetAction;
     QAction* m_lineStyleSetAction;

@@ -45,8 +45,10 @@ public:
     // Runs the computation of the entry's key on the record of the active
     // record window: settings from its attribute file, its dialog, its
     // computation and result, and for computations that produce channels a
-    // new result page. A key without a row in computeKeys(), or no active
-    // record window: nothing happens.
+    // new result page. A computation that delivers curves (the curve
+    // calculation) skips computation and result and gives one result page
+    // per page number its curves name. A key without a row in
+    // computeKeys(), or no active record window: nothing happens.
     virtual void RunComputePlugin(COMPUTEITEM item);
     // Runs the entry of m_computeList with the id; none with it: nothing.
     virtual void RunComputeById(int id);
@@ -166,6 +168,7 @@ public slots:
     virtual void onPowerAnalysis();
     virtual void onImpedanceAnalysis();
     virtual void onFormulaAnalysis();
+    virtual void onCurveAnalysis();
     // The wave view's settings dialogs on the active record window.
     virtual void onGridSet();
     virtual void onLineStyleSet();
@@ -197,6 +200,20 @@ private:
 
     // Runs a settings command of the active record window's wave view.
     void RunActiveSettings(int command);
+    // The runner's page step: the page's record becomes the produced record
+    // (keeping the page title as its base name), with the source named in
+    // its header, its counts set, its status area hidden; prepared, bound
+    // and shown maximised.
+    void ShowProducedPage(CWaveGraph* page, const CComtradeFile& produced,
+                          const QString& sourceName);
+    // The curve calculation's end of a run: GetParam and GetWaveList, then
+    // one result page per page number that receives a curve, in ascending
+    // order; the "Info" box when nothing is delivered or nothing lands on a
+    // page.
+    void ShowCurvePages(CPluginInterface& compute, const QString& sourceName);
+    // The "Info" box of a run that delivers no result channel.
+    void TellNoResultChannel();
+
     // Fills the combo boxes with their items in the current language.
     void fillComboBoxes();
     // After an open: "Secondary Value", "Sampling Value", toggle checked.

@@ -73,6 +73,7 @@ public:
     START_TEST_RECORD(onPowerAnalysis)
     START_TEST_RECORD(onImpedanceAnalysis)
     START_TEST_RECORD(onFormulaAnalysis)
+    START_TEST_RECORD(onCurveAnalysis)
     START_TEST_RECORD(onGridSet)
     START_TEST_RECORD(onLineStyleSet)
     START_TEST_RECORD(onColorSet)

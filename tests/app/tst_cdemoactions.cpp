@@ -72,6 +72,7 @@ const Command kCommands[] = {
     {"Power Analysis", "compute_power.png", "", "onPowerAnalysis"},
     {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
+    {"Curve Calculation", "", "", "onCurveAnalysis"},
     {"Grid Settings", "", "", "onGridSet"},
     {"Line Style Settings", "", "", "onLineStyleSet"},
     {"Channel Colour", "", "", "onColorSet"},
@@ -218,7 +219,7 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
         QTest::newRow("compute") << "compute" << true
                                  << QStringList{"Power Analysis", "Impedence Analysis",
-                                                "Formula Editor"};
+                                                "Formula Editor", "Curve Calculation"};
         QTest::newRow("settings") << "settings" << true
                                   << QStringList{"Grid Settings", "Line Style Settings",
                                                  "Channel Colour", "Analogue Channel Information",
