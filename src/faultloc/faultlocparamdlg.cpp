@@ -108,6 +108,13 @@ FaultLocParamDlg::FaultLocParamDlg(QWidget* parent, Qt::WindowFlags flags)
     CFaulLocParamDlgLayout->addWidget(pushButton2, 3, 1, Qt::AlignLeft);
 
     languageChange();
+    // Units, the degree and the line caption keep their fixed widths where
+    // the text fits them; the groups grow with their rows.
+    for (QLabel* label : {textLabel12, textLabel100, textLabel13, textLabel14, textLabel15,
+                          textLabel16, textLabel17, textLabel3_3, textLabel3_3_2, textLabelLine})
+        widenFixedToText(label);
+    for (QGroupBox* box : {groupBox1, groupBox2, groupBox4})
+        growMinimumToLayout(box);
 
     resize(630, 510);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -26,9 +26,11 @@ FaultLocResultDlg::FaultLocResultDlg(QWidget* parent, Qt::WindowFlags flags)
 {
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 
-    textLabel1 = newLabel(this, "textLabel1", QRect(40, 30, 150, 40));
-    textLabel3 = newLabel(this, "textLabel3", QRect(340, 30, 70, 40));
-    textLabel2 = newLabel(this, "textLabel2", QRect(200, 30, 122, 40));
+    // One row at 20 points: the caption, the distance (wide enough for
+    // "-99999.999" and "Invalid Data" in bold) and the unit.
+    textLabel1 = newLabel(this, "textLabel1", QRect(10, 30, 310, 40));
+    textLabel3 = newLabel(this, "textLabel3", QRect(550, 30, 50, 40));
+    textLabel2 = newLabel(this, "textLabel2", QRect(330, 30, 210, 40));
     QFont bold(textLabel2->font());
     bold.setBold(true);
     textLabel2->setFont(bold);
@@ -38,10 +40,10 @@ FaultLocResultDlg::FaultLocResultDlg(QWidget* parent, Qt::WindowFlags flags)
     textLabel2->setAutoFillBackground(true);
 
     distanceGraph1 = new DistanceGraph(this, "distanceGraph1");
-    distanceGraph1->setGeometry(10, 80, 430, 130);
+    distanceGraph1->setGeometry(90, 80, 430, 130);
 
     languageChange();
-    resize(QSize(454, 227).expandedTo(minimumSizeHint()));
+    resize(QSize(610, 227).expandedTo(minimumSizeHint()));
 }
 
 FaultLocResultDlg::~FaultLocResultDlg() = default;

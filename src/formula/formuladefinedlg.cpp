@@ -38,14 +38,17 @@ FormulaDefineDlg::FormulaDefineDlg(QWidget* parent, Qt::WindowFlags flags)
 {
     setObjectName(QStringLiteral("FormulaDefineDlg"));
 
-    groupBox2 = Make<QGroupBox>(this, "groupBox2", 30, 230, 490, 180);
+    // The captions of the first group are as wide as "Calculation Type" and
+    // "Additional Infomation"; every group is 100 pixels wider than the first
+    // form's 490 to give them room.
+    groupBox2 = Make<QGroupBox>(this, "groupBox2", 30, 230, 590, 180);
     lineEdit4 = Make<QLineEdit>(groupBox2, "lineEdit4", 50, 110, 90, 22);
-    lineEdit6 = Make<QLineEdit>(groupBox2, "lineEdit6", 390, 110, 90, 22);
-    lineEdit5 = Make<QLineEdit>(groupBox2, "lineEdit5", 220, 110, 90, 22);
+    lineEdit6 = Make<QLineEdit>(groupBox2, "lineEdit6", 490, 110, 90, 22);
+    lineEdit5 = Make<QLineEdit>(groupBox2, "lineEdit5", 270, 110, 90, 22);
     lineEdit7 = Make<QLineEdit>(groupBox2, "lineEdit7", 50, 140, 90, 22);
     textLabel7 = Make<QLabel>(groupBox2, "textLabel7", 20, 110, 30, 20);
-    textLabel8 = Make<QLabel>(groupBox2, "textLabel8", 190, 110, 30, 20);
-    textLabel9 = Make<QLabel>(groupBox2, "textLabel9", 360, 110, 30, 20);
+    textLabel8 = Make<QLabel>(groupBox2, "textLabel8", 240, 110, 30, 20);
+    textLabel9 = Make<QLabel>(groupBox2, "textLabel9", 460, 110, 30, 20);
     textLabel10 = Make<QLabel>(groupBox2, "textLabel10", 20, 140, 30, 20);
     comboBox3 = Make<QComboBox>(groupBox2, "comboBox3", 50, 20, 190, 22);
     comboBox4 = Make<QComboBox>(groupBox2, "comboBox4", 50, 50, 190, 22);
@@ -53,44 +56,44 @@ FormulaDefineDlg::FormulaDefineDlg(QWidget* parent, Qt::WindowFlags flags)
     textLabel1 = Make<QLabel>(groupBox2, "textLabel1", 20, 20, 30, 20);
     textLabel2 = Make<QLabel>(groupBox2, "textLabel2", 20, 50, 30, 20);
     textLabel3 = Make<QLabel>(groupBox2, "textLabel3", 20, 80, 30, 20);
-    textLabel4 = Make<QLabel>(groupBox2, "textLabel4", 260, 20, 30, 20);
-    textLabel5 = Make<QLabel>(groupBox2, "textLabel5", 260, 50, 30, 20);
-    textLabel6 = Make<QLabel>(groupBox2, "textLabel6", 260, 80, 30, 20);
-    comboBox6 = Make<QComboBox>(groupBox2, "comboBox6", 290, 20, 190, 22);
-    comboBox7 = Make<QComboBox>(groupBox2, "comboBox7", 290, 50, 190, 22);
-    comboBox8 = Make<QComboBox>(groupBox2, "comboBox8", 290, 80, 190, 22);
-    pushButton2 = Make<QPushButton>(this, "pushButton2", 300, 500, 100, 40);
-    groupBox3 = Make<QGroupBox>(this, "groupBox3", 30, 420, 490, 70);
-    checkBox2 = Make<QCheckBox>(groupBox3, "checkBox2", 140, 20, 86, 20);
-    checkBox3 = Make<QCheckBox>(groupBox3, "checkBox3", 250, 20, 86, 20);
-    checkBox4 = Make<QCheckBox>(groupBox3, "checkBox4", 360, 20, 86, 20);
+    textLabel4 = Make<QLabel>(groupBox2, "textLabel4", 360, 20, 30, 20);
+    textLabel5 = Make<QLabel>(groupBox2, "textLabel5", 360, 50, 30, 20);
+    textLabel6 = Make<QLabel>(groupBox2, "textLabel6", 360, 80, 30, 20);
+    comboBox6 = Make<QComboBox>(groupBox2, "comboBox6", 390, 20, 190, 22);
+    comboBox7 = Make<QComboBox>(groupBox2, "comboBox7", 390, 50, 190, 22);
+    comboBox8 = Make<QComboBox>(groupBox2, "comboBox8", 390, 80, 190, 22);
+    pushButton2 = Make<QPushButton>(this, "pushButton2", 350, 500, 100, 40);
+    groupBox3 = Make<QGroupBox>(this, "groupBox3", 30, 420, 590, 70);
+    checkBox2 = Make<QCheckBox>(groupBox3, "checkBox2", 170, 20, 86, 20);
+    checkBox3 = Make<QCheckBox>(groupBox3, "checkBox3", 310, 20, 86, 20);
+    checkBox4 = Make<QCheckBox>(groupBox3, "checkBox4", 450, 20, 86, 20);
     checkBox5 = Make<QCheckBox>(groupBox3, "checkBox5", 30, 40, 86, 20);
-    checkBox6 = Make<QCheckBox>(groupBox3, "checkBox6", 140, 40, 86, 20);
-    checkBox7 = Make<QCheckBox>(groupBox3, "checkBox7", 250, 40, 86, 20);
-    checkBox8 = Make<QCheckBox>(groupBox3, "checkBox8", 360, 40, 86, 20);
+    checkBox6 = Make<QCheckBox>(groupBox3, "checkBox6", 170, 40, 86, 20);
+    checkBox7 = Make<QCheckBox>(groupBox3, "checkBox7", 310, 40, 86, 20);
+    checkBox8 = Make<QCheckBox>(groupBox3, "checkBox8", 450, 40, 86, 20);
     checkBox1 = Make<QCheckBox>(groupBox3, "checkBox1", 30, 20, 86, 20);
-    groupBox1 = Make<QGroupBox>(this, "groupBox1", 30, 10, 490, 210);
-    textLabel12 = Make<QLabel>(groupBox1, "textLabel12", 20, 50, 60, 20);
-    textLabel13 = Make<QLabel>(groupBox1, "textLabel13", 20, 80, 60, 20);
-    comboBox2 = Make<QComboBox>(groupBox1, "comboBox2", 90, 110, 170, 22);
-    textLabel11 = Make<QLabel>(groupBox1, "textLabel11", 20, 20, 60, 20);
-    textLabel14 = Make<QLabel>(groupBox1, "textLabel14", 20, 110, 60, 20);
-    comboBox1 = Make<QComboBox>(groupBox1, "comboBox1", 90, 20, 390, 22);
-    lineEdit1 = Make<QLineEdit>(groupBox1, "lineEdit1", 90, 50, 170, 22);
-    lineEdit2 = Make<QLineEdit>(groupBox1, "lineEdit2", 90, 80, 170, 22);
-    textLabel1_2 = Make<QLabel>(groupBox1, "textLabel1_2", 290, 50, 70, 20);
-    lineEdit3 = Make<QLineEdit>(groupBox1, "lineEdit3", 150, 170, 110, 30);
-    pushButton3 = Make<QPushButton>(groupBox1, "pushButton3", 20, 170, 90, 26);
-    textEdit1 = Make<QTextEdit>(groupBox1, "textEdit1", 290, 70, 190, 130);
+    groupBox1 = Make<QGroupBox>(this, "groupBox1", 30, 10, 590, 210);
+    textLabel12 = Make<QLabel>(groupBox1, "textLabel12", 20, 50, 150, 20);
+    textLabel13 = Make<QLabel>(groupBox1, "textLabel13", 20, 80, 150, 20);
+    comboBox2 = Make<QComboBox>(groupBox1, "comboBox2", 180, 110, 170, 22);
+    textLabel11 = Make<QLabel>(groupBox1, "textLabel11", 20, 20, 150, 20);
+    textLabel14 = Make<QLabel>(groupBox1, "textLabel14", 20, 110, 150, 20);
+    comboBox1 = Make<QComboBox>(groupBox1, "comboBox1", 180, 20, 390, 22);
+    lineEdit1 = Make<QLineEdit>(groupBox1, "lineEdit1", 180, 50, 170, 22);
+    lineEdit2 = Make<QLineEdit>(groupBox1, "lineEdit2", 180, 80, 170, 22);
+    textLabel1_2 = Make<QLabel>(groupBox1, "textLabel1_2", 380, 50, 190, 20);
+    lineEdit3 = Make<QLineEdit>(groupBox1, "lineEdit3", 180, 170, 110, 30);
+    pushButton3 = Make<QPushButton>(groupBox1, "pushButton3", 20, 170, 130, 26);
+    textEdit1 = Make<QTextEdit>(groupBox1, "textEdit1", 380, 70, 190, 130);
     textEdit1->setFrameShape(QFrame::StyledPanel);
     textEdit1->setLineWidth(1);
-    pushButton1 = Make<QPushButton>(this, "pushButton1", 150, 500, 100, 40);
+    pushButton1 = Make<QPushButton>(this, "pushButton1", 200, 500, 100, 40);
     MakeBold(pushButton1);
     MakeBold(pushButton2);
     checkBox1->setChecked(true);
 
     languageChange();
-    resize(QSize(542, 556).expandedTo(minimumSizeHint()));
+    resize(QSize(642, 556).expandedTo(minimumSizeHint()));
 
     connect(pushButton1, &QPushButton::clicked, this, &FormulaDefineDlg::checkResult);
     connect(pushButton2, &QPushButton::clicked, this, &FormulaDefineDlg::reject);

@@ -65,25 +65,27 @@ FormulaListDlg::FormulaListDlg(QWidget* parent, Qt::WindowFlags flags) : QDialog
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     setSizeGripEnabled(true);
 
-    pushButton3 = MakeButton(this, "pushButton3", 10, 300, 100, 40);
-    pushButton4 = MakeButton(this, "pushButton4", 130, 300, 100, 40);
-    pushButton5 = MakeButton(this, "pushButton5", 250, 300, 100, 40);
-    pushButton6 = MakeButton(this, "pushButton6", 820, 10, 80, 40);
-    pushButton7 = MakeButton(this, "pushButton7", 820, 50, 80, 40);
-    pushButton8 = MakeButton(this, "pushButton8", 820, 90, 80, 40);
-    pushButton9 = MakeButton(this, "pushButton9", 820, 130, 80, 40);
-    pushButton11 = MakeButton(this, "pushButton11", 820, 250, 80, 40);
-    pushButton10 = MakeButton(this, "pushButton10", 820, 210, 80, 40);
+    // Buttons as wide as their longest texts ("Set As Default", "Delete All",
+    // "Calculation" in bold).
+    pushButton3 = MakeButton(this, "pushButton3", 10, 300, 140, 40);
+    pushButton4 = MakeButton(this, "pushButton4", 160, 300, 140, 40);
+    pushButton5 = MakeButton(this, "pushButton5", 310, 300, 140, 40);
+    pushButton6 = MakeButton(this, "pushButton6", 820, 10, 100, 40);
+    pushButton7 = MakeButton(this, "pushButton7", 820, 50, 100, 40);
+    pushButton8 = MakeButton(this, "pushButton8", 820, 90, 100, 40);
+    pushButton9 = MakeButton(this, "pushButton9", 820, 130, 100, 40);
+    pushButton11 = MakeButton(this, "pushButton11", 820, 250, 100, 40);
+    pushButton10 = MakeButton(this, "pushButton10", 820, 210, 100, 40);
     table1 = new QTableWidget(3, 3, this);
     table1->setObjectName(QStringLiteral("table1"));
     table1->setGeometry(10, 10, 800, 280);
-    pushButton1 = MakeButton(this, "pushButton1", 510, 300, 100, 40);
+    pushButton1 = MakeButton(this, "pushButton1", 560, 300, 130, 40);
     pushButton2 = MakeButton(this, "pushButton2", 710, 300, 100, 40);
     MakeBold(pushButton1);
     MakeBold(pushButton2);
 
     languageChange();
-    resize(QSize(909, 361).expandedTo(minimumSizeHint()));
+    resize(QSize(930, 361).expandedTo(minimumSizeHint()));
 
     connect(pushButton6, &QPushButton::clicked, this, &FormulaListDlg::addFormula);
     connect(pushButton7, &QPushButton::clicked, this, &FormulaListDlg::modifyFormula);

@@ -37,14 +37,16 @@ HarmonicParamDlg::HarmonicParamDlg(QWidget* parent, Qt::WindowFlags flags)
     dialogFont.setPointSize(10);
     setFont(dialogFont);
 
-    textLabel1 = Place<QLabel>(this, "textLabel1", 30, 20, 77, 20);
-    textLabel2 = Place<QLabel>(this, "textLabel2", 30, 50, 77, 20);
-    lineEdit1 = Place<QLineEdit>(this, "lineEdit1", 160, 50, 150, 22);
-    groupBox3 = Place<QGroupBox>(this, "groupBox3", 30, 90, 490, 50);
-    checkBox1 = Place<QCheckBox>(groupBox3, "checkBox1", 30, 20, 86, 20);
-    checkBox2 = Place<QCheckBox>(groupBox3, "checkBox2", 140, 20, 86, 20);
-    checkBox3 = Place<QCheckBox>(groupBox3, "checkBox3", 250, 20, 86, 20);
-    groupBox7 = Place<QGroupBox>(this, "groupBox7", 30, 150, 490, 70);
+    // The captions and the three result boxes are as wide as their longest
+    // texts ("The highest order harmonic", "Harmonic Instantaneous Value").
+    textLabel1 = Place<QLabel>(this, "textLabel1", 30, 20, 205, 20);
+    textLabel2 = Place<QLabel>(this, "textLabel2", 30, 50, 205, 20);
+    lineEdit1 = Place<QLineEdit>(this, "lineEdit1", 240, 50, 150, 22);
+    groupBox3 = Place<QGroupBox>(this, "groupBox3", 30, 90, 600, 50);
+    checkBox1 = Place<QCheckBox>(groupBox3, "checkBox1", 15, 20, 110, 20);
+    checkBox2 = Place<QCheckBox>(groupBox3, "checkBox2", 135, 20, 190, 20);
+    checkBox3 = Place<QCheckBox>(groupBox3, "checkBox3", 335, 20, 255, 20);
+    groupBox7 = Place<QGroupBox>(this, "groupBox7", 30, 150, 600, 70);
     checkBox6 = Place<QCheckBox>(groupBox7, "checkBox6", 30, 20, 86, 20);
     checkBox7 = Place<QCheckBox>(groupBox7, "checkBox7", 140, 20, 86, 20);
     checkBox10 = Place<QCheckBox>(groupBox7, "checkBox10", 30, 40, 86, 20);
@@ -53,10 +55,10 @@ HarmonicParamDlg::HarmonicParamDlg(QWidget* parent, Qt::WindowFlags flags)
     checkBox13 = Place<QCheckBox>(groupBox7, "checkBox13", 360, 40, 86, 20);
     checkBox8 = Place<QCheckBox>(groupBox7, "checkBox8", 250, 20, 86, 20);
     checkBox9 = Place<QCheckBox>(groupBox7, "checkBox9", 360, 20, 86, 20);
-    pushButton2 = Place<QPushButton>(this, "pushButton2", 300, 290, 100, 40);
-    pushButton1 = Place<QPushButton>(this, "pushButton1", 150, 290, 100, 40);
-    comboBox1 = Place<QComboBox>(this, "comboBox1", 160, 20, 360, 22);
-    buttonGroup1 = Place<QGroupBox>(this, "buttonGroup1", 30, 230, 490, 50);
+    pushButton2 = Place<QPushButton>(this, "pushButton2", 355, 290, 100, 40);
+    pushButton1 = Place<QPushButton>(this, "pushButton1", 205, 290, 100, 40);
+    comboBox1 = Place<QComboBox>(this, "comboBox1", 240, 20, 390, 22);
+    buttonGroup1 = Place<QGroupBox>(this, "buttonGroup1", 30, 230, 600, 50);
     radioButton1 = Place<QRadioButton>(buttonGroup1, "radioButton1", 20, 20, 80, 20);
     radioButton2 = Place<QRadioButton>(buttonGroup1, "radioButton2", 140, 20, 80, 20);
     radioButton3 = Place<QRadioButton>(buttonGroup1, "radioButton3", 250, 20, 80, 20);
@@ -71,7 +73,7 @@ HarmonicParamDlg::HarmonicParamDlg(QWidget* parent, Qt::WindowFlags flags)
     connect(pushButton2, &QPushButton::clicked, this, &QDialog::reject);
 
     languageChange();
-    resize(QSize(548, 350).expandedTo(minimumSizeHint()));
+    resize(QSize(660, 350).expandedTo(minimumSizeHint()));
 }
 
 QCheckBox* HarmonicParamDlg::PageBox(int p) const

@@ -2,8 +2,7 @@
 #define NAMEDWIDGETS_H
 
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 // Construction helpers of the dialogs whose forms are built in code: every
 // widget and layout carries the object name of the member that holds it.
@@ -22,6 +21,20 @@ Layout* newLayout(const QString& name)
     auto* layout = new Layout;
     layout->setObjectName(name);
     return layout;
+}
+
+// Widens a widget of fixed width to the width its text needs; called once
+// the texts are set.
+inline void widenFixedToText(QWidget* widget)
+{
+    widget->setFixedWidth(qMax(widget->maximumWidth(), widget->sizeHint().width()));
+}
+
+// A minimum size set on a widget replaces the minimum its layout needs;
+// this raises it to that need, so the layout never squeezes a text.
+inline void growMinimumToLayout(QWidget* widget)
+{
+    widget->setMinimumSize(widget->minimumSize().expandedTo(widget->minimumSizeHint()));
 }
 
 #endif // NAMEDWIDGETS_H

@@ -41,40 +41,42 @@ void CBarShowAttrDlg::InitWidgets(QDialog* dialog)
 {
     if (dialog->objectName().isEmpty())
         dialog->setObjectName(QStringLiteral("bardialog"));
-    dialog->resize(382, 515);
+    // Captions 180 wide and check boxes 295 wide hold their longest texts
+    // ("Numeric Font Name", "Show X-axis Small Granularity").
+    dialog->resize(482, 515);
 
-    m_group1 = MakeFormWidget<QGroupBox>(dialog, "m_group1", 20, 10, 221, 161);
-    m_editXgrid = MakeFormWidget<QLineEdit>(m_group1, "m_editXgrid", 100, 80, 116, 21);
-    m_editYgrid = MakeFormWidget<QLineEdit>(m_group1, "m_editYgrid", 100, 107, 116, 21);
-    m_label3 = MakeFormLabel(m_group1, "m_label3", 10, 80, 84, 21);
-    m_label1 = MakeFormLabel(m_group1, "m_label1", 10, 18, 84, 16);
-    m_clrBtn1 = MakeFormWidget<QPushButton>(m_group1, "m_clrBtn1", 100, 18, 116, 25);
-    m_clrBtn2 = MakeFormWidget<QPushButton>(m_group1, "m_clrBtn2", 100, 49, 116, 25);
-    m_label4 = MakeFormLabel(m_group1, "m_label4", 10, 107, 84, 21);
-    m_label2 = MakeFormLabel(m_group1, "m_label2", 10, 37, 84, 37);
+    m_group1 = MakeFormWidget<QGroupBox>(dialog, "m_group1", 20, 10, 321, 161);
+    m_editXgrid = MakeFormWidget<QLineEdit>(m_group1, "m_editXgrid", 195, 80, 116, 21);
+    m_editYgrid = MakeFormWidget<QLineEdit>(m_group1, "m_editYgrid", 195, 107, 116, 21);
+    m_label3 = MakeFormLabel(m_group1, "m_label3", 10, 80, 180, 21);
+    m_label1 = MakeFormLabel(m_group1, "m_label1", 10, 18, 180, 16);
+    m_clrBtn1 = MakeFormWidget<QPushButton>(m_group1, "m_clrBtn1", 195, 18, 116, 25);
+    m_clrBtn2 = MakeFormWidget<QPushButton>(m_group1, "m_clrBtn2", 195, 49, 116, 25);
+    m_label4 = MakeFormLabel(m_group1, "m_label4", 10, 107, 180, 21);
+    m_label2 = MakeFormLabel(m_group1, "m_label2", 10, 37, 180, 37);
 
-    m_group2 = MakeFormWidget<QGroupBox>(dialog, "m_group2", 20, 180, 221, 161);
-    m_checkYbig = MakeFormWidget<QCheckBox>(m_group2, "m_checkYbig", 10, 70, 206, 18);
-    m_checkYguding = MakeFormWidget<QCheckBox>(m_group2, "m_checkYguding", 10, 118, 206, 18);
-    m_checkXbig = MakeFormWidget<QCheckBox>(m_group2, "m_checkXbig", 10, 22, 206, 18);
-    m_checkXsmall = MakeFormWidget<QCheckBox>(m_group2, "m_checkXsmall", 10, 46, 206, 18);
-    m_checkYsmall = MakeFormWidget<QCheckBox>(m_group2, "m_checkYsmall", 10, 94, 206, 18);
-    m_checkValue = MakeFormWidget<QCheckBox>(m_group2, "m_checkValue", 10, 140, 206, 18);
+    m_group2 = MakeFormWidget<QGroupBox>(dialog, "m_group2", 20, 180, 321, 161);
+    m_checkYbig = MakeFormWidget<QCheckBox>(m_group2, "m_checkYbig", 10, 70, 295, 18);
+    m_checkYguding = MakeFormWidget<QCheckBox>(m_group2, "m_checkYguding", 10, 118, 295, 18);
+    m_checkXbig = MakeFormWidget<QCheckBox>(m_group2, "m_checkXbig", 10, 22, 295, 18);
+    m_checkXsmall = MakeFormWidget<QCheckBox>(m_group2, "m_checkXsmall", 10, 46, 295, 18);
+    m_checkYsmall = MakeFormWidget<QCheckBox>(m_group2, "m_checkYsmall", 10, 94, 295, 18);
+    m_checkValue = MakeFormWidget<QCheckBox>(m_group2, "m_checkValue", 10, 140, 295, 18);
 
-    m_group3 = MakeFormWidget<QGroupBox>(dialog, "m_group3", 20, 350, 311, 151);
-    m_fontBtn2 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn2", 212, 78, 82, 25);
-    m_label8 = MakeFormLabel(m_group3, "m_label8", 10, 97, 84, 37);
-    m_label5 = MakeFormLabel(m_group3, "m_label5", 10, 20, 84, 21);
-    m_fontBtn1 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn1", 212, 47, 82, 25);
-    m_editYnamefont = MakeFormWidget<QLineEdit>(m_group3, "m_editYnamefont", 100, 111, 106, 21);
-    m_label6 = MakeFormLabel(m_group3, "m_label6", 10, 47, 84, 25);
-    m_fontBtn3 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn3", 212, 109, 82, 25);
-    m_editXfont = MakeFormWidget<QLineEdit>(m_group3, "m_editXfont", 100, 49, 106, 21);
-    m_editMaxvalue = MakeFormWidget<QLineEdit>(m_group3, "m_editMaxvalue", 100, 20, 194, 21);
-    m_editYfont = MakeFormWidget<QLineEdit>(m_group3, "m_editYfont", 100, 80, 106, 21);
-    m_label7 = MakeFormLabel(m_group3, "m_label7", 10, 78, 84, 16);
+    m_group3 = MakeFormWidget<QGroupBox>(dialog, "m_group3", 20, 350, 401, 151);
+    m_fontBtn2 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn2", 307, 78, 82, 25);
+    m_label8 = MakeFormLabel(m_group3, "m_label8", 10, 97, 180, 37);
+    m_label5 = MakeFormLabel(m_group3, "m_label5", 10, 20, 180, 21);
+    m_fontBtn1 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn1", 307, 47, 82, 25);
+    m_editYnamefont = MakeFormWidget<QLineEdit>(m_group3, "m_editYnamefont", 195, 111, 106, 21);
+    m_label6 = MakeFormLabel(m_group3, "m_label6", 10, 47, 180, 25);
+    m_fontBtn3 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn3", 307, 109, 82, 25);
+    m_editXfont = MakeFormWidget<QLineEdit>(m_group3, "m_editXfont", 195, 49, 106, 21);
+    m_editMaxvalue = MakeFormWidget<QLineEdit>(m_group3, "m_editMaxvalue", 195, 20, 194, 21);
+    m_editYfont = MakeFormWidget<QLineEdit>(m_group3, "m_editYfont", 195, 80, 106, 21);
+    m_label7 = MakeFormLabel(m_group3, "m_label7", 10, 78, 180, 16);
 
-    Layout5 = MakeFormWidget<QWidget>(dialog, "Layout5", 260, 20, 84, 301);
+    Layout5 = MakeFormWidget<QWidget>(dialog, "Layout5", 360, 20, 84, 301);
     vboxLayout = MakeButtonColumn(Layout5, "vboxLayout");
     buttonOk = AddColumnButton(vboxLayout, "buttonOk");
     buttonOk->setDefault(true);

@@ -34,9 +34,11 @@ void CImpedShowAttrDlg::BuildForm()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("impeddlg"));
-    resize(436, 387);
+    // Captions 175 wide hold "Impedance Setting" and "Inverse Coefficient";
+    // the check boxes below the first group hold their whole texts.
+    resize(470, 387);
 
-    Layout5 = MakeFormWidget<QWidget>(this, "Layout5", 300, 10, 84, 180);
+    Layout5 = MakeFormWidget<QWidget>(this, "Layout5", 345, 10, 84, 180);
     vboxLayout = MakeButtonColumn(Layout5, "vboxLayout");
     buttonOk = AddColumnButton(vboxLayout, "buttonOk");
     buttonOk->setDefault(true);
@@ -45,28 +47,28 @@ void CImpedShowAttrDlg::BuildForm()
     buttonSave = AddColumnButton(vboxLayout, "buttonSave");
     EndButtonColumn(vboxLayout);
 
-    groupBox1 = MakeFormWidget<QGroupBox>(this, "groupBox1", 20, 10, 251, 181);
-    textLabel1 = MakeFormLabel(groupBox1, "textLabel1", 20, 20, 114, 21);
-    textLabel2 = MakeFormLabel(groupBox1, "textLabel2", 20, 60, 114, 21);
-    textLabel3 = MakeFormLabel(groupBox1, "textLabel3", 20, 94, 114, 21);
-    textLabel4 = MakeFormLabel(groupBox1, "textLabel4", 20, 132, 114, 21);
-    m_EditMax = MakeFormWidget<QLineEdit>(groupBox1, "m_EditMax", 140, 20, 88, 21);
-    m_EditSetting = MakeFormWidget<QLineEdit>(groupBox1, "m_EditSetting", 140, 60, 88, 21);
-    m_EditAngle = MakeFormWidget<QLineEdit>(groupBox1, "m_EditAngle", 140, 94, 88, 21);
-    m_EditRate = MakeFormWidget<QLineEdit>(groupBox1, "m_EditRate", 140, 132, 88, 21);
+    groupBox1 = MakeFormWidget<QGroupBox>(this, "groupBox1", 20, 10, 308, 181);
+    textLabel1 = MakeFormLabel(groupBox1, "textLabel1", 20, 20, 175, 21);
+    textLabel2 = MakeFormLabel(groupBox1, "textLabel2", 20, 60, 175, 21);
+    textLabel3 = MakeFormLabel(groupBox1, "textLabel3", 20, 94, 175, 21);
+    textLabel4 = MakeFormLabel(groupBox1, "textLabel4", 20, 132, 175, 21);
+    m_EditMax = MakeFormWidget<QLineEdit>(groupBox1, "m_EditMax", 200, 20, 88, 21);
+    m_EditSetting = MakeFormWidget<QLineEdit>(groupBox1, "m_EditSetting", 200, 60, 88, 21);
+    m_EditAngle = MakeFormWidget<QLineEdit>(groupBox1, "m_EditAngle", 200, 94, 88, 21);
+    m_EditRate = MakeFormWidget<QLineEdit>(groupBox1, "m_EditRate", 200, 132, 88, 21);
 
-    groupBox2 = MakeFormWidget<QGroupBox>(this, "groupBox2", 20, 230, 251, 151);
-    textLabel5 = MakeFormLabel(groupBox2, "textLabel5", 20, 17, 114, 25);
-    textLabel6 = MakeFormLabel(groupBox2, "textLabel6", 20, 50, 114, 25);
-    textLabel7 = MakeFormLabel(groupBox2, "textLabel7", 20, 83, 114, 25);
-    textLabel8 = MakeFormLabel(groupBox2, "textLabel8", 20, 116, 114, 25);
-    m_BtnBackColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnBackColor", 140, 17, 98, 25);
-    m_BtnAxisColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnAxisColor", 140, 50, 98, 25);
-    m_BtnValueColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnValueColor", 140, 83, 98, 25);
-    m_BtnTextColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnTextColor", 140, 116, 98, 25);
+    groupBox2 = MakeFormWidget<QGroupBox>(this, "groupBox2", 20, 230, 308, 151);
+    textLabel5 = MakeFormLabel(groupBox2, "textLabel5", 20, 17, 175, 25);
+    textLabel6 = MakeFormLabel(groupBox2, "textLabel6", 20, 50, 175, 25);
+    textLabel7 = MakeFormLabel(groupBox2, "textLabel7", 20, 83, 175, 25);
+    textLabel8 = MakeFormLabel(groupBox2, "textLabel8", 20, 116, 175, 25);
+    m_BtnBackColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnBackColor", 200, 17, 98, 25);
+    m_BtnAxisColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnAxisColor", 200, 50, 98, 25);
+    m_BtnValueColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnValueColor", 200, 83, 98, 25);
+    m_BtnTextColor = MakeFormWidget<QPushButton>(groupBox2, "m_BtnTextColor", 200, 116, 98, 25);
 
-    m_checkValue = MakeFormWidget<QCheckBox>(this, "m_checkValue", 40, 200, 100, 20);
-    m_CheckAutomax = MakeFormWidget<QCheckBox>(this, "m_CheckAutomax", 170, 200, 100, 20);
+    m_checkValue = MakeFormWidget<QCheckBox>(this, "m_checkValue", 30, 200, 170, 20);
+    m_CheckAutomax = MakeFormWidget<QCheckBox>(this, "m_CheckAutomax", 210, 200, 235, 20);
 }
 
 void CImpedShowAttrDlg::setAttr(const IMPEDATTRIBUTE& attr)

@@ -55,10 +55,11 @@ void CPieShowAttrDlg::BuildForm()
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PieAttrDlg"));
-    resize(449, 370);
+    resize(545, 370);
 
     m_pGroup1 = MakeFormWidget<QGroupBox>(this, "m_pGroup1");
-    m_pGroup1->setGeometry(10, 10, 331, 173);
+    // As wide as its three check boxes need side by side.
+    m_pGroup1->setGeometry(10, 10, 430, 173);
     vboxLayout = MakeLayout<QVBoxLayout>(m_pGroup1, "vboxLayout");
     gridLayout = MakeLayout<QGridLayout>(nullptr, "gridLayout");
     vboxLayout->addLayout(gridLayout);
@@ -125,7 +126,7 @@ void CPieShowAttrDlg::BuildForm()
     m_fontBtn3 = MakeFormWidget<QPushButton>(m_group2, "m_fontBtn3");
     gridLayout1->addWidget(m_fontBtn3, 3, 2);
 
-    Layout5 = MakeFormWidget<QWidget>(this, "Layout5", 350, 20, 84, 170);
+    Layout5 = MakeFormWidget<QWidget>(this, "Layout5", 450, 20, 84, 170);
     vboxLayout1 = MakeButtonColumn(Layout5, "vboxLayout1");
     buttonOk = AddColumnButton(vboxLayout1, "buttonOk");
     buttonOk->setDefault(true);

@@ -14,6 +14,7 @@
 
 #include "charmoniccompute.h"
 #include "computefixture.h"
+#include "formtexts.h"
 #include "harmonicparamdlg.h"
 #include "paramlist.h"
 #include "quilltest.h"
@@ -114,6 +115,7 @@ private slots:
     void paramDialogFillsAndTakesBack();
     void dialogLayoutAndButtons();
     void chineseTexts();
+    void everyFormShowsItsWholeTexts();
     void createAndRelease();
 };
 
@@ -581,6 +583,13 @@ void TestCHarmonicCompute::chineseTexts()
     QCOMPARE(Value(back, QString::fromUtf8("页面2")), QStringLiteral("true"));
     QCOMPARE(Value(back, QString::fromUtf8("计算方法")), QString::fromUtf8("各次谐波分析"));
     QCOMPARE(Value(back, QString::fromUtf8("分析图形")), QString::fromUtf8("柱状图"));
+}
+
+// The dialog shows the whole text of every button, label and group title,
+// in English and in Chinese.
+void TestCHarmonicCompute::everyFormShowsItsWholeTexts()
+{
+    QuillTest::VerifyWholeTexts([] { return new HarmonicParamDlg; });
 }
 
 void TestCHarmonicCompute::createAndRelease()

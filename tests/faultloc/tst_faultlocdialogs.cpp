@@ -18,6 +18,7 @@
 #include "distancegraphgeometry.h"
 #include "faultlocparamdlg.h"
 #include "faultlocresultdlg.h"
+#include "formtexts.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -112,6 +113,19 @@ public:
 bool fixedWidth(const QWidget* w, int width)
 {
     return w->minimumWidth() == width && w->maximumWidth() == width;
+}
+
+// Fixed at `width`, or wider where its text needs more.
+bool fixedWidthFittingText(const QWidget* w, int width)
+{
+    return w->minimumWidth() == w->maximumWidth()
+        && w->minimumWidth() == qMax(width, w->sizeHint().width());
+}
+
+// At least `size`, and at least what the layout inside needs.
+bool minimumFitsLayout(const QWidget* w, const QSize& size)
+{
+    return w->minimumSize() == size.expandedTo(w->minimumSizeHint());
 }
 
 bool isRed(QRgb c)
@@ -352,7 +366,7 @@ private slots:
         QVERIFY(d.textLabelLine->isHidden());
         QVERIFY(d.comboBoxLine->isHidden());
         QCOMPARE(d.comboBoxLine->count(), 0);
-        QVERIFY(fixedWidth(d.textLabelLine, 80));
+        QVERIFY(fixedWidthFittingText(d.textLabelLine, 80));
         QCOMPARE(d.comboBoxLine->minimumSize(), QSize(160, 20));
         for (QComboBox* combo : localCombos(d))
             QCOMPARE(combo->focusPolicy(), Qt::NoFocus);
@@ -362,15 +376,18 @@ private slots:
                                   &d.channelListUa, &d.channelListUb, &d.channelListUc})
             QVERIFY(list->isEmpty());
 
-        // Sizes of the groups and rows.
-        QCOMPARE(d.groupBox1->minimumSize(), QSize(240, 280));
-        QCOMPARE(d.groupBox2->minimumSize(), QSize(240, 280));
-        QCOMPARE(d.groupBox4->minimumSize(), QSize(480, 150));
+        // Sizes of the groups and rows. The groups' minimum sizes grow to
+        // what their rows need, and the units and the degree widen to their
+        // texts: fixed smaller, they cut "Ohm", "km." and the long captions.
+        QVERIFY(minimumFitsLayout(d.groupBox1, QSize(240, 280)));
+        QVERIFY(minimumFitsLayout(d.groupBox2, QSize(240, 280)));
+        QVERIFY(minimumFitsLayout(d.groupBox4, QSize(480, 150)));
         for (QLabel* l : {d.textLabel1, d.textLabel6, d.textLabel1_2, d.textLabel6_2})
             QVERIFY(fixedWidth(l, 30));
         QVERIFY(fixedWidth(d.lineEdit1, 100));
         QVERIFY(fixedWidth(d.lineEdit1_2, 100));
-        QVERIFY(fixedWidth(d.textLabel3_3, 50));
+        QVERIFY(fixedWidthFittingText(d.textLabel3_3, 50));
+        QVERIFY(fixedWidthFittingText(d.textLabel3_3_2, 50));
         QCOMPARE(d.textLabel2_3->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
         QCOMPARE(d.textLabel2_3->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
         QVERIFY(fixedWidth(d.comboBox25, 100));
@@ -381,7 +398,7 @@ private slots:
             QVERIFY2(fixedWidth(e, 80), qPrintable(e->objectName()));
         for (QLabel* u : {d.textLabel12, d.textLabel100, d.textLabel13, d.textLabel14,
                           d.textLabel15, d.textLabel16, d.textLabel17})
-            QVERIFY2(fixedWidth(u, 20), qPrintable(u->objectName()));
+            QVERIFY2(fixedWidthFittingText(u, 20), qPrintable(u->objectName()));
         for (QLabel* l : {d.textLabel4_3, d.textLabel5_3, d.textLabel6_3, d.textLabel7,
                           d.textLabel8, d.textLabel9, d.textLabel10, d.textLabel11}) {
             QCOMPARE(l->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
@@ -763,7 +780,9 @@ private slots:
     void resultDialogForm()
     {
         FaultLocResultDlg r;
-        QCOMPARE(r.size(), QSize(454, 227));
+        // Wider than the first form's 454: the 20-point caption and the
+        // bold distance need more than the 150 and 122 pixels they had.
+        QCOMPARE(r.size(), QSize(610, 227));
         QVERIFY(r.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(r.windowTitle(), QStringLiteral("Fault Location Result"));
         QCOMPARE(r.textLabel1->text(), QStringLiteral("Fault Location Value"));
@@ -771,9 +790,9 @@ private slots:
         QCOMPARE(r.textLabel1->objectName(), QStringLiteral("textLabel1"));
         QCOMPARE(r.textLabel2->objectName(), QStringLiteral("textLabel2"));
         QCOMPARE(r.textLabel3->objectName(), QStringLiteral("textLabel3"));
-        QCOMPARE(r.textLabel1->geometry(), QRect(40, 30, 150, 40));
-        QCOMPARE(r.textLabel3->geometry(), QRect(340, 30, 70, 40));
-        QCOMPARE(r.textLabel2->geometry(), QRect(200, 30, 122, 40));
+        QCOMPARE(r.textLabel1->geometry(), QRect(10, 30, 310, 40));
+        QCOMPARE(r.textLabel3->geometry(), QRect(550, 30, 50, 40));
+        QCOMPARE(r.textLabel2->geometry(), QRect(330, 30, 210, 40));
         for (QLabel* l : {r.textLabel1, r.textLabel2, r.textLabel3}) {
             QCOMPARE(l->font().family(), QStringLiteral("STKaiti"));
             QCOMPARE(l->font().pointSize(), 20);
@@ -787,7 +806,7 @@ private slots:
         QCOMPARE(g->objectName(), QStringLiteral("distanceGraph1"));
         QCOMPARE(g->parentWidget(), &r);
         QVERIFY(!g->isWindow());
-        QCOMPARE(g->geometry(), QRect(10, 80, 430, 130));
+        QCOMPARE(g->geometry(), QRect(90, 80, 430, 130)); // centred below the row
         QVERIFY(g->windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(g->windowTitle(), QStringLiteral("Form2"));
 
@@ -842,6 +861,32 @@ private slots:
             QCOMPARE(countPixels(image, &isRed), 0);
             QVERIFY(QColor(image.pixel(53, 60)) != QColor(Qt::white));
         }
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("FaultLocParamDlg") << Make([] { return new FaultLocParamDlg; });
+        QTest::newRow("FaultLocResultDlg") << Make([] { return new FaultLocResultDlg; });
+        // The distance label with its longest texts.
+        for (const double distance : {-99999.999, kNaN}) {
+            QTest::newRow(qPrintable(FaultLocResultDlg::DistanceText(distance)))
+                << Make([distance] {
+                       auto* r = new FaultLocResultDlg;
+                       r->m_distance = distance;
+                       r->PaintDistance();
+                       return r;
+                   });
+        }
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

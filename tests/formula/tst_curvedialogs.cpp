@@ -20,6 +20,7 @@
 
 #include "cformulacompute.h"
 #include "cwavetoolenv.h"
+#include "formtexts.h"
 #include "formuladefinedlg.h"
 #include "formulalistdlg.h"
 #include "quilltest.h"
@@ -190,19 +191,21 @@ private slots:
                  (QStringList{"textLabel12", "textLabel13", "comboBox2", "textLabel11",
                               "textLabel14", "comboBox1", "lineEdit1", "lineEdit2",
                               "textLabel1_2", "lineEdit3", "pushButton3", "textEdit1"}));
+        // 100 pixels wider than the first form (542): its captions of 60 and
+        // 70 pixels and its 90-pixel colour button cut their texts.
         const QList<std::pair<const QWidget*, QRect>> geometry{
-            {dialog.groupBox1, {30, 10, 490, 210}},   {dialog.groupBox2, {30, 230, 490, 180}},
-            {dialog.groupBox3, {30, 420, 490, 70}},   {dialog.pushButton1, {150, 500, 100, 40}},
-            {dialog.pushButton2, {300, 500, 100, 40}}, {dialog.comboBox1, {90, 20, 390, 22}},
-            {dialog.comboBox2, {90, 110, 170, 22}},   {dialog.lineEdit3, {150, 170, 110, 30}},
-            {dialog.pushButton3, {20, 170, 90, 26}},  {dialog.textEdit1, {290, 70, 190, 130}},
-            {dialog.textLabel1_2, {290, 50, 70, 20}}, {dialog.comboBox8, {290, 80, 190, 22}},
-            {dialog.lineEdit6, {390, 110, 90, 22}},   {dialog.textLabel8, {190, 110, 30, 20}},
-            {dialog.lineEdit7, {50, 140, 90, 22}},    {dialog.checkBox1, {30, 20, 86, 20}},
-            {dialog.checkBox8, {360, 40, 86, 20}}};
+            {dialog.groupBox1, {30, 10, 590, 210}},    {dialog.groupBox2, {30, 230, 590, 180}},
+            {dialog.groupBox3, {30, 420, 590, 70}},    {dialog.pushButton1, {200, 500, 100, 40}},
+            {dialog.pushButton2, {350, 500, 100, 40}}, {dialog.comboBox1, {180, 20, 390, 22}},
+            {dialog.comboBox2, {180, 110, 170, 22}},   {dialog.lineEdit3, {180, 170, 110, 30}},
+            {dialog.pushButton3, {20, 170, 130, 26}},  {dialog.textEdit1, {380, 70, 190, 130}},
+            {dialog.textLabel1_2, {380, 50, 190, 20}}, {dialog.comboBox8, {390, 80, 190, 22}},
+            {dialog.lineEdit6, {490, 110, 90, 22}},    {dialog.textLabel8, {240, 110, 30, 20}},
+            {dialog.lineEdit7, {50, 140, 90, 22}},     {dialog.checkBox1, {30, 20, 86, 20}},
+            {dialog.checkBox8, {450, 40, 86, 20}},     {dialog.textLabel11, {20, 20, 150, 20}}};
         for (const auto& widget : geometry)
             QCOMPARE(widget.first->geometry(), widget.second);
-        QCOMPARE(dialog.size(), QSize(542, 556));
+        QCOMPARE(dialog.size(), QSize(642, 556));
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Curve Calculation Settings"));
         QCOMPARE(dialog.groupBox1->title(), QStringLiteral("Basic Infomation"));
@@ -389,7 +392,9 @@ private slots:
     void tableDialogLayout()
     {
         const FormulaListDlg& dialog = *m_list;
-        QCOMPARE(dialog.size(), QSize(909, 361));
+        // 21 pixels wider than the first form's 909: the button column is
+        // 100 wide to hold "Delete All".
+        QCOMPARE(dialog.size(), QSize(930, 361));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Curve Calculation Table"));
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(dialog.isSizeGripEnabled());
@@ -397,17 +402,19 @@ private slots:
                  (QStringList{"pushButton3", "pushButton4", "pushButton5", "pushButton6",
                               "pushButton7", "pushButton8", "pushButton9", "pushButton11",
                               "pushButton10", "table1", "pushButton1", "pushButton2"}));
+        // Wider buttons than the first form's 80 and 100 pixels, which cut
+        // "Delete All", "Save to Model", "Set As Default" and "Calculation".
         const QList<std::tuple<const QPushButton*, QString, QRect>> buttons{
-            {dialog.pushButton6, "Add", {820, 10, 80, 40}},
-            {dialog.pushButton7, "Edit", {820, 50, 80, 40}},
-            {dialog.pushButton8, "Delete", {820, 90, 80, 40}},
-            {dialog.pushButton9, "Delete All", {820, 130, 80, 40}},
-            {dialog.pushButton10, "Up", {820, 210, 80, 40}},
-            {dialog.pushButton11, "Down", {820, 250, 80, 40}},
-            {dialog.pushButton3, "Load Model", {10, 300, 100, 40}},
-            {dialog.pushButton4, "Save to Model", {130, 300, 100, 40}},
-            {dialog.pushButton5, "Set As Default", {250, 300, 100, 40}},
-            {dialog.pushButton1, "Calculation", {510, 300, 100, 40}},
+            {dialog.pushButton6, "Add", {820, 10, 100, 40}},
+            {dialog.pushButton7, "Edit", {820, 50, 100, 40}},
+            {dialog.pushButton8, "Delete", {820, 90, 100, 40}},
+            {dialog.pushButton9, "Delete All", {820, 130, 100, 40}},
+            {dialog.pushButton10, "Up", {820, 210, 100, 40}},
+            {dialog.pushButton11, "Down", {820, 250, 100, 40}},
+            {dialog.pushButton3, "Load Model", {10, 300, 140, 40}},
+            {dialog.pushButton4, "Save to Model", {160, 300, 140, 40}},
+            {dialog.pushButton5, "Set As Default", {310, 300, 140, 40}},
+            {dialog.pushButton1, "Calculation", {560, 300, 130, 40}},
             {dialog.pushButton2, "Exit", {710, 300, 100, 40}}};
         for (const auto& button : buttons) {
             QCOMPARE(std::get<0>(button)->text(), std::get<1>(button));
@@ -850,6 +857,22 @@ private slots:
         QTest::mouseClick(m_list->pushButton2, Qt::LeftButton);
         QCOMPARE(m_list->result(), int(QDialog::Rejected));
         QVERIFY(!m_list->isVisible());
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("FormulaDefineDlg") << Make([] { return new FormulaDefineDlg; });
+        QTest::newRow("FormulaListDlg") << Make([] { return new FormulaListDlg; });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

@@ -12,6 +12,7 @@
 
 #include "channelchoice.h"
 #include "faultphaseparamdlg.h"
+#include "formtexts.h"
 #include "impedparamdlg.h"
 #include "quilltest.h"
 #include "tstranslator.h"
@@ -665,6 +666,21 @@ private slots:
             QCOMPARE(QuillTest::seam().lastText(), QString::fromUtf8("请选择通道！"));
         }
         QCoreApplication::removeTranslator(&chinese);
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("FaultPhaseParamDlg") << Make([] { return new FaultPhaseParamDlg; });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

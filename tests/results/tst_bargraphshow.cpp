@@ -17,6 +17,7 @@
 #include "chartsupport.h"
 #include "charttable.h"
 #include "charttext.h"
+#include "formtexts.h"
 #include "paramgroup.h"
 #include "quilltest.h"
 #include "tstranslator.h"
@@ -574,26 +575,29 @@ private slots:
     {
         CBarShowAttrDlg dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("bardialog"));
-        QCOMPARE(dialog.size(), QSize(382, 515));
+        // Wider than the first form (382): its 84-pixel captions and
+        // 206-pixel check boxes cut their texts.
+        QCOMPARE(dialog.size(), QSize(482, 515));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("CBarShowAttrDlg"));
         QVERIFY(dialog.isSizeGripEnabled());
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
         const QList<QPair<QWidget*, QRect>> geometry = {
-            {dialog.m_group1, {20, 10, 221, 161}},     {dialog.m_editXgrid, {100, 80, 116, 21}},
-            {dialog.m_editYgrid, {100, 107, 116, 21}}, {dialog.m_label3, {10, 80, 84, 21}},
-            {dialog.m_label1, {10, 18, 84, 16}},       {dialog.m_clrBtn1, {100, 18, 116, 25}},
-            {dialog.m_clrBtn2, {100, 49, 116, 25}},    {dialog.m_label4, {10, 107, 84, 21}},
-            {dialog.m_label2, {10, 37, 84, 37}},       {dialog.m_group2, {20, 180, 221, 161}},
-            {dialog.m_checkYbig, {10, 70, 206, 18}},   {dialog.m_checkYguding, {10, 118, 206, 18}},
-            {dialog.m_checkXbig, {10, 22, 206, 18}},   {dialog.m_checkXsmall, {10, 46, 206, 18}},
-            {dialog.m_checkYsmall, {10, 94, 206, 18}}, {dialog.m_checkValue, {10, 140, 206, 18}},
-            {dialog.m_group3, {20, 350, 311, 151}},    {dialog.m_fontBtn2, {212, 78, 82, 25}},
-            {dialog.m_label8, {10, 97, 84, 37}},       {dialog.m_label5, {10, 20, 84, 21}},
-            {dialog.m_fontBtn1, {212, 47, 82, 25}},    {dialog.m_editYnamefont, {100, 111, 106, 21}},
-            {dialog.m_label6, {10, 47, 84, 25}},       {dialog.m_fontBtn3, {212, 109, 82, 25}},
-            {dialog.m_editXfont, {100, 49, 106, 21}},  {dialog.m_editMaxvalue, {100, 20, 194, 21}},
-            {dialog.m_editYfont, {100, 80, 106, 21}},  {dialog.m_label7, {10, 78, 84, 16}},
-            {dialog.Layout5, {260, 20, 84, 301}}};
+            {dialog.m_group1, {20, 10, 321, 161}},     {dialog.m_editXgrid, {195, 80, 116, 21}},
+            {dialog.m_editYgrid, {195, 107, 116, 21}}, {dialog.m_label3, {10, 80, 180, 21}},
+            {dialog.m_label1, {10, 18, 180, 16}},      {dialog.m_clrBtn1, {195, 18, 116, 25}},
+            {dialog.m_clrBtn2, {195, 49, 116, 25}},    {dialog.m_label4, {10, 107, 180, 21}},
+            {dialog.m_label2, {10, 37, 180, 37}},      {dialog.m_group2, {20, 180, 321, 161}},
+            {dialog.m_checkYbig, {10, 70, 295, 18}},   {dialog.m_checkYguding, {10, 118, 295, 18}},
+            {dialog.m_checkXbig, {10, 22, 295, 18}},   {dialog.m_checkXsmall, {10, 46, 295, 18}},
+            {dialog.m_checkYsmall, {10, 94, 295, 18}}, {dialog.m_checkValue, {10, 140, 295, 18}},
+            {dialog.m_group3, {20, 350, 401, 151}},    {dialog.m_fontBtn2, {307, 78, 82, 25}},
+            {dialog.m_label8, {10, 97, 180, 37}},      {dialog.m_label5, {10, 20, 180, 21}},
+            {dialog.m_fontBtn1, {307, 47, 82, 25}},
+            {dialog.m_editYnamefont, {195, 111, 106, 21}},
+            {dialog.m_label6, {10, 47, 180, 25}},      {dialog.m_fontBtn3, {307, 109, 82, 25}},
+            {dialog.m_editXfont, {195, 49, 106, 21}},  {dialog.m_editMaxvalue, {195, 20, 194, 21}},
+            {dialog.m_editYfont, {195, 80, 106, 21}},  {dialog.m_label7, {10, 78, 180, 16}},
+            {dialog.Layout5, {360, 20, 84, 301}}};
         for (const auto& g : geometry) {
             QCOMPARE(g.first->geometry(), g.second);
             QVERIFY(g.first->objectName().startsWith(QLatin1String("m_"))
@@ -754,6 +758,21 @@ private slots:
         QCOMPARE(title, QStringLiteral("CBarShowAttrDlg"));
         QCOMPARE(check, QString::fromUtf8("固定Y轴最大值"));
         QCOMPARE(openLabel, QString::fromUtf8("背景颜色"));
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("CBarShowAttrDlg") << Make([] { return new CBarShowAttrDlg; });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "charttext.h"
 #include "cpiegraphshow.h"
 #include "cpieshowattrdlg.h"
+#include "formtexts.h"
 #include "paramgroup.h"
 #include "pielayout.h"
 #include "quilltest.h"
@@ -453,12 +454,14 @@ private slots:
     {
         CPieShowAttrDlg dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("PieAttrDlg"));
-        QCOMPARE(dialog.size(), QSize(449, 370));
+        // Wider than the first form (449): its first group, 331 wide, cut
+        // the texts of the three check boxes in its row.
+        QCOMPARE(dialog.size(), QSize(545, 370));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("pie's attribute configure"));
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(dialog.m_pGroup1->geometry(), QRect(10, 10, 331, 173));
+        QCOMPARE(dialog.m_pGroup1->geometry(), QRect(10, 10, 430, 173));
         QCOMPARE(dialog.m_group2->geometry(), QRect(0, 210, 431, 153));
-        QCOMPARE(dialog.Layout5->geometry(), QRect(350, 20, 84, 170));
+        QCOMPARE(dialog.Layout5->geometry(), QRect(450, 20, 84, 170));
         QCOMPARE(dialog.m_pGroup1->layout(), dialog.vboxLayout);
         QCOMPARE(dialog.vboxLayout->itemAt(0)->layout(), dialog.gridLayout);
         QCOMPARE(dialog.vboxLayout->itemAt(1)->layout(), dialog.hboxLayout);
@@ -605,6 +608,21 @@ private slots:
         QCOMPARE(chart->Attr().m_captionFont.family(), QString::fromUtf8("宋体"));
         QCOMPARE(title, QString::fromUtf8("饼图属性设置"));
         QCOMPARE(font, QString::fromUtf8("字体"));
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("CPieShowAttrDlg") << Make([] { return new CPieShowAttrDlg; });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

@@ -34,6 +34,7 @@
 #include "cvectorlist.h"
 #include "cvectorpicture.h"
 #include "cvectorview1.h"
+#include "formtexts.h"
 #include "impedlayout.h"
 #include "paramgroup.h"
 #include "quilltest.h"
@@ -596,7 +597,9 @@ private slots:
     {
         CImpedShowAttrDlg dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("impeddlg"));
-        QCOMPARE(dialog.size(), QSize(436, 387));
+        // Wider than the first form (436): its 114-pixel captions and
+        // 100-pixel check boxes cut their texts.
+        QCOMPARE(dialog.size(), QSize(470, 387));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Impedance Diagram"));
         QVERIFY(dialog.isSizeGripEnabled());
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -617,27 +620,27 @@ private slots:
             return QString();
         };
         const QList<Row> rows = {
-            {dialog.Layout5, &dialog, {300, 10, 84, 180}, ""},
-            {dialog.groupBox1, &dialog, {20, 10, 251, 181}, "Parameters"},
-            {dialog.textLabel1, dialog.groupBox1, {20, 20, 114, 21}, "Max"},
-            {dialog.textLabel2, dialog.groupBox1, {20, 60, 114, 21}, "Impedance Setting"},
-            {dialog.textLabel3, dialog.groupBox1, {20, 94, 114, 21}, "Impedance Angle"},
-            {dialog.textLabel4, dialog.groupBox1, {20, 132, 114, 21}, "Inverse Coefficient"},
-            {dialog.m_EditMax, dialog.groupBox1, {140, 20, 88, 21}, ""},
-            {dialog.m_EditSetting, dialog.groupBox1, {140, 60, 88, 21}, ""},
-            {dialog.m_EditAngle, dialog.groupBox1, {140, 94, 88, 21}, ""},
-            {dialog.m_EditRate, dialog.groupBox1, {140, 132, 88, 21}, ""},
-            {dialog.groupBox2, &dialog, {20, 230, 251, 151}, "Color"},
-            {dialog.textLabel5, dialog.groupBox2, {20, 17, 114, 25}, "Background Color"},
-            {dialog.textLabel6, dialog.groupBox2, {20, 50, 114, 25}, "Axis Color"},
-            {dialog.textLabel7, dialog.groupBox2, {20, 83, 114, 25}, "Value-Line Color"},
-            {dialog.textLabel8, dialog.groupBox2, {20, 116, 114, 25}, "Text Color"},
-            {dialog.m_BtnBackColor, dialog.groupBox2, {140, 17, 98, 25}, ""},
-            {dialog.m_BtnAxisColor, dialog.groupBox2, {140, 50, 98, 25}, ""},
-            {dialog.m_BtnValueColor, dialog.groupBox2, {140, 83, 98, 25}, ""},
-            {dialog.m_BtnTextColor, dialog.groupBox2, {140, 116, 98, 25}, ""},
-            {dialog.m_checkValue, &dialog, {40, 200, 100, 20}, "Show Numerics"},
-            {dialog.m_CheckAutomax, &dialog, {170, 200, 100, 20}, "Coordinate Adaptation"}};
+            {dialog.Layout5, &dialog, {345, 10, 84, 180}, ""},
+            {dialog.groupBox1, &dialog, {20, 10, 308, 181}, "Parameters"},
+            {dialog.textLabel1, dialog.groupBox1, {20, 20, 175, 21}, "Max"},
+            {dialog.textLabel2, dialog.groupBox1, {20, 60, 175, 21}, "Impedance Setting"},
+            {dialog.textLabel3, dialog.groupBox1, {20, 94, 175, 21}, "Impedance Angle"},
+            {dialog.textLabel4, dialog.groupBox1, {20, 132, 175, 21}, "Inverse Coefficient"},
+            {dialog.m_EditMax, dialog.groupBox1, {200, 20, 88, 21}, ""},
+            {dialog.m_EditSetting, dialog.groupBox1, {200, 60, 88, 21}, ""},
+            {dialog.m_EditAngle, dialog.groupBox1, {200, 94, 88, 21}, ""},
+            {dialog.m_EditRate, dialog.groupBox1, {200, 132, 88, 21}, ""},
+            {dialog.groupBox2, &dialog, {20, 230, 308, 151}, "Color"},
+            {dialog.textLabel5, dialog.groupBox2, {20, 17, 175, 25}, "Background Color"},
+            {dialog.textLabel6, dialog.groupBox2, {20, 50, 175, 25}, "Axis Color"},
+            {dialog.textLabel7, dialog.groupBox2, {20, 83, 175, 25}, "Value-Line Color"},
+            {dialog.textLabel8, dialog.groupBox2, {20, 116, 175, 25}, "Text Color"},
+            {dialog.m_BtnBackColor, dialog.groupBox2, {200, 17, 98, 25}, ""},
+            {dialog.m_BtnAxisColor, dialog.groupBox2, {200, 50, 98, 25}, ""},
+            {dialog.m_BtnValueColor, dialog.groupBox2, {200, 83, 98, 25}, ""},
+            {dialog.m_BtnTextColor, dialog.groupBox2, {200, 116, 98, 25}, ""},
+            {dialog.m_checkValue, &dialog, {30, 200, 170, 20}, "Show Numerics"},
+            {dialog.m_CheckAutomax, &dialog, {210, 200, 235, 20}, "Coordinate Adaptation"}};
         const QStringList names = {"Layout5", "groupBox1", "textLabel1", "textLabel2",
                                    "textLabel3", "textLabel4", "m_EditMax", "m_EditSetting",
                                    "m_EditAngle", "m_EditRate", "groupBox2", "textLabel5",
@@ -1248,6 +1251,21 @@ private slots:
         QCOMPARE(ohm, QString::fromUtf8("10欧姆"));
         delete chartMenu;
         delete paneMenu;
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("CImpedShowAttrDlg") << Make([] { return new CImpedShowAttrDlg; });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 
