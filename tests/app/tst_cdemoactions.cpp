@@ -72,6 +72,7 @@ const Command kCommands[] = {
     {"Power Analysis", "compute_power.png", "", "onPowerAnalysis"},
     {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
+    {"Fault Distance Meas", "compute_fault_loc.png", "", "onFaultLocationAnalysis"},
 };
 
 QImage iconImage(const QIcon& icon)
@@ -213,7 +214,7 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
         QTest::newRow("compute") << "compute" << true
                                  << QStringList{"Power Analysis", "Impedence Analysis",
-                                                "Formula Editor"};
+                                                "Formula Editor", "Fault Distance Meas"};
     }
 
     void groupsHoldTheirCommandsInOrder()

@@ -141,7 +141,7 @@ private slots:
                                                  "Power Frequency Variety Analysis",
                                                  "Phasee-sequence Analysis", "Harmonic Analysis",
                                                  "-", "Power Analysis", "Impedence Analysis",
-                                                 "Formula Editor"};
+                                                 "Formula Editor", "Fault Distance Meas"};
         QTest::newRow("window") << "&Window(W)"
                                 << QStringList{"Flat", "Overlap", "-", "Next", "Prev", "-",
                                                "Close", "Close All"};

@@ -1177,7 +1177,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("slot");
         for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport",
-                                 "onFaultLocationAnalysis", "onFaultPhaseAnalysis"})
+                                 "onFaultPhaseAnalysis"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 
