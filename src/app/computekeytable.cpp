@@ -1,6 +1,7 @@
 #include "computekeytable.h"
 
 #include "cfaultlocation.h"
+#include "cfaultphasecompute.h"
 #include "cformulaeditor.h"
 #include "charmoniccompute.h"
 #include "cimpedcompute.h"
@@ -12,6 +13,7 @@ ComputeKeyTable ComputeKeyTable::BuiltIn()
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
         {"FaultLocation", "faultlocation.attr", false, NewCompute<CFaultLocation>},
+        {"FaultPhaseCompute", "faultphasecompute.attr", false, NewCompute<CFaultPhaseCompute>},
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
         // Run by key only: no registered entry and no menu command.
         {"HarmonicCompute", "harmoniccompute.attr", true, NewCompute<CHarmonicCompute>},

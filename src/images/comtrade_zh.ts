@@ -1151,6 +1151,10 @@
         <source>Fault Distance Meas</source>
         <translation>故障测距</translation>
     </message>
+    <message>
+        <source>Fault Phase Selection</source>
+        <translation>故障选相</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -1479,6 +1483,105 @@
     <message>
         <source>The fault locator result file %1 could not be read.</source>
         <translation>无法读取故障测距结果文件 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CFaultPhaseCompute</name>
+    <message>
+        <source>Phase A Earth Short Circuit</source>
+        <translation>A相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase B Earth Short Circuit</source>
+        <translation>B相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase C Earth Short Circuit</source>
+        <translation>C相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Short Circuit</source>
+        <translation>AB相间短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Short Circuit</source>
+        <translation>BC相间短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Short Circuit</source>
+        <translation>CA相间短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Earth Short Circuit</source>
+        <translation>AB两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Earth Short Circuit</source>
+        <translation>BC两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Earth Short Circuit</source>
+        <translation>CA两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase ABC Short Circuit</source>
+        <translation>ABC三相短路</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Rated Voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Rated Current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current DELTA Threshold</source>
+        <translation>零序电流突变量门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current Threshold</source>
+        <translation>零序电流门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Voltage Threshold</source>
+        <translation>零序电压门槛</translation>
+    </message>
+    <message>
+        <source>Three Short Circuit Current Threshold</source>
+        <translation>三相短路电流门槛</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>No Result of Fault Phase Compute</source>
+        <translation>故障选相计算无结果</translation>
+    </message>
+    <message>
+        <source>No Result!</source>
+        <translation>无结果！</translation>
+    </message>
+    <message>
+        <source>Result of Fault Phase Compute</source>
+        <translation>故障选相计算结果</translation>
     </message>
 </context>
 <context>

@@ -72,6 +72,7 @@ const Command kCommands[] = {
     {"Power Analysis", "compute_power.png", "", "onPowerAnalysis"},
     {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
+    {"Fault Phase Selection", "compute_fault_phase.png", "", "onFaultPhaseAnalysis"},
     {"Fault Distance Meas", "compute_fault_loc.png", "", "onFaultLocationAnalysis"},
 };
 
@@ -147,7 +148,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 48);
+        QCOMPARE(list.size(), 49);
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -214,7 +215,8 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
         QTest::newRow("compute") << "compute" << true
                                  << QStringList{"Power Analysis", "Impedence Analysis",
-                                                "Formula Editor", "Fault Distance Meas"};
+                                                "Formula Editor", "Fault Phase Selection",
+                                                "Fault Distance Meas"};
     }
 
     void groupsHoldTheirCommandsInOrder()

@@ -1176,8 +1176,7 @@ private slots:
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport",
-                                 "onFaultPhaseAnalysis"})
+        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 
