@@ -148,7 +148,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 49);
+        QCOMPARE(list.size(), 50);
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }

@@ -329,7 +329,7 @@ private slots:
             // Both analysis groups, whether a bar shows them or not.
             QList<QAction*> analyses = m_start->demoActions()->AnalysisActions()->actions();
             analyses << m_start->demoActions()->ComputeActions()->actions();
-            QCOMPARE(analyses.size(), 8);
+            QCOMPARE(analyses.size(), 9);
             for (QAction* a : analyses)
                 QCOMPARE(a->isEnabled(), on);
             const QList<QAction*> tools = m_start->toolBarCommands();
