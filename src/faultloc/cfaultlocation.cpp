@@ -17,6 +17,7 @@
 #include "faultlocparamdlg.h"
 #include "faultlocresultdlg.h"
 #include "lenientxml.h"
+#include "locationkernel.h"
 #include "paramlist.h"
 #include "recordsetnames.h"
 
@@ -43,13 +44,18 @@ QString InFolder(const QString& folder, const QString& name)
 } // namespace
 
 CFaultLocation::CFaultLocation()
+    : m_faultType(tr("Phase A Earth Short Circuit")),
+      m_faultTypeNames(FaultTypeNames())
 {
-    m_faultType = tr("Phase A Earth Short Circuit");
-    m_faultTypeNames << tr("Phase A Earth Short Circuit") << tr("Phase B Earth Short Circuit")
-                     << tr("Phase C Earth Short Circuit") << tr("Phase AB Short Circuit")
-                     << tr("Phase BC Short Circuit") << tr("Phase CA Short Circuit")
-                     << tr("Phase AB Earth Short Circuit") << tr("Phase BC Earth Short Circuit")
-                     << tr("Phase CA Earth Short Circuit") << tr("Phase ABC Short Circuit");
+}
+
+QStringList CFaultLocation::FaultTypeNames()
+{
+    return {tr("Phase A Earth Short Circuit"), tr("Phase B Earth Short Circuit"),
+            tr("Phase C Earth Short Circuit"), tr("Phase AB Short Circuit"),
+            tr("Phase BC Short Circuit"),      tr("Phase CA Short Circuit"),
+            tr("Phase AB Earth Short Circuit"), tr("Phase BC Earth Short Circuit"),
+            tr("Phase CA Earth Short Circuit"), tr("Phase ABC Short Circuit")};
 }
 
 CFaultLocation::~CFaultLocation() = default;
@@ -189,6 +195,22 @@ int CFaultLocation::GetParam(QList<ParamGroup>*)
 
 // ---- the record ----
 
+void CFaultLocation::ClearLineParameters()
+{
+    for (QStringList* field : LineParameterLists())
+        field->clear();
+    m_impedanceResults.clear();
+    m_locationResults.clear();
+}
+
+void CFaultLocation::ChooseDefaultChannels()
+{
+    const QList<QStringList*> defaults = DefaultChannelLists();
+    const QList<QStringList*> chosen = ChosenChannelLists();
+    for (int k = 0; k < chosen.size(); ++k)
+        *chosen.at(k) = *defaults.at(k);
+}
+
 void CFaultLocation::AppendLineDefaults(bool withConstants)
 {
     const QString zero = Fixed3(0.0);
@@ -264,12 +286,8 @@ void CFaultLocation::SetWaveListWithoutConfiguration()
     m_localChannels.clear();
     m_oppositeChannels.clear();
     m_lineNames.clear();
-    if (!keep) {
-        for (QStringList* field : LineParameterLists())
-            field->clear();
-        m_impedanceResults.clear();
-        m_locationResults.clear();
-    }
+    if (!keep)
+        ClearLineParameters();
     for (QStringList* field : DefaultChannelLists())
         field->clear();
     m_lineNames.append(line);
@@ -282,11 +300,8 @@ void CFaultLocation::SetWaveListWithoutConfiguration()
             field->append(channel.m_name);
     }
     m_oppositeChannels = m_localChannels;
-    if (!keep) {
-        const QList<QStringList*> chosen = ChosenChannelLists();
-        for (int k = 0; k < chosen.size(); ++k)
-            *chosen.at(k) = *defaults.at(k);
-    }
+    if (!keep)
+        ChooseDefaultChannels();
 }
 
 void CFaultLocation::SetWaveListWithConfiguration()
@@ -309,12 +324,8 @@ void CFaultLocation::SetWaveListWithConfiguration()
     m_oppositeChannels.clear();
     m_lineBays.clear();
     m_lineNames.clear();
-    if (!keep) {
-        for (QStringList* field : LineParameterLists())
-            field->clear();
-        m_impedanceResults.clear();
-        m_locationResults.clear();
-    }
+    if (!keep)
+        ClearLineParameters();
 
     for (const DFRCOMPONENT& component : components) {
         if (component.type.contains(lineCurrent)) {
@@ -357,10 +368,7 @@ void CFaultLocation::SetWaveListWithConfiguration()
     }
 
     if (!keep) {
-        const QList<QStringList*> defaults = DefaultChannelLists();
-        const QList<QStringList*> chosen = ChosenChannelLists();
-        for (int k = 0; k < chosen.size(); ++k)
-            *chosen.at(k) = *defaults.at(k);
+        ChooseDefaultChannels();
         m_oppositeChannels = m_localChannels;
     }
 }
@@ -378,6 +386,38 @@ int CFaultLocation::Compute()
 int CFaultLocation::Reserved()
 {
     return 0;
+}
+
+// ---- the location operations ----
+
+void CFaultLocation::LocateSingleEnded(int faultType, unsigned int sampleCount,
+                                       unsigned int sampleRate, const double* ia,
+                                       const double* ib, const double* ic, const double* ua,
+                                       const double* ub, const double* uc, const double* i0,
+                                       bool shiftEnabled, double shiftAngle, double r1, double x1,
+                                       double r0, double x0, double lineLength,
+                                       double startThreshold, double* impedance, double* distance)
+{
+    LocationKernel::LocateSingleEnded(faultType, sampleCount, sampleRate, ia, ib, ic, ua, ub, uc,
+                                      i0, shiftEnabled, shiftAngle, r1, x1, r0, x0, lineLength,
+                                      startThreshold, impedance, distance);
+}
+
+void CFaultLocation::LocateDoubleEnded(
+    int faultType, unsigned int localCount, unsigned int localRate, const double* localIa,
+    const double* localIb, const double* localIc, const double* localUa, const double* localUb,
+    const double* localUc, const double* localI0, bool localShiftEnabled, double localShiftAngle,
+    unsigned int remoteCount, unsigned int remoteRate, const double* remoteIa,
+    const double* remoteIb, const double* remoteIc, const double* remoteUa,
+    const double* remoteUb, const double* remoteUc, const double* remoteI0,
+    bool remoteShiftEnabled, double remoteShiftAngle, double compFactor, double r1, double x1,
+    double lineLength, double startThreshold, double* impedance, double* distance)
+{
+    LocationKernel::LocateDoubleEnded(
+        faultType, localCount, localRate, localIa, localIb, localIc, localUa, localUb, localUc,
+        localI0, localShiftEnabled, localShiftAngle, remoteCount, remoteRate, remoteIa, remoteIb,
+        remoteIc, remoteUa, remoteUb, remoteUc, remoteI0, remoteShiftEnabled, remoteShiftAngle,
+        compFactor, r1, x1, lineLength, startThreshold, impedance, distance);
 }
 
 // ---- the parameter dialog and the recorder configuration ----

@@ -57,10 +57,34 @@ public:
     int ShowResult() override;
     int Reserved() override;
 
+    // The ten fault-type names, translated, in code order (code 1 first).
+    static QStringList FaultTypeNames();
+
     // The parameter-list lookup and store of this computation; the store
     // names an empty list's group "Fault Location".
     bool FindParamValue(const QList<ParamGroup>* list, const QString& key, QString& value) const;
     void StoreParamValue(QList<ParamGroup>* list, const QString& key, const QString& value) const;
+
+    // The single- and two-ended location of the location kernel
+    // (locationkernel.h), offered as operations of this computation; nothing
+    // in the program calls them. Results -9999.0 when not computed.
+    static void LocateSingleEnded(int faultType, unsigned int sampleCount,
+                                  unsigned int sampleRate, const double* ia, const double* ib,
+                                  const double* ic, const double* ua, const double* ub,
+                                  const double* uc, const double* i0, bool shiftEnabled,
+                                  double shiftAngle, double r1, double x1, double r0, double x0,
+                                  double lineLength, double startThreshold, double* impedance,
+                                  double* distance);
+    static void LocateDoubleEnded(
+        int faultType, unsigned int localCount, unsigned int localRate, const double* localIa,
+        const double* localIb, const double* localIc, const double* localUa,
+        const double* localUb, const double* localUc, const double* localI0,
+        bool localShiftEnabled, double localShiftAngle, unsigned int remoteCount,
+        unsigned int remoteRate, const double* remoteIa, const double* remoteIb,
+        const double* remoteIc, const double* remoteUa, const double* remoteUb,
+        const double* remoteUc, const double* remoteI0, bool remoteShiftEnabled,
+        double remoteShiftAngle, double compFactor, double r1, double x1, double lineLength,
+        double startThreshold, double* impedance, double* distance);
 
     // The locator program ShowResult starts: the application folder's
     // "Quillmark" unless a path was set (for tests); an empty path restores
@@ -132,6 +156,11 @@ private:
     QList<QStringList*> ChosenChannelLists();
     QList<QStringList*> DefaultChannelLists();
     QList<QStringList*> LineParameterLists();
+    // Empties the line parameter lists (and the two result lists) that
+    // SetWaveList refills with defaults.
+    void ClearLineParameters();
+    // Each chosen-channel list becomes a copy of its default list.
+    void ChooseDefaultChannels();
     // Appends one line's defaults; withConstants adds the six "0.000" line
     // constants too.
     void AppendLineDefaults(bool withConstants);

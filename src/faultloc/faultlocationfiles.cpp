@@ -2,9 +2,10 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextCodec>
+
+#include "texthelpers.h"
 
 namespace {
 
@@ -37,42 +38,50 @@ QString ParameterLine(const QString& desc, const QString& value, const QString& 
         .arg(desc, Escaped(value), Escaped(unit));
 }
 
+// The analogue and binary entries of a component: the three channels with
+// the type numbers from firstTypeId on, a fourth entry repeating the first
+// channel's name with the number after the third, and one binary entry.
+QStringList ChannelBlock(int firstTypeId, const AuxChannelChoice& first,
+                         const AuxChannelChoice& second, const AuxChannelChoice& third,
+                         int binaryChannel)
+{
+    return {
+        QStringLiteral("<Analogs>"),
+        AnalogLine(firstTypeId, first.name, first.number),
+        AnalogLine(firstTypeId + 1, second.name, second.number),
+        AnalogLine(firstTypeId + 2, third.name, third.number),
+        AnalogLine(firstTypeId + 3, first.name, third.number + 1),
+        QStringLiteral("</Analogs>"),
+        QStringLiteral("<Binaries>"),
+        QStringLiteral("<Binary desc=\"Bus1_BIN_1\" channel=\"%1\" relay_act=\"0\" "
+                       "recd_cntr=\"0\"></Binary>")
+            .arg(binaryChannel),
+        QStringLiteral("</Binaries>"),
+    };
+}
+
 } // namespace
 
 QString BuildRecorderConfigText(const AuxTextInput& in)
 {
     const QString ohm = QStringLiteral("ohm");
     const QString microFarad = QString(QChar(0x03BC)) + QLatin1Char('F');
-    const QStringList lines{
+    QStringList lines{
         QStringLiteral("<?xml version=\"1.0\" encoding=\"GB18030\" ?>"),
         QStringLiteral("<DFRConfig>"),
         QStringLiteral("<Component type=\"voltage\" name=\"Bus1\" bay_no=\"101\">"),
-        QStringLiteral("<Analogs>"),
-        AnalogLine(1, in.ua.name, in.ua.number),
-        AnalogLine(2, in.ub.name, in.ub.number),
-        AnalogLine(3, in.uc.name, in.uc.number),
-        AnalogLine(4, in.ua.name, in.uc.number + 1),
-        QStringLiteral("</Analogs>"),
-        QStringLiteral("<Binaries>"),
-        QStringLiteral(
-            "<Binary desc=\"Bus1_BIN_1\" channel=\"1\" relay_act=\"0\" recd_cntr=\"0\"></Binary>"),
-        QStringLiteral("</Binaries>"),
+    };
+    lines << ChannelBlock(1, in.ua, in.ub, in.uc, 1);
+    lines << QStringList{
         QStringLiteral("<Parameters>"),
         ParameterLine(QStringLiteral("Rated U1n"), Rated(in.uaPrimary), in.uaUnit),
         ParameterLine(QStringLiteral("Rated U2n"), Rated(in.uaSecondary), in.uaUnit),
         QStringLiteral("</Parameters>"),
         QStringLiteral("</Component>"),
         QStringLiteral("<Component type=\"line current\" name=\"Line1\" bay_no=\"1\">"),
-        QStringLiteral("<Analogs>"),
-        AnalogLine(5, in.ia.name, in.ia.number),
-        AnalogLine(6, in.ib.name, in.ib.number),
-        AnalogLine(7, in.ic.name, in.ic.number),
-        AnalogLine(8, in.ia.name, in.ic.number + 1),
-        QStringLiteral("</Analogs>"),
-        QStringLiteral("<Binaries>"),
-        QStringLiteral(
-            "<Binary desc=\"Bus1_BIN_1\" channel=\"2\" relay_act=\"0\" recd_cntr=\"0\"></Binary>"),
-        QStringLiteral("</Binaries>"),
+    };
+    lines << ChannelBlock(5, in.ia, in.ib, in.ic, 2);
+    lines << QStringList{
         QStringLiteral("<Parameters>"),
         ParameterLine(QStringLiteral("Rated I1n"), Rated(in.iaPrimary), in.iaUnit),
         ParameterLine(QStringLiteral("Rated I2n"), Rated(in.iaSecondary), in.iaUnit),
@@ -106,14 +115,7 @@ bool ReplaceFileKeepingBackup(const QString& path, const QByteArray& bytes)
         if (!QFileInfo::exists(backup) && !QFile::copy(path, backup))
             return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, bytes);
 }
 
 bool IsStartableLocator(const QString& program, const QString& runningProgram)

@@ -4604,6 +4604,61 @@
     </message>
 </context>
 <context>
+    <name>Quillmark</name>
+    <message>
+        <source>Usage: Quillmark &lt;configuration file of a record&gt;</source>
+        <translation>用法：Quillmark &lt;录波的配置文件&gt;</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 does not exist.</source>
+        <translation>配置文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The record %1 could not be opened.</source>
+        <translation>无法打开录波 %1。</translation>
+    </message>
+    <message>
+        <source>The recorder configuration names no channel of the record for %1.</source>
+        <translation>录波器配置没有为 %1 指定录波的通道。</translation>
+    </message>
+    <message>
+        <source>The recorder configuration has no line.</source>
+        <translation>录波器配置中没有线路。</translation>
+    </message>
+    <message>
+        <source>The line %1 has no line constant %2.</source>
+        <translation>线路 %1 没有线路参数 %2。</translation>
+    </message>
+    <message>
+        <source>The line %1 has no length.</source>
+        <translation>线路 %1 没有长度。</translation>
+    </message>
+    <message>
+        <source>The record has no sampling rate to locate with.</source>
+        <translation>录波没有可用于测距的采样率。</translation>
+    </message>
+    <message>
+        <source>The record is shorter than one cycle.</source>
+        <translation>录波短于一个周波。</translation>
+    </message>
+    <message>
+        <source>The record carries no current before the fault.</source>
+        <translation>录波在故障前没有电流。</translation>
+    </message>
+    <message>
+        <source>No fault type could be decided.</source>
+        <translation>无法判定故障类型。</translation>
+    </message>
+    <message>
+        <source>The distance could not be computed.</source>
+        <translation>无法计算故障距离。</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation>无法写入结果文件 %1。</translation>
+    </message>
+</context>
+<context>
     <name>TripResultDlg</name>
     <message>
         <source>Trip Analysis Result</source>

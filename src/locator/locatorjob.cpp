@@ -2,16 +2,17 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "ccomtradefile.h"
+#include "cfaultlocation.h"
 #include "faultphaserule.h"
 #include "locationkernel.h"
 #include "recordsetnames.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -23,20 +24,6 @@ class LocatorText
 
 const char* const kRoles[6] = {"Ua", "Ub", "Uc", "Ia", "Ib", "Ic"};
 
-// The fault-type names of the codes 1 .. 10, as the fault-location
-// computation names them.
-const char* const kFaultTypes[10] = {
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase A Earth Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase B Earth Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase C Earth Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase AB Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase BC Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase CA Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase AB Earth Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase BC Earth Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase CA Earth Short Circuit"),
-    QT_TRANSLATE_NOOP("CFaultLocation", "Phase ABC Short Circuit"),
-};
 
 // The settings of the fault phase rule, relative to the rated current In
 // and voltage Un that the first cycle gives.
@@ -219,7 +206,7 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
     result.lineName = line.name;
     result.distance = located.distance;
     result.percent = 100.0 * located.distance / line.length;
-    result.faultType = QCoreApplication::translate("CFaultLocation", kFaultTypes[code - 1]);
+    result.faultType = CFaultLocation::FaultTypeNames().value(int(code) - 1);
     result.inceptionMs = 1000.0 * double(located.inception) / samples.rate;
     return true;
 }
@@ -287,9 +274,7 @@ int RunLocatorJob(const QString& cfgPath)
     const QString name =
         FileNameInFolder(record.m_folder, record.m_baseName + QStringLiteral(".FPT"));
     const QString path = record.m_folder + name;
-    QSaveFile file(path);
-    const QByteArray bytes = ResultDocument(result);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!WriteWholeFile(path, ResultDocument(result)))
         return fail(LocatorText::tr("The result file %1 could not be written.").arg(path));
     return 0;
 }

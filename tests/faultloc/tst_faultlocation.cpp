@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,37 +12,27 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 #include "cfaultlocation.h"
+#include "../compute/computefixture.h"
 #include "channelchoice.h"
 #include "faultlocationfiles.h"
 #include "faultlocparamdlg.h"
 #include "faultlocresultdlg.h"
+#include "locationfixture.h"
 #include "paramlist.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 
 namespace {
 
+using ComputeFixture::List;
 using QuillTest::seam;
-
-ParamGroupList List(const QList<QPair<QString, QString>>& items)
-{
-    ParamGroupList list;
-    ParamGroup group;
-    group.first = QStringLiteral("Test");
-    for (const auto& p : items) {
-        ParamItem item;
-        item.key = p.first;
-        item.value = p.second;
-        group.items.append(item);
-    }
-    list.append(group);
-    return list;
-}
 
 QByteArray ReadAll(const QString& path)
 {
@@ -177,6 +168,89 @@ void AnswerResultDialog(ResultSeen* seen)
         }
         return int(QDialog::Accepted);
     };
+}
+
+// ---- Faults of known distance (formulas as in locationfixture.h) ----------
+
+using LocationFixture::Phasor;
+using LocationFixture::Polar;
+
+// The line: 100 km, Z1 = 2.5 + j30, Z0 = 7.5 + j90 ohm.
+const Phasor kZ1(2.5, 30.0);
+const Phasor kZ0(7.5, 90.0);
+
+// Balanced load: 200 A peak at -20 deg, 90 kV peak. From `from` on an
+// earth fault of phase A at fraction m through rf: Ia = 2000∠-75 A,
+// Ua = m ((Ia - I0) Z1 + I0 Z0) + rf 3I0 with I0 = (Ia + Ib + Ic) / 3, the
+// other phases as before. The single-ended location must give m x 100 km.
+LocationFixture::End AEarthFault(double from, double m, double rf, unsigned int count = 400)
+{
+    using namespace LocationFixture;
+    const Stage load = Balanced(0.0, Polar(200.0, -20.0), Polar(90000.0, 0.0));
+    Stage fault = load;
+    fault.from = from;
+    fault.i[0] = Polar(2000.0, -75.0);
+    const Phasor i0 = (fault.i[0] + fault.i[1] + fault.i[2]) / 3.0;
+    fault.u[0] = m * ((fault.i[0] - i0) * kZ1 + i0 * kZ0) + rf * 3.0 * i0;
+    return Sample({load, fault}, 1000, count);
+}
+
+// The end as a record set on disk, written by the record writer: channels
+// Ua, Ub, Uc, Ia, Ib, Ic as 16-bit raw samples of a BINARY data file, in
+// volts and amperes or (kilo) in kV and kA.
+bool WriteEndRecord(const LocationFixture::End& end, const QString& folder, const QString& base,
+                    bool kilo)
+{
+    static const char* const kNames[] = {"Ua", "Ub", "Uc", "Ia", "Ib", "Ic"};
+    // Rows of the end: ia, ib, ic, ua, ub, uc.
+    static const int kRows[] = {3, 4, 5, 0, 1, 2};
+    QStringList names;
+    for (const char* name : kNames)
+        names << QLatin1String(name);
+    auto record = Fixture::Record(names, {}, int(end.count));
+    record->m_isAscii = false;
+    record->m_revYear = QStringLiteral("1999");
+    record->m_timeMult = 1.0;
+    record->m_lineFreq = 50.0;
+    record->m_sampleRates = {double(end.rate)};
+    record->m_firstSampleTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7));
+    record->m_triggerTime = record->m_firstSampleTime.addMSecs(150);
+    for (int c = 0; c < 6; ++c) {
+        CAnaChannel& channel = record->m_analogs[c];
+        const bool voltage = c < 3;
+        // 90 kV and 2 kA peaks stay well inside 16 bits.
+        const double step = voltage ? 3.125 : 0.078125;
+        const double unitScale = kilo ? 1000.0 : 1.0;
+        channel.m_a = step / unitScale;
+        channel.m_fileUnit = QLatin1String(voltage ? (kilo ? "kV" : "V") : (kilo ? "kA" : "A"));
+        channel.m_unit = channel.m_fileUnit;
+        channel.m_ps = 1;
+        channel.m_raw.resize(int(end.count));
+        channel.m_valid = QBitArray(int(end.count), true);
+        const std::vector<double>& row = end.rows[std::size_t(kRows[c])];
+        for (unsigned int k = 0; k < end.count; ++k)
+            channel.m_raw[int(k)] = int(std::lround(row[k] / step));
+    }
+    return record->SaveAs(WithSlash(folder), base);
+}
+
+// The outside locator run directly on a configuration file.
+struct LocatorRun
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+LocatorRun RunLocatorProgram(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(QUILL_LOCATOR_PROGRAM), arguments);
+    LocatorRun run;
+    if (!process.waitForFinished(120000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
 }
 
 } // namespace
@@ -1002,6 +1076,163 @@ private slots:
         QCOMPARE(seen.runs, 0);
         QVERIFY(seam().messages.isEmpty());
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // --- The location operations --------------------------------------------
+
+    void locationOperationsForwardToTheKernel()
+    {
+        // Single-ended: the A-earth fault at 30 % through 10 ohm.
+        const LocationFixture::End e = AEarthFault(0.150, 0.3, 10.0);
+        double impedance = 1.0;
+        double distance = 0.0;
+        CFaultLocation::LocateSingleEnded(1, e.count, e.rate, e.row(0), e.row(1), e.row(2),
+                                          e.row(3), e.row(4), e.row(5), e.row(6), false, 0.0,
+                                          kZ1.real(), kZ1.imag(), kZ0.real(), kZ0.imag(), 100.0,
+                                          100.0, &impedance, &distance);
+        QVERIFY(std::fabs(distance - 30.0) < 1e-6);
+        QCOMPARE(impedance, 0.0);
+
+        // Two-ended: a three-phase fault through 3 ohm at 30 % between two
+        // sources (66 kV∠0.25 rad behind 1 + j12, 64 kV behind 2 + j18),
+        // both ends at 1000 Hz on one time base.
+        using namespace LocationFixture;
+        const Network net{std::polar(66000.0, 0.25), Phasor(64000.0, 0.0), Phasor(1.0, 12.0),
+                          Phasor(2.0, 18.0), kZ1};
+        const EndValues pre = PreFault(net);
+        const EndValues post = ThreePhaseFault(net, 0.3, 3.0);
+        const End m = Sample({Balanced(0.0, pre.im, pre.um), Balanced(0.150, post.im, post.um)},
+                             1000, 400);
+        const End n = Sample({Balanced(0.0, pre.in, pre.un), Balanced(0.150, post.in, post.un)},
+                             1000, 400);
+        CFaultLocation::LocateDoubleEnded(10, m.count, m.rate, m.row(0), m.row(1), m.row(2),
+                                          m.row(3), m.row(4), m.row(5), m.row(6), false, 0.0,
+                                          n.count, n.rate, n.row(0), n.row(1), n.row(2), n.row(3),
+                                          n.row(4), n.row(5), n.row(6), false, 0.0, 0.0,
+                                          kZ1.real(), kZ1.imag(), 100.0, 100.0, &impedance,
+                                          &distance);
+        QVERIFY(std::fabs(distance - 30.0) < 1e-6);
+        // Not computed: no fault type.
+        CFaultLocation::LocateSingleEnded(0, e.count, e.rate, e.row(0), e.row(1), e.row(2),
+                                          e.row(3), e.row(4), e.row(5), e.row(6), false, 0.0,
+                                          kZ1.real(), kZ1.imag(), kZ0.real(), kZ0.imag(), 100.0,
+                                          100.0, &impedance, &distance);
+        QCOMPARE(distance, -9999.0);
+    }
+
+    // --- The outside locator Quillmark --------------------------------------
+
+    void locatorStandsBesideTheProgram()
+    {
+        const QFileInfo locator(QStringLiteral(QUILL_LOCATOR_PROGRAM));
+        QVERIFY(locator.isFile() && locator.isExecutable());
+        QCOMPARE(locator.fileName(), QStringLiteral("Quillmark"));
+        QCOMPARE(locator.absolutePath(), QFileInfo(QStringLiteral(QUILL_PROGRAM)).absolutePath());
+    }
+
+    void endToEndWithTheLocator_data()
+    {
+        QTest::addColumn<bool>("kilo");
+        QTest::newRow("volts and amperes") << false;
+        QTest::newRow("kV and kA") << true;
+    }
+
+    void endToEndWithTheLocator()
+    {
+        QFETCH(bool, kilo);
+        QuillTest::WorkDir dir;
+        QVERIFY(WriteEndRecord(AEarthFault(0.150, 0.3, 10.0), dir.path(), QStringLiteral("LINE1"),
+                               kilo));
+        CComtradeFile source;
+        QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("LINE1.DAT")),
+                 qPrintable(source.m_lastError));
+
+        CFaultLocation f;
+        ParamGroupList list;
+        f.SetParam(&list);
+        f.SetWaveList(source);
+        DialogAnswer answer;
+        answer.fill = [](FaultLocParamDlg* d) {
+            d->lineEdit8->setText(QStringLiteral("2.5"));
+            d->lineEdit7->setText(QStringLiteral("30"));
+            d->lineEdit10->setText(QStringLiteral("7.5"));
+            d->lineEdit9->setText(QStringLiteral("90"));
+            d->lineEdit6->setText(QStringLiteral("100"));
+        };
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+
+        CFaultLocation::SetLocatorProgram(QStringLiteral(QUILL_LOCATOR_PROGRAM));
+        ResultSeen seen;
+        AnswerResultDialog(&seen);
+        QCOMPARE(f.ShowResult(), 0);
+        QVERIFY2(seam().messages.isEmpty(), qPrintable(seam().lastText()));
+        QCOMPARE(seen.runs, 1);
+        // The fault lies at 30 % of the 100 km line; 16-bit samples move
+        // the located distance by far less than 0.1 km.
+        QVERIFY2(std::fabs(seen.label.toDouble() - 30.0) <= 0.1, qPrintable(seen.label));
+        QCOMPARE(seen.length, 100.0);
+        QCOMPARE(f.m_resDistanceUnit, QStringLiteral("km"));
+        QCOMPARE(f.m_resFaultPhase, QStringLiteral("Phase A Earth Short Circuit"));
+        QCOMPARE(f.m_resMethod, QStringLiteral("single-ended"));
+        QCOMPARE(f.m_resFileM, QStringLiteral("LINE1.CFG"));
+        QCOMPARE(f.m_resLineName, QStringLiteral("Line1"));
+        QVERIFY(std::fabs(f.m_resPercent.toDouble() - 30.0) <= 0.1);
+
+        QDomDocument document;
+        QFile file(dir.filePath("LINE1.FPT"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(document.setContent(&file));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("FaultLocation"));
+        QCOMPARE(root.firstChildElement(QStringLiteral("Location_distance"))
+                     .attribute(QStringLiteral("value")),
+                 seen.label);
+    }
+
+    void locatorWithoutResultWritesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no argument") << "none" << "Usage";
+        QTest::newRow("missing file") << "missing" << "does not exist";
+        QTest::newRow("no recorder configuration") << "no aux" << "names no channel";
+        QTest::newRow("no fault") << "healthy" << "No fault type could be decided.";
+        QTest::newRow("no line length") << "no length" << "has no length";
+    }
+
+    void locatorWithoutResultWritesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QuillTest::WorkDir dir;
+        // The fault beyond the record's end: healthy throughout.
+        const double faultTime = kind == QLatin1String("healthy") ? 1.0 : 0.150;
+        QVERIFY(WriteEndRecord(AEarthFault(faultTime, 0.3, 10.0), dir.path(),
+                               QStringLiteral("REC"), false));
+        if (kind != QLatin1String("no aux")) {
+            CComtradeFile source;
+            QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+            CFaultLocation f;
+            f.SetWaveList(source);
+            DialogAnswer answer;
+            answer.fill = [kind](FaultLocParamDlg* d) {
+                d->lineEdit7->setText(QStringLiteral("30"));
+                d->lineEdit6->setText(kind == QLatin1String("no length") ? QStringLiteral("0")
+                                                                          : QStringLiteral("100"));
+            };
+            AnswerParamDialog(&answer);
+            QCOMPARE(f.ParamDialog(), 0);
+        }
+        QStringList arguments;
+        if (kind == QLatin1String("missing"))
+            arguments << dir.filePath("OTHER.CFG");
+        else if (kind != QLatin1String("none"))
+            arguments << dir.filePath("REC.CFG");
+        const LocatorRun run = RunLocatorProgram(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
+        QVERIFY(!QFileInfo::exists(dir.filePath("REC.FPT")));
     }
 };
 
