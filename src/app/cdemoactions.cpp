@@ -139,6 +139,8 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                            &CStart::onImpedanceAnalysis, m_computeGroup);
     m_formulaEditorAction = newCommand(this, start, ComputeFormula, &CStart::onFormulaAnalysis,
                                        m_computeGroup);
+    m_curveCalculationAction = newCommand(this, start, nullptr, &CStart::onCurveAnalysis,
+                                          m_computeGroup);
     m_faultPhaseAction = newCommand(this, start, ComputeFaultPhase, &CStart::onFaultPhaseAnalysis,
                                     m_computeGroup);
     m_faultLocationAction = newCommand(this, start, ComputeFaultLoc,
@@ -199,6 +201,7 @@ void CDemoActions::languageChange()
     m_powerAnalysisAction->setText(tr("Power Analysis"));
     m_impedanceAnalysisAction->setText(tr("Impedence Analysis"));
     m_formulaEditorAction->setText(tr("Formula Editor"));
+    m_curveCalculationAction->setText(tr("Curve Calculation"));
     m_faultPhaseAction->setText(tr("Fault Phase Selection"));
     m_faultLocationAction->setText(tr("Fault Distance Meas"));
 }

@@ -94,6 +94,7 @@ private:
     QAction* m_powerAnalysisAction;
     QAction* m_impedanceAnalysisAction;
     QAction* m_formulaEditorAction;
+    QAction* m_curveCalculationAction;
     QAction* m_faultPhaseAction;
     QAction* m_faultLocationAction;
 };

@@ -2,6 +2,7 @@
 
 #include "cfaultlocation.h"
 #include "cfaultphasecompute.h"
+#include "cformulacompute.h"
 #include "cformulaeditor.h"
 #include "charmoniccompute.h"
 #include "cimpedcompute.h"
@@ -14,6 +15,7 @@ ComputeKeyTable ComputeKeyTable::BuiltIn()
     const QList<ComputeKeyRow> rows{
         {"FaultLocation", "faultlocation.attr", false, NewCompute<CFaultLocation>},
         {"FaultPhaseCompute", "faultphasecompute.attr", false, NewCompute<CFaultPhaseCompute>},
+        {"FormulaCompute", "formulacompute.attr", true, NewCompute<CFormulaCompute>, true},
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
         // Run by key only: no registered entry and no menu command.
         {"HarmonicCompute", "harmoniccompute.attr", true, NewCompute<CHarmonicCompute>},

@@ -73,6 +73,7 @@ public:
     START_TEST_RECORD(onPowerAnalysis)
     START_TEST_RECORD(onImpedanceAnalysis)
     START_TEST_RECORD(onFormulaAnalysis)
+    START_TEST_RECORD(onCurveAnalysis)
     START_TEST_RECORD(onFaultPhaseAnalysis)
     START_TEST_RECORD(onFaultLocationAnalysis)
     void onRawComboBox(const QString& text) override { calls << QStringLiteral("onRawComboBox:") + text; }

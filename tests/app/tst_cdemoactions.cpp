@@ -72,6 +72,7 @@ const Command kCommands[] = {
     {"Power Analysis", "compute_power.png", "", "onPowerAnalysis"},
     {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
+    {"Curve Calculation", "", "", "onCurveAnalysis"},
     {"Fault Phase Selection", "compute_fault_phase.png", "", "onFaultPhaseAnalysis"},
     {"Fault Distance Meas", "compute_fault_loc.png", "", "onFaultLocationAnalysis"},
 };
@@ -148,7 +149,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 50);
+        QCOMPARE(list.size(), 51);
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -215,8 +216,8 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
         QTest::newRow("compute") << "compute" << true
                                  << QStringList{"Power Analysis", "Impedence Analysis",
-                                                "Formula Editor", "Fault Phase Selection",
-                                                "Fault Distance Meas"};
+                                                "Formula Editor", "Curve Calculation",
+                                                "Fault Phase Selection", "Fault Distance Meas"};
     }
 
     void groupsHoldTheirCommandsInOrder()

@@ -141,8 +141,8 @@ private slots:
                                                  "Power Frequency Variety Analysis",
                                                  "Phasee-sequence Analysis", "Harmonic Analysis",
                                                  "-", "Power Analysis", "Impedence Analysis",
-                                                 "Formula Editor", "Fault Phase Selection",
-                                                 "Fault Distance Meas"};
+                                                 "Formula Editor", "Curve Calculation",
+                                                 "Fault Phase Selection", "Fault Distance Meas"};
         QTest::newRow("window") << "&Window(W)"
                                 << QStringList{"Flat", "Overlap", "-", "Next", "Prev", "-",
                                                "Close", "Close All"};
@@ -329,7 +329,7 @@ private slots:
             // Both analysis groups, whether a bar shows them or not.
             QList<QAction*> analyses = m_start->demoActions()->AnalysisActions()->actions();
             analyses << m_start->demoActions()->ComputeActions()->actions();
-            QCOMPARE(analyses.size(), 9);
+            QCOMPARE(analyses.size(), 10);
             for (QAction* a : analyses)
                 QCOMPARE(a->isEnabled(), on);
             const QList<QAction*> tools = m_start->toolBarCommands();
