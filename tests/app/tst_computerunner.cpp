@@ -835,6 +835,7 @@ private slots:
         QCOMPARE(written.m_components.size(), 2);
         QCOMPARE(subWindows().size(), 1);
         QCOMPARE(m_frame->PageCount(), 0);
+    }
 
     // The curve calculation behind "Curve Calculation": its attribute file
     // names the table, its dialog is closed at once, and the curves of the
