@@ -12,6 +12,7 @@
 #include "cuiseam.h"
 #include "cwavegraph.h"
 #include "cwavetoolenv.h"
+#include "loadprogress.h"
 #include "quillicons.h"
 
 CMainFrame::CMainFrame(CSetup* workbench) : CMdiMainFrame(workbench), m_pageCount(0)
@@ -105,20 +106,30 @@ bool CMainFrame::LoadFile(const QString& path)
     env->m_waveFilePath = folder;
     env->SaveToolEnv();
 
-    m_curWaveGraph = CreateWaveGraph();
+    // The record is read before its window exists: while a slow open shows
+    // its progress, and after one that is cancelled, the record windows
+    // and the frame's latest record are those from before.
+    m_curWaveGraph = nullptr;
+    std::unique_ptr<CComtradeFile> previous = std::move(m_curRecord);
     m_curRecord = std::make_unique<CComtradeFile>();
+    std::unique_ptr<CLoadProgress> progress =
+        CUiSeam::instance()->loadProgress(this, tr("Open Wave File"));
+    const bool opened = m_curRecord->OpenFile(folder, fileName, progress.get());
+    const bool cancelled = progress && progress->Cancelled();
+    progress.reset();
+    if (cancelled) {
+        m_curRecord = std::move(previous);
+        return false;
+    }
 
-    if (!m_curRecord->OpenFile(folder, fileName)) {
-        // No empty window stays behind for the commands to work on.
-        CWaveGraph* graph = m_curWaveGraph;
-        m_curWaveGraph = nullptr;
-        RemoveWaveGraph(graph);
+    if (!opened) {
         QString text = m_curRecord->m_lastError;
         if (text.isEmpty())
             text = QCoreApplication::translate("CComtradeFile", "Data File Open Failed") + path;
         ShowMessage(nullptr, QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok);
         return false;
     }
+    m_curWaveGraph = CreateWaveGraph();
     if (m_curWaveGraph)
         ShowLoadedFile();
     return true;

@@ -799,6 +799,10 @@
 <context>
     <name>CComtradeFile</name>
     <message>
+        <source>Opening cancelled</source>
+        <translation>已取消打开</translation>
+    </message>
+    <message>
         <source>Data File Open Failed</source>
         <translation>数据文件打开失败</translation>
     </message>
@@ -1228,16 +1232,16 @@
         <translation>公式编辑器</translation>
     </message>
     <message>
-        <source>Fault Distance Meas</source>
-        <translation>故障测距</translation>
+        <source>Curve Calculation</source>
+        <translation>曲线计算</translation>
     </message>
     <message>
         <source>Fault Phase Selection</source>
         <translation>故障选相</translation>
     </message>
     <message>
-        <source>Curve Calculation</source>
-        <translation>曲线计算</translation>
+        <source>Fault Distance Meas</source>
+        <translation>故障测距</translation>
     </message>
 </context>
 <context>
@@ -2375,7 +2379,30 @@
     </message>
 </context>
 <context>
+    <name>CLoadProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>正在读取配置文件...</translation>
+    </message>
+    <message>
+        <source>Reading the samples...</source>
+        <translation>正在读取采样数据...</translation>
+    </message>
+    <message>
+        <source>Preparing the channels...</source>
+        <translation>正在准备通道...</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
+    <message>
+        <source>Open Wave File</source>
+        <translation>打开录波文件</translation>
+    </message>
     <message>
         <source>Quillmark Toolset</source>
         <translation>Quillmark 工具集</translation>

@@ -203,6 +203,13 @@ qint64 FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, b
 
 } // namespace
 
+QString CComtradeFile::DatStopError(qint64 bad) const
+{
+    if (m_loadProgress && m_loadProgress->Cancelled())
+        return tr("Opening cancelled");
+    return LineFormatError(bad);
+}
+
 bool CComtradeFile::ReadDatFile()
 {
     const int segments = qMax(0, qMin(qMin(m_rateCount, int(MaxSegments)), m_sampleCounts.size()));
@@ -251,10 +258,12 @@ bool CComtradeFile::ReadDatFile()
         times[j] = DatTruncToInt64(double(stamps[j]) / 1000.0 + m_firstSampleOffset);
 
     const SampleSink sink = SampleSink::For(*this);
-    const qint64 bad = m_isAscii ? ReadAsciiSamples(file, total, analogs, digitals, false, sink)
-                                 : ReadBinarySamples(file, total, analogs, digitals, false, sink);
+    CProgressReader source(&file, m_loadProgress);
+    source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const qint64 bad = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink)
+                                 : ReadBinarySamples(source, total, analogs, digitals, false, sink);
     if (bad > 0) {
-        m_lastError = LineFormatError(bad);
+        m_lastError = DatStopError(bad);
         return false;
     }
     file.close();
@@ -286,10 +295,12 @@ bool CComtradeFile::ReadDatFileByTimestamps()
     }
 
     const SampleSink sink = SampleSink::For(*this);
-    const qint64 bad = m_isAscii ? ReadAsciiSamples(file, n, analogs, digitals, true, sink)
-                                 : ReadBinarySamples(file, n, analogs, digitals, true, sink);
+    CProgressReader source(&file, m_loadProgress);
+    source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const qint64 bad = m_isAscii ? ReadAsciiSamples(source, n, analogs, digitals, true, sink)
+                                 : ReadBinarySamples(source, n, analogs, digitals, true, sink);
     if (bad > 0) {
-        m_lastError = LineFormatError(bad);
+        m_lastError = DatStopError(bad);
         return false;
     }
     file.close();

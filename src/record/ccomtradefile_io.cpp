@@ -89,8 +89,24 @@ bool CComtradeFile::WriteInfFile()
     return true;
 }
 
-bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
+bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName,
+                             CLoadProgress* progress)
 {
+    // The progress object serves this open only.
+    struct ProgressScope
+    {
+        CLoadProgress*& slot;
+        ~ProgressScope() { slot = nullptr; }
+    } scope{m_loadProgress};
+    m_loadProgress = progress;
+    const auto stopped = [this](CLoadProgress::Phase phase, qint64 done) {
+        if (!m_loadProgress || m_loadProgress->Step(phase, done, 1))
+            return false;
+        Clear();
+        m_lastError = tr("Opening cancelled");
+        return true;
+    };
+
     Clear();
     m_baseName.clear();
     m_headerFileBytes.clear();
@@ -115,6 +131,8 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
     m_folder = folder;
     m_baseName = baseName;
 
+    if (stopped(CLoadProgress::Reading, 0))
+        return false;
     ReadHdrFile();
 
     // A missing file is reported with the path it was looked for under.
@@ -124,6 +142,8 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
         Clear();
         return false;
     }
+    if (stopped(CLoadProgress::Reading, 1))
+        return false;
     if (m_datPath.isEmpty())
         m_datPath = folder + baseName + QLatin1String(".DAT");
     const bool samplesRead = m_byTimestamp ? ReadDatFileByTimestamps() : ReadDatFile();
@@ -143,8 +163,10 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
     if (!m_infPath.isEmpty() && !ReadInfFile())
         m_lastError.clear();
 
+    if (stopped(CLoadProgress::Preparing, 0))
+        return false;
     PrepareAfterLoad();
-    return true;
+    return !stopped(CLoadProgress::Preparing, 1);
 }
 
 bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)

@@ -93,6 +93,11 @@ public:
     int GetCurPos() const;
 
     void EmitStatusEmited() { emit StatusEmited(); }
+    // The one answer to a change of Line B or C: every pane that shows the
+    // lines repaints (traces, ruler, axis values, cursor strip), then
+    // StatusEmited tells the record window, whose status labels and docks
+    // follow.
+    void CursorsChanged();
 
     // Mouse mode: 0 band zoom in, 1 band zoom out, 2 rectangle zoom,
     // 3 normal (any other value behaves as 3). Setting it sets the cursors
@@ -166,10 +171,19 @@ public:
     PRINTPARAM m_printParam;
 
     // Time zoom doubled (at most 16) or halved (at least 1/16), or fitted to
-    // the analogue waveforms; each recentres on Line C.
+    // the analogue waveforms; each recentres on Line C, as far as the scroll
+    // range allows.
     void ZoomInTime();
     void ZoomOutTime();
     void ZoomFit();
+    // One wheel turn of time zoom over any pane: doubled or halved (1/32 to
+    // 16). Line C keeps its place on screen when it was in view, else the
+    // sample at the left edge does; the offset stays inside the new scroll
+    // range, so the view never runs past the record's end.
+    void WheelTimeZoom(int delta);
+    // Scrolls the time panes to the offset, limited to the time ruler's
+    // scroll range; the scroll bar shows it.
+    void ScrollTimeTo(int offset);
     // Analogue height factor +/- 0.1 (0.5 to 20), status height factor
     // +/- 0.1 (0.5 to 100).
     void ZoomInAna();

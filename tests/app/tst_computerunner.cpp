@@ -703,6 +703,86 @@ private slots:
                  QStringLiteral("Analysis Result Page%1").arg(nextPage));
     }
 
+    // The curve calculation behind "Curve Calculation": its attribute file
+    // names the table, its dialog is closed at once, and the curves of the
+    // table reach one result page per page number.
+    void curveCalculationRuns_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // name:pages, pages as the dialog ticks them
+        QTest::addColumn<QStringList>("pages"); // the channel names of each new page
+        QTest::newRow("pages 1 and 3") << QStringList{"A:1,3", "B:3", "C:"}
+                                       << QStringList{"A", "A,B"};
+        QTest::newRow("no output channel named") << QStringList{"X:1", "Y:2"} << QStringList{};
+        QTest::newRow("on no page") << QStringList{"A:", "B:"} << QStringList{};
+    }
+
+    void curveCalculationRuns()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, pages);
+        CurveFormulaList table;
+        for (const QString& text : rows) {
+            CurveFormula row;
+            row.m_curveName = text.section(':', 0, 0);
+            for (const QString& page : text.section(':', 1).split(',', Qt::SkipEmptyParts))
+                row.m_savePages[page.toInt() - 1] = true;
+            table.append(row);
+        }
+        QVERIFY(table.Save(QStringLiteral("curves.ccl")));
+        m_dir->write(QStringLiteral("formulacompute.attr"),
+                     "[Curve_Table]\nFormula-Table Filename=curves.ccl\n");
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        // The source's channels: Ia, A and B.
+        CComtradeFile& from = source->Record();
+        from.m_analogs = from.m_analogs.mid(0, 3);
+        from.m_analogs[0].m_name = QStringLiteral("Ia");
+        from.m_analogs[1].m_name = QStringLiteral("A");
+        from.m_analogs[2].m_name = QStringLiteral("B");
+        from.m_analogCount = 3;
+        QAction* command = nullptr;
+        for (QAction* a : m_start->analysisMenu()->actions()) {
+            if (a->text() == QLatin1String("Curve Calculation"))
+                command = a;
+        }
+        QVERIFY(command);
+        command->trigger();
+
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaListDlg"});
+        QStringList texts;
+        for (const QuillTest::ShownMessage& box : QuillTest::seam().messages)
+            texts << box.text;
+        // The algorithm list's path, then one box per channel handed out.
+        QStringList expected{m_dir->path() + "//chinese/CurveAlgorithm.set", "Ia", "A", "B"};
+        if (pages.isEmpty())
+            expected << QStringLiteral("The computation produced no result channel.");
+        QCOMPARE(texts, expected);
+        if (pages.isEmpty())
+            QCOMPARE(QuillTest::seam().messages.last().title, QStringLiteral("Info"));
+        // The table is not run: no trace file.
+        QVERIFY(!QFile::exists(m_dir->filePath("ExcuteProcedureDebug.txt")));
+
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 1 + pages.size());
+        for (int p = 0; p < pages.size(); ++p) {
+            auto* page = qobject_cast<CWaveGraph*>(windows.at(p + 1)->widget());
+            QVERIFY(page && page->m_isResultPage);
+            QVERIFY(windows.at(p + 1)->isVisible());
+            QCOMPARE(page->windowTitle(), QStringLiteral("Analysis Result Page%1").arg(p + 1));
+            const CComtradeFile& record = page->Record();
+            QStringList names;
+            for (const CAnaChannel& channel : record.m_analogs)
+                names << channel.m_name;
+            QCOMPARE(names.join(','), pages.at(p));
+            QCOMPARE(record.m_analogCount, names.size());
+            QCOMPARE(record.m_analogs.first().m_raw, from.m_analogs.at(1).m_raw);
+            QCOMPARE(record.m_sampleRates, from.m_sampleRates);
+            QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
+            QCOMPARE(record.m_showAttr.m_dgtAreaMode, static_cast<unsigned char>(2));
+        }
+        QVERIFY(!CFormulaCompute::current);
+    }
+
     // The program's fault phase selection from the Analysis menu, its
     // dialog answered through the seam: the fault type in one box, no page.
     void faultPhaseSelectionNamesTheFault()
@@ -835,86 +915,6 @@ private slots:
         QCOMPARE(written.m_components.size(), 2);
         QCOMPARE(subWindows().size(), 1);
         QCOMPARE(m_frame->PageCount(), 0);
-    }
-
-    // The curve calculation behind "Curve Calculation": its attribute file
-    // names the table, its dialog is closed at once, and the curves of the
-    // table reach one result page per page number.
-    void curveCalculationRuns_data()
-    {
-        QTest::addColumn<QStringList>("rows"); // name:pages, pages as the dialog ticks them
-        QTest::addColumn<QStringList>("pages"); // the channel names of each new page
-        QTest::newRow("pages 1 and 3") << QStringList{"A:1,3", "B:3", "C:"}
-                                       << QStringList{"A", "A,B"};
-        QTest::newRow("no output channel named") << QStringList{"X:1", "Y:2"} << QStringList{};
-        QTest::newRow("on no page") << QStringList{"A:", "B:"} << QStringList{};
-    }
-
-    void curveCalculationRuns()
-    {
-        QFETCH(QStringList, rows);
-        QFETCH(QStringList, pages);
-        CurveFormulaList table;
-        for (const QString& text : rows) {
-            CurveFormula row;
-            row.m_curveName = text.section(':', 0, 0);
-            for (const QString& page : text.section(':', 1).split(',', Qt::SkipEmptyParts))
-                row.m_savePages[page.toInt() - 1] = true;
-            table.append(row);
-        }
-        QVERIFY(table.Save(QStringLiteral("curves.ccl")));
-        m_dir->write(QStringLiteral("formulacompute.attr"),
-                     "[Curve_Table]\nFormula-Table Filename=curves.ccl\n");
-        CWaveGraph* source = openSample();
-        QVERIFY(source);
-        // The source's channels: Ia, A and B.
-        CComtradeFile& from = source->Record();
-        from.m_analogs = from.m_analogs.mid(0, 3);
-        from.m_analogs[0].m_name = QStringLiteral("Ia");
-        from.m_analogs[1].m_name = QStringLiteral("A");
-        from.m_analogs[2].m_name = QStringLiteral("B");
-        from.m_analogCount = 3;
-        QAction* command = nullptr;
-        for (QAction* a : m_start->analysisMenu()->actions()) {
-            if (a->text() == QLatin1String("Curve Calculation"))
-                command = a;
-        }
-        QVERIFY(command);
-        command->trigger();
-
-        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaListDlg"});
-        QStringList texts;
-        for (const QuillTest::ShownMessage& box : QuillTest::seam().messages)
-            texts << box.text;
-        // The algorithm list's path, then one box per channel handed out.
-        QStringList expected{m_dir->path() + "//chinese/CurveAlgorithm.set", "Ia", "A", "B"};
-        if (pages.isEmpty())
-            expected << QStringLiteral("The computation produced no result channel.");
-        QCOMPARE(texts, expected);
-        if (pages.isEmpty())
-            QCOMPARE(QuillTest::seam().messages.last().title, QStringLiteral("Info"));
-        // The table is not run: no trace file.
-        QVERIFY(!QFile::exists(m_dir->filePath("ExcuteProcedureDebug.txt")));
-
-        const QList<QMdiSubWindow*> windows = subWindows();
-        QCOMPARE(windows.size(), 1 + pages.size());
-        for (int p = 0; p < pages.size(); ++p) {
-            auto* page = qobject_cast<CWaveGraph*>(windows.at(p + 1)->widget());
-            QVERIFY(page && page->m_isResultPage);
-            QVERIFY(windows.at(p + 1)->isVisible());
-            QCOMPARE(page->windowTitle(), QStringLiteral("Analysis Result Page%1").arg(p + 1));
-            const CComtradeFile& record = page->Record();
-            QStringList names;
-            for (const CAnaChannel& channel : record.m_analogs)
-                names << channel.m_name;
-            QCOMPARE(names.join(','), pages.at(p));
-            QCOMPARE(record.m_analogCount, names.size());
-            QCOMPARE(record.m_analogs.first().m_raw, from.m_analogs.at(1).m_raw);
-            QCOMPARE(record.m_sampleRates, from.m_sampleRates);
-            QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
-            QCOMPARE(record.m_showAttr.m_dgtAreaMode, static_cast<unsigned char>(2));
-        }
-        QVERIFY(!CFormulaCompute::current);
     }
 
     void formulaEditorNeedsARecordWindow()
