@@ -7,6 +7,8 @@
 #include <QMessageBox>
 
 #include "ccomtradefile.h"
+#include "recorderrors.h"
+#include "cstart.h"
 #include "ctoolactions.h"
 #include "ctoolworkbench.h"
 #include "cuiseam.h"
@@ -40,6 +42,9 @@ CWaveGraph* CMainFrame::CreateWaveGraph()
     // Closing a record window hides it: it keeps its record and its place
     // in the Window menu.
     mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The wave area's context menu offers the workbench's settings too.
+    if (auto* start = qobject_cast<CStart*>(workbench()); start && graph->WaveShow())
+        graph->WaveShow()->SetMenuExtras(start->WaveMenuExtras());
     return graph;
 }
 
@@ -125,7 +130,7 @@ bool CMainFrame::LoadFile(const QString& path)
     if (!opened) {
         QString text = m_curRecord->m_lastError;
         if (text.isEmpty())
-            text = QCoreApplication::translate("CComtradeFile", "Data File Open Failed") + path;
+            text = PathError(CComtradeFile::tr("Data File Open Failed"), path);
         ShowMessage(nullptr, QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok);
         return false;
     }

@@ -807,8 +807,12 @@
         <translation>数据文件打开失败</translation>
     </message>
     <message>
-        <source>Config File, Line</source>
-        <translation>配置文件,行</translation>
+        <source>Configuration file %1, line %2: %3</source>
+        <translation>配置文件 %1 第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>Data file %1, record %2: wrong format</source>
+        <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
         <source>Config Files Open Failed</source>
@@ -3150,6 +3154,14 @@
         <source>Save Wave Data...</source>
         <translation>保存波形数据...</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>CStyleSetBase</name>
@@ -3950,6 +3962,14 @@
         <source>Binary</source>
         <translation>Binary</translation>
     </message>
+    <message>
+        <source>The record %1 already exists:
+%2
+Do you want to replace it?</source>
+        <translation>记录 %1 已存在：
+%2
+是否替换？</translation>
+    </message>
 </context>
 <context>
     <name>CWaveGraph</name>
@@ -4039,6 +4059,14 @@
     <message>
         <source>The print-out would have %1 pages; at most 100 pages can be previewed.</source>
         <translation>打印输出共有 %1 页；最多只能预览 100 页。</translation>
+    </message>
+    <message>
+        <source>Channel Colour</source>
+        <translation>通道颜色</translation>
+    </message>
+    <message>
+        <source>Select a channel first: click its name beside the waveforms.</source>
+        <translation>请先选择通道：单击波形旁边的通道名称。</translation>
     </message>
 </context>
 <context>

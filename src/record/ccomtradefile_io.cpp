@@ -2,6 +2,7 @@
 // base name, the header (.HDR) and information (.INF) files, and Save As.
 
 #include "ccomtradefile.h"
+#include "recorderrors.h"
 
 #include "cwavetoolenv.h"
 #include "recordfilewriters.h"
@@ -72,7 +73,7 @@ bool CComtradeFile::WriteHdrFile()
 bool CComtradeFile::ReadInfFile()
 {
     if (!m_infoGroups.Load(m_infPath)) {
-        m_lastError = tr("Info File Open Failed") + m_infPath;
+        m_lastError = PathError(tr("Info File Open Failed"), m_infPath);
         return false;
     }
     return true;
@@ -83,7 +84,7 @@ bool CComtradeFile::WriteInfFile()
     if (!m_infPath.contains(QLatin1String(".INF")))
         m_infPath += QLatin1String(".INF");
     if (!m_infoGroups.Save(m_infPath)) {
-        m_lastError = tr("Info File Open Failed") + m_infPath;
+        m_lastError = PathError(tr("Info File Open Failed"), m_infPath);
         return false;
     }
     return true;
@@ -186,34 +187,34 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     // either replaces a file, so a failure leaves no half-written set.
     QSaveFile cfgFile(cfgPath);
     if (!cfgFile.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("Config Files Open Failed") + cfgPath;
+        m_lastError = PathError(tr("Config Files Open Failed"), cfgPath);
         return false;
     }
     if (!WriteCfgToDevice(*this, cfgFile)) {
         cfgFile.cancelWriting();
-        m_lastError = tr("Config File Write Failed") + cfgPath;
+        m_lastError = PathError(tr("Config File Write Failed"), cfgPath);
         return false;
     }
     QSaveFile datFile(datPath);
     if (!datFile.open(QIODevice::WriteOnly)) {
         cfgFile.cancelWriting();
-        m_lastError = tr("Data File Open Failed") + datPath;
+        m_lastError = PathError(tr("Data File Open Failed"), datPath);
         return false;
     }
     QString datError;
     if (!WriteDatToDevice(*this, datFile, datError)) {
         cfgFile.cancelWriting();
         datFile.cancelWriting();
-        m_lastError = datError.isEmpty() ? tr("Data File Write Failed") + datPath : datError;
+        m_lastError = datError.isEmpty() ? PathError(tr("Data File Write Failed"), datPath) : datError;
         return false;
     }
     if (!cfgFile.commit()) {
         datFile.cancelWriting();
-        m_lastError = tr("Config File Write Failed") + cfgPath;
+        m_lastError = PathError(tr("Config File Write Failed"), cfgPath);
         return false;
     }
     if (!datFile.commit()) {
-        m_lastError = tr("Data File Write Failed") + datPath;
+        m_lastError = PathError(tr("Data File Write Failed"), datPath);
         return false;
     }
 

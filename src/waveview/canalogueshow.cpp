@@ -1,5 +1,6 @@
 #include "canalogueshow.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -267,7 +268,9 @@ void CAnalogueShow::doMousePress(QMouseEvent* e)
     const int x = RecordX(e->pos().x());
     if (e->button() == Qt::LeftButton)
         CursorLines::PlaceAtX(*m_pWaveFile, CursorLines::LineC, x);
-    else if (e->button() == Qt::RightButton)
+    else if (e->button() == Qt::RightButton
+             && !(e->modifiers() & Qt::ControlModifier))
+        // With Control held the right button opens the context menu instead.
         CursorLines::PlaceAtX(*m_pWaveFile, CursorLines::LineB, x);
 }
 
@@ -780,4 +783,11 @@ void CAnalogueShow::PrintMark(QPainter* painter, const QRect&, const QPoint& off
     painter->setPen(QPen(env->m_labelConnectColor, 1, Qt::DotLine));
     painter->drawLine(start, end);
     painter->restore();
+}
+
+void CAnalogueShow::contextMenuEvent(QContextMenuEvent* event)
+{
+    CWaveShow* view = View();
+    if (view && CWaveShow::OpensContextMenu(event))
+        view->ShowContextMenu(event->globalPos());
 }

@@ -1,5 +1,6 @@
 #include "cdigitalshow.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -481,7 +482,9 @@ void CDigitalShow::doMousePress(QMouseEvent* event)
     const int cx = qBound(0, event->x() + m_hScroll, m_record->TotalWidthX());
     if (event->button() == Qt::LeftButton)
         CursorLines::PlaceAtX(*m_record, CursorLines::LineC, cx);
-    else if (event->button() == Qt::RightButton)
+    else if (event->button() == Qt::RightButton
+             && !(event->modifiers() & Qt::ControlModifier))
+        // With Control held the right button opens the context menu instead.
         CursorLines::PlaceAtX(*m_record, CursorLines::LineB, cx);
 }
 
@@ -542,4 +545,11 @@ void CDigitalShow::ApplyWheel(int delta, Qt::KeyboardModifiers modifiers, bool z
     } else {
         update();
     }
+}
+
+void CDigitalShow::contextMenuEvent(QContextMenuEvent* event)
+{
+    CWaveShow* view = View();
+    if (view && CWaveShow::OpensContextMenu(event))
+        view->ShowContextMenu(event->globalPos());
 }

@@ -75,6 +75,11 @@ const Command kCommands[] = {
     {"Curve Calculation", "", "", "onCurveAnalysis"},
     {"Fault Phase Selection", "compute_fault_phase.png", "", "onFaultPhaseAnalysis"},
     {"Fault Distance Meas", "compute_fault_loc.png", "", "onFaultLocationAnalysis"},
+    {"Grid Settings", "", "", "onGridSet"},
+    {"Line Style Settings", "", "", "onLineStyleSet"},
+    {"Channel Colour", "", "", "onColorSet"},
+    {"Analogue Channel Information", "", "", "onAnaTableSet"},
+    {"State Channel Infomation", "", "", "onDgtTableSet"},
 };
 
 QImage iconImage(const QIcon& icon)
@@ -149,7 +154,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 51);
+        QCOMPARE(list.size(), int(sizeof kCommands / sizeof kCommands[0]));
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -218,6 +223,10 @@ private slots:
                                  << QStringList{"Power Analysis", "Impedence Analysis",
                                                 "Formula Editor", "Curve Calculation",
                                                 "Fault Phase Selection", "Fault Distance Meas"};
+        QTest::newRow("settings") << "settings" << true
+                                  << QStringList{"Grid Settings", "Line Style Settings",
+                                                 "Channel Colour", "Analogue Channel Information",
+                                                 "State Channel Infomation"};
     }
 
     void groupsHoldTheirCommandsInOrder()
@@ -232,7 +241,8 @@ private slots:
             {"tags", m_actions->TagsActions()},         {"showExtra", m_actions->ShowExtraActions()},
             {"trigger", m_actions->TriggerActions()},   {"config", m_actions->ConfigActions()},
             {"channel", m_actions->GroupActions()},     {"mark", m_actions->MarkActions()},
-            {"analysis", m_actions->AnalysisActions()}, {"compute", m_actions->ComputeActions()}};
+            {"analysis", m_actions->AnalysisActions()}, {"compute", m_actions->ComputeActions()},
+            {"settings", m_actions->SettingsActions()}};
         QActionGroup* g = groups.value(group);
         QVERIFY(g);
         QCOMPARE(g->parent(), static_cast<QObject*>(m_actions));

@@ -221,13 +221,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("cfg");
         QTest::addColumn<bool>("withDat");
-        QTest::addColumn<QString>("text"); // with {opened} and {dat} for those paths
+        QTest::addColumn<QString>("text"); // with {opened}, {cfg} and {dat} for those paths
         QTest::newRow("channel counts") << recordCfg("\n3,2A,2D") << true
-                                        << "Config File, Line 3, Channel Count Error";
+                                        << "Configuration file {cfg}, line 3: Channel Count Error";
         QTest::newRow("empty configuration")
-            << QByteArray() << true << "Config File, Line 1, Unexpected End of File";
+            << QByteArray() << true << "Configuration file {cfg}, line 1: Unexpected End of File";
         QTest::newRow("no data file") << recordCfg("3,2A,1D") << false
-                                      << "Data File Open Failed{dat}";
+                                      << "Data File Open Failed: {dat}";
     }
 
     void failedOpenLeavesNoWindow()
@@ -253,7 +253,10 @@ private slots:
         const QuillTest::ShownMessage shown = QuillTest::seam().messages.first();
         QCOMPARE(shown.icon, QMessageBox::Warning);
         QCOMPARE(shown.title, QStringLiteral("Error"));
-        QCOMPARE(shown.text, QString(text).replace("{opened}", opened).replace("{dat}", datPath));
+        QCOMPARE(shown.text, QString(text)
+                                 .replace("{opened}", opened)
+                                 .replace("{cfg}", cfgPath)
+                                 .replace("{dat}", datPath));
 
         QCOMPARE(subWindows().size(), 1);
         QCOMPARE(subWindows().first()->widget(), static_cast<QWidget*>(good));
@@ -385,7 +388,9 @@ private slots:
         seam.fileAnswers.enqueue(broken);
         m_start->onFileOpen();
         QCOMPARE(seam.messages.size(), 1);
-        QCOMPARE(seam.messages.first().text, QStringLiteral("Config File, Line 2, Channel Count Error"));
+        QCOMPARE(seam.messages.first().text,
+                 QStringLiteral("Configuration file %1, line 2: Channel Count Error")
+                     .arg(m_dir->filePath(QStringLiteral("broken.CFG"))));
         QCOMPARE(subWindows().size(), 1);
         QCOMPARE(raw->currentIndex(), 1);
         QCOMPARE(value->currentIndex(), 0);
