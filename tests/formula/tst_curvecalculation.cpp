@@ -629,6 +629,8 @@ private slots:
         QCOMPARE(Lines(CurveFormulaList::TracePath()),
                  (QStringList{"debug information...", "", "debug information...", "",
                               "not found formula<X>", "found formula<Scale>",
+                              "execute command<CALCULATE()>",
+                              "parse command succeed<CALCULATE> <> <>", "unload library<>",
                               "debug information...", ""}));
     }
 
