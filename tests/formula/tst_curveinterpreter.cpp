@@ -18,6 +18,7 @@
 #include "curveformula.h"
 #include "curveformulalist.h"
 #include "cwavetoolenv.h"
+#include "formulatestsupport.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -125,20 +126,6 @@ public:
 private:
     QByteArray m_from;
     QByteArray m_to;
-};
-
-// Braces every text of the general context: "{text}".
-class BraceTranslator : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* = nullptr,
-                      int = -1) const override
-    {
-        if (QByteArray(context) != "QObject")
-            return QString();
-        return QLatin1Char('{') + QString::fromUtf8(source) + QLatin1Char('}');
-    }
 };
 
 CAnaChannel Channel(const QString& name, const QVector<int>& raw, double a = 1.0)
@@ -782,7 +769,7 @@ private slots:
         Write(QStringLiteral("english/CurveAlgorithm.set"),
               Algorithm(QStringLiteral("Scale"), {"{loadplugin}(scale)", "CALCULATE()"}));
         CFormulaCompute compute;
-        BraceTranslator translator;
+        BraceTranslator translator("QObject");
         QCoreApplication::installTranslator(&translator);
         const QStringList trace =
             Run(compute, {Row(QStringLiteral("S"), QStringLiteral("Scale"), QStringLiteral("x"),
