@@ -202,6 +202,35 @@
     </message>
 </context>
 <context>
+    <name>CAnaHormView1</name>
+    <message>
+        <source>Harmonic Analysis Result</source>
+        <translation>谐波分析结果</translation>
+    </message>
+    <message>
+        <source>Harmonic Bar</source>
+        <translation>谐波柱状图</translation>
+    </message>
+    <message>
+        <source>Harmonic Pie</source>
+        <translation>谐波饼图</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaImpedView1</name>
+    <message>
+        <source>Impedance Analysis Result</source>
+        <translation>阻抗分析结果</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaSeqView1</name>
+    <message>
+        <source>Phase-Sequence Component Result</source>
+        <translation>相序分量结果</translation>
+    </message>
+</context>
+<context>
     <name>CAnaTableBase</name>
     <message>
         <source>MyDialog</source>
@@ -297,6 +326,57 @@
     <message>
         <source>Unit</source>
         <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisView1</name>
+    <message>
+        <source>Analysis Result</source>
+        <translation>分析结果</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Vectogram</source>
+        <translation>相量图</translation>
+    </message>
+    <message>
+        <source>Header File</source>
+        <translation>头文件</translation>
+    </message>
+    <message>
+        <source>Configuration File</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Sample Value</source>
+        <translation>采样值</translation>
+    </message>
+    <message>
+        <source>Effective Value</source>
+        <translation>有效值</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实部</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>虚部</translation>
     </message>
 </context>
 <context>
@@ -719,12 +799,20 @@
 <context>
     <name>CComtradeFile</name>
     <message>
+        <source>Opening cancelled</source>
+        <translation>已取消打开</translation>
+    </message>
+    <message>
         <source>Data File Open Failed</source>
         <translation>数据文件打开失败</translation>
     </message>
     <message>
-        <source>Config File, Line</source>
-        <translation>配置文件,行</translation>
+        <source>Configuration file %1, line %2: %3</source>
+        <translation>配置文件 %1 第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>Data file %1, record %2: wrong format</source>
+        <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
         <source>Config Files Open Failed</source>
@@ -1151,6 +1239,10 @@
         <source>Curve Calculation</source>
         <translation>曲线计算</translation>
     </message>
+    <message>
+        <source>Fault Phase Selection</source>
+        <translation>故障选相</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -1320,6 +1412,105 @@
     <message>
         <source>Wave Config Tool...</source>
         <translation>波形配置工具...</translation>
+    </message>
+</context>
+<context>
+    <name>CFaultPhaseCompute</name>
+    <message>
+        <source>Phase A Earth Short Circuit</source>
+        <translation>A相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase B Earth Short Circuit</source>
+        <translation>B相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase C Earth Short Circuit</source>
+        <translation>C相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Short Circuit</source>
+        <translation>AB相间短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Short Circuit</source>
+        <translation>BC相间短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Short Circuit</source>
+        <translation>CA相间短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Earth Short Circuit</source>
+        <translation>AB两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Earth Short Circuit</source>
+        <translation>BC两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Earth Short Circuit</source>
+        <translation>CA两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase ABC Short Circuit</source>
+        <translation>ABC三相短路</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Rated Voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Rated Current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current DELTA Threshold</source>
+        <translation>零序电流突变量门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current Threshold</source>
+        <translation>零序电流门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Voltage Threshold</source>
+        <translation>零序电压门槛</translation>
+    </message>
+    <message>
+        <source>Three Short Circuit Current Threshold</source>
+        <translation>三相短路电流门槛</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>No Result of Fault Phase Compute</source>
+        <translation>故障选相计算无结果</translation>
+    </message>
+    <message>
+        <source>No Result!</source>
+        <translation>无结果！</translation>
+    </message>
+    <message>
+        <source>Result of Fault Phase Compute</source>
+        <translation>故障选相计算结果</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1884,108 @@
     </message>
 </context>
 <context>
+    <name>CImpedGraphShow</name>
+    <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>电阻</translation>
+    </message>
+    <message>
+        <source>Reactance</source>
+        <translation>电抗</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute</source>
+        <translation>属性(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show in List</source>
+        <translation>列表显示</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>CImpedShowAttrDlg</name>
+    <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Impedance Setting</source>
+        <translation>阻抗定值</translation>
+    </message>
+    <message>
+        <source>Impedance Angle</source>
+        <translation>阻抗角</translation>
+    </message>
+    <message>
+        <source>Inverse Coefficient</source>
+        <translation>反向系数</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Axis Color</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Value-Line Color</source>
+        <translation>数值线颜色</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Show Numerics</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>Coordinate Adaptation</source>
+        <translation>坐标自适应</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
     <name>CLabelBrowser</name>
     <message>
         <source>Sequence</source>
@@ -1927,7 +2220,30 @@
     </message>
 </context>
 <context>
+    <name>CLoadProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>正在读取配置文件...</translation>
+    </message>
+    <message>
+        <source>Reading the samples...</source>
+        <translation>正在读取采样数据...</translation>
+    </message>
+    <message>
+        <source>Preparing the channels...</source>
+        <translation>正在准备通道...</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
+    <message>
+        <source>Open Wave File</source>
+        <translation>打开录波文件</translation>
+    </message>
     <message>
         <source>Quillmark Toolset</source>
         <translation>Quillmark 工具集</translation>
@@ -2675,6 +2991,14 @@
         <source>Save Wave Data...</source>
         <translation>保存波形数据...</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>CStyleSetBase</name>
@@ -2846,6 +3170,37 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>CTextGraphShow</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>剪切(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>全选(&amp;A)</translation>
     </message>
 </context>
 <context>
@@ -3373,6 +3728,13 @@
     </message>
 </context>
 <context>
+    <name>CVectorView1</name>
+    <message>
+        <source>Analysis Result</source>
+        <translation>分析结果</translation>
+    </message>
+</context>
+<context>
     <name>CWaveEnvSet</name>
     <message>
         <source>Quillmark Configuration...</source>
@@ -3436,6 +3798,14 @@
     <message>
         <source>Binary</source>
         <translation>Binary</translation>
+    </message>
+    <message>
+        <source>The record %1 already exists:
+%2
+Do you want to replace it?</source>
+        <translation>记录 %1 已存在：
+%2
+是否替换？</translation>
     </message>
 </context>
 <context>
@@ -3526,6 +3896,14 @@
     <message>
         <source>The print-out would have %1 pages; at most 100 pages can be previewed.</source>
         <translation>打印输出共有 %1 页；最多只能预览 100 页。</translation>
+    </message>
+    <message>
+        <source>Channel Colour</source>
+        <translation>通道颜色</translation>
+    </message>
+    <message>
+        <source>Select a channel first: click its name beside the waveforms.</source>
+        <translation>请先选择通道：单击波形旁边的通道名称。</translation>
     </message>
 </context>
 <context>
