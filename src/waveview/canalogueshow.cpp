@@ -572,33 +572,51 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
             continue;
         }
 
+        if (!style.thin) {
+            for (qint64 l = range.first; l < range.end; ++l) {
+                const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
+                normalPoint(QPoint(x, style.baseline - offsetAt(segment.firstSample + l)));
+            }
+            continue;
+        }
+        // One pixel column at a time. The chain of the column's samples runs
+        // up and down one x, so with a solid pen one pixel wide it covers
+        // the same pixels as one vertical line from its highest to its
+        // lowest point: each column draws the join from the column before to
+        // its first point and that line (when it has two samples or more).
         const qint64 rawSize = channel.m_raw.size();
         for (qint64 l = range.first; l < range.end;) {
-            const qint64 next =
-                style.thin ? TraceGeometry::NextColumn(spacing, l, range.end) : l + 1;
+            const qint64 next = TraceGeometry::NextColumn(spacing, l, range.end);
             const qint64 sample = segment.firstSample + l;
-            const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
-            auto point = [&](qint64 at) {
-                return QPoint(x, style.baseline - offsetAt(sample + at));
-            };
             const qint64 n = next - l;
+            const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
+            const int first = offsetAt(sample);
+            const int last = n > 1 ? offsetAt(sample + n - 1) : first;
+            int low = std::min(first, last);
+            int high = std::max(first, last);
+            auto widen = [&](int t) {
+                low = std::min(low, t);
+                high = std::max(high, t);
+            };
             if (n <= 4 || sample + n > rawSize) {
-                for (qint64 i = 0; i < n; ++i)
-                    normalPoint(point(i));
+                for (qint64 i = 1; i + 1 < n; ++i)
+                    widen(offsetAt(sample + i));
             } else {
-                // Several samples in this column: the first, the extremes
-                // in the order they come, the last.
-                TraceGeometry::Extremes e = TraceGeometry::ColumnExtremes(
+                // The offset grows or falls with the raw value, so the
+                // column's extreme raw samples give its extreme offsets.
+                const TraceGeometry::Extremes e = TraceGeometry::ColumnExtremes(
                     channel.m_raw.constData() + sample, n, channel.m_min, channel.m_max);
-                if (e.maxAt < e.minAt)
-                    std::swap(e.minAt, e.maxAt);
-                normalPoint(point(0));
-                if (e.minAt != 0 && e.minAt != n - 1)
-                    normalPoint(point(e.minAt));
-                if (e.maxAt != e.minAt && e.maxAt != 0 && e.maxAt != n - 1)
-                    normalPoint(point(e.maxAt));
-                normalPoint(point(n - 1));
+                widen(offsetAt(sample + e.minAt));
+                widen(offsetAt(sample + e.maxAt));
             }
+            const QPoint start(x, style.baseline - first);
+            if (hasPrev && (drawnNormal || !style.screen))
+                lineTo(prev, start);
+            if (n > 1)
+                lineTo(QPoint(x, style.baseline - high), QPoint(x, style.baseline - low));
+            prev = QPoint(x, style.baseline - last);
+            hasPrev = true;
+            drawnNormal = true;
             l = next;
         }
     }
