@@ -16,6 +16,7 @@
 #include "cwavetoolenv.h"
 #include "paneutil.h"
 #include "safecast.h"
+#include "statustrace.h"
 #include "tracecolors.h"
 #include "tracegeometry.h"
 #include "wavelayout.h"
@@ -74,7 +75,8 @@ QVector<WaveLayout::AnalogBand> PrintBands(const CComtradeFile& record)
 // so those keep every sample.
 bool Thinnable(const QPen& pen)
 {
-    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+    // Opaque too: lines that overlap then give the same pixels as one line.
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.color().alpha() == 255;
 }
 
 } // namespace
@@ -487,6 +489,17 @@ void CAnalogueShow::FlushLines(QPainter* painter)
     if (!m_lines.isEmpty())
         painter->drawLines(m_lines.constData(), m_lines.size());
     m_lines.clear();
+    // A thin solid pen covers exactly a vertical line's pixels, so the
+    // column lines are filled as rectangles: a stroked vertical line costs
+    // one span per pixel.
+    if (!m_columns.isEmpty() && StatusTrace::LinesToRects(m_columns, m_rects)) {
+        const QColor colour = painter->pen().color();
+        for (const QRect& r : qAsConst(m_rects))
+            painter->fillRect(r, colour);
+    } else if (!m_columns.isEmpty()) {
+        painter->drawLines(m_columns.constData(), m_columns.size());
+    }
+    m_columns.clear();
 }
 
 void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
@@ -496,9 +509,17 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
     if (painter->pen().style() == Qt::NoPen)
         return;
     m_lines.clear();
+    m_columns.clear();
+    // On screen the column lines of a thinned trace become rectangles.
+    const bool columnRects = style.thin && style.screen;
 
     QPoint prev;
     bool hasPrev = false;
+    // Rows top..bottom of the column line drawn at prev's x, when the last
+    // point came with one.
+    bool prevColumn = false;
+    int prevTop = 0;
+    int prevBottom = 0;
     bool drawnNormal = false; // screen: some point of a normal segment drawn
 
     auto lineTo = [&](const QPoint& from, const QPoint& to) {
@@ -513,6 +534,7 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
         prev = p;
         hasPrev = true;
         drawnNormal = true;
+        prevColumn = false;
     };
     auto offsetAt = [&](qint64 sample) {
         return TruncOffset(style.scale * RawValue(channel, sample) / style.divisor * style.zoom);
@@ -566,6 +588,7 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                 }
                 prev = p;
                 hasPrev = true;
+                prevColumn = false;
             }
             if (haveBest)
                 lineTo(best.p1(), best.p2());
@@ -610,10 +633,31 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                 widen(offsetAt(sample + e.maxAt));
             }
             const QPoint start(x, style.baseline - first);
-            if (hasPrev && (drawnNormal || !style.screen))
-                lineTo(prev, start);
-            if (n > 1)
-                lineTo(QPoint(x, style.baseline - high), QPoint(x, style.baseline - low));
+            const int top = style.baseline - high;
+            const int bottom = style.baseline - low;
+            if (hasPrev && (drawnNormal || !style.screen)) {
+                // A join between neighbouring columns covers only rows
+                // between its two ends, in those two columns: when both
+                // column lines cover those rows, it adds no pixel.
+                auto within = [](int y, int from, int to) { return y >= from && y <= to; };
+                const bool covered = columnRects && n > 1 && prevColumn && prev.x() + 1 == x
+                    && within(prev.y(), top, bottom) && within(start.y(), prevTop, prevBottom);
+                if (!covered)
+                    lineTo(prev, start);
+            }
+            prevColumn = n > 1;
+            prevTop = top;
+            prevBottom = bottom;
+            if (n > 1) {
+                const QLine column(x, top, x, bottom);
+                if (columnRects) {
+                    m_columns.append(column);
+                    if (m_columns.size() >= kLineBatch)
+                        FlushLines(painter);
+                } else {
+                    lineTo(column.p1(), column.p2());
+                }
+            }
             prev = QPoint(x, style.baseline - last);
             hasPrev = true;
             drawnNormal = true;

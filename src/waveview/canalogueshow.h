@@ -162,6 +162,9 @@ private:
     bool m_thinColumns;
     // Reused between paints so a paint allocates nothing per sample.
     QVector<QLine> m_lines;
+    // The column lines of a thinned screen trace, filled as rectangles.
+    QVector<QLine> m_columns;
+    QVector<QRect> m_rects;
 };
 
 #endif // CANALOGUESHOW_H
