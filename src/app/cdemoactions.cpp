@@ -139,6 +139,8 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                            &CStart::onImpedanceAnalysis, m_computeGroup);
     m_formulaEditorAction = newCommand(this, start, ComputeFormula, &CStart::onFormulaAnalysis,
                                        m_computeGroup);
+    m_curveCalculationAction = newCommand(this, start, nullptr, &CStart::onCurveAnalysis,
+                                          m_computeGroup);
 }
 
 CDemoActions::~CDemoActions() = default;
@@ -195,4 +197,5 @@ void CDemoActions::languageChange()
     m_powerAnalysisAction->setText(tr("Power Analysis"));
     m_impedanceAnalysisAction->setText(tr("Impedence Analysis"));
     m_formulaEditorAction->setText(tr("Formula Editor"));
+    m_curveCalculationAction->setText(tr("Curve Calculation"));
 }

@@ -94,6 +94,7 @@ private:
     QAction* m_powerAnalysisAction;
     QAction* m_impedanceAnalysisAction;
     QAction* m_formulaEditorAction;
+    QAction* m_curveCalculationAction;
 };
 
 #endif // CDEMOACTIONS_H

@@ -1,5 +1,6 @@
 #include "computekeytable.h"
 
+#include "cformulacompute.h"
 #include "cformulaeditor.h"
 #include "charmoniccompute.h"
 #include "cimpedcompute.h"
@@ -10,6 +11,7 @@ ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        {"FormulaCompute", "formulacompute.attr", true, NewCompute<CFormulaCompute>, true},
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
         // Run by key only: no registered entry and no menu command.
         {"HarmonicCompute", "harmoniccompute.attr", true, NewCompute<CHarmonicCompute>},

@@ -19,6 +19,10 @@ struct ComputeKeyRow
     // A new computation object, owned by the caller; null counts as a key
     // without a computation.
     std::function<CPluginInterface*()> create;
+    // The curve calculation's way: no Compute and no ShowResult; the output
+    // channels are spread over result pages 1 to 8 by the row keys that
+    // GetParam wrote (see CurvePagesOf).
+    bool deliversCurves = false;
 };
 
 // The factory of a row for a computation with a default constructor.

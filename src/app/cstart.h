@@ -45,8 +45,10 @@ public:
     // Runs the computation of the entry's key on the record of the active
     // record window: settings from its attribute file, its dialog, its
     // computation and result, and for computations that produce channels a
-    // new result page. A key without a row in computeKeys(), or no active
-    // record window: nothing happens.
+    // new result page. A computation that delivers curves (the curve
+    // calculation) skips computation and result and gives one result page
+    // per page number its curves name. A key without a row in
+    // computeKeys(), or no active record window: nothing happens.
     virtual void RunComputePlugin(COMPUTEITEM item);
     // Runs the entry of m_computeList with the id; none with it: nothing.
     virtual void RunComputeById(int id);
@@ -159,6 +161,7 @@ public slots:
     virtual void onPowerAnalysis();
     virtual void onImpedanceAnalysis();
     virtual void onFormulaAnalysis();
+    virtual void onCurveAnalysis();
 
 private:
     // Runs a command on the active record window; nothing without one.
@@ -181,6 +184,20 @@ private:
     // prepared, bound and shown; null when no page could be made.
     CWaveGraph* ShowResultChannels(const CComtradeFile& source,
                                    const QList<CAnaChannel>& channels, bool copyPlace);
+
+    // The runner's page step: the page's record becomes the produced record
+    // (keeping the page title as its base name), with the source named in
+    // its header, its counts set, its status area hidden; prepared, bound
+    // and shown maximised.
+    void ShowProducedPage(CWaveGraph* page, const CComtradeFile& produced,
+                          const QString& sourceName);
+    // The curve calculation's end of a run: GetParam and GetWaveList, then
+    // one result page per page number that receives a curve, in ascending
+    // order; the "Info" box when nothing is delivered or nothing lands on a
+    // page.
+    void ShowCurvePages(CPluginInterface& compute, const QString& sourceName);
+    // The "Info" box of a run that delivers no result channel.
+    void TellNoResultChannel();
 
     // Fills the combo boxes with their items in the current language.
     void fillComboBoxes();

@@ -161,3 +161,8 @@ void CStart::onFormulaAnalysis()
 {
     RunComputeById(4);
 }
+
+void CStart::onCurveAnalysis()
+{
+    RunComputeById(5);
+}

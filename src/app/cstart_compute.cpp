@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ccomtradefile.h"
+#include "cformulacompute.h"
 #include "cmainframe.h"
 #include "cplugininterface.h"
 #include "cuiseam.h"
@@ -74,6 +75,10 @@ void CStart::RunComputePlugin(COMPUTEITEM item)
     compute->SetWaveList(source->Record());
     if (compute->ParamDialog() < 0)
         return;
+    if (row.deliversCurves) {
+        ShowCurvePages(*compute, sourceName);
+        return;
+    }
     compute->Compute();
     compute->ShowResult();
     // The settings and results handed back are not kept: attribute files
@@ -94,11 +99,43 @@ void CStart::RunComputePlugin(COMPUTEITEM item)
         // number stays used.
         if (CMainFrame* owner = mainFrame())
             owner->RemoveWaveGraph(page);
-        ShowMessage(mainWindow(), QMessageBox::Information, tr("Info"),
-                    tr("The computation produced no result channel."), QMessageBox::Ok);
+        TellNoResultChannel();
         return;
     }
+    ShowProducedPage(page, produced, sourceName);
+}
 
+void CStart::ShowCurvePages(CPluginInterface& compute, const QString& sourceName)
+{
+    ParamGroupList curves;
+    compute.GetParam(&curves);
+    CComtradeFile produced;
+    const QList<CurvePage> pages =
+        compute.GetWaveList(&produced) == 0 ? CurvePagesOf(curves, produced) : QList<CurvePage>();
+    if (pages.isEmpty()) {
+        TellNoResultChannel();
+        return;
+    }
+    for (const CurvePage& curvePage : pages) {
+        QPointer<CWaveGraph> page = ResultPage(-1);
+        if (!page)
+            return;
+        CComtradeFile record;
+        record = produced;
+        record.m_analogs = curvePage.channels;
+        ShowProducedPage(page, record, sourceName);
+    }
+}
+
+void CStart::TellNoResultChannel()
+{
+    ShowMessage(mainWindow(), QMessageBox::Information, tr("Info"),
+                tr("The computation produced no result channel."), QMessageBox::Ok);
+}
+
+void CStart::ShowProducedPage(CWaveGraph* page, const CComtradeFile& produced,
+                              const QString& sourceName)
+{
     CComtradeFile& record = page->Record();
     const QString title = record.m_baseName;
     record = produced;

@@ -143,9 +143,18 @@ void Frequency(const double* x, int c, int R, double* f)
         std::fill(f, f + c, 50.0);
         return;
     }
+    QVector<double> y(c);
+    QVector<quint32> marks(c);
+    FrequencyFromCrossings(x, c, R, f, y.data(), marks.data());
+}
+
+void FrequencyFromCrossings(const double* x, int c, int R, double* f, double* y, quint32* marks)
+{
+    const int w = R / 50;
+    if (!x || !f || !y || !marks || w < 1 || c < w || c <= 1)
+        return;
 
     // The signal without its moving mean.
-    QVector<double> y(c);
     WindowSums sums(x, c, w, false);
     for (int i = w; i < c; ++i)
         y[i] = x[i] - sums.Sum(i) / w;
@@ -153,11 +162,12 @@ void Frequency(const double* x, int c, int R, double* f)
         y[i] = y[i + w];
 
     // Crossings marked with the distance to the previous one.
-    QVector<int> z(c);
-    int counter = 0;
+    marks[0] = 0;
+    quint32 counter = 0;
     for (int i = 1; i < c; ++i) {
+        marks[i] = 0;
         if (y[i - 1] * y[i] < 0.0 || y[i] == 0.0) {
-            z[i] = counter;
+            marks[i] = counter;
             counter = 0;
         }
         ++counter;
@@ -165,7 +175,7 @@ void Frequency(const double* x, int c, int R, double* f)
 
     int first = 0;
     for (int i = 1; i < c; ++i) {
-        const int m = z[i];
+        const int m = int(marks[i]);
         if (m == 0)
             continue;
         if (first == 0)
@@ -182,7 +192,7 @@ void Frequency(const double* x, int c, int R, double* f)
 
     // Linear between neighbouring crossings, from the last one backwards.
     for (int j = c - 1; j >= 1; --j) {
-        const int m = z[j];
+        const int m = int(marks[j]);
         if (m == 0)
             continue;
         const double later = f[j];

@@ -87,6 +87,13 @@ void RmsAngle(const double* x, int c, int R, double* r, double* phi);
 //    samples after the last crossing keep 0.
 void Frequency(const double* x, int c, int R, double* f);
 
+// The rule of Frequency without its shortcut for W < 2, with its working
+// series kept: y (c values) receives the signal less its moving mean and
+// marks (c values) the crossing marks (0 where there is none); f is written
+// only at and between crossings, so the caller zero-fills it. Nothing is
+// written when W is 0, c < W or c <= 1.
+void FrequencyFromCrossings(const double* x, int c, int R, double* f, double* y, quint32* marks);
+
 // m(i) = mean of x(i), x(i-1), ... over at most n samples, not before sample
 // 0 (fewer at the start). Every m(i) is 0 when n <= 0.
 void MovingAverage(const double* x, int c, int n, double* m);

@@ -40,7 +40,9 @@ void SlidingMean(int c, int N, const double* x, double* mean)
 // d[i - N + k] e^{-jwk}, k < N, moved by one sample as
 //   X(i + 1) = e^{jw} (X(i) - d[i - N]) + d[i] e^{-jw(N - 1)},
 // and summed directly at the first sample of every cycle.
-void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, double* y)
+// With yIm given, y receives 2 Re / N and yIm 2 Im / N whatever the kind.
+void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, double* y,
+              double* yIm = nullptr)
 {
     const double w = kTwoPi * h / N;
     std::vector<double> cosTable(N), sinTable(N);
@@ -67,9 +69,16 @@ void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, doub
             re = r0 * rotC - i0 * rotS + d[i - 1] * lastC;
             im = r0 * rotS + i0 * rotC - d[i - 1] * lastS;
         }
-        y[i] = kind == Instantaneous ? 2.0 * re / N : 2.0 * std::sqrt(re * re + im * im) / N;
+        if (yIm) {
+            y[i] = 2.0 * re / N;
+            yIm[i] = 2.0 * im / N;
+        } else {
+            y[i] = kind == Instantaneous ? 2.0 * re / N : 2.0 * std::sqrt(re * re + im * im) / N;
+        }
     }
     RepeatFirstCycle(c, N, y);
+    if (yIm)
+        RepeatFirstCycle(c, N, yIm);
 }
 
 bool Usable(int c, int r)
@@ -106,21 +115,38 @@ void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y
         OneOrder(kind, c, N, d, h, y[h]);
 }
 
-void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y)
+namespace {
+
+// Order n >= 1 of x less its sliding mean into y (and yIm, see OneOrder).
+void MeanFreeOrder(Kind kind, int c, int r, const double* x, int n, double* y, double* yIm)
 {
-    if (!Usable(c, r) || n < 0 || n > OrderLimit(r))
-        return;
     const int N = CycleLength(r);
-    if (n == 0) {
-        SlidingMean(c, N, x, y);
-        return;
-    }
     std::vector<double> mean(c, 0.0);
     SlidingMean(c, N, x, mean.data());
     std::vector<double> d(c);
     for (int i = 0; i < c; ++i)
         d[i] = x[i] - mean[i];
-    OneOrder(kind, c, N, d, n, y);
+    OneOrder(kind, c, N, d, n, y, yIm);
+}
+
+} // namespace
+
+void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y)
+{
+    if (!Usable(c, r) || n < 0 || n > OrderLimit(r))
+        return;
+    if (n == 0) {
+        SlidingMean(c, CycleLength(r), x, y);
+        return;
+    }
+    MeanFreeOrder(kind, c, r, x, n, y, nullptr);
+}
+
+void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im)
+{
+    if (!Usable(c, r) || n < 1 || !re)
+        return;
+    MeanFreeOrder(Instantaneous, c, r, x, n, re, im);
 }
 
 } // namespace HarmonicKernels

@@ -34,6 +34,12 @@ void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y
 // nothing for a negative order or one above the limit.
 void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y);
 
+// Both parts of the peak phasor of order n >= 1, 2 Re / N into re and
+// 2 Im / N into im (c zeros each on entry; im may be null), first cycle
+// repeated. Unlike SingleOrder no order limit applies (order 1 at N = 1
+// too); nothing for an order below 1.
+void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im);
+
 } // namespace HarmonicKernels
 
 #endif // HARMONICKERNELS_H

@@ -202,6 +202,35 @@
     </message>
 </context>
 <context>
+    <name>CAnaHormView1</name>
+    <message>
+        <source>Harmonic Analysis Result</source>
+        <translation>谐波分析结果</translation>
+    </message>
+    <message>
+        <source>Harmonic Bar</source>
+        <translation>谐波柱状图</translation>
+    </message>
+    <message>
+        <source>Harmonic Pie</source>
+        <translation>谐波饼图</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaImpedView1</name>
+    <message>
+        <source>Impedance Analysis Result</source>
+        <translation>阻抗分析结果</translation>
+    </message>
+</context>
+<context>
+    <name>CAnaSeqView1</name>
+    <message>
+        <source>Phase-Sequence Component Result</source>
+        <translation>相序分量结果</translation>
+    </message>
+</context>
+<context>
     <name>CAnaTableBase</name>
     <message>
         <source>MyDialog</source>
@@ -297,6 +326,57 @@
     <message>
         <source>Unit</source>
         <translation>单位</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalysisView1</name>
+    <message>
+        <source>Analysis Result</source>
+        <translation>分析结果</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Vectogram</source>
+        <translation>相量图</translation>
+    </message>
+    <message>
+        <source>Header File</source>
+        <translation>头文件</translation>
+    </message>
+    <message>
+        <source>Configuration File</source>
+        <translation>配置文件</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Sample Value</source>
+        <translation>采样值</translation>
+    </message>
+    <message>
+        <source>Effective Value</source>
+        <translation>有效值</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实部</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>虚部</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1227,10 @@
         <source>Formula Editor</source>
         <translation>公式编辑器</translation>
     </message>
+    <message>
+        <source>Curve Calculation</source>
+        <translation>曲线计算</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -1316,6 +1400,41 @@
     <message>
         <source>Wave Config Tool...</source>
         <translation>波形配置工具...</translation>
+    </message>
+</context>
+<context>
+    <name>CFormulaCompute</name>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Formula-Table Filename</source>
+        <translation>公式表文件名</translation>
+    </message>
+    <message>
+        <source>Curve Count</source>
+        <translation>曲线数目</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>保存页</translation>
     </message>
 </context>
 <context>
@@ -1651,6 +1770,108 @@
         <source>Page</source>
         <comment>shuchu yemian</comment>
         <translation>页面</translation>
+    </message>
+</context>
+<context>
+    <name>CImpedGraphShow</name>
+    <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Resistance</source>
+        <translation>电阻</translation>
+    </message>
+    <message>
+        <source>Reactance</source>
+        <translation>电抗</translation>
+    </message>
+    <message>
+        <source>&amp;Attribute</source>
+        <translation>属性(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Show in List</source>
+        <translation>列表显示</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>打印(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>CImpedShowAttrDlg</name>
+    <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Impedance Setting</source>
+        <translation>阻抗定值</translation>
+    </message>
+    <message>
+        <source>Impedance Angle</source>
+        <translation>阻抗角</translation>
+    </message>
+    <message>
+        <source>Inverse Coefficient</source>
+        <translation>反向系数</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Axis Color</source>
+        <translation>坐标轴颜色</translation>
+    </message>
+    <message>
+        <source>Value-Line Color</source>
+        <translation>数值线颜色</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字颜色</translation>
+    </message>
+    <message>
+        <source>Show Numerics</source>
+        <translation>显示数值</translation>
+    </message>
+    <message>
+        <source>Coordinate Adaptation</source>
+        <translation>坐标自适应</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -2810,6 +3031,37 @@
     </message>
 </context>
 <context>
+    <name>CTextGraphShow</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>撤销(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Cut</source>
+        <translation>剪切(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+</context>
+<context>
     <name>CTimeAxisShow</name>
     <message>
         <source>Timestamp</source>
@@ -3334,6 +3586,13 @@
     </message>
 </context>
 <context>
+    <name>CVectorView1</name>
+    <message>
+        <source>Analysis Result</source>
+        <translation>分析结果</translation>
+    </message>
+</context>
+<context>
     <name>CWaveEnvSet</name>
     <message>
         <source>Quillmark Configuration...</source>
@@ -3685,6 +3944,73 @@
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FormulaDefineDlg</name>
+    <message>
+        <source>Curve Calculation Settings</source>
+        <translation>曲线计算设置</translation>
+    </message>
+    <message>
+        <source>Select Wave Parameters</source>
+        <translation>选择波形参数</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>保存页面</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页</translation>
+    </message>
+    <message>
+        <source>Basic Infomation</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Calculation Type</source>
+        <translation>计算类型</translation>
+    </message>
+    <message>
+        <source>Parameter Type</source>
+        <translation>参数类型</translation>
+    </message>
+    <message>
+        <source>Additional Infomation</source>
+        <translation>附加信息</translation>
+    </message>
+    <message>
+        <source>Curve Color</source>
+        <translation>曲线颜色</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Formula Settings Error</source>
+        <translation>公式设置错误</translation>
+    </message>
+    <message>
+        <source>Please Select a Calculation Type!</source>
+        <translation>请选择计算类型！</translation>
+    </message>
+    <message>
+        <source>The Formula Name is Existed!</source>
+        <translation>公式名称已存在！</translation>
     </message>
 </context>
 <context>
@@ -4099,6 +4425,161 @@
     </message>
 </context>
 <context>
+    <name>FormulaListDlg</name>
+    <message>
+        <source>instantaneous value</source>
+        <translation>瞬时值</translation>
+    </message>
+    <message>
+        <source>basic harmonic effective</source>
+        <translation>基波有效值</translation>
+    </message>
+    <message>
+        <source>2-nd</source>
+        <translation>2次</translation>
+    </message>
+    <message>
+        <source>3-rd</source>
+        <translation>3次</translation>
+    </message>
+    <message>
+        <source>-th</source>
+        <translation>次</translation>
+    </message>
+    <message>
+        <source>harmonic effective</source>
+        <translation>谐波有效值</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>calculation</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>save page</source>
+        <translation>保存页</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>parameter type</source>
+        <translation>参数类型</translation>
+    </message>
+    <message>
+        <source>Curve Calculation Table</source>
+        <translation>曲线计算表</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>全部删除</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Load Model</source>
+        <translation>载入模板</translation>
+    </message>
+    <message>
+        <source>Save to Model</source>
+        <translation>保存为模板</translation>
+    </message>
+    <message>
+        <source>Set As Default</source>
+        <translation>设为默认</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>New Formula</source>
+        <translation>新公式</translation>
+    </message>
+    <message>
+        <source>Delete Formulas Selected</source>
+        <translation>删除所选公式</translation>
+    </message>
+    <message>
+        <source>The Selected Formulas in the Left Side Will be delete, Continue?</source>
+        <translation>左侧所选公式将被删除，是否继续？</translation>
+    </message>
+    <message>
+        <source>Delete All Formulas</source>
+        <translation>删除全部公式</translation>
+    </message>
+    <message>
+        <source>All Formulas in the Left Side Will be delete, Continue?</source>
+        <translation>左侧全部公式将被删除，是否继续？</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>will be replaced, Continue?</source>
+        <translation>将被替换，是否继续？</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Save File As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新文件</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>打开失败</translation>
+    </message>
+    <message>
+        <source>Formula Calculation</source>
+        <translation>公式计算</translation>
+    </message>
+    <message>
+        <source>Formula Calculation Finished</source>
+        <translation>公式计算完成</translation>
+    </message>
+</context>
+<context>
     <name>HarmonicParamDlg</name>
     <message>
         <source>Parameters of Harmonic Calculation</source>
@@ -4335,6 +4816,82 @@
     <message>
         <source>Mark</source>
         <translation>标注</translation>
+    </message>
+    <message>
+        <source>curve name</source>
+        <translation>曲线名称</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>wave value type</source>
+        <translation>波形值类型</translation>
+    </message>
+    <message>
+        <source>wave color</source>
+        <translation>波形颜色</translation>
+    </message>
+    <message>
+        <source>Save Page</source>
+        <translation>保存页</translation>
+    </message>
+    <message>
+        <source>formula name</source>
+        <translation>公式名称</translation>
+    </message>
+    <message>
+        <source>formula description</source>
+        <translation>公式描述</translation>
+    </message>
+    <message>
+        <source>curve parameter</source>
+        <translation>曲线参数</translation>
+    </message>
+    <message>
+        <source>real parameter</source>
+        <translation>实数参数</translation>
+    </message>
+    <message>
+        <source>integer parameter</source>
+        <translation>整数参数</translation>
+    </message>
+    <message>
+        <source>additional notes</source>
+        <translation>附加说明</translation>
+    </message>
+    <message>
+        <source>curve</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Algorithm Display Name</source>
+        <translation>算法显示名称</translation>
+    </message>
+    <message>
+        <source>Display Name</source>
+        <translation>显示名称</translation>
+    </message>
+    <message>
+        <source>Execution</source>
+        <translation>执行</translation>
+    </message>
+    <message>
+        <source>debug information...</source>
+        <translation>调试信息...</translation>
+    </message>
+    <message>
+        <source>found formula</source>
+        <translation>找到公式</translation>
+    </message>
+    <message>
+        <source>not found formula</source>
+        <translation>未找到公式</translation>
     </message>
 </context>
 <context>

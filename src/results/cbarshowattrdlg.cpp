@@ -6,31 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include "chartform.h"
 #include "chartpickers.h"
 #include "charttext.h"
-
-namespace {
-
-template <typename T>
-T* Make(QWidget* parent, const char* name, int x, int y, int w, int h)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
-{
-    QLabel* label = Make<QLabel>(parent, name, x, y, w, h);
-    label->setWordWrap(false);
-    return label;
-}
-
-} // namespace
 
 CBarShowAttrDlg::CBarShowAttrDlg(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
@@ -63,54 +43,44 @@ void CBarShowAttrDlg::InitWidgets(QDialog* dialog)
         dialog->setObjectName(QStringLiteral("bardialog"));
     dialog->resize(382, 515);
 
-    m_group1 = Make<QGroupBox>(dialog, "m_group1", 20, 10, 221, 161);
-    m_editXgrid = Make<QLineEdit>(m_group1, "m_editXgrid", 100, 80, 116, 21);
-    m_editYgrid = Make<QLineEdit>(m_group1, "m_editYgrid", 100, 107, 116, 21);
-    m_label3 = MakeLabel(m_group1, "m_label3", 10, 80, 84, 21);
-    m_label1 = MakeLabel(m_group1, "m_label1", 10, 18, 84, 16);
-    m_clrBtn1 = Make<QPushButton>(m_group1, "m_clrBtn1", 100, 18, 116, 25);
-    m_clrBtn2 = Make<QPushButton>(m_group1, "m_clrBtn2", 100, 49, 116, 25);
-    m_label4 = MakeLabel(m_group1, "m_label4", 10, 107, 84, 21);
-    m_label2 = MakeLabel(m_group1, "m_label2", 10, 37, 84, 37);
+    m_group1 = MakeFormWidget<QGroupBox>(dialog, "m_group1", 20, 10, 221, 161);
+    m_editXgrid = MakeFormWidget<QLineEdit>(m_group1, "m_editXgrid", 100, 80, 116, 21);
+    m_editYgrid = MakeFormWidget<QLineEdit>(m_group1, "m_editYgrid", 100, 107, 116, 21);
+    m_label3 = MakeFormLabel(m_group1, "m_label3", 10, 80, 84, 21);
+    m_label1 = MakeFormLabel(m_group1, "m_label1", 10, 18, 84, 16);
+    m_clrBtn1 = MakeFormWidget<QPushButton>(m_group1, "m_clrBtn1", 100, 18, 116, 25);
+    m_clrBtn2 = MakeFormWidget<QPushButton>(m_group1, "m_clrBtn2", 100, 49, 116, 25);
+    m_label4 = MakeFormLabel(m_group1, "m_label4", 10, 107, 84, 21);
+    m_label2 = MakeFormLabel(m_group1, "m_label2", 10, 37, 84, 37);
 
-    m_group2 = Make<QGroupBox>(dialog, "m_group2", 20, 180, 221, 161);
-    m_checkYbig = Make<QCheckBox>(m_group2, "m_checkYbig", 10, 70, 206, 18);
-    m_checkYguding = Make<QCheckBox>(m_group2, "m_checkYguding", 10, 118, 206, 18);
-    m_checkXbig = Make<QCheckBox>(m_group2, "m_checkXbig", 10, 22, 206, 18);
-    m_checkXsmall = Make<QCheckBox>(m_group2, "m_checkXsmall", 10, 46, 206, 18);
-    m_checkYsmall = Make<QCheckBox>(m_group2, "m_checkYsmall", 10, 94, 206, 18);
-    m_checkValue = Make<QCheckBox>(m_group2, "m_checkValue", 10, 140, 206, 18);
+    m_group2 = MakeFormWidget<QGroupBox>(dialog, "m_group2", 20, 180, 221, 161);
+    m_checkYbig = MakeFormWidget<QCheckBox>(m_group2, "m_checkYbig", 10, 70, 206, 18);
+    m_checkYguding = MakeFormWidget<QCheckBox>(m_group2, "m_checkYguding", 10, 118, 206, 18);
+    m_checkXbig = MakeFormWidget<QCheckBox>(m_group2, "m_checkXbig", 10, 22, 206, 18);
+    m_checkXsmall = MakeFormWidget<QCheckBox>(m_group2, "m_checkXsmall", 10, 46, 206, 18);
+    m_checkYsmall = MakeFormWidget<QCheckBox>(m_group2, "m_checkYsmall", 10, 94, 206, 18);
+    m_checkValue = MakeFormWidget<QCheckBox>(m_group2, "m_checkValue", 10, 140, 206, 18);
 
-    m_group3 = Make<QGroupBox>(dialog, "m_group3", 20, 350, 311, 151);
-    m_fontBtn2 = Make<QPushButton>(m_group3, "m_fontBtn2", 212, 78, 82, 25);
-    m_label8 = MakeLabel(m_group3, "m_label8", 10, 97, 84, 37);
-    m_label5 = MakeLabel(m_group3, "m_label5", 10, 20, 84, 21);
-    m_fontBtn1 = Make<QPushButton>(m_group3, "m_fontBtn1", 212, 47, 82, 25);
-    m_editYnamefont = Make<QLineEdit>(m_group3, "m_editYnamefont", 100, 111, 106, 21);
-    m_label6 = MakeLabel(m_group3, "m_label6", 10, 47, 84, 25);
-    m_fontBtn3 = Make<QPushButton>(m_group3, "m_fontBtn3", 212, 109, 82, 25);
-    m_editXfont = Make<QLineEdit>(m_group3, "m_editXfont", 100, 49, 106, 21);
-    m_editMaxvalue = Make<QLineEdit>(m_group3, "m_editMaxvalue", 100, 20, 194, 21);
-    m_editYfont = Make<QLineEdit>(m_group3, "m_editYfont", 100, 80, 106, 21);
-    m_label7 = MakeLabel(m_group3, "m_label7", 10, 78, 84, 16);
+    m_group3 = MakeFormWidget<QGroupBox>(dialog, "m_group3", 20, 350, 311, 151);
+    m_fontBtn2 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn2", 212, 78, 82, 25);
+    m_label8 = MakeFormLabel(m_group3, "m_label8", 10, 97, 84, 37);
+    m_label5 = MakeFormLabel(m_group3, "m_label5", 10, 20, 84, 21);
+    m_fontBtn1 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn1", 212, 47, 82, 25);
+    m_editYnamefont = MakeFormWidget<QLineEdit>(m_group3, "m_editYnamefont", 100, 111, 106, 21);
+    m_label6 = MakeFormLabel(m_group3, "m_label6", 10, 47, 84, 25);
+    m_fontBtn3 = MakeFormWidget<QPushButton>(m_group3, "m_fontBtn3", 212, 109, 82, 25);
+    m_editXfont = MakeFormWidget<QLineEdit>(m_group3, "m_editXfont", 100, 49, 106, 21);
+    m_editMaxvalue = MakeFormWidget<QLineEdit>(m_group3, "m_editMaxvalue", 100, 20, 194, 21);
+    m_editYfont = MakeFormWidget<QLineEdit>(m_group3, "m_editYfont", 100, 80, 106, 21);
+    m_label7 = MakeFormLabel(m_group3, "m_label7", 10, 78, 84, 16);
 
-    Layout5 = Make<QWidget>(dialog, "Layout5", 260, 20, 84, 301);
-    vboxLayout = new QVBoxLayout(Layout5);
-    vboxLayout->setObjectName(QStringLiteral("vboxLayout"));
-    vboxLayout->setSpacing(6);
-    vboxLayout->setContentsMargins(0, 0, 0, 0);
-    const auto button = [this](const char* name) {
-        auto* b = new QPushButton(Layout5);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(true);
-        vboxLayout->addWidget(b);
-        return b;
-    };
-    buttonOk = button("buttonOk");
+    Layout5 = MakeFormWidget<QWidget>(dialog, "Layout5", 260, 20, 84, 301);
+    vboxLayout = MakeButtonColumn(Layout5, "vboxLayout");
+    buttonOk = AddColumnButton(vboxLayout, "buttonOk");
     buttonOk->setDefault(true);
-    buttonCancel = button("buttonCancel");
-    buttonHelp = button("buttonHelp");
-    vboxLayout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    buttonCancel = AddColumnButton(vboxLayout, "buttonCancel");
+    buttonHelp = AddColumnButton(vboxLayout, "buttonHelp");
+    EndButtonColumn(vboxLayout);
 }
 
 void CBarShowAttrDlg::setAttr(const BARATTRIBUTE& attr)

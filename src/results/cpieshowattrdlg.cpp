@@ -8,22 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "chartform.h"
 #include "chartpickers.h"
 #include "charttext.h"
 
 namespace {
-
-template <typename T>
-T* Make(QWidget* parent, const char* name)
-{
-    auto* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 template <typename T>
 T* MakeLayout(QWidget* parent, const char* name)
@@ -65,13 +57,13 @@ void CPieShowAttrDlg::BuildForm()
         setObjectName(QStringLiteral("PieAttrDlg"));
     resize(449, 370);
 
-    m_pGroup1 = Make<QGroupBox>(this, "m_pGroup1");
+    m_pGroup1 = MakeFormWidget<QGroupBox>(this, "m_pGroup1");
     m_pGroup1->setGeometry(10, 10, 331, 173);
     vboxLayout = MakeLayout<QVBoxLayout>(m_pGroup1, "vboxLayout");
     gridLayout = MakeLayout<QGridLayout>(nullptr, "gridLayout");
     vboxLayout->addLayout(gridLayout);
     const auto caption = [](QWidget* parent, const char* name) {
-        QLabel* label = Make<QLabel>(parent, name);
+        QLabel* label = MakeFormWidget<QLabel>(parent, name);
         label->setWordWrap(false);
         return label;
     };
@@ -82,73 +74,64 @@ void CPieShowAttrDlg::BuildForm()
     };
     m_label1 = wideCaption(m_pGroup1, "m_label1");
     gridLayout->addWidget(m_label1, 0, 0);
-    m_clrBtn1 = Make<QPushButton>(m_pGroup1, "m_clrBtn1");
+    m_clrBtn1 = MakeFormWidget<QPushButton>(m_pGroup1, "m_clrBtn1");
     gridLayout->addWidget(m_clrBtn1, 0, 1);
     m_label2 = wideCaption(m_pGroup1, "m_label2");
     gridLayout->addWidget(m_label2, 1, 0);
-    m_clrBtn2 = Make<QPushButton>(m_pGroup1, "m_clrBtn2");
+    m_clrBtn2 = MakeFormWidget<QPushButton>(m_pGroup1, "m_clrBtn2");
     gridLayout->addWidget(m_clrBtn2, 1, 1);
     m_label3 = wideCaption(m_pGroup1, "m_label3");
     gridLayout->addWidget(m_label3, 2, 0);
-    m_editNameAreaWidth = Make<QLineEdit>(m_pGroup1, "m_editNameAreaWidth");
+    m_editNameAreaWidth = MakeFormWidget<QLineEdit>(m_pGroup1, "m_editNameAreaWidth");
     gridLayout->addWidget(m_editNameAreaWidth, 2, 1);
     m_label4 = wideCaption(m_pGroup1, "m_label4");
     gridLayout->addWidget(m_label4, 3, 0);
-    m_editPieRadius = Make<QLineEdit>(m_pGroup1, "m_editPieRadius");
+    m_editPieRadius = MakeFormWidget<QLineEdit>(m_pGroup1, "m_editPieRadius");
     gridLayout->addWidget(m_editPieRadius, 3, 1);
     hboxLayout = MakeLayout<QHBoxLayout>(nullptr, "hboxLayout");
     vboxLayout->addLayout(hboxLayout);
-    m_checkTitle = Make<QCheckBox>(m_pGroup1, "m_checkTitle");
+    m_checkTitle = MakeFormWidget<QCheckBox>(m_pGroup1, "m_checkTitle");
     hboxLayout->addWidget(m_checkTitle);
-    m_checkName = Make<QCheckBox>(m_pGroup1, "m_checkName");
+    m_checkName = MakeFormWidget<QCheckBox>(m_pGroup1, "m_checkName");
     hboxLayout->addWidget(m_checkName);
-    m_checkValue = Make<QCheckBox>(m_pGroup1, "m_checkValue");
+    m_checkValue = MakeFormWidget<QCheckBox>(m_pGroup1, "m_checkValue");
     hboxLayout->addWidget(m_checkValue);
 
-    m_group2 = Make<QGroupBox>(this, "m_group2");
+    m_group2 = MakeFormWidget<QGroupBox>(this, "m_group2");
     m_group2->setGeometry(0, 210, 431, 153);
     gridLayout1 = MakeLayout<QGridLayout>(m_group2, "gridLayout1");
     m_label5 = caption(m_group2, "m_label5");
     gridLayout1->addWidget(m_label5, 0, 0);
-    m_spinPieNum = Make<QSpinBox>(m_group2, "m_spinPieNum");
+    m_spinPieNum = MakeFormWidget<QSpinBox>(m_group2, "m_spinPieNum");
     gridLayout1->addWidget(m_spinPieNum, 0, 1);
-    m_clrBtn3 = Make<QPushButton>(m_group2, "m_clrBtn3");
+    m_clrBtn3 = MakeFormWidget<QPushButton>(m_group2, "m_clrBtn3");
     gridLayout1->addWidget(m_clrBtn3, 0, 2);
     m_label6 = caption(m_group2, "m_label6");
     gridLayout1->addWidget(m_label6, 1, 0);
-    m_editFont1 = Make<QLineEdit>(m_group2, "m_editFont1");
+    m_editFont1 = MakeFormWidget<QLineEdit>(m_group2, "m_editFont1");
     gridLayout1->addWidget(m_editFont1, 1, 1);
-    m_fontBtn1 = Make<QPushButton>(m_group2, "m_fontBtn1");
+    m_fontBtn1 = MakeFormWidget<QPushButton>(m_group2, "m_fontBtn1");
     gridLayout1->addWidget(m_fontBtn1, 1, 2);
     m_label7 = caption(m_group2, "m_label7");
     gridLayout1->addWidget(m_label7, 2, 0);
-    m_editFont2 = Make<QLineEdit>(m_group2, "m_editFont2");
+    m_editFont2 = MakeFormWidget<QLineEdit>(m_group2, "m_editFont2");
     gridLayout1->addWidget(m_editFont2, 2, 1);
-    m_fontBtn2 = Make<QPushButton>(m_group2, "m_fontBtn2");
+    m_fontBtn2 = MakeFormWidget<QPushButton>(m_group2, "m_fontBtn2");
     gridLayout1->addWidget(m_fontBtn2, 2, 2);
     m_label8 = caption(m_group2, "m_label8");
     gridLayout1->addWidget(m_label8, 3, 0);
-    m_editFont3 = Make<QLineEdit>(m_group2, "m_editFont3");
+    m_editFont3 = MakeFormWidget<QLineEdit>(m_group2, "m_editFont3");
     gridLayout1->addWidget(m_editFont3, 3, 1);
-    m_fontBtn3 = Make<QPushButton>(m_group2, "m_fontBtn3");
+    m_fontBtn3 = MakeFormWidget<QPushButton>(m_group2, "m_fontBtn3");
     gridLayout1->addWidget(m_fontBtn3, 3, 2);
 
-    Layout5 = Make<QWidget>(this, "Layout5");
-    Layout5->setGeometry(350, 20, 84, 170);
-    vboxLayout1 = MakeLayout<QVBoxLayout>(Layout5, "vboxLayout1");
-    vboxLayout1->setSpacing(6);
-    vboxLayout1->setContentsMargins(0, 0, 0, 0);
-    const auto button = [this](const char* name) {
-        QPushButton* b = Make<QPushButton>(Layout5, name);
-        b->setAutoDefault(true);
-        vboxLayout1->addWidget(b);
-        return b;
-    };
-    buttonOk = button("buttonOk");
+    Layout5 = MakeFormWidget<QWidget>(this, "Layout5", 350, 20, 84, 170);
+    vboxLayout1 = MakeButtonColumn(Layout5, "vboxLayout1");
+    buttonOk = AddColumnButton(vboxLayout1, "buttonOk");
     buttonOk->setDefault(true);
-    buttonCancel = button("buttonCancel");
-    buttonHelp = button("buttonHelp");
-    vboxLayout1->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    buttonCancel = AddColumnButton(vboxLayout1, "buttonCancel");
+    buttonHelp = AddColumnButton(vboxLayout1, "buttonHelp");
+    EndButtonColumn(vboxLayout1);
 }
 
 void CPieShowAttrDlg::setAttr(const PIEATTRIBUTE& attr)

@@ -73,6 +73,7 @@ public:
     START_TEST_RECORD(onPowerAnalysis)
     START_TEST_RECORD(onImpedanceAnalysis)
     START_TEST_RECORD(onFormulaAnalysis)
+    START_TEST_RECORD(onCurveAnalysis)
     void onRawComboBox(const QString& text) override { calls << QStringLiteral("onRawComboBox:") + text; }
     void onValueComboBox(const QString& text) override { calls << QStringLiteral("onValueComboBox:") + text; }
 };

@@ -72,6 +72,7 @@ const Command kCommands[] = {
     {"Power Analysis", "compute_power.png", "", "onPowerAnalysis"},
     {"Impedence Analysis", "compute_imped.png", "", "onImpedanceAnalysis"},
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
+    {"Curve Calculation", "", "", "onCurveAnalysis"},
 };
 
 QImage iconImage(const QIcon& icon)
@@ -146,7 +147,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 48);
+        QCOMPARE(list.size(), 49);
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -213,7 +214,7 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis"};
         QTest::newRow("compute") << "compute" << true
                                  << QStringList{"Power Analysis", "Impedence Analysis",
-                                                "Formula Editor"};
+                                                "Formula Editor", "Curve Calculation"};
     }
 
     void groupsHoldTheirCommandsInOrder()

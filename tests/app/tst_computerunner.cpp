@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "ccomtradefile.h"
+#include "cformulacompute.h"
 #include "cmainframe.h"
 #include "computedchannel.h"
 #include "computekeytable.h"
@@ -241,9 +242,10 @@ private slots:
     {
         // The rows the program brings: keys the workbench registers (but the
         // harmonic computation's, which only the runner knows), attribute
-        // files named after them; "FormulaCompute" never has one.
+        // files named after them; only the curve calculation delivers curves.
         const QStringList known{"FaultLocation", "FaultPhaseCompute", "HarmonicCompute",
-                                "PowerCompute",  "ImpedCompute",      "FormulaEditor"};
+                                "PowerCompute",  "ImpedCompute",      "FormulaEditor",
+                                "FormulaCompute"};
         const ComputeKeyTable table = ComputeKeyTable::BuiltIn();
         for (const ComputeKeyRow& row : table.Rows()) {
             QVERIFY2(known.contains(row.key), qPrintable(row.key));
@@ -252,8 +254,9 @@ private slots:
             QCOMPARE(row.producesChannels,
                      row.key != QLatin1String("FaultLocation")
                          && row.key != QLatin1String("FaultPhaseCompute"));
+            QCOMPARE(row.deliversCurves, row.key == QLatin1String("FormulaCompute"));
         }
-        QVERIFY(!table.Find(QStringLiteral("FormulaCompute")));
+        QVERIFY(table.Find(QStringLiteral("FormulaCompute")));
         QCOMPARE(m_start->computeKeys().Rows().size(), table.Rows().size());
     }
 
@@ -448,11 +451,13 @@ private slots:
             standInUnder(item.key, false);
         QVERIFY(openSample());
         for (const char* slot : {"onFaultLocationAnalysis", "onFaultPhaseAnalysis",
-                                 "onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis"})
+                                 "onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis",
+                                 "onCurveAnalysis"})
             QVERIFY(QMetaObject::invokeMethod(m_start, slot));
-        QCOMPARE(m_log.keysCreated, (QStringList{"FaultLocation", "FaultPhaseCompute",
-                                                 "PowerCompute", "ImpedCompute", "FormulaEditor"}));
-        QCOMPARE(m_log.destroyed, 5);
+        QCOMPARE(m_log.keysCreated,
+                 (QStringList{"FaultLocation", "FaultPhaseCompute", "PowerCompute",
+                              "ImpedCompute", "FormulaEditor", "FormulaCompute"}));
+        QCOMPARE(m_log.destroyed, 6);
     }
 
     void attributeFileComesFromTheStartFolder_data()
@@ -490,7 +495,6 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("key"); // run by item instead of by id when set
         QTest::addColumn<bool>("withRecord");
-        QTest::newRow("id 5") << 5 << "" << true;
         QTest::newRow("id 6") << 6 << "" << true;
         QTest::newRow("id -1") << -1 << "" << true;
         QTest::newRow("key without a row") << 0 << "NoSuchCompute" << true;
@@ -503,12 +507,9 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, key);
         QFETCH(bool, withRecord);
-        // Every registered key but "FormulaCompute" has a stand-in.
-        for (const COMPUTEITEM& item : m_start->computeList()) {
-            if (item.key != QLatin1String("FormulaCompute"))
-                standInUnder(item.key, true);
-        }
-        QVERIFY(!m_start->computeKeys().Find(QStringLiteral("FormulaCompute")));
+        // Every registered key has a stand-in.
+        for (const COMPUTEITEM& item : m_start->computeList())
+            standInUnder(item.key, true);
         m_dir->write(QStringLiteral("powercompute.attr"), kPowerAttr);
         if (withRecord)
             QVERIFY(openSample());
@@ -538,6 +539,7 @@ private slots:
         QTest::newRow("power") << "Power Analysis" << "PowerCompute";
         QTest::newRow("impedance") << "Impedence Analysis" << "ImpedCompute";
         QTest::newRow("formula") << "Formula Editor" << "FormulaEditor";
+        QTest::newRow("curve") << "Curve Calculation" << "FormulaCompute";
     }
 
     void menuCommandsRunTheirComputations()
@@ -560,7 +562,8 @@ private slots:
         // With no record window active the entries are off and run nothing.
         m_frame->mdiArea()->setActiveSubWindow(nullptr);
         QVERIFY(!command->isEnabled());
-        for (const char* slot : {"onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis"})
+        for (const char* slot : {"onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis",
+                                 "onCurveAnalysis"})
             QMetaObject::invokeMethod(m_start, slot);
         QCOMPARE(m_log.created, 1);
     }
@@ -661,6 +664,86 @@ private slots:
         QCOMPARE(source->Record().m_analogs.size(), 8);
         QCOMPARE(m_frame->ResultPage(-1)->windowTitle(),
                  QStringLiteral("Analysis Result Page%1").arg(nextPage));
+    }
+
+    // The curve calculation behind "Curve Calculation": its attribute file
+    // names the table, its dialog is closed at once, and the curves of the
+    // table reach one result page per page number.
+    void curveCalculationRuns_data()
+    {
+        QTest::addColumn<QStringList>("rows"); // name:pages, pages as the dialog ticks them
+        QTest::addColumn<QStringList>("pages"); // the channel names of each new page
+        QTest::newRow("pages 1 and 3") << QStringList{"A:1,3", "B:3", "C:"}
+                                       << QStringList{"A", "A,B"};
+        QTest::newRow("no output channel named") << QStringList{"X:1", "Y:2"} << QStringList{};
+        QTest::newRow("on no page") << QStringList{"A:", "B:"} << QStringList{};
+    }
+
+    void curveCalculationRuns()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, pages);
+        CurveFormulaList table;
+        for (const QString& text : rows) {
+            CurveFormula row;
+            row.m_curveName = text.section(':', 0, 0);
+            for (const QString& page : text.section(':', 1).split(',', Qt::SkipEmptyParts))
+                row.m_savePages[page.toInt() - 1] = true;
+            table.append(row);
+        }
+        QVERIFY(table.Save(QStringLiteral("curves.ccl")));
+        m_dir->write(QStringLiteral("formulacompute.attr"),
+                     "[Curve_Table]\nFormula-Table Filename=curves.ccl\n");
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        // The source's channels: Ia, A and B.
+        CComtradeFile& from = source->Record();
+        from.m_analogs = from.m_analogs.mid(0, 3);
+        from.m_analogs[0].m_name = QStringLiteral("Ia");
+        from.m_analogs[1].m_name = QStringLiteral("A");
+        from.m_analogs[2].m_name = QStringLiteral("B");
+        from.m_analogCount = 3;
+        QAction* command = nullptr;
+        for (QAction* a : m_start->analysisMenu()->actions()) {
+            if (a->text() == QLatin1String("Curve Calculation"))
+                command = a;
+        }
+        QVERIFY(command);
+        command->trigger();
+
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaListDlg"});
+        QStringList texts;
+        for (const QuillTest::ShownMessage& box : QuillTest::seam().messages)
+            texts << box.text;
+        // The algorithm list's path, then one box per channel handed out.
+        QStringList expected{m_dir->path() + "//chinese/CurveAlgorithm.set", "Ia", "A", "B"};
+        if (pages.isEmpty())
+            expected << QStringLiteral("The computation produced no result channel.");
+        QCOMPARE(texts, expected);
+        if (pages.isEmpty())
+            QCOMPARE(QuillTest::seam().messages.last().title, QStringLiteral("Info"));
+        // The table is not run: no trace file.
+        QVERIFY(!QFile::exists(m_dir->filePath("ExcuteProcedureDebug.txt")));
+
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 1 + pages.size());
+        for (int p = 0; p < pages.size(); ++p) {
+            auto* page = qobject_cast<CWaveGraph*>(windows.at(p + 1)->widget());
+            QVERIFY(page && page->m_isResultPage);
+            QVERIFY(windows.at(p + 1)->isVisible());
+            QCOMPARE(page->windowTitle(), QStringLiteral("Analysis Result Page%1").arg(p + 1));
+            const CComtradeFile& record = page->Record();
+            QStringList names;
+            for (const CAnaChannel& channel : record.m_analogs)
+                names << channel.m_name;
+            QCOMPARE(names.join(','), pages.at(p));
+            QCOMPARE(record.m_analogCount, names.size());
+            QCOMPARE(record.m_analogs.first().m_raw, from.m_analogs.at(1).m_raw);
+            QCOMPARE(record.m_sampleRates, from.m_sampleRates);
+            QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
+            QCOMPARE(record.m_showAttr.m_dgtAreaMode, static_cast<unsigned char>(2));
+        }
+        QVERIFY(!CFormulaCompute::current);
     }
 
     void formulaEditorNeedsARecordWindow()

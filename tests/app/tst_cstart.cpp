@@ -141,7 +141,7 @@ private slots:
                                                  "Power Frequency Variety Analysis",
                                                  "Phasee-sequence Analysis", "Harmonic Analysis",
                                                  "-", "Power Analysis", "Impedence Analysis",
-                                                 "Formula Editor"};
+                                                 "Formula Editor", "Curve Calculation"};
         QTest::newRow("window") << "&Window(W)"
                                 << QStringList{"Flat", "Overlap", "-", "Next", "Prev", "-",
                                                "Close", "Close All"};
@@ -328,7 +328,7 @@ private slots:
             // Both analysis groups, whether a bar shows them or not.
             QList<QAction*> analyses = m_start->demoActions()->AnalysisActions()->actions();
             analyses << m_start->demoActions()->ComputeActions()->actions();
-            QCOMPARE(analyses.size(), 7);
+            QCOMPARE(analyses.size(), 8);
             for (QAction* a : analyses)
                 QCOMPARE(a->isEnabled(), on);
             const QList<QAction*> tools = m_start->toolBarCommands();

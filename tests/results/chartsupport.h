@@ -1,13 +1,19 @@
 #ifndef CHARTSUPPORT_H
 #define CHARTSUPPORT_H
 
-// Pixel helpers shared by the chart tests.
+// Pixel, menu and dialog helpers shared by the chart tests.
 
 #include <QColor>
+#include <QDialog>
 #include <QImage>
 #include <QList>
+#include <QMenu>
+#include <QPushButton>
 #include <QRect>
 #include <QWidget>
+#include <functional>
+
+#include "quilltest.h"
 
 namespace ChartTest {
 
@@ -48,6 +54,42 @@ int CountWhere(const QImage& image, const QRect& area, Predicate predicate)
         for (int x = a.left(); x <= a.right(); ++x)
             n += predicate(image.pixelColor(x, y)) ? 1 : 0;
     return n;
+}
+
+// Runs a chart's attribute dialog through the seam: `open` makes the chart
+// run it, `user` plays the user on it and returns its result. Dialogs of
+// other classes are rejected.
+template <typename Dialog>
+void RunChartDialog(const std::function<void()>& open, const std::function<int(Dialog&)>& user)
+{
+    QuillTest::seam().dialogHandler = [&user](QDialog* dialog) {
+        auto* own = qobject_cast<Dialog*>(dialog);
+        return own ? user(*own) : int(QDialog::Rejected);
+    };
+    open();
+    QuillTest::seam().dialogHandler = nullptr;
+}
+
+// Clicks the button; the dialog's result afterwards.
+inline int Click(QPushButton* button, QDialog& dialog)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    return dialog.result();
+}
+
+// The colour a chart dialog shows on a colour button.
+inline QColor ButtonColor(const QPushButton* button)
+{
+    return button->palette().color(button->backgroundRole());
+}
+
+// The menu's entry with this text, or null.
+inline QAction* Entry(QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
 }
 
 } // namespace ChartTest

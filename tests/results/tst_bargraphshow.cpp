@@ -88,31 +88,7 @@ void ExpectSameAttributes(const BARATTRIBUTE& a, const BARATTRIBUTE& b)
 // Runs the chart's attribute dialog; the handler plays the user.
 void RunDialog(CBarGraphShow& chart, const std::function<int(CBarShowAttrDlg&)>& user)
 {
-    QuillTest::seam().dialogHandler = [&user](QDialog* dialog) {
-        auto* bar = qobject_cast<CBarShowAttrDlg*>(dialog);
-        return bar ? user(*bar) : int(QDialog::Rejected);
-    };
-    chart.ShowAttrDialog();
-    QuillTest::seam().dialogHandler = nullptr;
-}
-
-int Click(QPushButton* button, CBarShowAttrDlg& dialog)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    return dialog.result();
-}
-
-QColor ButtonColor(const QPushButton* button)
-{
-    return button->palette().color(button->backgroundRole());
-}
-
-QAction* Entry(QMenu* menu, const QString& text)
-{
-    for (QAction* action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    RunChartDialog<CBarShowAttrDlg>([&chart] { chart.ShowAttrDialog(); }, user);
 }
 
 } // namespace

@@ -69,23 +69,7 @@ QList<QColor> SliceColors()
 
 void RunDialog(CPieGraphShow& chart, const std::function<int(CPieShowAttrDlg&)>& user)
 {
-    QuillTest::seam().dialogHandler = [&user](QDialog* dialog) {
-        auto* pie = qobject_cast<CPieShowAttrDlg*>(dialog);
-        return pie ? user(*pie) : int(QDialog::Rejected);
-    };
-    chart.ShowProperty();
-    QuillTest::seam().dialogHandler = nullptr;
-}
-
-int Click(QPushButton* button, CPieShowAttrDlg& dialog)
-{
-    QTest::mouseClick(button, Qt::LeftButton);
-    return dialog.result();
-}
-
-QColor ButtonColor(const QPushButton* button)
-{
-    return button->palette().color(button->backgroundRole());
+    RunChartDialog<CPieShowAttrDlg>([&chart] { chart.ShowProperty(); }, user);
 }
 
 // A document whose first group holds these keys only.
@@ -100,10 +84,7 @@ ParamGroupList Document(const QList<QPair<QString, QString>>& items)
 
 QAction* ListEntry(QMenu* menu)
 {
-    for (QAction* action : menu->actions())
-        if (action->text() == QLatin1String("Show in List"))
-            return action;
-    return nullptr;
+    return Entry(menu, QStringLiteral("Show in List"));
 }
 
 } // namespace

@@ -1,0 +1,309 @@
+#include "faultphaserule.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace FaultPhaseRule {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The sample whose values sample k takes: the first cycle repeats the second.
+qint64 Mapped(qint64 k, int N)
+{
+    return k < N ? k + N : k;
+}
+
+// Lowest and highest samples that from .. to map to.
+ScanWindow MappedRange(qint64 from, qint64 to, int N)
+{
+    ScanWindow r;
+    r.first = from >= N ? from : (to >= N ? qint64(N) : from + N);
+    r.last = from >= N ? to : std::max(to, std::min(to, qint64(N) - 1) + N);
+    return r;
+}
+
+// |RMS x(k) - RMS x(k - N)|: the change of a phase current over one cycle.
+double RmsChange(RowView rms, qint64 k, int N)
+{
+    return std::fabs(rms[k] - rms[k - N]);
+}
+
+} // namespace
+
+qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, int N, double startCurrent)
+{
+    if (N < 1)
+        return 0;
+    const RowView rows[3] = {ia, ib, ic};
+    PersistenceCounter counters[3];
+    for (qint64 k = N; k < n; ++k) {
+        for (int p = 0; p < 3; ++p)
+            counters[p].Update(std::fabs(rows[p][k] - rows[p][k - N]) > startCurrent);
+        if (counters[0].Fired() || counters[1].Fired() || counters[2].Fired())
+            return k;
+    }
+    return 0;
+}
+
+bool InceptionUsable(qint64 t, qint64 n, int N)
+{
+    return N >= 1 && t >= qint64(N) + 3 && t + 2 * qint64(N) < n;
+}
+
+double CycleRms(RowView x, qint64 k, int N)
+{
+    double sum = 0.0;
+    for (qint64 j = k - N; j < k; ++j)
+        sum += x[j] * x[j];
+    return std::sqrt(sum / N);
+}
+
+double CycleChange(RowView x, RowView y, qint64 k, int N)
+{
+    return (x[k] - y[k]) - (x[k - N] - y[k - N]);
+}
+
+CycleViews ViewsOf(const CycleRows& rows)
+{
+    CycleViews v;
+    v.rmsIa = rows.rmsIa.View();
+    v.rmsIb = rows.rmsIb.View();
+    v.rmsIc = rows.rmsIc.View();
+    v.rmsI0 = rows.rmsI0.View();
+    v.rmsU0 = rows.rmsU0.View();
+    v.deltaAb = rows.deltaAb.View();
+    v.deltaBc = rows.deltaBc.View();
+    v.deltaCa = rows.deltaCa.View();
+    return v;
+}
+
+void ComputeCycleValues(const CycleInputs& in, int N, qint64 from, qint64 to,
+                        const CycleRows& out)
+{
+    if (N < 1)
+        return;
+    for (qint64 k = std::max<qint64>(from, 0); k <= to; ++k) {
+        const qint64 m = Mapped(k, N);
+        out.rmsIa[k] = CycleRms(in.ia, m, N);
+        out.rmsIb[k] = CycleRms(in.ib, m, N);
+        out.rmsIc[k] = CycleRms(in.ic, m, N);
+        out.rmsI0[k] = CycleRms(in.i0, m, N);
+        out.rmsU0[k] = CycleRms(in.u0, m, N);
+        out.deltaAb[k] = CycleChange(in.ia, in.ib, m, N);
+        out.deltaBc[k] = CycleChange(in.ib, in.ic, m, N);
+        out.deltaCa[k] = CycleChange(in.ic, in.ia, m, N);
+    }
+}
+
+Thresholds ScaledThresholds(double ratedCurrent, double ratedVoltage, double startCurrent,
+                            double zeroSeqCurrentDelta, double zeroSeqCurrent,
+                            double zeroSeqVoltage, double threePhaseCurrent)
+{
+    Thresholds th;
+    th.earthChange = zeroSeqCurrentDelta * ratedCurrent;
+    th.earthCurrent = zeroSeqCurrent * ratedCurrent;
+    th.earthVoltage = zeroSeqVoltage * ratedVoltage;
+    th.threePhase = threePhaseCurrent * ratedCurrent;
+    th.startCurrent = startCurrent;
+    return th;
+}
+
+ScanWindow DecisionWindow(qint64 t, int N)
+{
+    return {t - 3, t + 2 * qint64(N) - 1};
+}
+
+ScanWindow WorkingRange(qint64 t, int N)
+{
+    return {std::max<qint64>(0, t - qint64(N) - 5), t + 2 * qint64(N) - 1};
+}
+
+PairVotes PairRule(double dA, double dB, double dC)
+{
+    PairVotes v;
+    v.ab = dA > dC && dB > dC;
+    v.bc = dB > dA && dC > dA;
+    v.ca = dC > dB && dA > dB;
+    return v;
+}
+
+bool Energy(RowView s, qint64 k, double* energy)
+{
+    *energy = 0.0;
+    if (k - 2 < 0)
+        return false;
+    *energy = s[k - 1] * s[k - 1] - s[k - 2] * s[k];
+    return true;
+}
+
+double EnergyFloor(double startCurrent, int N)
+{
+    if (N < 1)
+        return 0.0;
+    const double amplitude = startCurrent * std::sin(2.0 * kPi / N);
+    return amplitude * amplitude;
+}
+
+SingleVotes EnergyRule(double eAb, double eBc, double eCa, double floor)
+{
+    SingleVotes v;
+    if (!(eAb > floor || eBc > floor || eCa > floor))
+        return v;
+    v.a = eAb > 25.0 * eBc && eCa > 25.0 * eBc;
+    v.b = eBc > 25.0 * eCa && eAb > 25.0 * eCa;
+    v.c = eCa > 25.0 * eAb && eBc > 25.0 * eAb;
+    return v;
+}
+
+bool EarthCondition(const CycleViews& v, qint64 k, int N, const Thresholds& th)
+{
+    return std::fabs(v.rmsI0[k] - v.rmsI0[k - N]) > th.earthChange
+           && v.rmsI0[k] > th.earthCurrent && v.rmsU0[k] > th.earthVoltage;
+}
+
+bool EarthScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
+{
+    const ScanWindow w = DecisionWindow(t, N);
+    PersistenceCounter counter;
+    for (qint64 k = w.first; k <= w.last; ++k) {
+        counter.Update(EarthCondition(v, k, N, th));
+        if (counter.Fired())
+            return true;
+    }
+    return false;
+}
+
+bool ThreePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
+{
+    const ScanWindow w = DecisionWindow(t, N);
+    PersistenceCounter counter;
+    for (qint64 k = w.first; k <= w.last; ++k) {
+        counter.Update(RmsChange(v.rmsIa, k, N) > th.threePhase
+                       && RmsChange(v.rmsIb, k, N) > th.threePhase
+                       && RmsChange(v.rmsIc, k, N) > th.threePhase);
+        if (counter.Fired())
+            return true;
+    }
+    return false;
+}
+
+int PairScan(const CycleViews& v, qint64 t, int N)
+{
+    const ScanWindow w = DecisionWindow(t, N);
+    PersistenceCounter ab, bc, ca;
+    for (qint64 k = w.first; k <= w.last; ++k) {
+        const PairVotes votes = PairRule(RmsChange(v.rmsIa, k, N), RmsChange(v.rmsIb, k, N),
+                                         RmsChange(v.rmsIc, k, N));
+        ab.Update(votes.ab);
+        bc.Update(votes.bc);
+        ca.Update(votes.ca);
+        if (ab.Fired())
+            return 1;
+        if (bc.Fired())
+            return 2;
+        if (ca.Fired())
+            return 3;
+    }
+    return 0;
+}
+
+int SinglePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
+{
+    const ScanWindow w = DecisionWindow(t, N);
+    const double floor = EnergyFloor(th.startCurrent, N);
+    PersistenceCounter a, b, c;
+    for (qint64 k = w.first; k <= w.last; ++k) {
+        double eAb = 0.0, eBc = 0.0, eCa = 0.0;
+        SingleVotes votes;
+        // Energies all need k - 2; one that cannot be formed votes for none.
+        if (Energy(v.deltaAb, k, &eAb) && Energy(v.deltaBc, k, &eBc)
+            && Energy(v.deltaCa, k, &eCa))
+            votes = EnergyRule(eAb, eBc, eCa, floor);
+        a.Update(votes.a);
+        b.Update(votes.b);
+        c.Update(votes.c);
+        if (a.Fired())
+            return 1;
+        if (b.Fired())
+            return 2;
+        if (c.Fired())
+            return 3;
+    }
+    return 0;
+}
+
+quint32 DecideFaultPhase(const CycleViews& v, qint64 t, int N, const Thresholds& th)
+{
+    if (EarthScan(v, t, N, th)) {
+        if (const int phase = SinglePhaseScan(v, t, N, th))
+            return quint32(kPhaseAEarth + phase - 1);
+        if (const int pair = PairScan(v, t, N))
+            return quint32(kPhaseABEarth + pair - 1);
+        return kNoDecision;
+    }
+    if (ThreePhaseScan(v, t, N, th))
+        return kPhaseABC;
+    if (const int pair = PairScan(v, t, N))
+        return quint32(kPhaseAB + pair - 1);
+    return kNoDecision;
+}
+
+quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double* ib,
+                         const double* ic, const double* ua, const double* ub,
+                         const double* uc, double ratedCurrent, double ratedVoltage,
+                         double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
+                         double zeroSeqVoltage, double threePhaseCurrent)
+{
+    const int N = CycleLength(rate);
+    if (N < 1 || n == 0 || !ia || !ib || !ic || !ua || !ub || !uc)
+        return kNoDecision;
+    const qint64 count = n;
+    const qint64 t = FindInception(RowView(ia, count), RowView(ib, count), RowView(ic, count),
+                                   count, N, startCurrent);
+    if (!InceptionUsable(t, count, N))
+        return kNoDecision;
+
+    // The residual sums, only where the cycle values of the working range
+    // read them.
+    const ScanWindow range = WorkingRange(t, N);
+    const ScanWindow mapped = MappedRange(range.first, range.last, N);
+    const qint64 sumFirst = mapped.first - N;
+    const qint64 sumEnd = mapped.last + 1;
+    std::vector<double> i0(std::size_t(sumEnd - sumFirst));
+    std::vector<double> u0(i0.size());
+    for (qint64 k = sumFirst; k < sumEnd; ++k) {
+        i0[std::size_t(k - sumFirst)] = ia[k] + ib[k] + ic[k];
+        u0[std::size_t(k - sumFirst)] = ua[k] + ub[k] + uc[k];
+    }
+    CycleInputs in;
+    in.ia = RowView(ia, count);
+    in.ib = RowView(ib, count);
+    in.ic = RowView(ic, count);
+    in.i0 = RowView(i0.data(), sumFirst, sumEnd);
+    in.u0 = RowView(u0.data(), sumFirst, sumEnd);
+
+    const qint64 width = range.last - range.first + 1;
+    std::vector<double> work(std::size_t(8 * width), 0.0);
+    auto row = [&](int r) {
+        return WorkRow(work.data() + r * width, range.first, range.last + 1);
+    };
+    CycleRows rows;
+    rows.rmsIa = row(0);
+    rows.rmsIb = row(1);
+    rows.rmsIc = row(2);
+    rows.rmsI0 = row(3);
+    rows.rmsU0 = row(4);
+    rows.deltaAb = row(5);
+    rows.deltaBc = row(6);
+    rows.deltaCa = row(7);
+    ComputeCycleValues(in, N, range.first, range.last, rows);
+    return DecideFaultPhase(ViewsOf(rows), t, N,
+                            ScaledThresholds(ratedCurrent, ratedVoltage, startCurrent,
+                                             zeroSeqCurrentDelta, zeroSeqCurrent, zeroSeqVoltage,
+                                             threePhaseCurrent));
+}
+
+} // namespace FaultPhaseRule

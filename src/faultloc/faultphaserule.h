@@ -1,0 +1,272 @@
+#ifndef FAULTPHASERULE_H
+#define FAULTPHASERULE_H
+
+#include <QtGlobal>
+
+// The fault phase selection rule: from three phase currents and three phase
+// voltages, the moment a fault begins and the kind of short circuit.
+//
+// Plain functions without any window or record, shared by the fault phase
+// computation (SelectFaultPhase on arrays it fills) and by the sample-array
+// library (which runs the inception scan and the decision rule on its own
+// fixed rows). Each piece reads its samples through row views, never
+// through copies, so both callers run the same code on their own storage.
+//
+// Conventions:
+//  - N = rate / 50 (integer division), the samples of one 50 Hz cycle;
+//  - a persistence counter starts at 0, rises by one for every sample at
+//    which its condition holds, falls by one (never below 0) otherwise, and
+//    fires once it exceeds 3;
+//  - every comparison is strict, so a value that is not a number never
+//    meets a condition;
+//  - indexes and the window tests are signed 64-bit: t - 3, k - N and
+//    t + 2N cannot wrap around.
+namespace FaultPhaseRule {
+
+// Fault-type codes, in the order of the fault-type names.
+enum FaultCode : quint32 {
+    kNoDecision = 0,
+    kPhaseAEarth = 1,
+    kPhaseBEarth = 2,
+    kPhaseCEarth = 3,
+    kPhaseAB = 4,
+    kPhaseBC = 5,
+    kPhaseCA = 6,
+    kPhaseABEarth = 7,
+    kPhaseBCEarth = 8,
+    kPhaseCAEarth = 9,
+    kPhaseABC = 10,
+};
+
+// The counter behind every decision.
+class PersistenceCounter
+{
+public:
+    void Update(bool holds)
+    {
+        if (holds)
+            ++m_count;
+        else if (m_count > 0)
+            --m_count;
+    }
+    bool Fired() const { return m_count > 3; }
+    quint32 Count() const { return m_count; }
+
+private:
+    quint32 m_count = 0;
+};
+
+// Samples of one 50 Hz cycle: rate / 50, 0 below 50 Hz.
+inline int CycleLength(quint32 rate)
+{
+    return int(rate / 50u);
+}
+
+// A read-only view of a sample row: the row holds samples first .. end - 1,
+// sample k at data[k - first]. A whole row of n samples is {data, 0, n}; a
+// working row that covers only the samples a scan reads starts later.
+struct RowView
+{
+    const double* data = nullptr;
+    qint64 first = 0;
+    qint64 end = 0;
+
+    RowView() = default;
+    RowView(const double* values, qint64 count) : data(values), end(count) {}
+    RowView(const double* values, qint64 firstSample, qint64 endSample)
+        : data(values), first(firstSample), end(endSample)
+    {
+    }
+    bool Holds(qint64 k) const { return data && k >= first && k < end; }
+    double operator[](qint64 k) const
+    {
+        Q_ASSERT(Holds(k));
+        return data[k - first];
+    }
+};
+
+// A writable row in the same form.
+struct WorkRow
+{
+    double* data = nullptr;
+    qint64 first = 0;
+    qint64 end = 0;
+
+    WorkRow() = default;
+    WorkRow(double* values, qint64 firstSample, qint64 endSample)
+        : data(values), first(firstSample), end(endSample)
+    {
+    }
+    bool Holds(qint64 k) const { return data && k >= first && k < end; }
+    double& operator[](qint64 k) const
+    {
+        Q_ASSERT(Holds(k));
+        return data[k - first];
+    }
+    RowView View() const { return RowView(data, first, end); }
+};
+
+// ---- Inception ----------------------------------------------------------
+
+// The inception scan: one counter per phase current; for k = N .. n - 1,
+// phase A, then B, then C count |i(k) - i(k - N)| > startCurrent (the change
+// against the same point one cycle earlier); after all three are updated,
+// the first k at which any of them has fired is the inception t. 0 when the
+// scan ends without one, or when N < 1. The rows must hold 0 .. n - 1.
+qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, int N, double startCurrent);
+
+// Whether an inception leaves room for the decision: t >= N + 3 (three
+// samples after the first full cycle) and t + 2N < n (two cycles after t).
+bool InceptionUsable(qint64 t, qint64 n, int N);
+
+// ---- Cycle values -------------------------------------------------------
+
+// Root mean square of x over the N samples k - N .. k - 1, the sum of
+// squares formed afresh in that order. Needs k >= N >= 1.
+double CycleRms(RowView x, qint64 k, int N);
+
+// One-cycle change of the difference x - y:
+// (x(k) - y(k)) - (x(k - N) - y(k - N)). Needs k >= N >= 1.
+double CycleChange(RowView x, RowView y, qint64 k, int N);
+
+// The rows the cycle values are formed from: the phase currents and the
+// residual current and voltage (3I0, 3U0: the sums of the phases, or
+// measured residual rows).
+struct CycleInputs
+{
+    RowView ia, ib, ic, i0, u0;
+};
+
+// The eight working series of the decision rule.
+struct CycleRows
+{
+    WorkRow rmsIa, rmsIb, rmsIc, rmsI0, rmsU0;
+    WorkRow deltaAb, deltaBc, deltaCa;
+};
+
+// The same series, read-only.
+struct CycleViews
+{
+    RowView rmsIa, rmsIb, rmsIc, rmsI0, rmsU0;
+    RowView deltaAb, deltaBc, deltaCa;
+};
+CycleViews ViewsOf(const CycleRows& rows);
+
+// Fills the working series at the samples from .. to (both included,
+// 0 <= from): the RMS of ia, ib, ic, i0, u0 and the changes of Ia - Ib,
+// Ib - Ic and Ic - Ia. The first cycle repeats the second: a sample k < N
+// takes the values of k + N. With k' the sample that k maps to (k + N for
+// k < N, else k), the inputs are read only at k' - N .. k'; each output row
+// must hold from .. to. Nothing is written when N < 1.
+void ComputeCycleValues(const CycleInputs& in, int N, qint64 from, qint64 to,
+                        const CycleRows& out);
+
+// ---- Decision -----------------------------------------------------------
+
+// Thresholds in the units of the samples.
+struct Thresholds
+{
+    double earthChange = 0.0;  // change of RMS 3I0 over one cycle
+    double earthCurrent = 0.0; // RMS 3I0
+    double earthVoltage = 0.0; // RMS 3U0
+    double threePhase = 0.0;   // change of each phase current's RMS
+    double startCurrent = 0.0; // the inception threshold, for the energy floor
+};
+
+// The factors scaled by the rated values: zero-sequence current change and
+// current factors and the three-phase factor times In, the zero-sequence
+// voltage factor times Un.
+Thresholds ScaledThresholds(double ratedCurrent, double ratedVoltage, double startCurrent,
+                            double zeroSeqCurrentDelta, double zeroSeqCurrent,
+                            double zeroSeqVoltage, double threePhaseCurrent);
+
+// Samples the scans visit: t - 3 .. t + 2N - 1.
+struct ScanWindow
+{
+    qint64 first = 0;
+    qint64 last = -1;
+};
+ScanWindow DecisionWindow(qint64 t, int N);
+
+// Samples of the working series the scans read: from t - N - 5 (not below
+// 0) to t + 2N - 1.
+ScanWindow WorkingRange(qint64 t, int N);
+
+// Which phase pairs a sample votes for, from the changes of the phase
+// currents' RMS: the unfaulted phase is the one whose current changed least.
+// AB when dA > dC and dB > dC; BC when dB > dA and dC > dA; CA when
+// dC > dB and dA > dB.
+struct PairVotes
+{
+    bool ab = false;
+    bool bc = false;
+    bool ca = false;
+};
+PairVotes PairRule(double dA, double dB, double dC);
+
+// The discrete energy of s taken at k - 1: s(k-1)^2 - s(k-2) s(k). False,
+// with energy 0, when k - 2 falls before sample 0 (with N = 1 the window may
+// start at sample 1): such a sample meets no single-phase condition.
+bool Energy(RowView s, qint64 k, double* energy);
+
+// The energy of a one-cycle change of amplitude startCurrent:
+// (startCurrent x sin(2 pi / N))^2. At or below it the changes are rounding
+// noise, which the 25-fold comparisons would read at random.
+double EnergyFloor(double startCurrent, int N);
+
+// Which single phase a sample votes for, from the energies of the changes
+// of Ia - Ib, Ib - Ic and Ic - Ia: the pair without the faulted phase
+// carries less than a 25th of the energy of each of the other two. A when
+// E(ab) > 25 E(bc) and E(ca) > 25 E(bc); B when E(bc) > 25 E(ca) and
+// E(ab) > 25 E(ca); C when E(ca) > 25 E(ab) and E(bc) > 25 E(ab). No vote
+// unless one of the energies is above the floor.
+struct SingleVotes
+{
+    bool a = false;
+    bool b = false;
+    bool c = false;
+};
+SingleVotes EnergyRule(double eAb, double eBc, double eCa, double floor);
+
+// Condition of the earth test at k: |RMS 3I0(k) - RMS 3I0(k - N)| above the
+// change threshold, RMS 3I0(k) above the current threshold and RMS 3U0(k)
+// above the voltage threshold.
+bool EarthCondition(const CycleViews& v, qint64 k, int N, const Thresholds& th);
+
+// The scans over the decision window, each with fresh counters. The
+// phase-current changes are dA = |RMS ia(k) - RMS ia(k - N)|, dB, dC alike.
+// Earth: whether its counter fires.
+bool EarthScan(const CycleViews& v, qint64 t, int N, const Thresholds& th);
+// Three phases: whether the counter of dA, dB and dC all above the
+// three-phase threshold fires.
+bool ThreePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th);
+// Pairs: 1 for AB, 2 for BC, 3 for CA, the first to fire (at one sample AB
+// before BC before CA); 0 when none does.
+int PairScan(const CycleViews& v, qint64 t, int N);
+// Single phase: 1 for A, 2 for B, 3 for C, the first to fire (A before B
+// before C); 0 when none does.
+int SinglePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th);
+
+// The decision on the working series for a usable inception t: the earth
+// test first; with earth, the single-phase scan (codes 1 .. 3), else the
+// pair scan (7 .. 9); without, the three-phase scan (10), else the pair
+// scan (4 .. 6); 0 when no scan fires. The series must hold the samples of
+// WorkingRange(t, N).
+quint32 DecideFaultPhase(const CycleViews& v, qint64 t, int N, const Thresholds& th);
+
+// ---- The whole selection ------------------------------------------------
+
+// The fault type of n samples of ia .. uc (instantaneous values) at a whole
+// sampling rate: code 0 .. 10. A rate below 50 Hz returns 0 before any
+// sample is read. 3I0 and 3U0 are the sums of the phases; the working
+// series cover only the samples the scans read, so the cost does not grow
+// with the samples before the inception (beyond the inception scan).
+quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double* ib,
+                         const double* ic, const double* ua, const double* ub,
+                         const double* uc, double ratedCurrent, double ratedVoltage,
+                         double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
+                         double zeroSeqVoltage, double threePhaseCurrent);
+
+} // namespace FaultPhaseRule
+
+#endif // FAULTPHASERULE_H

@@ -1,0 +1,409 @@
+#include "locationkernel.h"
+
+#include <cmath>
+#include <limits>
+
+#include "faultphaserule.h"
+
+namespace LocationKernel {
+
+namespace {
+
+// The constants of the location rules (not to full precision).
+const double kTwoPi = 6.28318530718;
+const double kDegToRad = 0.0174533;
+const Phasor kA(-0.5, 0.8660254);   // the sequence operator a
+const Phasor kA2(-0.5, -0.8660254); // and a^2
+
+bool Finite(const Phasor& z)
+{
+    return std::isfinite(z.real()) && std::isfinite(z.imag());
+}
+
+// A usable divisor: finite and not zero.
+bool Divisor(double d)
+{
+    return std::isfinite(d) && d != 0.0;
+}
+
+bool Divisor(const Phasor& z)
+{
+    return Finite(z) && z != Phasor(0.0, 0.0);
+}
+
+struct EndArrays
+{
+    const double* current[3];
+    const double* voltage[3];
+};
+
+EndArrays Arrays(const EndRecord& end)
+{
+    return {{end.ia, end.ib, end.ic}, {end.ua, end.ub, end.uc}};
+}
+
+bool HasArrays(const EndRecord& end)
+{
+    return end.ia && end.ib && end.ic && end.ua && end.ub && end.uc && end.i0;
+}
+
+// The loop current and loop voltage of a loop; an earth loop's current is
+// the phase current plus earthWeight times 3I0 (0 gives the plain current).
+LoopSeries LoopCurrent(const EndRecord& end, const FaultLoop& loop, double earthWeight)
+{
+    const EndArrays a = Arrays(end);
+    LoopSeries s;
+    s.first = a.current[loop.phase];
+    if (loop.kind == LoopKind::Earth) {
+        if (earthWeight != 0.0) {
+            s.second = end.i0;
+            s.weight = earthWeight;
+        }
+    } else {
+        s.second = a.current[loop.otherPhase];
+        s.weight = -1.0;
+    }
+    return s;
+}
+
+LoopSeries LoopVoltage(const EndRecord& end, const FaultLoop& loop)
+{
+    const EndArrays a = Arrays(end);
+    LoopSeries s;
+    s.first = a.voltage[loop.phase];
+    if (loop.kind == LoopKind::Phases) {
+        s.second = a.voltage[loop.otherPhase];
+        s.weight = -1.0;
+    }
+    return s;
+}
+
+Location NotComputed(qint64 inception = 0)
+{
+    Location l;
+    l.outcome = Outcome::NotComputed;
+    l.inception = inception;
+    return l;
+}
+
+// An end fit for a two-ended location: its inception, or -1.
+qint64 TwoEndedInception(const EndRecord& end)
+{
+    const qint64 N = CycleLength(end.rate);
+    if (N < 1 || end.count < N)
+        return -1;
+    const qint64 inc = FindInception(end);
+    if (inc < N + 3 || inc < 2 * N || inc >= end.count - 2 * N)
+        return -1;
+    return inc;
+}
+
+// Pre-fault positive-sequence current and voltage of an end over the cycle
+// from `start`: (X_a + a X_b + a^2 X_c) / N of the unscaled sums, the
+// current rotated by the end's shift.
+void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, Phasor& i1, Phasor& u1)
+{
+    const EndArrays a = Arrays(end);
+    Phasor sums[2][3];
+    for (int p = 0; p < 3; ++p) {
+        LoopSeries c;
+        c.first = a.current[p];
+        LoopSeries u;
+        u.first = a.voltage[p];
+        sums[0][p] = CycleSums(c, start, N);
+        sums[1][p] = CycleSums(u, start, N);
+    }
+    i1 = (sums[0][0] + kA * sums[0][1] + kA2 * sums[0][2]) / double(N);
+    u1 = (sums[1][0] + kA * sums[1][1] + kA2 * sums[1][2]) / double(N);
+    i1 = RotateCurrent(i1, end.shiftEnabled, end.shiftAngle);
+}
+
+} // namespace
+
+qint64 CycleLength(qint64 rate)
+{
+    return rate >= 50 ? rate / 50 : 0;
+}
+
+double LoopSeries::At(qint64 k) const
+{
+    double v = first[k];
+    if (second)
+        v += weight * second[k];
+    if (lag > 0) {
+        double earlier = first[k - lag];
+        if (second)
+            earlier += weight * second[k - lag];
+        v -= earlier;
+    }
+    return v;
+}
+
+Phasor CycleSums(const LoopSeries& x, qint64 start, qint64 N, int order)
+{
+    if (N < 1 || !x.first)
+        return Phasor();
+    const double w = kTwoPi / double(N) * order;
+    double re = 0.0;
+    double im = 0.0;
+    for (qint64 j = 0; j < N; ++j) {
+        const double v = x.At(start + j);
+        re += v * std::cos(w * double(j));
+        im -= v * std::sin(w * double(j));
+    }
+    return Phasor(re, im);
+}
+
+Phasor CyclePhasor(const LoopSeries& x, qint64 start, qint64 N)
+{
+    if (N < 1)
+        return Phasor();
+    return CycleSums(x, start, N) * (2.0 / double(N));
+}
+
+Phasor RotateCurrent(const Phasor& current, bool enabled, double angleDeg)
+{
+    if (!enabled)
+        return current;
+    const double t = kDegToRad * angleDeg;
+    const double c = std::cos(t);
+    const double s = std::sin(t);
+    return Phasor(current.real() * c + current.imag() * s,
+                  current.imag() * c - current.real() * s);
+}
+
+FaultLoop SelectLoop(int faultType)
+{
+    FaultLoop loop;
+    switch (faultType) {
+    case 1:
+    case 2:
+    case 3:
+        loop.kind = LoopKind::Earth;
+        loop.phase = faultType - 1;
+        break;
+    case 4:
+    case 7:
+    case 10:
+        loop = {LoopKind::Phases, 0, 1};
+        break;
+    case 5:
+    case 8:
+        loop = {LoopKind::Phases, 1, 2};
+        break;
+    case 6:
+    case 9:
+        loop = {LoopKind::Phases, 2, 0};
+        break;
+    default:
+        break;
+    }
+    return loop;
+}
+
+qint64 FindInception(const EndRecord& end)
+{
+    const qint64 N = CycleLength(end.rate);
+    if (N < 1 || N > end.count || N > std::numeric_limits<int>::max() || !end.ia || !end.ib
+        || !end.ic)
+        return 0;
+    using FaultPhaseRule::RowView;
+    return FaultPhaseRule::FindInception(RowView(end.ia, end.count), RowView(end.ib, end.count),
+                                         RowView(end.ic, end.count), end.count, int(N),
+                                         end.startThreshold);
+}
+
+Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& line)
+{
+    const qint64 N = CycleLength(end.rate);
+    if (end.count <= 0 || N < 1 || end.count < N || !HasArrays(end))
+        return Location();
+    const qint64 inc = FindInception(end);
+    const FaultLoop loop = SelectLoop(faultType);
+    // The window, one cycle from one and a half cycles after the inception,
+    // and (phase loops) its reference three cycles earlier must lie inside
+    // the record.
+    const qint64 start = inc + N + N / 2;
+    if (inc < N + 3 || start + N > end.count || loop.kind == LoopKind::None)
+        return NotComputed(inc);
+    const qint64 lag = 3 * N;
+    if (loop.kind == LoopKind::Phases && start - lag < 0)
+        return NotComputed(inc);
+
+    LoopSeries second;
+    if (loop.kind == LoopKind::Earth) {
+        second.first = end.i0;
+    } else {
+        second = LoopCurrent(end, loop, 0.0);
+        second.lag = lag;
+    }
+    const Phasor I = RotateCurrent(CyclePhasor(LoopCurrent(end, loop, 0.0), start, N),
+                                   end.shiftEnabled, end.shiftAngle);
+    const Phasor I2 = RotateCurrent(CyclePhasor(second, start, N), end.shiftEnabled,
+                                    end.shiftAngle);
+    const Phasor U = CyclePhasor(LoopVoltage(end, loop), start, N);
+    const Phasor Z1(line.r1, line.x1);
+
+    Location result = NotComputed(inc);
+    if (loop.kind == LoopKind::Earth) {
+        const Phasor Z0(line.r0, line.x0);
+        const Phasor I0 = I2 / 3.0;
+        const Phasor V = (I - I0) * Z1 + I0 * Z0;
+        const double den = (V * std::conj(I0)).imag();
+        if (!Divisor(den))
+            return result;
+        const double m = (U * std::conj(I0)).imag() / den;
+        result.distance = m * line.length;
+        result.impedance = 0.0;
+    } else {
+        if (!Divisor(I) || !Divisor(line.x1))
+            return result;
+        const Phasor K = I2 / I;
+        const Phasor Z = U / I;
+        // The multiple of K that takes Z onto the line angle, written with
+        // x1 and r1 rather than their quotient: r1 = 0 is the limit.
+        const double g = Z.real() * line.x1 - Z.imag() * line.r1;
+        const double h = K.real() * line.x1 - K.imag() * line.r1;
+        if (!Divisor(h))
+            return result;
+        const Phasor Zc = Z - K * (g / h);
+        result.impedance = std::abs(Zc);
+        result.distance = line.length * Zc.imag() / line.x1;
+    }
+    if (!std::isfinite(result.distance) || !std::isfinite(result.impedance)) {
+        result.distance = 0.0;
+        result.impedance = 0.0;
+        return result;
+    }
+    result.outcome = Outcome::Computed;
+    return result;
+}
+
+Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& remote,
+                       double compFactor, const LineConstants& line)
+{
+    const qint64 NM = CycleLength(local.rate);
+    if (local.count <= 0 || NM < 1 || local.count < NM || !HasArrays(local) || !HasArrays(remote))
+        return Location();
+    const qint64 NN = CycleLength(remote.rate);
+    const FaultLoop loop = SelectLoop(faultType);
+    const double z1 = std::hypot(line.r1, line.x1);
+    if (NN < 1 || remote.count < NN || loop.kind == LoopKind::None || !Divisor(z1))
+        return NotComputed();
+    const qint64 incM = TwoEndedInception(local);
+    const qint64 incN = TwoEndedInception(remote);
+    if (incM < 0 || incN < 0)
+        return NotComputed();
+
+    const Phasor Z1(line.r1, line.x1);
+    // Pre-fault cycle of each end, the one ending a cycle before its
+    // inception, carried across the line to the other end.
+    Phasor i1M, u1M, i1N, u1N;
+    PositiveSequence(local, incM - 2 * NM, NM, i1M, u1M);
+    PositiveSequence(remote, incN - 2 * NN, NN, i1N, u1N);
+    const Phasor wM = u1M - i1M * Z1;
+    const Phasor wN = u1N - i1N * Z1;
+    Location result = NotComputed();
+    if (!Divisor(u1N) || !Divisor(wN))
+        return result;
+    const Phasor S = (wM / u1N + u1M / wN) / 2.0;
+    result.alignment = S;
+
+    // Fault cycle: the second cycle after each inception.
+    const Phasor IM = RotateCurrent(CyclePhasor(LoopCurrent(local, loop, compFactor), incM + NM, NM),
+                                    local.shiftEnabled, local.shiftAngle);
+    const Phasor UM = CyclePhasor(LoopVoltage(local, loop), incM + NM, NM);
+    const Phasor IN = RotateCurrent(
+        CyclePhasor(LoopCurrent(remote, loop, compFactor), incN + NN, NN),
+        remote.shiftEnabled, remote.shiftAngle);
+    const Phasor UN = CyclePhasor(LoopVoltage(remote, loop), incN + NN, NN);
+    const Phasor INs = IN * S;
+    const Phasor UNs = UN * S;
+    const Phasor D = UM - UNs + INs * Z1;
+    const Phasor T = IM + INs;
+    if (!Divisor(T))
+        return result;
+    const Phasor Zf = D / T;
+    const double impedance = std::abs(Zf);
+    const double distance = line.length * impedance / z1;
+    if (!std::isfinite(impedance) || !std::isfinite(distance) || !Finite(S))
+        return result;
+    result.outcome = Outcome::Computed;
+    result.impedance = impedance;
+    result.distance = distance;
+    return result;
+}
+
+namespace {
+
+EndRecord EndOf(unsigned int count, unsigned int rate, const double* ia, const double* ib,
+                const double* ic, const double* ua, const double* ub, const double* uc,
+                const double* i0, double startThreshold, bool shiftEnabled, double shiftAngle)
+{
+    EndRecord end;
+    end.count = count;
+    end.rate = rate;
+    end.ia = ia;
+    end.ib = ib;
+    end.ic = ic;
+    end.ua = ua;
+    end.ub = ub;
+    end.uc = uc;
+    end.i0 = i0;
+    end.startThreshold = startThreshold;
+    end.shiftEnabled = shiftEnabled;
+    end.shiftAngle = shiftAngle;
+    return end;
+}
+
+} // namespace
+
+void LocateSingleEnded(int faultType, unsigned int sampleCount, unsigned int sampleRate,
+                       const double* ia, const double* ib, const double* ic, const double* ua,
+                       const double* ub, const double* uc, const double* i0, bool shiftEnabled,
+                       double shiftAngle, double r1, double x1, double r0, double x0,
+                       double lineLength, double startThreshold, double* impedance,
+                       double* distance)
+{
+    const EndRecord end = EndOf(sampleCount, sampleRate, ia, ib, ic, ua, ub, uc, i0,
+                                startThreshold, shiftEnabled, shiftAngle);
+    const Location l = LocateOneEnd(faultType, end, {r1, x1, r0, x0, lineLength});
+    const bool computed = l.outcome == Outcome::Computed;
+    // A record rejected as a whole leaves both results unset; past that the
+    // impedance is 0 unless a phase loop was located.
+    if (impedance)
+        *impedance = l.outcome == Outcome::Rejected ? kNotComputed : computed ? l.impedance : 0.0;
+    if (distance)
+        *distance = computed ? l.distance : kNotComputed;
+}
+
+void LocateDoubleEnded(int faultType, unsigned int localCount, unsigned int localRate,
+                       const double* localIa, const double* localIb, const double* localIc,
+                       const double* localUa, const double* localUb, const double* localUc,
+                       const double* localI0, bool localShiftEnabled, double localShiftAngle,
+                       unsigned int remoteCount, unsigned int remoteRate,
+                       const double* remoteIa, const double* remoteIb, const double* remoteIc,
+                       const double* remoteUa, const double* remoteUb, const double* remoteUc,
+                       const double* remoteI0, bool remoteShiftEnabled, double remoteShiftAngle,
+                       double compFactor, double r1, double x1, double lineLength,
+                       double startThreshold, double* impedance, double* distance)
+{
+    const EndRecord local = EndOf(localCount, localRate, localIa, localIb, localIc, localUa,
+                                  localUb, localUc, localI0, startThreshold, localShiftEnabled,
+                                  localShiftAngle);
+    const EndRecord remote = EndOf(remoteCount, remoteRate, remoteIa, remoteIb, remoteIc,
+                                   remoteUa, remoteUb, remoteUc, remoteI0, startThreshold,
+                                   remoteShiftEnabled, remoteShiftAngle);
+    LineConstants line;
+    line.r1 = r1;
+    line.x1 = x1;
+    line.length = lineLength;
+    const Location l = LocateTwoEnds(faultType, local, remote, compFactor, line);
+    const bool computed = l.outcome == Outcome::Computed;
+    if (impedance)
+        *impedance = computed ? l.impedance : kNotComputed;
+    if (distance)
+        *distance = computed ? l.distance : kNotComputed;
+}
+
+} // namespace LocationKernel

@@ -1,0 +1,161 @@
+#ifndef LOCATIONKERNEL_H
+#define LOCATIONKERNEL_H
+
+#include <QtGlobal>
+#include <complex>
+
+// Fault location from sampled line-end records: the one numeric rule set that
+// every locating operation of the program calls (the computation's single-
+// and two-ended location and the sample-array library's). Plain functions on
+// arrays, free of any window.
+//
+// Conventions:
+//  - N = rate / 50 (integer division), the samples of one 50 Hz cycle;
+//  - phasors are complex peak values of the fundamental over one cycle;
+//  - line constants are those of the whole line, in ohms when currents and
+//    voltages are in amperes and volts;
+//  - the fault inception is the shared inception scan on the three phase
+//    currents, with the end's own threshold;
+//  - a result is computed only when it is a finite number: windows outside
+//    the record, zero or non-finite denominators, unknown fault types and
+//    non-finite quotients all give "not computed".
+namespace LocationKernel {
+
+using Phasor = std::complex<double>;
+
+// The value the location adapters store for a result not computed.
+constexpr double kNotComputed = -9999.0;
+
+// Samples per 50 Hz cycle.
+qint64 CycleLength(qint64 rate);
+
+// A series the one-cycle filter reads: first[k] + weight * second[k] (second
+// may be null), and, with lag > 0, that value less the same one lag samples
+// earlier (a fault component). The caller keeps every index it reads,
+// k - lag included, inside the arrays.
+struct LoopSeries
+{
+    const double* first = nullptr;
+    const double* second = nullptr;
+    double weight = 0.0;
+    qint64 lag = 0;
+
+    double At(qint64 k) const;
+};
+
+// Phasor sums of one cycle of N samples from `start`:
+// C = sum x(start+j) cos(h w j), S = -sum x(start+j) sin(h w j),
+// w = 6.28318530718 / N, h the order; cosine and sine per term.
+Phasor CycleSums(const LoopSeries& x, qint64 start, qint64 N, int order = 1);
+
+// The one-cycle filter: 2 / N times the sums of order 1, the peak phasor.
+Phasor CyclePhasor(const LoopSeries& x, qint64 start, qint64 N);
+
+// Rotation of a current phasor by -angle (degrees, taken to radians by the
+// factor 0.0174533) when enabled; the phasor unchanged otherwise.
+Phasor RotateCurrent(const Phasor& current, bool enabled, double angleDeg);
+
+// The faulted loop of a fault-type code: codes 1, 2, 3 the earth loop of
+// phase A, B or C; 4, 7, 10 the A-B loop; 5, 8 B-C; 6, 9 C-A; any other
+// code none.
+enum class LoopKind { None, Earth, Phases };
+struct FaultLoop
+{
+    LoopKind kind = LoopKind::None;
+    int phase = 0;       // earth loop: its phase; phase loop: the leading phase
+    int otherPhase = 0;  // phase loop: the lagging phase (B of A-B)
+};
+FaultLoop SelectLoop(int faultType);
+
+// One line end's record.
+struct EndRecord
+{
+    qint64 count = 0;          // samples in each array
+    qint64 rate = 0;           // samples per second
+    const double* ia = nullptr;
+    const double* ib = nullptr;
+    const double* ic = nullptr;
+    const double* ua = nullptr;
+    const double* ub = nullptr;
+    const double* uc = nullptr;
+    const double* i0 = nullptr; // residual current 3I0
+    double startThreshold = 0.0;
+    bool shiftEnabled = false;
+    double shiftAngle = 0.0;    // degrees
+};
+
+struct LineConstants
+{
+    double r1 = 0.0;
+    double x1 = 0.0;
+    double r0 = 0.0;
+    double x0 = 0.0;
+    double length = 0.0;
+};
+
+// Rejected: a record unusable as a whole (no samples, a rate below 50, fewer
+// samples than one cycle, a missing array); NotComputed: no usable
+// inception, or no finite result; Computed: impedance and distance hold it.
+enum class Outcome { Rejected, NotComputed, Computed };
+
+struct Location
+{
+    Outcome outcome = Outcome::Rejected;
+    double impedance = 0.0;  // |corrected loop impedance|; 0 for earth loops one-ended
+    double distance = 0.0;   // in the unit of the line length
+    Phasor alignment;        // two-ended: the synchronisation operator S
+    qint64 inception = 0;    // one-ended: the end's inception (0: none)
+};
+
+// The inception of an end (0 when none is found): the shared inception scan
+// on its three phase currents with its threshold.
+qint64 FindInception(const EndRecord& end);
+
+// Single-ended location. Window: the cycle from inception + N + N/2. Earth
+// loops: reactance method polarised by I0 = 3I0 / 3,
+// m = Im(U conj I0) / Im(((I - I0) Z1 + I0 Z0) conj I0). Phase loops: the
+// fault component of the loop current against the cycle three cycles back
+// (inception - 2N + N/2 onwards, wholly before the fault) corrects the
+// apparent impedance onto the line angle; the impedance is |Zc| and the
+// distance length * Im Zc / x1. Needs inception >= N + 3, the window inside
+// the record and, for phase loops, inception >= 2N - N/2.
+Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& line);
+
+// Two-ended location, local end M and remote end N, each on its own rate,
+// inception and phase shift; the compensated current of an earth loop is
+// I + compFactor * 3I0 at both ends. The remote phasors are aligned by the
+// pre-fault positive-sequence operator S and Zf = D / T with
+// D = U_M - S U_N + S I_N Z1, T = I_M + S I_N; impedance |Zf|, distance
+// length * |Zf| / |Z1|. Needs per end an inception with inc >= N + 3,
+// inc >= 2N and inc < count - 2N.
+Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& remote,
+                       double compFactor, const LineConstants& line);
+
+// ---- The location operations with their argument lists ----
+
+// Single-ended location: both results -9999.0 for a record rejected as a
+// whole; otherwise impedance 0 (also for every earth loop) and distance
+// -9999.0 unless a result was computed.
+void LocateSingleEnded(int faultType, unsigned int sampleCount, unsigned int sampleRate,
+                       const double* ia, const double* ib, const double* ic, const double* ua,
+                       const double* ub, const double* uc, const double* i0, bool shiftEnabled,
+                       double shiftAngle, double r1, double x1, double r0, double x0,
+                       double lineLength, double startThreshold, double* impedance,
+                       double* distance);
+
+// Two-ended location: both results -9999.0 unless computed; one threshold
+// for both ends.
+void LocateDoubleEnded(int faultType, unsigned int localCount, unsigned int localRate,
+                       const double* localIa, const double* localIb, const double* localIc,
+                       const double* localUa, const double* localUb, const double* localUc,
+                       const double* localI0, bool localShiftEnabled, double localShiftAngle,
+                       unsigned int remoteCount, unsigned int remoteRate,
+                       const double* remoteIa, const double* remoteIb, const double* remoteIc,
+                       const double* remoteUa, const double* remoteUb, const double* remoteUc,
+                       const double* remoteI0, bool remoteShiftEnabled, double remoteShiftAngle,
+                       double compFactor, double r1, double x1, double lineLength,
+                       double startThreshold, double* impedance, double* distance);
+
+} // namespace LocationKernel
+
+#endif // LOCATIONKERNEL_H

@@ -1,0 +1,223 @@
+#include "formuladefinedlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "cformulacompute.h"
+#include "cuiseam.h"
+
+namespace {
+
+// A child widget named name, at the fixed geometry.
+template <class Widget>
+Widget* Make(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+void MakeBold(QPushButton* button)
+{
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+}
+
+} // namespace
+
+FormulaDefineDlg::FormulaDefineDlg(QWidget* parent, Qt::WindowFlags flags)
+    : QDialog(parent, flags | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FormulaDefineDlg"));
+
+    groupBox2 = Make<QGroupBox>(this, "groupBox2", 30, 230, 490, 180);
+    lineEdit4 = Make<QLineEdit>(groupBox2, "lineEdit4", 50, 110, 90, 22);
+    lineEdit6 = Make<QLineEdit>(groupBox2, "lineEdit6", 390, 110, 90, 22);
+    lineEdit5 = Make<QLineEdit>(groupBox2, "lineEdit5", 220, 110, 90, 22);
+    lineEdit7 = Make<QLineEdit>(groupBox2, "lineEdit7", 50, 140, 90, 22);
+    textLabel7 = Make<QLabel>(groupBox2, "textLabel7", 20, 110, 30, 20);
+    textLabel8 = Make<QLabel>(groupBox2, "textLabel8", 190, 110, 30, 20);
+    textLabel9 = Make<QLabel>(groupBox2, "textLabel9", 360, 110, 30, 20);
+    textLabel10 = Make<QLabel>(groupBox2, "textLabel10", 20, 140, 30, 20);
+    comboBox3 = Make<QComboBox>(groupBox2, "comboBox3", 50, 20, 190, 22);
+    comboBox4 = Make<QComboBox>(groupBox2, "comboBox4", 50, 50, 190, 22);
+    comboBox5 = Make<QComboBox>(groupBox2, "comboBox5", 50, 80, 190, 22);
+    textLabel1 = Make<QLabel>(groupBox2, "textLabel1", 20, 20, 30, 20);
+    textLabel2 = Make<QLabel>(groupBox2, "textLabel2", 20, 50, 30, 20);
+    textLabel3 = Make<QLabel>(groupBox2, "textLabel3", 20, 80, 30, 20);
+    textLabel4 = Make<QLabel>(groupBox2, "textLabel4", 260, 20, 30, 20);
+    textLabel5 = Make<QLabel>(groupBox2, "textLabel5", 260, 50, 30, 20);
+    textLabel6 = Make<QLabel>(groupBox2, "textLabel6", 260, 80, 30, 20);
+    comboBox6 = Make<QComboBox>(groupBox2, "comboBox6", 290, 20, 190, 22);
+    comboBox7 = Make<QComboBox>(groupBox2, "comboBox7", 290, 50, 190, 22);
+    comboBox8 = Make<QComboBox>(groupBox2, "comboBox8", 290, 80, 190, 22);
+    pushButton2 = Make<QPushButton>(this, "pushButton2", 300, 500, 100, 40);
+    groupBox3 = Make<QGroupBox>(this, "groupBox3", 30, 420, 490, 70);
+    checkBox2 = Make<QCheckBox>(groupBox3, "checkBox2", 140, 20, 86, 20);
+    checkBox3 = Make<QCheckBox>(groupBox3, "checkBox3", 250, 20, 86, 20);
+    checkBox4 = Make<QCheckBox>(groupBox3, "checkBox4", 360, 20, 86, 20);
+    checkBox5 = Make<QCheckBox>(groupBox3, "checkBox5", 30, 40, 86, 20);
+    checkBox6 = Make<QCheckBox>(groupBox3, "checkBox6", 140, 40, 86, 20);
+    checkBox7 = Make<QCheckBox>(groupBox3, "checkBox7", 250, 40, 86, 20);
+    checkBox8 = Make<QCheckBox>(groupBox3, "checkBox8", 360, 40, 86, 20);
+    checkBox1 = Make<QCheckBox>(groupBox3, "checkBox1", 30, 20, 86, 20);
+    groupBox1 = Make<QGroupBox>(this, "groupBox1", 30, 10, 490, 210);
+    textLabel12 = Make<QLabel>(groupBox1, "textLabel12", 20, 50, 60, 20);
+    textLabel13 = Make<QLabel>(groupBox1, "textLabel13", 20, 80, 60, 20);
+    comboBox2 = Make<QComboBox>(groupBox1, "comboBox2", 90, 110, 170, 22);
+    textLabel11 = Make<QLabel>(groupBox1, "textLabel11", 20, 20, 60, 20);
+    textLabel14 = Make<QLabel>(groupBox1, "textLabel14", 20, 110, 60, 20);
+    comboBox1 = Make<QComboBox>(groupBox1, "comboBox1", 90, 20, 390, 22);
+    lineEdit1 = Make<QLineEdit>(groupBox1, "lineEdit1", 90, 50, 170, 22);
+    lineEdit2 = Make<QLineEdit>(groupBox1, "lineEdit2", 90, 80, 170, 22);
+    textLabel1_2 = Make<QLabel>(groupBox1, "textLabel1_2", 290, 50, 70, 20);
+    lineEdit3 = Make<QLineEdit>(groupBox1, "lineEdit3", 150, 170, 110, 30);
+    pushButton3 = Make<QPushButton>(groupBox1, "pushButton3", 20, 170, 90, 26);
+    textEdit1 = Make<QTextEdit>(groupBox1, "textEdit1", 290, 70, 190, 130);
+    textEdit1->setFrameShape(QFrame::StyledPanel);
+    textEdit1->setLineWidth(1);
+    pushButton1 = Make<QPushButton>(this, "pushButton1", 150, 500, 100, 40);
+    MakeBold(pushButton1);
+    MakeBold(pushButton2);
+    checkBox1->setChecked(true);
+
+    languageChange();
+    resize(QSize(542, 556).expandedTo(minimumSizeHint()));
+
+    connect(pushButton1, &QPushButton::clicked, this, &FormulaDefineDlg::checkResult);
+    connect(pushButton2, &QPushButton::clicked, this, &FormulaDefineDlg::reject);
+    connect(pushButton3, &QPushButton::clicked, this, &FormulaDefineDlg::setColor);
+    connect(comboBox1, QOverload<int>::of(&QComboBox::activated), this,
+            &FormulaDefineDlg::operationChanged);
+    connect(this, &FormulaDefineDlg::exitDialog, this, &FormulaDefineDlg::accept);
+}
+
+FormulaDefineDlg::~FormulaDefineDlg() = default;
+
+QList<QWidget*> FormulaDefineDlg::ParamFields() const
+{
+    return {comboBox3, comboBox4, comboBox5, comboBox6, comboBox7,
+            comboBox8, lineEdit4, lineEdit5, lineEdit6, lineEdit7};
+}
+
+QList<QLabel*> FormulaDefineDlg::ParamLabels() const
+{
+    return {textLabel1, textLabel2, textLabel3, textLabel4, textLabel5,
+            textLabel6, textLabel7, textLabel8, textLabel9, textLabel10};
+}
+
+QList<QCheckBox*> FormulaDefineDlg::PageBoxes() const
+{
+    return {checkBox1, checkBox2, checkBox3, checkBox4,
+            checkBox5, checkBox6, checkBox7, checkBox8};
+}
+
+void FormulaDefineDlg::HideParams()
+{
+    for (QWidget* field : ParamFields())
+        field->hide();
+    for (QLabel* label : ParamLabels())
+        label->hide();
+}
+
+void FormulaDefineDlg::setColor()
+{
+    const QColor chosen = CUiSeam::instance()->color(m_color, this, QString());
+    if (!chosen.isValid())
+        return;
+    m_color = chosen;
+    lineEdit3->setStyleSheet(QStringLiteral("QLineEdit#lineEdit3 {background-color: rgb(%1,%2,%3);}")
+                                 .arg(m_color.red())
+                                 .arg(m_color.green())
+                                 .arg(m_color.blue()));
+}
+
+void FormulaDefineDlg::operationChanged(int nItem)
+{
+    const CFormulaCompute* compute = CFormulaCompute::current;
+    if (!compute)
+        return;
+    if (nItem == 0) {
+        HideParams();
+        return;
+    }
+    if (nItem < 0 || nItem > compute->m_algorithms.size())
+        return;
+    const CurveAlgorithm algorithm = compute->m_algorithms.at(nItem - 1);
+    QStringList names;
+    for (const QString& name : algorithm.m_curveParamNames)
+        names.append(name);
+    for (const QString& name : algorithm.m_realParamNames)
+        names.append(name);
+    names.append(algorithm.m_intParamNames[0]);
+    const QList<QWidget*> fields = ParamFields();
+    const QList<QLabel*> labels = ParamLabels();
+    for (int i = 0; i < fields.size(); ++i) {
+        if (names.at(i).isEmpty()) {
+            fields.at(i)->hide();
+            labels.at(i)->hide();
+        } else {
+            fields.at(i)->show();
+            labels.at(i)->setText(names.at(i));
+            labels.at(i)->show();
+        }
+    }
+}
+
+void FormulaDefineDlg::checkResult()
+{
+    const CFormulaCompute* compute = CFormulaCompute::current;
+    if (!compute)
+        return;
+    if (comboBox1->currentText().isEmpty()) {
+        ShowMessage(nullptr, CUiSeam::Warning, tr("Formula Settings Error"),
+                    tr("Please Select a Calculation Type!"));
+        return;
+    }
+    const QString name = lineEdit1->text();
+    if (!m_modifyMode || name != m_oldName) {
+        for (const CurveFormula& row : compute->m_formulas) {
+            if (row.m_curveName == name) {
+                ShowMessage(nullptr, CUiSeam::Warning, tr("Formula Settings Error"),
+                            tr("The Formula Name is Existed!"));
+                return;
+            }
+        }
+    }
+    emit exitDialog();
+}
+
+void FormulaDefineDlg::languageChange()
+{
+    setWindowTitle(tr("Curve Calculation Settings"));
+    groupBox2->setTitle(tr("Select Wave Parameters"));
+    // The input labels' first texts are placeholders, never translated: a
+    // label always takes its algorithm's name before it is shown.
+    for (QLabel* label : {textLabel7, textLabel8, textLabel9, textLabel10})
+        label->setText(QStringLiteral("Ic"));
+    const char* const names[] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+    const QList<QLabel*> labels = ParamLabels();
+    for (int i = 0; i < 6; ++i)
+        labels.at(i)->setText(QLatin1String(names[i]));
+    pushButton2->setText(tr("Cancel"));
+    groupBox3->setTitle(tr("Save Page"));
+    const QList<QCheckBox*> pages = PageBoxes();
+    for (int i = 1; i <= 8; ++i)
+        pages.at(i % 8)->setText(tr("Page") + QString::number(i % 8 + 1));
+    groupBox1->setTitle(tr("Basic Infomation"));
+    textLabel12->setText(tr("Name"));
+    textLabel13->setText(tr("Unit"));
+    textLabel11->setText(tr("Calculation Type"));
+    textLabel14->setText(tr("Parameter Type"));
+    textLabel1_2->setText(tr("Additional Infomation"));
+    pushButton3->setText(tr("Curve Color"));
+    pushButton1->setText(tr("OK"));
+}

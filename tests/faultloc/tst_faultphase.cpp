@@ -1,0 +1,605 @@
+// Fault phase selection: the rule's pieces (inception scan, cycle values,
+// pair and energy rules, the scans and the decision) on hand-made rows, and
+// the whole selection on the three-phase fault fixtures, whose fault types
+// are known by construction.
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "faultfixture.h"
+#include "faultphaserule.h"
+#include "quilltest.h"
+#include "recordfixture.h"
+
+using namespace FaultPhaseRule;
+using FaultFixture::Fault;
+
+Q_DECLARE_METATYPE(FaultFixture::Fault)
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The defaults of the computation: In 5, Un 57.7, start 0.1, factors 0.1,
+// 0.1, 0.1, 1.5.
+quint32 selectWithDefaults(const FaultFixture::Signals& s, quint32 rate = 1000)
+{
+    return SelectFaultPhase(quint32(s.size()), rate, s.ia().data(), s.ib().data(),
+                            s.ic().data(), s.ua().data(), s.ub().data(), s.uc().data(), 5.0,
+                            57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
+}
+
+// The same decision over whole rows: sums and cycle values for every sample
+// from 0, as the sample-array library keeps them.
+quint32 selectOverWholeRows(const FaultFixture::Signals& s, int N)
+{
+    const qint64 n = s.size();
+    const qint64 t = FindInception(RowView(s.ia().data(), n), RowView(s.ib().data(), n),
+                                   RowView(s.ic().data(), n), n, N, 0.1);
+    if (!InceptionUsable(t, n, N))
+        return kNoDecision;
+    std::vector<double> i0(static_cast<std::size_t>(n)), u0(i0.size());
+    for (qint64 k = 0; k < n; ++k) {
+        i0[std::size_t(k)] = s.ia()[std::size_t(k)] + s.ib()[std::size_t(k)] + s.ic()[std::size_t(k)];
+        u0[std::size_t(k)] = s.ua()[std::size_t(k)] + s.ub()[std::size_t(k)] + s.uc()[std::size_t(k)];
+    }
+    const CycleInputs in{RowView(s.ia().data(), n), RowView(s.ib().data(), n),
+                         RowView(s.ic().data(), n), RowView(i0.data(), n),
+                         RowView(u0.data(), n)};
+    std::vector<std::vector<double>> store(8, std::vector<double>(std::size_t(n), 0.0));
+    auto row = [&](int r) { return WorkRow(store[std::size_t(r)].data(), 0, n); };
+    const CycleRows rows{row(0), row(1), row(2), row(3), row(4), row(5), row(6), row(7)};
+    ComputeCycleValues(in, N, 0, t + 2 * N - 1, rows);
+    return DecideFaultPhase(ViewsOf(rows), t, N,
+                            ScaledThresholds(5.0, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5));
+}
+
+// Hand-made working series over samples 0 .. n - 1.
+struct Series
+{
+    explicit Series(qint64 n) : rows(8, std::vector<double>(std::size_t(n), 0.0)), n(n) {}
+    std::vector<double>& rmsIa() { return rows[0]; }
+    std::vector<double>& rmsIb() { return rows[1]; }
+    std::vector<double>& rmsIc() { return rows[2]; }
+    std::vector<double>& rmsI0() { return rows[3]; }
+    std::vector<double>& rmsU0() { return rows[4]; }
+    std::vector<double>& dAb() { return rows[5]; }
+    std::vector<double>& dBc() { return rows[6]; }
+    std::vector<double>& dCa() { return rows[7]; }
+    CycleViews Views() const
+    {
+        CycleViews v;
+        RowView* targets[8] = {&v.rmsIa, &v.rmsIb,   &v.rmsIc,   &v.rmsI0,
+                               &v.rmsU0, &v.deltaAb, &v.deltaBc, &v.deltaCa};
+        for (int r = 0; r < 8; ++r)
+            *targets[r] = RowView(rows[std::size_t(r)].data(), n);
+        return v;
+    }
+    // Sets row from sample `from` on to value.
+    static void Step(std::vector<double>& row, qint64 from, double value)
+    {
+        for (std::size_t k = std::size_t(from); k < row.size(); ++k)
+            row[k] = value;
+    }
+    std::vector<std::vector<double>> rows;
+    qint64 n;
+};
+
+} // namespace
+
+class TestFaultPhase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cycleLength_data();
+    void cycleLength();
+    void persistenceCounter();
+    void inception_data();
+    void inception();
+    void usableInception_data();
+    void usableInception();
+    void windows();
+    void cycleValues();
+    void pairRule_data();
+    void pairRule();
+    void energy();
+    void energyRule_data();
+    void energyRule();
+    void singlePhaseTies_data();
+    void singlePhaseTies();
+    void earthCondition_data();
+    void earthCondition();
+    void decision_data();
+    void decision();
+    void selectsFaultType_data();
+    void selectsFaultType();
+    void healthyRecord();
+    void inceptionNearEnds_data();
+    void inceptionNearEnds();
+    void slowRateReadsNothing();
+    void oneSampleCycle();
+};
+
+void TestFaultPhase::cycleLength_data()
+{
+    QTest::addColumn<quint32>("rate");
+    QTest::addColumn<int>("N");
+    // rate / 50, whole samples.
+    QTest::newRow("49 Hz") << 49u << 0;
+    QTest::newRow("50 Hz") << 50u << 1;
+    QTest::newRow("99 Hz") << 99u << 1;
+    QTest::newRow("1000 Hz") << 1000u << 20;
+    QTest::newRow("1234 Hz") << 1234u << 24;
+    QTest::newRow("4000 Hz") << 4000u << 80;
+}
+
+void TestFaultPhase::cycleLength()
+{
+    QFETCH(quint32, rate);
+    QFETCH(int, N);
+    QCOMPARE(CycleLength(rate), N);
+}
+
+void TestFaultPhase::persistenceCounter()
+{
+    // Rises with each hold, falls with each miss but not below 0, fires at 4.
+    PersistenceCounter c;
+    const bool holds[] = {false, true, true, true, false, true, true, true};
+    const quint32 counts[] = {0, 1, 2, 3, 2, 3, 4, 5};
+    for (int i = 0; i < 8; ++i) {
+        c.Update(holds[i]);
+        QCOMPARE(c.Count(), counts[i]);
+        QCOMPARE(c.Fired(), counts[i] > 3);
+    }
+}
+
+void TestFaultPhase::inception_data()
+{
+    QTest::addColumn<int>("phase");        // the row that changes
+    QTest::addColumn<QVector<int>>("above"); // samples whose change exceeds 0.1
+    QTest::addColumn<double>("threshold");
+    QTest::addColumn<qint64>("t");
+    // Rows are 0 apart from a 1.0 at the listed samples (and one cycle later
+    // the change shows again, against the sample then). N = 20.
+    // A ramp from sample 100: every change from 100 on exceeds the threshold.
+    QVector<int> ramp;
+    for (int k = 100; k < 200; ++k)
+        ramp << k;
+    QTest::newRow("ramp on Ia from 100") << 0 << ramp << 0.1 << qint64(103);
+    QTest::newRow("ramp on Ic from 100") << 2 << ramp << 0.1 << qint64(103);
+    // At threshold 1 the ramp's first change (1) does not count.
+    QTest::newRow("ramp, threshold 1") << 0 << ramp << 1.0 << qint64(104);
+    QTest::newRow("three samples") << 1 << QVector<int>{100, 101, 102} << 0.1 << qint64(0);
+    QTest::newRow("four samples") << 1 << QVector<int>{100, 101, 102, 103} << 0.1
+                                  << qint64(103);
+    QTest::newRow("four samples at the threshold") << 1 << QVector<int>{100, 101, 102, 103}
+                                                   << 1.0 << qint64(0);
+    QTest::newRow("isolated spike") << 0 << QVector<int>{120} << 0.1 << qint64(0);
+    QTest::newRow("alternate samples") << 0 << QVector<int>{100, 102, 104, 106, 108, 110}
+                                       << 0.1 << qint64(0);
+}
+
+void TestFaultPhase::inception()
+{
+    QFETCH(int, phase);
+    QFETCH(QVector<int>, above);
+    QFETCH(double, threshold);
+    QFETCH(qint64, t);
+    const int n = 200;
+    std::vector<std::vector<double>> rows(3, std::vector<double>(n, 0.0));
+    std::vector<double>& x = rows[std::size_t(phase)];
+    if (above.size() > 10) {
+        // The ramp x(k) = k - 99 from 100: change x(k) - x(k-20) >= 1.
+        for (int k = 100; k < n; ++k)
+            x[std::size_t(k)] = k - 99;
+    } else {
+        for (int k : above)
+            x[std::size_t(k)] = 1.0;
+    }
+    QCOMPARE(FindInception(RowView(rows[0].data(), n), RowView(rows[1].data(), n),
+                           RowView(rows[2].data(), n), n, 20, threshold),
+             t);
+}
+
+void TestFaultPhase::usableInception_data()
+{
+    QTest::addColumn<qint64>("t");
+    QTest::addColumn<qint64>("n");
+    QTest::addColumn<bool>("usable");
+    // N = 20: t >= 23 and t + 40 < n.
+    QTest::newRow("no inception") << qint64(0) << qint64(400) << false;
+    QTest::newRow("t = N + 2") << qint64(22) << qint64(400) << false;
+    QTest::newRow("t = N + 3") << qint64(23) << qint64(400) << true;
+    QTest::newRow("t = N + 3, n = t + 2N + 1") << qint64(23) << qint64(64) << true;
+    QTest::newRow("t = N + 3, n = t + 2N") << qint64(23) << qint64(63) << false;
+    QTest::newRow("t + 2N = n - 1") << qint64(359) << qint64(400) << true;
+    QTest::newRow("t + 2N = n") << qint64(360) << qint64(400) << false;
+    QTest::newRow("huge t") << std::numeric_limits<qint64>::max() / 4 << qint64(400) << false;
+}
+
+void TestFaultPhase::usableInception()
+{
+    QFETCH(qint64, t);
+    QFETCH(qint64, n);
+    QFETCH(bool, usable);
+    QCOMPARE(InceptionUsable(t, n, 20), usable);
+}
+
+void TestFaultPhase::windows()
+{
+    // The ramp's inception 103 with N = 20: the scans visit 100 .. 142 and
+    // read the working series from 103 - 25 = 78.
+    QCOMPARE(DecisionWindow(103, 20).first, qint64(100));
+    QCOMPARE(DecisionWindow(103, 20).last, qint64(142));
+    QCOMPARE(WorkingRange(103, 20).first, qint64(78));
+    QCOMPARE(WorkingRange(103, 20).last, qint64(142));
+    // Near the start the range stops at sample 0.
+    QCOMPARE(WorkingRange(23, 20).first, qint64(0));
+}
+
+void TestFaultPhase::cycleValues()
+{
+    // A-E at s = 150, exact values. Over a whole cycle of 20 samples the mean
+    // of sin^2 is 1/2, so the RMS of a phasor of peak M is M / sqrt 2.
+    const FaultFixture::Signals s = FaultFixture::Generate(Fault::AE, 150);
+    const qint64 n = s.size();
+    std::vector<double> i0(static_cast<std::size_t>(n)), u0(i0.size());
+    for (qint64 k = 0; k < n; ++k) {
+        const std::size_t j = std::size_t(k);
+        i0[j] = s.ia()[j] + s.ib()[j] + s.ic()[j];
+        u0[j] = s.ua()[j] + s.ub()[j] + s.uc()[j];
+    }
+    const CycleInputs in{RowView(s.ia().data(), n), RowView(s.ib().data(), n),
+                         RowView(s.ic().data(), n), RowView(i0.data(), n),
+                         RowView(u0.data(), n)};
+    // Working rows over samples 5 .. 200 only, as the selection keeps them.
+    const qint64 first = 5, last = 200;
+    std::vector<std::vector<double>> store(8, std::vector<double>(std::size_t(last - first + 1)));
+    auto row = [&](int r) { return WorkRow(store[std::size_t(r)].data(), first, last + 1); };
+    const CycleRows rows{row(0), row(1), row(2), row(3), row(4), row(5), row(6), row(7)};
+    ComputeCycleValues(in, 20, first, last, rows);
+    const double r2 = std::sqrt(2.0);
+    // Healthy cycles: Ia 1/sqrt 2, 3I0 0 (a balanced set), 3U0 0; no change.
+    for (qint64 k : {qint64(5), qint64(19), qint64(20), qint64(149)}) {
+        QUILL_COMPARE_NEAR("RMS Ia healthy", rows.rmsIa[k], 1.0 / r2, 1e-12);
+        QUILL_COMPARE_NEAR("RMS 3I0 healthy", rows.rmsI0[k], 0.0, 1e-12);
+        QUILL_COMPARE_NEAR("RMS 3U0 healthy", rows.rmsU0[k], 0.0, 1e-11);
+        QUILL_COMPARE_NEAR("change Ia-Ib healthy", rows.deltaAb[k], 0.0, 1e-12);
+    }
+    // A full faulted cycle (k - 20 >= 150): Ia 20/sqrt 2, 3I0 the sum of
+    // 20∠-80 and the healthy B and C (which add up to -1∠-20), 3U0 the
+    // voltage that phase A lost, 0.7 x 81.6.
+    const double i0Re = 20 * std::cos(-80 * kPi / 180) - std::cos(-20 * kPi / 180);
+    const double i0Im = 20 * std::sin(-80 * kPi / 180) - std::sin(-20 * kPi / 180);
+    for (qint64 k : {qint64(170), qint64(200)}) {
+        QUILL_COMPARE_NEAR("RMS Ia faulted", rows.rmsIa[k], 20.0 / r2, 1e-11);
+        QUILL_COMPARE_NEAR("RMS Ib faulted", rows.rmsIb[k], 1.0 / r2, 1e-12);
+        QUILL_COMPARE_NEAR("RMS 3I0 faulted", rows.rmsI0[k], std::hypot(i0Re, i0Im) / r2, 1e-11);
+        QUILL_COMPARE_NEAR("RMS 3U0 faulted", rows.rmsU0[k], 0.7 * 81.6 / r2, 1e-10);
+    }
+    // Within the first faulted cycle the change of Ia - Ib is the change of
+    // Ia: 20∠-80 - 1∠-20 at that sample; Ib - Ic does not change.
+    for (qint64 k = 150; k < 170; ++k) {
+        const double w = 2 * kPi * 50 * k / 1000.0;
+        const double change = 20 * std::sin(w - 80 * kPi / 180) - std::sin(w - 20 * kPi / 180);
+        QUILL_COMPARE_NEAR("change Ia-Ib", rows.deltaAb[k], change, 1e-12);
+        QUILL_COMPARE_NEAR("change Ib-Ic", rows.deltaBc[k], 0.0, 1e-12);
+        QUILL_COMPARE_NEAR("change Ic-Ia", rows.deltaCa[k], -change, 1e-12);
+    }
+    // The first cycle repeats the second.
+    for (qint64 k = first; k < 20; ++k) {
+        QCOMPARE(rows.rmsIa[k], rows.rmsIa[k + 20]);
+        QCOMPARE(rows.deltaAb[k], rows.deltaAb[k + 20]);
+        QCOMPARE(rows.rmsU0[k], rows.rmsU0[k + 20]);
+    }
+}
+
+void TestFaultPhase::pairRule_data()
+{
+    QTest::addColumn<double>("dA");
+    QTest::addColumn<double>("dB");
+    QTest::addColumn<double>("dC");
+    QTest::addColumn<QString>("votes"); // pairs voted for
+    QTest::newRow("A, B changed") << 5.0 << 6.0 << 0.1 << "AB";
+    QTest::newRow("B, C changed") << 0.1 << 6.0 << 5.0 << "BC";
+    QTest::newRow("C, A changed") << 5.0 << 0.1 << 6.0 << "CA";
+    QTest::newRow("equal A, B above C") << 2.0 << 2.0 << 1.0 << "AB";
+    QTest::newRow("equal B, C above A") << 1.0 << 2.0 << 2.0 << "BC";
+    QTest::newRow("all equal") << 1.0 << 1.0 << 1.0 << "";
+    QTest::newRow("two equal smallest") << 2.0 << 1.0 << 1.0 << "";
+    QTest::newRow("NaN") << kNaN << 2.0 << 1.0 << "";
+}
+
+void TestFaultPhase::pairRule()
+{
+    QFETCH(double, dA);
+    QFETCH(double, dB);
+    QFETCH(double, dC);
+    QFETCH(QString, votes);
+    const PairVotes v = PairRule(dA, dB, dC);
+    QString got;
+    if (v.ab)
+        got += QLatin1String("AB");
+    if (v.bc)
+        got += QLatin1String("BC");
+    if (v.ca)
+        got += QLatin1String("CA");
+    QCOMPARE(got, votes);
+}
+
+void TestFaultPhase::energy()
+{
+    // s(k) = A cos(w k): s(k-1)^2 - s(k-2) s(k) = A^2 sin^2 w.
+    const double w = 2 * kPi / 20;
+    std::vector<double> s(40);
+    for (int k = 0; k < 40; ++k)
+        s[std::size_t(k)] = 3.0 * std::cos(w * k);
+    double e = -1;
+    QVERIFY(Energy(RowView(s.data(), 40), 10, &e));
+    QUILL_COMPARE_NEAR("energy", e, 9.0 * std::sin(w) * std::sin(w), 1e-12);
+    QVERIFY(Energy(RowView(s.data(), 40), 2, &e));
+    // Before sample 0: no energy.
+    QVERIFY(!Energy(RowView(s.data(), 40), 1, &e));
+    QCOMPARE(e, 0.0);
+    // The floor is the energy of a change of the starting current's size.
+    QUILL_COMPARE_NEAR("floor", EnergyFloor(0.1, 20), std::pow(0.1 * std::sin(w), 2), 1e-15);
+}
+
+void TestFaultPhase::energyRule_data()
+{
+    QTest::addColumn<double>("eAb");
+    QTest::addColumn<double>("eBc");
+    QTest::addColumn<double>("eCa");
+    QTest::addColumn<double>("floor");
+    QTest::addColumn<QString>("votes");
+    QTest::newRow("A") << 10.0 << 0.1 << 10.0 << 0.001 << "A";
+    QTest::newRow("B") << 10.0 << 10.0 << 0.1 << 0.001 << "B";
+    QTest::newRow("C") << 0.1 << 10.0 << 10.0 << 0.001 << "C";
+    // 25 times exactly is not more than 25 times.
+    QTest::newRow("A at 25 times") << 25.0 << 1.0 << 30.0 << 0.001 << "";
+    QTest::newRow("A just above") << 25.001 << 1.0 << 30.0 << 0.001 << "A";
+    QTest::newRow("all alike") << 10.0 << 10.0 << 10.0 << 0.001 << "";
+    // Negative energies: A and B both (the tie the scans break by order).
+    QTest::newRow("A and B") << 10.0 << -1.0 << -1.0 << 0.001 << "AB";
+    QTest::newRow("B and C") << -1.0 << 10.0 << -1.0 << 0.001 << "BC";
+    QTest::newRow("A and C") << -1.0 << -1.0 << 10.0 << 0.001 << "AC";
+    // Rounding noise: the ratios hold, but nothing is above the floor.
+    QTest::newRow("below floor") << 1e-20 << 1e-30 << 1e-20 << 1e-4 << "";
+    QTest::newRow("at floor") << 1e-4 << 1e-30 << 1e-20 << 1e-4 << "";
+    QTest::newRow("one above floor") << 2e-4 << 1e-30 << 1e-20 << 1e-4 << "A";
+    QTest::newRow("NaN") << kNaN << 0.1 << 10.0 << 0.001 << "";
+}
+
+void TestFaultPhase::energyRule()
+{
+    QFETCH(double, eAb);
+    QFETCH(double, eBc);
+    QFETCH(double, eCa);
+    QFETCH(double, floor);
+    QFETCH(QString, votes);
+    const SingleVotes v = EnergyRule(eAb, eBc, eCa, floor);
+    QString got;
+    if (v.a)
+        got += QLatin1Char('A');
+    if (v.b)
+        got += QLatin1Char('B');
+    if (v.c)
+        got += QLatin1Char('C');
+    QCOMPARE(got, votes);
+}
+
+void TestFaultPhase::singlePhaseTies_data()
+{
+    QTest::addColumn<int>("big"); // the change row with a large sine: 0 ab, 1 bc, 2 ca
+    QTest::addColumn<int>("code");
+    // The two other rows carry 1, 1, 2, 5, 13, 34 (every third Fibonacci
+    // number and its neighbour: s(k-1)^2 - s(k-2) s(k) = -1 at four samples
+    // in a row), so two phases vote together from the same sample on and
+    // their counters fire together; the order A, B, C decides.
+    QTest::newRow("A and B fire together") << 0 << 1;
+    QTest::newRow("B and C fire together") << 1 << 2;
+    QTest::newRow("A and C fire together") << 2 << 1;
+}
+
+void TestFaultPhase::singlePhaseTies()
+{
+    QFETCH(int, big);
+    QFETCH(int, code);
+    const int N = 20;
+    const qint64 t = 40, n = 100; // window 37 .. 79
+    Series s(n);
+    std::vector<double>* deltas[3] = {&s.dAb(), &s.dBc(), &s.dCa()};
+    for (qint64 k = 0; k < n; ++k)
+        (*deltas[big])[std::size_t(k)] = 100.0 * std::cos(2 * kPi * k / N);
+    const double cassini[] = {1, 1, 2, 5, 13, 34};
+    for (int r = 0; r < 3; ++r) {
+        if (r == big)
+            continue;
+        for (int j = 0; j < 6; ++j)
+            (*deltas[r])[std::size_t(37 + j)] = cassini[j];
+    }
+    const Thresholds th = ScaledThresholds(5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
+    QCOMPARE(SinglePhaseScan(s.Views(), t, N, th), code);
+}
+
+void TestFaultPhase::earthCondition_data()
+{
+    QTest::addColumn<double>("i0Before");
+    QTest::addColumn<double>("i0");
+    QTest::addColumn<double>("u0");
+    QTest::addColumn<double>("factor"); // all three factors
+    QTest::addColumn<bool>("holds");
+    // In 5, Un 57.7: factor 0.1 gives 0.5 A, 0.5 A and 5.77 V.
+    QTest::newRow("all above") << 0.0 << 10.0 << 20.0 << 0.1 << true;
+    QTest::newRow("no change") << 10.0 << 10.0 << 20.0 << 0.1 << false;
+    QTest::newRow("a fall counts") << 10.0 << 1.0 << 20.0 << 0.1 << true;
+    QTest::newRow("current at threshold") << 0.0 << 0.5 << 20.0 << 0.1 << false;
+    QTest::newRow("voltage below") << 0.0 << 10.0 << 5.0 << 0.1 << false;
+    QTest::newRow("zero thresholds, no voltage") << 0.0 << 10.0 << 0.0 << 0.0 << false;
+    QTest::newRow("zero thresholds, some voltage") << 0.0 << 10.0 << 1e-9 << 0.0 << true;
+    QTest::newRow("NaN") << 0.0 << kNaN << 20.0 << 0.1 << false;
+}
+
+void TestFaultPhase::earthCondition()
+{
+    QFETCH(double, i0Before);
+    QFETCH(double, i0);
+    QFETCH(double, u0);
+    QFETCH(double, factor);
+    QFETCH(bool, holds);
+    Series s(40);
+    s.rmsI0()[10] = i0Before;
+    s.rmsI0()[30] = i0;
+    s.rmsU0()[30] = u0;
+    const Thresholds th = ScaledThresholds(5, 57.7, 0.1, factor, factor, factor, 1.5);
+    QCOMPARE(EarthCondition(s.Views(), 30, 20, th), holds);
+}
+
+void TestFaultPhase::decision_data()
+{
+    QTest::addColumn<bool>("earth");      // 3I0 and 3U0 rise at the window's start
+    QTest::addColumn<QVector<double>>("rise"); // RMS rise of Ia, Ib, Ic there
+    QTest::addColumn<double>("changeScale"); // size of the change rows' sine
+    QTest::addColumn<int>("code");
+    // Working series by hand, N = 20, t = 60 (window 57 .. 99): the phase
+    // RMS values step up at 57 (so dX = the rise for a cycle), Δab a sine of
+    // the given size, Δca its opposite and Δbc zero (as phase A alone
+    // changes: a single-phase A vote where the energies are above the floor).
+    // Without earth: three large rises are ABC; two are a pair.
+    QTest::newRow("ABC") << false << QVector<double>{10, 10, 10} << 0.0 << 10;
+    QTest::newRow("AB") << false << QVector<double>{10, 10, 0} << 0.0 << 4;
+    QTest::newRow("three small rises, pair") << false << QVector<double>{5, 5, 1} << 0.0 << 4;
+    QTest::newRow("nothing") << false << QVector<double>{0, 0, 0} << 0.0 << 0;
+    // Earth decided first: never 10, however large the three rises.
+    QTest::newRow("earth, three rises") << true << QVector<double>{10, 10, 10} << 0.0 << 0;
+    QTest::newRow("earth, BC") << true << QVector<double>{0, 10, 10} << 0.0 << 8;
+    // Single phase: the A vote holds where the energy is above the floor.
+    QTest::newRow("earth, A") << true << QVector<double>{10, 10, 0} << 10.0 << 1;
+    QTest::newRow("earth, A below floor") << true << QVector<double>{10, 10, 0} << 1e-3 << 7;
+}
+
+void TestFaultPhase::decision()
+{
+    QFETCH(bool, earth);
+    QFETCH(QVector<double>, rise);
+    QFETCH(double, changeScale);
+    QFETCH(int, code);
+    const int N = 20;
+    const qint64 t = 60, n = 100;
+    Series s(n);
+    std::vector<double>* rms[3] = {&s.rmsIa(), &s.rmsIb(), &s.rmsIc()};
+    for (int p = 0; p < 3; ++p) {
+        Series::Step(*rms[p], 0, 1.0);
+        Series::Step(*rms[p], 57, 1.0 + rise.at(p));
+    }
+    if (earth) {
+        Series::Step(s.rmsI0(), 57, 10.0);
+        Series::Step(s.rmsU0(), 57, 30.0);
+    }
+    for (qint64 k = 0; k < n; ++k) {
+        s.dAb()[std::size_t(k)] = changeScale * std::cos(2 * kPi * k / N);
+        s.dCa()[std::size_t(k)] = -s.dAb()[std::size_t(k)];
+    }
+    const Thresholds th = ScaledThresholds(5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
+    QCOMPARE(DecideFaultPhase(s.Views(), t, N, th), quint32(code));
+}
+
+void TestFaultPhase::selectsFaultType_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<double>("step");
+    for (double step : {0.0, 0.01}) {
+        for (int s : {150, 153, 157}) {
+            for (int code = 1; code <= 10; ++code) {
+                const Fault fault = Fault(code);
+                QTest::addRow("%s s=%d %s", qPrintable(FaultFixture::Label(fault)), s,
+                              step > 0 ? "rounded" : "exact")
+                    << fault << s << step;
+            }
+        }
+    }
+}
+
+void TestFaultPhase::selectsFaultType()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, s);
+    QFETCH(double, step);
+    const FaultFixture::Signals waves = FaultFixture::Generate(fault, s, step);
+    QCOMPARE(selectWithDefaults(waves), quint32(FaultFixture::Code(fault)));
+    // The same decision over whole rows, as the sample-array library runs it.
+    QCOMPARE(selectOverWholeRows(waves, 20), quint32(FaultFixture::Code(fault)));
+}
+
+void TestFaultPhase::healthyRecord()
+{
+    // Identical cycles throughout never start the inception counters.
+    for (double step : {0.0, 0.01})
+        QCOMPARE(selectWithDefaults(FaultFixture::Generate(Fault::None, 150, step)), 0u);
+}
+
+void TestFaultPhase::inceptionNearEnds_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<quint32>("code");
+    // A-E from s = 20 = N: inception at 23 = N + 3, the earliest possible;
+    // the scans need n > t + 2N = 63.
+    QTest::newRow("n = t + 2N + 1") << 64 << 1u;
+    QTest::newRow("n = t + 2N") << 63 << 0u;
+    QTest::newRow("n = 400") << 400 << 1u;
+}
+
+void TestFaultPhase::inceptionNearEnds()
+{
+    QFETCH(int, samples);
+    QFETCH(quint32, code);
+    FaultFixture::Setup setup;
+    setup.fault = Fault::AE;
+    setup.faultSample = 20;
+    setup.samples = samples;
+    const FaultFixture::Signals s = FaultFixture::Generate(setup);
+    const qint64 n = samples;
+    QCOMPARE(FindInception(RowView(s.ia().data(), n), RowView(s.ib().data(), n),
+                           RowView(s.ic().data(), n), n, 20, 0.1),
+             qint64(23));
+    QCOMPARE(selectWithDefaults(s), code);
+}
+
+void TestFaultPhase::slowRateReadsNothing()
+{
+    // Below 50 Hz nothing is read: one-sample buffers handed over with a
+    // count of a million would fail under the address sanitizer.
+    std::vector<double> one(1, 0.0);
+    for (quint32 rate : {0u, 1u, 49u})
+        QCOMPARE(SelectFaultPhase(1000000u, rate, one.data(), one.data(), one.data(), one.data(),
+                                  one.data(), one.data(), 5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5),
+                 0u);
+}
+
+void TestFaultPhase::oneSampleCycle()
+{
+    // 60 Hz gives N = 1. A ramp on Ia fires the inception at t = 4, the
+    // window starts at sample 1 and the energy there would need sample -1:
+    // it meets no condition, and nothing before sample 0 is read (checked
+    // by the sanitizers on buffers of exactly n samples).
+    const int n = 12;
+    std::vector<double> ia(n), ib(n, 0.0), ic(n, 0.0), ua(n, 0.0), ub(n, 0.0), uc(n, 0.0);
+    for (int k = 0; k < n; ++k) {
+        ia[std::size_t(k)] = k;
+        ua[std::size_t(k)] = 10.0 * k;
+    }
+    QCOMPARE(FindInception(RowView(ia.data(), n), RowView(ib.data(), n), RowView(ic.data(), n),
+                           n, 1, 0.1),
+             qint64(4));
+    const quint32 code = SelectFaultPhase(n, 60, ia.data(), ib.data(), ic.data(), ua.data(),
+                                          ub.data(), uc.data(), 5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
+    QVERIFY(code <= 10u);
+}
+
+QUILL_TEST_MAIN(TestFaultPhase)
+#include "tst_faultphase.moc"

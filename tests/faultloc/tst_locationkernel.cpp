@@ -1,0 +1,550 @@
+// The fault location kernel and its single- and two-ended operations, on
+// line-end records of exact sinusoids whose fault distance is known by
+// construction (tests/support/locationfixture.h): the loop voltage is
+// written as m times the line drop plus a fault-resistance term, so the
+// located distance must come out as m times the line length.
+
+#include <QtTest>
+#include <cmath>
+#include <limits>
+
+#include "locationfixture.h"
+#include "locationkernel.h"
+#include "quilltest.h"
+
+using namespace LocationFixture;
+using namespace LocationKernel;
+
+namespace {
+
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The line of the single-ended cases: 100 km, Z1 = 2.5 + j30, Z0 = 7.5 + j90.
+LineConstants Line(double r1 = 2.5, double r0 = 7.5)
+{
+    LineConstants l;
+    l.r1 = r1;
+    l.x1 = 30.0;
+    l.r0 = r0;
+    l.x0 = 90.0;
+    l.length = 100.0;
+    return l;
+}
+
+// Balanced load before the fault: 200 A peak at -20 deg, 90 kV peak.
+Stage Load()
+{
+    return Balanced(0.0, Polar(200.0, -20.0), Polar(90000.0, 0.0));
+}
+
+// Earth fault of phase p from time `from`: Ip = 2000∠(-75 - 120p), the other
+// phases as before; Up = m ((Ip - I0) Z1 + I0 Z0) + rf 3I0 with
+// I0 = (Ia + Ib + Ic) / 3.
+Stage EarthFault(int p, double from, double m, double rf, const LineConstants& line)
+{
+    Stage s = Load();
+    s.from = from;
+    s.i[std::size_t(p)] = Polar(2000.0, -75.0) * PhaseShift(p);
+    const Phasor i0 = (s.i[0] + s.i[1] + s.i[2]) / 3.0;
+    const Phasor z1(line.r1, line.x1), z0(line.r0, line.x0);
+    s.u[std::size_t(p)] = m * ((s.i[std::size_t(p)] - i0) * z1 + i0 * z0) + rf * 3.0 * i0;
+    return s;
+}
+
+// Fault between phases x and y from `from`: x gains and y loses
+// If = 3000∠(-80 - 120x); Ux = Uy + m Z1 (Ix - Iy) + rf D, with D = 2 If the
+// change of Ix - Iy.
+Stage PhaseFault(int x, int y, double from, double m, double rf, const LineConstants& line)
+{
+    Stage s = Load();
+    s.from = from;
+    const Phasor f = Polar(3000.0, -80.0) * PhaseShift(x);
+    s.i[std::size_t(x)] += f;
+    s.i[std::size_t(y)] -= f;
+    const Phasor z1(line.r1, line.x1);
+    s.u[std::size_t(x)] =
+        s.u[std::size_t(y)] + m * z1 * (s.i[std::size_t(x)] - s.i[std::size_t(y)]) + rf * 2.0 * f;
+    return s;
+}
+
+EndRecord Record(const End& e, double threshold = 100.0)
+{
+    EndRecord r;
+    r.count = e.count;
+    r.rate = e.rate;
+    r.ia = e.row(0);
+    r.ib = e.row(1);
+    r.ic = e.row(2);
+    r.ua = e.row(3);
+    r.ub = e.row(4);
+    r.uc = e.row(5);
+    r.i0 = e.row(6);
+    r.startThreshold = threshold;
+    return r;
+}
+
+// The single-ended operation on an end, results as it stores them.
+struct Results
+{
+    double impedance = 0.0;
+    double distance = 0.0;
+};
+
+Results SingleEnded(int code, const End& e, const LineConstants& line, bool shift = false,
+                    double angle = 0.0)
+{
+    Results r;
+    LocateSingleEnded(code, e.count, e.rate, e.row(0), e.row(1), e.row(2), e.row(3), e.row(4),
+                      e.row(5), e.row(6), shift, angle, line.r1, line.x1, line.r0, line.x0,
+                      line.length, 100.0, &r.impedance, &r.distance);
+    return r;
+}
+
+Results DoubleEnded(int code, const End& m, const End& n, const LineConstants& line,
+                    double compFactor = 0.0, bool shiftM = false, double angleM = 0.0)
+{
+    Results r;
+    LocateDoubleEnded(code, m.count, m.rate, m.row(0), m.row(1), m.row(2), m.row(3), m.row(4),
+                      m.row(5), m.row(6), shiftM, angleM, n.count, n.rate, n.row(0), n.row(1),
+                      n.row(2), n.row(3), n.row(4), n.row(5), n.row(6), false, 0.0, compFactor,
+                      line.r1, line.x1, line.length, 100.0, &r.impedance, &r.distance);
+    return r;
+}
+
+// The network of the two-ended cases: 66 kV∠0.25 rad behind 1 + j12 at M,
+// 64 kV behind 2 + j18 at N, the 100 km line of Z1 = 2.5 + j30.
+Network TwoSourceNetwork()
+{
+    return {std::polar(66000.0, 0.25), Phasor(64000.0, 0.0), Phasor(1.0, 12.0),
+            Phasor(2.0, 18.0), Phasor(2.5, 30.0)};
+}
+
+// Both ends of a three-phase fault through 3 ohm at fraction m from 0.150 s;
+// end N sampled at remoteRate from remoteStart on.
+void TwoEnds(double m, unsigned int remoteRate, double remoteStart, End& local, End& remote,
+             double faultTime = 0.150)
+{
+    const Network net = TwoSourceNetwork();
+    const EndValues pre = PreFault(net);
+    const EndValues post = ThreePhaseFault(net, m, 3.0);
+    local = Sample({Balanced(0.0, pre.im, pre.um), Balanced(faultTime, post.im, post.um)}, 1000,
+                   400);
+    remote = Sample({Balanced(0.0, pre.in, pre.un), Balanced(faultTime, post.in, post.un)},
+                    remoteRate, 480, remoteStart);
+}
+
+} // namespace
+
+class TestLocationKernel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cycleLength();
+    void loops();
+    void rotation();
+    void inception_data();
+    void inception();
+    void earthFault_data();
+    void earthFault();
+    void phaseFault_data();
+    void phaseFault();
+    void reversedCurrentsWithShift();
+    void earlyInception();
+    void notComputed_data();
+    void notComputed();
+    void twoEnded_data();
+    void twoEnded();
+    void twoEndedCommonTimeBase();
+    void twoEndedEarthLoop();
+    void twoEndedNotComputed();
+};
+
+void TestLocationKernel::cycleLength()
+{
+    QCOMPARE(CycleLength(1000), qint64(20));
+    QCOMPARE(CycleLength(1234), qint64(24));
+    QCOMPARE(CycleLength(49), qint64(0));
+    // A rate below 50: both results -9999.
+    const End e = Sample({Load(), EarthFault(0, 0.150, 0.3, 0.0, Line())}, 49, 400);
+    const Results r = SingleEnded(1, e, Line());
+    QCOMPARE(r.impedance, kNotComputed);
+    QCOMPARE(r.distance, kNotComputed);
+    // Fewer samples than one cycle, or none.
+    const End shortEnd = Sample({Load()}, 1000, 19);
+    QCOMPARE(SingleEnded(1, shortEnd, Line()).impedance, kNotComputed);
+    const End empty = Sample({Load()}, 1000, 0);
+    QCOMPARE(SingleEnded(1, empty, Line()).distance, kNotComputed);
+}
+
+void TestLocationKernel::loops()
+{
+    // Code: kind, phase, other phase.
+    const int table[12][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 2, 0}, {2, 0, 1}, {2, 1, 2},
+                              {2, 2, 0}, {2, 0, 1}, {2, 1, 2}, {2, 2, 0}, {2, 0, 1}, {0, 0, 0}};
+    for (int code = 0; code < 12; ++code) {
+        const FaultLoop l = SelectLoop(code);
+        QCOMPARE(int(l.kind), table[code][0]);
+        if (l.kind == LoopKind::None)
+            continue;
+        QCOMPARE(l.phase, table[code][1]);
+        if (l.kind == LoopKind::Phases)
+            QCOMPARE(l.otherPhase, table[code][2]);
+    }
+    QCOMPARE(int(SelectLoop(-3).kind), int(LoopKind::None));
+}
+
+void TestLocationKernel::rotation()
+{
+    // Rotation by -t, t = 0.0174533 x angle.
+    const Phasor i(3.0, 4.0);
+    QCOMPARE(RotateCurrent(i, false, 90.0), i);
+    const double t = 0.0174533 * 30.0;
+    const Phasor r = RotateCurrent(i, true, 30.0);
+    QVERIFY(std::abs(r - i * std::polar(1.0, -t)) < 1e-12);
+}
+
+void TestLocationKernel::inception_data()
+{
+    QTest::addColumn<QVector<int>>("exceeding");
+    QTest::addColumn<qint64>("expected");
+    // Phase A jumps by 500 at the listed samples only (N = 20, threshold 100).
+    QTest::newRow("four in a row from 60") << QVector<int>{60, 61, 62, 63} << qint64(63);
+    QTest::newRow("three in a row") << QVector<int>{60, 61, 62} << qint64(0);
+    QTest::newRow("every second sample") << QVector<int>{60, 62, 64, 66, 68, 70, 72} << qint64(0);
+}
+
+void TestLocationKernel::inception()
+{
+    QFETCH(QVector<int>, exceeding);
+    QFETCH(qint64, expected);
+    std::vector<double> ia(200, 0.0), zero(200, 0.0);
+    for (int k : exceeding)
+        ia[std::size_t(k)] = 500.0;
+    EndRecord e;
+    e.count = 200;
+    e.rate = 1000;
+    e.ia = ia.data();
+    e.ib = zero.data();
+    e.ic = zero.data();
+    e.startThreshold = 100.0;
+    QCOMPARE(FindInception(e), expected);
+}
+
+void TestLocationKernel::earthFault_data()
+{
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<double>("m");
+    QTest::addColumn<double>("rf");
+    QTest::newRow("A 0.3 bolted") << 0 << 0.3 << 0.0;
+    QTest::newRow("A 0.3 10 ohm") << 0 << 0.3 << 10.0;
+    QTest::newRow("A 0.7 5 ohm") << 0 << 0.7 << 5.0;
+    QTest::newRow("B 0.45 8 ohm") << 1 << 0.45 << 8.0;
+    QTest::newRow("C 0.9 2 ohm") << 2 << 0.9 << 2.0;
+}
+
+void TestLocationKernel::earthFault()
+{
+    // Im(U conj I0) = m Im(V conj I0) + rf 3 |I0|^2 Im(1): the fault
+    // resistance drops out and the distance is m x 100 km exactly.
+    QFETCH(int, phase);
+    QFETCH(double, m);
+    QFETCH(double, rf);
+    const LineConstants line = Line();
+    const End e = Sample({Load(), EarthFault(phase, 0.150, m, rf, line)}, 1000, 400);
+    const Location l = LocateOneEnd(phase + 1, Record(e), line);
+    QCOMPARE(int(l.outcome), int(Outcome::Computed));
+    QCOMPARE(l.inception, qint64(153));
+    QVERIFY2(std::fabs(l.distance - 100.0 * m) < 1e-6, qPrintable(QString::number(l.distance, 'f', 9)));
+    const Results r = SingleEnded(phase + 1, e, line);
+    QCOMPARE(r.impedance, 0.0);
+    QCOMPARE(r.distance, l.distance);
+}
+
+void TestLocationKernel::phaseFault_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("m");
+    QTest::addColumn<double>("rf");
+    QTest::addColumn<double>("r1");
+    // Bolted at 0.3: |Zc| = 0.3 |2.5 + j30| = 9.0312 for codes 4, 7, 10.
+    QTest::newRow("AB bolted 0.3") << 4 << 0.3 << 0.0 << 2.5;
+    QTest::newRow("AB-E bolted 0.3") << 7 << 0.3 << 0.0 << 2.5;
+    QTest::newRow("ABC bolted 0.3") << 10 << 0.3 << 0.0 << 2.5;
+    // A reference straddling the inception would read 34.23 here.
+    QTest::newRow("AB 0.3 5 ohm") << 4 << 0.3 << 5.0 << 2.5;
+    QTest::newRow("AB 0.6 10 ohm") << 4 << 0.6 << 10.0 << 2.5;
+    // r1 = 0: the line angle is 90 deg; g / h is its limit, not NaN.
+    QTest::newRow("AB r1 0") << 4 << 0.3 << 0.0 << 0.0;
+    QTest::newRow("AB r1 0 4 ohm") << 4 << 0.3 << 4.0 << 0.0;
+    QTest::newRow("BC 0.5 3 ohm") << 5 << 0.5 << 3.0 << 2.5;
+    QTest::newRow("BC-E 0.5 3 ohm") << 8 << 0.5 << 3.0 << 2.5;
+    QTest::newRow("CA 0.2 6 ohm") << 6 << 0.2 << 6.0 << 2.5;
+    QTest::newRow("CA-E 0.2 6 ohm") << 9 << 0.2 << 6.0 << 2.5;
+}
+
+void TestLocationKernel::phaseFault()
+{
+    // Z = m Z1 + rf K with K = D / I: the correction removes rf K exactly,
+    // Zc = m Z1, the distance is m x 100 km and |Zc| = m |Z1|.
+    QFETCH(int, code);
+    QFETCH(double, m);
+    QFETCH(double, rf);
+    QFETCH(double, r1);
+    const LineConstants line = Line(r1, r1 == 0.0 ? 0.0 : 7.5);
+    const FaultLoop loop = SelectLoop(code);
+    const End e = Sample({Load(), PhaseFault(loop.phase, loop.otherPhase, 0.150, m, rf, line)},
+                         1000, 400);
+    const Results r = SingleEnded(code, e, line);
+    QVERIFY2(std::fabs(r.distance - 100.0 * m) < 1e-6, qPrintable(QString::number(r.distance, 'f', 9)));
+    QVERIFY(std::fabs(r.impedance - m * std::hypot(r1, 30.0)) < 1e-6);
+    if (code == 4 && m == 0.3 && rf == 0.0 && r1 == 2.5)
+        QVERIFY(std::fabs(r.impedance - 9.0312) < 5e-5);
+}
+
+void TestLocationKernel::reversedCurrentsWithShift()
+{
+    // Currents recorded with reversed polarity, turned back by a 180 degree
+    // shift: the distance is found again, within the rounding of the
+    // factor 0.0174533 (180 x 0.0174533 = pi + 1.3e-6).
+    const LineConstants line = Line();
+    End e = Sample({Load(), EarthFault(0, 0.150, 0.3, 5.0, line)}, 1000, 400);
+    End p = Sample({Load(), PhaseFault(0, 1, 0.150, 0.6, 10.0, line)}, 1000, 400);
+    for (End* end : {&e, &p}) {
+        for (int row : {0, 1, 2, 6}) {
+            for (double& v : end->rows[std::size_t(row)])
+                v = -v;
+        }
+    }
+    QVERIFY(std::fabs(SingleEnded(1, e, line).distance + 30.0) < 1e-3);
+    QVERIFY(std::fabs(SingleEnded(1, e, line, true, 180.0).distance - 30.0) < 1e-3);
+    QVERIFY(std::fabs(SingleEnded(4, p, line, true, 180.0).distance - 60.0) < 1e-3);
+}
+
+void TestLocationKernel::earlyInception()
+{
+    // A fault from sample 22 is found at 25: early enough for an earth loop
+    // (needs 23) but not for a phase loop, whose reference cycle would start
+    // before sample 0 (needs 2N - N/2 = 30), nor for two ends (needs 2N).
+    const LineConstants line = Line();
+    const End e = Sample({Load(), EarthFault(0, 0.022, 0.3, 0.0, line)}, 1000, 400);
+    const Location l = LocateOneEnd(1, Record(e), line);
+    QCOMPARE(l.inception, qint64(25));
+    QVERIFY(std::fabs(l.distance - 30.0) < 1e-6);
+    const End p = Sample({Load(), PhaseFault(0, 1, 0.022, 0.3, 0.0, line)}, 1000, 400);
+    const Results r = SingleEnded(4, p, line);
+    QCOMPARE(r.distance, kNotComputed);
+    QCOMPARE(r.impedance, 0.0);
+    // The same fault from sample 27 (inception 30) is located.
+    const End later = Sample({Load(), PhaseFault(0, 1, 0.027, 0.3, 0.0, line)}, 1000, 400);
+    QVERIFY(std::fabs(SingleEnded(4, later, line).distance - 30.0) < 1e-6);
+
+    End local, remote;
+    TwoEnds(0.3, 1000, 0.0, local, remote, 0.022);
+    QCOMPARE(DoubleEnded(10, local, remote, line).distance, kNotComputed);
+    TwoEnds(0.3, 1000, 0.0, local, remote, 0.060);
+    QVERIFY(std::fabs(DoubleEnded(10, local, remote, line).distance - 30.0) < 1e-6);
+}
+
+void TestLocationKernel::notComputed_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("x1 0") << "x1 0";
+    QTest::newRow("earth loop without current") << "zero earth";
+    QTest::newRow("phase loop without current") << "zero phase";
+    QTest::newRow("no fault component (h 0)") << "h 0";
+    QTest::newRow("code 0") << "code 0";
+    QTest::newRow("code 11") << "code 11";
+    QTest::newRow("NaN voltage") << "nan";
+    QTest::newRow("window past the end") << "late";
+    QTest::newRow("healthy") << "healthy";
+}
+
+void TestLocationKernel::notComputed()
+{
+    QFETCH(QString, what);
+    LineConstants line = Line();
+    int code = 4;
+    std::vector<Stage> stages{Load(), PhaseFault(0, 1, 0.150, 0.3, 0.0, line)};
+    unsigned int count = 400;
+    if (what == "x1 0") {
+        line.x1 = 0.0;
+    } else if (what.startsWith("zero")) {
+        // The fault is seen, then every current stops before the window.
+        if (what == "zero earth") {
+            code = 1;
+            stages[1] = EarthFault(0, 0.150, 0.3, 0.0, line);
+        }
+        Stage off = stages[1];
+        off.from = 0.165;
+        off.i = {};
+        stages.push_back(off);
+    } else if (what == "h 0") {
+        stages.pop_back();
+    } else if (what == "code 0") {
+        code = 0;
+    } else if (what == "code 11") {
+        code = 11;
+    } else if (what == "late") {
+        count = 153 + 49; // the window would end at 153 + 50
+    } else if (what == "healthy") {
+        stages.pop_back();
+    }
+    End e = Sample(stages, 1000, count);
+    if (what == "nan")
+        e.rows[3][190] = kNaN;
+    if (what == "h 0") {
+        // Ia and Ib gain the same current from sample 150 on, in whole
+        // amperes on an exactly periodic load, so Ia - Ib does not change at
+        // all: the fault component is exactly 0 and so is h.
+        for (int row = 0; row < 3; ++row) {
+            auto& x = e.rows[std::size_t(row)];
+            for (unsigned int k = 0; k < count; ++k)
+                x[k] = std::round(x[k % 20]);
+        }
+        for (unsigned int k = 150; k < count; ++k) {
+            const double gain = std::round(3000.0 * std::cos(2.0 * kPi * 50.0 * k / 1000.0 - 1.4));
+            e.rows[0][k] += gain;
+            e.rows[1][k] += gain;
+        }
+        for (unsigned int k = 0; k < count; ++k)
+            e.rows[6][k] = e.rows[0][k] + e.rows[1][k] + e.rows[2][k];
+    }
+    const Results r = SingleEnded(code, e, line);
+    QCOMPARE(r.distance, kNotComputed);
+    QCOMPARE(r.impedance, 0.0);
+    const Location l = LocateOneEnd(code, Record(e), line);
+    QCOMPARE(int(l.outcome), int(Outcome::NotComputed));
+    QVERIFY(std::isfinite(l.distance) && std::isfinite(l.impedance));
+}
+
+void TestLocationKernel::twoEnded_data()
+{
+    QTest::addColumn<double>("m");
+    QTest::addColumn<unsigned int>("remoteRate");
+    QTest::addColumn<double>("remoteStart");
+    QTest::newRow("0.3, 1200 Hz, 3.7 ms later") << 0.3 << 1200u << 0.0037;
+    QTest::newRow("0.75, 1200 Hz, 11.1 ms earlier") << 0.75 << 1200u << -0.0111;
+    QTest::newRow("0.5, 1000 Hz, 1.3 ms later") << 0.5 << 1000u << 0.0013;
+}
+
+void TestLocationKernel::twoEnded()
+{
+    // D = UM - UN' + IN' Z1 = m Z1 (IM + IN') once end N is aligned, so
+    // Zf = m Z1: distance m x 100 km, impedance m |Z1| (22.578 at 0.75).
+    QFETCH(double, m);
+    QFETCH(unsigned int, remoteRate);
+    QFETCH(double, remoteStart);
+    const LineConstants line = Line();
+    End local, remote;
+    TwoEnds(m, remoteRate, remoteStart, local, remote);
+    const Results r = DoubleEnded(10, local, remote, line);
+    QVERIFY2(std::fabs(r.distance - 100.0 * m) < 1e-6, qPrintable(QString::number(r.distance, 'f', 9)));
+    QVERIFY(std::fabs(r.impedance - m * std::hypot(2.5, 30.0)) < 1e-6);
+    if (m == 0.75)
+        QVERIFY(std::fabs(r.impedance - 22.578) < 5e-4);
+    // Codes 4 and 7 take the same loop as 10; the B-C and C-A loops see the
+    // same balanced fault.
+    for (int code : {4, 5, 6, 7, 8, 9})
+        QVERIFY(std::fabs(DoubleEnded(code, local, remote, line).distance - 100.0 * m) < 1e-6);
+
+    // S turns end N's phasors by the time between the two pre-fault
+    // windows' first samples: e^{j w (tM - tN)}.
+    const EndRecord em = Record(local), en = Record(remote);
+    const Location l = LocateTwoEnds(10, em, en, 0.0, line);
+    const qint64 nm = CycleLength(em.rate), nn = CycleLength(en.rate);
+    const double tM = double(FindInception(em) - 2 * nm) / em.rate;
+    const double tN = remoteStart + double(FindInception(en) - 2 * nn) / en.rate;
+    const Phasor expected = std::polar(1.0, 2.0 * kPi * 50.0 * (tM - tN));
+    QVERIFY(std::abs(l.alignment - expected) < 1e-9);
+}
+
+void TestLocationKernel::twoEndedCommonTimeBase()
+{
+    // One rate, one time base and both inceptions on one sample: the
+    // pre-fault estimates agree and S = 1.
+    End local, remote;
+    TwoEnds(0.3, 1000, 0.0, local, remote);
+    const EndRecord em = Record(local), en = Record(remote);
+    QCOMPARE(FindInception(em), FindInception(en));
+    const Location l = LocateTwoEnds(10, em, en, 0.0, Line());
+    QVERIFY2(std::abs(l.alignment - Phasor(1.0, 0.0)) < 1e-12,
+             qPrintable(QString::number(std::abs(l.alignment - Phasor(1.0, 0.0)))));
+    QVERIFY(std::fabs(l.distance - 30.0) < 1e-6);
+    // Reversed local currents and a 180 degree shift at that end.
+    for (int row : {0, 1, 2, 6}) {
+        for (double& v : local.rows[std::size_t(row)])
+            v = -v;
+    }
+    QVERIFY(std::fabs(DoubleEnded(10, local, remote, Line(), 0.0, true, 180.0).distance - 30.0)
+            < 1e-3);
+}
+
+void TestLocationKernel::twoEndedEarthLoop()
+{
+    // A phase-A earth fault at 0.4 of the line whose loop voltages satisfy
+    // the two-ended equation with the compensated currents I' = Ia + K 3I0
+    // (K = 2/3, real): UaM = VF + m Z1 I'M and UaN = VF + (1 - m) Z1 I'N,
+    // so D = m Z1 (I'M + I'N) and the distance is 40 km; with K = 0 it is
+    // not.
+    const Network net = TwoSourceNetwork();
+    const EndValues pre = PreFault(net);
+    const double k = 2.0 / 3.0;
+    const double m = 0.4;
+    const Phasor vf = Polar(30000.0, -5.0);
+    Stage faultM = Balanced(0.150, pre.im, pre.um);
+    Stage faultN = Balanced(0.150, pre.in, pre.un);
+    faultM.i[0] = Polar(2000.0, -75.0);
+    faultN.i[0] = Polar(1200.0, -70.0);
+    for (Stage* s : {&faultM, &faultN}) {
+        const Phasor i0 = s->i[0] + s->i[1] + s->i[2];
+        const double share = s == &faultM ? m : 1.0 - m;
+        s->u[0] = vf + share * net.z1 * (s->i[0] + k * i0);
+    }
+    const End local = Sample({Balanced(0.0, pre.im, pre.um), faultM}, 1000, 400);
+    const End remote = Sample({Balanced(0.0, pre.in, pre.un), faultN}, 1200, 480, 0.0037);
+    const LineConstants line = Line();
+    const Results r = DoubleEnded(1, local, remote, line, k);
+    QVERIFY2(std::fabs(r.distance - 40.0) < 1e-6, qPrintable(QString::number(r.distance, 'f', 9)));
+    QVERIFY(std::fabs(r.impedance - m * std::hypot(2.5, 30.0)) < 1e-6);
+    QVERIFY(std::fabs(DoubleEnded(1, local, remote, line, 0.0).distance - 40.0) > 0.1);
+}
+
+void TestLocationKernel::twoEndedNotComputed()
+{
+    const LineConstants line = Line();
+    End local, remote;
+    TwoEnds(0.3, 1200, 0.0037, local, remote);
+    for (int code : {0, 11, -1}) {
+        const Results r = DoubleEnded(code, local, remote, line);
+        QCOMPARE(r.distance, kNotComputed);
+        QCOMPARE(r.impedance, kNotComputed);
+    }
+    // A remote rate below 50 or no remote samples.
+    End slow = remote;
+    slow.rate = 49;
+    QCOMPARE(DoubleEnded(10, local, slow, line).distance, kNotComputed);
+    End none = remote;
+    none.count = 0;
+    QCOMPARE(DoubleEnded(10, local, none, line).distance, kNotComputed);
+    // A local rate below 50.
+    End slowLocal = local;
+    slowLocal.rate = 49;
+    QCOMPARE(DoubleEnded(10, slowLocal, remote, line).impedance, kNotComputed);
+    // Zero line impedance; zero pre-fault voltage at end N.
+    LineConstants flat = line;
+    flat.r1 = 0.0;
+    flat.x1 = 0.0;
+    QCOMPARE(DoubleEnded(10, local, remote, flat).distance, kNotComputed);
+    End dead = remote;
+    for (int row : {3, 4, 5})
+        std::fill(dead.rows[std::size_t(row)].begin(), dead.rows[std::size_t(row)].end(), 0.0);
+    QCOMPARE(DoubleEnded(10, local, dead, line).distance, kNotComputed);
+    // No inception at end N.
+    const End healthy = Sample({Balanced(0.0, Polar(200.0, -20.0), Polar(90000.0, 0.0))}, 1200,
+                               480);
+    QCOMPARE(DoubleEnded(10, local, healthy, line).distance, kNotComputed);
+}
+
+QUILL_TEST_MAIN(TestLocationKernel)
+#include "tst_locationkernel.moc"

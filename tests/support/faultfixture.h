@@ -1,0 +1,200 @@
+#ifndef FAULTFIXTURE_H
+#define FAULTFIXTURE_H
+
+// Three-phase fault records of known fault type, for the fault phase
+// selection, the sample-array library and fault location tests. Header only,
+// free of widgets.
+//
+// Signals, 50 Hz, sample k at time k / rate (rate 1000 Hz and 400 samples
+// unless given): a phasor M∠θ stands for the instantaneous value
+//     x(k) = M sin(2 pi 50 k / rate + θ)      (M the peak value).
+// Phase angles: p = 0, 1, 2 for A, B, C.
+//  - Before the fault sample s, every phase is healthy: current
+//    1∠(-20° - 120° p) A, voltage 81.6∠(-120° p) V.
+//  - From s on, in an earth fault (A-E, B-E, C-E, AB-E, BC-E, CA-E) or in
+//    ABC, each faulted phase carries 20∠(-80° - 120° p) A and its voltage
+//    falls to 0.3 of its healthy value.
+//  - From s on, in a fault between X and Y (AB, BC, CA), X gains and Y loses
+//    20∠(φ + 10°) A, φ the mean of the two phases' angles (A 0°, B -120°,
+//    C 120°: AB -60°, BC 0°, CA 60°); both voltages fall to 0.6 of their
+//    healthy values.
+//  - Unfaulted phases keep their healthy current and voltage.
+//
+// The fault kinds carry the fault-type codes 1 .. 10 of the selection.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "ccomtradefile.h"
+
+namespace FaultFixture {
+
+constexpr double kPi = 3.14159265358979323846;
+
+enum class Fault {
+    None = 0,
+    AE = 1,
+    BE = 2,
+    CE = 3,
+    AB = 4,
+    BC = 5,
+    CA = 6,
+    ABE = 7,
+    BCE = 8,
+    CAE = 9,
+    ABC = 10,
+};
+
+inline int Code(Fault fault)
+{
+    return int(fault);
+}
+
+// "A-E", "AB", "ABC", ... "healthy".
+inline QString Label(Fault fault)
+{
+    static const char* const kLabels[] = {"healthy", "A-E",  "B-E",  "C-E",  "AB", "BC",
+                                          "CA",      "AB-E", "BC-E", "CA-E", "ABC"};
+    return QString::fromLatin1(kLabels[int(fault)]);
+}
+
+// Whether phase p (0 A, 1 B, 2 C) is faulted, and whether the fault
+// involves earth (ABC counts as without).
+inline bool Faulted(Fault fault, int p)
+{
+    static const char* const kPhases[] = {"", "A", "B", "C", "AB", "BC", "CA",
+                                          "AB", "BC", "CA", "ABC"};
+    return QString::fromLatin1(kPhases[int(fault)]).contains(QLatin1Char(char('A' + p)));
+}
+inline bool Earth(Fault fault)
+{
+    return fault == Fault::AE || fault == Fault::BE || fault == Fault::CE
+           || fault == Fault::ABE || fault == Fault::BCE || fault == Fault::CAE;
+}
+inline bool PhaseToPhase(Fault fault)
+{
+    return fault == Fault::AB || fault == Fault::BC || fault == Fault::CA;
+}
+
+struct Setup
+{
+    Fault fault = Fault::AE;
+    int faultSample = 150; // s
+    double rate = 1000.0;
+    int samples = 400;
+    // Rounds every value to this step (0: exact values).
+    double step = 0.0;
+};
+
+// The six series, indexes 0 .. 5 for Ia, Ib, Ic, Ua, Ub, Uc.
+struct Signals
+{
+    std::array<std::vector<double>, 6> rows;
+    const std::vector<double>& ia() const { return rows[0]; }
+    const std::vector<double>& ib() const { return rows[1]; }
+    const std::vector<double>& ic() const { return rows[2]; }
+    const std::vector<double>& ua() const { return rows[3]; }
+    const std::vector<double>& ub() const { return rows[4]; }
+    const std::vector<double>& uc() const { return rows[5]; }
+    int size() const { return int(rows[0].size()); }
+};
+
+// M sin(2 pi 50 k / rate + θ), θ in degrees.
+inline double Phasor(double m, double thetaDeg, int k, double rate)
+{
+    return m * std::sin(2.0 * kPi * 50.0 * k / rate + thetaDeg * kPi / 180.0);
+}
+
+inline Signals Generate(const Setup& setup)
+{
+    static const double kAngle[3] = {0.0, -120.0, 120.0};
+    Signals out;
+    for (auto& row : out.rows)
+        row.assign(std::size_t(std::max(0, setup.samples)), 0.0);
+    // The pair of a fault between two phases: X, Y and the angle of the
+    // current that X gains and Y loses.
+    int x = -1, y = -1;
+    if (setup.fault == Fault::AB) {
+        x = 0;
+        y = 1;
+    } else if (setup.fault == Fault::BC) {
+        x = 1;
+        y = 2;
+    } else if (setup.fault == Fault::CA) {
+        x = 2;
+        y = 0;
+    }
+    const double pairAngle = x >= 0 ? (kAngle[x] + kAngle[y]) / 2.0 + 10.0 : 0.0;
+    for (int k = 0; k < setup.samples; ++k) {
+        const bool faultOn = setup.fault != Fault::None && k >= setup.faultSample;
+        for (int p = 0; p < 3; ++p) {
+            double i = Phasor(1.0, -20.0 + kAngle[p], k, setup.rate);
+            double u = Phasor(81.6, kAngle[p], k, setup.rate);
+            if (faultOn && Faulted(setup.fault, p)) {
+                if (PhaseToPhase(setup.fault)) {
+                    i += (p == x ? 1.0 : -1.0) * Phasor(20.0, pairAngle, k, setup.rate);
+                    u *= 0.6;
+                } else {
+                    i = Phasor(20.0, -80.0 + kAngle[p], k, setup.rate);
+                    u *= 0.3;
+                }
+            }
+            if (setup.step > 0.0) {
+                i = std::round(i / setup.step) * setup.step;
+                u = std::round(u / setup.step) * setup.step;
+            }
+            out.rows[std::size_t(p)][std::size_t(k)] = i;
+            out.rows[std::size_t(p + 3)][std::size_t(k)] = u;
+        }
+    }
+    return out;
+}
+
+inline Signals Generate(Fault fault, int faultSample, double step = 0.0)
+{
+    Setup setup;
+    setup.fault = fault;
+    setup.faultSample = faultSample;
+    setup.step = step;
+    return Generate(setup);
+}
+
+// A record of one segment at the setup's rate holding the signals as
+// channels IA, IB, IC, UA, UB, UC (in that order; units "A" and "V") with
+// factors a and b: raw = round((value - b) / a), so a x raw + b is the value
+// within a / 2. Line frequency 50 Hz.
+inline std::unique_ptr<CComtradeFile> Record(const Signals& waves, double rate = 1000.0,
+                                             double a = 0.01, double b = 0.0)
+{
+    static const char* const kNames[] = {"IA", "IB", "IC", "UA", "UB", "UC"};
+    auto record = std::make_unique<CComtradeFile>();
+    const int n = waves.size();
+    for (int c = 0; c < 6; ++c) {
+        CAnaChannel channel;
+        channel.m_index = c + 1;
+        channel.m_name = QString::fromLatin1(kNames[c]);
+        channel.m_unit = c < 3 ? QStringLiteral("A") : QStringLiteral("V");
+        channel.m_a = a;
+        channel.m_b = b;
+        channel.m_raw.resize(n);
+        for (int k = 0; k < n; ++k)
+            channel.m_raw[k] = int(std::lround((waves.rows[std::size_t(c)][std::size_t(k)] - b) / a));
+        channel.m_valid = QBitArray(n, true);
+        record->m_analogs.append(channel);
+    }
+    record->m_analogCount = 6;
+    record->m_totalChannels = 6;
+    record->m_lineFreq = 50.0;
+    record->m_rateCount = 1;
+    record->m_sampleRates = {rate};
+    record->m_sampleCounts = {n};
+    return record;
+}
+
+} // namespace FaultFixture
+
+#endif // FAULTFIXTURE_H
