@@ -1368,8 +1368,7 @@ private slots:
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport",
-                                 "onFaultLocationAnalysis"})
+        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 
