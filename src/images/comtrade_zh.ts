@@ -3692,6 +3692,46 @@
         <source>Vector Information</source>
         <translation>向量信息</translation>
     </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实部</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>虚部</translation>
+    </message>
+    <message>
+        <source>Sample Value</source>
+        <translation>采样值</translation>
+    </message>
+    <message>
+        <source>Effective Value</source>
+        <translation>有效值</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Invalid Value</source>
+        <translation>无效值</translation>
+    </message>
 </context>
 <context>
     <name>CWaveShow</name>
