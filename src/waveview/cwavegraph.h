@@ -109,11 +109,11 @@ public:
     QDockWidget* VectorInfoDock() const { return m_vectorInfoDock; }
 
     // The docks' contents, for callers that read what the docks show.
-    CAnalysisView1* AnalysisView() const { return m_analysisView; }
+    CAnalysisView1* AnalysisView() const;
     CListGraph* PowerFreqList() const { return m_powerFreqList; }
-    CAnaSeqView1* SeqView() const { return m_seqView; }
-    CAnaHormView1* HarmView() const { return m_harmView; }
-    CVectorView1* VectorView() const { return m_vectorView; }
+    CAnaSeqView1* SeqView() const;
+    CAnaHormView1* HarmView() const;
+    CVectorView1* VectorView() const;
 
     // The two text pages of the analysis view, filled once a record has been
     // loaded: the complete configuration text, and the file information with
@@ -170,13 +170,13 @@ private:
     QDockWidget* m_powerFreqDock;
     QDockWidget* m_vectorInfoDock;
     // The docks' contents: the views are the docks' widgets and go with
-    // them; the list handle is deleted by the destructor, before the window's
-    // children go.
-    CAnalysisView1* m_analysisView;
+    // them (a view deleted on its own is noticed); the list handle is deleted
+    // by the destructor, before the window's children go.
+    QPointer<CAnalysisView1> m_analysisView;
     CListGraph* m_powerFreqList;
-    CAnaSeqView1* m_seqView;
-    CAnaHormView1* m_harmView;
-    CVectorView1* m_vectorView;
+    QPointer<CAnaSeqView1> m_seqView;
+    QPointer<CAnaHormView1> m_harmView;
+    QPointer<CVectorView1> m_vectorView;
     QStatusBar* m_statusBar;
     QLabel* m_lineBLabel;
     QLabel* m_lineCLabel;

@@ -39,6 +39,26 @@ bool IsCurrentPage(const QTabWidget* tabs, const QWidget* page)
 
 } // namespace
 
+CAnalysisView1* CWaveGraph::AnalysisView() const
+{
+    return m_analysisView;
+}
+
+CAnaSeqView1* CWaveGraph::SeqView() const
+{
+    return m_seqView;
+}
+
+CAnaHormView1* CWaveGraph::HarmView() const
+{
+    return m_harmView;
+}
+
+CVectorView1* CWaveGraph::VectorView() const
+{
+    return m_vectorView;
+}
+
 void CWaveGraph::ConnectDockRefresh()
 {
     connect(m_waveInfoDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
