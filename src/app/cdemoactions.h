@@ -30,6 +30,9 @@ public:
     QActionGroup* AnalysisActions() const { return m_analysisGroup; }
     // The computations that the workbench's runner runs.
     QActionGroup* ComputeActions() const { return m_computeGroup; }
+    // The wave view's settings dialogs for the active record window: grid,
+    // line style and colour of the selected channel, the two channel tables.
+    QActionGroup* SettingsActions() const { return m_settingsGroup; }
 
     void languageChange() override;
 
@@ -95,6 +98,13 @@ private:
     QAction* m_impedanceAnalysisAction;
     QAction* m_formulaEditorAction;
     QAction* m_curveCalculationAction;
+    QAction* m_faultPhaseAction;
+    QActionGroup* m_settingsGroup;
+    QAction* m_gridSetAction;
+    QAction* m_lineStyleSetAction;
+    QAction* m_colorSetAction;
+    QAction* m_anaTableSetAction;
+    QAction* m_dgtTableSetAction;
 };
 
 #endif // CDEMOACTIONS_H

@@ -1,5 +1,6 @@
 #include "computekeytable.h"
 
+#include "cfaultphasecompute.h"
 #include "cformulacompute.h"
 #include "cformulaeditor.h"
 #include "charmoniccompute.h"
@@ -11,6 +12,7 @@ ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        {"FaultPhaseCompute", "faultphasecompute.attr", false, NewCompute<CFaultPhaseCompute>},
         {"FormulaCompute", "formulacompute.attr", true, NewCompute<CFormulaCompute>, true},
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},
         // Run by key only: no registered entry and no menu command.

@@ -25,6 +25,28 @@ ScanWindow MappedRange(qint64 from, qint64 to, int N)
     return r;
 }
 
+// Three counters that vote together: all three are updated at a sample, then
+// the first that has fired, in the order given, decides.
+class CounterTriple
+{
+public:
+    // 1, 2 or 3 for the first counter that has fired, 0 for none.
+    int Update(bool first, bool second, bool third)
+    {
+        m_counters[0].Update(first);
+        m_counters[1].Update(second);
+        m_counters[2].Update(third);
+        for (int i = 0; i < 3; ++i) {
+            if (m_counters[i].Fired())
+                return i + 1;
+        }
+        return 0;
+    }
+
+private:
+    PersistenceCounter m_counters[3];
+};
+
 // |RMS x(k) - RMS x(k - N)|: the change of a phase current over one cycle.
 double RmsChange(RowView rms, qint64 k, int N)
 {
@@ -193,19 +215,12 @@ bool ThreePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
 int PairScan(const CycleViews& v, qint64 t, int N)
 {
     const ScanWindow w = DecisionWindow(t, N);
-    PersistenceCounter ab, bc, ca;
+    CounterTriple counters;
     for (qint64 k = w.first; k <= w.last; ++k) {
         const PairVotes votes = PairRule(RmsChange(v.rmsIa, k, N), RmsChange(v.rmsIb, k, N),
                                          RmsChange(v.rmsIc, k, N));
-        ab.Update(votes.ab);
-        bc.Update(votes.bc);
-        ca.Update(votes.ca);
-        if (ab.Fired())
-            return 1;
-        if (bc.Fired())
-            return 2;
-        if (ca.Fired())
-            return 3;
+        if (const int fired = counters.Update(votes.ab, votes.bc, votes.ca))
+            return fired;
     }
     return 0;
 }
@@ -214,7 +229,7 @@ int SinglePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
 {
     const ScanWindow w = DecisionWindow(t, N);
     const double floor = EnergyFloor(th.startCurrent, N);
-    PersistenceCounter a, b, c;
+    CounterTriple counters;
     for (qint64 k = w.first; k <= w.last; ++k) {
         double eAb = 0.0, eBc = 0.0, eCa = 0.0;
         SingleVotes votes;
@@ -222,15 +237,8 @@ int SinglePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
         if (Energy(v.deltaAb, k, &eAb) && Energy(v.deltaBc, k, &eBc)
             && Energy(v.deltaCa, k, &eCa))
             votes = EnergyRule(eAb, eBc, eCa, floor);
-        a.Update(votes.a);
-        b.Update(votes.b);
-        c.Update(votes.c);
-        if (a.Fired())
-            return 1;
-        if (b.Fired())
-            return 2;
-        if (c.Fired())
-            return 3;
+        if (const int fired = counters.Update(votes.a, votes.b, votes.c))
+            return fired;
     }
     return 0;
 }

@@ -799,12 +799,20 @@
 <context>
     <name>CComtradeFile</name>
     <message>
+        <source>Opening cancelled</source>
+        <translation>已取消打开</translation>
+    </message>
+    <message>
         <source>Data File Open Failed</source>
         <translation>数据文件打开失败</translation>
     </message>
     <message>
-        <source>Config File, Line</source>
-        <translation>配置文件,行</translation>
+        <source>Configuration file %1, line %2: %3</source>
+        <translation>配置文件 %1 第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>Data file %1, record %2: wrong format</source>
+        <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
         <source>Config Files Open Failed</source>
@@ -1231,6 +1239,10 @@
         <source>Curve Calculation</source>
         <translation>曲线计算</translation>
     </message>
+    <message>
+        <source>Fault Phase Selection</source>
+        <translation>故障选相</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -1400,6 +1412,105 @@
     <message>
         <source>Wave Config Tool...</source>
         <translation>波形配置工具...</translation>
+    </message>
+</context>
+<context>
+    <name>CFaultPhaseCompute</name>
+    <message>
+        <source>Phase A Earth Short Circuit</source>
+        <translation>A相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase B Earth Short Circuit</source>
+        <translation>B相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase C Earth Short Circuit</source>
+        <translation>C相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Short Circuit</source>
+        <translation>AB相间短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Short Circuit</source>
+        <translation>BC相间短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Short Circuit</source>
+        <translation>CA相间短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Earth Short Circuit</source>
+        <translation>AB两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Earth Short Circuit</source>
+        <translation>BC两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Earth Short Circuit</source>
+        <translation>CA两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase ABC Short Circuit</source>
+        <translation>ABC三相短路</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Rated Voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Rated Current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current DELTA Threshold</source>
+        <translation>零序电流突变量门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current Threshold</source>
+        <translation>零序电流门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Voltage Threshold</source>
+        <translation>零序电压门槛</translation>
+    </message>
+    <message>
+        <source>Three Short Circuit Current Threshold</source>
+        <translation>三相短路电流门槛</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>No Result of Fault Phase Compute</source>
+        <translation>故障选相计算无结果</translation>
+    </message>
+    <message>
+        <source>No Result!</source>
+        <translation>无结果！</translation>
+    </message>
+    <message>
+        <source>Result of Fault Phase Compute</source>
+        <translation>故障选相计算结果</translation>
     </message>
 </context>
 <context>
@@ -2109,7 +2220,30 @@
     </message>
 </context>
 <context>
+    <name>CLoadProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>正在读取配置文件...</translation>
+    </message>
+    <message>
+        <source>Reading the samples...</source>
+        <translation>正在读取采样数据...</translation>
+    </message>
+    <message>
+        <source>Preparing the channels...</source>
+        <translation>正在准备通道...</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
+    <message>
+        <source>Open Wave File</source>
+        <translation>打开录波文件</translation>
+    </message>
     <message>
         <source>Quillmark Toolset</source>
         <translation>Quillmark 工具集</translation>
@@ -2856,6 +2990,14 @@
     <message>
         <source>Save Wave Data...</source>
         <translation>保存波形数据...</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
     </message>
 </context>
 <context>
@@ -3657,6 +3799,14 @@
         <source>Binary</source>
         <translation>Binary</translation>
     </message>
+    <message>
+        <source>The record %1 already exists:
+%2
+Do you want to replace it?</source>
+        <translation>记录 %1 已存在：
+%2
+是否替换？</translation>
+    </message>
 </context>
 <context>
     <name>CWaveGraph</name>
@@ -3786,6 +3936,14 @@
     <message>
         <source>The print-out would have %1 pages; at most 100 pages can be previewed.</source>
         <translation>打印输出共有 %1 页；最多只能预览 100 页。</translation>
+    </message>
+    <message>
+        <source>Channel Colour</source>
+        <translation>通道颜色</translation>
+    </message>
+    <message>
+        <source>Select a channel first: click its name beside the waveforms.</source>
+        <translation>请先选择通道：单击波形旁边的通道名称。</translation>
     </message>
 </context>
 <context>

@@ -19,10 +19,14 @@
 #include "ctoolsettings.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
+#include "channelchoice.h"
+#include "faultfixture.h"
+#include "faultphaseparamdlg.h"
 #include "formulaeditordlg.h"
 #include "impedparamdlg.h"
 #include "quilltest.h"
 #include "starttestsupport.h"
+#include "tstranslator.h"
 
 namespace {
 
@@ -169,6 +173,33 @@ private:
                                            log->keysCreated << key;
                                            return new StandIn(log);
                                        }});
+    }
+
+    // The A-E fault fixture (fault from sample 150) written as a record set
+    // "fault" in the working directory and opened: channels IA, IB, IC, UA,
+    // UB, UC holding raw integers with a = 0.01.
+    CWaveGraph* openFaultRecord()
+    {
+        auto record = FaultFixture::Record(
+            FaultFixture::Generate(FaultFixture::Fault::AE, 150));
+        record->m_firstSampleTime = QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9));
+        record->m_triggerTime = record->m_firstSampleTime.addMSecs(150);
+        const QString folder = m_dir->path() + QLatin1Char('/');
+        if (!record->SaveAs(folder, QStringLiteral("fault")))
+            return nullptr;
+        if (!m_frame->OpenFile(folder + QStringLiteral("fault.DAT")))
+            return nullptr;
+        QCoreApplication::processEvents();
+        return m_frame->ActiveWaveGraph();
+    }
+
+    QAction* analysisCommand(const QString& text) const
+    {
+        for (QAction* a : m_start->analysisMenu()->actions()) {
+            if (a->text() == text)
+                return a;
+        }
+        return nullptr;
     }
 
     // The file names in the working directory.
@@ -540,6 +571,7 @@ private slots:
         QTest::newRow("impedance") << "Impedence Analysis" << "ImpedCompute";
         QTest::newRow("formula") << "Formula Editor" << "FormulaEditor";
         QTest::newRow("curve") << "Curve Calculation" << "FormulaCompute";
+        QTest::newRow("fault phase") << "Fault Phase Selection" << "FaultPhaseCompute";
     }
 
     void menuCommandsRunTheirComputations()
@@ -563,7 +595,7 @@ private slots:
         m_frame->mdiArea()->setActiveSubWindow(nullptr);
         QVERIFY(!command->isEnabled());
         for (const char* slot : {"onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis",
-                                 "onCurveAnalysis"})
+                                 "onCurveAnalysis", "onFaultPhaseAnalysis"})
             QMetaObject::invokeMethod(m_start, slot);
         QCOMPARE(m_log.created, 1);
     }
@@ -744,6 +776,79 @@ private slots:
             QCOMPARE(record.m_showAttr.m_dgtAreaMode, static_cast<unsigned char>(2));
         }
         QVERIFY(!CFormulaCompute::current);
+    }
+
+    // The program's fault phase selection from the Analysis menu, its
+    // dialog answered through the seam: the fault type in one box, no page.
+    void faultPhaseSelectionNamesTheFault()
+    {
+        CWaveGraph* source = openFaultRecord();
+        QVERIFY(source);
+        QCOMPARE(source->Record().m_analogs.size(), 6);
+        QAction* command = analysisCommand(QStringLiteral("Fault Phase Selection"));
+        QVERIFY(command);
+
+        // Cancelled: no box.
+        command->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FaultPhaseParamDlg"});
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+
+        // Ia on item 1 and Ua on item 4; the pre-selection fills the others.
+        QStringList chosen;
+        QuillTest::seam().dialogHandler = [&chosen](QDialog* d) {
+            auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->comboBox1->setCurrentIndex(1);
+            dialog->comboBox4->setCurrentIndex(4);
+            for (QComboBox* box : {dialog->comboBox1, dialog->comboBox2, dialog->comboBox3,
+                                   dialog->comboBox4, dialog->comboBox5, dialog->comboBox6})
+                chosen << box->currentText();
+            QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+            return dialog->result();
+        };
+        command->trigger();
+        QCOMPARE(chosen, (QStringList{"IA", "IB", "IC", "UA", "UB", "UC"}));
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+        QCOMPARE(box.icon, QMessageBox::Information);
+        QCOMPARE(box.title, QStringLiteral("Result of Fault Phase Compute"));
+        QCOMPARE(box.text, QStringLiteral("\nFault Type: Phase A Earth Short Circuit"));
+        // No channels: no result page.
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(m_frame->PageCount(), 0);
+    }
+
+    void faultPhaseSelectionRefusesAnUnchosenChannel()
+    {
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        const QString placeholder = ChannelChoice::placeholder();
+        QVERIFY(placeholder != QLatin1String("select channel"));
+        CWaveGraph* source = openFaultRecord();
+        QVERIFY(source);
+        bool stayedOpen = false;
+        QString itemZero;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            itemZero = dialog->comboBox4->itemText(0);
+            // Ua left on the placeholder.
+            dialog->comboBox1->setCurrentIndex(1);
+            QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+            stayedOpen = dialog->result() != QDialog::Accepted;
+            QTest::mouseClick(dialog->pushButton2, Qt::LeftButton);
+            return dialog->result();
+        };
+        m_start->onFaultPhaseAnalysis();
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(itemZero, placeholder);
+        QVERIFY(stayedOpen);
+        // The refusal's warning only: no result box.
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Warning);
     }
 
     void formulaEditorNeedsARecordWindow()

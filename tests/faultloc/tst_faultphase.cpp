@@ -1,17 +1,26 @@
 // Fault phase selection: the rule's pieces (inception scan, cycle values,
-// pair and energy rules, the scans and the decision) on hand-made rows, and
-// the whole selection on the three-phase fault fixtures, whose fault types
-// are known by construction.
+// pair and energy rules, the scans and the decision) on hand-made rows, the
+// whole selection on the three-phase fault fixtures, whose fault types are
+// known by construction, and the computation around it: its parameter
+// lists, its seeding from the recorder configuration, its dialog and its
+// result.
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 #include <cmath>
 #include <limits>
 #include <vector>
 
+#include "cfaultphasecompute.h"
+#include "channelchoice.h"
 #include "faultfixture.h"
+#include "faultphaseparamdlg.h"
 #include "faultphaserule.h"
 #include "quilltest.h"
 #include "recordfixture.h"
+#include "tstranslator.h"
 
 using namespace FaultPhaseRule;
 using FaultFixture::Fault;
@@ -41,11 +50,8 @@ quint32 selectOverWholeRows(const FaultFixture::Signals& s, int N)
                                    RowView(s.ic().data(), n), n, N, 0.1);
     if (!InceptionUsable(t, n, N))
         return kNoDecision;
-    std::vector<double> i0(static_cast<std::size_t>(n)), u0(i0.size());
-    for (qint64 k = 0; k < n; ++k) {
-        i0[std::size_t(k)] = s.ia()[std::size_t(k)] + s.ib()[std::size_t(k)] + s.ic()[std::size_t(k)];
-        u0[std::size_t(k)] = s.ua()[std::size_t(k)] + s.ub()[std::size_t(k)] + s.uc()[std::size_t(k)];
-    }
+    const std::vector<double> i0 = s.residualCurrent();
+    const std::vector<double> u0 = s.residualVoltage();
     const CycleInputs in{RowView(s.ia().data(), n), RowView(s.ib().data(), n),
                          RowView(s.ic().data(), n), RowView(i0.data(), n),
                          RowView(u0.data(), n)};
@@ -88,6 +94,111 @@ struct Series
     qint64 n;
 };
 
+// ---- The computation ------------------------------------------------------
+
+const QStringList kFixtureChannels = {"IA", "IB", "IC", "UA", "UB", "UC"};
+
+// The fault fixture as a record with IA .. UC (raw integers, a = 0.01).
+std::unique_ptr<CComtradeFile> fixtureRecord(Fault fault, int samples = 400,
+                                             int faultSample = 150)
+{
+    FaultFixture::Setup setup;
+    setup.fault = fault;
+    setup.samples = samples;
+    setup.faultSample = faultSample;
+    return FaultFixture::Record(FaultFixture::Generate(setup));
+}
+
+void chooseFixtureChannels(CFaultPhaseCompute& compute)
+{
+    QString* channels[6] = {&compute.m_channelIa, &compute.m_channelIb, &compute.m_channelIc,
+                            &compute.m_channelUa, &compute.m_channelUb, &compute.m_channelUc};
+    for (int k = 0; k < 6; ++k)
+        *channels[k] = kFixtureChannels.at(k);
+}
+
+// A record of `count` analogue channels named c1, c2, ... with one segment.
+std::unique_ptr<CComtradeFile> namedChannels(int count)
+{
+    auto record = std::make_unique<CComtradeFile>();
+    for (int i = 1; i <= count; ++i) {
+        CAnaChannel channel;
+        channel.m_index = i;
+        channel.m_name = QStringLiteral("c%1").arg(i);
+        record->m_analogs.append(channel);
+    }
+    record->m_analogCount = count;
+    record->m_rateCount = 1;
+    record->m_sampleRates = {1000.0};
+    record->m_sampleCounts = {0};
+    return record;
+}
+
+DFRCOMPONENT component(const QString& type, const QString& name, int bay,
+                       const QVector<int>& recChannels, const QVector<int>& relations,
+                       const QString& parameter = QString(), float value = 0.0f)
+{
+    DFRCOMPONENT c;
+    c.type = type;
+    c.name = name;
+    c.bay_no = bay;
+    for (int rec : recChannels) {
+        DFRANALOG analog;
+        analog.rec_chnl = rec;
+        c.analogs.append(analog);
+    }
+    for (int r : relations)
+        c.relations.append(r);
+    if (!parameter.isEmpty()) {
+        DFRPARAMETER p;
+        p.desc = parameter;
+        p.value = value;
+        c.parameters.append(p);
+    }
+    return c;
+}
+
+// A line-current component "L1" related to bay 101 (Rated I2n 5) and the
+// voltage component of bay 101 (Rated U2n 57.735).
+void addLineAndBus(CComtradeFile& record, const QVector<int>& lineChannels,
+                   const QVector<int>& busChannels, const QString& lineName = "L1")
+{
+    record.m_dfrConfig.m_components.append(component(QStringLiteral("line current"), lineName,
+                                                     1, lineChannels, {101},
+                                                     QStringLiteral("Rated I2n"), 5.0f));
+    record.m_dfrConfig.m_components.append(component(QStringLiteral("voltage"),
+                                                     QStringLiteral("Bus 1"), 101, busChannels,
+                                                     {}, QStringLiteral("Rated U2n"), 57.735f));
+}
+
+ParamGroupList paramList(const QList<QPair<QString, QString>>& items)
+{
+    ParamGroupList list;
+    list.append(ParamGroup());
+    for (const auto& item : items)
+        list.first().items.append({item.first, item.second, QString()});
+    return list;
+}
+
+QStringList keysOf(const ParamGroupList& list)
+{
+    QStringList keys;
+    for (const ParamItem& item : list.value(0).items)
+        keys << item.key;
+    return keys;
+}
+
+QList<QComboBox*> channelBoxes(FaultPhaseParamDlg* d)
+{
+    return {d->comboBox1, d->comboBox2, d->comboBox3, d->comboBox4, d->comboBox5, d->comboBox6};
+}
+
+QList<QLineEdit*> parameterEdits(FaultPhaseParamDlg* d)
+{
+    return {d->lineEdit1, d->lineEdit2, d->lineEdit3, d->lineEdit4,
+            d->lineEdit5, d->lineEdit6, d->lineEdit7};
+}
+
 } // namespace
 
 class TestFaultPhase : public QObject
@@ -95,6 +206,9 @@ class TestFaultPhase : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { QuillTest::seam().clear(); }
+    void cleanup() { QuillTest::seam().clear(); }
+
     void cycleLength_data();
     void cycleLength();
     void persistenceCounter();
@@ -122,6 +236,26 @@ private slots:
     void inceptionNearEnds();
     void slowRateReadsNothing();
     void oneSampleCycle();
+
+    void computeNamesTheFault_data();
+    void computeNamesTheFault();
+    void computeFirstSegmentRate_data();
+    void computeFirstSegmentRate();
+    void computeUsesFactorB();
+    void recordTimedByStamps();
+    void seedWithoutComponents();
+    void seedFromComponents_data();
+    void seedFromComponents();
+    void seedKeepsLoadedValues_data();
+    void seedKeepsLoadedValues();
+    void dialogOffersEveryChannel();
+    void dialogAcceptedAndCancelled();
+    void setParamCollectsEveryItem();
+    void reportStyleRun_data();
+    void reportStyleRun();
+    void getParamWritesFifteenItems();
+    void keysInTheRunningLanguage();
+    void smallMembers();
 };
 
 void TestFaultPhase::cycleLength_data()
@@ -247,12 +381,8 @@ void TestFaultPhase::cycleValues()
     // of sin^2 is 1/2, so the RMS of a phasor of peak M is M / sqrt 2.
     const FaultFixture::Signals s = FaultFixture::Generate(Fault::AE, 150);
     const qint64 n = s.size();
-    std::vector<double> i0(static_cast<std::size_t>(n)), u0(i0.size());
-    for (qint64 k = 0; k < n; ++k) {
-        const std::size_t j = std::size_t(k);
-        i0[j] = s.ia()[j] + s.ib()[j] + s.ic()[j];
-        u0[j] = s.ua()[j] + s.ub()[j] + s.uc()[j];
-    }
+    const std::vector<double> i0 = s.residualCurrent();
+    const std::vector<double> u0 = s.residualVoltage();
     const CycleInputs in{RowView(s.ia().data(), n), RowView(s.ib().data(), n),
                          RowView(s.ic().data(), n), RowView(i0.data(), n),
                          RowView(u0.data(), n)};
@@ -599,6 +729,550 @@ void TestFaultPhase::oneSampleCycle()
     const quint32 code = SelectFaultPhase(n, 60, ia.data(), ib.data(), ic.data(), ua.data(),
                                           ub.data(), uc.data(), 5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
     QVERIFY(code <= 10u);
+}
+
+void TestFaultPhase::computeNamesTheFault_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("code 1") << Fault::AE << "Phase A Earth Short Circuit";
+    QTest::newRow("code 5") << Fault::BC << "Phase BC Short Circuit";
+    QTest::newRow("code 9") << Fault::CAE << "Phase CA Earth Short Circuit";
+    QTest::newRow("code 10") << Fault::ABC << "Phase ABC Short Circuit";
+    QTest::newRow("code 0") << Fault::None << "No Result of Fault Phase Compute";
+}
+
+void TestFaultPhase::computeNamesTheFault()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, name);
+    auto record = fixtureRecord(fault);
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.m_result, name);
+    QCOMPARE(compute.m_faultTypes.size(), 10);
+    if (fault != Fault::None)
+        QCOMPARE(compute.m_faultTypes.at(FaultFixture::Code(fault) - 1), name);
+}
+
+void TestFaultPhase::computeFirstSegmentRate_data()
+{
+    QTest::addColumn<QVector<double>>("rates");
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<int>("faultSample");
+    QTest::addColumn<bool>("found");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    // 800 samples, an A-E fault from the given sample.
+    QTest::newRow("one segment") << QVector<double>{1000} << QVector<int>{800} << 550 << true;
+    // Only the first segment is read: the fault lies beyond it.
+    QTest::newRow("fault in the second segment")
+        << QVector<double>{1000, 1000} << QVector<int>{400, 400} << 550 << false;
+    QTest::newRow("fault in the first of two")
+        << QVector<double>{1000, 1000} << QVector<int>{400, 400} << 150 << true;
+    // 999.6 rounds to 1000.
+    QTest::newRow("rate rounded") << QVector<double>{999.6} << QVector<int>{800} << 150 << true;
+    QTest::newRow("NaN rate") << QVector<double>{nan} << QVector<int>{800} << 150 << false;
+    QTest::newRow("infinite rate") << QVector<double>{inf} << QVector<int>{800} << 150 << false;
+    QTest::newRow("49 Hz") << QVector<double>{49.0} << QVector<int>{800} << 150 << false;
+    QTest::newRow("beyond unsigned") << QVector<double>{1e12} << QVector<int>{800} << 150
+                                     << false;
+    QTest::newRow("negative") << QVector<double>{-1000} << QVector<int>{800} << 150 << false;
+}
+
+void TestFaultPhase::computeFirstSegmentRate()
+{
+    QFETCH(QVector<double>, rates);
+    QFETCH(QVector<int>, counts);
+    QFETCH(int, faultSample);
+    QFETCH(bool, found);
+    auto record = fixtureRecord(Fault::AE, 800, faultSample);
+    record->m_rateCount = rates.size();
+    record->m_sampleRates = rates;
+    record->m_sampleCounts = counts;
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.m_result, found ? QStringLiteral("Phase A Earth Short Circuit")
+                                     : QStringLiteral("No Result of Fault Phase Compute"));
+}
+
+void TestFaultPhase::computeUsesFactorB()
+{
+    // The currents' raw samples hold the A-E fixture at a = 0.01; with b = 5
+    // each current is 5 A higher, so 3I0 carries 15 A of direct current:
+    // its RMS is 15 before the fault and sqrt(15^2 + |3I0|^2 / 2) after it,
+    // |3I0| = |20∠-80 - 1∠-20| (the healthy B and C add up to -1∠-20).
+    // With the earth current threshold at 17 A (factor 3.4 x In 5) only the
+    // values raw x a + b reach it; raw x a alone (RMS |3I0| / sqrt 2, about
+    // 13.8 A) does not, and no earth fault is seen.
+    const double re = 20 * std::cos(-80 * kPi / 180) - std::cos(-20 * kPi / 180);
+    const double im = 20 * std::sin(-80 * kPi / 180) - std::sin(-20 * kPi / 180);
+    const double faulted = std::hypot(re, im) / std::sqrt(2.0);
+    QVERIFY(faulted < 17.0);
+    QVERIFY(std::sqrt(15.0 * 15.0 + faulted * faulted) > 17.0);
+    for (double b : {5.0, 0.0}) {
+        auto record = fixtureRecord(Fault::AE);
+        for (int c = 0; c < 3; ++c)
+            record->m_analogs[c].m_b = b;
+        CFaultPhaseCompute compute;
+        chooseFixtureChannels(compute);
+        compute.m_zeroSeqCurrent = 3.4;
+        compute.SetWaveList(*record);
+        compute.Compute();
+        if (b > 0)
+            QCOMPARE(compute.m_result, QStringLiteral("Phase A Earth Short Circuit"));
+        else
+            QVERIFY(compute.m_result != QStringLiteral("Phase A Earth Short Circuit"));
+    }
+}
+
+void TestFaultPhase::recordTimedByStamps()
+{
+    auto record = fixtureRecord(Fault::AE);
+    record->m_byTimestamp = true;
+    record->m_rateCount = 0;
+    record->m_sampleRates.clear();
+    record->m_sampleCounts.clear();
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QCOMPARE(compute.SetWaveList(*record), 1);
+    QCOMPARE(compute.Compute(), 1);
+    QVERIFY(compute.m_result.isEmpty());
+    QCOMPARE(compute.ShowResult(), 0);
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Information);
+    QCOMPARE(QuillTest::seam().messages.first().title,
+             QStringLiteral("Result of Fault Phase Compute"));
+    QCOMPARE(QuillTest::seam().messages.first().text, QStringLiteral("\nNo Result!"));
+    QuillTest::seam().clear();
+
+    // A first segment without samples: nothing to compute either.
+    auto empty = fixtureRecord(Fault::AE);
+    empty->m_sampleCounts = {0};
+    QCOMPARE(compute.SetWaveList(*empty), 0);
+    QCOMPARE(compute.Compute(), 1);
+}
+
+void TestFaultPhase::seedWithoutComponents()
+{
+    auto record = fixtureRecord(Fault::AE);
+    CFaultPhaseCompute compute;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QVERIFY(compute.m_freeChoice);
+    QCOMPARE(compute.m_lines, QStringList{"Line"});
+    QCOMPARE(compute.m_lineRatedVoltage, QStringList{"57.500"});
+    QCOMPARE(compute.m_lineRatedCurrent, QStringList{"1.000"});
+    for (const QStringList* l : {&compute.m_lineStartCurrent, &compute.m_lineZeroSeqCurrentDelta,
+                                 &compute.m_lineZeroSeqCurrent, &compute.m_lineZeroSeqVoltage,
+                                 &compute.m_lineThreePhaseCurrent})
+        QCOMPARE(*l, QStringList{"0.000"});
+    QCOMPARE(compute.m_channelNames, kFixtureChannels);
+    for (const QStringList* l : {&compute.m_defaultIa, &compute.m_defaultUc, &compute.m_lineIa,
+                                 &compute.m_lineUc})
+        QCOMPARE(*l, kFixtureChannels);
+    // The computation's copy: the analogue channels and the segments.
+    QCOMPARE(compute.m_record.m_analogs.size(), 6);
+    QCOMPARE(compute.m_record.m_sampleCounts, QVector<int>{400});
+    QVERIFY(compute.m_record.m_digitals.isEmpty());
+}
+
+void TestFaultPhase::seedFromComponents_data()
+{
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QVector<int>>("lineEntries"); // rec_chnl of the line's entries
+    QTest::addColumn<QVector<int>>("busEntries");
+    QTest::addColumn<QStringList>("currents");     // the default Ia, Ib, Ic
+    QTest::addColumn<QStringList>("voltages");     // the default Ua, Ub, Uc
+    // rec_chnl 0: channels 4, 5, 6 (currents) and 0, 1, 2 (voltages),
+    // counted from 0; otherwise channel rec_chnl - 1.
+    QTest::newRow("rec_chnl 0") << 7 << QVector<int>{0, 0, 0} << QVector<int>{0, 0, 0}
+                                << QStringList{"c5", "c6", "c7"}
+                                << QStringList{"c1", "c2", "c3"};
+    QTest::newRow("numbered") << 7 << QVector<int>{2, 3, 4} << QVector<int>{7, 6, 5}
+                              << QStringList{"c2", "c3", "c4"} << QStringList{"c7", "c6", "c5"};
+    // Outside the channel list: an empty name, still in its place.
+    QTest::newRow("rec_chnl 9 of 7") << 7 << QVector<int>{9, 1, -3} << QVector<int>{0, 0, 0}
+                                     << QStringList{"", "c1", ""}
+                                     << QStringList{"c1", "c2", "c3"};
+    QTest::newRow("fallback beyond the record") << 5 << QVector<int>{0, 0, 0}
+                                                << QVector<int>{0, 0, 0}
+                                                << QStringList{"c5", "", ""}
+                                                << QStringList{"c1", "c2", "c3"};
+    // Only the first three entries count; fewer give fewer names.
+    QTest::newRow("four and two entries") << 7 << QVector<int>{1, 2, 3, 4} << QVector<int>{5, 6}
+                                          << QStringList{"c1", "c2", "c3"}
+                                          << QStringList{"c5", "c6"};
+}
+
+void TestFaultPhase::seedFromComponents()
+{
+    QFETCH(int, channels);
+    QFETCH(QVector<int>, lineEntries);
+    QFETCH(QVector<int>, busEntries);
+    QFETCH(QStringList, currents);
+    QFETCH(QStringList, voltages);
+    auto record = namedChannels(channels);
+    addLineAndBus(*record, lineEntries, busEntries);
+    CFaultPhaseCompute compute;
+    compute.m_freeChoice = true;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QVERIFY(!compute.m_freeChoice);
+    QCOMPARE(compute.m_lines, QStringList{"L1"});
+    QCOMPARE(compute.m_lineBays, QVector<int>{101});
+    QVERIFY(compute.m_channelNames.isEmpty());
+    QCOMPARE(compute.m_lineRatedCurrent, QStringList{"5.000"});
+    QCOMPARE(compute.m_lineRatedVoltage, QStringList{"57.735"});
+    QCOMPARE(compute.m_lineStartCurrent, QStringList{"0.000"});
+    QCOMPARE(compute.m_lineThreePhaseCurrent, QStringList{"0.000"});
+    const QStringList* defaults[6] = {&compute.m_defaultIa, &compute.m_defaultIb,
+                                      &compute.m_defaultIc, &compute.m_defaultUa,
+                                      &compute.m_defaultUb, &compute.m_defaultUc};
+    const QStringList* chosen[6] = {&compute.m_lineIa, &compute.m_lineIb, &compute.m_lineIc,
+                                    &compute.m_lineUa, &compute.m_lineUb, &compute.m_lineUc};
+    for (int k = 0; k < 6; ++k) {
+        const QStringList& expected = k < 3 ? currents : voltages;
+        const QStringList want = k % 3 < expected.size() ? QStringList{expected.at(k % 3)}
+                                                         : QStringList{};
+        QCOMPARE(*defaults[k], want);
+        QCOMPARE(*chosen[k], want);
+    }
+}
+
+void TestFaultPhase::seedKeepsLoadedValues_data()
+{
+    QTest::addColumn<bool>("components");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("names the line") << true << "L1" << true;
+    QTest::newRow("another name") << true << "L2" << false;
+    QTest::newRow("no components, Line") << false << "Line" << true;
+    QTest::newRow("no components, L1") << false << "L1" << false;
+}
+
+void TestFaultPhase::seedKeepsLoadedValues()
+{
+    QFETCH(bool, components);
+    QFETCH(QString, firstLine);
+    QFETCH(bool, kept);
+    auto record = namedChannels(7);
+    if (components)
+        addLineAndBus(*record, {0, 0, 0}, {0, 0, 0});
+    ParamGroupList list = paramList({{"Line", firstLine},
+                                     {"Rated Voltage", "60.000"},
+                                     {"Starting Current", "0.300"},
+                                     {"Ia", "c2"},
+                                     {"Uc", "c4"}});
+    CFaultPhaseCompute compute;
+    compute.SetParam(&list);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.m_lines, QStringList{components ? "L1" : "Line"});
+    if (kept) {
+        QCOMPARE(compute.m_lineRatedVoltage, QStringList{"60.000"});
+        QCOMPARE(compute.m_lineStartCurrent, QStringList{"0.300"});
+        QVERIFY(compute.m_lineRatedCurrent.isEmpty());
+        QCOMPARE(compute.m_lineIa, QStringList{"c2"});
+        QCOMPARE(compute.m_lineUc, QStringList{"c4"});
+        QVERIFY(compute.m_lineIb.isEmpty());
+    } else {
+        QCOMPARE(compute.m_lineRatedVoltage,
+                 QStringList{components ? "57.735" : "57.500"});
+        QCOMPARE(compute.m_lineStartCurrent, QStringList{"0.000"});
+        QCOMPARE(compute.m_lineIa, compute.m_defaultIa);
+        QCOMPARE(compute.m_lineUc, compute.m_defaultUc);
+    }
+    // The defaults always come from the record.
+    QCOMPARE(compute.m_defaultIa.value(0),
+             components ? QStringLiteral("c5") : QStringLiteral("c1"));
+}
+
+void TestFaultPhase::dialogOffersEveryChannel()
+{
+    auto record = fixtureRecord(Fault::AE);
+    CFaultPhaseCompute compute;
+    compute.SetWaveList(*record);
+    QStringList items;
+    QStringList edits;
+    bool allChannels = false;
+    int currentIa = -1;
+    QuillTest::seam().dialogHandler = [&](QDialog* d) {
+        auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        allChannels = dialog->m_bAllChannels;
+        currentIa = dialog->comboBox1->currentIndex();
+        for (QComboBox* box : channelBoxes(dialog)) {
+            QStringList texts;
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+            items << texts.join(QLatin1Char(','));
+        }
+        for (QLineEdit* edit : parameterEdits(dialog))
+            edits << edit->text();
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(compute.ParamDialog(), -1);
+    QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FaultPhaseParamDlg"});
+    QVERIFY(allChannels);
+    QCOMPARE(currentIa, 0);
+    const QString every = (QStringList{ChannelChoice::placeholder()} + kFixtureChannels).join(',');
+    QCOMPARE(items.size(), 6);
+    for (const QString& offered : qAsConst(items))
+        QCOMPARE(offered, every);
+    // The seven numbers with three decimals: the defaults.
+    QCOMPARE(edits, (QStringList{"57.700", "5.000", "0.100", "0.100", "0.100", "0.100",
+                                 "1.500"}));
+}
+
+void TestFaultPhase::dialogAcceptedAndCancelled()
+{
+    auto record = fixtureRecord(Fault::AE);
+    CFaultPhaseCompute compute;
+    compute.SetWaveList(*record);
+    const QStringList lineIa = compute.m_lineIa;
+
+    // Cancelled: nothing changes.
+    QuillTest::seam().dialogHandler = [](QDialog* d) {
+        auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+        dialog->comboBox1->setCurrentIndex(1);
+        dialog->lineEdit1->setText("100");
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(compute.ParamDialog(), -1);
+    QVERIFY(compute.m_channelIa.isEmpty());
+    QCOMPARE(compute.m_ratedVoltage, 57.7);
+    QVERIFY(compute.m_ratedVoltageText.isEmpty());
+    QCOMPARE(compute.m_lineIa, lineIa);
+
+    // OK with Ia on item 1 and Ua on item 4: the dialog fills the others.
+    QuillTest::seam().dialogHandler = [](QDialog* d) {
+        auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+        dialog->comboBox1->setCurrentIndex(1);
+        dialog->comboBox4->setCurrentIndex(4);
+        dialog->lineEdit3->setText("0.25");
+        dialog->lineEdit7->setText("no number");
+        QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+        return dialog->result();
+    };
+    QCOMPARE(compute.ParamDialog(), 0);
+    QCOMPARE((QStringList{compute.m_channelIa, compute.m_channelIb, compute.m_channelIc,
+                          compute.m_channelUa, compute.m_channelUb, compute.m_channelUc}),
+             kFixtureChannels);
+    QCOMPARE(compute.m_startCurrentText, QStringLiteral("0.25"));
+    QCOMPARE(compute.m_startCurrent, 0.25);
+    QCOMPARE(compute.m_threePhaseCurrentText, QStringLiteral("no number"));
+    QCOMPARE(compute.m_threePhaseCurrent, 0.0);
+    QCOMPARE(compute.m_ratedVoltageText, QStringLiteral("57.700"));
+    QCOMPARE(compute.m_ratedVoltage, 57.7);
+    // The choice lists come back with the placeholder and the channel names
+    // the dialog was given after the line's own entries.
+    QCOMPARE(compute.m_lineIa, lineIa + QStringList{ChannelChoice::placeholder()}
+                                   + kFixtureChannels);
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.m_result, QStringLiteral("Phase A Earth Short Circuit"));
+}
+
+void TestFaultPhase::setParamCollectsEveryItem()
+{
+    ParamGroupList list = paramList({{"Line", "L1"},
+                                     {"Ia", "IA"},
+                                     {"Rated Voltage", "57.7"},
+                                     {"Other", "x"},
+                                     {"Line", "L2"},
+                                     {"Ia", "IB"},
+                                     {"Rated Voltage", "abc"}});
+    ParamGroup second;
+    second.items.append({"Line", "L3", QString()});
+    second.items.append({"Three Short Circuit Current Threshold", "2", QString()});
+    list.append(second);
+    CFaultPhaseCompute compute;
+    compute.m_lineUb = QStringList{"old"};
+    compute.m_channelUb = QStringLiteral("kept");
+    QCOMPARE(compute.SetParam(&list), 0);
+    // Every occurrence, every group, in order.
+    QCOMPARE(compute.m_lines, (QStringList{"L1", "L2", "L3"}));
+    QCOMPARE(compute.m_lineIa, (QStringList{"IA", "IB"}));
+    QCOMPARE(compute.m_lineRatedVoltage, (QStringList{"57.7", "abc"}));
+    QCOMPARE(compute.m_lineThreePhaseCurrent, QStringList{"2"});
+    QVERIFY(compute.m_lineUb.isEmpty());
+    // The first item of a key sets the value a run without dialog uses; a
+    // missing key keeps its value.
+    QCOMPARE(compute.m_channelIa, QStringLiteral("IA"));
+    QCOMPARE(compute.m_channelUb, QStringLiteral("kept"));
+    QCOMPARE(compute.m_ratedVoltageText, QStringLiteral("57.7"));
+    QCOMPARE(compute.m_ratedVoltage, 57.7);
+    QCOMPARE(compute.m_threePhaseCurrent, 2.0);
+    QCOMPARE(compute.m_ratedCurrent, 5.0);
+    QVERIFY(compute.m_ratedCurrentText.isEmpty());
+    // A text that is no number gives 0.
+    ParamGroupList bad = paramList({{"Rated Current", "abc"}});
+    compute.SetParam(&bad);
+    QCOMPARE(compute.m_ratedCurrent, 0.0);
+    QCOMPARE(compute.m_ratedCurrentText, QStringLiteral("abc"));
+}
+
+void TestFaultPhase::reportStyleRun_data()
+{
+    QTest::addColumn<bool>("channelKeys");
+    QTest::addColumn<QString>("faultType");
+    QTest::newRow("with channel keys") << true << "Phase A Earth Short Circuit";
+    QTest::newRow("without") << false << "No Result of Fault Phase Compute";
+}
+
+void TestFaultPhase::reportStyleRun()
+{
+    QFETCH(bool, channelKeys);
+    QFETCH(QString, faultType);
+    // The fault report's way: no dialog, no box.
+    auto record = fixtureRecord(Fault::AE);
+    addLineAndBus(*record, {1, 2, 3}, {4, 5, 6});
+    QList<QPair<QString, QString>> items{{"Line", "L1"}};
+    if (channelKeys) {
+        const QStringList keys{"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+        for (int k = 0; k < 6; ++k)
+            items.append({keys.at(k), kFixtureChannels.at(k)});
+    }
+    ParamGroupList in = paramList(items);
+    CFaultPhaseCompute compute;
+    compute.SetParam(&in);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    ParamGroupList out;
+    QCOMPARE(compute.GetParam(&out), 0);
+    QCOMPARE(out.size(), 1);
+    QCOMPARE(out.first().GetValue("Line", "?"), QStringLiteral("L1"));
+    QCOMPARE(out.first().GetValue("Fault Type", "?"), faultType);
+    QCOMPARE(out.first().GetValue("Ia", "?"), channelKeys ? QStringLiteral("IA") : QString());
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+}
+
+void TestFaultPhase::getParamWritesFifteenItems()
+{
+    CFaultPhaseCompute compute;
+    ParamGroupList list;
+    QCOMPARE(compute.GetParam(&list), 0);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(list.first().first, QStringLiteral("Fault Location"));
+    QCOMPARE(list.first().second, QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+    QVERIFY(list.first().comment.isEmpty());
+    const QStringList keys{"Line",
+                           "Ia",
+                           "Ib",
+                           "Ic",
+                           "Ua",
+                           "Ub",
+                           "Uc",
+                           "Rated Voltage",
+                           "Rated Current",
+                           "Starting Current",
+                           "Zero Sequence Current DELTA Threshold",
+                           "Zero Sequence Current Threshold",
+                           "Zero Sequence Voltage Threshold",
+                           "Three Short Circuit Current Threshold",
+                           "Fault Type"};
+    QCOMPARE(keysOf(list), keys);
+    // Without lines, channels, texts or a result every value is empty.
+    for (const ParamItem& item : list.first().items)
+        QVERIFY2(item.value.isEmpty(), qPrintable(item.key));
+
+    // A second call replaces the values in place.
+    compute.m_lines = QStringList{"L7", "L8"};
+    compute.m_channelUb = QStringLiteral("UB");
+    compute.m_startCurrentText = QStringLiteral("0.2");
+    compute.m_result = QStringLiteral("Phase BC Short Circuit");
+    QCOMPARE(compute.GetParam(&list), 0);
+    QCOMPARE(list.size(), 1);
+    QCOMPARE(keysOf(list), keys);
+    QCOMPARE(list.first().items.at(0).value, QStringLiteral("L7"));
+    QCOMPARE(list.first().items.at(5).value, QStringLiteral("UB"));
+    QCOMPARE(list.first().items.at(9).value, QStringLiteral("0.2"));
+    QCOMPARE(list.first().items.at(14).value, QStringLiteral("Phase BC Short Circuit"));
+}
+
+void TestFaultPhase::keysInTheRunningLanguage()
+{
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    // Translated keys, but the channel keys are the same in every language.
+    ParamGroupList in = paramList({{QString::fromUtf8("线路"), "L1"},
+                                   {QString::fromUtf8("额定电压"), "60"},
+                                   {"Rated Current", "9"},
+                                   {"Ia", "IA"}});
+    CFaultPhaseCompute compute;
+    compute.SetParam(&in);
+    QCOMPARE(compute.m_lines, QStringList{"L1"});
+    QCOMPARE(compute.m_ratedVoltage, 60.0);
+    QCOMPARE(compute.m_ratedCurrent, 5.0);
+    QCOMPARE(compute.m_channelIa, QStringLiteral("IA"));
+    QCOMPARE(compute.m_faultTypes.first(), QString::fromUtf8("A相接地短路"));
+    ParamGroupList out;
+    compute.GetParam(&out);
+    QCOMPARE(out.first().first, QString::fromUtf8("故障测距"));
+    QCOMPARE(keysOf(out).mid(0, 2), (QStringList{QString::fromUtf8("线路"), "Ia"}));
+    QCOMPARE(keysOf(out).last(), QString::fromUtf8("故障类型"));
+    compute.m_result.clear();
+    compute.ShowResult();
+    QCOMPARE(QuillTest::seam().lastText(), QString::fromUtf8("\n无结果！"));
+    QCoreApplication::removeTranslator(&chinese);
+}
+
+void TestFaultPhase::smallMembers()
+{
+    CFaultPhaseCompute compute;
+    // Defaults of a new object.
+    QCOMPARE(compute.m_ratedVoltage, 57.7);
+    QCOMPARE(compute.m_ratedCurrent, 5.0);
+    QCOMPARE(compute.m_startCurrent, 0.1);
+    QCOMPARE(compute.m_zeroSeqCurrentDelta, 0.1);
+    QCOMPARE(compute.m_zeroSeqCurrent, 0.1);
+    QCOMPARE(compute.m_zeroSeqVoltage, 0.1);
+    QCOMPARE(compute.m_threePhaseCurrent, 1.5);
+    QVERIFY(!compute.m_freeChoice);
+    QCOMPARE(compute.Reserved(), 0);
+
+    // The result box.
+    compute.m_result = QStringLiteral("Phase A Earth Short Circuit");
+    QCOMPARE(compute.ShowResult(), 0);
+    QCOMPARE(QuillTest::seam().lastText(),
+             QStringLiteral("\nFault Type: Phase A Earth Short Circuit"));
+
+    // Nothing handed out: the output record stays as it was.
+    CComtradeFile out;
+    out.m_baseName = QStringLiteral("untouched");
+    QCOMPARE(compute.GetWaveList(&out), 0);
+    QCOMPARE(out.m_baseName, QStringLiteral("untouched"));
+    QVERIFY(out.m_analogs.isEmpty());
+
+    // GB18030: the bytes of "相位" as Latin-1 characters, cut at a zero byte.
+    const QString bytes = QString::fromLatin1("\xCF\xE0\xCE\xBB");
+    QCOMPARE(CFaultPhaseCompute::DecodeGB18030(bytes), QString::fromUtf8("相位"));
+    QCOMPARE(CFaultPhaseCompute::DecodeGB18030(bytes + QChar(0) + QStringLiteral("xy")),
+             QString::fromUtf8("相位"));
+    QCOMPARE(CFaultPhaseCompute::EncodeGB18030(QStringLiteral("Ia")), QStringLiteral("Ia"));
+    QString into;
+    CFaultPhaseCompute::EncodeGB18030Into(QStringLiteral("Ub"), into);
+    QCOMPARE(into, QStringLiteral("Ub"));
+
+    // The creation and release pair.
+    CFaultPhaseCompute* created = CreateFaultPhaseCompute();
+    QVERIFY(created);
+    QPointer<QObject> watch(created);
+    ReleaseFaultPhaseCompute(created);
+    QVERIFY(watch.isNull());
+    ReleaseFaultPhaseCompute(nullptr);
+
+    // The rule as the class offers it.
+    const FaultFixture::Signals s = FaultFixture::Generate(Fault::BCE, 150);
+    QCOMPARE(CFaultPhaseCompute::SelectFaultPhase(
+                 unsigned(s.size()), 1000u, s.ia().data(), s.ib().data(), s.ic().data(),
+                 s.ua().data(), s.ub().data(), s.uc().data(), 5.0, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5),
+             8u);
 }
 
 QUILL_TEST_MAIN(TestFaultPhase)

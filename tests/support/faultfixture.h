@@ -101,6 +101,18 @@ struct Signals
     const std::vector<double>& ub() const { return rows[4]; }
     const std::vector<double>& uc() const { return rows[5]; }
     int size() const { return int(rows[0].size()); }
+    // 3I0 = Ia + Ib + Ic and 3U0 = Ua + Ub + Uc, sample by sample.
+    std::vector<double> residualCurrent() const { return SumOf(0); }
+    std::vector<double> residualVoltage() const { return SumOf(3); }
+
+private:
+    std::vector<double> SumOf(std::size_t first) const
+    {
+        std::vector<double> sum(rows[first].size());
+        for (std::size_t k = 0; k < sum.size(); ++k)
+            sum[k] = rows[first][k] + rows[first + 1][k] + rows[first + 2][k];
+        return sum;
+    }
 };
 
 // M sin(2 pi 50 k / rate + θ), θ in degrees.
@@ -181,8 +193,9 @@ inline std::unique_ptr<CComtradeFile> Record(const Signals& waves, double rate =
         channel.m_a = a;
         channel.m_b = b;
         channel.m_raw.resize(n);
+        const std::vector<double>& values = waves.rows[std::size_t(c)];
         for (int k = 0; k < n; ++k)
-            channel.m_raw[k] = int(std::lround((waves.rows[std::size_t(c)][std::size_t(k)] - b) / a));
+            channel.m_raw[k] = int(std::lround((values[std::size_t(k)] - b) / a));
         channel.m_valid = QBitArray(n, true);
         record->m_analogs.append(channel);
     }

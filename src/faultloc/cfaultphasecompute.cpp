@@ -1,0 +1,495 @@
+#include "cfaultphasecompute.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "channelchoice.h"
+#include "computedchannel.h"
+#include "cuiseam.h"
+#include "faultphaseparamdlg.h"
+#include "faultphaserule.h"
+#include "gb18030text.h"
+#include "paramlist.h"
+
+namespace {
+
+// The six channel keys are the same in every language.
+const char* const kChannelKeys[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+
+// Component types of the recorder configuration, matched case-sensitively
+// anywhere in the type text.
+const char kLineType[] = "line current";
+const char kBusType[] = "voltage";
+
+bool HasType(const DFRCOMPONENT& component, const char* type)
+{
+    return component.type.contains(QLatin1String(type));
+}
+
+// A parameter value as the per-line texts hold it: three decimals.
+QString ParameterText(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+// Appends the value of every parameter described `desc`.
+void AppendParameters(const DFRCOMPONENT& component, const char* desc, QStringList& list)
+{
+    for (const DFRPARAMETER& parameter : component.parameters) {
+        if (parameter.desc == QLatin1String(desc))
+            list.append(ParameterText(double(parameter.value)));
+    }
+}
+
+} // namespace
+
+CFaultPhaseCompute::CFaultPhaseCompute()
+{
+    m_faultTypes << tr("Phase A Earth Short Circuit") << tr("Phase B Earth Short Circuit")
+                 << tr("Phase C Earth Short Circuit") << tr("Phase AB Short Circuit")
+                 << tr("Phase BC Short Circuit") << tr("Phase CA Short Circuit")
+                 << tr("Phase AB Earth Short Circuit") << tr("Phase BC Earth Short Circuit")
+                 << tr("Phase CA Earth Short Circuit") << tr("Phase ABC Short Circuit");
+}
+
+CFaultPhaseCompute::~CFaultPhaseCompute() = default;
+
+CFaultPhaseCompute* CreateFaultPhaseCompute()
+{
+    return new CFaultPhaseCompute;
+}
+
+void ReleaseFaultPhaseCompute(CPluginInterface* compute)
+{
+    delete compute;
+}
+
+unsigned int CFaultPhaseCompute::SelectFaultPhase(
+    unsigned int n, unsigned int rate, const double* ia, const double* ib, const double* ic,
+    const double* ua, const double* ub, const double* uc, double ratedCurrent,
+    double ratedVoltage, double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
+    double zeroSeqVoltage, double threePhaseCurrent)
+{
+    return FaultPhaseRule::SelectFaultPhase(n, rate, ia, ib, ic, ua, ub, uc, ratedCurrent,
+                                            ratedVoltage, startCurrent, zeroSeqCurrentDelta,
+                                            zeroSeqCurrent, zeroSeqVoltage, threePhaseCurrent);
+}
+
+QString CFaultPhaseCompute::DecodeGB18030(const QString& text)
+{
+    return DecodeGb18030(text, true);
+}
+
+QString CFaultPhaseCompute::EncodeGB18030(const QString& text)
+{
+    return EncodeGb18030(text);
+}
+
+void CFaultPhaseCompute::EncodeGB18030Into(const QString& text, QString& out)
+{
+    EncodeGb18030To(text, out);
+}
+
+bool CFaultPhaseCompute::GetParamValue(const QList<ParamGroup>* list, const QString& key,
+                                       QString& value) const
+{
+    return FindParamValue(list, key, value);
+}
+
+void CFaultPhaseCompute::SetParamValue(QList<ParamGroup>* list, const QString& key,
+                                       const QString& value) const
+{
+    StoreParamValue(list, key, value, tr("Fault Location"), tr(kParamOrganisation));
+}
+
+QList<QString*> CFaultPhaseCompute::ChosenChannels()
+{
+    return {&m_channelIa, &m_channelIb, &m_channelIc, &m_channelUa, &m_channelUb, &m_channelUc};
+}
+
+QList<QStringList*> CFaultPhaseCompute::LineChannelLists()
+{
+    return {&m_lineIa, &m_lineIb, &m_lineIc, &m_lineUa, &m_lineUb, &m_lineUc};
+}
+
+QList<QStringList*> CFaultPhaseCompute::DefaultChannelLists()
+{
+    return {&m_defaultIa, &m_defaultIb, &m_defaultIc, &m_defaultUa, &m_defaultUb, &m_defaultUc};
+}
+
+QList<QStringList*> CFaultPhaseCompute::LineParameterLists()
+{
+    return {&m_lineRatedVoltage,   &m_lineRatedCurrent,   &m_lineStartCurrent,
+            &m_lineZeroSeqCurrentDelta, &m_lineZeroSeqCurrent, &m_lineZeroSeqVoltage,
+            &m_lineThreePhaseCurrent};
+}
+
+QList<QString*> CFaultPhaseCompute::ParameterTexts()
+{
+    return {&m_ratedVoltageText,   &m_ratedCurrentText,   &m_startCurrentText,
+            &m_zeroSeqCurrentDeltaText, &m_zeroSeqCurrentText, &m_zeroSeqVoltageText,
+            &m_threePhaseCurrentText};
+}
+
+QList<double*> CFaultPhaseCompute::ParameterValues()
+{
+    return {&m_ratedVoltage,   &m_ratedCurrent,   &m_startCurrent,  &m_zeroSeqCurrentDelta,
+            &m_zeroSeqCurrent, &m_zeroSeqVoltage, &m_threePhaseCurrent};
+}
+
+QStringList CFaultPhaseCompute::ParameterKeys() const
+{
+    return {tr("Rated Voltage"),
+            tr("Rated Current"),
+            tr("Starting Current"),
+            tr("Zero Sequence Current DELTA Threshold"),
+            tr("Zero Sequence Current Threshold"),
+            tr("Zero Sequence Voltage Threshold"),
+            tr("Three Short Circuit Current Threshold")};
+}
+
+int CFaultPhaseCompute::SetParam(QList<ParamGroup>* list)
+{
+    const QList<QStringList*> lineChannels = LineChannelLists();
+    const QList<QStringList*> lineParameters = LineParameterLists();
+    m_lines.clear();
+    for (QStringList* l : lineChannels)
+        l->clear();
+    for (QStringList* l : lineParameters)
+        l->clear();
+    if (!list)
+        return 0;
+
+    const QString lineKey = tr("Line");
+    const QStringList parameterKeys = ParameterKeys();
+    for (const ParamGroup& group : qAsConst(*list)) {
+        for (const ParamItem& item : group.items) {
+            if (item.key == lineKey) {
+                m_lines.append(item.value);
+                continue;
+            }
+            for (int k = 0; k < 6; ++k) {
+                if (item.key == QLatin1String(kChannelKeys[k]))
+                    lineChannels.at(k)->append(item.value);
+            }
+            const int p = parameterKeys.indexOf(item.key);
+            if (p >= 0)
+                lineParameters.at(p)->append(item.value);
+        }
+    }
+
+    // A run without the dialog computes with the first item of each key.
+    QString value;
+    const QList<QString*> channels = ChosenChannels();
+    for (int k = 0; k < 6; ++k) {
+        if (GetParamValue(list, QLatin1String(kChannelKeys[k]), value))
+            *channels.at(k) = value;
+    }
+    const QList<QString*> texts = ParameterTexts();
+    const QList<double*> values = ParameterValues();
+    for (int p = 0; p < parameterKeys.size(); ++p) {
+        if (GetParamValue(list, parameterKeys.at(p), value)) {
+            *texts.at(p) = value;
+            *values.at(p) = ParamToDouble(value);
+        }
+    }
+    return 0;
+}
+
+int CFaultPhaseCompute::GetParam(QList<ParamGroup>* list)
+{
+    SetParamValue(list, tr("Line"), m_lines.value(0));
+    const QList<QString*> channels = ChosenChannels();
+    for (int k = 0; k < 6; ++k)
+        SetParamValue(list, QLatin1String(kChannelKeys[k]), *channels.at(k));
+    const QStringList keys = ParameterKeys();
+    const QList<QString*> texts = ParameterTexts();
+    for (int p = 0; p < keys.size(); ++p)
+        SetParamValue(list, keys.at(p), *texts.at(p));
+    SetParamValue(list, tr("Fault Type"), m_result);
+    return 0;
+}
+
+QString CFaultPhaseCompute::ChannelNameAt(int position) const
+{
+    if (position < 0 || position >= m_record.m_analogs.size())
+        return QString();
+    return m_record.m_analogs.at(position).m_name;
+}
+
+void CFaultPhaseCompute::AppendEntryChannels(const DFRCOMPONENT& component, int fallback,
+                                             const QList<QStringList*>& lists) const
+{
+    const int entries = std::min(3, component.analogs.size());
+    for (int e = 0; e < entries; ++e) {
+        const int number = component.analogs.at(e).rec_chnl;
+        // An entry outside the channel list still takes its place, unnamed.
+        lists.at(e)->append(ChannelNameAt(number == 0 ? fallback + e : number - 1));
+    }
+}
+
+int CFaultPhaseCompute::SetWaveList(CComtradeFile& source)
+{
+    // Channels, information groups and counts emptied; the line frequency
+    // and the segments copied.
+    if (!StartOutputRecord(source, m_record) || source.m_rateCount < 1) {
+        m_record.m_rateCount = 0;
+        m_record.m_sampleRates.clear();
+        m_record.m_sampleCounts.clear();
+        return 1;
+    }
+    for (const CAnaChannel& channel : qAsConst(source.m_analogs))
+        m_record.m_analogs.append(channel);
+    m_record.m_analogCount = m_record.m_analogs.size();
+    m_record.m_totalChannels = m_record.m_analogCount;
+    m_record.m_dfrConfig = source.m_dfrConfig;
+
+    if (m_record.m_dfrConfig.m_components.isEmpty()) {
+        SeedWithoutComponents();
+    } else {
+        m_freeChoice = false;
+        SeedFromComponents();
+    }
+    return 0;
+}
+
+void CFaultPhaseCompute::SeedFromComponents()
+{
+    const QList<DFRCOMPONENT>& components = m_record.m_dfrConfig.m_components;
+    // The attribute file's values belong to this configuration when its
+    // first line is one of the configuration's lines.
+    bool loaded = false;
+    if (!m_lines.isEmpty()) {
+        for (const DFRCOMPONENT& component : components) {
+            if (HasType(component, kLineType) && component.name == m_lines.first())
+                loaded = true;
+        }
+    }
+
+    const QList<QStringList*> defaults = DefaultChannelLists();
+    for (QStringList* l : defaults)
+        l->clear();
+    m_channelNames.clear();
+    m_lineBays.clear();
+    m_lines.clear();
+    if (!loaded) {
+        for (QStringList* l : LineParameterLists())
+            l->clear();
+    }
+
+    for (const DFRCOMPONENT& component : components) {
+        if (HasType(component, kLineType)) {
+            for (int bay : component.relations)
+                m_lineBays.append(bay);
+        }
+    }
+
+    const QList<QStringList*> currents = {&m_defaultIa, &m_defaultIb, &m_defaultIc};
+    const QList<QStringList*> voltages = {&m_defaultUa, &m_defaultUb, &m_defaultUc};
+    for (int bay : qAsConst(m_lineBays)) {
+        const auto line = std::find_if(components.begin(), components.end(),
+                                       [bay](const DFRCOMPONENT& c) {
+                                           return HasType(c, kLineType) && !c.relations.isEmpty()
+                                                  && c.relations.first() == bay;
+                                       });
+        if (line != components.end()) {
+            m_lines.append(line->name);
+            if (!loaded)
+                AppendParameters(*line, "Rated I2n", m_lineRatedCurrent);
+            AppendEntryChannels(*line, 4, currents);
+        }
+        const auto bus = std::find_if(components.begin(), components.end(),
+                                      [bay](const DFRCOMPONENT& c) {
+                                          return HasType(c, kBusType) && c.bay_no == bay;
+                                      });
+        if (bus != components.end()) {
+            if (!loaded)
+                AppendParameters(*bus, "Rated U2n", m_lineRatedVoltage);
+            AppendEntryChannels(*bus, 0, voltages);
+        }
+        if (!loaded) {
+            for (QStringList* l : {&m_lineStartCurrent, &m_lineZeroSeqCurrentDelta,
+                                   &m_lineZeroSeqCurrent, &m_lineZeroSeqVoltage,
+                                   &m_lineThreePhaseCurrent})
+                l->append(ParameterText(0.0));
+        }
+    }
+
+    if (!loaded) {
+        const QList<QStringList*> lineChannels = LineChannelLists();
+        for (int k = 0; k < 6; ++k)
+            *lineChannels.at(k) = *defaults.at(k);
+    }
+}
+
+void CFaultPhaseCompute::SeedWithoutComponents()
+{
+    m_freeChoice = true;
+    const QString line = tr("Line");
+    const bool loaded = !m_lines.isEmpty() && m_lines.first() == line;
+    m_channelNames.clear();
+    m_lines.clear();
+    const QList<QStringList*> parameters = LineParameterLists();
+    if (!loaded) {
+        for (QStringList* l : parameters)
+            l->clear();
+    }
+    const QList<QStringList*> defaults = DefaultChannelLists();
+    for (QStringList* l : defaults)
+        l->clear();
+
+    m_lines.append(line);
+    if (!loaded) {
+        m_lineRatedVoltage.append(ParameterText(57.5));
+        m_lineRatedCurrent.append(ParameterText(1.0));
+        for (int p = 2; p < parameters.size(); ++p)
+            parameters.at(p)->append(ParameterText(0.0));
+    }
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+        m_channelNames.append(channel.m_name);
+        for (QStringList* l : defaults)
+            l->append(channel.m_name);
+    }
+    if (!loaded) {
+        const QList<QStringList*> lineChannels = LineChannelLists();
+        for (int k = 0; k < 6; ++k)
+            *lineChannels.at(k) = *defaults.at(k);
+    }
+}
+
+int CFaultPhaseCompute::ParamDialog()
+{
+    FaultPhaseParamDlg dialog(nullptr);
+    dialog.m_LineNames = m_lines;
+    dialog.m_ChannelNames = m_channelNames;
+    const QList<QStringList*> ownParameters = LineParameterLists();
+    const QList<QStringList*> dialogParameters = {
+        &dialog.m_ParRatedU, &dialog.m_ParRatedI, &dialog.m_ParStartI, &dialog.m_ParDeltaI0,
+        &dialog.m_ParI0,     &dialog.m_ParU0,     &dialog.m_ParThreeI};
+    for (int p = 0; p < ownParameters.size(); ++p)
+        *dialogParameters.at(p) = *ownParameters.at(p);
+    const QList<QStringList*> ownDefaults = DefaultChannelLists();
+    const QList<QStringList*> dialogDefaults = {&dialog.m_CfgIa, &dialog.m_CfgIb,
+                                                &dialog.m_CfgIc, &dialog.m_CfgUa,
+                                                &dialog.m_CfgUb, &dialog.m_CfgUc};
+    for (int k = 0; k < 6; ++k)
+        *dialogDefaults.at(k) = *ownDefaults.at(k);
+    dialog.m_bAllChannels = m_freeChoice;
+    const QList<QStringList*> ownChoices = LineChannelLists();
+    const QList<QStringList*> dialogChoices = {&dialog.m_SelIa, &dialog.m_SelIb,
+                                               &dialog.m_SelIc, &dialog.m_SelUa,
+                                               &dialog.m_SelUb, &dialog.m_SelUc};
+    for (int k = 0; k < 6; ++k)
+        *dialogChoices.at(k) = *ownChoices.at(k);
+
+    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
+                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
+    const QString placeholder = ChannelChoice::placeholder();
+    for (QComboBox* box : boxes) {
+        box->clear();
+        box->addItem(placeholder);
+    }
+    // The choice lists take the placeholder and the channel names as well:
+    // their length tells the dialog how many channels it may pre-select.
+    for (QStringList* choices : dialogChoices)
+        choices->append(placeholder);
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+        for (int k = 0; k < 6; ++k) {
+            dialogChoices.at(k)->append(channel.m_name);
+            boxes[k]->addItem(channel.m_name);
+        }
+    }
+    dialog.comboBox1->setCurrentIndex(0);
+    dialog.comboBox4->setCurrentIndex(0);
+
+    QLineEdit* const edits[7] = {dialog.lineEdit1, dialog.lineEdit2, dialog.lineEdit3,
+                                 dialog.lineEdit4, dialog.lineEdit5, dialog.lineEdit6,
+                                 dialog.lineEdit7};
+    const QList<double*> values = ParameterValues();
+    for (int p = 0; p < 7; ++p)
+        edits[p]->setText(ParameterText(*values.at(p)));
+
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return -1;
+
+    for (int k = 0; k < 6; ++k)
+        *ownChoices.at(k) = *dialogChoices.at(k);
+    const QList<QString*> channels = ChosenChannels();
+    for (int k = 0; k < 6; ++k)
+        *channels.at(k) = boxes[k]->currentText();
+    const QList<QString*> texts = ParameterTexts();
+    for (int p = 0; p < 7; ++p) {
+        *texts.at(p) = edits[p]->text();
+        *values.at(p) = ParamToDouble(*texts.at(p));
+    }
+    return 0;
+}
+
+int CFaultPhaseCompute::GetWaveList(CComtradeFile*)
+{
+    return 0;
+}
+
+int CFaultPhaseCompute::Compute()
+{
+    if (m_record.m_rateCount < 1 || m_record.m_sampleRates.isEmpty()
+        || m_record.m_sampleCounts.isEmpty())
+        return 1;
+    const int n = m_record.m_sampleCounts.first();
+    if (n < 1)
+        return 1;
+
+    unsigned int code = FaultPhaseRule::kNoDecision;
+    const double rate = m_record.m_sampleRates.first();
+    const double whole = std::isfinite(rate) ? std::floor(rate + 0.5) : 0.0;
+    // Below 50 Hz the rule has no cycle; a rate it cannot take as an
+    // unsigned number would convert to nonsense. Neither reads a sample.
+    if (whole >= 50.0 && whole <= double(std::numeric_limits<unsigned int>::max())) {
+        // Ia, Ib, Ic, Ua, Ub, Uc over the first segment. A channel chosen
+        // twice fills both; a later channel of the same name overwrites
+        // what it reaches; a name without a channel leaves zeros.
+        std::vector<std::vector<double>> series(6, std::vector<double>(std::size_t(n), 0.0));
+        const QList<QString*> names = ChosenChannels();
+        for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+            const int reach = std::min(n, channel.m_raw.size());
+            for (int k = 0; k < 6; ++k) {
+                if (channel.m_name != *names.at(k))
+                    continue;
+                double* out = series[std::size_t(k)].data();
+                for (int j = 0; j < reach; ++j)
+                    out[j] = channel.m_raw.at(j) * channel.m_a + channel.m_b;
+            }
+        }
+        code = SelectFaultPhase(unsigned(n), unsigned(whole), series[0].data(), series[1].data(),
+                                series[2].data(), series[3].data(), series[4].data(),
+                                series[5].data(), m_ratedCurrent, m_ratedVoltage,
+                                m_startCurrent, m_zeroSeqCurrentDelta, m_zeroSeqCurrent,
+                                m_zeroSeqVoltage, m_threePhaseCurrent);
+    }
+    if (code >= 1 && code <= unsigned(m_faultTypes.size()))
+        m_result = m_faultTypes.at(int(code) - 1);
+    else
+        m_result = tr("No Result of Fault Phase Compute");
+    return 0;
+}
+
+int CFaultPhaseCompute::ShowResult()
+{
+    QString text = QStringLiteral("\n");
+    if (m_result.isEmpty())
+        text += tr("No Result!");
+    else
+        text += tr("Fault Type") + QStringLiteral(": ") + m_result;
+    ShowMessage(nullptr, CUiSeam::Information, tr("Result of Fault Phase Compute"), text,
+                CUiSeam::Ok);
+    return 0;
+}
+
+int CFaultPhaseCompute::Reserved()
+{
+    return 0;
+}

@@ -1,0 +1,158 @@
+#ifndef CFAULTPHASECOMPUTE_H
+#define CFAULTPHASECOMPUTE_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include "ccomtradefile.h"
+#include "cplugininterface.h"
+
+// The fault phase selection computation: from the three phase currents and
+// the three phase voltages of one line of a record and the thresholds of the
+// selection, the fault type (faultphaserule.h), shown in a message box and
+// handed back under "Fault Type". It produces no channels.
+//
+// The workbench's runner drives it under the key "FaultPhaseCompute"
+// ("faultphasecompute.attr"): SetParam, SetWaveList, ParamDialog, Compute,
+// ShowResult, GetParam. The fault report runs SetParam, SetWaveList,
+// Compute and GetParam without the dialog: SetParam then already gives the
+// channels and parameters (the first item of each key), so such a run has
+// something to compute.
+//
+// Per-line lists: position i belongs to line i of m_lines. They are handed
+// to the parameter dialog, which lets the user switch between lines; they
+// need not stay in step when a bay has no line or no bus component.
+class CFaultPhaseCompute : public CPluginInterface
+{
+    Q_OBJECT
+
+public:
+    CFaultPhaseCompute();
+    ~CFaultPhaseCompute() override;
+
+    // Empties m_lines and the per-line lists and appends every item's value
+    // to the list its key names, once per occurrence. The channel names and
+    // the seven parameters (text and number; a text that is no number gives
+    // 0) take the first item of their keys; a missing key keeps its value.
+    int SetParam(QList<ParamGroup>* list) override;
+    // FaultPhaseParamDlg through the dialog seam. 0 after OK, -1 otherwise
+    // (nothing changed).
+    int ParamDialog() override;
+    // "Line" (the first line name, empty without lines), the six channels,
+    // the seven parameter texts and "Fault Type", in this order.
+    int GetParam(QList<ParamGroup>* list) override;
+    // Takes the source's analogue channels, rate segments and recorder
+    // configuration and seeds the per-line lists. 1 when the source has no
+    // rate segment (a record timed by stamps).
+    int SetWaveList(CComtradeFile& source) override;
+    // Nothing to hand over; the output record stays untouched. 0.
+    int GetWaveList(CComtradeFile* out) override;
+    // The fault type of the first segment. 1 when the record has no rate
+    // segment, no sample count or a first segment without samples. A rate
+    // that is not finite, below 50 Hz or beyond the unsigned range gives the
+    // no-result text without converting any sample.
+    int Compute() override;
+    // The information box "Result of Fault Phase Compute".
+    int ShowResult() override;
+    int Reserved() override;
+
+    // The rule on arrays (FaultPhaseRule::SelectFaultPhase); reads no member.
+    static unsigned int SelectFaultPhase(unsigned int n, unsigned int rate, const double* ia,
+                                         const double* ib, const double* ic, const double* ua,
+                                         const double* ub, const double* uc, double ratedCurrent,
+                                         double ratedVoltage, double startCurrent,
+                                         double zeroSeqCurrentDelta, double zeroSeqCurrent,
+                                         double zeroSeqVoltage, double threePhaseCurrent);
+
+    // The parameter-list lookup and store of this computation; the store
+    // names an empty list's group "Fault Location".
+    bool GetParamValue(const QList<ParamGroup>* list, const QString& key, QString& value) const;
+    void SetParamValue(QList<ParamGroup>* list, const QString& key, const QString& value) const;
+
+    // GB18030 text conversions (gb18030text.h); the decoding stops at the
+    // first zero byte.
+    static QString DecodeGB18030(const QString& text);
+    static QString EncodeGB18030(const QString& text);
+    static void EncodeGB18030Into(const QString& text, QString& out);
+
+    QString m_channelIa;
+    QString m_channelIb;
+    QString m_channelIc;
+    QString m_channelUa;
+    QString m_channelUb;
+    QString m_channelUc;
+    double m_ratedVoltage = 57.7;
+    double m_ratedCurrent = 5.0;
+    double m_startCurrent = 0.1;
+    double m_zeroSeqCurrentDelta = 0.1;
+    double m_zeroSeqCurrent = 0.1;
+    double m_zeroSeqVoltage = 0.1;
+    double m_threePhaseCurrent = 1.5;
+    QString m_ratedVoltageText;
+    QString m_ratedCurrentText;
+    QString m_startCurrentText;
+    QString m_zeroSeqCurrentDeltaText;
+    QString m_zeroSeqCurrentText;
+    QString m_zeroSeqVoltageText;
+    QString m_threePhaseCurrentText;
+    QString m_result;
+    QStringList m_faultTypes;
+    CComtradeFile m_record;
+    QStringList m_lineIa;
+    QStringList m_lineIb;
+    QStringList m_lineIc;
+    QStringList m_lineUa;
+    QStringList m_lineUb;
+    QStringList m_lineUc;
+    QStringList m_defaultIa;
+    QStringList m_defaultIb;
+    QStringList m_defaultIc;
+    QStringList m_defaultUa;
+    QStringList m_defaultUb;
+    QStringList m_defaultUc;
+    QStringList m_lines;
+    QStringList m_channelNames;
+    QStringList m_lineRatedVoltage;
+    QStringList m_lineRatedCurrent;
+    QStringList m_lineStartCurrent;
+    QStringList m_lineZeroSeqCurrentDelta;
+    QStringList m_lineZeroSeqCurrent;
+    QStringList m_lineZeroSeqVoltage;
+    QStringList m_lineThreePhaseCurrent;
+    QVector<int> m_lineBays;
+    bool m_freeChoice = false;
+
+private:
+    // The six chosen channel names, Ia .. Uc.
+    QList<QString*> ChosenChannels();
+    QList<QStringList*> LineChannelLists();
+    QList<QStringList*> DefaultChannelLists();
+    // The seven per-line parameter lists, the seven parameter texts and
+    // numbers, and their translated keys, all in the order rated voltage,
+    // rated current, starting current, zero-sequence current change,
+    // zero-sequence current, zero-sequence voltage, three-phase.
+    QList<QStringList*> LineParameterLists();
+    QList<QString*> ParameterTexts();
+    QList<double*> ParameterValues();
+    QStringList ParameterKeys() const;
+    // Name of the record's analogue channel at `position` (from 0), empty
+    // when the record has none there.
+    QString ChannelNameAt(int position) const;
+    // Appends the names of the component's analogue entries 0, 1 and 2 to
+    // the three lists: the channel rec_chnl - 1, or fallback + entry when
+    // rec_chnl is 0.
+    void AppendEntryChannels(const DFRCOMPONENT& component, int fallback,
+                             const QList<QStringList*>& lists) const;
+    // SetWaveList for a recorder configuration with components, and without.
+    void SeedFromComponents();
+    void SeedWithoutComponents();
+};
+
+// A creation and release pair in the form of the outside algorithm
+// libraries' exports.
+CFaultPhaseCompute* CreateFaultPhaseCompute();
+void ReleaseFaultPhaseCompute(CPluginInterface* compute);
+
+#endif // CFAULTPHASECOMPUTE_H
