@@ -1,14 +1,17 @@
 // Speed of the headerless binary readers on the large record of the record
 // I/O benchmark: 64 analogue and 64 status channels, 10 kHz, 1,000,000
-// samples, as headerless records (136 bytes each, about 136 MB). Times
-// reading the file's bytes into memory, ReadBinaryDatStream, ReadDatSelected
-// of every channel and of a few, and ReadDatFromBuffer.
+// samples, as headerless records (136 bytes each, about 136 MB). Times, each
+// run in a fresh process with a fresh record (see benchprocess.h), the
+// median of several runs: reading the file's bytes into a fresh and into a
+// warmed buffer, ReadBinaryDatStream, ReadDatSelected of every channel and
+// of a few, and ReadDatFromBuffer (the bytes read before the clock starts).
 //
-//   bench_headerless [folder] [samples]
+//   bench_headerless [folder] [samples] [runs]
 //
-// Goal: ReadBinaryDatStream within 3x of reading the bytes.
+// Goal: ReadBinaryDatStream within 3x of reading the bytes into a fresh
+// buffer.
 
-#include "benchtiming.h"
+#include "benchprocess.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 
@@ -20,14 +23,13 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
 constexpr int kAnalogs = 64;
 constexpr int kDigitals = 64;
 constexpr double kRate = 10000.0;
-using BenchTiming::kRuns;
-using BenchTiming::TimeMs;
 
 // A record as its configuration leaves it, before any samples are read.
 void SetUpRecord(CComtradeFile& rec, int samples)
@@ -84,22 +86,59 @@ bool WriteData(const QString& path, int samples)
     return file.write(block) == block.size();
 }
 
-// The whole file into a buffer of its size, in 4 MB blocks.
-QByteArray ReadBytes(const QString& path)
+const QList<int> kFewAnalogs{3, 1, 17};
+const QList<int> kFewDigitals{2, 40};
+
+QList<int> Numbers(int count)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    QByteArray data(int(qMin<qint64>(file.size(), 0x7fff0000)), Qt::Uninitialized);
-    qint64 got = 0;
-    while (got < data.size()) {
-        const qint64 n = file.read(data.data() + got, qMin<qint64>(4 << 20, data.size() - got));
-        if (n <= 0)
-            break;
-        got += n;
-    }
-    data.resize(int(got));
-    return data;
+    QList<int> out;
+    for (int c = 1; c <= count; ++c)
+        out << c;
+    return out;
+}
+
+// One reader on a fresh record: "stream", "selected-all", "selected-few" or
+// "buffer".
+int ChildRead(const QString& op, const QString& path, int samples)
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_extensive = false;
+    env->m_baseCompute = false;
+    env->m_isEndStamp = true;
+    std::unique_ptr<CComtradeFile> rec;
+    QByteArray bytes;
+    int analogTotal = kAnalogs;
+    int digitalTotal = kDigitals;
+    const bool every = op != QLatin1String("selected-few");
+    return BenchProcess::ReportChild(
+        [&] {
+            rec = std::make_unique<CComtradeFile>();
+            SetUpRecord(*rec, samples);
+            rec->m_datPath = path;
+            if (op == QLatin1String("buffer")) {
+                bytes.resize(int(QFile(path).size()));
+                return BenchProcess::ReadInto(path, bytes.data(), bytes.size());
+            }
+            return true;
+        },
+        [&](double&) {
+            if (op == QLatin1String("stream"))
+                return rec->ReadBinaryDatStream();
+            if (op == QLatin1String("buffer"))
+                return rec->ReadDatFromBuffer(bytes.constData(), bytes.size(), &analogTotal, &digitalTotal,
+                                              Numbers(kAnalogs), Numbers(kDigitals));
+            return rec->ReadDatSelected(path, &analogTotal, &digitalTotal,
+                                        every ? Numbers(kAnalogs) : kFewAnalogs,
+                                        every ? Numbers(kDigitals) : kFewDigitals);
+        });
+}
+
+void PrintFigures(const char* what, const BenchProcess::Figures& f, double readMs)
+{
+    std::printf("%-36s %9.1f ms  (%d runs, %.1f .. %.1f)", what, f.ms, f.runs, f.minMs, f.maxMs);
+    if (readMs > 0.0)
+        std::printf("  %.2fx the fresh read", f.ms / readMs);
+    std::printf("  peak %.1f MB, added %.1f MB\n", f.peakMb, f.addedMb());
 }
 
 } // namespace
@@ -107,13 +146,17 @@ QByteArray ReadBytes(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (BenchProcess::IsChild(argc, argv)) {
+        const QString op = QString::fromLocal8Bit(argv[2]);
+        const QString path = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+        if (op == QLatin1String("read-fresh") || op == QLatin1String("read-warm"))
+            return BenchProcess::ChildReadBytes(path, op == QLatin1String("read-warm"));
+        return ChildRead(op, path, argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 0);
+    }
     QTemporaryDir temp;
     const QString folder = (argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temp.path()) + "/";
     const int samples = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000000;
-    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
-    env->m_extensive = false;
-    env->m_baseCompute = false;
-    env->m_isEndStamp = true;
+    const int runs = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
 
     // Named by its start time, so ReadDatSelected takes it too.
     const QString path = folder + "1700000000";
@@ -121,69 +164,25 @@ int main(int argc, char** argv)
         std::printf("could not write %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("each figure is the fastest of %d runs\n", kRuns);
+    std::printf("every figure: the median of %d fresh processes (fastest .. slowest in brackets)\n", runs);
     std::printf("record: %d analogue + %d status channels, %.0f Hz, %d samples, headerless file %.1f MB\n",
                 kAnalogs, kDigitals, kRate, samples, QFileInfo(path).size() / 1e6);
 
-    QByteArray bytes;
-    const double readMs = TimeMs([&] { bytes = QByteArray(); bytes = ReadBytes(path); });
-    std::printf("read the bytes                     %9.1f ms\n", readMs);
-    // Pure file reading: the whole file through one reused 4 MB block.
-    const double streamReadMs = TimeMs([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QByteArray block(4 << 20, Qt::Uninitialized);
-        while (file.read(block.data(), block.size()) > 0) {
-        }
-    });
-    std::printf("stream the bytes (4 MB block)      %9.1f ms\n", streamReadMs);
-
-    double streamMs = 0.0;
-    {
-        CComtradeFile rec;
-        SetUpRecord(rec, samples);
-        rec.m_datPath = path;
-        bool ok = false;
-        streamMs = TimeMs([&] { ok = rec.ReadBinaryDatStream(); });
-        std::printf("ReadBinaryDatStream                %9.1f ms  (%.2fx reading the bytes) %s\n", streamMs,
-                    streamMs / readMs, ok ? "" : qPrintable(rec.m_lastError));
-    }
-
-    QList<int> allAnalogs;
-    QList<int> allDigitals;
-    for (int c = 1; c <= kAnalogs; ++c)
-        allAnalogs << c;
-    for (int d = 1; d <= kDigitals; ++d)
-        allDigitals << d;
-    const QList<int> fewAnalogs{3, 1, 17};
-    const QList<int> fewDigitals{2, 40};
-    int analogTotal = kAnalogs;
-    int digitalTotal = kDigitals;
-    for (bool every : {true, false}) {
-        CComtradeFile rec;
-        SetUpRecord(rec, samples);
-        bool ok = false;
-        const double ms = TimeMs([&] {
-            ok = rec.ReadDatSelected(path, &analogTotal, &digitalTotal, every ? allAnalogs : fewAnalogs,
-                                     every ? allDigitals : fewDigitals);
-        });
-        std::printf("ReadDatSelected, %s      %9.1f ms  (%.2fx) %s\n", every ? "every channel" : "five channels", ms,
-                    ms / readMs, ok ? "" : qPrintable(rec.m_lastError));
-    }
-    {
-        CComtradeFile rec;
-        SetUpRecord(rec, samples);
-        bool ok = false;
-        const double ms = TimeMs([&] {
-            ok = rec.ReadDatFromBuffer(bytes.constData(), bytes.size(), &analogTotal, &digitalTotal, allAnalogs,
-                                       allDigitals);
-        });
-        std::printf("ReadDatFromBuffer, every channel   %9.1f ms  (%.2fx) %s\n", ms, ms / readMs,
-                    ok ? "" : "failed");
-    }
-    std::printf("goal ReadBinaryDatStream <= 3x reading the bytes: %s (%.2fx; %.2fx the streaming read)\n",
-                streamMs <= 3 * readMs ? "met" : "NOT met", streamMs / readMs, streamMs / streamReadMs);
+    const QString count = QString::number(samples);
+    const BenchProcess::Figures fresh = BenchProcess::Measure({QStringLiteral("read-fresh"), path}, runs);
+    const BenchProcess::Figures warm = BenchProcess::Measure({QStringLiteral("read-warm"), path}, runs);
+    PrintFigures("read the bytes into a fresh buffer", fresh, 0.0);
+    PrintFigures("read the bytes into a warmed buffer", warm, 0.0);
+    const BenchProcess::Figures stream = BenchProcess::Measure({QStringLiteral("stream"), path, count}, runs);
+    PrintFigures("ReadBinaryDatStream", stream, fresh.ms);
+    PrintFigures("ReadDatSelected, every channel",
+                 BenchProcess::Measure({QStringLiteral("selected-all"), path, count}, runs), fresh.ms);
+    PrintFigures("ReadDatSelected, five channels",
+                 BenchProcess::Measure({QStringLiteral("selected-few"), path, count}, runs), fresh.ms);
+    PrintFigures("ReadDatFromBuffer, every channel",
+                 BenchProcess::Measure({QStringLiteral("buffer"), path, count}, runs), fresh.ms);
+    std::printf("goal ReadBinaryDatStream <= 3x reading the bytes (fresh buffer): %s (%.2fx; %.2fx the warmed read)\n",
+                stream.ms <= 3 * fresh.ms ? "met" : "NOT met", stream.ms / fresh.ms, stream.ms / warm.ms);
     QFile::remove(path);
     return 0;
 }

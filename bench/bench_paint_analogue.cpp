@@ -1,10 +1,11 @@
 // One paint of the analogue wave pane over a record of 100 channels and
 // 1,000,000 samples at 4000 Hz, at time zoom 1/32, 1 and 16, scrolled to the
-// start, the middle and the end. The pane (1200 x 600, band height 60) shows
-// about 10 bands. The budget is 20 ms per paint at every zoom and position,
-// and the time must not grow with the scroll position: a summary after the
-// runs prints the ms per paint (wall and processor time) and the end/start
-// ratio of each zoom.
+// start, the middle and the end. The pane is full HD (1920 x 1080, band
+// height 30), which shows 36 bands. The budget is 10 ms per paint (median
+// of the repetitions) at every zoom and position, and the time must not
+// grow with the scroll position: a summary after the runs prints the median
+// ms per paint (wall and processor time) and the end/start ratio of each
+// zoom.
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +27,10 @@ namespace {
 
 constexpr int kChannels = 100;
 constexpr int kSamples = 1000000;
-constexpr int kWidth = 1200;
-constexpr int kHeight = 600;
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+constexpr double kBandHeight = 30.0;
+constexpr double kBudgetMs = 10.0;
 
 CComtradeFile* Record()
 {
@@ -48,8 +51,8 @@ CComtradeFile* Record()
                 + 700 * std::sin(2 * M_PI * 350 * s / 4000.0) + int((qint64(s) * 7919 + j) % 201) - 100));
         record->m_analogs.append(channel);
         record->m_showAttr.m_anaGroup[j] = j;
-        record->m_showAttr.m_anaHeight[j] = 60.0;
-        record->m_showAttr.m_anaScale[j] = 60.0 * 45.0 / 10000.0;
+        record->m_showAttr.m_anaHeight[j] = kBandHeight;
+        record->m_showAttr.m_anaScale[j] = kBandHeight * 45.0 / 10000.0;
     }
     record->m_analogCount = kChannels;
     record->m_analogMax = QVector<double>(kChannels, 10000.0);
@@ -63,9 +66,9 @@ CComtradeFile* Record()
     return record.get();
 }
 
-// Per label: wall time and processor time of one paint, in ms. The paint
-// runs on one thread, so on a busy machine the processor time is the
-// steadier of the two.
+// Per label: median wall time and processor time of one paint over the
+// repetitions, in ms. The paint runs on one thread, so on a busy machine the
+// processor time is the steadier of the two.
 std::map<std::string, std::pair<double, double>> g_msPerPaint;
 
 const char* const kPositions[] = {"start", "middle", "end"};
@@ -99,9 +102,11 @@ class SummaryReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& run : runs)
-            g_msPerPaint[run.report_label] = {run.GetAdjustedRealTime() / 1e6,
-                                              run.GetAdjustedCPUTime() / 1e6};
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                g_msPerPaint[run.report_label] = {run.GetAdjustedRealTime() / 1e6,
+                                                  run.GetAdjustedCPUTime() / 1e6};
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 };
@@ -111,6 +116,7 @@ public:
 BENCHMARK(BM_PaintAnalogue)
     ->ArgsProduct({{-5, 0, 4}, {0, 1, 2}})
     ->Unit(benchmark::kNanosecond)
+    ->Repetitions(7)
     ->UseRealTime();
 
 int main(int argc, char** argv)
@@ -126,7 +132,8 @@ int main(int argc, char** argv)
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nms per paint (budget 20 ms):\n");
+    std::printf("\nmedian ms per paint, %d x %d, %d bands (budget %.0f ms):\n", kWidth, kHeight,
+                int(kHeight / kBandHeight), kBudgetMs);
     bool within = true;
     for (int zoom : {-5, 0, 4}) {
         const std::string base = "zoom 2^" + std::to_string(zoom) + " ";
@@ -138,7 +145,7 @@ int main(int argc, char** argv)
                 continue;
             std::printf("  %-18s %8.3f ms wall %8.3f ms cpu\n", (base + position).c_str(),
                         it->second.first, it->second.second);
-            within = within && it->second.second < 20.0;
+            within = within && it->second.second <= kBudgetMs;
             if (std::string(position) == "start")
                 start = it->second.second;
             if (std::string(position) == "end")

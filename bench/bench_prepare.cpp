@@ -77,6 +77,9 @@ Timing Measure(double rate, int runs)
         rec->m_analogs[0].m_hasPhasor = false;
         const auto start = std::chrono::steady_clock::now();
         rec->PrepareAfterLoad();
+        // The series are computed at their first read: read them all.
+        for (const CAnaChannel& ch : rec->m_analogs)
+            ch.ResolvePhasors();
         const double ns = Seconds(start) * perItem;
         if (r == 0)
             timing.first = ns;
@@ -86,7 +89,7 @@ Timing Measure(double rate, int runs)
     // Keeps the results alive and checks that the pass ran.
     const CAnaChannel& ch = rec->m_analogs.at(kChannels - 1);
     std::printf("  %6.0f Hz: rms at the middle sample %.1f (expected about %.1f)\n", rate,
-                ch.m_rms.at(kSamples / 2), 12000 / std::sqrt(2.0));
+                ch.Rms().at(kSamples / 2), 12000 / std::sqrt(2.0));
     return timing;
 }
 

@@ -1,20 +1,28 @@
-// Speed of the record file readers and writers on a large record:
-// 64 analogue and 64 status channels, 10 kHz, 1,000,000 samples (about
-// 150 MB as BINARY). Times reading the .DAT bytes into memory, OpenFile of
-// the BINARY and the ASCII set, and SaveAs in both formats, each with the
-// phasor pass of the preparation off and on, then prints the peak memory.
+// Speed and memory of opening a large record: 64 analogue and 64 status
+// channels, 10 kHz, 1,000,000 samples (144 MB as BINARY, 596 MB as ASCII).
+// Writes both sets once (timing SaveAs), then measures in fresh processes
+// (see benchprocess.h), each figure the median of several runs:
+// - reading each .DAT's bytes into a fresh buffer and into a warmed one;
+// - OpenFile of each set with the phasor pass off, and on followed by the
+//   first read of one channel's phasor series (what showing the phasor dock
+//   on one channel reads), with the peak resident memory of the process and
+//   the memory the open added, next to the .DAT size.
 //
-//   bench_recordio [folder] [samples]
+//   bench_recordio [folder] [samples] [binary|both] [runs]
 //
-// Goals: BINARY open without phasors within 3x of reading the bytes, ASCII
-// open within 12x.
+// Goals: each open within 3x of reading its own bytes into a fresh buffer;
+// the memory of an open with phasors off within 2.5x the BINARY .DAT size,
+// the same with phasors on, plus no more than one channel's series for the
+// dock. With 4000000 samples (binary only): the open stays within 4 GB.
 
-#include "benchtiming.h"
+#include "benchprocess.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,8 +30,8 @@
 
 #include <cmath>
 #include <cstdio>
-
-#include <sys/resource.h>
+#include <cstring>
+#include <memory>
 
 namespace {
 
@@ -75,50 +83,76 @@ void BuildRecord(CComtradeFile& rec, int samples)
     rec.m_totalChannels = kAnalogs + kDigitals;
 }
 
-double PeakMemoryMb()
+using BenchProcess::Figures;
+
+// ---- child operations ----
+
+// Opens the set; with `dock`, then reads the phasor series of the first
+// channel and reports the memory that read added.
+int ChildOpen(const QString& folder, const QString& name, bool phasors, bool dock)
 {
-    struct rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0; // kilobytes on Linux
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_extensive = false;
+    env->m_baseCompute = phasors;
+    std::unique_ptr<CComtradeFile> rec;
+    const int status = BenchProcess::ReportChild(
+        [&] {
+            rec = std::make_unique<CComtradeFile>();
+            return true;
+        },
+        [&](double&) {
+            const bool ok = rec->OpenFile(folder, name);
+            if (!ok)
+                std::fprintf(stderr, "open failed: %s\n", qPrintable(rec->m_lastError));
+            return ok;
+        });
+    if (status == 0 && dock && !rec->m_analogs.isEmpty()) {
+        const double before = BenchProcess::CurrentRssMb();
+        QElapsedTimer timer;
+        timer.start();
+        const CAnaChannel& ch = rec->m_analogs.at(0);
+        const double middle = ch.Rms().at(ch.Rms().size() / 2);
+        std::printf("DOCK %.3f %.1f %.1f\n", timer.nsecsElapsed() / 1e6,
+                    BenchProcess::CurrentRssMb() - before, middle);
+    }
+    return status;
 }
 
-using BenchTiming::kRuns;
-using BenchTiming::TimeMs;
+// ---- parent ----
 
-double ReadBytesMs(const QString& path)
+void PrintFigures(const char* what, const Figures& f)
 {
-    qint64 bytes = 0;
-    const double ms = TimeMs([&] {
-        // Into a buffer of the file's size, in 4 MB blocks.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QByteArray data(int(qMin<qint64>(file.size(), 0x7fff0000)), Qt::Uninitialized);
-        qint64 got = 0;
-        while (got < data.size()) {
-            const qint64 n = file.read(data.data() + got, qMin<qint64>(4 << 20, data.size() - got));
-            if (n <= 0)
-                break;
-            got += n;
-        }
-        bytes = got;
-    });
-    if (bytes == 0)
-        std::printf("  (could not read %s)\n", qPrintable(path));
-    return ms;
+    std::printf("%-40s %9.1f ms  (%d runs, %.1f .. %.1f)  peak %7.1f MB, added %7.1f MB\n", what,
+                f.ms, f.runs, f.minMs, f.maxMs, f.peakMb, f.addedMb());
 }
 
-// Pure file reading: the whole file through one reused 4 MB block.
-double StreamBytesMs(const QString& path)
+// The phasor series read of the dock, from a child run with "dock" set:
+// time and memory added, medians over the runs.
+struct Dock
 {
-    return TimeMs([&] {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return;
-        QByteArray block(4 << 20, Qt::Uninitialized);
-        while (file.read(block.data(), block.size()) > 0) {
+    double ms = 0.0;
+    double addedMb = 0.0;
+};
+
+Dock MeasureDock(const QString& folder, const QString& name, int runs)
+{
+    QVector<double> ms, mb;
+    for (int r = 0; r < runs; ++r) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), QStringLiteral("open"), folder, name,
+                     QStringLiteral("1"), QStringLiteral("1")});
+        child.waitForFinished(-1);
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> f = line.split(' ');
+            if (f.size() >= 3 && f.at(0) == "DOCK") {
+                ms << f.at(1).toDouble();
+                mb << f.at(2).toDouble();
+            }
         }
-    });
+    }
+    return {BenchProcess::Median(ms), BenchProcess::Median(mb)};
 }
 
 } // namespace
@@ -126,74 +160,96 @@ double StreamBytesMs(const QString& path)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    if (BenchProcess::IsChild(argc, argv)) {
+        const QString op = QString::fromLocal8Bit(argv[2]);
+        auto arg = [&](int i) { return i < argc ? QString::fromLocal8Bit(argv[i]) : QString(); };
+        if (op == QLatin1String("read-fresh") || op == QLatin1String("read-warm"))
+            return BenchProcess::ChildReadBytes(arg(3), op == QLatin1String("read-warm"));
+        if (op == QLatin1String("open"))
+            return ChildOpen(arg(3), arg(4), arg(5) == QLatin1String("1"), arg(6) == QLatin1String("1"));
+        return 2;
+    }
+
     QTemporaryDir temp;
     const QString folder = (argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temp.path()) + "/";
     const int samples = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000000;
-    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
-    env->m_extensive = false;
+    const bool ascii = !(argc > 3 && QByteArray(argv[3]) == "binary");
+    const int runs = argc > 4 ? std::max(1, QString::fromLocal8Bit(argv[4]).toInt()) : 5;
+    CWaveToolEnv::GetInstance()->m_extensive = false;
 
-    std::printf("each figure is the fastest of %d runs\n", kRuns);
     std::printf("record: %d analogue + %d status channels, %.0f Hz, %d samples, folder %s\n", kAnalogs,
                 kDigitals, kRate, samples, qPrintable(folder));
-    CComtradeFile rec;
-    BuildRecord(rec, samples);
-
-    // The two sets every open below reads.
-    rec.m_isAscii = false;
-    double ms = TimeMs([&] { rec.SaveAs(folder, QStringLiteral("bin")); }, 1);
-    std::printf("write BINARY set (first)           %9.1f ms  %s\n", ms, qPrintable(rec.m_lastError));
-    rec.m_isAscii = true;
-    ms = TimeMs([&] { rec.SaveAs(folder, QStringLiteral("asc")); }, 1);
-    std::printf("write ASCII set (first)            %9.1f ms  %s\n", ms, qPrintable(rec.m_lastError));
-    std::printf("BINARY .DAT %.1f MB, ASCII .DAT %.1f MB\n", QFileInfo(folder + "bin.DAT").size() / 1e6,
-                QFileInfo(folder + "asc.DAT").size() / 1e6);
-
-    const double readBin = ReadBytesMs(folder + "bin.DAT");
-    const double readAsc = ReadBytesMs(folder + "asc.DAT");
-    const double streamBin = StreamBytesMs(folder + "bin.DAT");
-    std::printf("read BINARY .DAT bytes             %9.1f ms\n", readBin);
-    std::printf("stream BINARY .DAT (4 MB block)    %9.1f ms\n", streamBin);
-    std::printf("read ASCII .DAT bytes              %9.1f ms\n", readAsc);
-
-    double openBinNoPhasor = 0.0;
-    double openAscNoPhasor = 0.0;
-    for (bool phasors : {false, true}) {
-        env->m_baseCompute = phasors;
-        const char* tag = phasors ? "phasors on " : "phasors off";
-        {
-            CComtradeFile opened;
-            bool ok = false;
-            ms = TimeMs([&] { ok = opened.OpenFile(folder, QStringLiteral("bin.DAT")); });
-            std::printf("OpenFile BINARY, %s        %9.1f ms  (%.2fx reading the bytes) %s\n", tag, ms,
-                        ms / readBin, ok ? "" : qPrintable(opened.m_lastError));
-            if (!phasors)
-                openBinNoPhasor = ms;
-            opened.m_isAscii = false;
-            ms = TimeMs([&] { ok = opened.SaveAs(folder, QStringLiteral("bin_out")); });
-            std::printf("SaveAs BINARY, %s          %9.1f ms %s\n", tag, ms, ok ? "" : qPrintable(opened.m_lastError));
-        }
-        {
-            CComtradeFile opened;
-            bool ok = false;
-            ms = TimeMs([&] { ok = opened.OpenFile(folder, QStringLiteral("asc.DAT")); });
-            std::printf("OpenFile ASCII, %s         %9.1f ms  (%.2fx reading the BINARY bytes, %.2fx the ASCII bytes) %s\n",
-                        tag, ms, ms / readBin, ms / readAsc, ok ? "" : qPrintable(opened.m_lastError));
-            if (!phasors)
-                openAscNoPhasor = ms;
-            opened.m_isAscii = true;
-            ms = TimeMs([&] { ok = opened.SaveAs(folder, QStringLiteral("asc_out")); });
-            std::printf("SaveAs ASCII, %s           %9.1f ms %s\n", tag, ms, ok ? "" : qPrintable(opened.m_lastError));
+    std::printf("every figure: the median of %d fresh processes (fastest .. slowest in brackets)\n", runs);
+    {
+        CComtradeFile rec;
+        BuildRecord(rec, samples);
+        QElapsedTimer timer;
+        rec.m_isAscii = false;
+        timer.start();
+        bool ok = rec.SaveAs(folder, QStringLiteral("bin"));
+        std::printf("write BINARY set (SaveAs)                %9.1f ms  %s\n", timer.nsecsElapsed() / 1e6,
+                    ok ? "" : qPrintable(rec.m_lastError));
+        if (ascii) {
+            rec.m_isAscii = true;
+            timer.restart();
+            ok = rec.SaveAs(folder, QStringLiteral("asc"));
+            std::printf("write ASCII set (SaveAs)                 %9.1f ms  %s\n", timer.nsecsElapsed() / 1e6,
+                        ok ? "" : qPrintable(rec.m_lastError));
         }
     }
-    std::printf("peak memory                         %9.1f MB\n", PeakMemoryMb());
-    std::printf("goal BINARY open <= 3x reading the bytes: %s (%.2fx; %.2fx the streaming read)\n",
-                openBinNoPhasor <= 3 * readBin ? "met" : "NOT met", openBinNoPhasor / readBin,
-                openBinNoPhasor / streamBin);
-    std::printf("goal ASCII open <= 12x reading the bytes: %s (%.2fx; %.2fx the streaming read)\n",
-                openAscNoPhasor <= 12 * readBin ? "met" : "NOT met", openAscNoPhasor / readBin,
-                openAscNoPhasor / streamBin);
+    const double binMb = QFileInfo(folder + "bin.DAT").size() / 1e6;
+    std::printf("BINARY .DAT %.1f MB", binMb);
+    if (ascii)
+        std::printf(", ASCII .DAT %.1f MB", QFileInfo(folder + "asc.DAT").size() / 1e6);
+    std::printf("\n\n");
 
-    for (const char* name : {"bin", "asc", "bin_out", "asc_out"})
+    bool allMet = true;
+    auto goal = [&](const char* text, bool met, double figure, double limit) {
+        std::printf("goal %-52s %s (%.2f, limit %.2f)\n", text, met ? "met" : "NOT met", figure, limit);
+        allMet = allMet && met;
+    };
+    const double binMiB = QFileInfo(folder + "bin.DAT").size() / (1024.0 * 1024.0);
+    for (const char* set : {"bin", "asc"}) {
+        const bool isAscii = QByteArray(set) == "asc";
+        if (isAscii && !ascii)
+            continue;
+        const QString dat = folder + set + ".DAT";
+        const QString name = QString::fromLatin1(set) + ".DAT";
+        const char* kind = isAscii ? "ASCII" : "BINARY";
+        const Figures fresh = BenchProcess::Measure({QStringLiteral("read-fresh"), dat}, runs);
+        const Figures warm = BenchProcess::Measure({QStringLiteral("read-warm"), dat}, runs);
+        const Figures off = BenchProcess::Measure({QStringLiteral("open"), folder, name, QStringLiteral("0"),
+                                                   QStringLiteral("0")}, runs);
+        const Figures on = BenchProcess::Measure({QStringLiteral("open"), folder, name, QStringLiteral("1"),
+                                                  QStringLiteral("0")}, runs);
+        const Dock dock = MeasureDock(folder, name, runs);
+        std::printf("%s\n", kind);
+        PrintFigures("  read .DAT bytes into a fresh buffer", fresh);
+        PrintFigures("  read .DAT bytes into a warmed buffer", warm);
+        PrintFigures("  OpenFile, phasors off", off);
+        PrintFigures("  OpenFile, phasors on", on);
+        std::printf("  first read of one channel's phasors     %9.1f ms, added %.1f MB (its four series: %.1f MB)\n",
+                    dock.ms, dock.addedMb, 4.0 * 8.0 * samples / (1024.0 * 1024.0));
+        std::printf("  open / fresh read %.2fx, open / warm read %.2fx; memory added %.2fx the BINARY .DAT "
+                    "(peak of the process %.2fx)\n",
+                    off.ms / fresh.ms, off.ms / warm.ms, off.addedMb() / binMiB, off.peakMb / binMiB);
+        goal(isAscii ? "ASCII open <= 3x reading its own bytes (fresh)" : "BINARY open <= 3x reading its bytes (fresh)",
+             off.ms <= 3 * fresh.ms, off.ms / fresh.ms, 3.0);
+        if (!isAscii) {
+            goal("memory of an open, phasors off <= 2.5x the .DAT", off.addedMb() <= 2.5 * binMiB,
+                 off.addedMb() / binMiB, 2.5);
+            goal("memory of an open, phasors on <= 2.5x the .DAT", on.addedMb() <= 2.5 * binMiB,
+                 on.addedMb() / binMiB, 2.5);
+            goal("the dock adds no more than one channel's series (MB)",
+                 dock.addedMb <= 4.0 * 8.0 * samples / (1024.0 * 1024.0) + 1.0, dock.addedMb,
+                 4.0 * 8.0 * samples / (1024.0 * 1024.0) + 1.0);
+            goal("peak of the open process within 4 GB (MB)", on.peakMb <= 4096.0, on.peakMb, 4096.0);
+        }
+        std::printf("\n");
+    }
+    std::printf("%s\n", allMet ? "all goals met" : "some goals NOT met");
+
+    for (const char* name : {"bin", "asc"})
         for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
             QFile::remove(folder + name + ext);
     return 0;

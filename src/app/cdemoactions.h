@@ -99,6 +99,7 @@ private:
     QAction* m_formulaEditorAction;
     QAction* m_curveCalculationAction;
     QAction* m_faultPhaseAction;
+    QAction* m_faultLocationAction;
     QActionGroup* m_settingsGroup;
     QAction* m_gridSetAction;
     QAction* m_lineStyleSetAction;

@@ -3,6 +3,9 @@
 #include <QObject>
 #include <algorithm>
 #include <cmath>
+#include <vector>
+
+#include "cfourierfilter.h"
 
 namespace {
 
@@ -111,6 +114,48 @@ void CAnaChannel::Detach()
 {
     m_raw.detach();
     m_valid.detach();
+}
+
+void CAnaChannel::SetPendingPhasors(const QSharedPointer<const PhasorPlan>& plan)
+{
+    // A computation pending before is dropped, not done.
+    m_phasorPlan = plan;
+    m_phasorRaw = plan ? m_raw : QVector<int>();
+}
+
+void CAnaChannel::ResolvePhasors() const
+{
+    if (!m_phasorPlan)
+        return;
+    const QSharedPointer<const PhasorPlan> plan = m_phasorPlan;
+    const QVector<int> raw = m_phasorRaw;
+    m_phasorPlan.reset();
+    m_phasorRaw = QVector<int>();
+    // The pass writes the segments' samples over the series as they are
+    // (zeros, often shared with other channels and series, which the first
+    // write detaches).
+    const int n = std::min(std::min(m_re.size(), m_im.size()),
+                           std::min(m_rms.size(), m_angle.size()));
+    QVector<double> re = m_re, im = m_im, rms = m_rms, angle = m_angle;
+    std::vector<double> input;
+    for (const PhasorSegment& seg : *plan) {
+        // A channel with fewer samples than the segments claim gets phasors
+        // for the samples it has.
+        const qint64 avail = std::min<qint64>(seg.count, std::min(raw.size(), n) - seg.start);
+        if (avail <= 0)
+            continue;
+        input.resize(size_t(avail));
+        const int* from = raw.constData() + seg.start;
+        for (qint64 j = 0; j < avail; ++j)
+            input[size_t(j)] = from[j];
+        const qint64 p = seg.start;
+        CFourierFilter::PhasorSeries(input.data(), unsigned(avail), seg.rate, 1, re.data() + p,
+                                     im.data() + p, rms.data() + p, angle.data() + p);
+    }
+    m_re = re;
+    m_im = im;
+    m_rms = rms;
+    m_angle = angle;
 }
 
 namespace {
@@ -229,30 +274,35 @@ double CAnaChannel::ValueToRaw(unsigned char mode, double value) const
 
 double CAnaChannel::GetMaxAbs(unsigned char, double) const
 {
-    double high = 0.0;
-    for (int raw : m_raw)
-        high = std::max(high, std::fabs(double(raw)));
-    return high;
+    // The extremes in whole numbers (a loop the compiler vectorises), then
+    // the larger magnitude; INT_MIN's magnitude is held by the double.
+    int low = 0;
+    int high = 0;
+    for (int raw : m_raw) {
+        low = std::min(low, raw);
+        high = std::max(high, raw);
+    }
+    return std::max(-double(low), double(high));
 }
 
 double CAnaChannel::GetMinValue(unsigned char, double) const
 {
     switch (KindOf(m_showMode)) {
     case ShowAmplitude:
-        return MinWithZero(m_rms, kSqrt2) * kSqrt2;
+        return MinWithZero(Rms(), kSqrt2) * kSqrt2;
     case ShowRms:
-        return MinWithZero(m_rms, 1.0);
+        return MinWithZero(Rms(), 1.0);
     case ShowReal:
-        return MinWithZero(m_re, kSqrt2);
+        return MinWithZero(Re(), kSqrt2);
     case ShowImag:
-        return MinWithZero(m_im, kSqrt2);
+        return MinWithZero(Im(), kSqrt2);
     case ShowAngle:
         return -180.0;
     case ShowSample:
         break;
     }
     if (m_showMode >= 300 && m_showMode <= 399)
-        return MinWithZero(m_rms, 1.0);
+        return MinWithZero(Rms(), 1.0);
     double low = 0.0;
     for (int raw : m_raw)
         low = std::min(low, double(raw));
@@ -270,28 +320,28 @@ double CAnaChannel::GetShowValue(int i, unsigned char mode, double& value) const
     double x = 0.0;
     switch (kind) {
     case ShowAmplitude: {
-        const double peak = At(m_rms, i) * kSqrt2;
+        const double peak = At(Rms(), i) * kSqrt2;
         x = raw ? peak : m_a * peak + m_b;
         break;
     }
     case ShowRms: {
-        const double rms = At(m_rms, i);
+        const double rms = At(Rms(), i);
         x = raw ? rms : m_a * rms + m_b;
         break;
     }
     case ShowReal: {
-        const double re = At(m_re, i);
+        const double re = At(Re(), i);
         x = raw ? re * kSqrt2 : (m_a * re + m_b) * kSqrt2;
         break;
     }
     case ShowImag: {
-        const double im = At(m_im, i);
+        const double im = At(Im(), i);
         x = raw ? im * kSqrt2 : (m_a * im + m_b) * kSqrt2;
         break;
     }
     case ShowAngle:
         // Degrees on every side: no ratio, no unit factor.
-        value = At(m_angle, i);
+        value = At(Angle(), i);
         return 1.0;
     case ShowSample: {
         const int c = LimitedRaw(i);

@@ -2,8 +2,19 @@
 #define CANACHANNEL_H
 
 #include <QBitArray>
+#include <QSharedPointer>
 #include <QString>
 #include <QVector>
+
+// One run of samples whose fundamental phasors a prepared record computes:
+// first sample, number of samples and the rate handed to the Fourier filter.
+struct PhasorSegment
+{
+    qint64 start = 0;
+    int count = 0;
+    int rate = 0;
+};
+using PhasorPlan = QVector<PhasorSegment>;
 
 // One analogue channel of a record: its configuration line, its raw samples
 // and what is derived from them. It also owns the value arithmetic of the
@@ -15,11 +26,12 @@ class CAnaChannel
 {
 public:
     CAnaChannel();
-    // A full copy: phasor series, flags, extra series and display code too.
+    // A full copy: phasor series (a pending computation too), flags, extra
+    // series and display code.
     CAnaChannel(const CAnaChannel& other) = default;
     // Copies the configuration line, the raw samples and the validity bits;
-    // the phase number, the phasor series, the two flags, the extra series
-    // and the display code stay the target's own.
+    // the phase number, the phasor series (pending or not), the two flags,
+    // the extra series and the display code stay the target's own.
     CAnaChannel& operator=(const CAnaChannel& other);
 
     // Assignment of this channel into out.
@@ -30,6 +42,23 @@ public:
     // Unshared copies of the raw samples and validity bits, so they can be
     // written in place without touching copies of this channel.
     void Detach();
+
+    // Phasor series as every reader sees them: a pending computation (see
+    // SetPendingPhasors) is done first, so the values are those of a
+    // computation at preparation time.
+    const QVector<double>& Re() const { ResolvePhasors(); return m_re; }
+    const QVector<double>& Im() const { ResolvePhasors(); return m_im; }
+    const QVector<double>& Rms() const { ResolvePhasors(); return m_rms; }
+    const QVector<double>& Angle() const { ResolvePhasors(); return m_angle; }
+    // Defers the fundamental phasors of the plan's segments until the series
+    // are first read: the four series must already hold zeros of the right
+    // length; the current raw samples are kept (shared, not copied) and are
+    // the ones the series will be computed from.
+    void SetPendingPhasors(const QSharedPointer<const PhasorPlan>& plan);
+    bool PhasorsPending() const { return !m_phasorPlan.isNull(); }
+    // Computes pending phasor series now; nothing when none are pending.
+    // Code that writes the series fields calls it first.
+    void ResolvePhasors() const;
 
     // Phase 1, 2, 3 for A, B, C: the phase field if it names one, else the name.
     void SetPhaseFromName();
@@ -70,17 +99,23 @@ public:
     QVector<int> m_raw;
     QBitArray m_valid;
     int m_phaseNo;
-    QVector<double> m_re;
-    QVector<double> m_im;
-    QVector<double> m_rms;
-    QVector<double> m_angle; // degrees
+    // The phasor series, one value per raw sample. Read them through Re(),
+    // Im(), Rms() and Angle(): while a computation is pending the fields
+    // hold zeros (mutable, because that first read fills them).
+    mutable QVector<double> m_re;
+    mutable QVector<double> m_im;
+    mutable QVector<double> m_rms;
+    mutable QVector<double> m_angle; // degrees
     bool m_hasPhasor;
     bool m_hasExtra;
-    QVector<double> m_extra;
+    QVector<double> m_extra; // stored only; no code reads it
     int m_showMode; // display code; computed channels carry their type here
 
 private:
     int LimitedRaw(int i) const;
+    // A pending phasor computation: the segments and the samples it reads.
+    mutable QSharedPointer<const PhasorPlan> m_phasorPlan;
+    mutable QVector<int> m_phasorRaw;
     // The primary/secondary conversion shared by the value operations;
     // kiloFactor says whether the small-value x1000 step applies.
     double ToSide(unsigned char mode, double x, bool kiloFactor) const;

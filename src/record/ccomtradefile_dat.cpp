@@ -41,13 +41,13 @@ bool PrepareSamples(CComtradeFile& rec, int n)
 {
     try {
         for (CAnaChannel& ch : rec.m_analogs) {
-            ch.m_raw = QVector<int>(n, 0);
+            ch.m_raw = ZeroSamples(n);
             ch.m_valid = QBitArray(n, true);
         }
         for (CDgtChannel& ch : rec.m_digitals)
-            ch.m_values = QByteArray(n, '\0');
-        rec.m_sampleStamps = QVector<qint64>(n, 0);
-        rec.m_sampleTimes = QVector<qint64>(n, 0);
+            ch.m_values = ZeroStates(n);
+        rec.m_sampleStamps = ZeroStamps(n);
+        rec.m_sampleTimes = ZeroStamps(n);
         rec.m_analogMax = QVector<double>(rec.m_analogs.size(), 10.0);
     } catch (const std::bad_alloc&) {
         for (CAnaChannel& ch : rec.m_analogs) {
@@ -99,22 +99,54 @@ qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bo
     std::vector<const char*> f;
     f.reserve(size_t(analogs + digitals + 3));
     const int expected = analogs + digitals + 2;
+    // In rate mode the values of a chunk of lines are parsed line by line
+    // into `chunk` and then stored channel by channel, so that each
+    // channel's samples are written one after the other.
+    const size_t width = size_t(analogs) + size_t(digitals);
+    const qint64 chunkLines = qMax<qint64>(1, (128 << 10) / qint64(sizeof(int) * qMax<size_t>(width, 1)));
+    std::vector<int> chunk(byStamps || !sink.storing() ? 0 : size_t(chunkLines) * width);
+    qint64 chunkFirst = 0;
+    auto storeChunk = [&](qint64 end) {
+        const qint64 lines = end - chunkFirst;
+        for (int c = 0; c < analogs; ++c) {
+            int* out = sink.raw[size_t(c)] + chunkFirst;
+            const int* in = chunk.data() + c;
+            for (qint64 r = 0; r < lines; ++r, in += width)
+                out[r] = *in;
+        }
+        for (int c = 0; c < digitals; ++c) {
+            char* out = sink.states[size_t(c)] + chunkFirst;
+            const int* in = chunk.data() + analogs + c;
+            for (qint64 r = 0; r < lines; ++r, in += width)
+                out[r] = char(*in);
+        }
+        chunkFirst = end;
+    };
     for (qint64 s = 0; s < n; ++s) {
         const char* b = nullptr;
         const char* e = nullptr;
         reader.next(b, e);
+        if (!chunk.empty() && !reader.lineTooLong()
+            && ParsePlainDatLine(b, e, 2, int(width), chunk.data() + size_t(s - chunkFirst) * width)) {
+            if (s + 1 - chunkFirst == chunkLines || s + 1 == n)
+                storeChunk(s + 1);
+            continue;
+        }
         const int fields = SplitDatFields(b, e, f);
-        if (reader.lineTooLong() || (byStamps ? fields < expected : fields != expected))
+        if (reader.lineTooLong() || (byStamps ? fields < expected : fields != expected)) {
+            if (!chunk.empty())
+                storeChunk(s);
             return s + 1;
+        }
         if (!sink.storing())
             continue;
         const char* const* field = f.data() + 2;
         if (!byStamps) {
-            for (int c = 0; c < analogs; ++c)
-                sink.raw[size_t(c)][s] = DatFieldToInt(field[c], field[c + 1] - 1);
-            field += analogs;
-            for (int c = 0; c < digitals; ++c)
-                sink.states[size_t(c)][s] = char(DatFieldToInt(field[c], field[c + 1] - 1));
+            int* row = chunk.data() + size_t(s - chunkFirst) * width;
+            for (size_t c = 0; c < width; ++c)
+                row[c] = DatFieldToInt(field[c], field[c + 1] - 1);
+            if (s + 1 - chunkFirst == chunkLines || s + 1 == n)
+                storeChunk(s + 1);
             continue;
         }
         sink.stamps[s] = DatFieldToInt64(f[1], f[2] - 1);
@@ -141,6 +173,16 @@ qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, b
                          const SampleSink& sink)
 {
     const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
+    // Past the sample number and the time stamp a record is laid out as a
+    // headerless one: decoded channel by channel, so that each channel's
+    // samples are written one after the other.
+    HeaderlessLayout layout;
+    layout.recordSize = recordSize;
+    layout.statusOffset = 8 + 2 * qint64(analogs);
+    for (int c = 0; c < analogs; ++c)
+        layout.analogOffsets.push_back(8 + 2 * qint64(c));
+    for (int c = 0; c < digitals; ++c)
+        layout.statusBits.push_back(c);
     const qint64 perBlock = qMax<qint64>(1, kBlockBytes / recordSize);
     QByteArray block(int(perBlock * recordSize), '\0');
     qint64 s = 0;
@@ -148,27 +190,23 @@ qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, b
         const qint64 wanted = qMin(perBlock, n - s);
         const qint64 got = ReadFully(file, block.data(), wanted * recordSize);
         const qint64 whole = got / recordSize;
-        const uchar* p = reinterpret_cast<const uchar*>(block.constData());
-        for (qint64 r = 0; r < whole; ++r, ++s, p += recordSize) {
-            const uchar* values = p + 8;
-            if (byStamps) {
-                sink.stamps[s] = DatReadInt32(p + 4);
-                for (int c = 0; c < analogs; ++c) {
-                    int v = DatReadInt16(values + 2 * c);
-                    if (v == -32768) {
-                        v = 0;
-                        sink.valid[size_t(c)]->clearBit(int(s));
+        const uchar* records = reinterpret_cast<const uchar*>(block.constData());
+        DecodeHeaderlessRecords(records, whole, layout, sink.raw.data(), sink.states.data(), s);
+        if (byStamps) {
+            // Stamps are read; -32768 is a sample without a value.
+            for (qint64 r = 0; r < whole; ++r)
+                sink.stamps[s + r] = DatReadInt32(records + r * recordSize + 4);
+            for (int c = 0; c < analogs; ++c) {
+                int* raw = sink.raw[size_t(c)] + s;
+                for (qint64 r = 0; r < whole; ++r) {
+                    if (raw[r] == -32768) {
+                        raw[r] = 0;
+                        sink.valid[size_t(c)]->clearBit(int(s + r));
                     }
-                    sink.raw[size_t(c)][s] = v;
                 }
-            } else {
-                for (int c = 0; c < analogs; ++c)
-                    sink.raw[size_t(c)][s] = DatReadInt16(values + 2 * c);
             }
-            const uchar* status = values + 2 * analogs;
-            for (int c = 0; c < digitals; ++c)
-                sink.states[size_t(c)][s] = char((status[c >> 3] >> (c & 7)) & 1);
         }
+        s += whole;
         if (whole < wanted)
             return s + 1;
     }

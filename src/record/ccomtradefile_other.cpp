@@ -197,13 +197,13 @@ bool PrepareTarget(CComtradeFile& rec, const HeaderlessTarget& target)
     QVector<qint64> times;
     try {
         for (int k = 0; k < analogs; ++k) {
-            raw.append(QVector<int>(n, 0));
+            raw.append(ZeroSamples(n));
             valid.append(QBitArray(n, true));
         }
         for (int k = 0; k < digitals; ++k)
-            states.append(QByteArray(n, '\0'));
-        stamps = QVector<qint64>(n, 0);
-        times = QVector<qint64>(n, 0);
+            states.append(ZeroStates(n));
+        stamps = ZeroStamps(n);
+        times = ZeroStamps(n);
     } catch (const std::bad_alloc&) {
         return false;
     }

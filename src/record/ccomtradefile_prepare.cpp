@@ -3,6 +3,8 @@
 
 #include "ccomtradefile.h"
 
+#include <QHash>
+#include <QSharedPointer>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -61,14 +63,14 @@ double ScaledSample(const CAnaChannel& ch, qint64 pos)
     return ch.m_raw.at(int(pos)) * ch.m_a + ch.m_b;
 }
 
-// n zeros; a series of the right size is cleared in place, any other is
-// replaced by a new one (zeroed once, not resized and then filled).
-void ZeroSeries(QVector<double>& series, int n)
+// Whether the Fourier filter computes phasors at this rate; when it does
+// not, it has shown its box.
+bool FilterAcceptsRate(int rate)
 {
-    if (series.size() == n)
-        series.fill(0.0);
-    else
-        series = QVector<double>(n);
+    CFourierFilter filter;
+    WaveData data;
+    data.rate = rate;
+    return filter.InitTable(data, 1);
 }
 
 // Layout of one segment before the unfolding.
@@ -317,7 +319,8 @@ void CComtradeFile::PrepareAfterLoad()
 
     // Phasor series: from the first channel without them on, every channel
     // gets fresh zero series. They follow the channel's own samples, which
-    // in time-stamp mode are one more than the segments count.
+    // in time-stamp mode are one more than the segments count. The zeros are
+    // one shared vector per length, so they cost no memory per channel.
     int firstReset = analogs;
     for (int i = 0; i < analogs; ++i) {
         if (!m_analogs.at(i).m_hasPhasor) {
@@ -327,14 +330,15 @@ void CComtradeFile::PrepareAfterLoad()
     }
     if (firstReset == analogs)
         return;
+    QHash<int, QVector<double>> zeros;
     for (int i = firstReset; i < analogs; ++i) {
         CAnaChannel& ch = m_analogs[i];
         const int n = ch.m_raw.size();
-        ZeroSeries(ch.m_re, n);
-        ZeroSeries(ch.m_im, n);
-        ZeroSeries(ch.m_rms, n);
-        ZeroSeries(ch.m_angle, n);
-        ZeroSeries(ch.m_extra, n);
+        auto zero = zeros.find(n);
+        if (zero == zeros.end())
+            zero = zeros.insert(n, QVector<double>(n));
+        ch.SetPendingPhasors({});
+        ch.m_re = ch.m_im = ch.m_rms = ch.m_angle = ch.m_extra = *zero;
         ch.m_hasPhasor = true;
         ch.m_hasExtra = true;
     }
@@ -342,31 +346,41 @@ void CComtradeFile::PrepareAfterLoad()
     if (m_byTimestamp || !CWaveToolEnv::GetInstance()->m_baseCompute)
         return;
 
-    // The fundamental phasor of every segment, each segment on its own.
-    std::vector<double> input;
+    // The fundamental phasor of every segment, each segment on its own, for
+    // every channel (those before the first reset too), computed for a
+    // channel when its series are first read. A rate the filter refuses is
+    // refused here, with the filter's box once for every channel that has
+    // samples in the segment, and the segment keeps zero phasors.
+    auto plan = QSharedPointer<PhasorPlan>::create();
     qint64 p = 0;
     const int segments = SegmentLimit();
     for (int k = 0; k < segments; ++k) {
         const int n = CountOf(k);
         if (n > kMinPhasorSamples) {
             const int rate = int(Trunc64(RateOf(k) + 0.5));
+            // Asked once; a refused rate is refused again for every further
+            // channel, as each channel's own pass would meet it.
+            bool checked = false;
+            bool refused = false;
             for (int i = 0; i < analogs; ++i) {
-                CAnaChannel& ch = m_analogs[i];
-                // A channel with fewer samples than the segments claim
-                // gets phasors for the samples it has.
-                const qint64 avail = std::min<qint64>(n, ch.m_raw.size() - p);
-                if (avail <= 0)
+                if (m_analogs.at(i).m_raw.size() <= p)
                     continue;
-                input.resize(size_t(avail));
-                const int* raw = ch.m_raw.constData() + p;
-                for (qint64 j = 0; j < avail; ++j)
-                    input[size_t(j)] = raw[j];
-                CFourierFilter::PhasorSeries(input.data(), unsigned(avail), rate, 1,
-                                             ch.m_re.data() + p, ch.m_im.data() + p,
-                                             ch.m_rms.data() + p, ch.m_angle.data() + p);
+                if (checked && !refused)
+                    break;
+                checked = true;
+                refused = !FilterAcceptsRate(rate);
             }
+            if (!refused)
+                plan->append({p, n, rate});
         }
         p += std::max(0, n);
+    }
+    for (int i = 0; i < analogs; ++i) {
+        CAnaChannel& ch = m_analogs[i];
+        // Series kept from before hold what an earlier pass computed.
+        ch.ResolvePhasors();
+        if (!plan->isEmpty())
+            ch.SetPendingPhasors(plan);
     }
 }
 

@@ -9,6 +9,9 @@
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 #endif
 
 namespace {
@@ -39,21 +42,27 @@ bool ParseAsciiInteger(const char* begin, const char* end, qint64 minValue, qint
             return false;
     }
     const quint64 limit = negative ? quint64(-(minValue + 1)) + 1 : quint64(maxValue);
+    // Up to 19 digits cannot overflow 64 bits, so the limit is tested once
+    // at the end; longer texts (leading zeros, say) test every digit.
+    const bool shortText = end - begin <= 19;
+    const quint64 tenth = limit / 10;
+    const unsigned lastDigit = unsigned(limit % 10);
     quint64 acc = 0;
     for (const char* p = begin; p < end; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c < '0' || c > '9') {
+        const unsigned digit = unsigned(static_cast<unsigned char>(*p)) - '0';
+        if (digit > 9) {
             for (const char* q = p; q < end; ++q) {
                 if (static_cast<unsigned char>(*q) >= 0x80)
                     hasHighBytes = true;
             }
             return false;
         }
-        const unsigned digit = c - '0';
-        if (acc > (limit - digit) / 10)
+        if (!shortText && (acc > tenth || (acc == tenth && digit > lastDigit)))
             return false;
         acc = acc * 10 + digit;
     }
+    if (acc > limit)
+        return false;
     value = negative ? qint64(0 - acc) : qint64(acc);
     return true;
 }
@@ -89,16 +98,56 @@ int SplitDatFields(const char* begin, const char* end, std::vector<const char*>&
 {
     fieldStarts.clear();
     fieldStarts.push_back(begin);
-    const char* p = begin;
-    while (p < end) {
-        const void* comma = std::memchr(p, ',', size_t(end - p));
-        if (!comma)
-            break;
-        p = static_cast<const char*>(comma) + 1;
-        fieldStarts.push_back(p);
+    // Fields are short: a plain scan beats a library search per field.
+    for (const char* p = begin; p < end; ++p) {
+        if (*p == ',')
+            fieldStarts.push_back(p + 1);
     }
     fieldStarts.push_back(end + 1);
     return int(fieldStarts.size()) - 1;
+}
+
+bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, int* out)
+{
+    const char* p = begin;
+    for (int k = 0; k < skip; ++k) {
+        while (p < end && *p != ',')
+            ++p;
+        if (p == end)
+            return false;
+        ++p;
+    }
+    for (int k = 0; k < count; ++k) {
+        while (p < end && IsBlank(*p))
+            ++p;
+        bool negative = false;
+        if (p < end && (*p == '-' || *p == '+')) {
+            negative = *p == '-';
+            ++p;
+        }
+        const char* digits = p;
+        int value = 0;
+        while (p < end && unsigned(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+            value = value * 10 + (*p - '0');
+            ++p;
+            if (p - digits > 9)
+                return false;
+        }
+        if (p == digits)
+            return false;
+        while (p < end && IsBlank(*p))
+            ++p;
+        out[k] = negative ? -value : value;
+        // A field ends at a comma; the last one at the end of the line.
+        if (k + 1 < count) {
+            if (p == end || *p != ',')
+                return false;
+            ++p;
+        } else if (p != end) {
+            return false;
+        }
+    }
+    return count > 0;
 }
 
 DatLineReader::DatLineReader(QIODevice* device, int blockSize)
@@ -341,6 +390,61 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
                 out[r] = char((*p >> shift) & 1);
         }
     }
+}
+
+namespace {
+
+// Arrays from this size on are worth large pages.
+constexpr qint64 kLargeArrayBytes = qint64(1) << 20;
+
+// Asks for large pages over every page that [data, data + bytes) touches: a
+// hint only, which changes nothing where the system does not take it. The
+// pages at both ends are advised whole, so that the arrays of a record that
+// the allocator maps one after the other form one advised area, inside
+// which every aligned large page can be used.
+void AdviseLargePages(void* data, qint64 bytes)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes < kLargeArrayBytes)
+        return;
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = quintptr(data) / page * page;
+    const quintptr end = (quintptr(data) + quintptr(bytes) + page - 1) / page * page;
+    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(bytes);
+#endif
+}
+
+// The array reserved (not yet touched), advised, then sized with zeros.
+template <typename Array>
+Array ZeroArray(int n, qint64 elementBytes)
+{
+    Array out;
+    out.reserve(n);
+    AdviseLargePages(out.data(), qint64(n) * elementBytes);
+    out.resize(n);
+    return out;
+}
+
+} // namespace
+
+QVector<int> ZeroSamples(int n)
+{
+    return ZeroArray<QVector<int>>(n, sizeof(int));
+}
+
+QVector<qint64> ZeroStamps(int n)
+{
+    return ZeroArray<QVector<qint64>>(n, sizeof(qint64));
+}
+
+QByteArray ZeroStates(int n)
+{
+    QByteArray out = ZeroArray<QByteArray>(n, 1);
+    std::memset(out.data(), 0, size_t(n));
+    return out;
 }
 
 qint64 ReadFully(QIODevice& file, char* data, qint64 size)

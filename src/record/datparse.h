@@ -27,6 +27,13 @@ qint64 DatFieldToInt64(const char* begin, const char* end);
 // of fields (1 for an empty line).
 int SplitDatFields(const char* begin, const char* end, std::vector<const char*>& fieldStarts);
 
+// The common case of a rate-mode line in one pass: a line of exactly
+// skip + count fields whose last count fields are plain numbers (blanks
+// around an optional sign and at most nine digits) gets those numbers in
+// out, as DatFieldToInt reads them. False, with out unspecified, for any
+// other line, which is then left to SplitDatFields and DatFieldToInt.
+bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, int* out);
+
 // Reads a device line by line in large blocks. A line ends at LF, CR LF or a
 // lone CR and is handed out without its line end. SUB bytes (0x1A) at the
 // very end of the device, a DOS end-of-file mark, are not part of the data.
@@ -156,6 +163,14 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
 // A double turned into a 64-bit integer by dropping its fraction, held
 // inside the range (NaN gives 0).
 qint64 DatTruncToInt64(double value);
+
+// n zeros in a fresh array for a record's per-sample data. Arrays of many
+// megabytes ask the system for large memory pages (where it offers them on
+// request), so that their first touch costs a fraction of the page faults.
+// Throws std::bad_alloc when memory runs out, like the containers.
+QVector<int> ZeroSamples(int n);
+QVector<qint64> ZeroStamps(int n);
+QByteArray ZeroStates(int n);
 
 // Reads up to size bytes, in as many reads as the device needs; fewer only
 // at the end of the file (or on a read error).

@@ -18,6 +18,7 @@
 #include "cwavetoolenv.h"
 #include "paneutil.h"
 #include "safecast.h"
+#include "statustrace.h"
 #include "tracecolors.h"
 #include "tracegeometry.h"
 #include "wavelayout.h"
@@ -76,7 +77,8 @@ QVector<WaveLayout::AnalogBand> PrintBands(const CComtradeFile& record)
 // so those keep every sample.
 bool Thinnable(const QPen& pen)
 {
-    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0;
+    // Opaque too: lines that overlap then give the same pixels as one line.
+    return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.color().alpha() == 255;
 }
 
 } // namespace
@@ -474,6 +476,17 @@ void CAnalogueShow::FlushLines(QPainter* painter)
     if (!m_lines.isEmpty())
         painter->drawLines(m_lines.constData(), m_lines.size());
     m_lines.clear();
+    // A thin solid pen covers exactly a vertical line's pixels, so the
+    // column lines are filled as rectangles: a stroked vertical line costs
+    // one span per pixel.
+    if (!m_columns.isEmpty() && StatusTrace::LinesToRects(m_columns, m_rects)) {
+        const QColor colour = painter->pen().color();
+        for (const QRect& r : qAsConst(m_rects))
+            painter->fillRect(r, colour);
+    } else if (!m_columns.isEmpty()) {
+        painter->drawLines(m_columns.constData(), m_columns.size());
+    }
+    m_columns.clear();
 }
 
 void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
@@ -483,9 +496,17 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
     if (painter->pen().style() == Qt::NoPen)
         return;
     m_lines.clear();
+    m_columns.clear();
+    // On screen the column lines of a thinned trace become rectangles.
+    const bool columnRects = style.thin && style.screen;
 
     QPoint prev;
     bool hasPrev = false;
+    // Rows top..bottom of the column line drawn at prev's x, when the last
+    // point came with one.
+    bool prevColumn = false;
+    int prevTop = 0;
+    int prevBottom = 0;
     bool drawnNormal = false; // screen: some point of a normal segment drawn
 
     auto lineTo = [&](const QPoint& from, const QPoint& to) {
@@ -500,6 +521,7 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
         prev = p;
         hasPrev = true;
         drawnNormal = true;
+        prevColumn = false;
     };
     auto offsetAt = [&](qint64 sample) {
         return TruncOffset(style.scale * RawValue(channel, sample) / style.divisor * style.zoom);
@@ -553,39 +575,79 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                 }
                 prev = p;
                 hasPrev = true;
+                prevColumn = false;
             }
             if (haveBest)
                 lineTo(best.p1(), best.p2());
             continue;
         }
 
+        if (!style.thin) {
+            for (qint64 l = range.first; l < range.end; ++l) {
+                const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
+                normalPoint(QPoint(x, style.baseline - offsetAt(segment.firstSample + l)));
+            }
+            continue;
+        }
+        // One pixel column at a time. The chain of the column's samples runs
+        // up and down one x, so with a solid pen one pixel wide it covers
+        // the same pixels as one vertical line from its highest to its
+        // lowest point: each column draws the join from the column before to
+        // its first point and that line (when it has two samples or more).
         const qint64 rawSize = channel.m_raw.size();
         for (qint64 l = range.first; l < range.end;) {
-            const qint64 next =
-                style.thin ? TraceGeometry::NextColumn(spacing, l, range.end) : l + 1;
+            const qint64 next = TraceGeometry::NextColumn(spacing, l, range.end);
             const qint64 sample = segment.firstSample + l;
-            const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
-            auto point = [&](qint64 at) {
-                return QPoint(x, style.baseline - offsetAt(sample + at));
-            };
             const qint64 n = next - l;
+            const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
+            const int first = offsetAt(sample);
+            const int last = n > 1 ? offsetAt(sample + n - 1) : first;
+            int low = std::min(first, last);
+            int high = std::max(first, last);
+            auto widen = [&](int t) {
+                low = std::min(low, t);
+                high = std::max(high, t);
+            };
             if (n <= 4 || sample + n > rawSize) {
-                for (qint64 i = 0; i < n; ++i)
-                    normalPoint(point(i));
+                for (qint64 i = 1; i + 1 < n; ++i)
+                    widen(offsetAt(sample + i));
             } else {
-                // Several samples in this column: the first, the extremes
-                // in the order they come, the last.
-                TraceGeometry::Extremes e = TraceGeometry::ColumnExtremes(
+                // The offset grows or falls with the raw value, so the
+                // column's extreme raw samples give its extreme offsets.
+                const TraceGeometry::Extremes e = TraceGeometry::ColumnExtremes(
                     channel.m_raw.constData() + sample, n, channel.m_min, channel.m_max);
-                if (e.maxAt < e.minAt)
-                    std::swap(e.minAt, e.maxAt);
-                normalPoint(point(0));
-                if (e.minAt != 0 && e.minAt != n - 1)
-                    normalPoint(point(e.minAt));
-                if (e.maxAt != e.minAt && e.maxAt != 0 && e.maxAt != n - 1)
-                    normalPoint(point(e.maxAt));
-                normalPoint(point(n - 1));
+                widen(offsetAt(sample + e.minAt));
+                widen(offsetAt(sample + e.maxAt));
             }
+            const QPoint start(x, style.baseline - first);
+            const int top = style.baseline - high;
+            const int bottom = style.baseline - low;
+            if (hasPrev && (drawnNormal || !style.screen)) {
+                // A join between neighbouring columns covers only rows
+                // between its two ends, in those two columns: when both
+                // column lines cover those rows, it adds no pixel.
+                auto within = [](int y, int from, int to) { return y >= from && y <= to; };
+                const bool covered = columnRects && n > 1 && prevColumn && prev.x() + 1 == x
+                    && within(prev.y(), top, bottom) && within(start.y(), prevTop, prevBottom);
+                if (!covered)
+                    lineTo(prev, start);
+            }
+            prevColumn = n > 1;
+            prevTop = top;
+            prevBottom = bottom;
+            if (n > 1) {
+                const QLine column(x, top, x, bottom);
+                if (columnRects) {
+                    m_columns.append(column);
+                    if (m_columns.size() >= kLineBatch)
+                        FlushLines(painter);
+                } else {
+                    lineTo(column.p1(), column.p2());
+                }
+            }
+            prev = QPoint(x, style.baseline - last);
+            hasPrev = true;
+            drawnNormal = true;
             l = next;
         }
     }

@@ -69,9 +69,10 @@ public:
     // record's mark list.
     void DropLabelPick();
 
-    // Solid traces one pixel wide draw, of several samples in one pixel
-    // column, only the first, lowest, highest and last (the same pixels, far
-    // fewer lines). On by default; off draws every sample.
+    // Solid traces one pixel wide draw one vertical line per pixel column,
+    // from the highest to the lowest of its samples, and the join from the
+    // column before (the same pixels as joining every sample, far fewer
+    // lines). On by default; off draws every sample.
     void SetColumnThinning(bool on) { m_thinColumns = on; }
     bool ColumnThinning() const { return m_thinColumns; }
 
@@ -162,6 +163,9 @@ private:
     bool m_thinColumns;
     // Reused between paints so a paint allocates nothing per sample.
     QVector<QLine> m_lines;
+    // The column lines of a thinned screen trace, filled as rectangles.
+    QVector<QLine> m_columns;
+    QVector<QRect> m_rects;
 };
 
 #endif // CANALOGUESHOW_H

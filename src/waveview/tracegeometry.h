@@ -75,12 +75,11 @@ struct Extremes
 };
 Extremes ColumnExtremes(const int* values, qint64 n, int lo, int hi);
 
-// Thinning a trace: of the samples in one pixel column, joining only the
-// first, the lowest, the highest and the last with straight lines in a solid
-// one-pixel pen covers the same pixels as joining every sample: within the
-// column the lines between consecutive points cover exactly the span from
-// the lowest to the highest, and the lines between columns join the same end
-// points. A trace's height is monotone in the sample value, so the lowest
+// Thinning a trace: of the samples in one pixel column, one vertical line
+// from the highest to the lowest point in a solid one-pixel pen covers the
+// same pixels as joining every sample: within the column the lines between
+// consecutive points cover exactly that span, and the lines between columns
+// join the same end points (the column's first and last). A trace's height is monotone in the sample value, so the lowest
 // and highest points are those of the least and greatest values.
 
 } // namespace TraceGeometry

@@ -1429,8 +1429,7 @@ private slots:
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport",
-                                 "onFaultLocationAnalysis"})
+        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 

@@ -18,6 +18,8 @@ private slots:
     void numbersLikeToolkit();
     void splitFields_data();
     void splitFields();
+    void plainLines_data();
+    void plainLines();
     void lineReader_data();
     void lineReader();
     void lineReaderTooLong();
@@ -79,6 +81,46 @@ void TestDatParse::splitFields()
     QCOMPARE(int(starts.size()), n + 1);
     for (int k = 0; k < n; ++k)
         QCOMPARE(QByteArray(starts[k], int(starts[k + 1] - 1 - starts[k])), fields.at(k));
+}
+
+void TestDatParse::plainLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("plain");
+    // Sample number and stamp, then three values.
+    QTest::newRow("plain") << QByteArray("1,0,5,-83,+7") << true;
+    QTest::newRow("blanks") << QByteArray("     1,           0,  -32768, 99999,\t12\r") << true;
+    QTest::newRow("nine digits") << QByteArray("1,0,999999999,-999999999,0") << true;
+    QTest::newRow("stamp not a number") << QByteArray("x,y,1,2,3") << true;
+    QTest::newRow("ten digits") << QByteArray("1,0,2147483647,0,0") << false;
+    QTest::newRow("leading zeros") << QByteArray("1,0,0000000001,0,0") << false;
+    QTest::newRow("empty value") << QByteArray("1,0,,2,3") << false;
+    QTest::newRow("sign alone") << QByteArray("1,0,-,2,3") << false;
+    QTest::newRow("letters") << QByteArray("1,0,12abc,2,3") << false;
+    QTest::newRow("inner blank") << QByteArray("1,0,1 2,2,3") << false;
+    QTest::newRow("no-break space") << QByteArray("1,0,\xc2\xa0" "4,2,3") << false;
+    QTest::newRow("one field too few") << QByteArray("1,0,1,2") << false;
+    QTest::newRow("one field too many") << QByteArray("1,0,1,2,3,4") << false;
+    QTest::newRow("trailing comma") << QByteArray("1,0,1,2,3,") << false;
+    QTest::newRow("empty line") << QByteArray() << false;
+}
+
+void TestDatParse::plainLines()
+{
+    // The one-pass reading either declines the line or gives exactly what
+    // splitting it and reading each field gives.
+    QFETCH(QByteArray, line);
+    QFETCH(bool, plain);
+    const char* b = line.constData();
+    const char* e = b + line.size();
+    int values[3] = {-1, -1, -1};
+    QCOMPARE(ParsePlainDatLine(b, e, 2, 3, values), plain);
+    if (!plain)
+        return;
+    std::vector<const char*> starts;
+    QCOMPARE(SplitDatFields(b, e, starts), 5);
+    for (int k = 0; k < 3; ++k)
+        QCOMPARE(values[k], DatFieldToInt(starts[size_t(k) + 2], starts[size_t(k) + 3] - 1));
 }
 
 void TestDatParse::lineReader_data()

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ccomtradefile.h"
+#include "cfourierfilter.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 
@@ -29,6 +30,8 @@ private slots:
     void phasorsZero();
     void secondPreparationKeepsPhasors();
     void rateTooLowForFilter();
+    void openedRecordSeries_data();
+    void openedRecordSeries();
 
 private:
     bool m_baseCompute = false;
@@ -116,11 +119,11 @@ void CheckSinePhasor(const CAnaChannel& ch, int from, int n, int cycle, double a
     for (int i = 0; i < n; ++i) {
         const double a = 2 * kPi * i / cycle + theta;
         const int at = from + i;
-        QVERIFY2(std::fabs(ch.m_re.at(at) - amp * std::cos(a) / kSqrt2) < 1.0,
+        QVERIFY2(std::fabs(ch.Re().at(at) - amp * std::cos(a) / kSqrt2) < 1.0,
                  qPrintable(QString::number(at)));
-        QVERIFY2(std::fabs(ch.m_im.at(at) - amp * std::sin(a) / kSqrt2) < 1.0,
+        QVERIFY2(std::fabs(ch.Im().at(at) - amp * std::sin(a) / kSqrt2) < 1.0,
                  qPrintable(QString::number(at)));
-        QVERIFY2(std::fabs(ch.m_rms.at(at) - amp / kSqrt2) < 1.0,
+        QVERIFY2(std::fabs(ch.Rms().at(at) - amp / kSqrt2) < 1.0,
                  qPrintable(QString::number(at)));
     }
 }
@@ -330,21 +333,21 @@ void TestPrepare::phasorsPerSegment()
         const CAnaChannel& ch = rec->m_analogs.at(c);
         QVERIFY(ch.m_hasPhasor);
         QVERIFY(ch.m_hasExtra);
-        QCOMPARE(ch.m_re.size(), raw.size());
-        QCOMPARE(ch.m_im.size(), raw.size());
-        QCOMPARE(ch.m_rms.size(), raw.size());
-        QCOMPARE(ch.m_angle.size(), raw.size());
+        QCOMPARE(ch.Re().size(), raw.size());
+        QCOMPARE(ch.Im().size(), raw.size());
+        QCOMPARE(ch.Rms().size(), raw.size());
+        QCOMPARE(ch.Angle().size(), raw.size());
         QCOMPARE(ch.m_extra.size(), raw.size());
         QVERIFY(AllZero(ch.m_extra));
         for (int i = 0; i < 12; ++i) {
-            QCOMPARE(ch.m_re.at(i), 0.0);
-            QCOMPARE(ch.m_rms.at(i), 0.0);
+            QCOMPARE(ch.Re().at(i), 0.0);
+            QCOMPARE(ch.Rms().at(i), 0.0);
         }
         CheckSinePhasor(ch, 12, 72, 24, amp, theta);
         CheckSinePhasor(ch, 84, 24, 12, amp, -1.1);
         // The angle is the phasor's own, in degrees.
-        const double a = std::atan2(ch.m_im.at(40), ch.m_re.at(40)) * 180.0 / kPi;
-        QVERIFY(std::fabs(ch.m_angle.at(40) - a) < 1e-9);
+        const double a = std::atan2(ch.Im().at(40), ch.Re().at(40)) * 180.0 / kPi;
+        QVERIFY(std::fabs(ch.Angle().at(40) - a) < 1e-9);
     }
 }
 
@@ -370,12 +373,12 @@ void TestPrepare::phasorsZero()
     AddAnalog(*rec, QStringLiteral("Ua"), QStringLiteral("V"), raw);
     rec->PrepareAfterLoad();
     const CAnaChannel& ch = rec->m_analogs.at(0);
-    QCOMPARE(ch.m_re.size(), raw.size());
-    QCOMPARE(ch.m_angle.size(), raw.size());
-    QVERIFY(AllZero(ch.m_re));
-    QVERIFY(AllZero(ch.m_im));
-    QVERIFY(AllZero(ch.m_rms));
-    QVERIFY(AllZero(ch.m_angle));
+    QCOMPARE(ch.Re().size(), raw.size());
+    QCOMPARE(ch.Angle().size(), raw.size());
+    QVERIFY(AllZero(ch.Re()));
+    QVERIFY(AllZero(ch.Im()));
+    QVERIFY(AllZero(ch.Rms()));
+    QVERIFY(AllZero(ch.Angle()));
 
     // Every sample has a phasor to show, the last one included.
     CAnaChannel shown = ch;
@@ -396,6 +399,8 @@ void TestPrepare::secondPreparationKeepsPhasors()
     rec->PrepareAfterLoad();
 
     // Every channel has its series: a second preparation leaves them.
+    rec->m_analogs[0].ResolvePhasors();
+    rec->m_analogs[2].ResolvePhasors();
     rec->m_analogs[0].m_re[20] = 123.0;
     rec->m_analogs[2].m_re[20] = 456.0;
     rec->PrepareAfterLoad();
@@ -408,8 +413,8 @@ void TestPrepare::secondPreparationKeepsPhasors()
     rec->m_analogs[1].m_hasPhasor = false;
     rec->PrepareAfterLoad();
     QCOMPARE(rec->m_analogs[0].m_re[20], 123.0);
-    QVERIFY(AllZero(rec->m_analogs[1].m_re));
-    QVERIFY(AllZero(rec->m_analogs[2].m_re));
+    QVERIFY(AllZero(rec->m_analogs[1].Re()));
+    QVERIFY(AllZero(rec->m_analogs[2].Re()));
 
     // The pass that follows a reset computes every channel.
     CWaveToolEnv::GetInstance()->m_baseCompute = true;
@@ -417,7 +422,7 @@ void TestPrepare::secondPreparationKeepsPhasors()
     rec->PrepareAfterLoad();
     const double expected = 10000.0 * std::cos(2 * kPi * 20 / 24) / kSqrt2;
     for (int c = 0; c < 3; ++c)
-        QVERIFY(std::fabs(rec->m_analogs[c].m_re[20] - expected) < 1.0);
+        QVERIFY(std::fabs(rec->m_analogs[c].Re().at(20) - expected) < 1.0);
 }
 
 // A segment too slow for one sample per cycle: the filter reports it and
@@ -437,8 +442,116 @@ void TestPrepare::rateTooLowForFilter()
              QStringLiteral("Smapling Data Reading Error"));
     const CAnaChannel& ch = rec->m_analogs.at(0);
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(ch.m_rms.at(i), 0.0);
+        QCOMPARE(ch.Rms().at(i), 0.0);
     CheckSinePhasor(ch, 20, 48, 24, 10000.0, 0.0);
+}
+
+void TestPrepare::openedRecordSeries_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::newRow("ASCII") << true;
+    QTest::newRow("BINARY") << false;
+}
+
+// A record written to files and opened: with phasors off every channel's
+// series read as zeros and take no memory of their own; with phasors on they
+// are computed when first read, channel by channel, with the values of a
+// direct computation over each segment; saving and reopening keep the
+// samples and give the same series.
+void TestPrepare::openedRecordSeries()
+{
+    QFETCH(bool, ascii);
+    QuillTest::WorkDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    {
+        auto rec = NewRecord();
+        rec->m_stationName = QStringLiteral("S");
+        rec->m_revYear = QStringLiteral("1999");
+        rec->m_lineFreq = 50.0;
+        rec->m_isAscii = ascii;
+        // A 1200 Hz segment, 10 samples at 600 Hz (too short for phasors)
+        // and a 2400 Hz segment.
+        SetSegments(*rec, {1200.0, 600.0, 2400.0}, {72, 10, 96});
+        for (int c = 0; c < 3; ++c) {
+            QVector<int> raw = Sine(72, 24, 8000.0 + 1000.0 * c, 0.4 * c);
+            raw += Sine(10, 12, 500.0, 0.0);
+            raw += Sine(96, 48, 3000.0 * (c + 1), -0.3 * c);
+            AddAnalog(*rec, QStringLiteral("U%1").arg(c), QStringLiteral("V"), raw);
+        }
+        AddDigital(*rec, QStringLiteral("D1"), QByteArray(178, '\1'));
+        QVERIFY2(rec->SaveAs(folder, QStringLiteral("rec")), qPrintable(rec->m_lastError));
+    }
+    const QVector<int> counts{72, 10, 96};
+    const QVector<int> rates{1200, 600, 2400};
+
+    // The series of a direct computation: each segment of more than 12
+    // samples on its own through the Fourier filter, zeros elsewhere.
+    auto direct = [&](const CAnaChannel& ch, QVector<double>& re, QVector<double>& im,
+                      QVector<double>& rms, QVector<double>& angle) {
+        const int n = ch.m_raw.size();
+        re = im = rms = angle = QVector<double>(n, 0.0);
+        int p = 0;
+        for (int k = 0; k < counts.size(); ++k) {
+            if (counts.at(k) > 12) {
+                std::vector<double> input(ch.m_raw.begin() + p, ch.m_raw.begin() + p + counts.at(k));
+                QVERIFY(CFourierFilter::PhasorSeries(input.data(), unsigned(counts.at(k)), rates.at(k), 1,
+                                                     re.data() + p, im.data() + p, rms.data() + p,
+                                                     angle.data() + p));
+            }
+            p += counts.at(k);
+        }
+    };
+
+    for (bool phasors : {false, true}) {
+        CWaveToolEnv::GetInstance()->m_baseCompute = phasors;
+        for (const QString& name : {QStringLiteral("rec.DAT"), QStringLiteral("again.DAT")}) {
+            CComtradeFile rec;
+            QVERIFY2(rec.OpenFile(folder, name), qPrintable(rec.m_lastError));
+            QCOMPARE(rec.m_analogs.size(), 3);
+            QCOMPARE(rec.TotalSamples(), 178);
+            QVERIFY(QuillTest::seam().messages.isEmpty());
+            if (!phasors) {
+                for (const CAnaChannel& ch : rec.m_analogs) {
+                    QVERIFY(!ch.PhasorsPending());
+                    for (const QVector<double>* series :
+                         {&ch.Re(), &ch.Im(), &ch.Rms(), &ch.Angle(), &ch.m_extra}) {
+                        QCOMPARE(series->size(), 178);
+                        QVERIFY(AllZero(*series));
+                        // One zero vector for every series of every channel.
+                        QCOMPARE(series->constData(), rec.m_analogs.at(0).m_re.constData());
+                    }
+                }
+            } else {
+                for (const CAnaChannel& ch : rec.m_analogs)
+                    QVERIFY(ch.PhasorsPending());
+                // Reading one channel computes that channel only.
+                const CAnaChannel& middle = rec.m_analogs.at(1);
+                QVERIFY(!middle.Rms().isEmpty());
+                QVERIFY(!middle.PhasorsPending());
+                QVERIFY(rec.m_analogs.at(0).PhasorsPending());
+                QVERIFY(rec.m_analogs.at(2).PhasorsPending());
+                // Independently of the filter: the rms of a sine of
+                // amplitude A is A / sqrt 2.
+                QVERIFY(std::fabs(middle.Rms().at(50) - 9000.0 / kSqrt2) < 1.0);
+                QVERIFY(std::fabs(middle.Rms().at(150) - 6000.0 / kSqrt2) < 1.0);
+                for (const CAnaChannel& ch : rec.m_analogs) {
+                    QVector<double> re, im, rms, angle;
+                    direct(ch, re, im, rms, angle);
+                    QCOMPARE(ch.Re(), re);
+                    QCOMPARE(ch.Im(), im);
+                    QCOMPARE(ch.Rms(), rms);
+                    QCOMPARE(ch.Angle(), angle);
+                    QVERIFY(!ch.PhasorsPending());
+                }
+                QVERIFY(QuillTest::seam().messages.isEmpty());
+            }
+            // The samples are the written ones, and save as they came.
+            QCOMPARE(rec.m_analogs.at(2).m_raw.mid(82, 96), Sine(96, 48, 9000.0, -0.6));
+            QCOMPARE(rec.m_digitals.at(0).m_values, QByteArray(178, '\1'));
+            if (name == QLatin1String("rec.DAT"))
+                QVERIFY2(rec.SaveAs(folder, QStringLiteral("again")), qPrintable(rec.m_lastError));
+        }
+    }
 }
 
 QUILL_TEST_MAIN(TestPrepare)

@@ -257,6 +257,8 @@ void TestAnalogueShow::thinnedColumnsPaintTheSamePixels_data()
     QTest::addColumn<int>("lineStyle");
     QTest::newRow("1/32 width 1") << 0.03125 << 1 << 1;
     QTest::newRow("1/8 width 1") << 0.125 << 1 << 1;
+    QTest::newRow("1/4 width 1") << 0.25 << 1 << 1;
+    QTest::newRow("1/32 width 0") << 0.03125 << 0 << 1;
     QTest::newRow("1/2 width 1") << 0.5 << 1 << 1;
     QTest::newRow("1 width 1") << 1.0 << 1 << 1;
     QTest::newRow("1/16 width 0") << 0.0625 << 0 << 1;
