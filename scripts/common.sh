@@ -4,11 +4,15 @@
 QUILL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QUILL_PACKAGES="cmake g++ ninja-build ccache pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
 libbenchmark-dev fonts-dejavu-core"
+# Only the running program needs these: a font that covers Chinese, so the
+# Chinese interface and translated texts show their glyphs, not boxes.
+QUILL_RUN_PACKAGES="fonts-wqy-microhei"
 
+# quill_install_deps [more packages...]: QUILL_PACKAGES and the ones given.
 quill_install_deps() {
     local missing=()
     local p
-    for p in $QUILL_PACKAGES; do
+    for p in $QUILL_PACKAGES "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$p")
         fi

@@ -6,6 +6,7 @@
 #include <QKeySequence>
 
 #include "cstart.h"
+#include "cwaveshow.h"
 #include "quillicons.h"
 
 namespace {
@@ -143,6 +144,16 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                           m_computeGroup);
     m_faultPhaseAction = newCommand(this, start, ComputeFaultPhase, &CStart::onFaultPhaseAnalysis,
                                     m_computeGroup);
+
+    m_settingsGroup = newActionGroup(this, true);
+    m_gridSetAction = newCommand(this, start, nullptr, &CStart::onGridSet, m_settingsGroup);
+    m_lineStyleSetAction = newCommand(this, start, nullptr, &CStart::onLineStyleSet,
+                                      m_settingsGroup);
+    m_colorSetAction = newCommand(this, start, nullptr, &CStart::onColorSet, m_settingsGroup);
+    m_anaTableSetAction = newCommand(this, start, nullptr, &CStart::onAnaTableSet,
+                                     m_settingsGroup);
+    m_dgtTableSetAction = newCommand(this, start, nullptr, &CStart::onDgtTableSet,
+                                     m_settingsGroup);
 }
 
 CDemoActions::~CDemoActions() = default;
@@ -201,4 +212,10 @@ void CDemoActions::languageChange()
     m_formulaEditorAction->setText(tr("Formula Editor"));
     m_curveCalculationAction->setText(tr("Curve Calculation"));
     m_faultPhaseAction->setText(tr("Fault Phase Selection"));
+    // The settings commands read as the dialogs they open are titled.
+    m_gridSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsGrid));
+    m_lineStyleSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsLineStyle));
+    m_colorSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsColour));
+    m_anaTableSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsAnaTable));
+    m_dgtTableSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsDgtTable));
 }

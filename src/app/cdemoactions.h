@@ -32,6 +32,9 @@ public:
     QActionGroup* ComputeActions() const { return m_computeGroup; }
     // "Fault Briefing", the fault report of the active record.
     QAction* ReportAction() const { return m_showReportAction; }
+    // The wave view's settings dialogs for the active record window: grid,
+    // line style and colour of the selected channel, the two channel tables.
+    QActionGroup* SettingsActions() const { return m_settingsGroup; }
 
     void languageChange() override;
 
@@ -98,6 +101,12 @@ private:
     QAction* m_formulaEditorAction;
     QAction* m_curveCalculationAction;
     QAction* m_faultPhaseAction;
+    QActionGroup* m_settingsGroup;
+    QAction* m_gridSetAction;
+    QAction* m_lineStyleSetAction;
+    QAction* m_colorSetAction;
+    QAction* m_anaTableSetAction;
+    QAction* m_dgtTableSetAction;
 };
 
 #endif // CDEMOACTIONS_H

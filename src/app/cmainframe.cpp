@@ -7,11 +7,14 @@
 #include <QMessageBox>
 
 #include "ccomtradefile.h"
+#include "recorderrors.h"
+#include "cstart.h"
 #include "ctoolactions.h"
 #include "ctoolworkbench.h"
 #include "cuiseam.h"
 #include "cwavegraph.h"
 #include "cwavetoolenv.h"
+#include "loadprogress.h"
 #include "quillicons.h"
 
 CMainFrame::CMainFrame(CSetup* workbench) : CMdiMainFrame(workbench), m_pageCount(0)
@@ -39,6 +42,9 @@ CWaveGraph* CMainFrame::CreateWaveGraph()
     // Closing a record window hides it: it keeps its record and its place
     // in the Window menu.
     mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, false);
+    // The wave area's context menu offers the workbench's settings too.
+    if (auto* start = qobject_cast<CStart*>(workbench()); start && graph->WaveShow())
+        graph->WaveShow()->SetMenuExtras(start->WaveMenuExtras());
     return graph;
 }
 
@@ -105,20 +111,30 @@ bool CMainFrame::LoadFile(const QString& path)
     env->m_waveFilePath = folder;
     env->SaveToolEnv();
 
-    m_curWaveGraph = CreateWaveGraph();
+    // The record is read before its window exists: while a slow open shows
+    // its progress, and after one that is cancelled, the record windows
+    // and the frame's latest record are those from before.
+    m_curWaveGraph = nullptr;
+    std::unique_ptr<CComtradeFile> previous = std::move(m_curRecord);
     m_curRecord = std::make_unique<CComtradeFile>();
+    std::unique_ptr<CLoadProgress> progress =
+        CUiSeam::instance()->loadProgress(this, tr("Open Wave File"));
+    const bool opened = m_curRecord->OpenFile(folder, fileName, progress.get());
+    const bool cancelled = progress && progress->Cancelled();
+    progress.reset();
+    if (cancelled) {
+        m_curRecord = std::move(previous);
+        return false;
+    }
 
-    if (!m_curRecord->OpenFile(folder, fileName)) {
-        // No empty window stays behind for the commands to work on.
-        CWaveGraph* graph = m_curWaveGraph;
-        m_curWaveGraph = nullptr;
-        RemoveWaveGraph(graph);
+    if (!opened) {
         QString text = m_curRecord->m_lastError;
         if (text.isEmpty())
-            text = QCoreApplication::translate("CComtradeFile", "Data File Open Failed") + path;
+            text = PathError(CComtradeFile::tr("Data File Open Failed"), path);
         ShowMessage(nullptr, QMessageBox::Warning, tr("Error"), text, QMessageBox::Ok);
         return false;
     }
+    m_curWaveGraph = CreateWaveGraph();
     if (m_curWaveGraph)
         ShowLoadedFile();
     return true;

@@ -39,9 +39,10 @@ public:
 
     // Puts the path at the head of the recent-file list, then loads it.
     bool OpenFile(const QString& path);
-    // Reads the record set named by path into a new record window and shows
-    // it. On failure the window goes again, the "Error" box tells why and
-    // the result is false.
+    // Reads the record set named by path, showing the progress of a slow
+    // read (through the seam), then shows it in a new record window. On
+    // failure no window is made, the "Error" box tells why and the result
+    // is false; after Cancel nothing is shown and the frame is as before.
     bool LoadFile(const QString& path);
     // Hands the record just read to the current record window and shows it
     // maximised.

@@ -142,6 +142,14 @@ void CStart::createMenus()
         addEachAction(actions->TagsActions(), m_showMenu);
         m_showMenu->addSeparator();
         addEachAction(actions->TriggerActions(), m_showMenu);
+        // Settings the View menu would otherwise not reach.
+        m_showMenu->addSeparator();
+        m_settingsMenu = m_showMenu->addMenu(tr("Settings"));
+        m_languageMenu = m_settingsMenu->addMenu(tr("Language"));
+        addEachAction(actions->languageActions(), m_languageMenu);
+        addEachAction(actions->ConfigActions(), m_settingsMenu);
+        m_settingsMenu->addSeparator();
+        addEachAction(actions->SettingsActions(), m_settingsMenu);
 
         m_analysisMenu = bar->addMenu(tr("&Analysis(A)"));
         addEachAction(actions->AnalysisActions(), m_analysisMenu);
@@ -284,6 +292,10 @@ void CStart::languageChange()
         m_showMenu->setTitle(tr("&View(V)"));
     if (m_analysisMenu)
         m_analysisMenu->setTitle(tr("&Analysis(A)"));
+    if (m_settingsMenu)
+        m_settingsMenu->setTitle(tr("Settings"));
+    if (m_languageMenu)
+        m_languageMenu->setTitle(tr("Language"));
 
     const auto setToolText = [](QAction* action, const QString& text) {
         if (!action)
@@ -352,6 +364,7 @@ void CStart::updateMenu()
     setActionsEnabled(actions->AnalysisActions(), on);
     setActionsEnabled(actions->ComputeActions(), on);
     actions->ReportAction()->setEnabled(on);
+    setActionsEnabled(actions->SettingsActions(), on);
     setActionsEnabled(actions->windowActions(), on);
 }
 
@@ -384,6 +397,16 @@ void CStart::rebuildWindowList()
     }
 }
 
+QList<QAction*> CStart::WaveMenuExtras() const
+{
+    QList<QAction*> extras;
+    if (m_languageMenu)
+        extras << m_languageMenu->menuAction();
+    if (CDemoActions* actions = demoActions())
+        extras << actions->ConfigActions()->actions();
+    return extras;
+}
+
 CWaveGraph* CStart::ResultPage(int pageNo)
 {
     CMainFrame* frame = mainFrame();
@@ -393,11 +416,7 @@ CWaveGraph* CStart::ResultPage(int pageNo)
 CWaveGraph* CStart::NewWaveWindow()
 {
     CMainFrame* frame = mainFrame();
-    if (!frame || !frame->mdiArea())
-        return nullptr;
-    auto* graph = new CWaveGraph(frame);
-    frame->mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, false);
-    return graph;
+    return frame ? frame->CreateWaveGraph() : nullptr;
 }
 
 void CStart::setActiveSubWindow(QWidget*) {}
@@ -747,4 +766,34 @@ void CStart::onDrawOutWave()
     ExecDialog(&dialog);
 }
 
+void CStart::RunActiveSettings(int command)
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (graph && graph->WaveShow())
+        graph->WaveShow()->RunSettings(command);
+}
 
+void CStart::onGridSet()
+{
+    RunActiveSettings(CWaveShow::SettingsGrid);
+}
+
+void CStart::onLineStyleSet()
+{
+    RunActiveSettings(CWaveShow::SettingsLineStyle);
+}
+
+void CStart::onColorSet()
+{
+    RunActiveSettings(CWaveShow::SettingsColour);
+}
+
+void CStart::onAnaTableSet()
+{
+    RunActiveSettings(CWaveShow::SettingsAnaTable);
+}
+
+void CStart::onDgtTableSet()
+{
+    RunActiveSettings(CWaveShow::SettingsDgtTable);
+}

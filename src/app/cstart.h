@@ -92,6 +92,13 @@ public:
     QMenu* showMenu() const { return m_showMenu; }
     QMenu* zoomMenu() const { return m_zoomMenu; }
     QMenu* analysisMenu() const { return m_analysisMenu; }
+    // The "Settings" sub-menu at the end of the View menu and its
+    // "Language" sub-menu.
+    QMenu* settingsMenu() const { return m_settingsMenu; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    // What every record window's wave area adds to its context menu: the
+    // language sub-menu and the environment settings.
+    QList<QAction*> WaveMenuExtras() const;
     QComboBox* rawComboBox() const { return m_rawComboBox; }
     QComboBox* valueComboBox() const { return m_valueComboBox; }
     QAction* showDigitalToggle() const { return m_toolShowDigital; }
@@ -162,6 +169,12 @@ public slots:
     virtual void onImpedanceAnalysis();
     virtual void onFormulaAnalysis();
     virtual void onCurveAnalysis();
+    // The wave view's settings dialogs on the active record window.
+    virtual void onGridSet();
+    virtual void onLineStyleSet();
+    virtual void onColorSet();
+    virtual void onAnaTableSet();
+    virtual void onDgtTableSet();
 
 private:
     // Runs a command on the active record window; nothing without one.
@@ -185,6 +198,8 @@ private:
     CWaveGraph* ShowResultChannels(const CComtradeFile& source,
                                    const QList<CAnaChannel>& channels, bool copyPlace);
 
+    // Runs a settings command of the active record window's wave view.
+    void RunActiveSettings(int command);
     // The runner's page step: the page's record becomes the produced record
     // (keeping the page title as its base name), with the source named in
     // its header, its counts set, its status area hidden; prepared, bound
@@ -211,6 +226,8 @@ private:
     QPointer<QMenu> m_showMenu;
     QPointer<QMenu> m_zoomMenu;
     QPointer<QMenu> m_analysisMenu;
+    QPointer<QMenu> m_settingsMenu;
+    QPointer<QMenu> m_languageMenu;
     QAction* m_toolBackColor = nullptr;
     QAction* m_toolZoomFull = nullptr;
     QAction* m_toolZoomResume = nullptr;

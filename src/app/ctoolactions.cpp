@@ -249,6 +249,9 @@ void CToolActions::OnChangeLanguage(QAction* action)
         return;
     if (auto* app = qobject_cast<CToolApp*>(QCoreApplication::instance()))
         app->SwitchLanguage(enumLanguage(value), false);
+    // The environment file is only read: the choice outlasts the run in the
+    // settings store.
+    CToolSettings().setLanguage(value);
     if (value == LANGUAGE_CHINESE) {
         const QList<QAction*> languages = m_languageGroup->actions();
         for (QAction* a : languages) {

@@ -2,9 +2,12 @@
 
 #include <QWidget>
 
+#include "enumlanguage.h"
+
 namespace {
 const char kRecentFiles[] = "recentFilesList";
 const char kMainWindowState[] = "MainWindowState";
+const char kLanguage[] = "language";
 }
 
 CPreferences::CPreferences() : m_font(), m_writingSystem(0), m_useFont(false) {}
@@ -73,6 +76,20 @@ QByteArray CToolSettings::mainWindowState() const
 void CToolSettings::setMainWindowState(const QByteArray& state)
 {
     setValue(QLatin1String(kMainWindowState), state);
+}
+
+int CToolSettings::language(int fallback) const
+{
+    bool ok = false;
+    const int stored = value(QLatin1String(kLanguage)).toInt(&ok);
+    if (!ok || (stored != LANGUAGE_ENGLISH && stored != LANGUAGE_CHINESE))
+        return fallback;
+    return stored;
+}
+
+void CToolSettings::setLanguage(int language)
+{
+    setValue(QLatin1String(kLanguage), language);
 }
 
 CPreferences CToolSettings::loadPreferences() const

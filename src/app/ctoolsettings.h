@@ -45,6 +45,12 @@ public:
     QByteArray mainWindowState() const;
     void setMainWindowState(const QByteArray& state);
 
+    // The language the user chose from the menus (a language code of
+    // enumLanguage), kept for the next start; fallback when none is kept
+    // or the kept value is no language the tool offers.
+    int language(int fallback) const;
+    void setLanguage(int language);
+
     CPreferences loadPreferences() const;
     void savePreferences(const CPreferences& prefs);
 };

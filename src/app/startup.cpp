@@ -6,6 +6,7 @@
 #include "clanguagemanager.h"
 #include "ctoolapp.h"
 #include "cstart.h"
+#include "ctoolsettings.h"
 #include "ctoolworkbench.h"
 #include "cwavetoolenv.h"
 
@@ -17,12 +18,22 @@ CSetup* CreateProgramWorkbench()
     return new CStart();
 }
 
+void ApplyStoredLanguage(CToolApp& app)
+{
+    const int stored = CToolSettings().language(-1);
+    if (stored < 0)
+        return;
+    CWaveToolEnv::GetInstance()->m_language = stored;
+    app.SwitchLanguage(enumLanguage(stored), true);
+}
+
 void StartApplication(CToolApp& app, CSetup* workbench)
 {
     app.SwitchLanguage(enumLanguage(CWaveToolEnv::GetInstance()->m_language), true);
     app.setQuitOnLastWindowClosed(false);
     // From here on the scope of the platform settings store.
     app.setApplicationName(QStringLiteral("Quillmark"));
+    ApplyStoredLanguage(app);
     app.SetToolInfo(QObject::tr("Quillmark"), QStringLiteral("1.00"),
                     QStringLiteral("May 30 2018,17:20:00"));
     CLanguageManager::Instance()->SetBuiltinTranslation(QLatin1String(kBuiltinTranslationPath));

@@ -14,6 +14,10 @@ CSetup* CreateProgramWorkbench();
 // the style sheet.
 void StartApplication(CToolApp& app, CSetup* workbench);
 
+// Switches to the language the user chose in an earlier run, when the
+// settings store keeps one; the environment's language otherwise stays.
+void ApplyStoredLanguage(CToolApp& app);
+
 // Path of the compiled-in style sheet and translation.
 extern const char kStyleSheetPath[];
 extern const char kBuiltinTranslationPath[];

@@ -799,12 +799,20 @@
 <context>
     <name>CComtradeFile</name>
     <message>
+        <source>Opening cancelled</source>
+        <translation>已取消打开</translation>
+    </message>
+    <message>
         <source>Data File Open Failed</source>
         <translation>数据文件打开失败</translation>
     </message>
     <message>
-        <source>Config File, Line</source>
-        <translation>配置文件,行</translation>
+        <source>Configuration file %1, line %2: %3</source>
+        <translation>配置文件 %1 第 %2 行：%3</translation>
+    </message>
+    <message>
+        <source>Data file %1, record %2: wrong format</source>
+        <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
         <source>Config Files Open Failed</source>
@@ -2212,7 +2220,30 @@
     </message>
 </context>
 <context>
+    <name>CLoadProgressDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Reading the configuration...</source>
+        <translation>正在读取配置文件...</translation>
+    </message>
+    <message>
+        <source>Reading the samples...</source>
+        <translation>正在读取采样数据...</translation>
+    </message>
+    <message>
+        <source>Preparing the channels...</source>
+        <translation>正在准备通道...</translation>
+    </message>
+</context>
+<context>
     <name>CMainFrame</name>
+    <message>
+        <source>Open Wave File</source>
+        <translation>打开录波文件</translation>
+    </message>
     <message>
         <source>Quillmark Toolset</source>
         <translation>Quillmark 工具集</translation>
@@ -3219,6 +3250,14 @@
         <source>Save Wave Data...</source>
         <translation>保存波形数据...</translation>
     </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
 </context>
 <context>
     <name>CStyleSetBase</name>
@@ -4019,6 +4058,14 @@
         <source>Binary</source>
         <translation>Binary</translation>
     </message>
+    <message>
+        <source>The record %1 already exists:
+%2
+Do you want to replace it?</source>
+        <translation>记录 %1 已存在：
+%2
+是否替换？</translation>
+    </message>
 </context>
 <context>
     <name>CWaveGraph</name>
@@ -4108,6 +4155,14 @@
     <message>
         <source>The print-out would have %1 pages; at most 100 pages can be previewed.</source>
         <translation>打印输出共有 %1 页；最多只能预览 100 页。</translation>
+    </message>
+    <message>
+        <source>Channel Colour</source>
+        <translation>通道颜色</translation>
+    </message>
+    <message>
+        <source>Select a channel first: click its name beside the waveforms.</source>
+        <translation>请先选择通道：单击波形旁边的通道名称。</translation>
     </message>
 </context>
 <context>

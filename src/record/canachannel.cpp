@@ -113,8 +113,31 @@ void CAnaChannel::Detach()
     m_valid.detach();
 }
 
+namespace {
+
+// 1, 2, 3 for a phase field that is A, B or C (any case, blanks around it
+// ignored); 0 for any other field.
+int PhaseOfField(const QString& field)
+{
+    const QString phase = field.trimmed().toUpper();
+    if (phase == QLatin1String("A"))
+        return 1;
+    if (phase == QLatin1String("B"))
+        return 2;
+    if (phase == QLatin1String("C"))
+        return 3;
+    return 0;
+}
+
+} // namespace
+
 void CAnaChannel::SetPhaseFromName()
 {
+    // The record's own phase field is the better witness: a name such as
+    // "BUS2 C volts" holds a "b" that the name rule would take for phase B.
+    m_phaseNo = PhaseOfField(m_phase);
+    if (m_phaseNo != 0)
+        return;
     const QString name = m_name.toLower();
     auto has = [&name](const QString& text) { return name.contains(text); };
     if (has(QStringLiteral("ia")) || has(QStringLiteral("ua")) || has(QObject::tr("phase A")))

@@ -31,7 +31,7 @@ public:
     // written in place without touching copies of this channel.
     void Detach();
 
-    // Phase 1, 2, 3 for A, B, C from the channel name, 0 when it gives none.
+    // Phase 1, 2, 3 for A, B, C: the phase field if it names one, else the name.
     void SetPhaseFromName();
     // Quantity class of the shown unit: 10 kv, 11 v, 12 ka, 13 a, 14 kw,
     // 15 w, 16 va, 17 kva, 18 var, 19 kvar, 0 anything else.

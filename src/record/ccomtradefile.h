@@ -11,6 +11,7 @@
 #include "canachannel.h"
 #include "cdgtchannel.h"
 #include "ckrtconfigfile.h"
+#include "loadprogress.h"
 #include "cwaveshowattr.h"
 #include "paramgroup.h"
 #include "timebase.h"
@@ -123,8 +124,12 @@ public:
     bool WriteDatFile();
 
     // The record set (ccomtradefile_io.cpp). folder ends with a separator;
-    // fileName is the bare name of any file of the set.
-    bool OpenFile(const QString& folder, const QString& fileName);
+    // fileName is the bare name of any file of the set. With a progress
+    // object the open reports its phases and the reading of the data file
+    // to it; when it asks to stop, the record is cleared, the text is
+    // "Opening cancelled" and the result false.
+    bool OpenFile(const QString& folder, const QString& fileName,
+                  CLoadProgress* progress = nullptr);
     bool SaveAs(const QString& folder, const QString& fileName);
     bool ReadHdrFile();
     bool WriteHdrFile();
@@ -246,6 +251,13 @@ public:
     QByteArray m_headerFileBytes;
 
 private:
+    // The progress of the open in course, read by the data file readers;
+    // null outside OpenFile.
+    CLoadProgress* m_loadProgress = nullptr;
+    // Why the data file reader stopped at line or record `bad`: the user
+    // gave up, or the line is not well formed.
+    QString DatStopError(qint64 bad) const;
+
     // The segments a walk may visit: at most m_rateCount and MaxSegments;
     // a segment missing from the vectors has no samples and no rate.
     int SegmentLimit() const;

@@ -2,6 +2,7 @@
 // configuration texts the record window shows.
 
 #include "ccomtradefile.h"
+#include "recorderrors.h"
 
 #include "cfgparse.h"
 #include "cwavetoolenv.h"
@@ -18,13 +19,6 @@
 #include <limits>
 
 namespace {
-
-// "Config File, Line N, <what>" for a failure found on line N.
-QString CfgLineError(int line, const QString& what)
-{
-    return CComtradeFile::tr("Config File, Line") + QLatin1Char(' ') + QString::number(line)
-        + QLatin1String(", ") + what;
-}
 
 bool IsUsableRate(double rate)
 {
@@ -44,7 +38,7 @@ bool CComtradeFile::ReadCfgFile()
     m_byTimestamp = false;
     QFile file(m_cfgPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("Config Files Open Failed") + m_cfgPath;
+        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath);
         return false;
     }
     // Read whole (the codec rule looks at every byte anyway), so that a lone
@@ -64,7 +58,7 @@ bool CComtradeFile::ReadCfgFile()
     auto nextLine = [&]() {
         if (ReadNextLine(in, line, m_cfgLine))
             return true;
-        m_lastError = CfgLineError(m_cfgLine + 1, tr("Unexpected End of File"));
+        m_lastError = CfgLineError(m_cfgPath, m_cfgLine + 1, tr("Unexpected End of File"));
         return false;
     };
 
@@ -73,7 +67,7 @@ bool CComtradeFile::ReadCfgFile()
         return false;
     GetCommaField(line, 0, m_stationName);
     if (!GetCommaField(line, 1, field)) {
-        m_lastError = CfgLineError(m_cfgLine, tr("Recorder Id Missing"));
+        m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Recorder Id Missing"));
         return false;
     }
     // The id as written is kept for writing back: the 1999 layout allows
@@ -92,11 +86,11 @@ bool CComtradeFile::ReadCfgFile()
     m_digitalCount = counts.digital;
     if (counts.analog < 0 || counts.digital < 0
         || qint64(counts.analog) + qint64(counts.digital) != qint64(counts.total)) {
-        m_lastError = CfgLineError(m_cfgLine, tr("Channel Count Error"));
+        m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Channel Count Error"));
         return false;
     }
     if (counts.analog > MaxAnalogs || counts.digital > MaxDigitals) {
-        m_lastError = CfgLineError(m_cfgLine, tr("Channel Count Over Limited"))
+        m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Channel Count Over Limited"))
             + QLatin1String("(2048A,2048D)!");
         return false;
     }
@@ -126,7 +120,7 @@ bool CComtradeFile::ReadCfgFile()
     GetCommaField(line, 0, field);
     const int nrates = field.toInt();
     if (nrates > MaxSegments) {
-        m_lastError = CfgLineError(m_cfgLine, tr("Sampling Rate Count Over Limited"))
+        m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Sampling Rate Count Over Limited"))
             + QLatin1String("(10000)!");
         return false;
     }
@@ -146,7 +140,7 @@ bool CComtradeFile::ReadCfgFile()
             const double rate = field.toDouble();
             // A rate of 0, below 0, NaN or infinite cannot time samples.
             if (!IsUsableRate(rate)) {
-                m_lastError = CfgLineError(m_cfgLine, tr("Sampling Rate Error"));
+                m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Sampling Rate Error"));
                 return false;
             }
             m_sampleRates[i] = rate;
@@ -154,7 +148,7 @@ bool CComtradeFile::ReadCfgFile()
                 break;
             const qlonglong endSample = field.toLongLong();
             if (endSample > std::numeric_limits<int>::max()) {
-                m_lastError = CfgLineError(m_cfgLine, tr("Sample Count Error"));
+                m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Sample Count Error"));
                 return false;
             }
             m_sampleCounts[i] = endSample < 1 ? 0 : int(endSample);
@@ -167,12 +161,12 @@ bool CComtradeFile::ReadCfgFile()
         if (!nextLine())
             return false;
         if (!GetCommaField(line, 1, field)) {
-            m_lastError = CfgLineError(m_cfgLine, tr("Sample Count Error"));
+            m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Sample Count Error"));
             return false;
         }
         const qlonglong samples = field.toLongLong();
         if (samples > std::numeric_limits<int>::max()) {
-            m_lastError = CfgLineError(m_cfgLine, tr("Sample Count Error"));
+            m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Sample Count Error"));
             return false;
         }
         m_stampSampleCount = int(samples);
@@ -190,7 +184,7 @@ bool CComtradeFile::ReadCfgFile()
             : qint64(m_sampleCounts.at(i));
         total += count;
         if (count < 0 || total > std::numeric_limits<int>::max()) {
-            m_lastError = CfgLineError(rateLines.value(i, m_cfgLine), tr("Sample Count Error"));
+            m_lastError = CfgLineError(m_cfgPath, rateLines.value(i, m_cfgLine), tr("Sample Count Error"));
             return false;
         }
     }
@@ -216,10 +210,10 @@ bool CComtradeFile::ReadCfgFile()
     } else if (type == QLatin1String("BINARY")) {
         m_isAscii = false;
     } else if (IsUnsupportedDataFileType(type)) {
-        m_lastError = CfgLineError(m_cfgLine, tr("unsupported data file type %1").arg(field.trimmed()));
+        m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("unsupported data file type %1").arg(field.trimmed()));
         return false;
     } else {
-        m_lastError = CfgLineError(m_cfgLine, tr("Format Error!"));
+        m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Format Error!"));
         return false;
     }
 
@@ -309,12 +303,12 @@ bool CComtradeFile::WriteCfgFile()
 {
     QSaveFile file(m_cfgPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("Config Files Open Failed") + m_cfgPath;
+        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath);
         return false;
     }
     if (!WriteCfgToDevice(*this, file) || !file.commit()) {
         file.cancelWriting();
-        m_lastError = tr("Config File Write Failed") + m_cfgPath;
+        m_lastError = PathError(tr("Config File Write Failed"), m_cfgPath);
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 // a data file is never turned into text lines.
 
 #include "ccomtradefile.h"
+#include "recorderrors.h"
 
 #include "datparse.h"
 #include "recordfilewriters.h"
@@ -20,13 +21,6 @@
 namespace {
 
 constexpr qint64 kBlockBytes = 4 << 20;
-
-// The data file's line error; the one text of the record that is not
-// translated.
-QString LineFormatError(qint64 line)
-{
-    return QString::fromUtf8("数据文件 %1 行格式不正确").arg(line);
-}
 
 QString TooLargeError()
 {
@@ -203,6 +197,13 @@ qint64 FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, b
 
 } // namespace
 
+QString CComtradeFile::DatStopError(qint64 bad) const
+{
+    if (m_loadProgress && m_loadProgress->Cancelled())
+        return tr("Opening cancelled");
+    return DataLineError(m_datPath, bad);
+}
+
 bool CComtradeFile::ReadDatFile()
 {
     const int segments = qMax(0, qMin(qMin(m_rateCount, int(MaxSegments)), m_sampleCounts.size()));
@@ -231,11 +232,11 @@ bool CComtradeFile::ReadDatFile()
 
     QFile file(m_datPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("Data File Open Failed") + m_datPath;
+        m_lastError = PathError(tr("Data File Open Failed"), m_datPath);
         return false;
     }
     if (const qint64 bad = FirstSampleBeyondFile(file, total, analogs, digitals, m_isAscii, false)) {
-        m_lastError = LineFormatError(bad);
+        m_lastError = DataLineError(m_datPath, bad);
         return false;
     }
     if (!DatFitsInMemory(total, analogs, digitals) || !PrepareSamples(*this, int(total))) {
@@ -251,10 +252,12 @@ bool CComtradeFile::ReadDatFile()
         times[j] = DatTruncToInt64(double(stamps[j]) / 1000.0 + m_firstSampleOffset);
 
     const SampleSink sink = SampleSink::For(*this);
-    const qint64 bad = m_isAscii ? ReadAsciiSamples(file, total, analogs, digitals, false, sink)
-                                 : ReadBinarySamples(file, total, analogs, digitals, false, sink);
+    CProgressReader source(&file, m_loadProgress);
+    source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const qint64 bad = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink)
+                                 : ReadBinarySamples(source, total, analogs, digitals, false, sink);
     if (bad > 0) {
-        m_lastError = LineFormatError(bad);
+        m_lastError = DatStopError(bad);
         return false;
     }
     file.close();
@@ -273,11 +276,11 @@ bool CComtradeFile::ReadDatFileByTimestamps()
 
     QFile file(m_datPath);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = tr("Data File Open Failed") + m_datPath;
+        m_lastError = PathError(tr("Data File Open Failed"), m_datPath);
         return false;
     }
     if (const qint64 bad = FirstSampleBeyondFile(file, n, analogs, digitals, m_isAscii, true)) {
-        m_lastError = LineFormatError(bad);
+        m_lastError = DataLineError(m_datPath, bad);
         return false;
     }
     if (!DatFitsInMemory(n, analogs, digitals) || !PrepareSamples(*this, int(n))) {
@@ -286,10 +289,12 @@ bool CComtradeFile::ReadDatFileByTimestamps()
     }
 
     const SampleSink sink = SampleSink::For(*this);
-    const qint64 bad = m_isAscii ? ReadAsciiSamples(file, n, analogs, digitals, true, sink)
-                                 : ReadBinarySamples(file, n, analogs, digitals, true, sink);
+    CProgressReader source(&file, m_loadProgress);
+    source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    const qint64 bad = m_isAscii ? ReadAsciiSamples(source, n, analogs, digitals, true, sink)
+                                 : ReadBinarySamples(source, n, analogs, digitals, true, sink);
     if (bad > 0) {
-        m_lastError = LineFormatError(bad);
+        m_lastError = DatStopError(bad);
         return false;
     }
     file.close();
@@ -469,13 +474,13 @@ bool CComtradeFile::WriteDatFile()
 {
     QSaveFile file(m_datPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("Data File Open Failed") + m_datPath;
+        m_lastError = PathError(tr("Data File Open Failed"), m_datPath);
         return false;
     }
     QString error;
     if (!WriteDatToDevice(*this, file, error) || !file.commit()) {
         file.cancelWriting();
-        m_lastError = error.isEmpty() ? tr("Data File Write Failed") + m_datPath : error;
+        m_lastError = error.isEmpty() ? PathError(tr("Data File Write Failed"), m_datPath) : error;
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 // base name, the header (.HDR) and information (.INF) files, and Save As.
 
 #include "ccomtradefile.h"
+#include "recorderrors.h"
 
 #include "cwavetoolenv.h"
 #include "recordfilewriters.h"
@@ -72,7 +73,7 @@ bool CComtradeFile::WriteHdrFile()
 bool CComtradeFile::ReadInfFile()
 {
     if (!m_infoGroups.Load(m_infPath)) {
-        m_lastError = tr("Info File Open Failed") + m_infPath;
+        m_lastError = PathError(tr("Info File Open Failed"), m_infPath);
         return false;
     }
     return true;
@@ -83,14 +84,30 @@ bool CComtradeFile::WriteInfFile()
     if (!m_infPath.contains(QLatin1String(".INF")))
         m_infPath += QLatin1String(".INF");
     if (!m_infoGroups.Save(m_infPath)) {
-        m_lastError = tr("Info File Open Failed") + m_infPath;
+        m_lastError = PathError(tr("Info File Open Failed"), m_infPath);
         return false;
     }
     return true;
 }
 
-bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
+bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName,
+                             CLoadProgress* progress)
 {
+    // The progress object serves this open only.
+    struct ProgressScope
+    {
+        CLoadProgress*& slot;
+        ~ProgressScope() { slot = nullptr; }
+    } scope{m_loadProgress};
+    m_loadProgress = progress;
+    const auto stopped = [this](CLoadProgress::Phase phase, qint64 done) {
+        if (!m_loadProgress || m_loadProgress->Step(phase, done, 1))
+            return false;
+        Clear();
+        m_lastError = tr("Opening cancelled");
+        return true;
+    };
+
     Clear();
     m_baseName.clear();
     m_headerFileBytes.clear();
@@ -115,6 +132,8 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
     m_folder = folder;
     m_baseName = baseName;
 
+    if (stopped(CLoadProgress::Reading, 0))
+        return false;
     ReadHdrFile();
 
     // A missing file is reported with the path it was looked for under.
@@ -124,6 +143,8 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
         Clear();
         return false;
     }
+    if (stopped(CLoadProgress::Reading, 1))
+        return false;
     if (m_datPath.isEmpty())
         m_datPath = folder + baseName + QLatin1String(".DAT");
     const bool samplesRead = m_byTimestamp ? ReadDatFileByTimestamps() : ReadDatFile();
@@ -143,8 +164,10 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName)
     if (!m_infPath.isEmpty() && !ReadInfFile())
         m_lastError.clear();
 
+    if (stopped(CLoadProgress::Preparing, 0))
+        return false;
     PrepareAfterLoad();
-    return true;
+    return !stopped(CLoadProgress::Preparing, 1);
 }
 
 bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
@@ -164,34 +187,34 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     // either replaces a file, so a failure leaves no half-written set.
     QSaveFile cfgFile(cfgPath);
     if (!cfgFile.open(QIODevice::WriteOnly)) {
-        m_lastError = tr("Config Files Open Failed") + cfgPath;
+        m_lastError = PathError(tr("Config Files Open Failed"), cfgPath);
         return false;
     }
     if (!WriteCfgToDevice(*this, cfgFile)) {
         cfgFile.cancelWriting();
-        m_lastError = tr("Config File Write Failed") + cfgPath;
+        m_lastError = PathError(tr("Config File Write Failed"), cfgPath);
         return false;
     }
     QSaveFile datFile(datPath);
     if (!datFile.open(QIODevice::WriteOnly)) {
         cfgFile.cancelWriting();
-        m_lastError = tr("Data File Open Failed") + datPath;
+        m_lastError = PathError(tr("Data File Open Failed"), datPath);
         return false;
     }
     QString datError;
     if (!WriteDatToDevice(*this, datFile, datError)) {
         cfgFile.cancelWriting();
         datFile.cancelWriting();
-        m_lastError = datError.isEmpty() ? tr("Data File Write Failed") + datPath : datError;
+        m_lastError = datError.isEmpty() ? PathError(tr("Data File Write Failed"), datPath) : datError;
         return false;
     }
     if (!cfgFile.commit()) {
         datFile.cancelWriting();
-        m_lastError = tr("Config File Write Failed") + cfgPath;
+        m_lastError = PathError(tr("Config File Write Failed"), cfgPath);
         return false;
     }
     if (!datFile.commit()) {
-        m_lastError = tr("Data File Write Failed") + datPath;
+        m_lastError = PathError(tr("Data File Write Failed"), datPath);
         return false;
     }
 

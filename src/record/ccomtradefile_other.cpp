@@ -4,6 +4,7 @@
 // files named by their start time, and the Roman numeral text helper.
 
 #include "ccomtradefile.h"
+#include "recorderrors.h"
 
 #include "cfgparse.h"
 #include "cwavetoolenv.h"
@@ -37,12 +38,6 @@ QString LastValue(const QList<ParamItem>& params, const QString& key)
             value = item.value;
     }
     return value;
-}
-
-// The data file's line error, as the main data reader words it.
-QString LineFormatError(qint64 record)
-{
-    return QString::fromUtf8("数据文件 %1 行格式不正确").arg(record);
 }
 
 // Why a headerless read cannot start.
@@ -278,12 +273,12 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        rec.m_lastError = CComtradeFile::tr("Data File Open Failed") + path;
+        rec.m_lastError = PathError(CComtradeFile::tr("Data File Open Failed"), path);
         return false;
     }
     const qint64 held = file.size() / target.layout.recordSize;
     if (held < target.samples) {
-        rec.m_lastError = LineFormatError(held + 1);
+        rec.m_lastError = DataLineError(path, held + 1);
         return false;
     }
     beforeChange();
@@ -292,7 +287,7 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
         return false;
     }
     if (const qint64 missing = ReadHeaderlessFile(file, rec, target)) {
-        rec.m_lastError = LineFormatError(missing);
+        rec.m_lastError = DataLineError(path, missing);
         return false;
     }
     return true;

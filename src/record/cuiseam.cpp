@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include "loadprogress.h"
+
 namespace {
 CUiSeam g_defaultSeam;
 CUiSeam* g_seam = nullptr;
@@ -61,6 +63,11 @@ QFont CUiSeam::font(bool* ok, const QFont& initial, QWidget*, const QString&)
 int CUiSeam::execDialog(QDialog*)
 {
     return Rejected;
+}
+
+std::unique_ptr<CLoadProgress> CUiSeam::loadProgress(QWidget*, const QString&)
+{
+    return nullptr;
 }
 
 CUiSeam* CUiSeam::instance()

@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QString>
 
+#include <memory>
+
+class CLoadProgress;
 class QDialog;
 class QWidget;
 
@@ -73,6 +76,12 @@ public:
 
     // Runs a dialog modally (exec) and returns its result code.
     virtual int execDialog(QDialog* dialog);
+
+    // The progress report of a long open over the parent window: the
+    // widget handler shows a progress dialog with Cancel once the open has
+    // taken about half a second. Owned by the caller. The base class gives
+    // none (null): the open runs without reports.
+    virtual std::unique_ptr<CLoadProgress> loadProgress(QWidget* parent, const QString& title);
 
     // The handler in force; never null.
     static CUiSeam* instance();

@@ -410,9 +410,10 @@ void CAnaAxisShow::wheelEvent(QWheelEvent* event)
     const int delta = event->angleDelta().y();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers == Qt::ShiftModifier) {
-        attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
         if (view)
-            view->TimeAxisShow()->UpdateScrollRange();
+            view->WheelTimeZoom(delta);
+        else
+            attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
     } else {
         if (modifiers == Qt::ControlModifier) {
             attr.m_anaZoom = ZoomRules::WheelHeightZoom(attr.m_anaZoom, delta);

@@ -1,5 +1,6 @@
 #include "canalogueshow.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -12,6 +13,7 @@
 #include "clabelsetdlg.h"
 #include "ctimeaxisshow.h"
 #include "linestylecodes.h"
+#include "cursorlines.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
@@ -250,12 +252,7 @@ void CAnalogueShow::OnMousePressEvent(QMouseEvent* e)
 
     doMousePress(e);
     if (view) {
-        view->UpdateShow(CWaveShow::PartAnalogue);
-        view->UpdateShow(CWaveShow::PartDigital);
-        view->UpdateShow(CWaveShow::PartTimeAxis);
-        view->UpdateShow(CWaveShow::PartAnaAxis);
-        view->UpdateShow(CWaveShow::PartLineStatus);
-        view->EmitStatusEmited();
+        view->CursorsChanged();
     } else {
         update();
     }
@@ -266,26 +263,15 @@ void CAnalogueShow::doMousePress(QMouseEvent* e)
 {
     if (!m_pWaveFile)
         return;
-    int x = RecordX(e->pos().x());
-    double sample = m_pWaveFile->XToSample(x);
-    // The record's last pixel lies past its last sample; a click there
+    // The record's last pixels lie past its last sample; a click there
     // lands on the last sample.
-    const int total = m_pWaveFile->TotalSamples();
-    if (total > 0 && sample > total - 1) {
-        x = m_pWaveFile->SampleToX(total - 1);
-        sample = m_pWaveFile->XToSample(x);
-    }
-    const double time = m_pWaveFile->XToTime(x);
-    CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
-    if (e->button() == Qt::LeftButton) {
-        attr.m_lineCTime = time;
-        attr.m_lineCSample = sample + 0.1;
-        m_pWaveFile->EmitLineCChanged();
-    } else if (e->button() == Qt::RightButton) {
-        attr.m_lineBTime = time;
-        attr.m_lineBSample = sample + 0.1;
-        m_pWaveFile->EmitLineBChanged();
-    }
+    const int x = RecordX(e->pos().x());
+    if (e->button() == Qt::LeftButton)
+        CursorLines::PlaceAtX(*m_pWaveFile, CursorLines::LineC, x);
+    else if (e->button() == Qt::RightButton
+             && !(e->modifiers() & Qt::ControlModifier))
+        // With Control held the right button opens the context menu instead.
+        CursorLines::PlaceAtX(*m_pWaveFile, CursorLines::LineB, x);
 }
 
 void CAnalogueShow::OnMouseMoveEvent(QMouseEvent* e)
@@ -336,9 +322,10 @@ void CAnalogueShow::wheelEvent(QWheelEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     CWaveShow* view = View();
     if (mods == Qt::ShiftModifier) {
-        attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
         if (view)
-            view->TimeAxisShow()->UpdateScrollRange();
+            view->WheelTimeZoom(delta);
+        else
+            attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
     } else {
         if (mods == Qt::ControlModifier)
             attr.m_anaZoom = ZoomRules::WheelHeightZoom(attr.m_anaZoom, delta);
@@ -796,4 +783,11 @@ void CAnalogueShow::PrintMark(QPainter* painter, const QRect&, const QPoint& off
     painter->setPen(QPen(env->m_labelConnectColor, 1, Qt::DotLine));
     painter->drawLine(start, end);
     painter->restore();
+}
+
+void CAnalogueShow::contextMenuEvent(QContextMenuEvent* event)
+{
+    CWaveShow* view = View();
+    if (view && CWaveShow::OpensContextMenu(event))
+        view->ShowContextMenu(event->globalPos());
 }

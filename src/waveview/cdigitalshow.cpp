@@ -1,5 +1,6 @@
 #include "cdigitalshow.h"
 
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -10,6 +11,7 @@
 #include "clabelsetdlg.h"
 #include "ctimeaxisshow.h"
 #include "linestylecodes.h"
+#include "cursorlines.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
@@ -468,14 +470,8 @@ void CDigitalShow::OnMousePressEvent(QMouseEvent* event)
 
     doMousePress(event);
     update();
-    if (CWaveShow* view = View()) {
-        view->update();
-        view->UpdateShow(CWaveShow::PartAnalogue);
-        view->UpdateShow(CWaveShow::PartTimeAxis);
-        view->UpdateShow(CWaveShow::PartAnaAxis);
-        view->UpdateShow(CWaveShow::PartLineStatus);
-        view->EmitStatusEmited();
-    }
+    if (CWaveShow* view = View())
+        view->CursorsChanged();
     QWidget::mousePressEvent(event);
 }
 
@@ -484,18 +480,12 @@ void CDigitalShow::doMousePress(QMouseEvent* event)
     if (!m_record)
         return;
     const int cx = qBound(0, event->x() + m_hScroll, m_record->TotalWidthX());
-    const double time = m_record->XToTime(cx);
-    const double sample = m_record->XToSample(cx) + 0.1;
-    CWaveShowAttr& attr = m_record->m_showAttr;
-    if (event->button() == Qt::LeftButton) {
-        attr.m_lineCTime = time;
-        attr.m_lineCSample = sample;
-        m_record->EmitLineCChanged();
-    } else if (event->button() == Qt::RightButton) {
-        attr.m_lineBTime = time;
-        attr.m_lineBSample = sample;
-        m_record->EmitLineBChanged();
-    }
+    if (event->button() == Qt::LeftButton)
+        CursorLines::PlaceAtX(*m_record, CursorLines::LineC, cx);
+    else if (event->button() == Qt::RightButton
+             && !(event->modifiers() & Qt::ControlModifier))
+        // With Control held the right button opens the context menu instead.
+        CursorLines::PlaceAtX(*m_record, CursorLines::LineB, cx);
 }
 
 void CDigitalShow::doMouseMove(QMouseEvent* event)
@@ -538,9 +528,10 @@ void CDigitalShow::ApplyWheel(int delta, Qt::KeyboardModifiers modifiers, bool z
         UpdateScrollRange();
         break;
     case StatusTrace::WheelAction::TimeZoom:
-        attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
         if (view)
-            view->TimeAxisShow()->UpdateScrollRange();
+            view->WheelTimeZoom(delta);
+        else
+            attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
         break;
     case StatusTrace::WheelAction::Scroll:
         m_scrollBar->setValue(m_scrollBar->value() - delta / 10);
@@ -554,4 +545,11 @@ void CDigitalShow::ApplyWheel(int delta, Qt::KeyboardModifiers modifiers, bool z
     } else {
         update();
     }
+}
+
+void CDigitalShow::contextMenuEvent(QContextMenuEvent* event)
+{
+    CWaveShow* view = View();
+    if (view && CWaveShow::OpensContextMenu(event))
+        view->ShowContextMenu(event->globalPos());
 }

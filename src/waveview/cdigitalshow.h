@@ -81,8 +81,9 @@ public slots:
 protected:
     void wheelEvent(QWheelEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    // The pane has no context menu.
-    void contextMenuEvent(QContextMenuEvent*) override {}
+    // The wave view's settings menu, from the keyboard or a right click
+    // with Control held (a plain right click places Line B).
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     CWaveShow* View() const;

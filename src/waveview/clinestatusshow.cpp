@@ -52,8 +52,10 @@ void CLineStatusShow::DrawStatus(QPainter* painter)
         return;
     const CWaveShowAttr& attr = m_record->m_showAttr;
     const int half = height() / 2;
-    const QString bText = CursorTexts::LineBStripText(attr);
-    const QString cText = CursorTexts::LineCStripText(attr);
+    m_lineBText = CursorTexts::LineBStripText(attr);
+    m_lineCText = CursorTexts::LineCStripText(attr);
+    const QString& bText = m_lineBText;
+    const QString& cText = m_lineCText;
     const QFontMetrics metrics = painter->fontMetrics();
     m_lineBRect = QRect(5, 0, metrics.horizontalAdvance(bText) + 5, half);
     m_lineCRect = QRect(5, half, metrics.horizontalAdvance(cText) + 5, half);

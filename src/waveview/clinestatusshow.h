@@ -2,6 +2,7 @@
 #define CLINESTATUSSHOW_H
 
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 class CComtradeFile;
@@ -23,6 +24,9 @@ public:
     // Where the rows were drawn by the last paint.
     QRect LineBRect() const { return m_lineBRect; }
     QRect LineCRect() const { return m_lineCRect; }
+    // The rows the last paint wrote: what the strip shows now.
+    QString LineBText() const { return m_lineBText; }
+    QString LineCText() const { return m_lineCText; }
 
     void DrawBackground(QPainter* painter);
     // The two text rows; nothing without a record.
@@ -37,6 +41,8 @@ private:
     CComtradeFile* m_record;
     QRect m_lineBRect;
     QRect m_lineCRect;
+    QString m_lineBText;
+    QString m_lineCText;
     // A third text rectangle for the difference of the lines; no row is
     // drawn there.
     QRect m_diffRect;

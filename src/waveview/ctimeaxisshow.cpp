@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "ccomtradefile.h"
+#include "cursorlines.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
@@ -267,25 +268,28 @@ QVector<Tick> CTimeAxisShow::CollectTicks(Scale scale, bool print, qint64 firstX
 
 void CTimeAxisShow::DrawTimeRuler(QPainter* painter)
 {
+    m_paintedLabels.clear();
     if (!m_record)
         return;
     const Scale scale = ScaleForZoom(m_record->m_showAttr.m_zoomX);
-    if (scale == Scale::None)
-        return;
     const QRect r = RulerRect();
     const int s = m_scrollPos;
-    // The full scale skips samples left of the ruler; the reduced one leaves
-    // that to the painter's clipping.
-    const qint64 minX = scale == Scale::Full ? s : std::numeric_limits<qint64>::min();
-    const QVector<Tick> ticks =
-        CollectTicks(scale, false, qint64(r.left()) + s - kWindowSlack,
-                     qint64(r.right()) + s + kWindowSlack, minX,
-                     std::numeric_limits<qint64>::max());
+    QVector<Tick> ticks;
+    if (scale != Scale::None) {
+        // The full scale skips samples left of the ruler; the reduced one
+        // leaves that to the painter's clipping.
+        const qint64 minX = scale == Scale::Full ? s : std::numeric_limits<qint64>::min();
+        ticks = CollectTicks(scale, false, qint64(r.left()) + s - kWindowSlack,
+                             qint64(r.right()) + s + kWindowSlack, minX,
+                             std::numeric_limits<qint64>::max());
+    }
 
     const QPen oldPen = painter->pen();
     const QFont oldFont = painter->font();
     painter->setPen(RulerPen(CWaveToolEnv::GetInstance()->m_timeForeColor));
     painter->setFont(m_rulerFont);
+    QVector<LabelSpot> spots;
+    int spotsInView = 0;
     for (const Tick& t : ticks) {
         const int x = int(t.x - s);
         if (t.sampleTick)
@@ -296,12 +300,99 @@ void CTimeAxisShow::DrawTimeRuler(QPainter* painter)
             if (scale == Scale::Reduced && t.kind == TickKind::Boundary)
                 painter->drawLine(x + 1, 0, x + 1, len);
         }
-        if (t.label)
-            painter->drawText(QRect(x - 5, 7, 50, 50), Qt::AlignLeft | Qt::TextSingleLine,
-                              ScreenLabelText(t.labelMs));
+        if (t.label) {
+            spots.append({x, ScreenLabelText(t.labelMs)});
+            spotsInView += (x >= r.left() && x <= r.right()) ? 1 : 0;
+        }
     }
+    // Where the period rules leave the ruler with fewer than two labels in
+    // view (very coarse or very fine zooms), evenly spaced labels read it.
+    if (spotsInView < 2)
+        spots = EvenLabels(painter, scale == Scale::None);
+    WriteLabels(painter, spots);
     painter->setPen(oldPen);
     painter->setFont(oldFont);
+}
+
+QVector<CTimeAxisShow::LabelSpot> CTimeAxisShow::EvenLabels(QPainter* painter, bool ticks) const
+{
+    QVector<LabelSpot> spots;
+    const int total = m_record->TotalSamples();
+    if (total < 2)
+        return spots;
+    const QRect r = RulerRect();
+    const int s = m_scrollPos;
+    const QVector<Segment> segments = Segments();
+    const auto stamp = StampReader(segments);
+    const qint64 offsetUs = qint64(m_record->m_firstSampleOffset) * 1000;
+    // The samples at the ruler's edges, one sample apart at least.
+    const int first = qBound(0, SampleAtX(qint64(r.left()) + s), total - 1);
+    int last = qBound(0, SampleAtX(qint64(r.right()) + s), total - 1);
+    if (last <= first)
+        last = qMin(total - 1, first + 1);
+    if (last <= first)
+        return spots;
+    const qint64 firstUs = offsetUs + stamp(first);
+    const qint64 lastUs = offsetUs + stamp(last);
+    const double spanX = double(m_record->SampleToX(last)) - m_record->SampleToX(first);
+    if (!(lastUs > firstUs) || !(spanX > 0.0))
+        return spots;
+
+    // Far enough apart for the widest text of the window and a gap.
+    const QFontMetrics metrics(m_rulerFont, painter->device());
+    const int textWidth = qMax(metrics.horizontalAdvance(ScreenLabelText(firstUs / 1000)),
+                               metrics.horizontalAdvance(ScreenLabelText(lastUs / 1000)));
+    const double usPerPixel = double(lastUs - firstUs) / spanX;
+    const qint64 step = EvenLabelStepUs((textWidth + 24) * usPerPixel);
+    // A fifth of the step between labels (a quarter of a step of 2, 20, ...).
+    qint64 decade = 1;
+    while (decade <= step / 10)
+        decade *= 10;
+    const qint64 minor = step / decade == 2 ? step / 4 : step / 5;
+
+    const auto rulerX = [&](qint64 us) {
+        return int(qint64(m_record->TimeToX(double(us) / 1000.0)) - s);
+    };
+    const qint64 from = firstUs >= 0 ? (firstUs + step - 1) / step : firstUs / step;
+    const qint64 to = lastUs >= 0 ? lastUs / step : (lastUs - step + 1) / step;
+    for (qint64 m = from; m <= to && m - from < 1000; ++m) {
+        const qint64 us = m * step;
+        const int x = rulerX(us);
+        spots.append({x, ScreenLabelTextUs(us)});
+        if (!ticks)
+            continue;
+        painter->drawLine(x, 0, x, 6);
+        for (qint64 k = 1; minor > 0 && k * minor < step; ++k) {
+            const qint64 between = us + k * minor;
+            if (between <= lastUs) {
+                const int bx = rulerX(between);
+                painter->drawLine(bx, 0, bx, 4);
+            }
+        }
+    }
+    return spots;
+}
+
+void CTimeAxisShow::WriteLabels(QPainter* painter, const QVector<LabelSpot>& spots)
+{
+    const QRect r = RulerRect();
+    const QFontMetrics metrics = painter->fontMetrics();
+    constexpr int kGap = 4;
+    int lastRight = std::numeric_limits<int>::min();
+    for (const LabelSpot& spot : spots) {
+        const int width = metrics.horizontalAdvance(spot.text);
+        const int left = ScreenLabelLeft(spot.x, width, r.left(), r.right());
+        // A label that would not show whole, or would run into the one
+        // before, is left out: a clipped "-100" would read "100".
+        if (left == kNoLabel || (lastRight != std::numeric_limits<int>::min()
+                                 && left < lastRight + kGap))
+            continue;
+        const QRect box(left, 7, width, metrics.height());
+        painter->drawText(QRect(left, 7, 50 + width, 50), Qt::AlignLeft | Qt::TextSingleLine,
+                          spot.text);
+        m_paintedLabels.append({spot.x, spot.text, box});
+        lastRight = box.right();
+    }
 }
 
 int CTimeAxisShow::CursorX(double sample) const
@@ -330,7 +421,15 @@ void CTimeAxisShow::DrawCursor(QPainter* painter, const QColor& color, double sa
     pen.setColor(color);
     painter->setPen(pen);
     painter->drawLine(x, 0, x, 8);
-    painter->drawText(QRect(x - 5, 8, 12, 12), Qt::AlignHCenter | Qt::AlignVCenter, letter);
+    // The letter stands under the labels when it would cover one.
+    QRect letterBox(x - 5, 8, 12, 12);
+    for (const PaintedLabel& label : qAsConst(m_paintedLabels)) {
+        if (label.box.intersects(letterBox)) {
+            letterBox.moveBottom(r.bottom());
+            break;
+        }
+    }
+    painter->drawText(letterBox, Qt::AlignHCenter | Qt::AlignVCenter, letter);
     painter->setPen(oldPen);
 }
 
@@ -382,19 +481,7 @@ bool CTimeAxisShow::MoveCursorTo(int no, int recordX)
 {
     if (!m_record || (no != 1 && no != 2))
         return false;
-    CWaveShowAttr& attr = m_record->m_showAttr;
-    // A tenth past the sample, so truncating the stored index gives it back.
-    const double sample = m_record->XToSample(recordX) + 0.1;
-    const double time = m_record->XToTime(recordX);
-    if (no == 1) {
-        attr.m_lineBTime = time;
-        attr.m_lineBSample = sample;
-        m_record->EmitLineBChanged();
-    } else {
-        attr.m_lineCTime = time;
-        attr.m_lineCSample = sample;
-        m_record->EmitLineCChanged();
-    }
+    CursorLines::PlaceAtX(*m_record, no == 1 ? CursorLines::LineB : CursorLines::LineC, recordX);
     return true;
 }
 
@@ -423,10 +510,8 @@ void CTimeAxisShow::OnMousePressEvent(QMouseEvent* e)
 {
     doMousePress(e);
     update();
-    RefreshView({CWaveShow::PartAnalogue, CWaveShow::PartDigital, CWaveShow::PartAnaAxis,
-                 CWaveShow::PartLineStatus});
     if (auto* view = qobject_cast<CWaveShow*>(parentWidget()))
-        view->EmitStatusEmited();
+        view->CursorsChanged();
     if (e)
         QWidget::mousePressEvent(e);
 }
@@ -450,11 +535,11 @@ void CTimeAxisShow::OnSliderMove(int no, int pos)
 {
     if (!m_record)
         return;
-    MoveCursorTo(no, SliderRecordX(pos, m_scrollPos, m_record->TotalWidthX()));
-    if (auto* view = qobject_cast<CWaveShow*>(parentWidget()))
-        view->update();
-    RefreshView({CWaveShow::PartAnalogue, CWaveShow::PartDigital, CWaveShow::PartAnaAxis});
+    if (!MoveCursorTo(no, SliderRecordX(pos, m_scrollPos, m_record->TotalWidthX())))
+        return;
     update();
+    if (auto* view = qobject_cast<CWaveShow*>(parentWidget()))
+        view->CursorsChanged();
 }
 
 void CTimeAxisShow::wheelEvent(QWheelEvent* event)
@@ -465,9 +550,13 @@ void CTimeAxisShow::wheelEvent(QWheelEvent* event)
     }
     const QPoint angle = event->angleDelta();
     const int delta = angle.y() != 0 ? angle.y() : angle.x();
-    m_record->m_showAttr.m_zoomX = ZoomRules::WheelTimeZoom(m_record->m_showAttr.m_zoomX, delta);
-    // The scroll position stays where it was.
-    UpdateScrollRange();
+    if (auto* view = qobject_cast<CWaveShow*>(parentWidget())) {
+        view->WheelTimeZoom(delta);
+    } else {
+        m_record->m_showAttr.m_zoomX =
+            ZoomRules::WheelTimeZoom(m_record->m_showAttr.m_zoomX, delta);
+        UpdateScrollRange();
+    }
     RefreshView({CWaveShow::PartAnalogue, CWaveShow::PartDigital, CWaveShow::PartTimeAxis});
     event->accept();
 }

@@ -45,6 +45,16 @@ public:
     // The drawing area: the widget less the 16 pixels of the scroll bar.
     QRect RulerRect() const;
 
+    // A label of the screen ruler as the last paint wrote it: the tick's
+    // ruler x, the text and the box its text took.
+    struct PaintedLabel
+    {
+        int tickX = 0;
+        QString text;
+        QRect box;
+    };
+    QVector<PaintedLabel> PaintedLabels() const { return m_paintedLabels; }
+
     // Screen drawing, each on the given painter in ruler coordinates.
     void Draw(QPainter* painter);
     void DrawBackground(QPainter* painter);
@@ -102,6 +112,19 @@ private:
                                           qint64 minX, qint64 maxX) const;
     // Sample at record pixel x, clamped to 0 .. total samples.
     int SampleAtX(qint64 x) const;
+    // A label to be written at a tick (ruler x).
+    struct LabelSpot
+    {
+        int x;
+        QString text;
+    };
+    // Labels at multiples of an even step of time, far enough apart for
+    // their texts, over the visible ruler; with ticks set, their 6-pixel
+    // ticks and 4-pixel ticks between them are drawn too.
+    QVector<LabelSpot> EvenLabels(QPainter* painter, bool ticks) const;
+    // Writes the labels inside the ruler, none over the one before, and
+    // keeps them as the painted labels.
+    void WriteLabels(QPainter* painter, const QVector<LabelSpot>& spots);
     // Marker x on the ruler of a cursor at the sample position.
     int CursorX(double sample) const;
     void DrawCursor(QPainter* painter, const QColor& color, double sample,
@@ -122,6 +145,7 @@ private:
     QPen m_printPen;
     QPen m_cursorPen;
     QBrush m_labelBrush;
+    QVector<PaintedLabel> m_paintedLabels;
 };
 
 #endif // CTIMEAXISSHOW_H

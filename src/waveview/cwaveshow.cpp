@@ -17,6 +17,7 @@
 #include "clinestatusshow.h"
 #include "ctimeaxisshow.h"
 #include "cstylesetdialog.h"
+#include "cursorlines.h"
 #include "cuiseam.h"
 #include "cwavetoolenv.h"
 #include "czoomsetdlg.h"
@@ -135,9 +136,21 @@ bool CWaveShow::SetComtradeFile(CComtradeFile* file)
     m_pDgtNameShow->SetData(file);
     m_pTimeAxisShow->SetData(file);
     m_pLineStatusShow->SetComtradeFile(file);
+    // The lines of a record just bound stand on its samples, with their
+    // samples' times; whoever shows them learns where they are.
+    if (file)
+        CursorLines::Settle(*file);
     CalcLayout();
     update();
+    CursorsChanged();
     return true;
+}
+
+void CWaveShow::CursorsChanged()
+{
+    for (int part : {PartAnaAxis, PartAnalogue, PartDigital, PartTimeAxis, PartLineStatus})
+        UpdateShow(part);
+    emit StatusEmited();
 }
 
 void CWaveShow::UpdateShow(int part, bool)
@@ -357,14 +370,8 @@ void CWaveShow::MoveLineC(int step)
         sample = last;
     attr.m_lineCSample = sample;
     attr.m_lineCTime = m_pComtradeFile->SampleToTime(int(sample));
-
-    UpdateShow(PartAnalogue);
-    UpdateShow(PartDigital);
-    UpdateShow(PartTimeAxis);
-    UpdateShow(PartAnaAxis);
     m_pComtradeFile->EmitLineCChanged();
-    emit StatusEmited();
-    update();
+    CursorsChanged();
 }
 
 // ---- Mouse modes and gestures ----------------------------------------------
@@ -676,10 +683,40 @@ void CWaveShow::RecentreOnLineC(int paneWidth)
 {
     m_pTimeAxisShow->UpdateScrollRange();
     const int x = m_pComtradeFile->SampleToX(int(m_pComtradeFile->m_showAttr.m_lineCSample));
-    SetScrollPos(qMax(0, x - paneWidth / 2));
+    ScrollTimeTo(x - paneWidth / 2);
     UpdateShow(PartAnalogue);
     UpdateShow(PartDigital);
     UpdateShow(PartTimeAxis);
+}
+
+void CWaveShow::ScrollTimeTo(int offset)
+{
+    QScrollBar* bar = m_pTimeAxisShow->ScrollBar();
+    const int limited = qBound(bar->minimum(), offset, qMax(bar->minimum(), bar->maximum()));
+    {
+        // The panes are moved here, once.
+        const QSignalBlocker block(bar);
+        bar->setValue(limited);
+    }
+    SetScrollPos(limited);
+}
+
+void CWaveShow::WheelTimeZoom(int delta)
+{
+    if (!m_pComtradeFile)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int width = m_pTimeAxisShow->width();
+    const int oldOffset = m_pTimeAxisShow->ScrollPos();
+    const int lineC = int(attr.m_lineCSample);
+    const int lineCOnScreen = m_pComtradeFile->SampleToX(lineC) - oldOffset;
+    const int leftSample = int(m_pComtradeFile->XToSample(qMax(0, oldOffset)));
+
+    attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
+    m_pTimeAxisShow->UpdateScrollRange();
+    const bool lineCShown = lineCOnScreen >= 0 && lineCOnScreen <= width;
+    ScrollTimeTo(lineCShown ? m_pComtradeFile->SampleToX(lineC) - lineCOnScreen
+                            : m_pComtradeFile->SampleToX(leftSample));
 }
 
 void CWaveShow::ZoomInTime()
@@ -839,10 +876,8 @@ void CWaveShow::SetAnaShowKind(int kind)
 
 void CWaveShow::ZoneChanged()
 {
-    emit StatusEmited();
     m_pComtradeFile->EmitLineBChanged();
-    for (int part : {PartAnaAxis, PartAnalogue, PartDigital, PartTimeAxis, PartLineStatus})
-        UpdateShow(part);
+    CursorsChanged();
 }
 
 void CWaveShow::OnSetZoneStart()
@@ -850,8 +885,9 @@ void CWaveShow::OnSetZoneStart()
     if (!m_pComtradeFile)
         return;
     CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    attr.m_lineBTime = attr.m_pointerTime;
+    // Line B goes where the pointer is, with the time of the sample there.
     attr.m_lineBSample = attr.m_pointerSample;
+    attr.m_lineBTime = m_pComtradeFile->SampleToTime(int(attr.m_pointerSample));
     attr.m_zoneActive = true;
     ZoneChanged();
 }
@@ -869,7 +905,7 @@ void CWaveShow::OnCacelZone()
     if (!m_pComtradeFile)
         return;
     CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    attr.m_lineBTime = m_pComtradeFile->m_firstSampleOffset;
+    attr.m_lineBTime = m_pComtradeFile->SampleToTime(0);
     attr.m_lineBSample = 0.0;
     attr.m_zoneActive = false;
     ZoneChanged();
@@ -1151,15 +1187,14 @@ void CWaveShow::TimeZoneSet()
             tb = qBound<qint64>(INT_MIN, tb, INT_MAX);
             tc = qBound<qint64>(INT_MIN, tc, INT_MAX);
         }
-        attr.m_lineBTime = double(tb);
+        // Each line goes onto the sample nearest its time and takes that
+        // sample's time, so the strip, the status bar and the values agree.
         attr.m_lineBSample = m_pComtradeFile->TimeToSample(int(tb));
-        attr.m_lineCTime = double(tc);
+        attr.m_lineBTime = m_pComtradeFile->SampleToTime(int(attr.m_lineBSample));
         attr.m_lineCSample = m_pComtradeFile->TimeToSample(int(tc));
-        UpdateShow(PartAnalogue);
-        UpdateShow(PartDigital);
-        UpdateShow(PartTimeAxis);
-        update();
+        attr.m_lineCTime = m_pComtradeFile->SampleToTime(int(attr.m_lineCSample));
         m_pComtradeFile->EmitLineCChanged();
+        CursorsChanged();
     }
     delete dialog;
 }

@@ -3,7 +3,9 @@
 
 #include <QCursor>
 #include <QFrame>
+#include <QList>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 #include "pageplan.h"
@@ -18,6 +20,8 @@ class CLineStatusShow;
 class CPrintsetupDlg;
 class CTimeAxisShow;
 class QAction;
+class QContextMenuEvent;
+class QMenu;
 class QMouseEvent;
 class QPainter;
 class QPrinter;
@@ -93,6 +97,11 @@ public:
     int GetCurPos() const;
 
     void EmitStatusEmited() { emit StatusEmited(); }
+    // The one answer to a change of Line B or C: every pane that shows the
+    // lines repaints (traces, ruler, axis values, cursor strip), then
+    // StatusEmited tells the record window, whose status labels and docks
+    // follow.
+    void CursorsChanged();
 
     // Mouse mode: 0 band zoom in, 1 band zoom out, 2 rectangle zoom,
     // 3 normal (any other value behaves as 3). Setting it sets the cursors
@@ -166,10 +175,19 @@ public:
     PRINTPARAM m_printParam;
 
     // Time zoom doubled (at most 16) or halved (at least 1/16), or fitted to
-    // the analogue waveforms; each recentres on Line C.
+    // the analogue waveforms; each recentres on Line C, as far as the scroll
+    // range allows.
     void ZoomInTime();
     void ZoomOutTime();
     void ZoomFit();
+    // One wheel turn of time zoom over any pane: doubled or halved (1/32 to
+    // 16). Line C keeps its place on screen when it was in view, else the
+    // sample at the left edge does; the offset stays inside the new scroll
+    // range, so the view never runs past the record's end.
+    void WheelTimeZoom(int delta);
+    // Scrolls the time panes to the offset, limited to the time ruler's
+    // scroll range; the scroll bar shows it.
+    void ScrollTimeTo(int offset);
     // Analogue height factor +/- 0.1 (0.5 to 20), status height factor
     // +/- 0.1 (0.5 to 100).
     void ZoomInAna();
@@ -206,6 +224,39 @@ public:
     bool AnaTableSet(); // analogue channel table; parts 1, 2
     bool DgtTableSet(); // status channel table; parts 3, 4
     bool GridSet();     // grid spacing; scroll ranges renewed, parts 1 to 5
+
+    // ---- Settings commands: the program's Settings menu and the wave
+    // area's context menu run them the same way (cwaveshow_menu.cpp) ----
+    enum SettingsCommand {
+        SettingsGrid,
+        SettingsLineStyle,
+        SettingsColour,
+        SettingsAnaTable,
+        SettingsDgtTable,
+        SettingsAnaGroups,
+        SettingsDgtGroups
+    };
+    // The command's text: the title of the dialog it opens, in that
+    // dialog's translation context; empty for another code.
+    static QString SettingsText(int command);
+    // True when the command can run now: a record is bound and, for the
+    // line style and the colour, a channel is selected.
+    bool SettingsAvailable(int command) const;
+    // Runs the command. Line style and colour work on the selected channel;
+    // without one the user is told how to select one. False when nothing ran.
+    bool RunSettings(int command);
+    // The wave area's context menu, owned by parent: the settings commands
+    // (those that cannot run now disabled), then the program's own entries.
+    QMenu* CreateContextMenu(QWidget* parent);
+    // Pops the context menu up at the global position; it deletes itself
+    // when closed.
+    void ShowContextMenu(const QPoint& globalPos);
+    // A plain right click in the waveforms places Line B: the menu comes
+    // from the keyboard, or from a right click with Control held.
+    static bool OpensContextMenu(const QContextMenuEvent* event);
+    // Entries the program appends to the context menu (not owned).
+    void SetMenuExtras(const QList<QAction*>& actions);
+    QList<QAction*> MenuExtras() const;
 
     // Marks. A new mark at Line C's whole milliseconds through the mark
     // editor, appended on OK; the mark list dialog on a copy of the
@@ -364,6 +415,7 @@ private:
 
     QAction* m_moveLeftAction;
     QAction* m_moveRightAction;
+    QList<QPointer<QAction>> m_menuExtras;
 };
 
 #endif // CWAVESHOW_H

@@ -157,6 +157,43 @@ QString PrintLabelText(qint64 ms)
     return QString::number(ms);
 }
 
+QString ScreenLabelTextUs(qint64 us)
+{
+    const qint64 rest = us % kMs;
+    if (rest == 0)
+        return ScreenLabelText(us / kMs);
+    // Times before the trigger keep their minus sign and get no separator.
+    const QString whole = us < 0 ? QStringLiteral("-%1").arg(-(us / kMs))
+                                 : ScreenLabelText(us / kMs);
+    QString fraction = QStringLiteral("%1").arg(qAbs(rest), 3, 10, QLatin1Char('0'));
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    return whole + QLatin1Char('.') + fraction;
+}
+
+qint64 EvenLabelStepUs(double minUs)
+{
+    static const qint64 kMantissas[] = {1, 2, 5};
+    for (qint64 decade = 10; decade <= qint64(1) << 60; decade *= 10) {
+        for (qint64 m : kMantissas) {
+            if (double(m * decade) >= minUs)
+                return m * decade;
+        }
+    }
+    return qint64(1) << 60;
+}
+
+int ScreenLabelLeft(int tickX, int textWidth, int left, int right)
+{
+    if (tickX < left || tickX > right)
+        return kNoLabel;
+    const qint64 first = qint64(left) + kLabelInset;
+    qint64 x = qMax<qint64>(qint64(tickX) - 5, first);
+    if (x + textWidth > right)
+        x = qint64(right) - textWidth;
+    return x < first ? kNoLabel : int(x);
+}
+
 QVector<Tick> CollectTicks(const TickRequest& request)
 {
     QVector<Tick> ticks;

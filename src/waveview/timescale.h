@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
+#include <climits>
 #include <functional>
 
 // The time ruler's arithmetic, free of widgets: which scale a zoom gets,
@@ -78,6 +79,24 @@ qint64 LabelMilliseconds(int firstSampleOffset, qint64 stampUs);
 QString ScreenLabelText(qint64 ms);
 // Printed label: "-1500", "999", 61250 -> "61,250".
 QString PrintLabelText(qint64 ms);
+
+// Screen label of a time given in microseconds from the trigger: the
+// screen label of its milliseconds, followed, when it has a fraction of a
+// millisecond, by a point and the fraction without trailing zeros
+// (-250 -> "-0.25", 1234500 -> 1"234.5).
+QString ScreenLabelTextUs(qint64 us);
+
+// The step of evenly spaced screen labels: the least of 10, 20, 50, 100,
+// 200, 500, ... microseconds that is at least minUs.
+qint64 EvenLabelStepUs(double minUs);
+
+// Left edge of a screen label for a tick at ruler x: x - 5 (the label's
+// place), moved right to start at least kLabelInset inside the ruler's left
+// edge and left to end inside its right edge. kNoLabel when the tick lies
+// outside [left, right] or the text does not fit between the edges.
+constexpr int kLabelInset = 2;
+constexpr int kNoLabel = INT_MIN;
+int ScreenLabelLeft(int tickX, int textWidth, int left, int right);
 
 // One rate segment: first sample, sample count and rate in Hz.
 struct Segment

@@ -75,6 +75,11 @@ public:
     START_TEST_RECORD(onFormulaAnalysis)
     START_TEST_RECORD(onCurveAnalysis)
     START_TEST_RECORD(onFaultPhaseAnalysis)
+    START_TEST_RECORD(onGridSet)
+    START_TEST_RECORD(onLineStyleSet)
+    START_TEST_RECORD(onColorSet)
+    START_TEST_RECORD(onAnaTableSet)
+    START_TEST_RECORD(onDgtTableSet)
     void onRawComboBox(const QString& text) override { calls << QStringLiteral("onRawComboBox:") + text; }
     void onValueComboBox(const QString& text) override { calls << QStringLiteral("onValueComboBox:") + text; }
 };

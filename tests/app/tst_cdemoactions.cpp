@@ -74,6 +74,11 @@ const Command kCommands[] = {
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
     {"Curve Calculation", "", "", "onCurveAnalysis"},
     {"Fault Phase Selection", "compute_fault_phase.png", "", "onFaultPhaseAnalysis"},
+    {"Grid Settings", "", "", "onGridSet"},
+    {"Line Style Settings", "", "", "onLineStyleSet"},
+    {"Channel Colour", "", "", "onColorSet"},
+    {"Analogue Channel Information", "", "", "onAnaTableSet"},
+    {"State Channel Infomation", "", "", "onDgtTableSet"},
 };
 
 QImage iconImage(const QIcon& icon)
@@ -148,7 +153,7 @@ private slots:
     void noTextBeforeLanguageChange()
     {
         const QList<QAction*> list = commands();
-        QCOMPARE(list.size(), 50);
+        QCOMPARE(list.size(), int(sizeof kCommands / sizeof kCommands[0]));
         for (QAction* a : list)
             QVERIFY(a->text().isEmpty());
     }
@@ -217,6 +222,10 @@ private slots:
                                  << QStringList{"Power Analysis", "Impedence Analysis",
                                                 "Formula Editor", "Curve Calculation",
                                                 "Fault Phase Selection"};
+        QTest::newRow("settings") << "settings" << true
+                                  << QStringList{"Grid Settings", "Line Style Settings",
+                                                 "Channel Colour", "Analogue Channel Information",
+                                                 "State Channel Infomation"};
     }
 
     void groupsHoldTheirCommandsInOrder()
@@ -231,7 +240,8 @@ private slots:
             {"tags", m_actions->TagsActions()},         {"showExtra", m_actions->ShowExtraActions()},
             {"trigger", m_actions->TriggerActions()},   {"config", m_actions->ConfigActions()},
             {"channel", m_actions->GroupActions()},     {"mark", m_actions->MarkActions()},
-            {"analysis", m_actions->AnalysisActions()}, {"compute", m_actions->ComputeActions()}};
+            {"analysis", m_actions->AnalysisActions()}, {"compute", m_actions->ComputeActions()},
+            {"settings", m_actions->SettingsActions()}};
         QActionGroup* g = groups.value(group);
         QVERIFY(g);
         QCOMPARE(g->parent(), static_cast<QObject*>(m_actions));

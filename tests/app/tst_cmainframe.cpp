@@ -2,15 +2,18 @@
 #include <QActionGroup>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <algorithm>
 
 #include "canalogueshow.h"
 #include "cdemoactions.h"
 #include "cmainframe.h"
 #include "ctoolsettings.h"
 #include "cwavetoolenv.h"
+#include "loadprogress.h"
 #include "quilltest.h"
 #include "starttestsupport.h"
 
@@ -176,6 +179,16 @@ private slots:
         // The counts line of the sample's configuration: 13 channels, 8 analogue, 5 status.
         QCOMPARE(graph->Record().m_analogs.size(), 8);
         QCOMPARE(graph->Record().m_digitals.size(), 5);
+        // Both lines stand on the first sample, and the status bar says so:
+        // the first sample's date-time as the configuration gives it.
+        const CWaveShowAttr& attr = graph->Record().m_showAttr;
+        QCOMPARE(int(attr.m_lineBSample), 0);
+        QCOMPARE(int(attr.m_lineCSample), 0);
+        const QString first = graph->Record().m_firstSampleTime.toString(
+            QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+        QCOMPARE(graph->LineBLabel()->text(), QStringLiteral("Line B: ") + first);
+        QCOMPARE(graph->LineCLabel()->text(), QStringLiteral("Line C: ") + first);
+        QCOMPARE(graph->DeltaLabel()->text(), QStringLiteral("Delta: 0ms"));
         // The window holds its own copy.
         QVERIFY(&graph->Record() != m_frame->CurrentRecord());
         QCOMPARE(m_frame->CurrentRecord()->m_analogs.size(), 8);
@@ -208,13 +221,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("cfg");
         QTest::addColumn<bool>("withDat");
-        QTest::addColumn<QString>("text"); // with {opened} and {dat} for those paths
+        QTest::addColumn<QString>("text"); // with {opened}, {cfg} and {dat} for those paths
         QTest::newRow("channel counts") << recordCfg("\n3,2A,2D") << true
-                                        << "Config File, Line 3, Channel Count Error";
+                                        << "Configuration file {cfg}, line 3: Channel Count Error";
         QTest::newRow("empty configuration")
-            << QByteArray() << true << "Config File, Line 1, Unexpected End of File";
+            << QByteArray() << true << "Configuration file {cfg}, line 1: Unexpected End of File";
         QTest::newRow("no data file") << recordCfg("3,2A,1D") << false
-                                      << "Data File Open Failed{dat}";
+                                      << "Data File Open Failed: {dat}";
     }
 
     void failedOpenLeavesNoWindow()
@@ -240,7 +253,10 @@ private slots:
         const QuillTest::ShownMessage shown = QuillTest::seam().messages.first();
         QCOMPARE(shown.icon, QMessageBox::Warning);
         QCOMPARE(shown.title, QStringLiteral("Error"));
-        QCOMPARE(shown.text, QString(text).replace("{opened}", opened).replace("{dat}", datPath));
+        QCOMPARE(shown.text, QString(text)
+                                 .replace("{opened}", opened)
+                                 .replace("{cfg}", cfgPath)
+                                 .replace("{dat}", datPath));
 
         QCOMPARE(subWindows().size(), 1);
         QCOMPARE(subWindows().first()->widget(), static_cast<QWidget*>(good));
@@ -258,6 +274,77 @@ private slots:
         QCOMPARE(subWindows().size(), 2);
         QCOMPARE(m_frame->ActiveWaveGraph()->windowTitle(), QStringLiteral("good"));
         QCOMPARE(m_frame->ActiveWaveGraph()->Record().TotalSamples(), 4);
+    }
+
+    void cancelledOpenLeavesNothing_data()
+    {
+        QTest::addColumn<int>("phase");
+        QTest::newRow("reading the configuration") << int(CLoadProgress::Reading);
+        QTest::newRow("reading the samples") << int(CLoadProgress::Parsing);
+        QTest::newRow("preparing the channels") << int(CLoadProgress::Preparing);
+    }
+
+    void cancelledOpenLeavesNothing()
+    {
+        QFETCH(int, phase);
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        // A record opened before: it stays as it was.
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        CWaveGraph* good = m_frame->ActiveWaveGraph();
+        CComtradeFile* record = m_frame->CurrentRecord();
+        QVERIFY(good && record);
+        const int samples = good->Record().TotalSamples();
+        good->Record().m_showAttr.m_lineCSample = 7.1;
+
+        // The progress stand-in gives up in the phase.
+        QList<int> phases;
+        seam.progressHandler = [&](int at, qint64, qint64) {
+            phases.append(at);
+            return at != phase;
+        };
+        QVERIFY(!m_frame->OpenFile(samplePath("CFG")));
+        seam.progressHandler = nullptr;
+        QCOMPARE(phases.last(), phase);
+        QCOMPARE(seam.progressTitles.last(), QStringLiteral("Open Wave File"));
+        // No box, no window, no half-built record: the frame is as before.
+        QVERIFY(seam.messages.isEmpty());
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(subWindows().first()->widget(), static_cast<QWidget*>(good));
+        QCOMPARE(m_frame->ActiveWaveGraph(), good);
+        QVERIFY(!m_frame->CurrentWaveGraph());
+        QCOMPARE(m_frame->CurrentRecord(), record);
+        QCOMPARE(record->TotalSamples(), samples);
+        QCOMPARE(good->Record().TotalSamples(), samples);
+        QCOMPARE(good->Record().m_showAttr.m_lineCSample, 7.1);
+        QCOMPARE(windowListTexts(), QStringList{"sample_fault01"});
+    }
+
+    void openReportsItsProgress()
+    {
+        // Every phase in order; the samples by the bytes of the data file
+        // read so far, up to its size.
+        QList<int> phases;
+        QList<qint64> done;
+        qint64 size = -1;
+        QuillTest::seam().progressHandler = [&](int at, qint64 d, qint64 total) {
+            phases.append(at);
+            if (at == CLoadProgress::Parsing) {
+                done.append(d);
+                size = total;
+            }
+            return true;
+        };
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QuillTest::seam().progressHandler = nullptr;
+        QCOMPARE(phases.first(), int(CLoadProgress::Reading));
+        QCOMPARE(phases.last(), int(CLoadProgress::Preparing));
+        QVERIFY(std::is_sorted(phases.begin(), phases.end()));
+        QVERIFY(phases.contains(CLoadProgress::Parsing));
+        QCOMPARE(size, QFileInfo(samplePath("DAT")).size());
+        QCOMPARE(done.first(), 0);
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+        QVERIFY(done.last() <= size);
+        QCOMPARE(subWindows().size(), 1);
     }
 
     void openCommandAsksForADataFile()
@@ -301,7 +388,9 @@ private slots:
         seam.fileAnswers.enqueue(broken);
         m_start->onFileOpen();
         QCOMPARE(seam.messages.size(), 1);
-        QCOMPARE(seam.messages.first().text, QStringLiteral("Config File, Line 2, Channel Count Error"));
+        QCOMPARE(seam.messages.first().text,
+                 QStringLiteral("Configuration file %1, line 2: Channel Count Error")
+                     .arg(m_dir->filePath(QStringLiteral("broken.CFG"))));
         QCOMPARE(subWindows().size(), 1);
         QCOMPARE(raw->currentIndex(), 1);
         QCOMPARE(value->currentIndex(), 0);

@@ -135,7 +135,7 @@ private slots:
                                              "Set Mark", "Scan Mark", "-",
                                              "Show Argument Settings", "-",
                                              "Show States Changed", "Show/Hide All States", "-",
-                                             "Show/Hide Triggers"};
+                                             "Show/Hide Triggers", "-", ">Settings"};
         QTest::newRow("analysis") << "&Analysis(A)"
                                   << QStringList{"Wave Vector Analysis",
                                                  "Power Frequency Variety Analysis",
@@ -166,6 +166,13 @@ private slots:
                               "Zoom Out Analog", "Zoom In Time Axis", "Zoom Out Time Axis",
                               "Zoom In Name Range", "Zoom Out Name Range",
                               "Move one Timestamp Left", "Move one Timestamp Right"}));
+        QCOMPARE(menuEntries(m_start->settingsMenu()),
+                 (QStringList{">Language", "Show Argument Settings", "-", "Grid Settings",
+                              "Line Style Settings", "Channel Colour",
+                              "Analogue Channel Information", "State Channel Infomation"}));
+        QCOMPARE(menuEntries(m_start->languageMenu()), (QStringList{"Chinese", "English"}));
+        QCOMPARE(m_start->languageMenu()->actions(),
+                 m_start->toolActions()->languageActions()->actions());
         QMenu* recent = m_start->recentFilesMenu();
         QVERIFY(recent);
         QCOMPARE(recent->title(), QStringLiteral("Recent Files"));
@@ -190,6 +197,24 @@ private slots:
         for (QAction* a : all)
             withShortcut += a->shortcut().isEmpty() ? 0 : 1;
         QCOMPARE(withShortcut, 4);
+    }
+
+    // Each settings entry runs its command of the workbench.
+    void settingsEntriesReachTheirSlots()
+    {
+        showPage(); // enables them
+        const QStringList expected{"onDisplayConfig", "onGridSet",     "onLineStyleSet",
+                                   "onColorSet",      "onAnaTableSet", "onDgtTableSet"};
+        QStringList calls;
+        const QList<QAction*> entries = m_start->settingsMenu()->actions();
+        for (QAction* a : entries) {
+            if (a->isSeparator() || a->menu())
+                continue;
+            m_start->calls.clear();
+            a->trigger();
+            calls << m_start->calls;
+        }
+        QCOMPARE(calls, expected);
     }
 
     void keysReachTheCommandsWhileTheWindowIsActive()
@@ -307,6 +332,11 @@ private slots:
             alwaysOn << a;
         alwaysOn << m_start->demoActions()->FileActions()->actions().first() << std->exitAction()
                  << std->aboutAction() << m_start->recentFilesMenu()->menuAction();
+        // The language is chosen with or without a record.
+        alwaysOn << m_start->settingsMenu()->menuAction() << m_start->languageMenu()->menuAction();
+        const QList<QAction*> languages = std->languageActions()->actions();
+        for (QAction* a : languages)
+            alwaysOn << a;
         const QList<QAction*> menus = m_frame->menuBar()->actions();
         for (QAction* m : menus)
             alwaysOn << m;
@@ -419,6 +449,8 @@ private slots:
         QCOMPARE(titles, (QStringList{"[&File(F)]", "[&Edit(E)]", "[&View(V)]", "[&Analysis(A)]",
                                       "[&Window(W)]", "[&Help(L)]"}));
         QCOMPARE(m_start->zoomMenu()->title(), QStringLiteral("[Zoom]"));
+        QCOMPARE(m_start->settingsMenu()->title(), QStringLiteral("[Settings]"));
+        QCOMPARE(m_start->languageMenu()->title(), QStringLiteral("[Language]"));
         QCOMPARE(m_start->recentFilesMenu()->title(), QStringLiteral("[Recent Files]"));
         QCOMPARE(m_frame->windowTitle(), QStringLiteral("[Quillmark Toolset]"));
         QCOMPARE(m_start->toolBar()->windowTitle(), QStringLiteral("[Toolbar]"));

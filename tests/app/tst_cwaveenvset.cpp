@@ -6,6 +6,7 @@
 
 #include "cwaveenvset.h"
 #include "cwavetoolenv.h"
+#include "formtexts.h"
 #include "quilltest.h"
 
 namespace {
@@ -268,6 +269,21 @@ private slots:
         QCOMPARE(bytes(setPath), envSet);
         QCOMPARE(QFileInfo(toolPath).lastModified(), toolTime);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), files);
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("CWaveEnvSet") << Make([] { return new CWaveEnvSet; });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

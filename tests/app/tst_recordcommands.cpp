@@ -2,12 +2,15 @@
 #include <QActionGroup>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QGuiApplication>
 #include <QDockWidget>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -36,6 +39,7 @@
 #include "cxmmaintoolbar.h"
 #include "enumlanguage.h"
 #include "quilltest.h"
+#include "starttestsupport.h"
 
 namespace {
 
@@ -520,7 +524,7 @@ private slots:
         QTest::newRow("empty answer") << true << "" << false << false << "" << "";
         QTest::newRow("folder does not exist")
             << true << "{dir}/nowhere/x.DAT" << false << false << ""
-            << "Config Files Open Failed{dir}/nowhere/x.CFG";
+            << "Config Files Open Failed: {dir}/nowhere/x.CFG";
         QTest::newRow("value too large for BINARY")
             << true << "{dir}/big.DAT" << false << true << ""
             << "Channel Ua, sample 1: the value 50000 does not fit a BINARY data file";
@@ -619,6 +623,64 @@ private slots:
             QCOMPARE(reopened.m_digitals.at(c).m_values, original.m_digitals.at(c).m_values);
     }
 
+    void saveAsOntoAnExistingSetAsks_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("No keeps the old set") << int(QMessageBox::No) << false;
+        QTest::newRow("Yes replaces it") << int(QMessageBox::Yes) << true;
+    }
+
+    // The user presses Save on the name of a set that exists: the dialog
+    // asks; after No the user cancels the dialog.
+    void saveAsOntoAnExistingSetAsks()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        const QString dir = m_dir->path();
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        CComtradeFile& record = graph->Record();
+        QVERIFY(record.m_isAscii);
+        QVERIFY(record.SaveAs(dir + "/", "old.DAT"));
+        QHash<QString, QByteArray> before;
+        const QStringList files = QDir(dir).entryList(QDir::Files);
+        for (const QString& name : files) {
+            QFile file(dir + "/" + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            before.insert(name, file.readAll());
+        }
+        QCOMPARE(files.size(), 6);
+
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        seam.messageAnswers.enqueue(answer);
+        seam.dialogHandler = [&](QDialog* d) {
+            auto* dialog = qobject_cast<CWaveFileDialog*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->m_binaryButton->setChecked(true);
+            dialog->selectFile(dir + "/old.DAT");
+            dialog->accept(); // the Save button
+            return dialog->result();
+        };
+        action("&Save As...")->trigger();
+
+        QCOMPARE(seam.messages.size(), 1);
+        QCOMPARE(seam.messages.first().icon, QMessageBox::Question);
+        QVERIFY(seam.messages.first().text.startsWith("The record " + dir + "/old already exists"));
+        QCOMPARE(QDir(dir).entryList(QDir::Files), files);
+        // A BINARY data file is another file than the ASCII one.
+        for (const QString& name : files) {
+            QFile file(dir + "/" + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            if (name.endsWith(".DAT"))
+                QCOMPARE(file.readAll() == before.value(name), !replaced);
+            else if (!replaced)
+                QCOMPARE(file.readAll(), before.value(name));
+        }
+        QCOMPARE(record.m_isAscii, !replaced);
+    }
+
     void savePathSplitsIntoFolderAndName_data()
     {
         QTest::addColumn<QString>("path"); // {dir} is the work folder
@@ -666,7 +728,7 @@ private slots:
         const QString text = QuillTest::seam().lastText();
         // Without write access to the root folder the configuration fails first.
         QVERIFY2(text == "Channel Ua, sample 1: the value 50000 does not fit a BINARY data file"
-                     || text == "Config Files Open Failed/x.CFG",
+                     || text == "Config Files Open Failed: /x.CFG",
                  qPrintable(text));
         QVERIFY(!QFile::exists("/x.DAT"));
         QVERIFY(!QFile::exists("/x.CFG"));
@@ -988,6 +1050,136 @@ private slots:
         QuillTest::seam().dialogsSeen.clear();
         m_start->onDisplayConfig();
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CWaveEnvSet"});
+    }
+
+    void settingsEntriesRunTheirDialogs_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<int>("selected"); // analogue channel selected first, -1 none
+        QTest::addColumn<QStringList>("dialogs");
+        QTest::addColumn<int>("colourAsks");
+        QTest::addColumn<int>("messages"); // "select a channel first"
+        QTest::newRow("grid") << "Grid Settings" << -1 << QStringList{"CGridSet"} << 0 << 0;
+        QTest::newRow("line style") << "Line Style Settings" << 2
+                                    << QStringList{"CStyleSetDialog"} << 0 << 0;
+        QTest::newRow("line style, no channel")
+            << "Line Style Settings" << -1 << QStringList{} << 0 << 1;
+        QTest::newRow("colour") << "Channel Colour" << 2 << QStringList{} << 1 << 0;
+        QTest::newRow("colour, no channel") << "Channel Colour" << -1 << QStringList{} << 0 << 1;
+        QTest::newRow("analogue table") << "Analogue Channel Information" << -1
+                                        << QStringList{"CAnaTableSet"} << 0 << 0;
+        QTest::newRow("status table") << "State Channel Infomation" << -1
+                                      << QStringList{"CDgtTableSet"} << 0 << 0;
+        QTest::newRow("environment") << "Show Argument Settings" << -1
+                                     << QStringList{"CWaveEnvSet"} << 0 << 0;
+    }
+
+    // Each entry of View, Settings opens its dialog on the active record
+    // window; accepting it changes the record.
+    void settingsEntriesRunTheirDialogs()
+    {
+        QFETCH(QString, entry);
+        QFETCH(int, selected);
+        QFETCH(QStringList, dialogs);
+        QFETCH(int, colourAsks);
+        QFETCH(int, messages);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        CWaveShowAttr& attr = graph->Record().m_showAttr;
+        attr.m_selAnalog = selected;
+        attr.m_selDigital = -1;
+
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        seam.dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+        seam.colorAnswers.enqueue(QColor(1, 2, 3));
+        QAction* a = nullptr;
+        const QList<QAction*> entries = m_start->settingsMenu()->actions();
+        for (QAction* e : entries) {
+            if (e->text() == entry)
+                a = e;
+        }
+        QVERIFY(a);
+        QVERIFY(a->isEnabled());
+        a->trigger();
+        QCOMPARE(seam.dialogsSeen, dialogs);
+        QCOMPARE(seam.colorAnswers.size(), 1 - colourAsks);
+        QCOMPARE(seam.messages.size(), messages);
+        if (colourAsks)
+            QCOMPARE(attr.m_anaColor[selected], QColor(1, 2, 3));
+        if (messages) {
+            QCOMPARE(seam.messages.first().icon, QMessageBox::Information);
+            QCOMPARE(seam.messages.first().title, entry);
+        }
+    }
+
+    // The wave area's own menu: a right click with Control held or the
+    // menu key opens it, a plain right click places Line B.
+    void waveAreaContextMenu_data()
+    {
+        QTest::addColumn<bool>("digital"); // the status pane, else the analogue pane
+        QTest::newRow("analogue waveforms") << false;
+        QTest::newRow("status waveforms") << true;
+    }
+
+    void waveAreaContextMenu()
+    {
+        QFETCH(bool, digital);
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        CWaveShow* view = graph->WaveShow();
+        QWidget* pane = digital ? static_cast<QWidget*>(view->DigitalShow())
+                                : static_cast<QWidget*>(view->AnalogueShow());
+        QVERIFY(pane->isVisible());
+        CWaveShowAttr& attr = graph->Record().m_showAttr;
+        const QPoint at(pane->width() / 2, pane->height() / 2);
+        const auto popup = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+
+        // A plain right click: Line B moves, no menu.
+        attr.m_lineBSample = 0;
+        QTest::mousePress(pane, Qt::RightButton, Qt::NoModifier, at);
+        QTest::mouseRelease(pane, Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent plain(QContextMenuEvent::Mouse, at, pane->mapToGlobal(at), Qt::NoModifier);
+        QCoreApplication::sendEvent(pane, &plain);
+        QVERIFY(attr.m_lineBSample > 1.0);
+        QVERIFY(!popup());
+
+        // With Control held: the menu, and Line B stays.
+        const double lineB = attr.m_lineBSample;
+        const QPoint other(at.x() / 2, at.y());
+        QTest::mousePress(pane, Qt::RightButton, Qt::ControlModifier, other);
+        QTest::mouseRelease(pane, Qt::RightButton, Qt::ControlModifier, other);
+        QContextMenuEvent withControl(QContextMenuEvent::Mouse, other, pane->mapToGlobal(other),
+                                      Qt::ControlModifier);
+        QCoreApplication::sendEvent(pane, &withControl);
+        QCOMPARE(attr.m_lineBSample, lineB);
+        QMenu* menu = popup();
+        QVERIFY(menu);
+        QCOMPARE(StartTest::menuEntries(menu),
+                 (QStringList{"Grid Settings", "Line Style Settings", "Channel Colour",
+                              "Analogue Channel Information", "State Channel Infomation", "-",
+                              "Analogue Channel Group", "State Groups", "-", ">Language",
+                              "Show Argument Settings"}));
+        // No channel is selected: line style and colour wait for one.
+        QList<bool> enabled;
+        for (QAction* a : menu->actions())
+            enabled << a->isEnabled();
+        QCOMPARE(enabled.mid(0, 5), (QList<bool>{true, false, false, true, true}));
+        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+        menu->actions().at(6)->trigger();
+        menu->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CAnaGroupSet"});
+        QVERIFY(!popup());
+
+        // From the keyboard's menu key.
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, pane->mapToGlobal(at));
+        QCoreApplication::sendEvent(pane, &key);
+        menu = popup();
+        QVERIFY(menu);
+        menu->actions().at(0)->trigger();
+        menu->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(QuillTest::seam().dialogsSeen, (QStringList{"CAnaGroupSet", "CGridSet"}));
     }
 
     void drawOutNeedsNoRecordWindow()

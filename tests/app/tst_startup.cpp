@@ -6,6 +6,9 @@
 
 #include "apptestmain.h"
 #include "clanguagemanager.h"
+#include "cstart.h"
+#include "cwavetoolenv.h"
+#include "enumlanguage.h"
 #include "ctoolactions.h"
 #include "ctoolsettings.h"
 #include "ctoolworkbench.h"
@@ -136,6 +139,49 @@ private slots:
         QVERIFY(again->isVisible());
         QCOMPARE(again->geometry(), placed);
         QVERIFY(again->findChild<QToolBar*>(QStringLiteral("fileToolBar"))->isVisible());
+    }
+
+    // View, Settings, Language: the texts change at once, and the choice
+    // outlasts the run in the settings store.
+    void languageFromTheMenuIsKeptForTheNextStart()
+    {
+        auto* start = qobject_cast<CStart*>(app()->workbench());
+        QVERIFY(start);
+        const auto languageAction = [](CStart* workbench, int code) -> QAction* {
+            const QList<QAction*> actions = workbench->languageMenu()->actions();
+            for (QAction* a : actions) {
+                if (a->data().toInt() == code)
+                    return a;
+            }
+            return nullptr;
+        };
+        const QString chineseFile = QString::fromUtf8("文件(&F)");
+        QCOMPARE(menuTitles(app()->mainWindow()).first(), QStringLiteral("&File(F)"));
+
+        languageAction(start, LANGUAGE_CHINESE)->trigger();
+        QCOMPARE(menuTitles(app()->mainWindow()).first(), chineseFile);
+        QCOMPARE(start->settingsMenu()->title(), QString::fromUtf8("设置"));
+        QCOMPARE(start->languageMenu()->title(), QString::fromUtf8("语言"));
+        // A new store object reads what the last one wrote.
+        QCOMPARE(CToolSettings().language(-1), int(LANGUAGE_CHINESE));
+
+        // The next start: the environment file still says English.
+        QMainWindow* window = app()->mainWindow();
+        app()->closeAll();
+        delete window;
+        CWaveToolEnv::GetInstance()->m_language = LANGUAGE_ENGLISH;
+        app()->SwitchLanguage(LANGUAGE_ENGLISH, true);
+        QCOMPARE(QCoreApplication::translate("CStart", "Settings"), QStringLiteral("Settings"));
+        ApplyStoredLanguage(*app());
+        app()->InitMmiStd(CreateProgramWorkbench());
+        QCOMPARE(app()->language(), LANGUAGE_CHINESE);
+        QCOMPARE(menuTitles(app()->mainWindow()).first(), chineseFile);
+
+        // And back to English from the menu, kept as well.
+        start = qobject_cast<CStart*>(app()->workbench());
+        languageAction(start, LANGUAGE_ENGLISH)->trigger();
+        QCOMPARE(menuTitles(app()->mainWindow()).first(), QStringLiteral("&File(F)"));
+        QCOMPARE(CToolSettings().language(-1), int(LANGUAGE_ENGLISH));
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include "charmonicset.h"
 #include "csubseqset.h"
+#include "formtexts.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "sequenceharmonic.h"
@@ -61,6 +62,8 @@ class TestSequenceHarmonic : public QObject
     Q_OBJECT
 
 private slots:
+    void everyFormShowsItsWholeTexts_data();
+    void everyFormShowsItsWholeTexts();
     void init() { seam().clear(); }
 
     void sequenceMagnitudes_data();
@@ -475,6 +478,25 @@ void TestSequenceHarmonic::harmonicSetAttr()
     QCOMPARE(dialog.m_rawWaveName, index < 0 ? QString() : names.at(index));
     QCOMPARE(dialog.m_outRawWave, raw);
     QCOMPARE(dialog.m_outAmplitude, amplitude);
+}
+
+// Each form shows the whole text of every button, label and group
+// title, in English and in Chinese.
+void TestSequenceHarmonic::everyFormShowsItsWholeTexts_data()
+{
+    using Make = QuillTest::FormMaker;
+    QTest::addColumn<Make>("make");
+    static std::unique_ptr<CComtradeFile> record;
+    record = Fixture::Record({"Ua", "Ub", "Uc"});
+    CComtradeFile* r = record.get();
+    QTest::newRow("CHarmonicSet") << Make([r] { return new CHarmonicSet(r); });
+    QTest::newRow("CSubseqSet") << Make([r] { return new CSubseqSet(r); });
+}
+
+void TestSequenceHarmonic::everyFormShowsItsWholeTexts()
+{
+    QFETCH(QuillTest::FormMaker, make);
+    QuillTest::VerifyWholeTexts(make);
 }
 
 QUILL_TEST_MAIN(TestSequenceHarmonic)

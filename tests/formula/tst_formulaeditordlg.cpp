@@ -19,6 +19,7 @@
 
 #include "formulaeditordlg.h"
 #include "formulatestsupport.h"
+#include "formtexts.h"
 #include "quilltest.h"
 
 namespace {
@@ -955,6 +956,21 @@ private slots:
         QVERIFY(QuillTest::seam().messages.isEmpty());
         QCOMPARE(dialog->textEdit->toPlainText(), QStringLiteral("Y = 1"));
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // Each form shows the whole text of every button, label and group
+    // title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        QTest::newRow("FormulaEditorDlg") << Make([] { return new FormulaEditorDlg; });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

@@ -13,6 +13,8 @@
 
 #include "channelchoice.h"
 #include "powerparamdlg.h"
+#include "formtexts.h"
+#include "impedparamdlg.h"
 #include "quilltest.h"
 #include "tripresultdlg.h"
 #include "tstranslator.h"
@@ -66,6 +68,8 @@ class TestParamDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void everyFormShowsItsWholeTexts_data();
+    void everyFormShowsItsWholeTexts();
     void init() { QuillTest::seam().clear(); }
     void waveOutputLooks();
     void waveOutputMovesSelected();
@@ -431,6 +435,24 @@ void TestParamDialogs::powerSinglePhaseMode()
     QCOMPARE(dlg.textLabel1->text(), QStringLiteral("Ia"));
     QCOMPARE(dlg.textLabel4->text(), QStringLiteral("Ua"));
     QCOMPARE(CurrentIndexes(dlg), QList<int>({2, 3, 4, 1, 0, 3}));
+}
+
+// Each form shows the whole text of every button, label and group
+// title, in English and in Chinese.
+void TestParamDialogs::everyFormShowsItsWholeTexts_data()
+{
+    using Make = QuillTest::FormMaker;
+    QTest::addColumn<Make>("make");
+    QTest::newRow("ImpedParamDlg") << Make([] { return new ImpedParamDlg; });
+    QTest::newRow("PowerParamDlg") << Make([] { return new PowerParamDlg; });
+    QTest::newRow("TripResultDlg") << Make([] { return new TripResultDlg; });
+    QTest::newRow("WaveOutputDlg") << Make([] { return new WaveOutputDlg; });
+}
+
+void TestParamDialogs::everyFormShowsItsWholeTexts()
+{
+    QFETCH(QuillTest::FormMaker, make);
+    QuillTest::VerifyWholeTexts(make);
 }
 
 QUILL_TEST_MAIN(TestParamDialogs)

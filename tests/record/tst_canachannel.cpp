@@ -355,24 +355,37 @@ void TestChannels::unitType()
 void TestChannels::phaseFromName_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("field"); // the configuration's phase field
     QTest::addColumn<int>("phase");
-    QTest::newRow("UA1") << "UA1" << 1;
-    QTest::newRow("Ib") << "Ib" << 2;
-    QTest::newRow("3I0") << "3I0" << 0;
-    QTest::newRow("Bus volt") << "Bus volt" << 2;
-    QTest::newRow("Uc") << "Uc" << 3;
-    QTest::newRow("IC line") << "IC line" << 3; // "ic" is found before the single letters
-    QTest::newRow("cab") << "cab" << 1;          // "a" before "b" and "c"
-    QTest::newRow("xyz") << "xyz" << 0;
+    QTest::newRow("UA1") << "UA1" << "" << 1;
+    QTest::newRow("Ib") << "Ib" << "" << 2;
+    QTest::newRow("3I0") << "3I0" << "" << 0;
+    QTest::newRow("Bus volt") << "Bus volt" << "" << 2;
+    QTest::newRow("Uc") << "Uc" << "" << 3;
+    QTest::newRow("IC line") << "IC line" << "" << 3; // "ic" is found before the single letters
+    QTest::newRow("cab") << "cab" << "" << 1;          // "a" before "b" and "c"
+    QTest::newRow("xyz") << "xyz" << "" << 0;
+    // A field of exactly A, B or C decides over the name.
+    QTest::newRow("BUS2 C volts, field C") << "BUS2 C volts" << "C" << 3;
+    QTest::newRow("BUS2 C volts, no field") << "BUS2 C volts" << "" << 2;
+    QTest::newRow("Ua, field c") << "Ua" << "c" << 3;
+    QTest::newRow("xyz, field b with blanks") << "xyz" << " b " << 2;
+    QTest::newRow("Uc, field A") << "Uc" << "A" << 1;
+    // Any other field leaves the name rule in charge.
+    QTest::newRow("Uc, field N") << "Uc" << "N" << 3;
+    QTest::newRow("Ub, field AB") << "Ub" << "AB" << 2;
+    QTest::newRow("xyz, field 1") << "xyz" << "1" << 0;
 }
 
 void TestChannels::phaseFromName()
 {
     QFETCH(QString, name);
+    QFETCH(QString, field);
     QFETCH(int, phase);
     CAnaChannel ch;
     ch.m_phaseNo = 9;
     ch.m_name = name;
+    ch.m_phase = field;
     ch.SetPhaseFromName();
     QCOMPARE(ch.m_phaseNo, phase);
 }

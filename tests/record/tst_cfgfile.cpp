@@ -141,7 +141,7 @@ void TestCfgFile::failures_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("error");
-    const QString line = QStringLiteral("Config File, Line %1, ");
+    const QString line = QStringLiteral("Configuration file {cfg}, line %1: ");
     QTest::newRow("count mismatch after an empty line")
         << QByteArray("S,1,1999\n\n3,1A,1D\n") << line.arg(3) + "Channel Count Error";
     QTest::newRow("field without letter") << QByteArray("S,1\n6,4,2D\n") << line.arg(2) + "Channel Count Error";
@@ -217,7 +217,8 @@ void TestCfgFile::failures()
     QFETCH(QString, error);
     CComtradeFile rec;
     QVERIFY(!read(rec, text));
-    QCOMPARE(rec.m_lastError, error);
+    // The error names the file's path and the line.
+    QCOMPARE(rec.m_lastError, QString(error).replace("{cfg}", rec.m_cfgPath));
 }
 
 void TestCfgFile::channelLimits()
@@ -586,13 +587,13 @@ void TestCfgFile::writerFailsOnBadPath()
     CComtradeFile rec;
     rec.m_cfgPath = m_dir->filePath(QStringLiteral("missing/folder/x.CFG"));
     QVERIFY(!rec.WriteCfgFile());
-    QCOMPARE(rec.m_lastError, "Config Files Open Failed" + rec.m_cfgPath);
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + rec.m_cfgPath);
     QVERIFY(!QFile::exists(rec.m_cfgPath));
     // Reading a missing file names it.
     CComtradeFile other;
     other.m_cfgPath = rec.m_cfgPath;
     QVERIFY(!other.ReadCfgFile());
-    QCOMPARE(other.m_lastError, "Config Files Open Failed" + rec.m_cfgPath);
+    QCOMPARE(other.m_lastError, "Config Files Open Failed: " + rec.m_cfgPath);
 }
 
 QUILL_TEST_MAIN(TestCfgFile)

@@ -3,6 +3,7 @@
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
+#include "tstranslator.h"
 
 #include <cmath>
 
@@ -228,7 +229,19 @@ void TestDatFile::lineErrors()
     CComtradeFile rec;
     QVERIFY(load(rec, Cfg(1, 1, rates, "ASCII"), dat));
     QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
-    QCOMPARE(rec.m_lastError, QString::fromUtf8("数据文件 %1 行格式不正确").arg(line));
+    QCOMPARE(rec.m_lastError,
+             QStringLiteral("Data file %1, record %2: wrong format").arg(rec.m_datPath).arg(line));
+
+    // The Chinese interface keeps the text it always had, with the file.
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(load(rec, Cfg(1, 1, rates, "ASCII"), dat));
+    QCoreApplication::installTranslator(&chinese);
+    const bool read = rec.m_byTimestamp ? rec.ReadDatFileByTimestamps() : rec.ReadDatFile();
+    QCoreApplication::removeTranslator(&chinese);
+    QVERIFY(!read);
+    QCOMPARE(rec.m_lastError,
+             QString::fromUtf8("数据文件 %1 第 %2 行格式不正确").arg(rec.m_datPath).arg(line));
 }
 
 void TestDatFile::binaryTooShort()
@@ -241,7 +254,8 @@ void TestDatFile::binaryTooShort()
         CComtradeFile rec;
         QVERIFY(load(rec, Cfg(1, 1, rates, "BINARY"), dat));
         QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
-        QCOMPARE(rec.m_lastError, QString::fromUtf8("数据文件 3 行格式不正确"));
+        QCOMPARE(rec.m_lastError,
+                 QStringLiteral("Data file %1, record 3: wrong format").arg(rec.m_datPath));
     }
     CComtradeFile rec;
     QVERIFY(load(rec, Cfg(1, 1, "1\n1000,2\n", "BINARY"), dat));
@@ -254,7 +268,7 @@ void TestDatFile::impossibleCounts_data()
     QTest::addColumn<QByteArray>("rates");
     QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QString>("error");
-    const QString line = QString::fromUtf8("数据文件 %1 行格式不正确");
+    const QString line = QStringLiteral("Data file {dat}, record %1: wrong format");
     // A 100-byte configuration promising two billion samples must not make
     // the reader allocate for them.
     QTest::newRow("ascii rate mode") << QByteArray("1\n1000,2000000000\n") << QByteArray("ASCII") << line.arg(3);
@@ -282,7 +296,7 @@ void TestDatFile::impossibleCounts()
         dat = BinRecord(1, 0, {1}, {1}) + BinRecord(2, 1000, {1}, {1});
     QVERIFY(load(rec, Cfg(1, 1, rates, type.constData()), dat));
     QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
-    QCOMPARE(rec.m_lastError, error);
+    QCOMPARE(rec.m_lastError, error.replace("{dat}", rec.m_datPath));
     QVERIFY(rec.m_analogs.at(0).m_raw.size() <= 2);
 }
 
@@ -307,7 +321,7 @@ void TestDatFile::missingFile()
     QVERIFY(load(rec, Cfg(1, 0, "1\n1000,2\n", "ASCII"), "1,0,1\n2,0,1\n"));
     rec.m_datPath = m_dir->filePath(QStringLiteral("none.dat"));
     QVERIFY(!rec.ReadDatFile());
-    QCOMPARE(rec.m_lastError, "Data File Open Failed" + rec.m_datPath);
+    QCOMPARE(rec.m_lastError, "Data File Open Failed: " + rec.m_datPath);
 }
 
 namespace {
@@ -438,7 +452,7 @@ void TestDatFile::writerFailsOnBadPath()
     MakeRecord(rec, 1, 1, 0);
     rec.m_datPath = m_dir->filePath(QStringLiteral("no/such/dir/x.DAT"));
     QVERIFY(!rec.WriteDatFile());
-    QCOMPARE(rec.m_lastError, "Data File Open Failed" + rec.m_datPath);
+    QCOMPARE(rec.m_lastError, "Data File Open Failed: " + rec.m_datPath);
     // A record without channels gives an empty file.
     CComtradeFile empty;
     empty.m_rateCount = 1;

@@ -275,17 +275,17 @@ void TestOpenSave::openFailures_data()
     const QByteArray head = "S,1\n2,1A,1D\n1,Ia,,,A,1,0,0,-9,9,1,1,S\n1,T,,,0\n50\n";
     const QByteArray dates = "01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n";
     const QByteArray dat = "1,0,1,1\n2,0,2,0\n";
-    const QString lineError = QString::fromUtf8("数据文件 %1 行格式不正确");
-    QTest::newRow("empty cfg") << QByteArray() << dat << "Config File, Line 1, Unexpected End of File";
-    QTest::newRow("truncated cfg") << head << dat << "Config File, Line 6, Unexpected End of File";
-    QTest::newRow("negative counts") << QByteArray("S,1\n1,-1A,2D\n") << dat << "Config File, Line 2, Channel Count Error";
+    const QString lineError = QStringLiteral("Data file {dat}, record %1: wrong format");
+    QTest::newRow("empty cfg") << QByteArray() << dat << "Configuration file {cfg}, line 1: Unexpected End of File";
+    QTest::newRow("truncated cfg") << head << dat << "Configuration file {cfg}, line 6: Unexpected End of File";
+    QTest::newRow("negative counts") << QByteArray("S,1\n1,-1A,2D\n") << dat << "Configuration file {cfg}, line 2: Channel Count Error";
     QTest::newRow("over limit") << QByteArray("S,1\n5000,2500A,2500D\n") << dat
-                                << "Config File, Line 2, Channel Count Over Limited(2048A,2048D)!";
+                                << "Configuration file {cfg}, line 2: Channel Count Over Limited(2048A,2048D)!";
     QTest::newRow("bad rate") << head + "1\n-1,2\n" + dates + "ASCII\n" << dat
-                              << "Config File, Line 7, Sampling Rate Error";
+                              << "Configuration file {cfg}, line 7: Sampling Rate Error";
     QTest::newRow("nan rate") << head + "1\nnan,2\n" + dates + "ASCII\n" << dat
-                              << "Config File, Line 7, Sampling Rate Error";
-    QTest::newRow("bad type") << head + "1\n1000,2\n" + dates + "ASCI\n" << dat << "Config File, Line 10, Format Error!";
+                              << "Configuration file {cfg}, line 7: Sampling Rate Error";
+    QTest::newRow("bad type") << head + "1\n1000,2\n" + dates + "ASCI\n" << dat << "Configuration file {cfg}, line 10: Format Error!";
     QTest::newRow("huge count") << head + "1\n1000,2147483647\n" + dates + "BINARY\n" << dat << lineError.arg(2);
     QTest::newRow("huge stamp count") << head + "0\n0,2147483647\n" + dates + "ASCII\n" << dat << lineError.arg(3);
     QTest::newRow("empty dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray() << lineError.arg(1);
@@ -301,7 +301,7 @@ void TestOpenSave::openFailures_data()
     // Station line, an empty line, a count line without channels; then the
     // file ends where the frequency line should be.
     QTest::newRow("garbage cfg") << QByteArray("\x00\x01\x02\xff\xfe,\n\n\x7f", 9) << dat
-                                 << "Config File, Line 4, Unexpected End of File";
+                                 << "Configuration file {cfg}, line 4: Unexpected End of File";
 }
 
 void TestOpenSave::openFailures()
@@ -313,7 +313,10 @@ void TestOpenSave::openFailures()
     WriteFile(m_dir->filePath("bad.dat"), dat);
     CComtradeFile rec;
     QVERIFY(!rec.OpenFile(Dir(m_dir->path()), QStringLiteral("bad.dat")));
-    QCOMPARE(rec.m_lastError, error);
+    // The error names the file at fault: the configuration's path with its
+    // line, or the data file's path with its line or record.
+    QCOMPARE(rec.m_lastError, error.replace("{cfg}", Dir(m_dir->path()) + "bad.cfg")
+                                  .replace("{dat}", Dir(m_dir->path()) + "bad.dat"));
     // A failed open leaves the record cleared.
     QVERIFY(rec.m_analogs.isEmpty());
     QVERIFY(rec.m_digitals.isEmpty());
@@ -338,15 +341,15 @@ void TestOpenSave::saveFailureLeavesNothing()
 
     // Missing files name the path looked for.
     QVERIFY(!rec.OpenFile(Dir(m_dir->path()), QStringLiteral("other.DAT")));
-    QCOMPARE(rec.m_lastError, "Config Files Open Failed" + Dir(m_dir->path()) + "other.CFG");
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + Dir(m_dir->path()) + "other.CFG");
     QVERIFY(QFile::copy(m_dir->filePath("src.CFG"), m_dir->filePath("nodat.CFG")));
     QVERIFY(!rec.OpenFile(Dir(m_dir->path()), QStringLiteral("nodat.cfg")));
-    QCOMPARE(rec.m_lastError, "Data File Open Failed" + Dir(m_dir->path()) + "nodat.DAT");
+    QCOMPARE(rec.m_lastError, "Data File Open Failed: " + Dir(m_dir->path()) + "nodat.DAT");
 
     QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     const QString oldCfg = rec.m_cfgPath;
     QVERIFY(!rec.SaveAs(noFolder, QStringLiteral("x")));
-    QCOMPARE(rec.m_lastError, "Config Files Open Failed" + noFolder + "x.CFG");
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + noFolder + "x.CFG");
     QCOMPARE(rec.m_cfgPath, oldCfg);
 
     // A raw value BINARY cannot hold: nothing of the set is written.

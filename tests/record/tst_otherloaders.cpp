@@ -506,7 +506,7 @@ void TestOtherLoaders::setCfgPath()
 
     const QString missing = m_dir->filePath("none.cfg");
     QVERIFY(!rec.SetCfgPath(missing));
-    QCOMPARE(rec.m_lastError, QStringLiteral("Config Files Open Failed") + missing);
+    QCOMPARE(rec.m_lastError, QStringLiteral("Config Files Open Failed: ") + missing);
     QCOMPARE(rec.m_cfgPath, missing);
 }
 
@@ -527,7 +527,7 @@ void TestOtherLoaders::writeCfgFileTo()
     const QString bad = m_dir->filePath("no/such/folder/x.cfg");
     QVERIFY(!rec.WriteCfgFileTo(bad));
     QCOMPARE(rec.m_cfgPath, bad);
-    QCOMPARE(rec.m_lastError, QStringLiteral("Config Files Open Failed") + bad);
+    QCOMPARE(rec.m_lastError, QStringLiteral("Config Files Open Failed: ") + bad);
 }
 
 // ---- keeping channels ----

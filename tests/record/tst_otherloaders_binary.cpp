@@ -117,9 +117,10 @@ QByteArray CfgText(int analogs, int digitals, int samples)
     return cfg;
 }
 
-QString LineError(int record)
+// The data file at path refused at the record (counted from 1).
+QString LineError(const QString& path, int record)
 {
-    return QString::fromUtf8("数据文件 %1 行格式不正确").arg(record);
+    return QStringLiteral("Data file %1, record %2: wrong format").arg(path).arg(record);
 }
 
 // What the refusing readers must leave as it was.
@@ -332,7 +333,7 @@ void TestOtherLoadersBinary::wholeRecordRefused_data()
     QTest::newRow("more analogue channels than the list") << 3 << 1 << QVector<int>{4} << true << counts;
     QTest::newRow("more status channels than the list") << 2 << 2 << QVector<int>{4} << true << counts;
     QTest::newRow("negative count of channels") << -1 << 2 << QVector<int>{4} << true << counts;
-    QTest::newRow("no file") << 2 << 1 << QVector<int>{4} << false << "Data File Open Failed%1";
+    QTest::newRow("no file") << 2 << 1 << QVector<int>{4} << false << "Data File Open Failed: %1";
 }
 
 void TestOtherLoadersBinary::wholeRecordRefused()
@@ -380,7 +381,7 @@ void TestOtherLoadersBinary::shortFiles()
     rec.m_datPath = m_dir->write("rec.dat", all.left(bytes));
     QCOMPARE(rec.ReadBinaryDatStream(), missing == 0);
     if (missing) {
-        QCOMPARE(rec.m_lastError, LineError(missing));
+        QCOMPARE(rec.m_lastError, LineError(rec.m_datPath, missing));
         // Refused before anything was read.
         QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{42, 43}));
         return;
@@ -446,7 +447,7 @@ void TestOtherLoadersBinary::selectedRefused_data()
     QTest::newRow("negative total") << -1 << 16 << QList<int>{} << QList<int>{1} << true << true << selection;
     QTest::newRow("no configuration path")
         << 3 << 16 << QList<int>{1} << QList<int>{1} << false << true << "No configuration file has been read";
-    QTest::newRow("no file") << 3 << 16 << QList<int>{1} << QList<int>{1} << true << false << "Data File Open Failed%1";
+    QTest::newRow("no file") << 3 << 16 << QList<int>{1} << QList<int>{1} << true << false << "Data File Open Failed: %1";
 }
 
 void TestOtherLoadersBinary::selectedRefused()
@@ -484,9 +485,10 @@ void TestOtherLoadersBinary::selectedShortFile()
     int digitalTotal = 1;
     const QString path = m_dir->write("60", Headerless(2, 1, 6).left(5 * 6 + 2));
     QVERIFY(!rec.ReadDatSelected(path, &analogTotal, &digitalTotal, {2}, {1}));
-    QCOMPARE(rec.m_lastError, LineError(6));
-    QVERIFY(!rec.ReadDatSelected(m_dir->write("61", QByteArray()), &analogTotal, &digitalTotal, {2}, {1}));
-    QCOMPARE(rec.m_lastError, LineError(1));
+    QCOMPARE(rec.m_lastError, LineError(path, 6));
+    const QString empty = m_dir->write("61", QByteArray());
+    QVERIFY(!rec.ReadDatSelected(empty, &analogTotal, &digitalTotal, {2}, {1}));
+    QCOMPARE(rec.m_lastError, LineError(empty, 1));
 }
 
 // ---- chosen channels from memory ----
@@ -635,7 +637,7 @@ void TestOtherLoadersBinary::timeNamedRefused()
     CComtradeFile other;
     QVERIFY(other.SetCfgPath(cfg));
     QVERIFY(!other.OpenTimeNamedDat(shortDat));
-    QCOMPARE(other.m_lastError, LineError(4));
+    QCOMPARE(other.m_lastError, LineError(shortDat, 4));
     QCOMPARE(other.m_analogs.size(), 0);
     QCOMPARE(other.m_cfgPath, QString());
     QCOMPARE(other.m_datPath, QString());
@@ -656,7 +658,8 @@ void TestOtherLoadersBinary::cfgAndTimeNamed()
     CComtradeFile other;
     const QDateTime firstBefore = other.m_firstSampleTime;
     QVERIFY(!other.OpenCfgAndTimeNamedDat(dat, bad));
-    QCOMPARE(other.m_lastError, QStringLiteral("Config File, Line 2, Channel Count Error"));
+    QCOMPARE(other.m_lastError,
+             QStringLiteral("Configuration file %1, line 2: Channel Count Error").arg(bad));
     QCOMPARE(other.m_datPath, QString());
     QCOMPARE(other.m_firstSampleTime, firstBefore);
     QCOMPARE(other.m_sampleStamps, QVector<qint64>());
@@ -726,13 +729,14 @@ void TestOtherLoadersBinary::variantFailures()
     QCOMPARE(rec.m_lastError, QStringLiteral("The Filename is Error!"));
 
     QVERIFY(!rec.OpenFileVariant(folder, QStringLiteral("rec.dat"), folder, QStringLiteral("bad.cfg")));
-    QCOMPARE(rec.m_lastError, QStringLiteral("Config File, Line 2, Channel Count Error"));
+    QCOMPARE(rec.m_lastError, QStringLiteral("Configuration file %1/bad.cfg, line 2: Channel Count Error")
+                                  .arg(folder));
     QCOMPARE(rec.m_analogs.size(), 0);
     QCOMPARE(rec.m_cfgPath, QString());
     QCOMPARE(rec.m_folder, QString());
 
     QVERIFY(!rec.OpenFileVariant(folder, QStringLiteral("short.dat"), folder, QStringLiteral("good.cfg")));
-    QCOMPARE(rec.m_lastError, LineError(4));
+    QCOMPARE(rec.m_lastError, LineError(folder + "/short.dat", 4));
     QCOMPARE(rec.m_analogs.size(), 0);
     QCOMPARE(rec.m_datPath, QString());
 

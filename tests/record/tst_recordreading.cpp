@@ -214,7 +214,7 @@ void TestRecordReading::readingCases_data()
     // Refused, with the line and what is wrong with it: the rate is line 9,
     // the file type line 12 (station, counts, 2 + 2 channels, frequency,
     // rate count before them).
-    const QString line = QStringLiteral("Config File, Line %1, ");
+    const QString line = QStringLiteral("Configuration file {cfg}, line %1: ");
     QTest::newRow("rate nan") << CfgText(2, "nan,4") << DatText(2) << 2 << false << -1
                               << line.arg(9) + "Sampling Rate Error";
     QTest::newRow("rate inf") << CfgText(2, "inf,4") << DatText(2) << 2 << false << -1
@@ -259,6 +259,7 @@ void TestRecordReading::readingCases()
     m_dir->write(QStringLiteral("rec.DAT"), dat);
     CComtradeFile rec;
     const bool opened = rec.OpenFile(folder, QStringLiteral("rec.DAT"));
+    error.replace("{cfg}", folder + QStringLiteral("rec.CFG"));
     QCOMPARE(rec.m_lastError, error);
     QCOMPARE(opened, error.isEmpty());
     if (!opened) {

@@ -9,6 +9,8 @@
 #include "cvectorpicture.h"
 #include "cvectorset.h"
 #include "paramgroup.h"
+#include "formtexts.h"
+#include "cvectorshowset.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -168,6 +170,8 @@ class TestVectorSet : public QObject
     Q_OBJECT
 
 private slots:
+    void everyFormShowsItsWholeTexts_data();
+    void everyFormShowsItsWholeTexts();
     void cleanup() { QuillTest::seam().clear(); }
 
     void form()
@@ -757,6 +761,22 @@ private slots:
         QCOMPARE(o.dialog.ZoneList().size(), 3);
     }
 };
+
+// Each form shows the whole text of every button, label and group
+// title, in English and in Chinese.
+void TestVectorSet::everyFormShowsItsWholeTexts_data()
+{
+    using Make = QuillTest::FormMaker;
+    QTest::addColumn<Make>("make");
+    QTest::newRow("CVectorSet") << Make([] { return new CVectorSet; });
+    QTest::newRow("CVectorShowSet") << Make([] { return new CVectorShowSet; });
+}
+
+void TestVectorSet::everyFormShowsItsWholeTexts()
+{
+    QFETCH(QuillTest::FormMaker, make);
+    QuillTest::VerifyWholeTexts(make);
+}
 
 QUILL_TEST_MAIN(TestVectorSet)
 #include "tst_vectorset.moc"

@@ -1,5 +1,7 @@
 #include "quilltest.h"
 
+#include "loadprogress.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QSettings>
@@ -83,6 +85,32 @@ int RecordingSeam::execDialog(QDialog* dialog)
     return result;
 }
 
+namespace {
+
+// The progress report of the tests: passes every step to the seam's handler.
+class RecordingProgress : public CLoadProgress
+{
+public:
+    explicit RecordingProgress(RecordingSeam* seam) : m_seam(seam) {}
+
+protected:
+    bool Report(Phase phase, qint64 done, qint64 total) override
+    {
+        return !m_seam->progressHandler || m_seam->progressHandler(int(phase), done, total);
+    }
+
+private:
+    RecordingSeam* m_seam;
+};
+
+} // namespace
+
+std::unique_ptr<CLoadProgress> RecordingSeam::loadProgress(QWidget*, const QString& title)
+{
+    progressTitles.append(title);
+    return std::make_unique<RecordingProgress>(this);
+}
+
 void RecordingSeam::clear()
 {
     messages.clear();
@@ -95,6 +123,8 @@ void RecordingSeam::clear()
     fontAnswers.clear();
     dialogHandler = nullptr;
     dialogsSeen.clear();
+    progressHandler = nullptr;
+    progressTitles.clear();
 }
 
 WorkDir::WorkDir() : m_previous(QDir::currentPath())

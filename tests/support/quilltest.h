@@ -49,6 +49,10 @@ public:
     // Without a handler a dialog is rejected.
     std::function<int(QDialog*)> dialogHandler;
     QStringList dialogsSeen;        // class names of the dialogs run
+    // Answers every progress report of a long open (phase, done, total);
+    // false gives up. Without a handler the open goes on.
+    std::function<bool(int, qint64, qint64)> progressHandler;
+    QStringList progressTitles;     // titles of the progress reports asked for
 
     int message(QWidget* parent, int icon, const QString& title, const QString& text,
                 int buttons, int defaultButton) override;
@@ -60,6 +64,7 @@ public:
     QColor color(const QColor& initial, QWidget*, const QString&) override;
     QFont font(bool* ok, const QFont& initial, QWidget*, const QString&) override;
     int execDialog(QDialog* dialog) override;
+    std::unique_ptr<CLoadProgress> loadProgress(QWidget*, const QString& title) override;
 
     void clear();
     // Text of the last message, empty when none was shown.

@@ -19,6 +19,7 @@ class TestAnalogueShow : public QObject
 private slots:
     void init();
     void traceColoursByPhase();
+    void phaseFieldDecidesTheColour();
     void barsBelowHundredPointOneHz_data();
     void barsBelowHundredPointOneHz();
     void joinsAcrossBarSegments();
@@ -151,6 +152,30 @@ void TestAnalogueShow::traceColoursByPhase()
     // The trace ends at the record's last sample (x 198).
     QCOMPARE(At(image, 198, 15), expected[0]);
     QCOMPARE(At(image, 201, 15), kBack);
+}
+
+// The configuration's phase field names the phase where it is A, B or C;
+// the name rule ("bus" holds a "b") only decides for an empty field.
+void TestAnalogueShow::phaseFieldDecidesTheColour()
+{
+    auto record = MakeRecord({"BUS2 C volts", "BUS2 C volts"}, {{1000.0, 100}},
+                             [](int, int) { return 500; });
+    record->m_analogs[0].m_phase = QStringLiteral("C");
+    record->m_analogs[1].m_phase = QString();
+    for (CAnaChannel& channel : record->m_analogs)
+        channel.SetPhaseFromName(); // as the post-load preparation does
+    CAnalogueShow pane;
+    pane.resize(300, 140);
+    pane.SetWaveFile(record.get());
+    const QImage image = Grab(pane);
+
+    // Phase C (200, 200, 0) from the field, phase B (0, 200, 0) by the name.
+    const QColor expected[2] = {QColor(200, 200, 0), QColor(0, 200, 0)};
+    for (int j = 0; j < 2; ++j) {
+        const int y = ScreenY(*record, j, j * 60 + 30, 500);
+        for (int x : {0, 51, 150})
+            QCOMPARE(At(image, x, y), expected[j]);
+    }
 }
 
 void TestAnalogueShow::barsBelowHundredPointOneHz_data()

@@ -5,7 +5,14 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include "anaaxislayout.h"
+#include "canaaxisshow.h"
 #include "canalogueshow.h"
+#include "cdigitalshow.h"
+#include "clinestatusshow.h"
+#include "ctimeaxisshow.h"
+#include "cursorlines.h"
+#include "czoomsetdlg.h"
 #include "cwavegraph.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
@@ -22,6 +29,8 @@ private slots:
     void showStatus_data();
     void showStatus();
     void statusFollowsTheView();
+    void everyCursorChangeAgrees_data();
+    void everyCursorChangeAgrees();
     void forwarding();
     void resetZoomAndRebind();
 };
@@ -141,12 +150,15 @@ void TestCWaveGraph::showStatus()
     auto source = Fixture::Record({QStringLiteral("Ua")});
     source->m_triggerTime = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 250));
     source->m_firstSampleTime = source->m_triggerTime.addMSecs(-20);
-    source->m_showAttr.m_triggerLineTime = trigger;
-    source->m_showAttr.m_lineBTime = lineB;
-    source->m_showAttr.m_lineCTime = lineC;
 
+    // Times written after the binding, which sets the lines' times from
+    // their samples: the labels show whatever the display block holds.
     CWaveGraph graph;
     graph.SetComtradeFile(*source);
+    CWaveShowAttr& attr = graph.Record().m_showAttr;
+    attr.m_triggerLineTime = trigger;
+    attr.m_lineBTime = lineB;
+    attr.m_lineCTime = lineC;
     graph.showStatus();
     QTEST(graph.TriggerLabel()->text(), "triggerText");
     QTEST(graph.LineBLabel()->text(), "lineBText");
@@ -164,11 +176,12 @@ void TestCWaveGraph::statusFollowsTheView()
     graph.SetComtradeFile(*source);
 
     // A cursor step through the window moves Line C in the window's record
-    // and the one signal rewrites the labels: sample 31 lies at -20 + 31 ms.
+    // and the one signal rewrites the labels: sample 31 lies at -20 + 31 ms,
+    // Line B on sample 0 at -20 ms.
     graph.MoveStepRight();
     QCOMPARE(graph.GetCurPos(), 31);
     QCOMPARE(graph.LineCLabel()->text(), QStringLiteral("Line C: 2024-03-01 10:00:00.011"));
-    QCOMPARE(graph.DeltaLabel()->text(), QStringLiteral("Delta: 11ms"));
+    QCOMPARE(graph.DeltaLabel()->text(), QStringLiteral("Delta: 31ms"));
     QCOMPARE(graph.StateLabel()->text(), QStringLiteral("OK!"));
     graph.MoveStepLeft();
     graph.MoveStepLeft();
@@ -177,6 +190,180 @@ void TestCWaveGraph::statusFollowsTheView()
 
     // The caller's record is untouched.
     QCOMPARE(source->m_showAttr.m_lineCSample, 30.1);
+}
+
+namespace {
+
+// How a test moves the cursor lines, as the user does.
+enum class CursorChange {
+    Open,          // the record just bound
+    Rebind,        // a result page's record rebound after new channels
+    ClickAnalogue, // left press on the analogue waveforms
+    ClickStatus,   // right press on the status waveforms
+    ClickRuler,    // left press on the time ruler
+    RightKey,      // the step command, 13 times
+    LeftKey,       // the step command at the first sample
+    Slider,        // a slider handle dropped on the ruler (cursor B)
+    SetMark,       // the timezone dialog ("Set Mark")
+    CancelZone     // the zone command ("Delete Mark")
+};
+
+void Press(QWidget* pane, const QPoint& at, Qt::MouseButton button)
+{
+    QTest::mousePress(pane, button, Qt::NoModifier, at);
+    QTest::mouseRelease(pane, button, Qt::NoModifier, at);
+}
+
+} // namespace
+
+void TestCWaveGraph::everyCursorChangeAgrees_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<int>("lineB"); // the samples the lines end on
+    QTest::addColumn<int>("lineC");
+    // 1000 Hz from -20 ms, sample width 2 at zoom 1: sample n is drawn at
+    // x = 2n and lies at n - 20 ms. Before each change B stands on sample
+    // 50 and C on sample 0 (placed with stale times of 0 ms).
+    QTest::newRow("open") << int(CursorChange::Open) << 0 << 0;
+    QTest::newRow("rebind") << int(CursorChange::Rebind) << 50 << 0;
+    QTest::newRow("click analogue x 201") << int(CursorChange::ClickAnalogue) << 50 << 100;
+    QTest::newRow("right click status x 61") << int(CursorChange::ClickStatus) << 30 << 0;
+    // The ruler takes 3 pixels off: x 123 is record pixel 120.
+    QTest::newRow("click ruler x 123") << int(CursorChange::ClickRuler) << 50 << 60;
+    QTest::newRow("13 x Right") << int(CursorChange::RightKey) << 50 << 13;
+    QTest::newRow("Left at the start") << int(CursorChange::LeftKey) << 50 << 0;
+    QTest::newRow("slider handle at 80") << int(CursorChange::Slider) << 40 << 0;
+    // B at 10:00:00 + 35 ms, C at + 150 ms: samples 55 and 170.
+    QTest::newRow("set mark") << int(CursorChange::SetMark) << 55 << 170;
+    QTest::newRow("cancel zone") << int(CursorChange::CancelZone) << 0 << 0;
+}
+
+void TestCWaveGraph::everyCursorChangeAgrees()
+{
+    QFETCH(int, change);
+    QFETCH(int, lineB);
+    QFETCH(int, lineC);
+    const auto how = CursorChange(change);
+
+    // One channel whose raw value is its sample number, so the axis
+    // column's values name the samples the lines stand on.
+    auto source = Fixture::Record({QStringLiteral("Ua")}, {true}, 400);
+    source->m_triggerTime = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 0));
+    source->m_analogMax = {400.0};
+    CAnaChannel& channel = source->m_analogs[0];
+    channel.m_a = 1.0;
+    channel.m_raw.resize(400);
+    channel.m_valid = QBitArray(400, true);
+    for (int i = 0; i < 400; ++i)
+        channel.m_raw[i] = i;
+    source->m_showAttr.m_valueMode = 0;
+    if (how != CursorChange::Open) {
+        // As a record read from its files leaves them: B with its time,
+        // C on the first sample but at the trigger's time.
+        source->m_showAttr.m_lineBSample = 50.1;
+        source->m_showAttr.m_lineBTime = 30.0;
+    }
+
+    CWaveGraph graph;
+    graph.resize(1200, 700);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    CWaveShow* view = graph.WaveShow();
+    Fixture::PaintCounter paints;
+    paints.watch(view->LineStatusShow());
+    paints.watch(view->AnaAxisShow());
+    paints.watch(view->TimeAxisShow());
+    graph.SetComtradeFile(*source);
+    CComtradeFile& record = graph.Record();
+    CWaveShowAttr& attr = record.m_showAttr;
+    QTRY_VERIFY(paints.count(view->LineStatusShow()) > 0);
+    QTRY_VERIFY(paints.count(view->AnaAxisShow()) > 0);
+    QTRY_VERIFY(paints.count(view->TimeAxisShow()) > 0);
+    // Opening is the change itself: the paints it caused count.
+    if (how != CursorChange::Open)
+        paints.reset();
+
+    switch (how) {
+    case CursorChange::Open:
+        break;
+    case CursorChange::Rebind:
+        // Lines written by an analysis, their times stale.
+        attr.m_lineCSample = 0.0;
+        attr.m_lineCTime = 0.0;
+        QVERIFY(graph.RebindShow());
+        break;
+    case CursorChange::ClickAnalogue:
+        Press(view->AnalogueShow(), QPoint(201, 20), Qt::LeftButton);
+        break;
+    case CursorChange::ClickStatus:
+        Press(view->DigitalShow(), QPoint(61, 5), Qt::RightButton);
+        break;
+    case CursorChange::ClickRuler:
+        Press(view->TimeAxisShow(), QPoint(123, 10), Qt::LeftButton);
+        break;
+    case CursorChange::RightKey:
+        for (int i = 0; i < 13; ++i)
+            graph.MoveStepRight();
+        break;
+    case CursorChange::LeftKey:
+        graph.MoveStepLeft();
+        break;
+    case CursorChange::Slider:
+        view->TimeAxisShow()->OnSliderMove(1, 80);
+        break;
+    case CursorChange::SetMark:
+        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
+            auto* zone = qobject_cast<czoomsetdlg*>(dialog);
+            const QDateTime trigger(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::LocalTime);
+            zone->m_dateTimeEdit1->setDateTime(trigger);
+            zone->m_txtText1->setText(QStringLiteral("35"));
+            zone->m_dateTimeEdit2->setDateTime(trigger);
+            zone->m_txtText2->setText(QStringLiteral("150"));
+            zone->accept();
+            return zone->result();
+        };
+        graph.TimeZoneSet();
+        QuillTest::seam().dialogHandler = nullptr;
+        break;
+    case CursorChange::CancelZone:
+        graph.CancelZone();
+        break;
+    }
+
+    // The samples the lines stand on, and their times: n - 20 ms.
+    QCOMPARE(int(attr.m_lineBSample), lineB);
+    QCOMPARE(int(attr.m_lineCSample), lineC);
+    const int timeB = lineB - 20;
+    const int timeC = lineC - 20;
+
+    // The strip repaints by itself and states the same samples and times
+    // (the trigger line at 0 ms).
+    const auto stripRow = [](const char* title, int sample, int time) {
+        return QStringLiteral("%1:Dot No.=%2,Absolute Timestamp=%3,Relative Time Difference=%4,")
+            .arg(QLatin1String(title)).arg(sample).arg(time).arg(qAbs(time));
+    };
+    CLineStatusShow* strip = view->LineStatusShow();
+    QTRY_COMPARE(strip->LineBText(), stripRow("Line B", lineB, timeB));
+    QTRY_COMPARE(strip->LineCText(), stripRow("Line C", lineC, timeC));
+
+    // The status bar: the trigger's date-time plus the lines' times.
+    const QDateTime trigger(QDate(2024, 3, 1), QTime(10, 0, 0, 0));
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
+    QCOMPARE(graph.LineBLabel()->text(),
+             QStringLiteral("Line B: ") + trigger.addMSecs(timeB).toString(format));
+    QCOMPARE(graph.LineCLabel()->text(),
+             QStringLiteral("Line C: ") + trigger.addMSecs(timeC).toString(format));
+    QCOMPARE(graph.DeltaLabel()->text(), QStringLiteral("Delta: %1ms").arg(timeC - timeB));
+
+    // The axis column repaints with the values at those samples, and the
+    // ruler with its markers.
+    QTRY_VERIFY(paints.count(view->AnaAxisShow()) > 0);
+    QTRY_VERIFY(paints.count(view->TimeAxisShow()) > 0);
+    const int total = record.TotalSamples();
+    QCOMPARE(AnaAxisLayout::ValueText(record.m_analogs.at(0), attr.m_lineBSample, total, 0),
+             QStringLiteral("[%1.00]").arg(lineB));
+    QCOMPARE(AnaAxisLayout::ValueText(record.m_analogs.at(0), attr.m_lineCSample, total, 0),
+             QStringLiteral("[%1.00]").arg(lineC));
 }
 
 void TestCWaveGraph::forwarding()

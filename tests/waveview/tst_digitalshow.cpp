@@ -558,18 +558,19 @@ void TestCDigitalShow::leftAndRightPress()
     QCOMPARE(lineB.count(), 1);
     QCOMPARE(attr.m_lineCSample, 15.1);
 
-    // Right of the record's end: the cursor goes to the end (x 200).
+    // Right of the record's end: the cursor goes to the last sample, as in
+    // the analogue pane, where the strip and the values can read it.
     QMouseEvent far(QEvent::MouseButtonPress, QPointF(500, 10), Qt::LeftButton, Qt::LeftButton,
                     Qt::NoModifier);
     pane->OnMousePressEvent(&far);
-    QCOMPARE(attr.m_lineCSample, record->XToSample(200) + 0.1);
-    QCOMPARE(attr.m_lineCSample, 100.1);
+    QCOMPARE(attr.m_lineCSample, 99.1);
+    QCOMPARE(attr.m_lineCTime, 79.0);
 
     // A middle press changes no cursor but still reports.
     QMouseEvent middle(QEvent::MouseButtonPress, QPointF(20, 10), Qt::MiddleButton,
                        Qt::MiddleButton, Qt::NoModifier);
     pane->OnMousePressEvent(&middle);
-    QCOMPARE(attr.m_lineCSample, 100.1);
+    QCOMPARE(attr.m_lineCSample, 99.1);
     QCOMPARE(attr.m_lineBSample, 25.1);
     QCOMPARE(status.count(), 4);
 }

@@ -60,6 +60,16 @@ int TickHeight(const QImage& img, int x)
     return QuillTest::ColumnRun(img, x, kFore.rgb(), 7);
 }
 
+// The time a screen label states, in ms: "-100", "999", 12"345, 12.25,
+// 1"234.5.
+double LabelMs(const QString& text)
+{
+    const int quote = text.indexOf(QLatin1Char('"'));
+    if (quote < 0)
+        return text.toDouble();
+    return text.left(quote).toDouble() * 1000.0 + text.mid(quote + 1).toDouble();
+}
+
 } // namespace
 
 class TestTimeAxisShow : public QObject
@@ -73,7 +83,11 @@ private slots:
     void ticksLineUpWithTraces_data();
     void ticksLineUpWithTraces();
     void ticksWithoutStamps();
-    void noTicksBetweenScales();
+    void evenLabelsBetweenScales();
+    void labelsAtEveryZoom_data();
+    void labelsAtEveryZoom();
+    void leftLabelKeepsItsMinus();
+    void markersKeepTheirLabels();
     void noSegmentsNoTicks();
     void markers();
     void scrollRange();
@@ -203,23 +217,148 @@ void TestTimeAxisShow::ticksWithoutStamps()
     QCOMPARE(TickHeight(img, 12), 3);  // 6 ms
 }
 
-void TestTimeAxisShow::noTicksBetweenScales()
+void TestTimeAxisShow::evenLabelsBetweenScales()
 {
+    // Zoom 0.75 lies between the two scales: the period rules give no tick
+    // at all, so evenly spaced labels read the ruler instead.
     auto rec = MakeRecord({{1000.0, 1000}});
     rec->m_showAttr.m_zoomX = 0.75;
-    rec->m_showAttr.m_lineCSample = 50.0;
     CTimeAxisShow ruler;
     ruler.resize(400, 49);
     ruler.SetData(rec.get());
     const QImage img = ruler.grab().toImage();
-    const int cx = rec->SampleToX(50);
-    for (int x = 1; x < 380; ++x) {
-        if (qAbs(x - cx) <= 6)
-            continue;
-        QVERIFY2(!IsFore(img, x, 1), qPrintable(QString::number(x)));
+    const QVector<CTimeAxisShow::PaintedLabel> labels = ruler.PaintedLabels();
+    QVERIFY(labels.size() >= 2);
+    // 1000 Hz from the trigger: t ms is sample t, drawn at trunc(t x 2 x
+    // 0.75). The labels step by one of 10, 20, 50, 100, ... microseconds.
+    const qint64 stepMs = labels.at(1).text.toLongLong() - labels.at(0).text.toLongLong();
+    QVERIFY(stepMs > 0);
+    QVERIFY(QList<qint64>({1, 2, 5, 10, 20, 50, 100, 200}).contains(stepMs));
+    for (int i = 0; i < labels.size(); ++i) {
+        const qint64 ms = labels.at(i).text.toLongLong();
+        QCOMPARE(ms % stepMs, 0);
+        if (i > 0)
+            QCOMPARE(ms - labels.at(i - 1).text.toLongLong(), stepMs);
+        const int x = int(ms * 2 * 0.75);
+        QCOMPARE(labels.at(i).tickX, x);
+        // A 6-pixel tick stands under each label.
+        QCOMPARE(TickHeight(img, x), 7);
+        if (i > 0)
+            QVERIFY(labels.at(i).box.left() > labels.at(i - 1).box.right());
     }
-    // The C marker is still there.
-    QCOMPARE(QColor(img.pixel(cx, 4)), kLineC);
+    // No tick at every sample: between the labelled ticks and the minor
+    // ones the top row is empty.
+    int empty = 0;
+    for (int x = labels.first().tickX + 1; x < labels.last().tickX; ++x)
+        empty += IsFore(img, x, 1) ? 0 : 1;
+    QVERIFY(empty > (labels.last().tickX - labels.first().tickX) / 2);
+}
+
+void TestTimeAxisShow::labelsAtEveryZoom_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("scroll");
+    QTest::newRow("1/32, 1,000,000 samples at 10 kHz") << 10000.0 << 1000000 << 1.0 / 32 << 20000;
+    QTest::newRow("16, mid-record at 10 kHz") << 10000.0 << 1000000 << 16.0 << 16000000;
+    QTest::newRow("16 at 1 kHz") << 1000.0 << 100000 << 16.0 << 320000;
+    QTest::newRow("fitted 100 s at 10 kHz (1/2400)") << 10000.0 << 1000000 << 1.0 / 2400 << 0;
+    QTest::newRow("1/32, 1,000,000 samples at 1 kHz") << 1000.0 << 1000000 << 1.0 / 32 << 10000;
+    QTest::newRow("0.75 at 1 kHz") << 1000.0 << 10000 << 0.75 << 3000;
+}
+
+void TestTimeAxisShow::labelsAtEveryZoom()
+{
+    QFETCH(double, rate);
+    QFETCH(int, samples);
+    QFETCH(double, zoom);
+    QFETCH(int, scroll);
+    auto rec = MakeRecord({{rate, samples}});
+    rec->m_showAttr.m_zoomX = zoom;
+    CTimeAxisShow ruler;
+    ruler.resize(800, 49);
+    ruler.SetData(rec.get());
+    ruler.SetScrollPos(scroll);
+    const QImage img = ruler.grab().toImage();
+    const QVector<CTimeAxisShow::PaintedLabel> labels = ruler.PaintedLabels();
+    QVERIFY2(labels.size() >= 2, qPrintable(QString::number(labels.size())));
+
+    // Sample width 2: a sample n lies at trunc(n x 2 x zoom) (or n x 2 x
+    // zoom at zoom 1 and more) and n / rate seconds after the trigger.
+    const double pixelsPerSample = 2.0 * zoom;
+    const double msPerSample = 1000.0 / rate;
+    const QRect area = ruler.RulerRect();
+    int lastRight = -1;
+    for (const CTimeAxisShow::PaintedLabel& label : labels) {
+        QVERIFY(label.box.left() >= area.left() && label.box.right() <= area.right());
+        QVERIFY(label.box.left() > lastRight);
+        lastRight = label.box.right();
+        // Each label states the time at its tick, within a sample and a
+        // pixel.
+        const double atTick = (label.tickX + scroll) / pixelsPerSample * msPerSample;
+        const double tolerance = msPerSample * (1.0 + 1.0 / pixelsPerSample);
+        QVERIFY2(qAbs(LabelMs(label.text) - atTick) <= tolerance,
+                 qPrintable(QStringLiteral("%1 at %2").arg(label.text).arg(atTick)));
+        // And it shows.
+        QVERIFY(QuillTest::CountInk(img, label.box, kBack.rgb()) > 0);
+    }
+}
+
+void TestTimeAxisShow::leftLabelKeepsItsMinus()
+{
+    // The first sample 100 ms before the trigger, at the ruler's left edge:
+    // its label "-100" starts inside the ruler, minus sign included.
+    auto rec = MakeRecord({{1000.0, 1000}});
+    rec->m_firstSampleOffset = -100;
+    CTimeAxisShow ruler;
+    ruler.resize(400, 49);
+    ruler.SetData(rec.get());
+    const QImage img = ruler.grab().toImage();
+    const QVector<CTimeAxisShow::PaintedLabel> labels = ruler.PaintedLabels();
+    QVERIFY(!labels.isEmpty());
+    const CTimeAxisShow::PaintedLabel first = labels.first();
+    QCOMPARE(first.text, QStringLiteral("-100"));
+    QCOMPARE(first.tickX, 0);
+    QVERIFY(first.box.left() > 0);
+    // The minus sign is ink in the label's first columns.
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 10), &ruler);
+    const QRect minus(first.box.left(), first.box.top(), metrics.horizontalAdvance(QLatin1Char('-')),
+                      first.box.height());
+    QVERIFY(QuillTest::CountInk(img, minus, kBack.rgb()) > 0);
+}
+
+void TestTimeAxisShow::markersKeepTheirLabels()
+{
+    // 1000 Hz at zoom 1: a label every 20 ms, 40 pixels apart.
+    auto rec = MakeRecord({{1000.0, 1000}});
+    CTimeAxisShow ruler;
+    ruler.resize(400, 49);
+    ruler.SetData(rec.get());
+    const QImage bare = ruler.grab().toImage();
+    const QVector<CTimeAxisShow::PaintedLabel> labels = ruler.PaintedLabels();
+    QVERIFY(labels.size() >= 3);
+    const CTimeAxisShow::PaintedLabel label = labels.at(2);
+    const int sample = label.tickX / 2;
+    const QRect below(label.tickX - 6, label.box.bottom() + 1, 14,
+                      ruler.RulerRect().bottom() - label.box.bottom());
+    QCOMPARE(QuillTest::CountInk(bare, below, kBack.rgb()), 0);
+
+    for (double* line : {&rec->m_showAttr.m_lineBSample, &rec->m_showAttr.m_lineCSample}) {
+        *line = sample + 0.1;
+        const QImage marked = ruler.grab().toImage();
+        // The label reads as before: its glyphs, from below the ticks down
+        // to the baseline, keep every pixel (the marker's line only crosses
+        // the ticks above them) ...
+        const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 10), &ruler);
+        for (int y = 9; y <= label.box.top() + metrics.ascent(); ++y)
+            for (int x = label.box.left(); x <= label.box.right(); ++x)
+                if (x != label.tickX)
+                    QCOMPARE(marked.pixel(x, y), bare.pixel(x, y));
+        // ... and the marker's letter stands under it.
+        QVERIFY(QuillTest::CountInk(marked, below, kBack.rgb()) > 0);
+        *line = 1.0e9;
+    }
 }
 
 void TestTimeAxisShow::noSegmentsNoTicks()

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "canalogueshow.h"
@@ -30,6 +32,9 @@ private slots:
     void zoomInRecentresOnLineC();
     void zoomFit();
     void zoomFitWithoutSamplesKeepsTheZoom();
+    void zoomOutAtTheEndStaysInTheRecord_data();
+    void zoomOutAtTheEndStaysInTheRecord();
+    void wheelZoomKeepsLineCInPlace();
     void heightZoomLimits();
     void nameWidthSteps();
     void resetScroll();
@@ -146,14 +151,13 @@ void TestWaveCommands::zoomInRecentresOnLineC()
     Setup s = Make(903, 3000);
     QCOMPARE(s.view->TimeAxisShow()->width(), 600);
     s.record->m_showAttr.m_lineCSample = lineC;
-    const int barValue = s.view->TimeAxisShow()->ScrollBar()->value();
     s.view->ZoomInTime();
     QCOMPARE(s.view->TimeAxisShow()->ScrollPos(), expected);
     QCOMPARE(s.view->AnalogueShow()->HScrollPos(), expected);
     QCOMPARE(s.view->DigitalShow()->HScrollPos(), expected);
-    // The scroll bar keeps its value; its range follows the new width
-    // (12000 - 600 + 50).
-    QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->value(), barValue);
+    // The scroll bar shows the new position; its range follows the new
+    // width (12000 - 600 + 50).
+    QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->value(), expected);
     QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->maximum(), 3000 * 4 - 600 + 50);
 }
 
@@ -165,15 +169,122 @@ void TestWaveCommands::zoomFit()
     s.record->m_showAttr.m_lineCSample = 900.0;
     s.view->ZoomFit();
     QCOMPARE(s.record->m_showAttr.m_zoomX, 1.0 / 3.0);
-    // Recentred on Line C in the analogue width: below zoom 1 a run of n
-    // samples spans trunc(n x 2 x 1/3) pixels.
-    QCOMPARE(s.view->TimeAxisShow()->ScrollPos(), qMax(0, int(900 * 2 * (1.0 / 3.0)) - 400));
+    // Recentred on Line C in the analogue width (below zoom 1 a run of n
+    // samples spans trunc(n x 2 x 1/3) pixels: 600 - 400 = 200), but the
+    // whole record, trunc(1000 x 2 / 3) = 666 pixels, fits into the 800-pixel
+    // ruler: the offset stays inside the scroll range, at 0.
+    QCOMPARE(s.view->TimeAxisShow()->ScrollBar()->maximum(), 0);
+    QCOMPARE(s.view->TimeAxisShow()->ScrollPos(), 0);
 
     Setup wide = Make(3103, 1000);
     QCOMPARE(wide.view->AnalogueShow()->width(), 2800);
     wide.record->m_showAttr.m_zoomX = 4.0;
     wide.view->ZoomFit();
     QCOMPARE(wide.record->m_showAttr.m_zoomX, 1.0);
+}
+
+namespace {
+
+// How the tests zoom the time axis out by one step.
+enum class TimeZoomOut { ShiftWheelAnalogue, ShiftWheelStatus, ShiftWheelAxis, WheelRuler, Command };
+
+void WheelOn(QWidget* pane, int delta, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at(10, 10);
+    QWheelEvent wheel(QPointF(at), QPointF(pane->mapToGlobal(at)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pane, &wheel);
+}
+
+} // namespace
+
+void TestWaveCommands::zoomOutAtTheEndStaysInTheRecord_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<double>("lineC");
+    QTest::newRow("shift+wheel, analogue, C at the end")
+        << int(TimeZoomOut::ShiftWheelAnalogue) << 2999.1;
+    QTest::newRow("shift+wheel, analogue, C out of view")
+        << int(TimeZoomOut::ShiftWheelAnalogue) << 10.1;
+    QTest::newRow("shift+wheel, status pane") << int(TimeZoomOut::ShiftWheelStatus) << 2990.1;
+    QTest::newRow("shift+wheel, axis column") << int(TimeZoomOut::ShiftWheelAxis) << 2990.1;
+    QTest::newRow("wheel, ruler") << int(TimeZoomOut::WheelRuler) << 2999.1;
+    // The command centres Line C, as far as the range allows.
+    QTest::newRow("zoom out command, C at the end") << int(TimeZoomOut::Command) << 2999.1;
+}
+
+void TestWaveCommands::zoomOutAtTheEndStaysInTheRecord()
+{
+    QFETCH(int, how);
+    QFETCH(double, lineC);
+    // A 600-pixel time ruler (903 - 300 - 3) over 3000 samples at zoom 4:
+    // 8 pixels a sample, 24000 pixels in all.
+    Setup s = Make(903, 3000);
+    CWaveShowAttr& attr = s.record->m_showAttr;
+    attr.m_zoomX = 4.0;
+    attr.m_lineCSample = lineC;
+    CTimeAxisShow* ruler = s.view->TimeAxisShow();
+    ruler->UpdateScrollRange();
+    QCOMPARE(ruler->ScrollBar()->maximum(), 24000 - 600 + 50);
+    // The view at the record's end.
+    s.view->ScrollTimeTo(ruler->ScrollBar()->maximum());
+    QCOMPARE(ruler->ScrollPos(), 23450);
+
+    for (int step = 0; step < 3; ++step) {
+        switch (TimeZoomOut(how)) {
+        case TimeZoomOut::ShiftWheelAnalogue:
+            WheelOn(s.view->AnalogueShow(), -120, Qt::ShiftModifier);
+            break;
+        case TimeZoomOut::ShiftWheelStatus:
+            WheelOn(s.view->DigitalShow(), -120, Qt::ShiftModifier);
+            break;
+        case TimeZoomOut::ShiftWheelAxis:
+            WheelOn(s.view->AnaAxisShow(), -120, Qt::ShiftModifier);
+            break;
+        case TimeZoomOut::WheelRuler:
+            WheelOn(ruler, -120, Qt::NoModifier);
+            break;
+        case TimeZoomOut::Command:
+            s.view->ZoomOutTime();
+            break;
+        }
+    }
+    // Zoom 1/2 now: below zoom 1 the record takes trunc(3000 x 2 x 1/2) =
+    // 3000 pixels, the last sample (2999) trunc(2999 x 2 x 1/2) = 2999.
+    QCOMPARE(attr.m_zoomX, 0.5);
+    const int offset = ruler->ScrollPos();
+    const int maximum = 3000 - 600 + 50;
+    QCOMPARE(ruler->ScrollBar()->maximum(), maximum);
+    QVERIFY2(offset >= 0 && offset <= maximum, qPrintable(QString::number(offset)));
+    QCOMPARE(ruler->ScrollBar()->value(), offset);
+    QCOMPARE(s.view->AnalogueShow()->HScrollPos(), offset);
+    QCOMPARE(s.view->DigitalShow()->HScrollPos(), offset);
+    const int lastOnScreen = 2999 - offset;
+    QVERIFY2(lastOnScreen >= 0 && lastOnScreen < ruler->width(),
+             qPrintable(QString::number(lastOnScreen)));
+}
+
+void TestWaveCommands::wheelZoomKeepsLineCInPlace()
+{
+    // 10000 samples, 600-pixel ruler, zoom 1: 2 pixels a sample. Line C on
+    // sample 2000 (x 4000) shown 250 pixels from the ruler's left edge.
+    Setup s = Make(903, 10000);
+    CWaveShowAttr& attr = s.record->m_showAttr;
+    attr.m_lineCSample = 2000.1;
+    CTimeAxisShow* ruler = s.view->TimeAxisShow();
+    s.view->ScrollTimeTo(3750);
+    QCOMPARE(ruler->ScrollPos(), 3750);
+    // Doubled: C at x 8000, still 250 pixels in: offset 7750.
+    WheelOn(s.view->AnalogueShow(), 120, Qt::ShiftModifier);
+    QCOMPARE(attr.m_zoomX, 2.0);
+    QCOMPARE(ruler->ScrollPos(), 7750);
+    QCOMPARE(s.record->SampleToX(2000) - ruler->ScrollPos(), 250);
+    // Halved twice: C at trunc(2000 x 2 x 1/2) = 2000, offset 1750.
+    WheelOn(s.view->AnalogueShow(), -120, Qt::ShiftModifier);
+    WheelOn(s.view->AnalogueShow(), -120, Qt::ShiftModifier);
+    QCOMPARE(attr.m_zoomX, 0.5);
+    QCOMPARE(ruler->ScrollPos(), 1750);
+    QCOMPARE(ruler->ScrollBar()->value(), 1750);
 }
 
 void TestWaveCommands::zoomFitWithoutSamplesKeepsTheZoom()
@@ -277,10 +388,12 @@ void TestWaveCommands::zoneStartEndAndCancel()
     QSignalSpy status(s.view.get(), &CWaveShow::StatusEmited);
     QSignalSpy lineB(s.record.get(), &CComtradeFile::LineBChanged);
 
+    // Line B takes the pointer's place and the time of the sample there:
+    // sample 32 at 1000 Hz from -100 ms lies at -68 ms.
     attr.m_pointerTime = 12.5;
     attr.m_pointerSample = 32.5;
     s.view->OnSetZoneStart();
-    QCOMPARE(attr.m_lineBTime, 12.5);
+    QCOMPARE(attr.m_lineBTime, -68.0);
     QCOMPARE(attr.m_lineBSample, 32.5);
     QVERIFY(attr.m_zoneActive);
     QCOMPARE(status.count(), 1);
@@ -289,7 +402,7 @@ void TestWaveCommands::zoneStartEndAndCancel()
     attr.m_zoneActive = false;
     s.view->OnSetZoneEnd();
     QVERIFY(attr.m_zoneActive);
-    QCOMPARE(attr.m_lineBTime, 12.5);
+    QCOMPARE(attr.m_lineBTime, -68.0);
     QCOMPARE(status.count(), 2);
     QCOMPARE(lineB.count(), 2);
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int kButtonWidth = 80;
+// Wide enough for the longest text, "Single/Dual", in either language.
+constexpr int kButtonWidth = 110;
 constexpr int kButtonHeight = 23;
 constexpr int kButtonCount = 7;
 

@@ -6,6 +6,8 @@
 #include <QFontDialog>
 #include <QMessageBox>
 
+#include "cloadprogressdialog.h"
+
 int CWidgetSeam::message(QWidget* parent, int icon, const QString& title, const QString& text,
                          int buttons, int defaultButton)
 {
@@ -50,4 +52,9 @@ QFont CWidgetSeam::font(bool* ok, const QFont& initial, QWidget* parent, const Q
 int CWidgetSeam::execDialog(QDialog* dialog)
 {
     return dialog ? dialog->exec() : QDialog::Rejected;
+}
+
+std::unique_ptr<CLoadProgress> CWidgetSeam::loadProgress(QWidget* parent, const QString& title)
+{
+    return std::make_unique<CLoadProgressDialog>(parent, title);
 }

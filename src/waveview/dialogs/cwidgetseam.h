@@ -20,6 +20,7 @@ public:
     QColor color(const QColor& initial, QWidget* parent, const QString& title) override;
     QFont font(bool* ok, const QFont& initial, QWidget* parent, const QString& title) override;
     int execDialog(QDialog* dialog) override;
+    std::unique_ptr<CLoadProgress> loadProgress(QWidget* parent, const QString& title) override;
 };
 
 #endif // CWIDGETSEAM_H

@@ -4,10 +4,25 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <cstring>
+#include <functional>
 
 #include "../waveviewfixture.h"
+#include "canaaxisset.h"
 #include "canagroupset.h"
+#include "canatableset.h"
+#include "ccopywaveset.h"
 #include "cdgtgroupset.h"
+#include "cdgttableset.h"
+#include "cdrawoutwavedlg.h"
+#include "cgridset.h"
+#include "clabelbrowser.h"
+#include "clabelsetdlg.h"
+#include "cprintpreview.h"
+#include "cprintsetupdlg.h"
+#include "cstylesetdialog.h"
+#include "cwavefiledialog.h"
+#include "czoomsetdlg.h"
+#include "formtexts.h"
 #include "quilltest.h"
 
 namespace {
@@ -328,6 +343,48 @@ private slots:
         QTest::mouseClick(dialog.buttonOk, Qt::LeftButton);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.m_tagShowlistBox->count(), 0);
+    }
+
+    // Every settings form of the wave view shows the whole text of each
+    // button, label and group title, in English and in Chinese.
+    void everyFormShowsItsWholeTexts_data()
+    {
+        using Make = QuillTest::FormMaker;
+        QTest::addColumn<Make>("make");
+        static std::unique_ptr<CComtradeFile> record;
+        record = Fixture::Record({"Ua", "Ub", "Uc"}, {true, false});
+        for (int i = 0; i < 3; ++i)
+            record->m_showAttr.m_anaName[i] = record->m_analogs.at(i).m_name;
+        record->m_showAttr.m_selAnalog = 0;
+        CComtradeFile* r = record.get();
+        QTest::newRow("CAnaAxisSet") << Make([r] { return new CAnaAxisSet(r); });
+        QTest::newRow("CAnaGroupSet") << Make([r] { return new CAnaGroupSet(r); });
+        QTest::newRow("CDgtGroupSet") << Make([r] { return new CDgtGroupSet(r); });
+        QTest::newRow("CAnaTableSet") << Make([r] { return new CAnaTableSet(r); });
+        QTest::newRow("CDgtTableSet") << Make([r] { return new CDgtTableSet(r); });
+        QTest::newRow("CGridSet") << Make([r] { return new CGridSet(r); });
+        QTest::newRow("CCopyWaveSet") << Make([] { return new CCopyWaveSet; });
+        QTest::newRow("CDrawOutWaveDlg") << Make([] { return new CDrawOutWaveDlg; });
+        QTest::newRow("CLabelBrowser") << Make([] { return new CLabelBrowser; });
+        QTest::newRow("CLabelSetDlg") << Make([] { return new CLabelSetDlg; });
+        QTest::newRow("CPrintsetupDlg") << Make([] { return new CPrintsetupDlg; });
+        QTest::newRow("CPrintPreview") << Make([] { return new CPrintPreview; });
+        QTest::newRow("CStyleSetDialog") << Make([] {
+            auto* dialog = new CStyleSetDialog;
+            dialog->DrawLineSample(); // as the wave view does before it runs it
+            return dialog;
+        });
+        QTest::newRow("czoomsetdlg") << Make([] { return new czoomsetdlg; });
+        QTest::newRow("CWaveFileDialog") << Make([] {
+            return new CWaveFileDialog(nullptr, CWaveFileDialog::tr("Save Wave Data..."), QString(),
+                                       QStringLiteral("COMTRADE(*.DAT)"));
+        });
+    }
+
+    void everyFormShowsItsWholeTexts()
+    {
+        QFETCH(QuillTest::FormMaker, make);
+        QuillTest::VerifyWholeTexts(make);
     }
 };
 

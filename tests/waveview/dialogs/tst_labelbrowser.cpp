@@ -81,7 +81,7 @@ private slots:
         CLabelBrowser dialog;
         QCOMPARE(dialog.objectName(), QStringLiteral("CLabelBrowserBase"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Mark Browse"));
-        QCOMPARE(dialog.size(), QSize(511, 309));
+        QCOMPARE(dialog.size(), QSize(580, 309));
         QVERIFY(dialog.isSizeGripEnabled());
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(dialog.m_Label1->text(), QStringLiteral("Mark List"));
@@ -91,8 +91,8 @@ private slots:
         QCOMPARE(dialog.buttonOk->text(), QStringLiteral("&OK"));
         QCOMPARE(dialog.buttonCancel->text(), QStringLiteral("&Cancel"));
         QVERIFY(dialog.buttonOk->isDefault());
-        QCOMPARE(dialog.m_listLabel->geometry(), QRect(10, 40, 481, 201));
-        QCOMPARE(dialog.m_btnMod->geometry(), QRect(170, 250, 70, 40));
+        QCOMPARE(dialog.m_listLabel->geometry(), QRect(10, 40, 560, 201));
+        QCOMPARE(dialog.m_btnMod->geometry(), QRect(270, 250, 120, 40));
         QVERIFY(dialog.m_labels.isEmpty());
 
         dialog.RefreshList();

@@ -167,7 +167,7 @@ void TestPrintDialogs::setupForm()
 {
     CPrintsetupDlg dialog;
     QCOMPARE(dialog.objectName(), QStringLiteral("CPrintsetupBase"));
-    QCOMPARE(dialog.size(), QSize(644, 479));
+    QCOMPARE(dialog.size(), QSize(700, 479));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Wave Print Settings"));
     QVERIFY(dialog.isSizeGripEnabled());
     QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
@@ -182,9 +182,11 @@ void TestPrintDialogs::setupForm()
     const QList<QPushButton*> buttons = {dialog.buttonPrintPrv, dialog.buttonSetup,
                                          dialog.buttonPrint, dialog.buttonOk, dialog.buttonCancel};
     const QStringList texts = {"Print Preview", "Printer Settings", "Print", "&OK", "&Cancel"};
+    // The first two are wider: their texts are longer.
+    const QList<int> widths = {130, 150, 82, 82, 82};
     for (int i = 0; i < buttons.size(); ++i) {
         QCOMPARE(buttons.at(i)->text(), texts.at(i));
-        QCOMPARE(buttons.at(i)->size(), QSize(82, 40));
+        QCOMPARE(buttons.at(i)->size(), QSize(widths.at(i), 40));
         if (i > 0)
             QVERIFY(buttons.at(i)->x() > buttons.at(i - 1)->x());
     }
@@ -618,7 +620,7 @@ void TestPrintDialogs::previewDialog()
     QCOMPARE(texts, (QStringList{"Print...", "Next", "Prev", "Single/Dual", "Zoom In",
                                  "Zoom Out", "Close"}));
     for (int i = 0; i < preview.Buttons().size(); ++i)
-        QCOMPARE(preview.Buttons().at(i)->geometry(), QRect(80 * i, 0, 80, 23));
+        QCOMPARE(preview.Buttons().at(i)->geometry(), QRect(110 * i, 0, 110, 23));
 
     preview.setWindowState(Qt::WindowNoState);
     preview.show();
@@ -629,7 +631,7 @@ void TestPrintDialogs::previewDialog()
     QVERIFY(preview.PageShow()->isVisible());
     preview.resize(500, 400);
     QTRY_COMPARE(preview.PageShow()->geometry(), QRect(2, 30, 496, 368));
-    QCOMPARE(preview.Buttons().last()->geometry(), QRect(480, 0, 80, 23));
+    QCOMPARE(preview.Buttons().last()->geometry(), QRect(660, 0, 110, 23));
 
     preview.SetPages({Filled(100, 200, Qt::red), Filled(100, 200, Qt::blue)});
     preview.Buttons().at(1)->click();

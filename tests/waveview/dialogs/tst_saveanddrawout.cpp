@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -62,6 +63,80 @@ private slots:
         QVERIFY(box);
         QCOMPARE(box->indexOf(dialog.m_asciiButton), 0);
         QCOMPARE(box->indexOf(dialog.m_binaryButton), 1);
+    }
+
+    void acceptsInSaveMode()
+    {
+        CWaveFileDialog dialog(nullptr, "Save Wave Data...", QString(), "COMTRADE(*.DAT)");
+        QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
+        // The dialog's own box offers Save, not Open.
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        QVERIFY(buttons->button(QDialogButtonBox::Save));
+        QVERIFY(!buttons->button(QDialogButtonBox::Open));
+        // The toolkit's question about the one file is replaced by ours
+        // about the whole set.
+        QVERIFY(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    }
+
+    void replacingAnExistingSetAsks_data()
+    {
+        QTest::addColumn<QStringList>("existing"); // files in the folder
+        QTest::addColumn<QString>("chosen");       // the name typed
+        QTest::addColumn<int>("answer");           // to the question, when asked
+        QTest::addColumn<QStringList>("named");    // files the question lists
+        QTest::addColumn<bool>("accepted");
+        const int yes = QMessageBox::Yes;
+        const int no = QMessageBox::No;
+        QTest::newRow("new name") << QStringList{"other.CFG", "other.DAT"} << "rec.DAT" << no
+                                  << QStringList{} << true;
+        QTest::newRow("set exists, No") << QStringList{"rec.CFG", "rec.DAT", "rec.HDR"}
+                                        << "rec.DAT" << no
+                                        << QStringList{"rec.HDR", "rec.CFG", "rec.DAT"} << false;
+        QTest::newRow("set exists, Yes") << QStringList{"rec.CFG", "rec.DAT"} << "rec.DAT" << yes
+                                         << QStringList{"rec.CFG", "rec.DAT"} << true;
+        QTest::newRow("lower case files") << QStringList{"rec.cfg", "rec.dat"} << "rec.DAT" << no
+                                          << QStringList{"rec.cfg", "rec.dat"} << false;
+        QTest::newRow("name without ending") << QStringList{"rec.CFG"} << "rec" << no
+                                             << QStringList{"rec.CFG"} << false;
+        QTest::newRow("only the recorder file") << QStringList{"rec.AUX"} << "rec.CFG" << no
+                                                << QStringList{"rec.AUX"} << false;
+    }
+
+    void replacingAnExistingSetAsks()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, chosen);
+        QFETCH(int, answer);
+        QFETCH(QStringList, named);
+        QFETCH(bool, accepted);
+        QuillTest::WorkDir dir;
+        for (const QString& name : existing)
+            dir.write(name, "x");
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        seam.clear();
+        seam.messageAnswers.enqueue(answer);
+
+        CWaveFileDialog dialog(nullptr, "Save Wave Data...", dir.path(), "COMTRADE(*.DAT)");
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(dir.filePath(chosen));
+        dialog.accept();
+
+        QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        if (named.isEmpty()) {
+            QVERIFY(seam.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(seam.messages.size(), 1);
+        QCOMPARE(seam.messages.first().icon, QMessageBox::Question);
+        QCOMPARE(seam.messages.first().title, QStringLiteral("Save Wave Data..."));
+        QStringList paths;
+        for (const QString& name : named)
+            paths << dir.filePath(name);
+        QCOMPARE(seam.messages.first().text,
+                 QStringLiteral("The record %1 already exists:\n%2\nDo you want to replace it?")
+                     .arg(dir.filePath("rec"), paths.join('\n')));
+        QCOMPARE(CWaveFileDialog::ExistingSetFiles(dir.filePath(chosen)), paths);
     }
 
     void drawOutDialogLooks()

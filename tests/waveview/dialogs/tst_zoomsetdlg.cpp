@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cloadprogressdialog.h"
 #include "czoomsetdlg.h"
 #include "quilltest.h"
 
@@ -16,6 +17,9 @@ private slots:
     void typedMilliseconds_data();
     void typedMilliseconds();
     void cancelKeepsTheInitialValues();
+    // Not the timezone dialog, but its neighbour among the small modal
+    // dialogs over the main window: the progress of a slow open.
+    void loadProgressDialog();
 };
 
 void TestZoomSetDlg::texts()
@@ -141,6 +145,39 @@ void TestZoomSetDlg::cancelKeepsTheInitialValues()
     QCOMPARE(dialog.m_baseTime, QTime(12, 0, 0));
     QCOMPARE(dialog.m_baseMs, 5);
     QCOMPARE(dialog.m_curTime, QTime(10, 0, 0));
+}
+
+void TestZoomSetDlg::loadProgressDialog()
+{
+    QWidget window;
+    CLoadProgressDialog dialog(&window, QStringLiteral("Open Wave File"));
+    CLoadProgress& progress = dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Open Wave File"));
+    QCOMPARE(dialog.windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog.minimumDuration(), 500);
+    QCOMPARE(dialog.labelText(), QStringLiteral("Reading the configuration..."));
+
+    // The bar runs through the phases in order: the configuration to 50,
+    // the samples by their share of the file to 900, the channels to 1000.
+    QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Reading, 1, 1), 50);
+    QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Parsing, 50, 100), 50 + 425);
+    QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Parsing, 100, 100), 900);
+    QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Preparing, 1, 1), 1000);
+
+    // A quick open shows nothing.
+    QVERIFY(progress.Step(CLoadProgress::Parsing, 10, 100));
+    QCOMPARE(dialog.value(), 50 + 85);
+    QCOMPARE(dialog.labelText(), QStringLiteral("Reading the samples..."));
+    QVERIFY(!dialog.isVisible());
+    // One that takes longer than half a second shows the dialog.
+    QTest::qWait(600);
+    QVERIFY(progress.Step(CLoadProgress::Parsing, 20, 100));
+    QVERIFY(dialog.isVisible());
+    // Cancel stops the open, and it stays stopped.
+    dialog.cancel();
+    QVERIFY(!progress.Step(CLoadProgress::Parsing, 30, 100));
+    QVERIFY(progress.Cancelled());
+    QVERIFY(!progress.Step(CLoadProgress::Preparing, 0, 1));
 }
 
 QUILL_TEST_MAIN(TestZoomSetDlg)

@@ -1,0 +1,19 @@
+#ifndef RECORDERRORS_H
+#define RECORDERRORS_H
+
+#include <QString>
+
+// Error texts of a record's files, translated in the record's context
+// "CComtradeFile". Every text that names a file keeps the path apart from
+// the words before it.
+
+// The translated text, ": ", the path.
+QString PathError(const QString& text, const QString& path);
+// The configuration file at path cannot be read at line `line`; what says
+// why.
+QString CfgLineError(const QString& path, int line, const QString& what);
+// The data file at path has a line (ASCII) or record (BINARY), numbered
+// from 1, that does not fit the configuration.
+QString DataLineError(const QString& path, qint64 record);
+
+#endif // RECORDERRORS_H
