@@ -144,6 +144,8 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
                                           m_computeGroup);
     m_faultPhaseAction = newCommand(this, start, ComputeFaultPhase, &CStart::onFaultPhaseAnalysis,
                                     m_computeGroup);
+    m_faultLocationAction = newCommand(this, start, ComputeFaultLoc,
+                                       &CStart::onFaultLocationAnalysis, m_computeGroup);
 
     m_settingsGroup = newActionGroup(this, true);
     m_gridSetAction = newCommand(this, start, nullptr, &CStart::onGridSet, m_settingsGroup);
@@ -212,6 +214,7 @@ void CDemoActions::languageChange()
     m_formulaEditorAction->setText(tr("Formula Editor"));
     m_curveCalculationAction->setText(tr("Curve Calculation"));
     m_faultPhaseAction->setText(tr("Fault Phase Selection"));
+    m_faultLocationAction->setText(tr("Fault Distance Meas"));
     // The settings commands read as the dialogs they open are titled.
     m_gridSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsGrid));
     m_lineStyleSetAction->setText(CWaveShow::SettingsText(CWaveShow::SettingsLineStyle));

@@ -107,6 +107,7 @@ private:
     QAction* m_colorSetAction;
     QAction* m_anaTableSetAction;
     QAction* m_dgtTableSetAction;
+    QAction* m_faultLocationAction;
 };
 
 #endif // CDEMOACTIONS_H

@@ -1,5 +1,6 @@
 #include "computekeytable.h"
 
+#include "cfaultlocation.h"
 #include "cfaultphasecompute.h"
 #include "cformulacompute.h"
 #include "cformulaeditor.h"
@@ -12,6 +13,7 @@ ComputeKeyTable ComputeKeyTable::BuiltIn()
 {
     // One row per computation, sorted by key (see the header).
     const QList<ComputeKeyRow> rows{
+        {"FaultLocation", "faultlocation.attr", false, NewCompute<CFaultLocation>},
         {"FaultPhaseCompute", "faultphasecompute.attr", false, NewCompute<CFaultPhaseCompute>},
         {"FormulaCompute", "formulacompute.attr", true, NewCompute<CFormulaCompute>, true},
         {"FormulaEditor", "formulaeditor.attr", true, NewCompute<CFormulaEditor>},

@@ -1,7 +1,6 @@
 #include "formulafile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -12,16 +11,7 @@ bool WriteFormulaFile(const QString& path, const QString& text)
     QTextCodec* codec = QTextCodec::codecForLocale();
     if (!codec || !codec->canEncode(text))
         codec = QTextCodec::codecForName("UTF-8");
-    const QByteArray bytes = codec->fromUnicode(text);
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(path, codec->fromUnicode(text));
 }
 
 bool ReadFormulaFile(const QString& path, QString& text)

@@ -1243,6 +1243,10 @@
         <source>Fault Phase Selection</source>
         <translation>故障选相</translation>
     </message>
+    <message>
+        <source>Fault Distance Meas</source>
+        <translation>故障测距</translation>
+    </message>
 </context>
 <context>
     <name>CDgtGroupBase</name>
@@ -1412,6 +1416,165 @@
     <message>
         <source>Wave Config Tool...</source>
         <translation>波形配置工具...</translation>
+    </message>
+</context>
+<context>
+    <name>CFaultLocation</name>
+    <message>
+        <source>Phase A Earth Short Circuit</source>
+        <translation>A相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase B Earth Short Circuit</source>
+        <translation>B相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase C Earth Short Circuit</source>
+        <translation>C相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Short Circuit</source>
+        <translation>AB相间短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Short Circuit</source>
+        <translation>BC相间短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Short Circuit</source>
+        <translation>CA相间短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Earth Short Circuit</source>
+        <translation>AB两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Earth Short Circuit</source>
+        <translation>BC两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Earth Short Circuit</source>
+        <translation>CA两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase ABC Short Circuit</source>
+        <translation>ABC三相短路</translation>
+    </message>
+    <message>
+        <source>Fault Location</source>
+        <translation>故障测距</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Local Side</source>
+        <translation>本侧</translation>
+    </message>
+    <message>
+        <source>Opposite Side</source>
+        <translation>对侧</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>Two-terminal Fault Location</source>
+        <translation>双端测距</translation>
+    </message>
+    <message>
+        <source>Local Side Non-Zero Current-Switching</source>
+        <translation>本侧非零电流切换</translation>
+    </message>
+    <message>
+        <source>Local Side Current Phase-Shifting Angle</source>
+        <translation>本侧电流移相角</translation>
+    </message>
+    <message>
+        <source>Opposite Side Non-Zero Current-Switching</source>
+        <translation>对侧非零电流切换</translation>
+    </message>
+    <message>
+        <source>Opposite Side Current Phase-Shifting Angle</source>
+        <translation>对侧电流移相角</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Reactance</source>
+        <translation>正序线路电抗</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Resistance</source>
+        <translation>正序线路电阻</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Reactance</source>
+        <translation>零序线路电抗</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Resistance</source>
+        <translation>零序线路电阻</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>线路长度</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Impedance Calculation</source>
+        <translation>阻抗计算</translation>
+    </message>
+    <message>
+        <source>Location Calculation</source>
+        <translation>测距计算</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Fault location needs a record opened from its files.</source>
+        <translation>故障测距需要从文件打开的录波。</translation>
+    </message>
+    <message>
+        <source>Cannot write the recorder configuration file %1.</source>
+        <translation>无法写入录波器配置文件 %1。</translation>
+    </message>
+    <message>
+        <source>The fault locator program %1 could not be started.</source>
+        <translation>无法启动故障测距程序 %1。</translation>
+    </message>
+    <message>
+        <source>Running the fault locator...</source>
+        <translation>正在运行故障测距程序...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>The fault locator produced no new result file %1.</source>
+        <translation>故障测距程序没有生成新的结果文件 %1。</translation>
+    </message>
+    <message>
+        <source>The fault locator result file %1 could not be read.</source>
+        <translation>无法读取故障测距结果文件 %1。</translation>
     </message>
 </context>
 <context>
@@ -5309,6 +5472,61 @@ Do you want to replace it?</source>
     <message>
         <source>not found formula</source>
         <translation>未找到公式</translation>
+    </message>
+</context>
+<context>
+    <name>Quillmark</name>
+    <message>
+        <source>Usage: Quillmark &lt;configuration file of a record&gt;</source>
+        <translation>用法：Quillmark &lt;录波的配置文件&gt;</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 does not exist.</source>
+        <translation>配置文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The record %1 could not be opened.</source>
+        <translation>无法打开录波 %1。</translation>
+    </message>
+    <message>
+        <source>The recorder configuration names no channel of the record for %1.</source>
+        <translation>录波器配置没有为 %1 指定录波的通道。</translation>
+    </message>
+    <message>
+        <source>The recorder configuration has no line.</source>
+        <translation>录波器配置中没有线路。</translation>
+    </message>
+    <message>
+        <source>The line %1 has no line constant %2.</source>
+        <translation>线路 %1 没有线路参数 %2。</translation>
+    </message>
+    <message>
+        <source>The line %1 has no length.</source>
+        <translation>线路 %1 没有长度。</translation>
+    </message>
+    <message>
+        <source>The record has no sampling rate to locate with.</source>
+        <translation>录波没有可用于测距的采样率。</translation>
+    </message>
+    <message>
+        <source>The record is shorter than one cycle.</source>
+        <translation>录波短于一个周波。</translation>
+    </message>
+    <message>
+        <source>The record carries no current before the fault.</source>
+        <translation>录波在故障前没有电流。</translation>
+    </message>
+    <message>
+        <source>No fault type could be decided.</source>
+        <translation>无法判定故障类型。</translation>
+    </message>
+    <message>
+        <source>The distance could not be computed.</source>
+        <translation>无法计算故障距离。</translation>
+    </message>
+    <message>
+        <source>The result file %1 could not be written.</source>
+        <translation>无法写入结果文件 %1。</translation>
     </message>
 </context>
 <context>

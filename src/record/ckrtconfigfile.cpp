@@ -5,9 +5,8 @@
 #include <QFile>
 #include <QTextCodec>
 #include <QTextStream>
-#include <QXmlStreamReader>
 
-#include "texthelpers.h"
+#include "lenientxml.h"
 
 namespace {
 
@@ -35,32 +34,10 @@ CKRTConfigFile::CKRTConfigFile()
 
 void CKRTConfigFile::Load(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    SelectTextCodec(in);
-    QString text = in.readAll();
-    file.close();
-
-    // Whatever precedes the declaration (a byte-order mark, blank lines)
-    // is dropped; the declaration's encoding plays no part, the text is
-    // already decoded.
-    const int xml = text.indexOf(QLatin1String("xml"));
-    if (xml >= 0)
-        text.remove(0, xml);
-    text.prepend(QLatin1String("<?"));
-
-    // The stream reader, unlike the DOM's own parser, keeps character
-    // references beyond the basic plane whole.
-    QXmlStreamReader reader(text);
     QDomDocument doc;
-    if (!doc.setContent(&reader, false))
+    if (!ReadLenientXmlFile(path, doc))
         return;
-    const QDomElement root = doc.documentElement();
-    if (root.isNull())
-        return;
-    ReadXml(root);
+    ReadXml(doc.documentElement());
 }
 
 void CKRTConfigFile::Save(const QString& path) const

@@ -1,6 +1,7 @@
 #include "texthelpers.h"
 
 #include <QIODevice>
+#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 #include <cmath>
@@ -59,6 +60,18 @@ QByteArray NormalizeTextBytes(QByteArray bytes)
             p[i] = '\n';
     }
     return bytes;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool ReadNextLine(QTextStream& stream, QString& line, int& lineCounter)

@@ -20,6 +20,11 @@ bool SelectTextCodec(QTextStream& stream);
 // LF, so that LF, CR LF and a lone CR all end a line.
 QByteArray NormalizeTextBytes(QByteArray bytes);
 
+// Replaces the file's content with the bytes, all or nothing: they are
+// written to a temporary file beside it that takes the file's place only
+// when complete. False, the old file untouched, when that fails.
+bool WriteWholeFile(const QString& path, const QByteArray& bytes);
+
 // Reads lines until a non-empty one; every line read, empty or not, adds one
 // to lineCounter. False at the end of the stream.
 bool ReadNextLine(QTextStream& stream, QString& line, int& lineCounter);

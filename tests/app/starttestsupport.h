@@ -75,6 +75,7 @@ public:
     START_TEST_RECORD(onFormulaAnalysis)
     START_TEST_RECORD(onCurveAnalysis)
     START_TEST_RECORD(onFaultPhaseAnalysis)
+    START_TEST_RECORD(onFaultLocationAnalysis)
     START_TEST_RECORD(onGridSet)
     START_TEST_RECORD(onLineStyleSet)
     START_TEST_RECORD(onColorSet)

@@ -74,6 +74,7 @@ const Command kCommands[] = {
     {"Formula Editor", "compute_formula.png", "", "onFormulaAnalysis"},
     {"Curve Calculation", "", "", "onCurveAnalysis"},
     {"Fault Phase Selection", "compute_fault_phase.png", "", "onFaultPhaseAnalysis"},
+    {"Fault Distance Meas", "compute_fault_loc.png", "", "onFaultLocationAnalysis"},
     {"Grid Settings", "", "", "onGridSet"},
     {"Line Style Settings", "", "", "onLineStyleSet"},
     {"Channel Colour", "", "", "onColorSet"},
@@ -221,7 +222,7 @@ private slots:
         QTest::newRow("compute") << "compute" << true
                                  << QStringList{"Power Analysis", "Impedence Analysis",
                                                 "Formula Editor", "Curve Calculation",
-                                                "Fault Phase Selection"};
+                                                "Fault Phase Selection", "Fault Distance Meas"};
         QTest::newRow("settings") << "settings" << true
                                   << QStringList{"Grid Settings", "Line Style Settings",
                                                  "Channel Colour", "Analogue Channel Information",

@@ -20,7 +20,10 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "channelchoice.h"
+#include "cfaultlocation.h"
 #include "faultfixture.h"
+#include "faultlocparamdlg.h"
+#include "faultlocresultdlg.h"
 #include "faultphaseparamdlg.h"
 #include "formulaeditordlg.h"
 #include "impedparamdlg.h"
@@ -572,6 +575,7 @@ private slots:
         QTest::newRow("formula") << "Formula Editor" << "FormulaEditor";
         QTest::newRow("curve") << "Curve Calculation" << "FormulaCompute";
         QTest::newRow("fault phase") << "Fault Phase Selection" << "FaultPhaseCompute";
+        QTest::newRow("fault location") << "Fault Distance Meas" << "FaultLocation";
     }
 
     void menuCommandsRunTheirComputations()
@@ -595,7 +599,8 @@ private slots:
         m_frame->mdiArea()->setActiveSubWindow(nullptr);
         QVERIFY(!command->isEnabled());
         for (const char* slot : {"onPowerAnalysis", "onImpedanceAnalysis", "onFormulaAnalysis",
-                                 "onCurveAnalysis", "onFaultPhaseAnalysis"})
+                                 "onCurveAnalysis", "onFaultPhaseAnalysis",
+                                 "onFaultLocationAnalysis"})
             QMetaObject::invokeMethod(m_start, slot);
         QCOMPARE(m_log.created, 1);
     }
@@ -849,6 +854,67 @@ private slots:
         // The refusal's warning only: no result box.
         QCOMPARE(QuillTest::seam().messages.size(), 1);
         QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Warning);
+    }
+
+    // The program's fault location from the Analysis menu: the parameter
+    // dialog writes the record's recorder configuration, the locator (a
+    // stand-in here) runs on the record and its distance is shown; no page.
+    void faultLocationRunsTheLocator()
+    {
+        CWaveGraph* source = openFaultRecord();
+        QVERIFY(source);
+        QAction* command = analysisCommand(QStringLiteral("Fault Distance Meas"));
+        QVERIFY(command);
+        const QString locator = m_dir->filePath(QStringLiteral("locator.sh"));
+        QVERIFY(QFile::copy(QStringLiteral(QUILL_SOURCE_DIR "/tests/faultloc/locatorstandin.sh"),
+                            locator));
+        QVERIFY(QFile::setPermissions(locator, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        CFaultLocation::SetLocatorProgram(locator);
+        qputenv("QUILL_LOCATOR_MODE", "value");
+        qputenv("QUILL_LOCATOR_VALUE", "42.5");
+        const QStringList before = workFiles();
+
+        // Cancelled: nothing written, nothing run.
+        command->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FaultLocParamDlg"});
+        QCOMPARE(workFiles(), before);
+
+        QStringList chosen;
+        QString shown;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            if (auto* result = qobject_cast<FaultLocResultDlg*>(d)) {
+                shown = result->textLabel2->text();
+                return int(QDialog::Accepted);
+            }
+            auto* dialog = qobject_cast<FaultLocParamDlg*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            // IA and UA open chosen, the others follow them.
+            for (QComboBox* box : {dialog->comboBox1, dialog->comboBox2, dialog->comboBox3,
+                                   dialog->comboBox4, dialog->comboBox5, dialog->comboBox6})
+                chosen << box->currentText();
+            dialog->lineEdit6->setText(QStringLiteral("100"));
+            QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+            return dialog->result();
+        };
+        command->trigger();
+        CFaultLocation::SetLocatorProgram(QString());
+        qunsetenv("QUILL_LOCATOR_MODE");
+        qunsetenv("QUILL_LOCATOR_VALUE");
+        QCOMPARE(chosen, (QStringList{"IA", "IB", "IC", "UA", "UB", "UC"}));
+        QCOMPARE(QuillTest::seam().dialogsSeen,
+                 (QStringList{"FaultLocParamDlg", "FaultLocParamDlg", "FaultLocResultDlg"}));
+        QCOMPARE(shown, QStringLiteral("42.500"));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        // The record's recorder configuration (written by the record set's
+        // save, so kept aside once) and the locator's result file.
+        QVERIFY(workFiles().contains(QStringLiteral("fault.AUX.bak")));
+        QVERIFY(workFiles().contains(QStringLiteral("fault.FPT")));
+        CKRTConfigFile written;
+        written.Load(m_dir->filePath(QStringLiteral("fault.AUX")));
+        QCOMPARE(written.m_components.size(), 2);
+        QCOMPARE(subWindows().size(), 1);
+        QCOMPARE(m_frame->PageCount(), 0);
     }
 
     void formulaEditorNeedsARecordWindow()

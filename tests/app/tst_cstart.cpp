@@ -142,7 +142,7 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis",
                                                  "-", "Power Analysis", "Impedence Analysis",
                                                  "Formula Editor", "Curve Calculation",
-                                                 "Fault Phase Selection", "-",
+                                                 "Fault Phase Selection", "Fault Distance Meas", "-",
                                                  "Fault Briefing"};
         QTest::newRow("window") << "&Window(W)"
                                 << QStringList{"Flat", "Overlap", "-", "Next", "Prev", "-",
@@ -360,7 +360,7 @@ private slots:
             // Both analysis groups, whether a bar shows them or not.
             QList<QAction*> analyses = m_start->demoActions()->AnalysisActions()->actions();
             analyses << m_start->demoActions()->ComputeActions()->actions();
-            QCOMPARE(analyses.size(), 9);
+            QCOMPARE(analyses.size(), 10);
             for (QAction* a : analyses)
                 QCOMPARE(a->isEnabled(), on);
             const QList<QAction*> tools = m_start->toolBarCommands();

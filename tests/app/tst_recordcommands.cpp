@@ -1402,7 +1402,7 @@ private slots:
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onFaultLocationAnalysis"})
+        for (const char* slot : {"onWaveTrans", "onWaveMerge"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 

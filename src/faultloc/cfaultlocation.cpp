@@ -1,0 +1,740 @@
+#include "cfaultlocation.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QProgressDialog>
+#include <algorithm>
+#include <utility>
+
+#include "channelchoice.h"
+#include "cuiseam.h"
+#include "faultlocationfiles.h"
+#include "faultlocparamdlg.h"
+#include "faultlocresultdlg.h"
+#include "lenientxml.h"
+#include "locationkernel.h"
+#include "paramlist.h"
+#include "recordsetnames.h"
+
+namespace {
+
+QString g_locatorProgram;
+// Set while a locator runs, so that no second run starts meanwhile.
+bool g_locatorRunning = false;
+
+const QString kFalse = QStringLiteral("false");
+
+QString Fixed3(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+QString InFolder(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')))
+        return folder + name;
+    return folder + QLatin1Char('/') + name;
+}
+
+} // namespace
+
+CFaultLocation::CFaultLocation()
+    : m_faultType(tr("Phase A Earth Short Circuit")),
+      m_faultTypeNames(FaultTypeNames())
+{
+}
+
+QStringList CFaultLocation::FaultTypeNames()
+{
+    return {tr("Phase A Earth Short Circuit"), tr("Phase B Earth Short Circuit"),
+            tr("Phase C Earth Short Circuit"), tr("Phase AB Short Circuit"),
+            tr("Phase BC Short Circuit"),      tr("Phase CA Short Circuit"),
+            tr("Phase AB Earth Short Circuit"), tr("Phase BC Earth Short Circuit"),
+            tr("Phase CA Earth Short Circuit"), tr("Phase ABC Short Circuit")};
+}
+
+CFaultLocation::~CFaultLocation() = default;
+
+CPluginInterface* CreateFaultLocation()
+{
+    return new CFaultLocation;
+}
+
+void ReleaseFaultLocation(CPluginInterface* p)
+{
+    delete p;
+}
+
+bool CreateFaultLocationPlugin(CPluginInterface** out)
+{
+    if (!out)
+        return false;
+    *out = new CFaultLocation;
+    return true;
+}
+
+bool DestroyFaultLocationPlugin(CPluginInterface* p)
+{
+    if (!p)
+        return false;
+    delete p;
+    return true;
+}
+
+// ---- parameter lists ----
+
+bool CFaultLocation::FindParamValue(const QList<ParamGroup>* list, const QString& key,
+                                    QString& value) const
+{
+    return ::FindParamValue(list, key, value);
+}
+
+void CFaultLocation::StoreParamValue(QList<ParamGroup>* list, const QString& key,
+                                     const QString& value) const
+{
+    ::StoreParamValue(list, key, value, tr("Fault Location"), tr(kParamOrganisation));
+}
+
+QList<QStringList*> CFaultLocation::ChosenChannelLists()
+{
+    return {&m_localIa, &m_oppositeIa, &m_localIb, &m_oppositeIb, &m_localIc, &m_oppositeIc,
+            &m_localUa, &m_oppositeUa, &m_localUb, &m_oppositeUb, &m_localUc, &m_oppositeUc};
+}
+
+QList<QStringList*> CFaultLocation::DefaultChannelLists()
+{
+    return {&m_defaultLocalIa, &m_defaultOppositeIa, &m_defaultLocalIb, &m_defaultOppositeIb,
+            &m_defaultLocalIc, &m_defaultOppositeIc, &m_defaultLocalUa, &m_defaultOppositeUa,
+            &m_defaultLocalUb, &m_defaultOppositeUb, &m_defaultLocalUc, &m_defaultOppositeUc};
+}
+
+QList<QStringList*> CFaultLocation::LineParameterLists()
+{
+    return {&m_lineLength,        &m_r1,           &m_x1,
+            &m_r0,                &m_x0,           &m_twoTerminal,
+            &m_localSwitching,    &m_oppositeSwitching, &m_localShiftAngle,
+            &m_oppositeShiftAngle, &m_startCurrent, &m_compFactor,
+            &m_lineFaultTypes};
+}
+
+int CFaultLocation::SetParam(QList<ParamGroup>* list)
+{
+    for (QStringList* field :
+         {&m_lineNames, &m_localChannels, &m_oppositeChannels, &m_twoTerminal, &m_localSwitching,
+          &m_oppositeSwitching, &m_localShiftAngle, &m_oppositeShiftAngle, &m_startCurrent, &m_x1,
+          &m_r1, &m_x0, &m_r0, &m_lineLength, &m_compFactor})
+        field->clear();
+    m_impedanceResults.clear();
+    m_locationResults.clear();
+    for (QStringList* field : ChosenChannelLists())
+        field->clear();
+    if (!list)
+        return 0;
+
+    // The text keys and the lists their values are appended to.
+    const QString local = tr("Local Side");
+    const QString opposite = tr("Opposite Side");
+    const QList<std::pair<QString, QStringList*>> textKeys{
+        {tr("Line"), &m_lineNames},
+        {tr("Two-terminal Fault Location"), &m_twoTerminal},
+        {QStringLiteral("%1Ia").arg(local), &m_localIa},
+        {QStringLiteral("%1Ib").arg(local), &m_localIb},
+        {QStringLiteral("%1Ic").arg(local), &m_localIc},
+        {QStringLiteral("%1Ua").arg(local), &m_localUa},
+        {QStringLiteral("%1Ub").arg(local), &m_localUb},
+        {QStringLiteral("%1Uc").arg(local), &m_localUc},
+        {QStringLiteral("%1Ia").arg(opposite), &m_oppositeIa},
+        {QStringLiteral("%1Ib").arg(opposite), &m_oppositeIb},
+        {QStringLiteral("%1Ic").arg(opposite), &m_oppositeIc},
+        {QStringLiteral("%1Ua").arg(opposite), &m_oppositeUa},
+        {QStringLiteral("%1Ub").arg(opposite), &m_oppositeUb},
+        {QStringLiteral("%1Uc").arg(opposite), &m_oppositeUc},
+        {tr("Local Side Non-Zero Current-Switching"), &m_localSwitching},
+        {tr("Local Side Current Phase-Shifting Angle"), &m_localShiftAngle},
+        {tr("Opposite Side Non-Zero Current-Switching"), &m_oppositeSwitching},
+        {tr("Opposite Side Current Phase-Shifting Angle"), &m_oppositeShiftAngle},
+        {tr("Fault Type"), &m_lineFaultTypes},
+        {tr("Starting Current"), &m_startCurrent},
+        {tr("Positive Sequence Line Reactance"), &m_x1},
+        {tr("Positive Sequence Line Resistance"), &m_r1},
+        {tr("Zero Sequence Line Reactance"), &m_x0},
+        {tr("Zero Sequence Line Resistance"), &m_r0},
+        {tr("Line Length"), &m_lineLength},
+        {tr("Zero Sequence Compensation Factor"), &m_compFactor},
+    };
+    const QString typeKey = tr("Type");
+    const QString impedanceKey = tr("Impedance Calculation");
+    const QString locationKey = tr("Location Calculation");
+
+    for (const ParamGroup& group : qAsConst(*list)) {
+        for (const ParamItem& item : group.items) {
+            if (item.key == typeKey)
+                m_type = item.value == QLatin1String("true");
+            if (item.key == impedanceKey)
+                m_impedanceResults.append(ParamToDouble(item.value));
+            if (item.key == locationKey)
+                m_locationResults.append(ParamToDouble(item.value));
+            for (const auto& key : textKeys) {
+                if (item.key == key.first)
+                    key.second->append(item.value);
+            }
+        }
+    }
+    return 0;
+}
+
+int CFaultLocation::GetParam(QList<ParamGroup>*)
+{
+    return 0;
+}
+
+// ---- the record ----
+
+void CFaultLocation::ClearLineParameters()
+{
+    for (QStringList* field : LineParameterLists())
+        field->clear();
+    m_impedanceResults.clear();
+    m_locationResults.clear();
+}
+
+void CFaultLocation::ChooseDefaultChannels()
+{
+    const QList<QStringList*> defaults = DefaultChannelLists();
+    const QList<QStringList*> chosen = ChosenChannelLists();
+    for (int k = 0; k < chosen.size(); ++k)
+        *chosen.at(k) = *defaults.at(k);
+}
+
+void CFaultLocation::AppendLineDefaults(bool withConstants)
+{
+    const QString zero = Fixed3(0.0);
+    m_startCurrent.append(zero);
+    if (withConstants) {
+        for (QStringList* constant : {&m_x1, &m_r1, &m_x0, &m_r0, &m_lineLength, &m_compFactor})
+            constant->append(zero);
+    }
+    m_localSwitching.append(kFalse);
+    m_localShiftAngle.append(Fixed3(78.0));
+    m_oppositeSwitching.append(kFalse);
+    m_oppositeShiftAngle.append(Fixed3(78.0));
+    m_twoTerminal.append(kFalse);
+    m_lineFaultTypes.append(tr("Phase A Earth Short Circuit"));
+    m_locationResults.append(0.0);
+    m_impedanceResults.append(0.0);
+}
+
+QString CFaultLocation::EntryChannelName(const DFRANALOG& entry, int fixedPosition) const
+{
+    const int number = entry.rec_chnl == 0 ? fixedPosition : entry.rec_chnl;
+    if (number < 1 || number > m_record.m_analogs.size())
+        return QString();
+    return m_record.m_analogs.at(number - 1).m_name;
+}
+
+void CFaultLocation::AppendComponentChannels(const DFRCOMPONENT& component, int role,
+                                             int fixedFirst)
+{
+    const QList<QStringList*> defaults = DefaultChannelLists();
+    const int entries = std::min(3, component.analogs.size());
+    for (int e = 0; e < entries; ++e) {
+        const QString name = EntryChannelName(component.analogs.at(e), fixedFirst + e);
+        defaults.at(2 * (role + e))->append(name);
+        defaults.at(2 * (role + e) + 1)->append(name);
+    }
+}
+
+int CFaultLocation::SetWaveList(CComtradeFile& source)
+{
+    m_record.m_analogs.clear();
+    m_record.m_digitals.clear();
+    m_record.m_infoGroups.clear();
+    m_record.m_folder = source.m_folder;
+    m_record.m_baseName = source.m_baseName;
+    // The configuration file found when the record was opened (its name in
+    // whatever case the folder holds it): the locator's argument.
+    m_record.m_cfgPath = source.m_cfgPath;
+    m_record.m_lineFreq = source.m_lineFreq;
+    if (source.m_sampleRates.isEmpty()) {
+        m_record.m_rateCount = 0;
+        return 1;
+    }
+    m_record.m_rateCount = source.m_rateCount;
+    m_record.m_sampleRates = source.m_sampleRates;
+    m_record.m_sampleCounts = source.m_sampleCounts;
+    for (const CAnaChannel& channel : qAsConst(source.m_analogs))
+        m_record.m_analogs.append(channel);
+    m_record.m_dfrConfig = source.m_dfrConfig;
+
+    if (m_record.m_dfrConfig.m_components.isEmpty())
+        SetWaveListWithoutConfiguration();
+    else
+        SetWaveListWithConfiguration();
+    return 0;
+}
+
+void CFaultLocation::SetWaveListWithoutConfiguration()
+{
+    m_noConfiguration = true;
+    const QString line = tr("Line");
+    const bool keep = !m_lineNames.isEmpty() && m_lineNames.first() == line;
+    m_localChannels.clear();
+    m_oppositeChannels.clear();
+    m_lineNames.clear();
+    if (!keep)
+        ClearLineParameters();
+    for (QStringList* field : DefaultChannelLists())
+        field->clear();
+    m_lineNames.append(line);
+    if (!keep)
+        AppendLineDefaults(true);
+    const QList<QStringList*> defaults = DefaultChannelLists();
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+        m_localChannels.append(channel.m_name);
+        for (QStringList* field : defaults)
+            field->append(channel.m_name);
+    }
+    m_oppositeChannels = m_localChannels;
+    if (!keep)
+        ChooseDefaultChannels();
+}
+
+void CFaultLocation::SetWaveListWithConfiguration()
+{
+    m_noConfiguration = false;
+    const QList<DFRCOMPONENT>& components = m_record.m_dfrConfig.m_components;
+    const QString lineCurrent = QStringLiteral("line current");
+    const QString voltage = QStringLiteral("voltage");
+
+    bool keep = false;
+    if (!m_lineNames.isEmpty()) {
+        for (const DFRCOMPONENT& component : components) {
+            if (component.type.contains(lineCurrent) && component.name == m_lineNames.first())
+                keep = true;
+        }
+    }
+    for (QStringList* field : DefaultChannelLists())
+        field->clear();
+    m_localChannels.clear();
+    m_oppositeChannels.clear();
+    m_lineBays.clear();
+    m_lineNames.clear();
+    if (!keep)
+        ClearLineParameters();
+
+    for (const DFRCOMPONENT& component : components) {
+        if (component.type.contains(lineCurrent)) {
+            for (int bay : component.relations)
+                m_lineBays.append(bay);
+        }
+    }
+
+    // The parameters read into the line constants, by description.
+    const QList<std::pair<QString, QStringList*>> constants{
+        {QStringLiteral("Length"), &m_lineLength}, {QStringLiteral("R1"), &m_r1},
+        {QStringLiteral("X1"), &m_x1},             {QStringLiteral("R0"), &m_r0},
+        {QStringLiteral("X0"), &m_x0},             {QStringLiteral("C1"), &m_compFactor}};
+
+    for (int bay : qAsConst(m_lineBays)) {
+        for (const DFRCOMPONENT& component : components) {
+            if (!component.type.contains(lineCurrent) || component.relations.isEmpty()
+                || component.relations.first() != bay)
+                continue;
+            m_lineNames.append(component.name);
+            if (!keep) {
+                for (const DFRPARAMETER& parameter : component.parameters) {
+                    for (const auto& constant : constants) {
+                        if (parameter.desc == constant.first)
+                            constant.second->append(Fixed3(double(parameter.value)));
+                    }
+                }
+            }
+            AppendComponentChannels(component, 0, 5);
+            break;
+        }
+        for (const DFRCOMPONENT& component : components) {
+            if (component.type.contains(voltage) && component.bay_no == bay) {
+                AppendComponentChannels(component, 3, 1);
+                break;
+            }
+        }
+        if (!keep)
+            AppendLineDefaults(false);
+    }
+
+    if (!keep) {
+        ChooseDefaultChannels();
+        m_oppositeChannels = m_localChannels;
+    }
+}
+
+int CFaultLocation::GetWaveList(CComtradeFile*)
+{
+    return 0;
+}
+
+int CFaultLocation::Compute()
+{
+    return 0;
+}
+
+int CFaultLocation::Reserved()
+{
+    return 0;
+}
+
+// ---- the location operations ----
+
+void CFaultLocation::LocateSingleEnded(int faultType, unsigned int sampleCount,
+                                       unsigned int sampleRate, const double* ia,
+                                       const double* ib, const double* ic, const double* ua,
+                                       const double* ub, const double* uc, const double* i0,
+                                       bool shiftEnabled, double shiftAngle, double r1, double x1,
+                                       double r0, double x0, double lineLength,
+                                       double startThreshold, double* impedance, double* distance)
+{
+    LocationKernel::LocateSingleEnded(faultType, sampleCount, sampleRate, ia, ib, ic, ua, ub, uc,
+                                      i0, shiftEnabled, shiftAngle, r1, x1, r0, x0, lineLength,
+                                      startThreshold, impedance, distance);
+}
+
+void CFaultLocation::LocateDoubleEnded(
+    int faultType, unsigned int localCount, unsigned int localRate, const double* localIa,
+    const double* localIb, const double* localIc, const double* localUa, const double* localUb,
+    const double* localUc, const double* localI0, bool localShiftEnabled, double localShiftAngle,
+    unsigned int remoteCount, unsigned int remoteRate, const double* remoteIa,
+    const double* remoteIb, const double* remoteIc, const double* remoteUa,
+    const double* remoteUb, const double* remoteUc, const double* remoteI0,
+    bool remoteShiftEnabled, double remoteShiftAngle, double compFactor, double r1, double x1,
+    double lineLength, double startThreshold, double* impedance, double* distance)
+{
+    LocationKernel::LocateDoubleEnded(
+        faultType, localCount, localRate, localIa, localIb, localIc, localUa, localUb, localUc,
+        localI0, localShiftEnabled, localShiftAngle, remoteCount, remoteRate, remoteIa, remoteIb,
+        remoteIc, remoteUa, remoteUb, remoteUc, remoteI0, remoteShiftEnabled, remoteShiftAngle,
+        compFactor, r1, x1, lineLength, startThreshold, impedance, distance);
+}
+
+// ---- the parameter dialog and the recorder configuration ----
+
+QString CFaultLocation::ConstantEditText(const QStringList& list)
+{
+    if (list.isEmpty())
+        return QStringLiteral("0.00");
+    bool ok = false;
+    const double value = list.first().toDouble(&ok);
+    return ok ? Fixed3(value) : list.first();
+}
+
+QString CFaultLocation::RecorderConfigPath() const
+{
+    const QString name = m_record.m_baseName + QStringLiteral(".AUX");
+    return InFolder(m_record.m_folder, FileNameInFolder(m_record.m_folder, name));
+}
+
+QString CFaultLocation::ResultFilePath() const
+{
+    const QString name = m_record.m_baseName + QStringLiteral(".FPT");
+    return InFolder(m_record.m_folder, FileNameInFolder(m_record.m_folder, name));
+}
+
+bool CFaultLocation::HasRecordFiles() const
+{
+    return !m_record.m_folder.isEmpty() && !m_record.m_baseName.isEmpty()
+           && !m_record.m_cfgPath.isEmpty() && QFileInfo(m_record.m_cfgPath).isFile();
+}
+
+void CFaultLocation::WarnRecordWithoutFiles() const
+{
+    ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                tr("Fault location needs a record opened from its files."));
+}
+
+int CFaultLocation::ParamDialog()
+{
+    // A result page, or a record whose files are gone, has no configuration
+    // file beside it for the locator to read.
+    if (!HasRecordFiles()) {
+        WarnRecordWithoutFiles();
+        return -1;
+    }
+
+    FaultLocParamDlg dialog(nullptr);
+    QComboBox* const local[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
+                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
+    QComboBox* const opposite[6] = {dialog.comboBox1_2, dialog.comboBox2_2, dialog.comboBox3_2,
+                                    dialog.comboBox4_2, dialog.comboBox5_2, dialog.comboBox6_2};
+    QStringList* const dialogLists[6] = {&dialog.channelListIa, &dialog.channelListIb,
+                                         &dialog.channelListIc, &dialog.channelListUa,
+                                         &dialog.channelListUb, &dialog.channelListUc};
+    for (QComboBox* box : local)
+        box->clear();
+    for (QComboBox* box : opposite)
+        box->clear();
+    for (QStringList* list : {&m_localIa, &m_localIb, &m_localIc, &m_localUa, &m_localUb,
+                              &m_localUc})
+        list->clear();
+    for (QStringList* list : dialogLists)
+        list->clear();
+
+    QStringList items{ChannelChoice::placeholder()};
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs))
+        items.append(channel.m_name);
+    for (const QString& item : qAsConst(items)) {
+        for (QComboBox* box : local)
+            box->addItem(item);
+        for (QComboBox* box : opposite)
+            box->addItem(item);
+        for (QStringList* list : dialogLists)
+            list->append(item);
+    }
+    for (QComboBox* box : opposite)
+        box->setEnabled(false);
+    dialog.checkBox2_2->setEnabled(false);
+
+    // Ia and Ua open on the first channel whose name holds "ia" ("ua");
+    // the dialog then moves Ib, Ic (Ub, Uc) to the channels after it.
+    const auto preselect = [&items](QComboBox* box, const QLatin1String& part) {
+        for (int k = 1; k < items.size(); ++k) {
+            if (items.at(k).toLower().contains(part)) {
+                box->setCurrentIndex(k);
+                return;
+            }
+        }
+    };
+    preselect(dialog.comboBox1, QLatin1String("ia"));
+    preselect(dialog.comboBox4, QLatin1String("ua"));
+
+    dialog.lineEdit1->setText(QStringLiteral("78.00"));
+    dialog.lineEdit1_2->setText(QStringLiteral("78.00"));
+    dialog.lineEdit4->setText(QStringLiteral("0.00"));
+    // The constants open with what the line already holds (its recorder
+    // configuration or its attribute list), so that OK on an untouched
+    // dialog writes them back rather than zeros.
+    dialog.lineEdit5->setText(ConstantEditText(m_compFactor));
+    dialog.lineEdit6->setText(ConstantEditText(m_lineLength));
+    dialog.lineEdit7->setText(ConstantEditText(m_x1));
+    dialog.lineEdit8->setText(ConstantEditText(m_r1));
+    dialog.lineEdit9->setText(ConstantEditText(m_x0));
+    dialog.lineEdit10->setText(ConstantEditText(m_r0));
+
+    dialog.comboBox25->clear();
+    for (const QString& name : qAsConst(m_faultTypeNames)) {
+        dialog.comboBox25->addItem(name);
+        if (name == m_faultType)
+            dialog.comboBox25->setCurrentIndex(dialog.comboBox25->count() - 1);
+    }
+
+    m_dialogRun = true;
+    m_type = false;
+    if (ExecDialog(&dialog) != QDialog::Accepted)
+        return -1;
+
+    m_faultType = dialog.comboBox25->currentText();
+    if (m_lineFaultTypes.isEmpty())
+        m_lineFaultTypes.append(m_faultType);
+    else
+        m_lineFaultTypes[0] = m_faultType;
+
+    AuxChannelChoice chosen[6];
+    for (int k = 0; k < 6; ++k)
+        chosen[k] = {local[k]->currentText(), local[k]->currentIndex()};
+
+    m_lengthText = dialog.lineEdit6->text();
+    m_c1Text = dialog.lineEdit5->text();
+    m_localAngleText = dialog.lineEdit1->text();
+    m_x1Text = dialog.lineEdit7->text();
+    m_r1Text = dialog.lineEdit8->text();
+    m_x0Text = dialog.lineEdit9->text();
+    m_r0Text = dialog.lineEdit10->text();
+
+    AuxTextInput input;
+    input.ia = chosen[0];
+    input.ib = chosen[1];
+    input.ic = chosen[2];
+    input.ua = chosen[3];
+    input.ub = chosen[4];
+    input.uc = chosen[5];
+    if (const CAnaChannel* ua = m_record.FindAnalog(input.ua.name)) {
+        input.uaPrimary = ua->m_primary;
+        input.uaSecondary = ua->m_secondary;
+        input.uaUnit = ua->m_fileUnit;
+    }
+    if (const CAnaChannel* ia = m_record.FindAnalog(input.ia.name)) {
+        input.iaPrimary = ia->m_primary;
+        input.iaSecondary = ia->m_secondary;
+        input.iaUnit = ia->m_fileUnit;
+    }
+    input.r1 = m_r1Text;
+    input.x1 = m_x1Text;
+    input.r0 = m_r0Text;
+    input.x0 = m_x0Text;
+    input.c1 = m_c1Text;
+    input.length = m_lengthText;
+
+    const QString path = RecorderConfigPath();
+    if (!ReplaceFileKeepingBackup(path, RecorderConfigBytes(BuildRecorderConfigText(input)))) {
+        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                    tr("Cannot write the recorder configuration file %1.").arg(path));
+        return -1;
+    }
+    return 0;
+}
+
+// ---- the outside locator and its result ----
+
+QString CFaultLocation::LocatorProgram()
+{
+    if (!g_locatorProgram.isEmpty())
+        return g_locatorProgram;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/Quillmark");
+}
+
+void CFaultLocation::SetLocatorProgram(const QString& path)
+{
+    g_locatorProgram = path;
+}
+
+bool CFaultLocation::RunLocator(const QString& program)
+{
+    // Started directly, never through a shell, with the configuration file
+    // as its one argument; its output is not read.
+    QProcess process(this);
+    process.setProgram(program);
+    process.setArguments({m_record.m_cfgPath});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                    tr("The fault locator program %1 could not be started.").arg(program));
+        return false;
+    }
+
+    // The progress dialog is modal: while the locator runs, no window of
+    // the program can be closed and no second run started. It has no time
+    // limit; Cancel (or closing it) ends the locator.
+    QProgressDialog progress(tr("Running the fault locator..."), tr("Cancel"), 0, 0);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.show();
+    g_locatorRunning = true;
+    bool cancelled = false;
+    while (process.state() != QProcess::NotRunning) {
+        if (progress.wasCanceled()) {
+            cancelled = true;
+            process.kill();
+            process.waitForFinished(-1);
+            break;
+        }
+        m_mutex.lock();
+        m_waitCondition.wait(&m_mutex, 10);
+        QCoreApplication::processEvents();
+        m_mutex.unlock();
+    }
+    g_locatorRunning = false;
+    progress.hide();
+    return !cancelled;
+}
+
+int CFaultLocation::ShowResult()
+{
+    m_lineTotalLength = ParamToDouble(m_lengthText);
+    if (g_locatorRunning)
+        return 0;
+    if (!HasRecordFiles()) {
+        WarnRecordWithoutFiles();
+        return 0;
+    }
+    const QString program = LocatorProgram();
+    if (!IsStartableLocator(program, QCoreApplication::applicationFilePath())) {
+        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                    tr("The fault locator program %1 could not be started.").arg(program));
+        return 0;
+    }
+
+    // A result file left from an earlier run is no result of this one.
+    const QString before = ResultFilePath();
+    const FileNote noted = NoteFile(before);
+    if (!RunLocator(program))
+        return 0;
+    const QString path = ResultFilePath();
+    if (!IsNewFile(path == before ? noted : FileNote(), NoteFile(path))) {
+        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                    tr("The fault locator produced no new result file %1.").arg(path));
+        return 0;
+    }
+    if (!ReadResultFile()) {
+        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                    tr("The fault locator result file %1 could not be read.").arg(path));
+        return 0;
+    }
+
+    m_distance = ParamToDouble(m_resDistance);
+    FaultLocResultDlg dialog(nullptr);
+    dialog.m_totalLength = m_lineTotalLength;
+    dialog.m_distance = m_distance;
+    dialog.PaintDistance();
+    ExecDialog(&dialog);
+    return 0;
+}
+
+bool CFaultLocation::ReadResultFile()
+{
+    QDomDocument document;
+    if (!ReadLenientXmlFile(ResultFilePath(), document))
+        return false;
+    const QDomElement root = document.documentElement();
+    ReadResultElements(root);
+    // The distance must stand in a direct child of the root, as a number;
+    // the last such child counts, as in ReadResultElements.
+    QDomElement distance;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("Location_distance"))
+            distance = e;
+    }
+    bool ok = false;
+    if (!distance.isNull())
+        distance.attribute(QStringLiteral("value")).toDouble(&ok);
+    return ok;
+}
+
+void CFaultLocation::ReadResultElements(const QDomElement& root)
+{
+    struct Field
+    {
+        const char* element;
+        QString* value;
+        QString* unit;
+    };
+    const Field fields[] = {
+        {"Line_name", &m_resLineName, nullptr},
+        {"Location_distance", &m_resDistance, &m_resDistanceUnit},
+        {"Location_percent", &m_resPercent, nullptr},
+        {"Fault_phase", &m_resFaultPhase, nullptr},
+        {"Fault_start_time", &m_resStartTime, nullptr},
+        {"Fault_keep_time", &m_resKeepTime, &m_resKeepTimeUnit},
+        {"Current_max", &m_resCurrentMax, &m_resCurrentMaxUnit},
+        {"Voltage_dip", &m_resVoltageDip, nullptr},
+        {"Location_method", &m_resMethod, nullptr},
+        {"File_name_M", &m_resFileM, nullptr},
+        {"File_name_N", &m_resFileN, nullptr},
+    };
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        for (const Field& field : fields) {
+            if (e.tagName() != QLatin1String(field.element))
+                continue;
+            *field.value = e.attribute(QStringLiteral("value"));
+            if (field.unit)
+                *field.unit = e.attribute(QStringLiteral("unit"));
+        }
+    }
+}
