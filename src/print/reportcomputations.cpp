@@ -1,6 +1,7 @@
 #include "reportcomputations.h"
 
 #include "cbasecompute.h"
+#include "cfaultlocation.h"
 #include "cfaultphasecompute.h"
 
 CPluginInterface* CreateReportComputation(CReportDialog::Computation kind)
@@ -11,7 +12,7 @@ CPluginInterface* CreateReportComputation(CReportDialog::Computation kind)
     case CReportDialog::BaseComputation:
         return new CBaseCompute;
     case CReportDialog::FaultLocationComputation:
-        return nullptr;
+        return new CFaultLocation;
     }
     return nullptr;
 }

@@ -409,6 +409,8 @@ private slots:
         QVERIFY(d.m_lineNames.isEmpty());
     }
 
+    // A stand-in fault phase with the program's fault location, which
+    // hands back no line and so leaves the fault phase line.
     void assembledReportOfOneLine()
     {
         const ParamGroupList phase = Items({{"Line", "L1"}, {"Fault Type", "Phase A Earth Short Circuit"}});
@@ -482,6 +484,13 @@ private slots:
     // The program's own computations on the record.
     void realComputationsReport()
     {
+        const char* const classes[] = {"CFaultPhaseCompute", "CBaseCompute", "CFaultLocation"};
+        for (int kind = 0; kind < 3; ++kind) {
+            const std::unique_ptr<CPluginInterface> compute(
+                CReportDialog::CreateComputation(CReportDialog::Computation(kind)));
+            QCOMPARE(QString::fromLatin1(compute->metaObject()->className()),
+                     QString::fromLatin1(classes[kind]));
+        }
         auto record = ReportRecord();
         CReportDialog d(record.get());
         const QString plain = d.m_pTextEdit->toPlainText();
