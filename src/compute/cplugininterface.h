@@ -52,4 +52,12 @@ public:
     virtual int Reserved() = 0;
 };
 
+// The two functions an outside algorithm library exports, unmangled, by the
+// names "CreatePlugin" and "DestroyPlugin". CreatePlugin stores a new
+// computation object at the address it is given (which the caller has set to
+// null) and leaves it null when it fails; DestroyPlugin destroys an object
+// that the same library created.
+using CreatePluginFunction = void (*)(CPluginInterface** object);
+using DestroyPluginFunction = void (*)(CPluginInterface* object);
+
 #endif // CPLUGININTERFACE_H

@@ -36,14 +36,6 @@ QTextStream& CurveLog()
     return *stream;
 }
 
-void CurveFormula::Execute()
-{
-    // A row whose algorithm is not in the list produces nothing.
-    const CurveAlgorithm* algorithm = LookUpAlgorithm();
-    if (!algorithm)
-        return;
-}
-
 const CurveAlgorithm* CurveFormula::LookUpAlgorithm() const
 {
     CFormulaCompute* compute = CFormulaCompute::current;

@@ -5473,6 +5473,54 @@ Do you want to replace it?</source>
         <source>not found formula</source>
         <translation>未找到公式</translation>
     </message>
+    <message>
+        <source>execute command</source>
+        <translation>执行命令</translation>
+    </message>
+    <message>
+        <source>parse command succeed</source>
+        <translation>命令解析成功</translation>
+    </message>
+    <message>
+        <source>parse command error</source>
+        <translation>命令解析错误</translation>
+    </message>
+    <message>
+        <source>load library</source>
+        <translation>加载库</translation>
+    </message>
+    <message>
+        <source>unload library</source>
+        <translation>卸载库</translation>
+    </message>
+    <message>
+        <source>Pre-Calc</source>
+        <translation>预计算</translation>
+    </message>
+    <message>
+        <source> of </source>
+        <translation> 的 </translation>
+    </message>
+    <message>
+        <source>LOADPLUGIN</source>
+        <translation>LOADPLUGIN</translation>
+    </message>
+    <message>
+        <source>SETPARAM</source>
+        <translation>SETPARAM</translation>
+    </message>
+    <message>
+        <source>SETVARPARAM</source>
+        <translation>SETVARPARAM</translation>
+    </message>
+    <message>
+        <source>CALCULATE</source>
+        <translation>CALCULATE</translation>
+    </message>
+    <message>
+        <source>GETWAVE</source>
+        <translation>GETWAVE</translation>
+    </message>
 </context>
 <context>
     <name>Quillmark</name>

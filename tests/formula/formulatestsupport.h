@@ -1,8 +1,8 @@
 #ifndef FORMULATESTSUPPORT_H
 #define FORMULATESTSUPPORT_H
 
-// Support shared by the formula tests: a translator that shows which texts
-// pass through the formula editor's context, and long expressions that reach
+// Support shared by the formula tests: translators that show which texts
+// pass through the formula editor's context or another one, and long expressions that reach
 // the limits of the formula arithmetic.
 
 #include <QByteArray>
@@ -22,6 +22,24 @@ public:
             return QString();
         return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
     }
+};
+
+// Braces every text of one translation context: "{text}".
+class BraceTranslator : public QTranslator
+{
+public:
+    explicit BraceTranslator(const char* context) : m_context(context) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override
+    {
+        if (m_context != context)
+            return QString();
+        return QLatin1Char('{') + QString::fromUtf8(source) + QLatin1Char('}');
+    }
+
+private:
+    QByteArray m_context;
 };
 
 // n ones joined by "+": n number tokens and n - 1 operators.

@@ -18,30 +18,13 @@
 #include "curveformulalist.h"
 #include "cwavetoolenv.h"
 #include "formulalistdlg.h"
+#include "formulatestsupport.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
 namespace {
 
 const QString kOrg = QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD");
-
-// Braces every text of one translation context: "{text}".
-class BraceTranslator : public QTranslator
-{
-public:
-    explicit BraceTranslator(const char* context) : m_context(context) {}
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char* = nullptr,
-                      int = -1) const override
-    {
-        if (m_context != context)
-            return QString();
-        return QLatin1Char('{') + QString::fromUtf8(source) + QLatin1Char('}');
-    }
-
-private:
-    QByteArray m_context;
-};
 
 QByteArray ReadBytes(const QString& path)
 {
@@ -629,6 +612,8 @@ private slots:
         QCOMPARE(Lines(CurveFormulaList::TracePath()),
                  (QStringList{"debug information...", "", "debug information...", "",
                               "not found formula<X>", "found formula<Scale>",
+                              "execute command<CALCULATE()>",
+                              "parse command succeed<CALCULATE> <> <>", "unload library<>",
                               "debug information...", ""}));
     }
 

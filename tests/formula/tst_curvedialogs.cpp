@@ -828,7 +828,9 @@ private slots:
         QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("Formula Calculation Finished"));
         QFile trace(CurveFormulaList::TracePath());
         QVERIFY(trace.open(QIODevice::ReadOnly));
-        QCOMPARE(trace.readAll(), QByteArray("debug information...\n\nfound formula<Scale>\n"));
+        // The row's algorithm has no command line: the row ends at once.
+        QCOMPARE(trace.readAll(),
+                 QByteArray("debug information...\n\nfound formula<Scale>\nunload library<>\n"));
         trace.close();
 
         // The trace file cannot be opened: told, with the file's path.
