@@ -101,13 +101,13 @@ private:
     QAction* m_formulaEditorAction;
     QAction* m_curveCalculationAction;
     QAction* m_faultPhaseAction;
+    QAction* m_faultLocationAction;
     QActionGroup* m_settingsGroup;
     QAction* m_gridSetAction;
     QAction* m_lineStyleSetAction;
     QAction* m_colorSetAction;
     QAction* m_anaTableSetAction;
     QAction* m_dgtTableSetAction;
-    QAction* m_faultLocationAction;
 };
 
 #endif // CDEMOACTIONS_H
