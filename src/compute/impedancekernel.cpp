@@ -178,8 +178,24 @@ void Fourier(const double* current, const double* voltage, std::size_t n, std::s
     CopyStartUp(x, n, cycle);
 }
 
+// The three-point working values |Z|^2 and R, where they are wanted.
+struct WorkingRows
+{
+    double* z2;
+    double* rt;
+
+    void Store(std::size_t j, double z2v, double rtv) const
+    {
+        if (!z2 || !rt)
+            return;
+        const bool finite = std::isfinite(z2v) && std::isfinite(rtv);
+        z2[j] = finite ? z2v : 0.0;
+        rt[j] = finite ? rtv : 0.0;
+    }
+};
+
 void ThreePoint(const double* current, const double* voltage, std::size_t n, double c2,
-                bool shift, double th, double* r, double* x)
+                bool shift, double th, double* r, double* x, const WorkingRows& working)
 {
     const double cosTh = std::cos(th);
     const double sinTh = std::sin(th);
@@ -187,10 +203,13 @@ void ThreePoint(const double* current, const double* voltage, std::size_t n, dou
         const double i0 = current[j - 2], i1 = current[j - 1], i2 = current[j];
         const double u0 = voltage[j - 2], u1 = voltage[j - 1], u2 = voltage[j];
         const double den = i0 * i0 + i2 * i2 - 2.0 * i1 * i1 * c2;
-        if (den == 0.0)
+        if (den == 0.0) {
+            working.Store(j, 0.0, 0.0);
             continue; // stays 0
+        }
         const double z2 = (u0 * u0 + u2 * u2 - 2.0 * u1 * u1 * c2) / den;
         const double rt = (u0 * i0 + u2 * i2 - 2.0 * u1 * i1 * c2) / den;
+        working.Store(j, z2, rt);
         // Rounding or a non-sinusoidal loop may leave Z2 below Rt squared.
         const double xt = std::sqrt(std::max(z2 - rt * rt, 0.0));
         if (shift)
@@ -204,6 +223,43 @@ void ThreePoint(const double* current, const double* voltage, std::size_t n, dou
     }
 }
 
+// The cosine and sine tables of one cycle, w = 2 pi / N with the constant
+// above.
+struct CycleTables
+{
+    explicit CycleTables(std::size_t cycle) : w(kTwoPi / double(cycle)), cs(cycle), sn(cycle)
+    {
+        for (std::size_t k = 0; k < cycle; ++k) {
+            cs[k] = std::cos(w * double(k));
+            sn[k] = std::sin(w * double(k));
+        }
+    }
+
+    double w;
+    std::vector<double> cs;
+    std::vector<double> sn;
+};
+
+// R and X from the filtered loop; r and x are 0 on entry.
+void FilteredLoop(int algorithm, std::size_t n, std::size_t cycle, const CycleTables& t,
+                  const double* current, const double* voltage, bool shift, double angle,
+                  double* r, double* x, const WorkingRows& working)
+{
+    const double th = shift ? angle * kRadPerDegree : 0.0;
+    if (algorithm == FullCycleFourier)
+        Fourier(current, voltage, n, cycle, t.cs, t.sn, shift, th, r, x);
+    else
+        ThreePoint(current, voltage, n, std::cos(2.0 * t.w), shift, th, r, x, working);
+}
+
+// A segment of one cycle or less has no window: its filtered signals, and
+// so its results, are all 0.
+bool Computable(int algorithm, unsigned int n, std::size_t cycle)
+{
+    return cycle != 0 && cycle < n
+           && (algorithm == FullCycleFourier || algorithm == ThreePointProduct);
+}
+
 } // namespace
 
 void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsigned int rate,
@@ -213,29 +269,28 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
 {
     std::fill(r, r + n, 0.0);
     std::fill(x, x + n, 0.0);
-    // A segment of one cycle or less has no window: its filtered signals,
-    // and so its results, are all 0.
     const std::size_t cycle = rate / 50;
-    if (faultCode < 1 || faultCode > 10 || cycle == 0 || cycle >= n
-        || (algorithm != FullCycleFourier && algorithm != ThreePointProduct))
+    if (faultCode < 1 || faultCode > 10 || !Computable(algorithm, n, cycle))
         return;
 
-    const double w = kTwoPi / double(cycle);
-    std::vector<double> cs(cycle);
-    std::vector<double> sn(cycle);
-    for (std::size_t k = 0; k < cycle; ++k) {
-        cs[k] = std::cos(w * double(k));
-        sn[k] = std::sin(w * double(k));
-    }
-
+    const CycleTables tables(cycle);
     std::vector<double> current(n);
     std::vector<double> voltage(n);
     FormLoop(faultCode, n, ia, ib, ic, ua, ub, uc, k0, current.data(), voltage.data());
-    CosineFilter(current.data(), voltage.data(), n, cycle, cs, sn);
+    CosineFilter(current.data(), voltage.data(), n, cycle, tables.cs, tables.sn);
+    FilteredLoop(algorithm, n, cycle, tables, current.data(), voltage.data(), shift, angle, r, x,
+                 WorkingRows{nullptr, nullptr});
+}
 
-    const double th = shift ? angle * kRadPerDegree : 0.0;
-    if (algorithm == FullCycleFourier)
-        Fourier(current.data(), voltage.data(), n, cycle, cs, sn, shift, th, r, x);
-    else
-        ThreePoint(current.data(), voltage.data(), n, std::cos(2.0 * w), shift, th, r, x);
+void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
+                               const double* current, const double* voltage, bool shift,
+                               double angle, double* r, double* x, double* z2, double* rt)
+{
+    std::fill(r, r + n, 0.0);
+    std::fill(x, x + n, 0.0);
+    const std::size_t cycle = rate / 50;
+    if (!Computable(algorithm, n, cycle))
+        return;
+    FilteredLoop(algorithm, n, cycle, CycleTables(cycle), current, voltage, shift, angle, r, x,
+                 WorkingRows{z2, rt});
 }

@@ -37,4 +37,16 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
                    const double* ub, const double* uc, double k0, bool shift, double angle,
                    double* r, double* x);
 
+// The stage after the filter: R and X of a loop whose current and voltage
+// (n samples each) are already filtered, by the algorithm, with the turn
+// and the start-up values above. r and x: all n written. With the
+// three-point product, z2 and rt (when given) receive the working values
+// |Z|^2 and R before the turn from sample 2 on, 0 where the loop current
+// vanishes or a value is not finite; their first two entries are left as
+// they were.
+void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
+                               const double* current, const double* voltage, bool shift,
+                               double angle, double* r, double* x, double* z2 = nullptr,
+                               double* rt = nullptr);
+
 #endif // IMPEDANCEKERNEL_H

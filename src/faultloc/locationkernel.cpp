@@ -98,26 +98,6 @@ qint64 TwoEndedInception(const EndRecord& end)
     return inc;
 }
 
-// Pre-fault positive-sequence current and voltage of an end over the cycle
-// from `start`: (X_a + a X_b + a^2 X_c) / N of the unscaled sums, the
-// current rotated by the end's shift.
-void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, Phasor& i1, Phasor& u1)
-{
-    const EndArrays a = Arrays(end);
-    Phasor sums[2][3];
-    for (int p = 0; p < 3; ++p) {
-        LoopSeries c;
-        c.first = a.current[p];
-        LoopSeries u;
-        u.first = a.voltage[p];
-        sums[0][p] = CycleSums(c, start, N);
-        sums[1][p] = CycleSums(u, start, N);
-    }
-    i1 = (sums[0][0] + kA * sums[0][1] + kA2 * sums[0][2]) / double(N);
-    u1 = (sums[1][0] + kA * sums[1][1] + kA2 * sums[1][2]) / double(N);
-    i1 = RotateCurrent(i1, end.shiftEnabled, end.shiftAngle);
-}
-
 } // namespace
 
 qint64 CycleLength(qint64 rate)
@@ -199,6 +179,26 @@ FaultLoop SelectLoop(int faultType)
         break;
     }
     return loop;
+}
+
+void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, qint64 lag, Phasor& i1,
+                      Phasor& u1)
+{
+    const EndArrays a = Arrays(end);
+    Phasor sums[2][3];
+    for (int p = 0; p < 3; ++p) {
+        LoopSeries c;
+        c.first = a.current[p];
+        c.lag = lag;
+        LoopSeries u;
+        u.first = a.voltage[p];
+        u.lag = lag;
+        sums[0][p] = CycleSums(c, start, N);
+        sums[1][p] = CycleSums(u, start, N);
+    }
+    i1 = (sums[0][0] + kA * sums[0][1] + kA2 * sums[0][2]) / double(N);
+    u1 = (sums[1][0] + kA * sums[1][1] + kA2 * sums[1][2]) / double(N);
+    i1 = RotateCurrent(i1, end.shiftEnabled, end.shiftAngle);
 }
 
 qint64 FindInception(const EndRecord& end)
@@ -299,8 +299,8 @@ Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& r
     // Pre-fault cycle of each end, the one ending a cycle before its
     // inception, carried across the line to the other end.
     Phasor i1M, u1M, i1N, u1N;
-    PositiveSequence(local, incM - 2 * NM, NM, i1M, u1M);
-    PositiveSequence(remote, incN - 2 * NN, NN, i1N, u1N);
+    PositiveSequence(local, incM - 2 * NM, NM, 0, i1M, u1M);
+    PositiveSequence(remote, incN - 2 * NN, NN, 0, i1N, u1N);
     const Phasor wM = u1M - i1M * Z1;
     const Phasor wN = u1N - i1N * Z1;
     Location result = NotComputed();

@@ -107,6 +107,15 @@ struct Location
     qint64 inception = 0;    // one-ended: the end's inception (0: none)
 };
 
+// Positive-sequence current and voltage of an end over the cycle of N
+// samples from `start`: (X_a + a X_b + a^2 X_c) / N of the phasor sums
+// (1.5 times the peak positive-sequence phasors), the current rotated by the
+// end's shift. With lag > 0 each series is its fault component, the sample
+// less the one lag samples earlier. The caller keeps start - lag and
+// start + N - 1 inside the record.
+void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, qint64 lag, Phasor& i1,
+                      Phasor& u1);
+
 // The inception of an end (0 when none is found): the shared inception scan
 // on its three phase currents with its threshold.
 qint64 FindInception(const EndRecord& end);

@@ -47,6 +47,24 @@ bool StartUsable(const SampleRecord& record, int t)
     return FaultPhaseRule::InceptionUsable(t, record.sampleCount, CycleLength(record));
 }
 
+LocationKernel::EndRecord EndRecordOf(const SampleRecord& record)
+{
+    LocationKernel::EndRecord end;
+    end.count = record.sampleCount;
+    end.rate = record.sampleRate;
+    end.ia = record.samples[kRowIa];
+    end.ib = record.samples[kRowIb];
+    end.ic = record.samples[kRowIc];
+    end.ua = record.samples[kRowUa];
+    end.ub = record.samples[kRowUb];
+    end.uc = record.samples[kRowUc];
+    end.i0 = record.samples[kRow3I0];
+    end.startThreshold = record.startThreshold;
+    end.shiftEnabled = record.shiftEnabled == 1;
+    end.shiftAngle = record.shiftAngle;
+    return end;
+}
+
 } // namespace SampleLibrary
 
 using namespace SampleLibrary;

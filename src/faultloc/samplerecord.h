@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include "locationkernel.h"
+
 // The sample-array library: plain functions over fixed-size records held in
 // static storage. A caller writes a record's count, rate, sample rows and
 // settings, calls an operation and reads the result rows; the operations
@@ -96,6 +98,12 @@ int FindStart(const SampleRecord& record);
 
 // t >= N + 3 and t < sampleCount - 2N, in signed arithmetic.
 bool StartUsable(const SampleRecord& record, int t);
+
+// The record as a line end of the location kernel: rows 0 .. 6 (Ia, Ib,
+// Ic, Ua, Ub, Uc, 3I0), count, rate, startThreshold and the phase shift
+// (on when shiftEnabled is 1). For a record with HasCycles only: the count
+// is taken as it stands.
+LocationKernel::EndRecord EndRecordOf(const SampleRecord& record);
 
 } // namespace SampleLibrary
 

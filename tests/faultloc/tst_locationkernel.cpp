@@ -31,42 +31,6 @@ LineConstants Line(double r1 = 2.5, double r0 = 7.5)
     return l;
 }
 
-// Balanced load before the fault: 200 A peak at -20 deg, 90 kV peak.
-Stage Load()
-{
-    return Balanced(0.0, Polar(200.0, -20.0), Polar(90000.0, 0.0));
-}
-
-// Earth fault of phase p from time `from`: Ip = 2000∠(-75 - 120p), the other
-// phases as before; Up = m ((Ip - I0) Z1 + I0 Z0) + rf 3I0 with
-// I0 = (Ia + Ib + Ic) / 3.
-Stage EarthFault(int p, double from, double m, double rf, const LineConstants& line)
-{
-    Stage s = Load();
-    s.from = from;
-    s.i[std::size_t(p)] = Polar(2000.0, -75.0) * PhaseShift(p);
-    const Phasor i0 = (s.i[0] + s.i[1] + s.i[2]) / 3.0;
-    const Phasor z1(line.r1, line.x1), z0(line.r0, line.x0);
-    s.u[std::size_t(p)] = m * ((s.i[std::size_t(p)] - i0) * z1 + i0 * z0) + rf * 3.0 * i0;
-    return s;
-}
-
-// Fault between phases x and y from `from`: x gains and y loses
-// If = 3000∠(-80 - 120x); Ux = Uy + m Z1 (Ix - Iy) + rf D, with D = 2 If the
-// change of Ix - Iy.
-Stage PhaseFault(int x, int y, double from, double m, double rf, const LineConstants& line)
-{
-    Stage s = Load();
-    s.from = from;
-    const Phasor f = Polar(3000.0, -80.0) * PhaseShift(x);
-    s.i[std::size_t(x)] += f;
-    s.i[std::size_t(y)] -= f;
-    const Phasor z1(line.r1, line.x1);
-    s.u[std::size_t(x)] =
-        s.u[std::size_t(y)] + m * z1 * (s.i[std::size_t(x)] - s.i[std::size_t(y)]) + rf * 2.0 * f;
-    return s;
-}
-
 EndRecord Record(const End& e, double threshold = 100.0)
 {
     EndRecord r;
@@ -109,28 +73,6 @@ Results DoubleEnded(int code, const End& m, const End& n, const LineConstants& l
                       n.row(2), n.row(3), n.row(4), n.row(5), n.row(6), false, 0.0, compFactor,
                       line.r1, line.x1, line.length, 100.0, &r.impedance, &r.distance);
     return r;
-}
-
-// The network of the two-ended cases: 66 kV∠0.25 rad behind 1 + j12 at M,
-// 64 kV behind 2 + j18 at N, the 100 km line of Z1 = 2.5 + j30.
-Network TwoSourceNetwork()
-{
-    return {std::polar(66000.0, 0.25), Phasor(64000.0, 0.0), Phasor(1.0, 12.0),
-            Phasor(2.0, 18.0), Phasor(2.5, 30.0)};
-}
-
-// Both ends of a three-phase fault through 3 ohm at fraction m from 0.150 s;
-// end N sampled at remoteRate from remoteStart on.
-void TwoEnds(double m, unsigned int remoteRate, double remoteStart, End& local, End& remote,
-             double faultTime = 0.150)
-{
-    const Network net = TwoSourceNetwork();
-    const EndValues pre = PreFault(net);
-    const EndValues post = ThreePhaseFault(net, m, 3.0);
-    local = Sample({Balanced(0.0, pre.im, pre.um), Balanced(faultTime, post.im, post.um)}, 1000,
-                   400);
-    remote = Sample({Balanced(0.0, pre.in, pre.un), Balanced(faultTime, post.in, post.un)},
-                    remoteRate, 480, remoteStart);
 }
 
 } // namespace
@@ -482,27 +424,14 @@ void TestLocationKernel::twoEndedCommonTimeBase()
 
 void TestLocationKernel::twoEndedEarthLoop()
 {
-    // A phase-A earth fault at 0.4 of the line whose loop voltages satisfy
-    // the two-ended equation with the compensated currents I' = Ia + K 3I0
-    // (K = 2/3, real): UaM = VF + m Z1 I'M and UaN = VF + (1 - m) Z1 I'N,
-    // so D = m Z1 (I'M + I'N) and the distance is 40 km; with K = 0 it is
-    // not.
-    const Network net = TwoSourceNetwork();
-    const EndValues pre = PreFault(net);
+    // The fixture's phase-A earth fault at 0.4 of the line, whose loop
+    // voltages satisfy the two-ended equation with the compensated currents
+    // I' = Ia + K 3I0 (K = 2/3): D = m Z1 (I'M + I'N), so the distance is
+    // 40 km; with K = 0 it is not.
     const double k = 2.0 / 3.0;
     const double m = 0.4;
-    const Phasor vf = Polar(30000.0, -5.0);
-    Stage faultM = Balanced(0.150, pre.im, pre.um);
-    Stage faultN = Balanced(0.150, pre.in, pre.un);
-    faultM.i[0] = Polar(2000.0, -75.0);
-    faultN.i[0] = Polar(1200.0, -70.0);
-    for (Stage* s : {&faultM, &faultN}) {
-        const Phasor i0 = s->i[0] + s->i[1] + s->i[2];
-        const double share = s == &faultM ? m : 1.0 - m;
-        s->u[0] = vf + share * net.z1 * (s->i[0] + k * i0);
-    }
-    const End local = Sample({Balanced(0.0, pre.im, pre.um), faultM}, 1000, 400);
-    const End remote = Sample({Balanced(0.0, pre.in, pre.un), faultN}, 1200, 480, 0.0037);
+    End local, remote;
+    TwoEndsEarthFault(k, m, local, remote);
     const LineConstants line = Line();
     const Results r = DoubleEnded(1, local, remote, line, k);
     QVERIFY2(std::fabs(r.distance - 40.0) < 1e-6, qPrintable(QString::number(r.distance, 'f', 9)));

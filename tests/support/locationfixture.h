@@ -131,6 +131,95 @@ inline EndValues ThreePhaseFault(const Network& n, double m, double rf)
     return {im, n.em - n.zsM * im, in, n.en - n.zsN * in};
 }
 
+// ---- The faults of the location tests ----
+//
+// A line is any value with the fields r1, x1, r0, x0 (ohms, whole line).
+
+// Balanced load before the fault: 200 A peak at -20 deg, 90 kV peak.
+inline Stage Load()
+{
+    return Balanced(0.0, Polar(200.0, -20.0), Polar(90000.0, 0.0));
+}
+
+// Earth fault of phase p from time `from`: Ip = 2000∠(-75 - 120p), the other
+// phases as before; Up = m ((Ip - I0) Z1 + I0 Z0) + rf 3I0 with
+// I0 = (Ia + Ib + Ic) / 3.
+template <class Line>
+Stage EarthFault(int p, double from, double m, double rf, const Line& line)
+{
+    Stage s = Load();
+    s.from = from;
+    s.i[std::size_t(p)] = Polar(2000.0, -75.0) * PhaseShift(p);
+    const Phasor i0 = (s.i[0] + s.i[1] + s.i[2]) / 3.0;
+    const Phasor z1(line.r1, line.x1), z0(line.r0, line.x0);
+    s.u[std::size_t(p)] = m * ((s.i[std::size_t(p)] - i0) * z1 + i0 * z0) + rf * 3.0 * i0;
+    return s;
+}
+
+// Fault between phases x and y from `from`: x gains and y loses
+// If = 3000∠(-80 - 120x); Ux = Uy + m Z1 (Ix - Iy) + rf D, with D = 2 If the
+// change of Ix - Iy.
+template <class Line>
+Stage PhaseFault(int x, int y, double from, double m, double rf, const Line& line)
+{
+    Stage s = Load();
+    s.from = from;
+    const Phasor f = Polar(3000.0, -80.0) * PhaseShift(x);
+    s.i[std::size_t(x)] += f;
+    s.i[std::size_t(y)] -= f;
+    const Phasor z1(line.r1, line.x1);
+    s.u[std::size_t(x)] =
+        s.u[std::size_t(y)] + m * z1 * (s.i[std::size_t(x)] - s.i[std::size_t(y)]) + rf * 2.0 * f;
+    return s;
+}
+
+// The network of the two-ended cases: 66 kV∠0.25 rad behind 1 + j12 at M,
+// 64 kV behind 2 + j18 at N, the 100 km line of Z1 = 2.5 + j30.
+inline Network TwoSourceNetwork()
+{
+    return {std::polar(66000.0, 0.25), Phasor(64000.0, 0.0), Phasor(1.0, 12.0),
+            Phasor(2.0, 18.0), Phasor(2.5, 30.0)};
+}
+
+// Both ends of a three-phase fault through 3 ohm at fraction m from
+// faultTime: end M at 1000 Hz, 400 samples; end N at remoteRate, 480
+// samples, from remoteStart on.
+inline void TwoEnds(double m, unsigned int remoteRate, double remoteStart, End& local,
+                    End& remote, double faultTime = 0.150)
+{
+    const Network net = TwoSourceNetwork();
+    const EndValues pre = PreFault(net);
+    const EndValues post = ThreePhaseFault(net, m, 3.0);
+    local = Sample({Balanced(0.0, pre.im, pre.um), Balanced(faultTime, post.im, post.um)}, 1000,
+                   400);
+    remote = Sample({Balanced(0.0, pre.in, pre.un), Balanced(faultTime, post.in, post.un)},
+                    remoteRate, 480, remoteStart);
+}
+
+// Both ends of a phase-A earth fault at fraction m from 0.150 s, on the
+// load flow of TwoSourceNetwork: IaM becomes 2000∠-75, IaN 1200∠-70, and the
+// loop voltages satisfy the two-ended equation with the compensated currents
+// I' = Ia + k 3I0 (k real): UaM = VF + m Z1 I'M, UaN = VF + (1 - m) Z1 I'N,
+// VF = 30 kV∠-5. End M at 1000 Hz, 400 samples; end N at 1200 Hz, 480
+// samples, from 3.7 ms on.
+inline void TwoEndsEarthFault(double k, double m, End& local, End& remote)
+{
+    const Network net = TwoSourceNetwork();
+    const EndValues pre = PreFault(net);
+    const Phasor vf = Polar(30000.0, -5.0);
+    Stage faultM = Balanced(0.150, pre.im, pre.um);
+    Stage faultN = Balanced(0.150, pre.in, pre.un);
+    faultM.i[0] = Polar(2000.0, -75.0);
+    faultN.i[0] = Polar(1200.0, -70.0);
+    for (Stage* s : {&faultM, &faultN}) {
+        const Phasor i0 = s->i[0] + s->i[1] + s->i[2];
+        const double share = s == &faultM ? m : 1.0 - m;
+        s->u[0] = vf + share * net.z1 * (s->i[0] + k * i0);
+    }
+    local = Sample({Balanced(0.0, pre.im, pre.um), faultM}, 1000, 400);
+    remote = Sample({Balanced(0.0, pre.in, pre.un), faultN}, 1200, 480, 0.0037);
+}
+
 } // namespace LocationFixture
 
 #endif // LOCATIONFIXTURE_H
