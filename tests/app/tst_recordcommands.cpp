@@ -34,6 +34,7 @@
 #include "clanguagemanager.h"
 #include "clinestatusshow.h"
 #include "cmainframe.h"
+#include "creportdialog.h"
 #include "cstart.h"
 #include "ctimeaxisshow.h"
 #include "ctoolapp.h"
@@ -1257,6 +1258,39 @@ private slots:
         QCOMPARE(env->m_colorScheme, scheme);
     }
 
+    // "Fault Briefing" opens the report, without parent, on the record of
+    // the active record window; without one it opens nothing.
+    void faultBriefingReportsOnTheActiveRecord()
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onShowReport"));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        const CComtradeFile* record = nullptr;
+        QString title;
+        QWidget* parent = m_frame;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            if (auto* report = qobject_cast<CReportDialog*>(d))
+                record = report->m_pComtradeFile;
+            title = d->windowTitle();
+            parent = d->parentWidget();
+            return int(QDialog::Rejected);
+        };
+        QAction* command = action("Fault Briefing");
+        QVERIFY(command->isEnabled());
+        command->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CReportDialog"});
+        QCOMPARE(record, &graph->Record());
+        QCOMPARE(title, QStringLiteral("Fault Brief"));
+        QVERIFY(!parent);
+
+        QuillTest::seam().clear();
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onShowReport"));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+    }
+
     void newWindowsAndResultPages()
     {
         CWaveGraph* plain = m_start->NewWaveWindow();
@@ -1429,7 +1463,7 @@ private slots:
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport"})
+        for (const char* slot : {"onWaveTrans", "onWaveMerge"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 
