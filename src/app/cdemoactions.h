@@ -30,6 +30,8 @@ public:
     QActionGroup* AnalysisActions() const { return m_analysisGroup; }
     // The computations that the workbench's runner runs.
     QActionGroup* ComputeActions() const { return m_computeGroup; }
+    // "Fault Briefing", the fault report of the active record.
+    QAction* ReportAction() const { return m_showReportAction; }
     // The wave view's settings dialogs for the active record window: grid,
     // line style and colour of the selected channel, the two channel tables.
     QActionGroup* SettingsActions() const { return m_settingsGroup; }

@@ -147,5 +147,7 @@ void CMainFrame::ShowLoadedFile()
     m_curRecord->PrepareAfterLoad();
     m_curWaveGraph->SetComtradeFile(*m_curRecord);
     m_curWaveGraph->showMaximized();
+    m_curWaveGraph->ShowCfgText();
+    m_curWaveGraph->ShowFileInfo();
     m_curWaveGraph->showStatus();
 }

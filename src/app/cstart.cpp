@@ -16,6 +16,7 @@
 #include "cdemoactions.h"
 #include "cdrawoutwavedlg.h"
 #include "cmainframe.h"
+#include "creportdialog.h"
 #include "cwaveshow.h"
 #include "cwavegraph.h"
 #include "cwaveenvset.h"
@@ -154,6 +155,8 @@ void CStart::createMenus()
         addEachAction(actions->AnalysisActions(), m_analysisMenu);
         m_analysisMenu->addSeparator();
         addEachAction(actions->ComputeActions(), m_analysisMenu);
+        m_analysisMenu->addSeparator();
+        m_analysisMenu->addAction(actions->ReportAction());
     }
 
     CSetup::createMenus();
@@ -360,6 +363,7 @@ void CStart::updateMenu()
     setActionsEnabled(actions->MarkActions(), on);
     setActionsEnabled(actions->AnalysisActions(), on);
     setActionsEnabled(actions->ComputeActions(), on);
+    actions->ReportAction()->setEnabled(on);
     setActionsEnabled(actions->SettingsActions(), on);
     setActionsEnabled(actions->windowActions(), on);
 }
@@ -541,9 +545,14 @@ void CStart::onFilePrint()
     OnActiveGraph(&CWaveGraph::Print);
 }
 
-// The fault report comes with its own part of the program, which connects
-// this command; until then it does nothing.
-void CStart::onShowReport() {}
+void CStart::onShowReport()
+{
+    CWaveGraph* graph = activeWaveGraph();
+    if (!graph)
+        return;
+    CReportDialog dialog(&graph->Record(), nullptr, Qt::WindowFlags());
+    ExecDialog(&dialog);
+}
 
 void CStart::onCopySelect()
 {

@@ -29,12 +29,13 @@ PURPLE = (130, 60, 170, 255)
 
 
 class Canvas:
-    def __init__(self):
-        self.px = [[(0, 0, 0, 0)] * SIZE for _ in range(SIZE)]
+    def __init__(self, size=SIZE):
+        self.size = size
+        self.px = [[(0, 0, 0, 0)] * size for _ in range(size)]
 
     def dot(self, x, y, c):
         x, y = int(round(x)), int(round(y))
-        if 0 <= x < SIZE and 0 <= y < SIZE:
+        if 0 <= x < self.size and 0 <= y < self.size:
             self.px[y][x] = c
 
     def fill(self, x0, y0, x1, y1, c):
@@ -63,8 +64,8 @@ class Canvas:
                     self.dot(round(x) + dx - (w - 1) // 2, round(y) + dy - (w - 1) // 2, c)
 
     def circle(self, cx, cy, r, c, filled=False):
-        for y in range(SIZE):
-            for x in range(SIZE):
+        for y in range(self.size):
+            for x in range(self.size):
                 d = math.hypot(x - cx, y - cy)
                 if (filled and d <= r + 0.3) or (not filled and abs(d - r) < 0.6):
                     self.dot(x, y, c)
@@ -92,17 +93,20 @@ class Canvas:
                         self.dot(x + i, y + j, c)
             x += len(rows[0]) + 1
 
-    def png(self, path):
+    def encode(self):
+        """The picture as 8-bit RGBA PNG data."""
         raw = b''.join(b'\x00' + b''.join(struct.pack('4B', *p) for p in row) for row in self.px)
 
         def chunk(tag, data):
             return (struct.pack('>I', len(data)) + tag + data
                     + struct.pack('>I', zlib.crc32(tag + data) & 0xffffffff))
-        data = (b'\x89PNG\r\n\x1a\n'
-                + chunk(b'IHDR', struct.pack('>IIBBBBB', SIZE, SIZE, 8, 6, 0, 0, 0))
+        return (b'\x89PNG\r\n\x1a\n'
+                + chunk(b'IHDR', struct.pack('>IIBBBBB', self.size, self.size, 8, 6, 0, 0, 0))
                 + chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
+
+    def png(self, path):
         with open(path, 'wb') as f:
-            f.write(data)
+            f.write(self.encode())
 
 
 GLYPHS = {
@@ -422,6 +426,64 @@ def write_xpm(path, pattern, width):
         f.write('};\n')
 
 
+# The fault report's four icons, 22x22, compiled into the report as byte
+# arrays (not through the resource bundles): window, "Parameter Setting",
+# "Close" and "Save", in this order.
+REPORT_SIZE = 22
+REPORT_ICONS = ['report_window', 'report_setting', 'report_close', 'report_save']
+
+
+def draw_report(name):
+    c = Canvas(REPORT_SIZE)
+    if name == 'report_window':
+        c.box(3, 1, 17, 20, PAPER)
+        for y in (5, 8, 11, 14):
+            c.line(6, y, 14, y, GREY)
+        c.line(6, 17, 11, 17, RED)
+        c.circle(16, 16, 4, ORANGE, filled=True)
+        c.line(16, 13, 16, 16, WHITE)
+        c.dot(16, 18, WHITE)
+    elif name == 'report_setting':
+        c.box(2, 1, 14, 18, PAPER)
+        for y in (5, 8, 11):
+            c.line(4, y, 12, y, GREY)
+        c.circle(15, 15, 5, GREY, filled=True)
+        for a in range(0, 360, 45):
+            r = math.radians(a)
+            c.line(15 + 4 * math.cos(r), 15 + 4 * math.sin(r),
+                   15 + 6.5 * math.cos(r), 15 + 6.5 * math.sin(r), DARK, 2)
+        c.circle(15, 15, 2, WHITE, filled=True)
+    elif name == 'report_close':
+        c.line(4, 4, 17, 17, RED, 3)
+        c.line(17, 4, 4, 17, RED, 3)
+    elif name == 'report_save':
+        c.box(2, 2, 19, 19, BLUE)
+        c.box(5, 3, 16, 8, WHITE)
+        c.box(6, 13, 15, 19, LIGHT)
+    else:
+        raise SystemExit('no drawing for ' + name)
+    return c
+
+
+def write_report_icons(path):
+    with open(path, 'w') as f:
+        f.write('// The fault report\'s four icons as PNG data (22x22, 8-bit RGBA). Written\n'
+                '// by src/ico/make_icons.py from its drawings; do not edit by hand.\n\n')
+        f.write('#include "reporticons.h"\n\nnamespace ReportIcons {\nnamespace {\n\n')
+        for n in REPORT_ICONS:
+            data = draw_report(n).encode()
+            f.write('const unsigned char k%s[%d] = {\n' % (camel(n), len(data)))
+            for i in range(0, len(data), 16):
+                f.write('    ' + ', '.join('0x%02x' % b for b in data[i:i + 16]) + ',\n')
+            f.write('};\n\n')
+        f.write('} // namespace\n\nQByteArray Data(Icon icon)\n{\n    switch (icon) {\n')
+        for i, n in enumerate(REPORT_ICONS):
+            f.write('    case %s:\n        return QByteArray::fromRawData(\n'
+                    '            reinterpret_cast<const char*>(k%s), int(sizeof k%s));\n'
+                    % (['WindowIcon', 'SettingIcon', 'CloseIcon', 'SaveIcon'][i], camel(n), camel(n)))
+        f.write('    }\n    return QByteArray();\n}\n\n} // namespace ReportIcons\n')
+
+
 def camel(name):
     return ''.join(part[:1].upper() + part[1:] for part in name.split('_'))
 
@@ -454,6 +516,7 @@ def main():
                 f.write('        <file>ico/%s.png</file>\n' % n)
             f.write('    </qresource>\n</RCC>\n')
     write_header(os.path.join(HERE, '..', 'app', 'quillicons.h'))
+    write_report_icons(os.path.join(HERE, '..', 'print', 'reporticondata.cpp'))
     xpmdir = os.path.join(HERE, '..', 'images', 'xpm')
     os.makedirs(xpmdir, exist_ok=True)
     for i, (pattern, width) in enumerate(LINE_STYLES, 1):

@@ -2966,6 +2966,265 @@
     </message>
 </context>
 <context>
+    <name>CReportDialog</name>
+    <message>
+        <source>A</source>
+        <comment>an</comment>
+        <translation>安</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>anpei</comment>
+        <translation>安培</translation>
+    </message>
+    <message>
+        <source>Analog Lower Bound</source>
+        <translation>模拟量下限</translation>
+    </message>
+    <message>
+        <source>Analog Upper Bound</source>
+        <translation>模拟量上限</translation>
+    </message>
+    <message>
+        <source>Base Compute</source>
+        <translation>基本计算</translation>
+    </message>
+    <message>
+        <source>Calculation Type</source>
+        <translation>计算类型</translation>
+    </message>
+    <message>
+        <source>Clear SOE</source>
+        <translation>清除事件顺序记录</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Fault Brief</source>
+        <translation>故障简报</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</source>
+        <translation>HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD</translation>
+    </message>
+    <message>
+        <source>Impedance Calculation</source>
+        <translation>阻抗计算</translation>
+    </message>
+    <message>
+        <source>Impedance: </source>
+        <translation>阻抗：</translation>
+    </message>
+    <message>
+        <source>KV</source>
+        <comment>qianfu</comment>
+        <translation>千伏</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>线路长度</translation>
+    </message>
+    <message>
+        <source>Line Name</source>
+        <translation>线路名称</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>线路</translation>
+    </message>
+    <message>
+        <source>Local Side Current Phase-Shifting Angle</source>
+        <translation>本侧电流移相角</translation>
+    </message>
+    <message>
+        <source>Local Side Non-Zero Current-Switching</source>
+        <translation>本侧非零电流切换</translation>
+    </message>
+    <message>
+        <source>Local Side</source>
+        <translation>本侧</translation>
+    </message>
+    <message>
+        <source>Location Calculation</source>
+        <translation>测距计算</translation>
+    </message>
+    <message>
+        <source>Location: </source>
+        <translation>故障位置：</translation>
+    </message>
+    <message>
+        <source>No Result of Fault Phase Compute</source>
+        <translation>故障选相计算无结果</translation>
+    </message>
+    <message>
+        <source>Open Failed</source>
+        <translation>打开失败</translation>
+    </message>
+    <message>
+        <source>Opposite Side Current Phase-Shifting Angle</source>
+        <translation>对侧电流移相角</translation>
+    </message>
+    <message>
+        <source>Opposite Side Non-Zero Current-Switching</source>
+        <translation>对侧非零电流切换</translation>
+    </message>
+    <message>
+        <source>Opposite Side</source>
+        <translation>对侧</translation>
+    </message>
+    <message>
+        <source>Over Limited Report of Remote Measure</source>
+        <translation>遥测越限报告</translation>
+    </message>
+    <message>
+        <source>Over Limited Time</source>
+        <translation>越限时间</translation>
+    </message>
+    <message>
+        <source>Over Limited Type</source>
+        <translation>越限类型</translation>
+    </message>
+    <message>
+        <source>Over Limited Value</source>
+        <translation>越限值</translation>
+    </message>
+    <message>
+        <source>Parameter Setting</source>
+        <translation>参数设置</translation>
+    </message>
+    <message>
+        <source>Phase A Earth Short Circuit</source>
+        <translation>A相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Earth Short Circuit</source>
+        <translation>AB两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase AB Short Circuit</source>
+        <translation>AB相间短路</translation>
+    </message>
+    <message>
+        <source>Phase ABC Short Circuit</source>
+        <translation>ABC三相短路</translation>
+    </message>
+    <message>
+        <source>Phase B Earth Short Circuit</source>
+        <translation>B相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Earth Short Circuit</source>
+        <translation>BC两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase BC Short Circuit</source>
+        <translation>BC相间短路</translation>
+    </message>
+    <message>
+        <source>Phase C Earth Short Circuit</source>
+        <translation>C相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Earth Short Circuit</source>
+        <translation>CA两相接地短路</translation>
+    </message>
+    <message>
+        <source>Phase CA Short Circuit</source>
+        <translation>CA相间短路</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Reactance</source>
+        <translation>正序线路电抗</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Resistance</source>
+        <translation>正序线路电阻</translation>
+    </message>
+    <message>
+        <source>Rated Current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Rated Voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Result of Fault Location</source>
+        <translation>故障测距结果</translation>
+    </message>
+    <message>
+        <source>Result of Fault Phase Compute</source>
+        <translation>故障选相计算结果</translation>
+    </message>
+    <message>
+        <source>SOE Report</source>
+        <translation>事件顺序记录报告</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Three Short Circuit Current Threshold</source>
+        <translation>三相短路电流门槛</translation>
+    </message>
+    <message>
+        <source>Trip Calculation</source>
+        <translation>越限计算</translation>
+    </message>
+    <message>
+        <source>Two-terminal Fault Location</source>
+        <translation>双端测距</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <comment>fu</comment>
+        <translation>伏</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Wave Name</source>
+        <translation>波形名称</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current DELTA Threshold</source>
+        <translation>零序电流突变量门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current Threshold</source>
+        <translation>零序电流门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Reactance</source>
+        <translation>零序线路电抗</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Resistance</source>
+        <translation>零序线路电阻</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Voltage Threshold</source>
+        <translation>零序电压门槛</translation>
+    </message>
+</context>
+<context>
     <name>CSetup</name>
     <message>
         <source>Toolbar</source>
@@ -4004,6 +4263,46 @@ Do you want to replace it?</source>
     <message>
         <source>Vector Information</source>
         <translation>向量信息</translation>
+    </message>
+    <message>
+        <source>Channel Name</source>
+        <translation>通道名称</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>差值</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>幅值</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>实部</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>虚部</translation>
+    </message>
+    <message>
+        <source>Sample Value</source>
+        <translation>采样值</translation>
+    </message>
+    <message>
+        <source>Effective Value</source>
+        <translation>有效值</translation>
+    </message>
+    <message>
+        <source>Filename</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Invalid Value</source>
+        <translation>无效值</translation>
     </message>
 </context>
 <context>
@@ -5380,6 +5679,133 @@ Do you want to replace it?</source>
     <message>
         <source>select component</source>
         <translation>选择分量</translation>
+    </message>
+</context>
+<context>
+    <name>creportsetdlg</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Calculation Parameters</source>
+        <translation>计算参数</translation>
+    </message>
+    <message>
+        <source>Current Phase-Shifting Angle</source>
+        <translation>电流移相角</translation>
+    </message>
+    <message>
+        <source>Degree</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Fault Location Parameters</source>
+        <translation>故障测距参数</translation>
+    </message>
+    <message>
+        <source>Fault Phase Calculation Parameters</source>
+        <translation>故障选相计算参数</translation>
+    </message>
+    <message>
+        <source>Fault Report Parameter Setting</source>
+        <translation>故障报告参数设置</translation>
+    </message>
+    <message>
+        <source>Fault Type</source>
+        <translation>故障类型</translation>
+    </message>
+    <message>
+        <source>Front Current-Switching</source>
+        <translation>前端电流切换</translation>
+    </message>
+    <message>
+        <source>Line Length</source>
+        <translation>线路长度</translation>
+    </message>
+    <message>
+        <source>Ohm</source>
+        <translation>欧姆</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Reactance</source>
+        <translation>正序线路电抗</translation>
+    </message>
+    <message>
+        <source>Positive Sequence Line Resistance</source>
+        <translation>正序线路电阻</translation>
+    </message>
+    <message>
+        <source>Rated Current</source>
+        <translation>额定电流</translation>
+    </message>
+    <message>
+        <source>Rated Voltage</source>
+        <translation>额定电压</translation>
+    </message>
+    <message>
+        <source>Select Line</source>
+        <translation>选择线路</translation>
+    </message>
+    <message>
+        <source>Select Local Side Wave</source>
+        <translation>选择本侧波形</translation>
+    </message>
+    <message>
+        <source>Select Opposite Side Wave</source>
+        <translation>选择对侧波形</translation>
+    </message>
+    <message>
+        <source>Select Wave</source>
+        <translation>选择波形</translation>
+    </message>
+    <message>
+        <source>Starting Current</source>
+        <translation>启动电流</translation>
+    </message>
+    <message>
+        <source>Three Short Circuit Current Threshold</source>
+        <translation>三相短路电流门槛</translation>
+    </message>
+    <message>
+        <source>Two-terminal Fault Location</source>
+        <translation>双端测距</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Compensation Factor</source>
+        <translation>零序补偿系数</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current DELTA Threshold</source>
+        <translation>零序电流突变量门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Current Threshold</source>
+        <translation>零序电流门槛</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Reactance</source>
+        <translation>零序线路电抗</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Line Resistance</source>
+        <translation>零序线路电阻</translation>
+    </message>
+    <message>
+        <source>Zero Sequence Voltage Threshold</source>
+        <translation>零序电压门槛</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,8 @@ public:
     QMenu* CreateContextMenu();
 
     const BARATTRIBUTE& Attr() const { return m_attr; }
+    const QStringList& Names() const { return m_names; }
+    const QVector<double>& Values() const { return m_values; }
     double DataMax() const { return m_dataMax; }
     bool IsListShown() const { return m_showList; }
     // Items shown: the shorter of names and values.

@@ -43,6 +43,8 @@ public:
     QMenu* CreateContextMenu();
 
     const PIEATTRIBUTE& Attr() const { return m_attr; }
+    const QStringList& Names() const { return m_names; }
+    const QVector<double>& Values() const { return m_values; }
     double Total() const { return m_total; }
     bool IsListShown() const { return m_showList; }
     // Slices drawn: the smallest of 30, names and values.

@@ -4,7 +4,12 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include "canahormview1.h"
+#include "canalysisview1.h"
+#include "canaseqview1.h"
+#include "clistgraph.h"
 #include "cursortexts.h"
+#include "cvectorview1.h"
 #include "cwaveshow.h"
 
 CWaveGraph::CWaveGraph(QWidget* parent, Qt::WindowFlags flags)
@@ -14,11 +19,7 @@ CWaveGraph::CWaveGraph(QWidget* parent, Qt::WindowFlags flags)
       m_harmInfoDock(nullptr),
       m_powerFreqDock(nullptr),
       m_vectorInfoDock(nullptr),
-      m_analysisView(nullptr),
       m_powerFreqList(nullptr),
-      m_seqView(nullptr),
-      m_harmView(nullptr),
-      m_vectorView(nullptr),
       m_statusBar(nullptr),
       m_lineBLabel(nullptr),
       m_lineCLabel(nullptr),
@@ -68,6 +69,18 @@ CWaveGraph::~CWaveGraph()
 {
     // The view and its panes refer to the own record: they go first.
     delete m_waveShow;
+    // The docks and their views go with the window's children, after this
+    // part of the object: nothing they signal on the way may reach it.
+    for (QDockWidget* dock : {m_waveInfoDock, m_powerFreqDock, m_seqInfoDock, m_harmInfoDock,
+                              m_vectorInfoDock}) {
+        if (dock)
+            dock->disconnect(this);
+    }
+    if (m_analysisView && m_analysisView->m_pTab)
+        m_analysisView->m_pTab->disconnect(this);
+    // The list handle is not a widget: it deletes its list itself.
+    delete m_powerFreqList;
+    m_powerFreqList = nullptr;
 }
 
 bool CWaveGraph::SetComtradeFile(const CComtradeFile& file)
@@ -76,14 +89,19 @@ bool CWaveGraph::SetComtradeFile(const CComtradeFile& file)
         return false;
     m_record = file;
     setWindowTitle(m_record.m_baseName);
-    return m_waveShow->SetComtradeFile(&m_record);
+    const bool bound = m_waveShow->SetComtradeFile(&m_record);
+    // What a visible dock shows belongs to the record it now shows.
+    OnLineBCChanged();
+    return bound;
 }
 
 bool CWaveGraph::RebindShow()
 {
     if (!m_waveShow)
         return false;
-    return m_waveShow->SetComtradeFile(&m_record);
+    const bool bound = m_waveShow->SetComtradeFile(&m_record);
+    OnLineBCChanged();
+    return bound;
 }
 
 void CWaveGraph::ResetZoom()
@@ -310,6 +328,12 @@ void CWaveGraph::OnLineBCChanged()
     // analysis view there is nothing to refresh.
     if (!m_analysisView)
         return;
+    ShowHarmonicInfo();
+    ShowVectogram();
+    ShowSequenceInfo();
+    ShowCurrentValue();
+    ShowPowerFreqInfo();
+    ShowVectorInfo();
 }
 
 QDockWidget* CWaveGraph::CreateInfoDock(const QString& title)
@@ -327,8 +351,27 @@ QDockWidget* CWaveGraph::CreateInfoDock(const QString& title)
 void CWaveGraph::CreateInfoDocks()
 {
     m_waveInfoDock = CreateInfoDock(tr("Wave Infomation Window"));
+    m_analysisView = new CAnalysisView1(m_waveInfoDock);
+    m_waveInfoDock->setWidget(m_analysisView);
+    m_waveInfoDock->hide();
+
     m_powerFreqDock = CreateInfoDock(tr("Power Frequency Variety Information"));
+    m_powerFreqList = new CListGraph(m_powerFreqDock);
+    m_powerFreqList->Show();
+    m_powerFreqDock->setWidget(m_powerFreqList->GetWidget());
+
     m_seqInfoDock = CreateInfoDock(tr("Phasee-sequence Component Information"));
+    m_seqView = new CAnaSeqView1(m_seqInfoDock);
+    m_seqInfoDock->setWidget(m_seqView);
+
     m_harmInfoDock = CreateInfoDock(tr("Harmonic Information"));
+    m_harmView = new CAnaHormView1(m_harmInfoDock);
+    m_harmInfoDock->setWidget(m_harmView);
+
     m_vectorInfoDock = CreateInfoDock(tr("Vector Information"));
+    m_vectorView = new CVectorView1(m_vectorInfoDock);
+    m_vectorInfoDock->setWidget(m_vectorView);
+
+    SetDockColumnTitles();
+    ConnectDockRefresh();
 }

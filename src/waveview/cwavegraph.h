@@ -14,6 +14,7 @@ class CListGraph;
 class CVectorView1;
 class CWaveShow;
 class QDockWidget;
+class QEvent;
 class QLabel;
 class QStatusBar;
 
@@ -107,6 +108,34 @@ public:
     QDockWidget* PowerFreqDock() const { return m_powerFreqDock; }
     QDockWidget* VectorInfoDock() const { return m_vectorInfoDock; }
 
+    // The docks' contents, for callers that read what the docks show.
+    CAnalysisView1* AnalysisView() const;
+    CListGraph* PowerFreqList() const { return m_powerFreqList; }
+    CAnaSeqView1* SeqView() const;
+    CAnaHormView1* HarmView() const;
+    CVectorView1* VectorView() const;
+
+    // The two text pages of the analysis view, filled once a record has been
+    // loaded: the complete configuration text, and the file information with
+    // the header text and the configuration lines that are not channel lines.
+    void ShowCfgText();
+    void ShowFileInfo();
+
+    // The refreshers of the docks, in the order a cursor change runs them.
+    // Each fills its dock or page from the record at the cursor lines and
+    // does nothing while its dock is hidden or its page is not current (the
+    // "Current Value" page only asks for its page).
+    void ShowHarmonicInfo();
+    void ShowVectogram();
+    void ShowSequenceInfo();
+    void ShowCurrentValue();
+    void ShowPowerFreqInfo();
+    void ShowVectorInfo();
+
+    // Window title, status labels, dock titles and list titles in the
+    // present language; the lists of the visible docks are filled again.
+    void RetranslateDocks();
+
     int m_pageNo = 0;            // result-page number; 0 for an opened record
     bool m_isResultPage = false; // true for a result page
 
@@ -116,8 +145,21 @@ public slots:
     // Refreshes the information docks' contents after a cursor change.
     void OnLineBCChanged();
 
+protected:
+    // A language switch re-titles the docks and their lists.
+    void changeEvent(QEvent* event) override;
+
 private:
     void CreateInfoDocks();
+    // What makes the docks show the present values: a dock that becomes
+    // visible, and a page of the analysis view that becomes current, is
+    // refreshed at once.
+    void ConnectDockRefresh();
+    // The pages of the analysis view: the one that is current is filled.
+    void ShowAnalysisPages();
+    // The column titles of the power-frequency, phase-sequence and vector
+    // lists.
+    void SetDockColumnTitles();
     QDockWidget* CreateInfoDock(const QString& title);
 
     CComtradeFile m_record;
@@ -127,13 +169,14 @@ private:
     QDockWidget* m_harmInfoDock;
     QDockWidget* m_powerFreqDock;
     QDockWidget* m_vectorInfoDock;
-    // The docks' views come with the result views; until they exist the
-    // docks stay empty and the refreshers have nothing to fill.
-    CAnalysisView1* m_analysisView;
+    // The docks' contents: the views are the docks' widgets and go with
+    // them (a view deleted on its own is noticed); the list handle is deleted
+    // by the destructor, before the window's children go.
+    QPointer<CAnalysisView1> m_analysisView;
     CListGraph* m_powerFreqList;
-    CAnaSeqView1* m_seqView;
-    CAnaHormView1* m_harmView;
-    CVectorView1* m_vectorView;
+    QPointer<CAnaSeqView1> m_seqView;
+    QPointer<CAnaHormView1> m_harmView;
+    QPointer<CVectorView1> m_vectorView;
     QStatusBar* m_statusBar;
     QLabel* m_lineBLabel;
     QLabel* m_lineCLabel;

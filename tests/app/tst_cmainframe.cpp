@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "canalogueshow.h"
+#include "canalysisview1.h"
+#include "ctextgraph.h"
 #include "cdemoactions.h"
 #include "cmainframe.h"
 #include "ctoolsettings.h"
@@ -199,6 +201,19 @@ private slots:
         QVERIFY(actions->FileActions()->actions().at(1)->isEnabled());
         QVERIFY(actions->ZoomActions()->actions().first()->isEnabled());
         QCOMPARE(windowListTexts(), QStringList{"sample_fault01"});
+        // Both text pages of the wave information dock are filled.
+        const QString headerPage =
+            graph->AnalysisView()->m_pHeaderText->GetWidget()->toPlainText();
+        QVERIFY2(headerPage.startsWith(QStringLiteral(
+                     "Filename:sample_fault01\nEastfield 110kV Substationid=1(")),
+                 qPrintable(headerPage.left(80)));
+        QVERIFY(headerPage.contains(QStringLiteral(
+            "*********Header file content********************************\n"
+            "Sample fault record written by")));
+        QString cfg;
+        graph->Record().WriteCfgText(cfg);
+        QVERIFY(cfg.contains(QStringLiteral("\n5,Ia,A,L1,A,")));
+        QCOMPARE(graph->AnalysisView()->m_pConfigText->GetWidget()->toPlainText(), cfg);
     }
 
     void theSameSetTwiceGivesTwoCopies()

@@ -142,7 +142,8 @@ private slots:
                                                  "Phasee-sequence Analysis", "Harmonic Analysis",
                                                  "-", "Power Analysis", "Impedence Analysis",
                                                  "Formula Editor", "Curve Calculation",
-                                                 "Fault Phase Selection", "Fault Distance Meas"};
+                                                 "Fault Phase Selection", "Fault Distance Meas", "-",
+                                                 "Fault Briefing"};
         QTest::newRow("window") << "&Window(W)"
                                 << QStringList{"Flat", "Overlap", "-", "Next", "Prev", "-",
                                                "Close", "Close All"};

@@ -19,6 +19,12 @@
 #include "../waveview/waveviewfixture.h"
 #include "canalogueshow.h"
 #include "canaaxisshow.h"
+#include "canahormview1.h"
+#include "cbargraph.h"
+#include "cpiegraph.h"
+#include "cvectorgraph.h"
+#include "cvectorlist.h"
+#include "cvectorview1.h"
 #include "cdemoactions.h"
 #include "cdgtnameshow.h"
 #include "cdigitalshow.h"
@@ -28,6 +34,7 @@
 #include "clanguagemanager.h"
 #include "clinestatusshow.h"
 #include "cmainframe.h"
+#include "creportdialog.h"
 #include "cstart.h"
 #include "ctimeaxisshow.h"
 #include "ctoolapp.h"
@@ -993,6 +1000,55 @@ private slots:
         QVERIFY(!target->isVisible());
     }
 
+    // A dock shown by its command after cursor steps shows the values at the
+    // present Line C, not those it held when it was last shown.
+    void dockCommandsShowThePresentValues()
+    {
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        const CComtradeFile& record = graph->Record();
+        const unsigned char mode = record.m_showAttr.m_valueMode;
+        const int c0 = graph->GetCurPos();
+        QVERIFY(c0 >= 0 && c0 + 2 < kSampleCount);
+        // The sample values of every channel at a sample, as the lists write them.
+        const auto valuesAt = [&record, mode](int c) {
+            QStringList texts;
+            for (const CAnaChannel& channel : record.m_analogs) {
+                double value = 0.0;
+                channel.GetValue(c, mode, value);
+                texts << QString::asprintf("%.3f", value);
+            }
+            return texts;
+        };
+        QVERIFY(valuesAt(c0) != valuesAt(c0 + 2));
+        const auto shownValues = [graph]() {
+            QStringList texts;
+            const QTreeWidget* list = graph->VectorView()->m_pVectorGraph->GetWidget()->List();
+            for (int i = 0; i < list->topLevelItemCount(); ++i)
+                texts << list->topLevelItem(i)->text(1);
+            return texts;
+        };
+
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onVectorAnalysis"));
+        QVERIFY(graph->VectorInfoDock()->isVisible());
+        QCOMPARE(shownValues(), valuesAt(c0));
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onVectorAnalysis"));
+        QVERIFY(!graph->VectorInfoDock()->isVisible());
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onMoveRight"));
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onMoveRight"));
+        QCOMPARE(graph->GetCurPos(), c0 + 2);
+        QCOMPARE(shownValues(), valuesAt(c0));
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onVectorAnalysis"));
+        QCOMPARE(shownValues(), valuesAt(c0 + 2));
+
+        // The harmonic dock of a record without harmonic channels: no bars.
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onShowHarmInfor"));
+        QVERIFY(graph->HarmInfoDock()->isVisible());
+        QCOMPARE(graph->HarmView()->m_pBarGraph->GetWidget()->ItemCount(), 0);
+        QCOMPARE(graph->HarmView()->m_pBarGraph->GetWidget()->Values().size(),
+                 record.m_analogs.size());
+    }
+
     void twoCommandsShareThePowerFrequencyDock()
     {
         CWaveGraph* graph = openSample();
@@ -1202,6 +1258,39 @@ private slots:
         QCOMPARE(env->m_colorScheme, scheme);
     }
 
+    // "Fault Briefing" opens the report, without parent, on the record of
+    // the active record window; without one it opens nothing.
+    void faultBriefingReportsOnTheActiveRecord()
+    {
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onShowReport"));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        const CComtradeFile* record = nullptr;
+        QString title;
+        QWidget* parent = m_frame;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            if (auto* report = qobject_cast<CReportDialog*>(d))
+                record = report->m_pComtradeFile;
+            title = d->windowTitle();
+            parent = d->parentWidget();
+            return int(QDialog::Rejected);
+        };
+        QAction* command = action("Fault Briefing");
+        QVERIFY(command->isEnabled());
+        command->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CReportDialog"});
+        QCOMPARE(record, &graph->Record());
+        QCOMPARE(title, QStringLiteral("Fault Brief"));
+        QVERIFY(!parent);
+
+        QuillTest::seam().clear();
+        m_frame->mdiArea()->setActiveSubWindow(nullptr);
+        QVERIFY(QMetaObject::invokeMethod(m_start, "onShowReport"));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+    }
+
     void newWindowsAndResultPages()
     {
         CWaveGraph* plain = m_start->NewWaveWindow();
@@ -1362,13 +1451,19 @@ private slots:
             QCOMPARE(record.m_analogs[i].m_showMode, 200 + i);
         QVERIFY(page->isVisible());
         QVERIFY(page->HarmInfoDock()->isVisible());
+        // The dock shows the page's harmonic orders at once.
+        QStringList orders;
+        for (int i = 1; i < names.size(); ++i)
+            orders << QString::number(i);
+        QCOMPARE(page->HarmView()->m_pBarGraph->GetWidget()->Names(), orders);
+        QCOMPARE(page->HarmView()->m_pPieGraph->GetWidget()->Names(), orders);
         QVERIFY(QuillTest::seam().messages.isEmpty());
     }
 
     void emptyCommandsDoNothing_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        for (const char* slot : {"onWaveTrans", "onWaveMerge", "onShowReport"})
+        for (const char* slot : {"onWaveTrans", "onWaveMerge"})
             QTest::newRow(slot) << QByteArray(slot);
     }
 

@@ -5,7 +5,10 @@
 // test can install the program's real translation without the compiled
 // resource of the application library. Only plain messages are read (no
 // numerus forms); empty, vanished and obsolete translations are left out, as
-// the compiled translation leaves them out.
+// the compiled translation leaves them out. A message with a disambiguation
+// (its comment) answers only that disambiguation; a lookup whose
+// disambiguation has no message falls back to the message without one, as
+// the compiled translation does.
 
 #include <QDomDocument>
 #include <QFile>
@@ -39,23 +42,36 @@ public:
                 if (translation.text().isEmpty() || type == QLatin1String("vanished")
                     || type == QLatin1String("obsolete"))
                     continue;
-                m_texts.insert(qMakePair(name, message.firstChildElement("source").text()),
+                m_texts.insert(Key(name, message.firstChildElement("source").text(),
+                                   message.firstChildElement("comment").text()),
                                translation.text());
             }
         }
         return !m_texts.isEmpty();
     }
 
-    QString translate(const char* context, const char* sourceText, const char* = nullptr,
-                      int = -1) const override
+    QString translate(const char* context, const char* sourceText,
+                      const char* disambiguation = nullptr, int = -1) const override
     {
-        return m_texts.value(
-            qMakePair(QString::fromUtf8(context), QString::fromUtf8(sourceText)));
+        const QString name = QString::fromUtf8(context);
+        const QString source = QString::fromUtf8(sourceText);
+        const QString comment = QString::fromUtf8(disambiguation);
+        const auto found = m_texts.constFind(Key(name, source, comment));
+        if (found != m_texts.constEnd())
+            return found.value();
+        return m_texts.value(Key(name, source, QString()));
     }
 
     bool isEmpty() const override { return m_texts.isEmpty(); }
 
 private:
+    // Context, then source and comment joined by a zero character.
+    static QPair<QString, QString> Key(const QString& context, const QString& source,
+                                       const QString& comment)
+    {
+        return qMakePair(context, source + QChar(0) + comment);
+    }
+
     QHash<QPair<QString, QString>, QString> m_texts;
 };
 

@@ -5,19 +5,158 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include <QTabWidget>
+
+#include <cmath>
+
 #include "anaaxislayout.h"
 #include "canaaxisshow.h"
+#include "canahormview1.h"
 #include "canalogueshow.h"
+#include "canalysisview1.h"
+#include "canaseqview1.h"
+#include "cbargraph.h"
 #include "cdigitalshow.h"
 #include "clinestatusshow.h"
+#include "clistgraph.h"
+#include "cpiegraph.h"
+#include "ctextgraph.h"
 #include "ctimeaxisshow.h"
 #include "cursorlines.h"
+#include "cvectorgraph.h"
+#include "cvectorlist.h"
+#include "cvectorpicture.h"
+#include "cvectorview1.h"
 #include "czoomsetdlg.h"
 #include "cwavegraph.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
+#include "tracecolors.h"
+#include "tstranslator.h"
 #include "waveviewfixture.h"
+
+namespace {
+
+// An analogue channel of `samples` raw samples, all `raw`, with factor a.
+CAnaChannel Channel(const QString& name, int samples, int raw = 0, double a = 1.0,
+                    int code = 0)
+{
+    CAnaChannel channel;
+    channel.m_name = name;
+    channel.m_unit = QStringLiteral("V");
+    channel.m_a = a;
+    channel.m_min = -100000000;
+    channel.m_max = 100000000;
+    channel.m_raw = QVector<int>(samples, raw);
+    channel.m_showMode = code;
+    return channel;
+}
+
+// Phasor series of `samples` entries, all zero except entry i.
+void SetPhasor(CAnaChannel& channel, int samples, int i, double rms, double angle, double re,
+               double im)
+{
+    channel.m_hasPhasor = true;
+    channel.m_rms = QVector<double>(samples, 0.0);
+    channel.m_angle = QVector<double>(samples, 0.0);
+    channel.m_re = QVector<double>(samples, 0.0);
+    channel.m_im = QVector<double>(samples, 0.0);
+    channel.m_rms[i] = rms;
+    channel.m_angle[i] = angle;
+    channel.m_re[i] = re;
+    channel.m_im[i] = im;
+}
+
+// A record of the given channels: 100 samples at 1000 Hz, Line B and C at
+// samples b and c.
+std::unique_ptr<CComtradeFile> DockRecord(const QList<CAnaChannel>& channels, int b, int c,
+                                          int mode = 1)
+{
+    QStringList names;
+    for (const CAnaChannel& channel : channels)
+        names << channel.m_name;
+    auto record = Fixture::Record(names);
+    record->m_analogs = channels;
+    record->m_showAttr.m_valueMode = static_cast<unsigned char>(mode);
+    record->m_showAttr.m_lineBSample = b + 0.1;
+    record->m_showAttr.m_lineCSample = c + 0.1;
+    return record;
+}
+
+// A shown record window with the record and the given docks shown.
+void ShowWithDocks(CWaveGraph& graph, const CComtradeFile& record,
+                   const QList<QDockWidget*>& docks)
+{
+    graph.SetComtradeFile(record);
+    graph.resize(1400, 900);
+    graph.show();
+    for (QDockWidget* dock : docks)
+        dock->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+}
+
+// Moves Line C to sample c and lets the view report the change.
+void MoveLineC(CWaveGraph& graph, int c)
+{
+    graph.Record().m_showAttr.m_lineCSample = c + 0.1;
+    emit graph.WaveShow()->StatusEmited();
+}
+
+QStringList Column(const QTreeWidget* list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(column);
+    return texts;
+}
+
+QStringList Row(const QTreeWidget* list, int row)
+{
+    QStringList texts;
+    for (int k = 0; k < list->columnCount(); ++k)
+        texts << list->topLevelItem(row)->text(k);
+    return texts;
+}
+
+QStringList HeaderTexts(const QTreeWidget* list)
+{
+    QStringList texts;
+    for (int k = 0; k < list->columnCount(); ++k)
+        texts << list->headerItem()->text(k);
+    return texts;
+}
+
+QList<QTreeWidgetItem*> Rows(const QTreeWidget* list)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        rows << list->topLevelItem(i);
+    return rows;
+}
+
+CListGraphShow* ValueList(const CWaveGraph& graph)
+{
+    return graph.AnalysisView()->m_pListGraph->GetWidget();
+}
+CVectorShow* Vectogram(const CWaveGraph& graph)
+{
+    return graph.AnalysisView()->m_pVectorGraph->GetWidget();
+}
+CVectorShow* VectorPane(const CWaveGraph& graph)
+{
+    return graph.VectorView()->m_pVectorGraph->GetWidget();
+}
+CVectorShow* SeqPane(const CWaveGraph& graph, bool right)
+{
+    return (right ? graph.SeqView()->m_pVectorRight : graph.SeqView()->m_pVectorLeft)->GetWidget();
+}
+
+const QStringList kValueTitles{"Channel Name", "Sample Value", "Effective Value", "Amplitude",
+                               "Angle",        "Real",         "Image"};
+const QStringList kSequenceTitles{"Channel Name", "Amplitude", "Angle", "Real", "Image"};
+
+} // namespace
 
 class TestCWaveGraph : public QObject
 {
@@ -33,6 +172,22 @@ private slots:
     void everyCursorChangeAgrees();
     void forwarding();
     void resetZoomAndRebind();
+    void docksHoldTheirViews();
+    void deletingTheWindowDeletesEveryChartOnce();
+    void textPages();
+    void values();
+    void harmonic_data();
+    void harmonic();
+    void sequence();
+    void powerFrequency_data();
+    void powerFrequency();
+    void guards_data();
+    void guards();
+    void withoutAnalysisViewNothingRuns();
+    void shownMeansCurrent();
+    void noPhasorsDrawNoArrow();
+    void rowsStayWhileTheNamesStay();
+    void languageSwitch();
 };
 
 void TestCWaveGraph::init()
@@ -424,6 +579,537 @@ void TestCWaveGraph::resetZoomAndRebind()
     graph.Record().m_analogCount = 20;
     QVERIFY(graph.RebindShow());
     QCOMPARE(graph.WaveShow()->AnalogueShow()->ScrollBar()->maximum(), 20 * 60 - pane);
+}
+
+void TestCWaveGraph::docksHoldTheirViews()
+{
+    CWaveGraph graph;
+    QVERIFY(graph.AnalysisView());
+    QCOMPARE(graph.WaveInfoDock()->widget(), static_cast<QWidget*>(graph.AnalysisView()));
+    QCOMPARE(graph.AnalysisView()->parentWidget(), graph.WaveInfoDock());
+    QCOMPARE(graph.PowerFreqDock()->widget(),
+             static_cast<QWidget*>(graph.PowerFreqList()->GetWidget()));
+    QCOMPARE(HeaderTexts(graph.PowerFreqList()->GetWidget()),
+             QStringList({"Channel Name", "Difference"}));
+    QCOMPARE(graph.SeqInfoDock()->widget(), static_cast<QWidget*>(graph.SeqView()));
+    QCOMPARE(HeaderTexts(SeqPane(graph, false)->List()), kSequenceTitles);
+    QCOMPARE(HeaderTexts(SeqPane(graph, true)->List()), kSequenceTitles);
+    QCOMPARE(graph.HarmInfoDock()->widget(), static_cast<QWidget*>(graph.HarmView()));
+    QCOMPARE(graph.VectorInfoDock()->widget(), static_cast<QWidget*>(graph.VectorView()));
+    QCOMPARE(HeaderTexts(VectorPane(graph)->List()), kValueTitles);
+    // The analysis view sets its own list's titles; its vectogram gets none.
+    QCOMPARE(HeaderTexts(ValueList(graph)), kValueTitles);
+    QCOMPARE(Vectogram(graph)->List()->topLevelItemCount(), 0);
+
+    // Shown with the window, every dock stays hidden until asked for, in the
+    // order of creation along the bottom.
+    graph.resize(1000, 700);
+    graph.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&graph));
+    const QList<QDockWidget*> docks = graph.findChildren<QDockWidget*>();
+    QCOMPARE(docks,
+             QList<QDockWidget*>({graph.WaveInfoDock(), graph.PowerFreqDock(), graph.SeqInfoDock(),
+                                  graph.HarmInfoDock(), graph.VectorInfoDock()}));
+    for (QDockWidget* dock : docks)
+        QVERIFY(!dock->isVisible());
+}
+
+void TestCWaveGraph::deletingTheWindowDeletesEveryChartOnce()
+{
+    CAnaChannel v = Channel(QStringLiteral("V"), 100, 10);
+    SetPhasor(v, 100, 40, 1000, 30, 866, 500);
+    auto record = DockRecord({v, Channel(QStringLiteral("H3"), 100, 5, 1.0, 203)}, 10, 40);
+
+    auto* graph = new CWaveGraph;
+    ShowWithDocks(*graph, *record,
+                  {graph->WaveInfoDock(), graph->PowerFreqDock(), graph->SeqInfoDock(),
+                   graph->HarmInfoDock(), graph->VectorInfoDock()});
+    MoveLineC(*graph, 41);
+    QList<QPointer<QWidget>> charts{
+        graph->AnalysisView(),
+        ValueList(*graph),
+        Vectogram(*graph),
+        graph->AnalysisView()->m_pHeaderText->GetWidget(),
+        graph->AnalysisView()->m_pConfigText->GetWidget(),
+        graph->PowerFreqList()->GetWidget(),
+        graph->SeqView(),
+        SeqPane(*graph, false),
+        SeqPane(*graph, true),
+        graph->HarmView(),
+        graph->HarmView()->m_pBarGraph->GetWidget(),
+        graph->HarmView()->m_pPieGraph->GetWidget(),
+        graph->VectorView(),
+        VectorPane(*graph),
+    };
+    for (const auto& chart : charts)
+        QVERIFY(chart);
+    // The vectogram is the current page while the window goes.
+    graph->AnalysisView()->m_pTab->setCurrentIndex(1);
+    delete graph;
+    for (const auto& chart : charts)
+        QVERIFY(!chart);
+}
+
+void TestCWaveGraph::textPages()
+{
+    auto record = Fixture::Record({QStringLiteral("Ua"), QStringLiteral("Ib")}, {true});
+    record->m_baseName = QStringLiteral("S1");
+    record->m_stationName = QStringLiteral("ST");
+    record->m_recDevId = 7;
+    record->m_revYear = QStringLiteral("1999");
+    record->m_firstSampleTime = QDateTime(QDate(2021, 3, 7), QTime(8, 4, 9, 250));
+    record->m_triggerTime = record->m_firstSampleTime.addMSecs(20);
+    record->m_headerText = QStringLiteral("line one\n<b>two</b>\n");
+
+    CWaveGraph graph;
+    graph.SetComtradeFile(*record);
+    graph.ShowCfgText();
+    graph.ShowFileInfo();
+    // The configuration texts come from the record's own writers.
+    QString cfg;
+    graph.Record().WriteCfgText(cfg);
+    QString cfgHeader;
+    graph.Record().WriteCfgHeaderText(cfgHeader);
+    QVERIFY(cfg.startsWith(QStringLiteral("ST,7,1999")));
+    QVERIFY(cfg.contains(QStringLiteral("\n1,Ua,")));
+    QVERIFY(cfgHeader.startsWith(QStringLiteral("ST,7,1999")));
+    QVERIFY(!cfgHeader.contains(QStringLiteral("Ua")));
+
+    CTextGraphShow* configPage = graph.AnalysisView()->m_pConfigText->GetWidget();
+    CTextGraphShow* headerPage = graph.AnalysisView()->m_pHeaderText->GetWidget();
+    QCOMPARE(configPage->toPlainText(), cfg);
+    // Year, month, day, hour, minute and second without leading zeros, no
+    // milliseconds.
+    const QString expected = QStringLiteral(
+        "Filename:S1\nSTid=7(2021-3-7 8:4:9)\n"
+        "*********Header file content********************************\n"
+        "line one\n<b>two</b>\n"
+        "*********Configure file content*****************************\n") + cfgHeader;
+    QCOMPARE(headerPage->toPlainText(), expected);
+
+    // Loading again replaces what was there.
+    graph.ShowCfgText();
+    graph.ShowFileInfo();
+    QCOMPARE(configPage->toPlainText(), cfg);
+    QCOMPARE(headerPage->toPlainText(), expected);
+}
+
+void TestCWaveGraph::values()
+{
+    // V: a = 0.01, primary values (mode 1); at Line C (sample 40) the raw
+    // sample 1234 and the phasor 1000 raw at 30 degrees, real 866.0254 and
+    // imaginary 500 raw. Values: 12.34; effective 10, amplitude 10 * sqrt 2;
+    // real 8.660254 and imaginary 5 times sqrt 2 in the lists.
+    CAnaChannel v = Channel(QStringLiteral("V"), 100, 1234, 0.01);
+    SetPhasor(v, 100, 40, 1000.0, 30.0, 866.0254, 500.0);
+    // W has no phasors; Short ends before Line C.
+    CAnaChannel w = Channel(QStringLiteral("W"), 100, 500, 0.01);
+    CAnaChannel shortChannel = Channel(QStringLiteral("Short"), 30, 7, 1.0);
+    auto record = DockRecord({v, w, shortChannel}, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock(), graph.VectorInfoDock()});
+    MoveLineC(graph, 40);
+
+    const double root2 = std::sqrt(2.0);
+    const QStringList vRow{"V",
+                           "12.340",
+                           "10.000",
+                           QString::asprintf("%.3f", 10.0 * root2),
+                           "30.000",
+                           QString::asprintf("%.3f", 8.660254 * root2),
+                           QString::asprintf("%.3f", 5.0 * root2)};
+    QCOMPARE(vRow.at(3), QStringLiteral("14.142"));
+    const QStringList wRow{"W", "5.000", "", "", "", "", ""};
+    const QStringList shortRow{"Short", "", "", "", "", "", ""};
+    for (const QTreeWidget* list : {static_cast<QTreeWidget*>(ValueList(graph)),
+                                    static_cast<QTreeWidget*>(VectorPane(graph)->List())}) {
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QCOMPARE(Row(list, 0), vRow);
+        QCOMPARE(Row(list, 1), wRow);
+        QCOMPARE(Row(list, 2), shortRow);
+    }
+
+    // The phasor records: magnitude, angle, real and imaginary part as
+    // values (no peak factor); missing ones NaN.
+    const QList<CVectorItem> records = VectorPane(graph)->GetChannelList();
+    QCOMPARE(records.size(), 3);
+    const CVectorItem& rv = records.at(0);
+    QCOMPARE(rv.m_index, 0);
+    QCOMPARE(rv.m_name, QStringLiteral("V"));
+    QCOMPARE(rv.m_unit, QStringLiteral("V"));
+    QCOMPARE(rv.m_auxInt1, 0);
+    QCOMPARE(rv.m_auxReal, 60.0);
+    QCOMPARE(rv.m_auxInt2, 1);
+    QCOMPARE(rv.m_color, VectorColors[0]);
+    QCOMPARE(rv.m_amplitude, QVector<double>{10.0});
+    QCOMPARE(rv.m_angle, QVector<double>{30.0});
+    QCOMPARE(rv.m_real.size(), 1);
+    QCOMPARE(rv.m_real.first(), 8.660254);
+    QCOMPARE(rv.m_imag.first(), 5.0);
+    for (int i : {1, 2}) {
+        const CVectorItem& r = records.at(i);
+        QCOMPARE(r.m_index, i);
+        QCOMPARE(r.m_color, VectorColors[i]);
+        for (const QVector<double>* series : {&r.m_amplitude, &r.m_angle, &r.m_real, &r.m_imag}) {
+            QCOMPARE(series->size(), 1);
+            QVERIFY(std::isnan(series->first()));
+        }
+    }
+    // The diagram's scale of the unit comes from V alone.
+    QCOMPARE(VectorPane(graph)->Picture()->UnitMax().value(QStringLiteral("V")), 10.0);
+
+    // The vectogram page gets the same records once it is current.
+    graph.AnalysisView()->m_pTab->setCurrentIndex(1);
+    const QList<CVectorItem> shown = Vectogram(graph)->GetChannelList();
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.first().m_amplitude, QVector<double>{10.0});
+    QVERIFY(std::isnan(shown.at(1).m_amplitude.first()));
+}
+
+void TestCWaveGraph::harmonic_data()
+{
+    QTest::addColumn<QVector<int>>("codes");
+    QTest::addColumn<QVector<int>>("raws");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QVector<double>>("values");
+    // a = 0.1: the values are raw / 10; the charts take absolute values,
+    // filled from the start of a vector as long as the channel count.
+    QTest::newRow("orders 3 and 5") << QVector<int>{0, 203, 205, 0}
+                                    << QVector<int>{99, 15, -32, 77} << QStringList{"3", "5"}
+                                    << QVector<double>{1.5, 3.2, 0.0, 0.0};
+    QTest::newRow("order 0") << QVector<int>{200, 1} << QVector<int>{-20, 5} << QStringList{"0"}
+                             << QVector<double>{2.0, 0.0};
+    QTest::newRow("no harmonic channel") << QVector<int>{0, 121, 300} << QVector<int>{1, 2, 3}
+                                         << QStringList{} << QVector<double>{0.0, 0.0, 0.0};
+}
+
+void TestCWaveGraph::harmonic()
+{
+    QFETCH(QVector<int>, codes);
+    QFETCH(QVector<int>, raws);
+    QFETCH(QStringList, names);
+    QFETCH(QVector<double>, values);
+    QList<CAnaChannel> channels;
+    for (int i = 0; i < codes.size(); ++i)
+        channels << Channel(QStringLiteral("C%1").arg(i), 100, raws.at(i), 0.1, codes.at(i));
+    auto record = DockRecord(channels, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.HarmInfoDock()});
+    MoveLineC(graph, 40);
+    CBarGraphShow* bar = graph.HarmView()->m_pBarGraph->GetWidget();
+    CPieGraphShow* pie = graph.HarmView()->m_pPieGraph->GetWidget();
+    QCOMPARE(bar->Names(), names);
+    QCOMPARE(pie->Names(), names);
+    QCOMPARE(bar->Values(), values);
+    QCOMPARE(pie->Values(), values);
+    QCOMPARE(bar->ItemCount(), names.size());
+    QCOMPARE(pie->SliceCount(), names.size());
+}
+
+void TestCWaveGraph::sequence()
+{
+    // Ua and Ub are channels, U1 (code 123) a sequence component: it goes
+    // to the right pane with index 0, its colour that of record index 2.
+    CAnaChannel ua = Channel(QStringLiteral("Ua"), 100);
+    SetPhasor(ua, 100, 40, 100.0, 370.0, 1.0, 2.0);
+    CAnaChannel ub = Channel(QStringLiteral("Ub"), 100);
+    SetPhasor(ub, 100, 40, 100.0, -725.0, 1.0, 2.0);
+    CAnaChannel u1 = Channel(QStringLiteral("U1"), 100, 0, 1.0, 123);
+    SetPhasor(u1, 100, 40, 50.0, 370.0, 3.0, 4.0);
+    auto record = DockRecord({ua, ub, u1}, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.SeqInfoDock()});
+    MoveLineC(graph, 40);
+
+    const QList<CVectorItem> left = SeqPane(graph, false)->GetChannelList();
+    const QList<CVectorItem> right = SeqPane(graph, true)->GetChannelList();
+    QCOMPARE(left.size(), 2);
+    QCOMPARE(right.size(), 1);
+    // Whole turns removed: 370 - 360 = 10; -725 + 720 = -5.
+    QCOMPARE(left.at(0).m_angle, QVector<double>{10.0});
+    QCOMPARE(left.at(1).m_angle, QVector<double>{-5.0});
+    QCOMPARE(left.at(1).m_index, 1);
+    QCOMPARE(left.at(1).m_color, VectorColors[1]);
+    QCOMPARE(right.first().m_name, QStringLiteral("U1"));
+    QCOMPARE(right.first().m_index, 0);
+    QCOMPARE(right.first().m_color, VectorColors[2]);
+    QCOMPARE(right.first().m_angle, QVector<double>{10.0});
+    QCOMPARE(right.first().m_amplitude, QVector<double>{50.0});
+
+    // The lists show the angle as it is and peak values.
+    const CVectorList* leftList = SeqPane(graph, false)->List();
+    const CVectorList* rightList = SeqPane(graph, true)->List();
+    QCOMPARE(Column(leftList, 0), QStringList({"Ua", "Ub"}));
+    QCOMPARE(Column(leftList, 2), QStringList({"370.000", "-725.000"}));
+    QCOMPARE(Row(rightList, 0),
+             QStringList({"U1", QString::asprintf("%.3f", 50.0 * std::sqrt(2.0)), "370.000",
+                          QString::asprintf("%.3f", 3.0 * std::sqrt(2.0)),
+                          QString::asprintf("%.3f", 4.0 * std::sqrt(2.0))}));
+}
+
+void TestCWaveGraph::powerFrequency_data()
+{
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<QStringList>("texts");
+    // A: 0 everywhere but 2500000 at sample 8; B (a = 0.5): raw 1, 2 at
+    // sample 8; Short: 10 samples.
+    QTest::newRow("one sample") << 8 << 8 << QStringList{"0", "0", "0"};
+    QTest::newRow("differences") << 5 << 8 << QStringList{"2.5e+06", "0.5", "0"};
+    QTest::newRow("negative") << 8 << 5 << QStringList{"-2.5e+06", "-0.5", "0"};
+    QTest::newRow("C past Short's end")
+        << 5 << 50 << QStringList{"0", "0", "Invalid Value"};
+    QTest::newRow("B past Short's end")
+        << 50 << 5 << QStringList{"0", "0", "Invalid Value"};
+}
+
+void TestCWaveGraph::powerFrequency()
+{
+    QFETCH(int, b);
+    QFETCH(int, c);
+    QFETCH(QStringList, texts);
+    CAnaChannel a = Channel(QStringLiteral("A"), 100);
+    a.m_raw[8] = 2500000;
+    CAnaChannel bChannel = Channel(QStringLiteral("B"), 100, 1, 0.5);
+    bChannel.m_raw[8] = 2;
+    auto record = DockRecord({a, bChannel, Channel(QStringLiteral("Short"), 10)}, b, c);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.PowerFreqDock()});
+    MoveLineC(graph, c);
+    const CListGraphShow* list = graph.PowerFreqList()->GetWidget();
+    QCOMPARE(Column(list, 0), QStringList({"A", "B", "Short"}));
+    QCOMPARE(Column(list, 1), texts);
+}
+
+void TestCWaveGraph::guards_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QString>("refreshed");
+    QTest::addColumn<QString>("untouched");
+    // Everything shown but the named dock; the page named is current.
+    QTest::newRow("vectogram current") << 1 << "" << "vectogram" << "values";
+    QTest::newRow("values current") << 0 << "" << "values" << "vectogram";
+    QTest::newRow("values current, its dock hidden") << 0 << "wave" << "values" << "vectogram";
+    QTest::newRow("harmonic hidden") << 0 << "harmonic" << "values" << "harmonic";
+    QTest::newRow("sequence hidden") << 0 << "sequence" << "vector" << "sequence";
+    QTest::newRow("power frequency hidden") << 0 << "power" << "sequence" << "power";
+    QTest::newRow("vector hidden") << 0 << "vector" << "power" << "vector";
+}
+
+void TestCWaveGraph::guards()
+{
+    QFETCH(int, page);
+    QFETCH(QString, hidden);
+    QFETCH(QString, refreshed);
+    QFETCH(QString, untouched);
+    CAnaChannel v = Channel(QStringLiteral("V"), 100, 3, 1.0, 203);
+    SetPhasor(v, 100, 40, 10.0, 30.0, 1.0, 1.0);
+    v.m_raw[40] = 9;
+    auto record = DockRecord({v}, 10, 20);
+
+    CWaveGraph graph;
+    QHash<QString, QDockWidget*> docks{{"wave", graph.WaveInfoDock()},
+                                       {"harmonic", graph.HarmInfoDock()},
+                                       {"sequence", graph.SeqInfoDock()},
+                                       {"power", graph.PowerFreqDock()},
+                                       {"vector", graph.VectorInfoDock()}};
+    ShowWithDocks(graph, *record, docks.values());
+    graph.AnalysisView()->m_pTab->setCurrentIndex(page);
+    if (!hidden.isEmpty())
+        docks.value(hidden)->hide();
+
+    // What each dock or page shows for the channel: one text or number that
+    // changes from Line C at sample 20 to sample 40.
+    const auto shown = [&graph](const QString& name) -> QString {
+        if (name == "values")
+            return Column(ValueList(graph), 1).join(',');
+        if (name == "vectogram") {
+            const QList<CVectorItem> r = Vectogram(graph)->GetChannelList();
+            return r.isEmpty() ? QString() : QString::number(r.first().m_amplitude.first());
+        }
+        if (name == "harmonic") {
+            const QVector<double> values =
+                graph.HarmView()->m_pBarGraph->GetWidget()->Values();
+            return values.isEmpty() ? QString() : QString::number(values.first());
+        }
+        if (name == "sequence")
+            return Column(SeqPane(graph, false)->List(), 1).join(',');
+        if (name == "power")
+            return Column(graph.PowerFreqList()->GetWidget(), 1).join(',');
+        return Column(VectorPane(graph)->List(), 1).join(',');
+    };
+    const QString refreshedBefore = shown(refreshed);
+    const QString untouchedBefore = shown(untouched);
+    MoveLineC(graph, 40);
+    QVERIFY(shown(refreshed) != refreshedBefore);
+    QCOMPARE(shown(untouched), untouchedBefore);
+}
+
+void TestCWaveGraph::withoutAnalysisViewNothingRuns()
+{
+    auto record = DockRecord({Channel(QStringLiteral("V"), 100, 3)}, 10, 20);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.PowerFreqDock()});
+    QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"V"}));
+    graph.Record().m_analogs.first().m_name = QStringLiteral("renamed");
+    delete graph.AnalysisView();
+    QVERIFY(!graph.AnalysisView());
+    MoveLineC(graph, 40);
+    QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"V"}));
+    // The text pages have nowhere to go either.
+    graph.ShowCfgText();
+    graph.ShowFileInfo();
+}
+
+void TestCWaveGraph::shownMeansCurrent()
+{
+    // Line C moves twice while every dock is hidden; a dock shown then, and
+    // a page made current then, shows the values at the present Line C.
+    CAnaChannel v = Channel(QStringLiteral("V"), 100, 0, 1.0, 204);
+    SetPhasor(v, 100, 42, 10.0, 30.0, 1.0, 1.0);
+    for (int i = 0; i < 100; ++i)
+        v.m_raw[i] = i;
+    auto record = DockRecord({v}, 10, 20);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {});
+    MoveLineC(graph, 41);
+    MoveLineC(graph, 42);
+
+    graph.HarmInfoDock()->show();
+    QCOMPARE(graph.HarmView()->m_pBarGraph->GetWidget()->Values().value(0), 42.0);
+    graph.PowerFreqDock()->show();
+    QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 1), QStringList({"32"}));
+    graph.SeqInfoDock()->show();
+    QCOMPARE(Column(SeqPane(graph, false)->List(), 1),
+             QStringList({QString::asprintf("%.3f", 10.0 * std::sqrt(2.0))}));
+    graph.VectorInfoDock()->show();
+    QCOMPARE(Column(VectorPane(graph)->List(), 1), QStringList({"42.000"}));
+    graph.WaveInfoDock()->show();
+    QCOMPARE(Column(ValueList(graph), 1), QStringList({"42.000"}));
+    QVERIFY(Vectogram(graph)->GetChannelList().isEmpty());
+    graph.AnalysisView()->m_pTab->setCurrentIndex(1);
+    QCOMPARE(Vectogram(graph)->GetChannelList().value(0).m_amplitude, QVector<double>{10.0});
+
+    // A record taken into the window shows at once in the visible docks.
+    auto other = DockRecord({Channel(QStringLiteral("Other"), 100, 5)}, 10, 42);
+    graph.SetComtradeFile(*other);
+    QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"Other"}));
+    QCOMPARE(Vectogram(graph)->GetChannelList().value(0).m_name, QStringLiteral("Other"));
+}
+
+void TestCWaveGraph::noPhasorsDrawNoArrow()
+{
+    // The first channel's vector is drawn in palette colour 0. With phasors
+    // the diagram shows that colour; without, none of it (a missing phasor is
+    // no vector at all, not one of length 0.08 at 0.08 degrees).
+    for (bool phasors : {true, false}) {
+        CAnaChannel v = Channel(QStringLiteral("V"), 100, 5);
+        if (phasors)
+            SetPhasor(v, 100, 40, 10.0, 30.0, 1.0, 1.0);
+        auto record = DockRecord({v}, 10, 40);
+        CWaveGraph graph;
+        ShowWithDocks(graph, *record, {graph.WaveInfoDock()});
+        graph.AnalysisView()->m_pTab->setCurrentIndex(1);
+        MoveLineC(graph, 40);
+        CVectorPicture* picture = Vectogram(graph)->Picture();
+        QVERIFY(picture->width() > 20 && picture->height() > 20);
+        const QImage image = picture->grab().toImage();
+        const int ink = QuillTest::CountRgb(image, image.rect(), VectorColors[0].rgb());
+        QCOMPARE(ink > 0, phasors);
+    }
+}
+
+void TestCWaveGraph::rowsStayWhileTheNamesStay()
+{
+    CAnaChannel v = Channel(QStringLiteral("V"), 100, 1);
+    SetPhasor(v, 100, 40, 10.0, 30.0, 1.0, 1.0);
+    CAnaChannel u1 = Channel(QStringLiteral("U1"), 100, 2, 1.0, 121);
+    SetPhasor(u1, 100, 41, 10.0, 30.0, 1.0, 1.0);
+    auto record = DockRecord({v, u1, Channel(QStringLiteral("W"), 100, 3)}, 10, 20);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record,
+                  {graph.WaveInfoDock(), graph.PowerFreqDock(), graph.SeqInfoDock(),
+                   graph.VectorInfoDock()});
+    const QList<const QTreeWidget*> lists{ValueList(graph), graph.PowerFreqList()->GetWidget(),
+                                          SeqPane(graph, false)->List(),
+                                          SeqPane(graph, true)->List(), VectorPane(graph)->List()};
+    QList<QList<QTreeWidgetItem*>> before;
+    for (const QTreeWidget* list : lists)
+        before << Rows(list);
+    QCOMPARE(before.at(0).size(), 3);
+    QCOMPARE(before.at(2).size(), 2);
+    QCOMPARE(before.at(3).size(), 1);
+    for (int c = 21; c < 45; ++c)
+        MoveLineC(graph, c);
+    // The rows are the same items, with the new texts.
+    for (int i = 0; i < lists.size(); ++i)
+        QCOMPARE(Rows(lists.at(i)), before.at(i));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"0.000", "0.000", ""}));
+    MoveLineC(graph, 40);
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", "0.000", ""}));
+    for (int i = 0; i < lists.size(); ++i)
+        QCOMPARE(Rows(lists.at(i)), before.at(i));
+
+    // New names make new rows.
+    graph.Record().m_analogs[2].m_name = QStringLiteral("W2");
+    MoveLineC(graph, 41);
+    QVERIFY(Rows(ValueList(graph)) != before.at(0));
+    QCOMPARE(Column(ValueList(graph), 0), QStringList({"V", "U1", "W2"}));
+}
+
+void TestCWaveGraph::languageSwitch()
+{
+    CAnaChannel v = Channel(QStringLiteral("V"), 100, 1);
+    SetPhasor(v, 100, 40, 10.0, 30.0, 1.0, 1.0);
+    auto record = DockRecord({v, Channel(QStringLiteral("U1"), 100, 2, 1.0, 121)}, 10, 40);
+    record->m_baseName = QStringLiteral("R1");
+    record->m_triggerTime = QDateTime(QDate(2024, 3, 1), QTime(10, 0, 0, 0));
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record,
+                  {graph.PowerFreqDock(), graph.SeqInfoDock(), graph.VectorInfoDock()});
+    MoveLineC(graph, 40);
+    graph.setWindowTitle(QStringLiteral("other"));
+
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(graph.windowTitle(), QStringLiteral("R1"));
+    QCOMPARE(graph.HarmInfoDock()->windowTitle(), QString::fromUtf8("谐波信息"));
+    QCOMPARE(graph.PowerFreqDock()->windowTitle(), QString::fromUtf8("工频变化量信息"));
+    QCOMPARE(HeaderTexts(graph.PowerFreqList()->GetWidget()),
+             QStringList({QString::fromUtf8("通道名称"), QString::fromUtf8("差值")}));
+    QCOMPARE(HeaderTexts(SeqPane(graph, true)->List()).value(4), QString::fromUtf8("虚部"));
+    QCOMPARE(HeaderTexts(VectorPane(graph)->List()).value(2), QString::fromUtf8("有效值"));
+    QVERIFY(graph.LineBLabel()->text().startsWith(QString::fromUtf8("光标线B: ")));
+    // The visible docks' lists hold their rows again.
+    QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"V", "U1"}));
+    QCOMPARE(Column(SeqPane(graph, false)->List(), 0), QStringList({"V"}));
+    QCOMPARE(Column(SeqPane(graph, true)->List(), 0), QStringList({"U1"}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", ""}));
+
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(graph.HarmInfoDock()->windowTitle(), QStringLiteral("Harmonic Information"));
+    QCOMPARE(HeaderTexts(graph.PowerFreqList()->GetWidget()),
+             QStringList({"Channel Name", "Difference"}));
+    QCOMPARE(HeaderTexts(SeqPane(graph, false)->List()), kSequenceTitles);
+    QCOMPARE(HeaderTexts(VectorPane(graph)->List()), kValueTitles);
+    QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"V", "U1"}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 0), QStringList({"V", "U1"}));
+    // The status labels read as a cursor change writes them.
+    const QString lineB = graph.LineBLabel()->text();
+    const QString delta = graph.DeltaLabel()->text();
+    QVERIFY(lineB.startsWith(QStringLiteral("Line B: 2024-03-01")));
+    graph.showStatus();
+    QCOMPARE(graph.LineBLabel()->text(), lineB);
+    QCOMPARE(graph.DeltaLabel()->text(), delta);
+    QVERIFY(delta.endsWith(QStringLiteral("ms")));
 }
 
 QUILL_TEST_MAIN(TestCWaveGraph)

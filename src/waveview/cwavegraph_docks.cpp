@@ -1,0 +1,339 @@
+// The record window's information docks: their text pages, the refreshers
+// that fill them from the record at the cursor lines, and their texts in the
+// present language.
+#include "cwavegraph.h"
+
+#include <QDockWidget>
+#include <QEvent>
+#include <QTabWidget>
+
+#include <cmath>
+
+#include "canahormview1.h"
+#include "canalysisview1.h"
+#include "canaseqview1.h"
+#include "cbargraph.h"
+#include "clistgraph.h"
+#include "cpiegraph.h"
+#include "ctextgraph.h"
+#include "cvectorgraph.h"
+#include "cvectorview1.h"
+#include "cwaveshow.h"
+#include "dockvalues.h"
+#include "safecast.h"
+
+using namespace DockValues;
+
+namespace {
+
+bool IsVisible(const QWidget* widget)
+{
+    return widget && widget->isVisible();
+}
+
+// Whether the tab widget shows this page.
+bool IsCurrentPage(const QTabWidget* tabs, const QWidget* page)
+{
+    return tabs && page && tabs->currentWidget() == page;
+}
+
+} // namespace
+
+CAnalysisView1* CWaveGraph::AnalysisView() const
+{
+    return m_analysisView;
+}
+
+CAnaSeqView1* CWaveGraph::SeqView() const
+{
+    return m_seqView;
+}
+
+CAnaHormView1* CWaveGraph::HarmView() const
+{
+    return m_harmView;
+}
+
+CVectorView1* CWaveGraph::VectorView() const
+{
+    return m_vectorView;
+}
+
+void CWaveGraph::ConnectDockRefresh()
+{
+    connect(m_waveInfoDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            ShowAnalysisPages();
+    });
+    connect(m_powerFreqDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            ShowPowerFreqInfo();
+    });
+    connect(m_seqInfoDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            ShowSequenceInfo();
+    });
+    connect(m_harmInfoDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            ShowHarmonicInfo();
+    });
+    connect(m_vectorInfoDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            ShowVectorInfo();
+    });
+    connect(m_analysisView->m_pTab, &QTabWidget::currentChanged, this,
+            [this](int) { ShowAnalysisPages(); });
+}
+
+void CWaveGraph::ShowAnalysisPages()
+{
+    // Each asks for its own page, so only the current one is filled.
+    ShowVectogram();
+    ShowCurrentValue();
+}
+
+void CWaveGraph::SetDockColumnTitles()
+{
+    if (m_powerFreqList) {
+        m_powerFreqList->SetHeader(tr("Channel Name"), 0);
+        m_powerFreqList->SetHeader(tr("Difference"), 1);
+    }
+    const QStringList sequenceTitles{tr("Channel Name"), tr("Amplitude"), tr("Angle"), tr("Real"),
+                                     tr("Image")};
+    if (m_seqView) {
+        for (CVectorGraph* pane : {m_seqView->m_pVectorLeft, m_seqView->m_pVectorRight}) {
+            for (int i = 0; i < sequenceTitles.size() && pane; ++i)
+                pane->SetColumnTitle(sequenceTitles.at(i), i);
+        }
+    }
+    const QStringList vectorTitles{tr("Channel Name"), tr("Sample Value"), tr("Effective Value"),
+                                   tr("Amplitude"),    tr("Angle"),        tr("Real"),
+                                   tr("Image")};
+    if (m_vectorView && m_vectorView->m_pVectorGraph) {
+        for (int i = 0; i < vectorTitles.size(); ++i)
+            m_vectorView->m_pVectorGraph->SetColumnTitle(vectorTitles.at(i), i);
+    }
+}
+
+void CWaveGraph::ShowCfgText()
+{
+    if (!m_analysisView || !m_analysisView->m_pConfigText)
+        return;
+    CTextGraph* page = m_analysisView->m_pConfigText;
+    page->Clear();
+    QString text;
+    m_record.WriteCfgText(text);
+    page->SetText(text);
+}
+
+void CWaveGraph::ShowFileInfo()
+{
+    if (!m_analysisView || !m_analysisView->m_pHeaderText)
+        return;
+    CTextGraph* page = m_analysisView->m_pHeaderText;
+    page->Clear();
+    const QDate date = m_record.m_firstSampleTime.date();
+    const QTime time = m_record.m_firstSampleTime.time();
+    // The station name is taken as it is: nothing in it is read as a place
+    // holder.
+    const QString info = tr("Filename") + QStringLiteral(":") + m_record.m_baseName
+                         + QStringLiteral("\n")
+                         + QStringLiteral("%1%2%3").arg(m_record.m_stationName,
+                                                        QStringLiteral("id="),
+                                                        QString::number(m_record.m_recDevId))
+                         + QString::asprintf("(%d-%d-%d %d:%d:%d)\n", date.year(), date.month(),
+                                             date.day(), time.hour(), time.minute(),
+                                             time.second());
+    page->SetText(info);
+    page->SetText(QStringLiteral("*********Header file content********************************\n"));
+    page->SetText(m_record.m_headerText);
+    page->SetText(QStringLiteral("*********Configure file content*****************************\n"));
+    QString header;
+    m_record.WriteCfgHeaderText(header);
+    page->SetText(header);
+}
+
+void CWaveGraph::ShowHarmonicInfo()
+{
+    if (!IsVisible(m_harmInfoDock) || !m_harmView)
+        return;
+    const int c = GetCurPos();
+    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    QStringList names;
+    QVector<double> values(m_record.m_analogs.size(), 0.0);
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+        if (!IsHarmonicCode(channel.m_showMode))
+            continue;
+        double value = 0.0;
+        SampleAt(channel, c, mode, value);
+        values[names.size()] = std::fabs(value);
+        names.append(QString::number(channel.m_showMode - 200));
+    }
+    if (CBarGraph* bar = m_harmView->m_pBarGraph) {
+        bar->SetNames(names);
+        bar->SetValues(values);
+    }
+    if (CPieGraph* pie = m_harmView->m_pPieGraph) {
+        pie->SetNames(names);
+        pie->SetValues(values);
+    }
+}
+
+void CWaveGraph::ShowVectogram()
+{
+    if (!m_analysisView || !m_analysisView->m_pVectorGraph
+        || !IsCurrentPage(m_analysisView->m_pTab, m_analysisView->m_pVectorGraph->GetWidget()))
+        return;
+    const int c = GetCurPos();
+    if (c < 0)
+        return;
+    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    QList<CVectorItem> records;
+    records.reserve(m_record.m_analogs.size());
+    for (int i = 0; i < m_record.m_analogs.size(); ++i) {
+        const CAnaChannel& channel = m_record.m_analogs.at(i);
+        records.append(PhasorRecord(channel, i, i, ValuesAt(channel, c, mode), false));
+    }
+    m_analysisView->m_pVectorGraph->SetVectors(records);
+}
+
+void CWaveGraph::ShowSequenceInfo()
+{
+    if (!m_seqView || !IsVisible(m_seqInfoDock))
+        return;
+    const int c = GetCurPos();
+    if (c < 0)
+        return;
+    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    // Sequence components go to the right pane, every other channel to the
+    // left one; a record's index is its place in its own pane.
+    QList<CVectorItem> left;
+    QList<CVectorItem> right;
+    QStringList leftColumns[kSequenceColumns];
+    QStringList rightColumns[kSequenceColumns];
+    for (int i = 0; i < m_record.m_analogs.size(); ++i) {
+        const CAnaChannel& channel = m_record.m_analogs.at(i);
+        const ChannelValues values = ValuesAt(channel, c, mode);
+        const bool isRight = IsSequenceCode(channel.m_showMode);
+        QList<CVectorItem>& records = isRight ? right : left;
+        records.append(PhasorRecord(channel, records.size(), i, values, true));
+        if (i < kMaxListChannels)
+            AppendSequenceTexts(isRight ? rightColumns : leftColumns, channel.m_name, values);
+    }
+    CVectorGraph* leftPane = m_seqView->m_pVectorLeft;
+    CVectorGraph* rightPane = m_seqView->m_pVectorRight;
+    if (!m_record.m_analogs.isEmpty()) {
+        if (leftPane)
+            leftPane->SetVectors(left);
+        if (rightPane)
+            rightPane->SetVectors(right);
+    }
+    for (int k = 0; k < kSequenceColumns; ++k) {
+        if (leftPane)
+            leftPane->SetColumnData(leftColumns[k], k);
+    }
+    for (int k = 0; k < kSequenceColumns; ++k) {
+        if (rightPane)
+            rightPane->SetColumnData(rightColumns[k], k);
+    }
+}
+
+void CWaveGraph::ShowCurrentValue()
+{
+    if (!m_analysisView || !m_analysisView->m_pListGraph
+        || !IsCurrentPage(m_analysisView->m_pTab, m_analysisView->m_pListGraph->GetWidget()))
+        return;
+    const int c = GetCurPos();
+    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    QStringList columns[kValueColumns];
+    const int n = qMin(m_record.m_analogs.size(), kMaxListChannels);
+    for (int i = 0; i < n; ++i) {
+        const CAnaChannel& channel = m_record.m_analogs.at(i);
+        AppendValueTexts(columns, channel.m_name, ValuesAt(channel, c, mode));
+    }
+    for (int k = 0; k < kValueColumns; ++k)
+        m_analysisView->m_pListGraph->SetColumnValues(columns[k], k);
+}
+
+void CWaveGraph::ShowPowerFreqInfo()
+{
+    if (!m_powerFreqList || !IsVisible(m_powerFreqDock))
+        return;
+    const CWaveShowAttr& attr = m_record.m_showAttr;
+    const int b = TruncToInt(attr.m_lineBSample);
+    const int c = TruncToInt(attr.m_lineCSample);
+    QStringList names;
+    QStringList differences;
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+        names.append(channel.m_name);
+        const QString text = DifferenceText(channel, b, c, attr.m_valueMode);
+        differences.append(text.isEmpty() ? tr("Invalid Value") : text);
+    }
+    m_powerFreqList->SetColumnValues(names, 0);
+    m_powerFreqList->SetColumnValues(differences, 1);
+}
+
+void CWaveGraph::ShowVectorInfo()
+{
+    if (!m_vectorView || !m_vectorView->m_pVectorGraph || !m_vectorView->isVisible())
+        return;
+    const int c = GetCurPos();
+    if (c < 0)
+        return;
+    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    QList<CVectorItem> records;
+    records.reserve(m_record.m_analogs.size());
+    QStringList columns[kValueColumns];
+    for (int i = 0; i < m_record.m_analogs.size(); ++i) {
+        const CAnaChannel& channel = m_record.m_analogs.at(i);
+        const ChannelValues values = ValuesAt(channel, c, mode);
+        records.append(PhasorRecord(channel, i, i, values, false));
+        if (i < kMaxListChannels)
+            AppendValueTexts(columns, channel.m_name, values);
+    }
+    CVectorGraph* pane = m_vectorView->m_pVectorGraph;
+    pane->SetVectors(records);
+    for (int k = 0; k < kValueColumns; ++k)
+        pane->SetColumnData(columns[k], k);
+}
+
+void CWaveGraph::RetranslateDocks()
+{
+    setWindowTitle(m_record.m_baseName);
+    // The labels read exactly as a cursor change writes them.
+    showStatus();
+    const QList<QPair<QDockWidget*, const char*>> docks{
+        {m_waveInfoDock, QT_TR_NOOP("Wave Infomation Window")},
+        {m_seqInfoDock, QT_TR_NOOP("Phasee-sequence Component Information")},
+        {m_harmInfoDock, QT_TR_NOOP("Harmonic Information")},
+        {m_powerFreqDock, QT_TR_NOOP("Power Frequency Variety Information")},
+        {m_vectorInfoDock, QT_TR_NOOP("Vector Information")},
+    };
+    for (const auto& dock : docks) {
+        if (dock.first)
+            dock.first->setWindowTitle(tr(dock.second));
+    }
+    // Emptied first: a list keeps its rows only while its names stay, and
+    // new titles take the rows away.
+    if (m_powerFreqList)
+        m_powerFreqList->Clear();
+    if (m_seqView) {
+        if (m_seqView->m_pVectorLeft)
+            m_seqView->m_pVectorLeft->ClearList();
+        if (m_seqView->m_pVectorRight)
+            m_seqView->m_pVectorRight->ClearList();
+    }
+    if (m_vectorView && m_vectorView->m_pVectorGraph)
+        m_vectorView->m_pVectorGraph->ClearList();
+    SetDockColumnTitles();
+    ShowPowerFreqInfo();
+    ShowSequenceInfo();
+    ShowVectorInfo();
+}
+
+void CWaveGraph::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateDocks();
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,127 @@
+#include "dockvalues.h"
+
+#include <cmath>
+#include <limits>
+
+#include "tracecolors.h"
+
+namespace DockValues {
+
+namespace {
+
+constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+
+// Entry i of a phasor series, NaN when the channel has no phasor results or
+// the series has no entry there.
+double SeriesAt(const CAnaChannel& channel, const QVector<double>& series, int i)
+{
+    if (!channel.m_hasPhasor || i < 0 || i >= series.size())
+        return kMissing;
+    return series.at(i);
+}
+
+} // namespace
+
+bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& value)
+{
+    value = 0.0;
+    // GetValue answers 0.0 outside the samples; here that counts as missing.
+    if (i < 0 || i >= channel.m_raw.size())
+        return false;
+    channel.GetValue(i, mode, value);
+    return true;
+}
+
+ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mode)
+{
+    ChannelValues v;
+    double value = 0.0;
+    v.sample = SampleAt(channel, sample, mode, value) ? value : kMissing;
+    const auto converted = [&](const QVector<double>& series) {
+        const double raw = SeriesAt(channel, series, sample);
+        return std::isnan(raw) ? raw : channel.RawToValue(mode, raw);
+    };
+    v.effective = converted(channel.m_rms);
+    v.angle = SeriesAt(channel, channel.m_angle, sample);
+    v.real = converted(channel.m_re);
+    v.imag = converted(channel.m_im);
+    return v;
+}
+
+QString NumberText(double value)
+{
+    if (std::isnan(value))
+        return QString();
+    // asprintf follows the C locale: the decimal separator is always a point.
+    return QString::asprintf("%.3f", value);
+}
+
+QString DifferenceText(const CAnaChannel& channel, int fromSample, int toSample,
+                       unsigned char mode)
+{
+    double from = 0.0;
+    double to = 0.0;
+    if (!SampleAt(channel, fromSample, mode, from) || !SampleAt(channel, toSample, mode, to))
+        return QString();
+    return QString::number(to - from, 'g', 6);
+}
+
+double ReduceAngle(double degrees)
+{
+    return degrees - 360.0 * std::trunc(degrees / 360.0);
+}
+
+CVectorItem PhasorRecord(const CAnaChannel& channel, int index, int colourIndex,
+                         const ChannelValues& values, bool reduceAngle)
+{
+    CVectorItem item;
+    item.m_index = index;
+    item.m_name = channel.m_name;
+    item.m_unit = channel.m_unit;
+    item.m_phase = channel.m_phase;
+    item.m_auxInt1 = 0;
+    item.m_auxReal = 60.0;
+    item.m_auxInt2 = 1;
+    item.m_color = VectorColors[colourIndex % 9];
+    // A missing value stays NaN: the diagram draws no arrow for it and
+    // leaves it out of its unit's scale.
+    item.m_amplitude = {values.effective};
+    item.m_angle = {reduceAngle ? ReduceAngle(values.angle) : values.angle};
+    item.m_real = {values.real};
+    item.m_imag = {values.imag};
+    return item;
+}
+
+void AppendValueTexts(QStringList (&columns)[kValueColumns], const QString& name,
+                      const ChannelValues& values)
+{
+    columns[0].append(name);
+    columns[1].append(NumberText(values.sample));
+    columns[2].append(NumberText(values.effective));
+    columns[3].append(NumberText(values.effective * kPeakFactor));
+    columns[4].append(NumberText(values.angle));
+    columns[5].append(NumberText(values.real * kPeakFactor));
+    columns[6].append(NumberText(values.imag * kPeakFactor));
+}
+
+void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns], const QString& name,
+                         const ChannelValues& values)
+{
+    columns[0].append(name);
+    columns[1].append(NumberText(values.effective * kPeakFactor));
+    columns[2].append(NumberText(values.angle));
+    columns[3].append(NumberText(values.real * kPeakFactor));
+    columns[4].append(NumberText(values.imag * kPeakFactor));
+}
+
+bool IsHarmonicCode(int code)
+{
+    return code >= 200 && code <= 299;
+}
+
+bool IsSequenceCode(int code)
+{
+    return code >= 121 && code <= 126;
+}
+
+} // namespace DockValues

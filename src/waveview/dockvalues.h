@@ -1,0 +1,81 @@
+#ifndef DOCKVALUES_H
+#define DOCKVALUES_H
+
+#include <QString>
+#include <QStringList>
+
+#include "canachannel.h"
+#include "vectorrecords.h"
+
+// What the record window's information docks show of one analogue channel
+// at a cursor sample: the sample value and the phasor quantities, their
+// list texts and the phasor record handed to the phasor panes. Free of
+// widgets, so the numbers can be checked without a window.
+namespace DockValues {
+
+// The value lists show at most this many channels.
+constexpr int kMaxListChannels = 2048;
+// Amplitude, real and imaginary parts in the lists are peak values.
+constexpr double kPeakFactor = 1.414213562373;
+// Columns of the "Current Value" and vector lists.
+constexpr int kValueColumns = 7;
+// Columns of the phase-sequence lists.
+constexpr int kSequenceColumns = 5;
+
+// The quantities of one channel at one sample, in the value mode. A value
+// that cannot be taken is NaN: the sample outside the channel's samples,
+// or a phasor series without results or without an entry at the sample
+// (each series is tested by itself).
+struct ChannelValues
+{
+    double sample;    // the sample value
+    double effective; // phasor magnitude (RMS), converted
+    double angle;     // degrees, not converted
+    double real;      // converted
+    double imag;      // converted
+};
+
+// The sample value at index i in the mode; false (value 0) when i lies
+// outside the channel's samples.
+bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& value);
+
+ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mode);
+
+// "%.3f" with a decimal point; the empty text for a value that is not a
+// number.
+QString NumberText(double value);
+
+// The change between two samples: 'g' with 6 significant digits; empty
+// (the caller shows its "invalid" text) when a sample cannot be taken.
+QString DifferenceText(const CAnaChannel& channel, int fromSample, int toSample,
+                       unsigned char mode);
+
+// Whole turns removed: a - 360 * trunc(a / 360), within (-360, 360).
+double ReduceAngle(double degrees);
+
+// The phasor record of a channel: index, name, unit, phase text, the
+// carried fields 0, 60.0 and 1, the colour of the palette entry for
+// colourIndex % 9, and the four values (missing ones NaN); with
+// reduceAngle the angle loses its whole turns.
+CVectorItem PhasorRecord(const CAnaChannel& channel, int index, int colourIndex,
+                         const ChannelValues& values, bool reduceAngle);
+
+// Appends the seven texts of the value lists: name, sample value,
+// effective value, amplitude, angle, real and imaginary part (the last
+// three as peak values).
+void AppendValueTexts(QStringList (&columns)[kValueColumns], const QString& name,
+                      const ChannelValues& values);
+
+// Appends the five texts of a phase-sequence list: name, amplitude, angle,
+// real and imaginary part (peak values, the angle as it is).
+void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns], const QString& name,
+                         const ChannelValues& values);
+
+// Harmonic channels carry display codes 200 .. 299 (order code - 200).
+bool IsHarmonicCode(int code);
+// Sequence components carry display codes 121 .. 126.
+bool IsSequenceCode(int code);
+
+} // namespace DockValues
+
+#endif // DOCKVALUES_H

@@ -1,0 +1,848 @@
+// The fault brief report: its three sections over computations (stand-ins
+// or the program's own), the assembled report, saving it as text, and the
+// parameter setting that fills and reads back the parameter form.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTextCodec>
+#include <QTextEdit>
+#include <cmath>
+#include <memory>
+
+#include "ccomtradefile.h"
+#include "cplugininterface.h"
+#include "creportdialog.h"
+#include "creportsetdlg.h"
+#include "paramgroup.h"
+#include "quilltest.h"
+#include "reportcomputations.h"
+#include "tstranslator.h"
+
+namespace {
+
+const QString kHyphens(28, QLatin1Char('-'));
+
+QDateTime Start()
+{
+    return QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30, 0));
+}
+
+// Analogue channel with values a * raw(i).
+void AddAnalog(CComtradeFile& record, const QString& name, const QString& unit, double a,
+               const std::function<int(int)>& raw)
+{
+    const int n = record.m_sampleCounts.value(0);
+    CAnaChannel channel;
+    channel.m_index = record.m_analogs.size() + 1;
+    channel.m_name = name;
+    channel.m_unit = unit;
+    channel.m_a = a;
+    channel.m_b = 0.0;
+    channel.m_raw.resize(n);
+    for (int i = 0; i < n; ++i)
+        channel.m_raw[i] = raw(i);
+    channel.m_valid = QBitArray(n, true);
+    record.m_analogs.append(channel);
+    ++record.m_analogCount;
+    ++record.m_totalChannels;
+}
+
+void AddStatus(CComtradeFile& record, const QString& name, const std::function<int(int)>& v)
+{
+    const int n = record.m_sampleCounts.value(0);
+    CDgtChannel channel;
+    channel.m_index = record.m_digitals.size() + 1;
+    channel.m_name = name;
+    channel.m_values.resize(n);
+    for (int i = 0; i < n; ++i)
+        channel.m_values[i] = char(v(i));
+    record.m_digitals.append(channel);
+    ++record.m_digitalCount;
+    ++record.m_totalChannels;
+}
+
+// 1000 Hz, 600 samples from 2024-03-05 10:20:30.000, no channels.
+std::unique_ptr<CComtradeFile> EmptyRecord()
+{
+    auto record = std::make_unique<CComtradeFile>();
+    record->m_rateCount = 1;
+    record->m_sampleRates = {1000.0};
+    record->m_sampleCounts = {600};
+    record->m_lineFreq = 50.0;
+    record->m_firstSampleTime = Start();
+    record->m_triggerTime = Start();
+    return record;
+}
+
+int IaRaw(int i)
+{
+    return i < 200 || i >= 400 ? 20 : 40;
+}
+
+// IA (A; 20, then 40 on samples 200 - 399), UA (kV; 100), IN (mA); status
+// K1, 1 on samples 150 - 299.
+std::unique_ptr<CComtradeFile> ReportRecord(bool withStatus = true)
+{
+    auto record = EmptyRecord();
+    AddAnalog(*record, "IA", "A", 1.0, IaRaw);
+    AddAnalog(*record, "UA", "kV", 1.0, [](int) { return 100; });
+    AddAnalog(*record, "IN", "mA", 1.0, [](int) { return 500; });
+    if (withStatus)
+        AddStatus(*record, "K1", [](int i) { return i >= 150 && i < 300 ? 1 : 0; });
+    return record;
+}
+
+ParamGroupList Items(const QList<QPair<QString, QString>>& items)
+{
+    ParamGroupList list;
+    list.AddGroup(QStringLiteral("Stand"), QStringLiteral("In"));
+    for (const auto& item : items)
+        list[0].items.append(ParamItem{item.first, item.second, QString()});
+    return list;
+}
+
+// A computation that hands back fixed items and logs what it is asked.
+class StandIn : public CPluginInterface
+{
+public:
+    StandIn(const ParamGroupList& result, QStringList* log, ParamGroupList* given)
+        : m_result(result), m_log(log), m_given(given)
+    {
+    }
+    int SetParam(QList<ParamGroup>* list) override
+    {
+        *m_log << QStringLiteral("SetParam");
+        *m_given = ParamGroupList();
+        m_given->append(*list);
+        return 0;
+    }
+    int ParamDialog() override
+    {
+        *m_log << QStringLiteral("ParamDialog");
+        return -1;
+    }
+    int GetParam(QList<ParamGroup>* list) override
+    {
+        *m_log << QStringLiteral("GetParam");
+        list->append(m_result);
+        return 0;
+    }
+    int SetWaveList(CComtradeFile&) override
+    {
+        *m_log << QStringLiteral("SetWaveList");
+        return 0;
+    }
+    int GetWaveList(CComtradeFile*) override { return 1; }
+    int Compute() override
+    {
+        *m_log << QStringLiteral("Compute");
+        return 0;
+    }
+    int ShowResult() override
+    {
+        *m_log << QStringLiteral("ShowResult");
+        return 0;
+    }
+    int Reserved() override { return 0; }
+
+private:
+    ParamGroupList m_result;
+    QStringList* m_log;
+    ParamGroupList* m_given;
+};
+
+// Puts stand-ins for the fault phase and/or the fault location in force for
+// its lifetime; the other computations stay the program's own.
+struct StandIns
+{
+    QStringList phaseLog;
+    QStringList locationLog;
+    ParamGroupList phaseGiven;
+    ParamGroupList locationGiven;
+
+    StandIns(const ParamGroupList* phase, const ParamGroupList* location)
+    {
+        const ParamGroupList phaseResult = phase ? *phase : ParamGroupList();
+        const ParamGroupList locationResult = location ? *location : ParamGroupList();
+        const bool standInPhase = phase != nullptr;
+        const bool standInLocation = location != nullptr;
+        CReportDialog::SetComputationFactory([=](CReportDialog::Computation kind)
+                                                 -> CPluginInterface* {
+            if (kind == CReportDialog::FaultPhaseComputation && standInPhase)
+                return new StandIn(phaseResult, &phaseLog, &phaseGiven);
+            if (kind == CReportDialog::FaultLocationComputation && standInLocation)
+                return new StandIn(locationResult, &locationLog, &locationGiven);
+            return CreateReportComputation(kind);
+        });
+    }
+    ~StandIns() { CReportDialog::SetComputationFactory({}); }
+};
+
+// The independent one-cycle r.m.s. of the base computation's trip rule:
+// the 20 samples (one 50 Hz cycle at 1000 Hz) before sample i; the first
+// cycle takes the second's values.
+double RmsBefore(const std::function<double(int)>& x, int i)
+{
+    if (i < 20)
+        i += 20;
+    double sum = 0.0;
+    for (int k = i - 20; k < i; ++k)
+        sum += x(k) * x(k);
+    return std::sqrt(sum / 20.0);
+}
+
+QString Stamp(int sample)
+{
+    return Start().addMSecs(sample).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+QString OverLimitHeading()
+{
+    return QStringLiteral("\n\n") + kHyphens + QStringLiteral("Over Limited Report of Remote Measure")
+           + kHyphens + QStringLiteral("\n     Over Limited Time                 Over Limited Type"
+                                       "           Over Limited Value");
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestReportDialog : public QObject
+{
+    Q_OBJECT
+
+    QuillTest::WorkDir* m_dir = nullptr;
+
+private slots:
+    void init()
+    {
+        m_dir = new QuillTest::WorkDir;
+        QuillTest::rebuildEnvironment();
+        QuillTest::seam().clear();
+    }
+
+    void cleanup()
+    {
+        QuillTest::seam().clear();
+        CReportDialog::SetComputationFactory({});
+        delete m_dir;
+        m_dir = nullptr;
+    }
+
+    void dialogIsBuiltAsTheForm()
+    {
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        QCOMPARE(d.m_pComtradeFile, record.get());
+        QCOMPARE(d.windowTitle(), QStringLiteral("Fault Brief"));
+        QCOMPARE(d.size(), QSize(602, 535));
+        QVERIFY(d.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(d.isSizeGripEnabled());
+        QCOMPARE(d.m_pSave->text(), QStringLiteral("Save"));
+        QCOMPARE(d.m_pSetCeju->text(), QStringLiteral("Parameter Setting"));
+        QCOMPARE(d.m_pExit->text(), QStringLiteral("Close"));
+        QCOMPARE(d.m_pSave->objectName(), QStringLiteral("m_pSave"));
+        QCOMPARE(d.m_pExit->objectName(), QStringLiteral("m_pExit"));
+        QCOMPARE(d.m_pTextEdit->objectName(), QStringLiteral("m_pTextEdit"));
+        QVERIFY(!d.m_pTextEdit->isReadOnly());
+        QCOMPARE(d.layout()->objectName(), QStringLiteral("CReportDialogLayout"));
+        for (QPushButton* b : {d.m_pSave, d.m_pSetCeju, d.m_pExit}) {
+            QCOMPARE(b->minimumWidth(), 80);
+            QVERIFY(!b->icon().isNull());
+        }
+        for (const QPixmap& icon : {d.m_windowIcon, d.m_settingIcon, d.m_closeIcon, d.m_saveIcon}) {
+            QCOMPARE(icon.size(), QSize(22, 22));
+            QVERIFY(icon.hasAlphaChannel());
+        }
+        // The four pictures differ from each other.
+        const QList<QImage> images{d.m_windowIcon.toImage(), d.m_settingIcon.toImage(),
+                                   d.m_closeIcon.toImage(), d.m_saveIcon.toImage()};
+        for (int i = 0; i < images.size(); ++i)
+            for (int j = i + 1; j < images.size(); ++j)
+                QVERIFY(images.at(i) != images.at(j));
+        d.show();
+        d.m_pExit->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.isVisible());
+    }
+
+    // The over-limit rows of IA from the one-cycle r.m.s. against the
+    // current bounds 0 and 30: first reaching 30 and first falling back.
+    void overLimitTextListsTheCurrentCrossings()
+    {
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        const auto ia = [](int i) { return double(IaRaw(i)); };
+        int up = -1;
+        int back = -1;
+        for (int i = 0; i < 600 && back < 0; ++i) {
+            const double r = RmsBefore(ia, i);
+            if (up < 0 && r >= 30.0)
+                up = i;
+            else if (up >= 0 && r < 30.0)
+                back = i;
+        }
+        QVERIFY(up > 0 && back > up);
+        const QString expected =
+            OverLimitHeading() + QStringLiteral("\n") + Stamp(up) + QString(8, ' ')
+            + QStringLiteral("IAOver Upper Limited") + QString(7, ' ')
+            + QString::number(RmsBefore(ia, up), 'g', 6) + QStringLiteral("\n") + Stamp(back)
+            + QString(8, ' ') + QStringLiteral("IARecovery From Over Upper Limited")
+            + QString(7, ' ') + QString::number(RmsBefore(ia, back), 'g', 6);
+        QCOMPARE(d.m_overLimitText, expected);
+        // The over-limit text is built, not shown.
+        QVERIFY(!d.m_pTextEdit->toPlainText().contains(QLatin1String("Over Limited")));
+    }
+
+    void soeTextListsTheStatusChanges()
+    {
+        const ParamGroupList none;
+        StandIns standIns(&none, &none);
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        QCOMPARE(d.m_soeText,
+                 QStringLiteral("\n<p>\n\n") + kHyphens + QStringLiteral("SOE Report") + kHyphens
+                     + QStringLiteral("</p><table>"
+                                      "<tr><td>2024-03-05 10:20:30.150   </td>"
+                                      "<td>K1Action/Turn On(1)   </td><td>1   </td></tr>"
+                                      "<tr><td>2024-03-05 10:20:30.300   </td>"
+                                      "<td>K1Recovery/Turn Off(1)   </td><td>1   </td></tr>"
+                                      "</table>"));
+        QVERIFY(!d.m_soeText.contains(QLatin1String("IA")));
+        // Without fault phase or fault location lines, only this part shows.
+        QCOMPARE(d.AssembleReport(), d.m_soeText);
+        QVERIFY(d.m_pTextEdit->toPlainText().contains(QLatin1String("K1Action/Turn On(1)")));
+
+        auto quiet = ReportRecord(false);
+        CReportDialog q(quiet.get());
+        QVERIFY(q.m_soeText.endsWith(QLatin1String("SOE Report") + kHyphens
+                                     + QLatin1String("</p><table></table>")));
+    }
+
+    // The unit decides the class: a current is watched against 0 .. 30, a
+    // voltage against 1 .. 380, anything else not at all. The channel is 0.5
+    // for 300 samples, then 40: a current goes over its upper bound, a
+    // voltage starts under its lower bound and comes back.
+    void unitsClassifyTheChannels_data()
+    {
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("chinese");
+        QTest::addColumn<QString>("expected");
+        for (const char* unit : {"A", "KA"})
+            QTest::newRow(unit) << unit << false << "current";
+        for (const char* unit : {"V", "v", "kV", "KV", "kv"})
+            QTest::newRow(unit) << unit << false << "voltage";
+        for (const char* unit : {"kA", "ka", "mA", "Hz", "", "\xe5\xae\x89"})
+            QTest::newRow(unit) << QString::fromUtf8(unit) << false << "skipped";
+        QTest::newRow("an, Chinese") << QString::fromUtf8("\xe5\xae\x89") << true << "current";
+        QTest::newRow("anpei, Chinese") << QString::fromUtf8("\xe5\xae\x89\xe5\x9f\xb9") << true
+                                        << "current";
+        QTest::newRow("A, Chinese") << "A" << true << "current";
+        QTest::newRow("fu, Chinese") << QString::fromUtf8("\xe4\xbc\x8f") << true << "voltage";
+        QTest::newRow("qianfu, Chinese") << QString::fromUtf8("\xe5\x8d\x83\xe4\xbc\x8f") << true
+                                         << "voltage";
+        QTest::newRow("kV, Chinese") << "kV" << true << "voltage";
+    }
+
+    void unitsClassifyTheChannels()
+    {
+        QFETCH(QString, unit);
+        QFETCH(bool, chinese);
+        QFETCH(QString, expected);
+        QuillTest::TsTranslator translator;
+        if (chinese) {
+            QVERIFY(translator.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+        auto record = EmptyRecord();
+        AddAnalog(*record, "X", unit, 0.5, [](int i) { return i < 300 ? 1 : 80; });
+        CReportDialog d(record.get());
+
+        // The event texts in the language of the run.
+        const auto text = [&](const char* source) {
+            return QStringLiteral("X")
+                   + (chinese ? translator.translate("CBaseCompute", source)
+                              : QString::fromLatin1(source));
+        };
+        // Two blank lines, the heading and the column line come first.
+        const QStringList rows = d.m_overLimitText.split(QLatin1Char('\n')).mid(4);
+        QString found = QStringLiteral("skipped");
+        if (rows.size() == 1 && rows.at(0).contains(text("Over Upper Limited")))
+            found = QStringLiteral("current");
+        else if (rows.size() == 2 && rows.at(0).contains(text("Over Lower Limited"))
+                 && rows.at(1).contains(text("Recovery From Over Lower Limited")))
+            found = QStringLiteral("voltage");
+        else
+            QVERIFY2(rows.isEmpty(), qPrintable(rows.join('|')));
+        QCOMPARE(found, expected);
+    }
+
+    // The sections run their computation in the order SetParam,
+    // SetWaveList, Compute, GetParam on the attribute file's items.
+    void sectionsDriveTheirComputations()
+    {
+        m_dir->write(QStringLiteral("faultphasecompute.attr"),
+                     "[Fault Location_HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD]\nIa=IA\n");
+        m_dir->write(QStringLiteral("faultlocation.attr"),
+                     "[Fault Location_HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD]\nLine=M\n");
+        const ParamGroupList none;
+        StandIns standIns(&none, &none);
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        const QStringList order{"SetParam", "SetWaveList", "Compute", "GetParam"};
+        QCOMPARE(standIns.phaseLog, order);
+        QCOMPARE(standIns.locationLog, order);
+        QCOMPARE(standIns.phaseGiven.GetValue(QStringLiteral("Ia"), QString()),
+                 QStringLiteral("IA"));
+        QCOMPARE(standIns.locationGiven.GetValue(QStringLiteral("Line"), QString()),
+                 QStringLiteral("M"));
+        QVERIFY(d.m_lineNames.isEmpty());
+    }
+
+    // A stand-in fault phase with the program's fault location, which
+    // hands back no line and so leaves the fault phase line.
+    void assembledReportOfOneLine()
+    {
+        const ParamGroupList phase = Items({{"Line", "L1"}, {"Fault Type", "Phase A Earth Short Circuit"}});
+        StandIns standIns(&phase, nullptr);
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        const QString expected =
+            QStringLiteral("<p>Line Name:L1</p>\n<p>\n") + kHyphens
+            + QStringLiteral("Result of Fault Phase Compute") + kHyphens
+            + QStringLiteral("</p><table><tr><td align=right>\nFault Type:</td><td>Phase A Earth "
+                             "Short Circuit</td><td></tr></table>")
+            + d.m_soeText;
+        QCOMPARE(d.AssembleReport(), expected);
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY(plain.contains(QLatin1String("Line Name:L1")));
+        QVERIFY(plain.contains(QLatin1String("Phase A Earth Short Circuit")));
+    }
+
+    void lineWithoutFaultTypeShowsNoResult()
+    {
+        const ParamGroupList phase =
+            Items({{"Line", "L1"}, {"Fault Type", "Phase B Earth Short Circuit"}, {"Line", "L2"}});
+        StandIns standIns(&phase, nullptr);
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        QCOMPARE(d.m_lineNames, (QStringList{"L1", "L2"}));
+        QCOMPARE(d.m_faultTypes.size(), 2);
+        const QString html = d.AssembleReport();
+        QCOMPARE(html.count(QLatin1String("<p>Line Name:")), 2);
+        const int second = html.indexOf(QLatin1String("<p>Line Name:L2</p>"));
+        QVERIFY(second > 0);
+        QVERIFY(html.indexOf(QLatin1String("Phase B Earth Short Circuit")) < second);
+        QVERIFY(html.indexOf(QLatin1String("No Result of Fault Phase Compute"), second) > second);
+        QVERIFY(!html.contains(QLatin1String("Result of Fault Location")));
+    }
+
+    // Lines of the fault location replace those of the fault phase; values
+    // it lacks stay empty, blocks past the fault phase lines are left out,
+    // and every inserted text reads literally.
+    void locationLinesReplaceThePhaseLines()
+    {
+        const ParamGroupList phase = Items({{"Line", "P1"}, {"Fault Type", "X<Y"}});
+        const ParamGroupList location = Items({{"Line", "A<B&C"},
+                                               {"Impedance Calculation", "1.5<2"},
+                                               {"Line", "M2"},
+                                               {"Location Calculation", "20 km"}});
+        StandIns standIns(&phase, &location);
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        QCOMPARE(d.m_lineNames, (QStringList{"A<B&C", "M2"}));
+        QCOMPARE(d.m_locationResults.size(), 2);
+        const QString block = QStringLiteral("<p>") + kHyphens
+                              + QStringLiteral("Result of Fault Location") + kHyphens
+                              + QStringLiteral("</p><table><tr><td>\nImpedance: </td><td>");
+        QCOMPARE(d.m_locationResults.at(0),
+                 block + QStringLiteral("1.5&lt;2</td></tr><tr><td>\nLocation: </td><td>20 km"
+                                        "</td></tr></table>"));
+        QCOMPARE(d.m_locationResults.at(1),
+                 block + QStringLiteral("</td></tr><tr><td>\nLocation: </td><td></td></tr></table>"));
+        const QString html = d.AssembleReport();
+        QVERIFY(html.startsWith(QLatin1String("<p>Line Name:A&lt;B&amp;C</p>\n")
+                                + d.m_locationResults.at(0) + d.m_faultTypes.at(0)
+                                + QLatin1String("<p>Line Name:M2</p>\n")
+                                + d.m_locationResults.at(1) + d.m_soeText));
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY(plain.contains(QLatin1String("Line Name:A<B&C")));
+        QVERIFY(plain.contains(QLatin1String("X<Y")));
+        QVERIFY(plain.contains(QLatin1String("1.5<2")));
+    }
+
+    // The program's own computations on the record.
+    void realComputationsReport()
+    {
+        const char* const classes[] = {"CFaultPhaseCompute", "CBaseCompute", "CFaultLocation"};
+        for (int kind = 0; kind < 3; ++kind) {
+            const std::unique_ptr<CPluginInterface> compute(
+                CReportDialog::CreateComputation(CReportDialog::Computation(kind)));
+            QCOMPARE(QString::fromLatin1(compute->metaObject()->className()),
+                     QString::fromLatin1(classes[kind]));
+        }
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY2(plain.contains(QLatin1String("Line Name:")), qPrintable(plain));
+        QVERIFY(plain.contains(QLatin1String("Fault Type:")));
+        QVERIFY(plain.contains(QLatin1String("SOE Report")));
+    }
+
+    void saveWritesThePlainText()
+    {
+        const ParamGroupList phase = Items({{"Line", "A<B&C"}});
+        StandIns standIns(&phase, nullptr);
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        const QString path = m_dir->filePath(QStringLiteral("report.TXT"));
+        QuillTest::seam().fileAnswers.enqueue(path);
+        d.OnSave();
+        QCOMPARE(QuillTest::seam().fileCaptions, QStringList{"Save"});
+        QCOMPARE(QuillTest::seam().fileFilters, QStringList{"TXT(*.TXT)"});
+        QCOMPARE(QuillTest::seam().fileDirs, QStringList{QString()});
+        QCOMPARE(QString::fromLocal8Bit(ReadFile(path)), d.m_pTextEdit->toPlainText());
+        QVERIFY(ReadFile(path).contains("Line Name:A<B&C"));
+
+        // The user's edits, non-Latin text included, replace the file.
+        const QString edited = QString::fromUtf8("edited \xe6\x95\x85\xe9\x9a\x9c\nsecond line");
+        d.m_pTextEdit->setPlainText(edited);
+        QuillTest::seam().fileAnswers.enqueue(path);
+        d.m_pSave->click();
+        const QByteArray bytes = ReadFile(path);
+        QTextCodec* local = QTextCodec::codecForLocale();
+        QVERIFY(QString::fromUtf8(bytes) == edited || local->toUnicode(bytes) == edited);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+
+        // Cancelled: nothing written.
+        d.m_pTextEdit->setPlainText(QStringLiteral("other"));
+        d.OnSave();
+        QCOMPARE(ReadFile(path), bytes);
+    }
+
+    void saveToAnUnopenableNameWarns()
+    {
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        const QString path = m_dir->filePath(QStringLiteral("missing/folder/report.TXT"));
+        QuillTest::seam().fileAnswers.enqueue(path);
+        d.OnSave();
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().messages.at(0).title, QStringLiteral("Warning"));
+        QCOMPARE(QuillTest::seam().messages.at(0).text, QStringLiteral("Open Failed"));
+        QCOMPARE(QuillTest::seam().messages.at(0).icon, QMessageBox::Information);
+        QVERIFY(!QFile::exists(path));
+        // A folder in the file's place leaves no file either.
+        QDir(m_dir->path()).mkdir(QStringLiteral("taken.TXT"));
+        QuillTest::seam().fileAnswers.enqueue(m_dir->filePath(QStringLiteral("taken.TXT")));
+        d.OnSave();
+        QCOMPARE(QuillTest::seam().messages.size(), 2);
+    }
+
+    // Without components or files: one line "Line" with the defaults, and
+    // every channel box offering every analogue channel.
+    void parameterSettingDefaults()
+    {
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        QStringList phaseEdits;
+        QStringList locationEdits;
+        QList<QStringList> boxEntries;
+        QStringList boxTexts;
+        QStringList boxes;
+        QString faultType;
+        QStringList lineBoxes;
+        bool noComponents = false;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* f = qobject_cast<creportsetdlg*>(dialog);
+            if (!f)
+                return int(QDialog::Rejected);
+            for (QLineEdit* e : {f->lineEdit1, f->lineEdit2, f->lineEdit3, f->lineEdit4,
+                                 f->lineEdit5, f->lineEdit6, f->lineEdit7})
+                phaseEdits << e->text();
+            for (QLineEdit* e : {f->lineEdit1_2, f->lineEdit1_2_2, f->lineEdit4_2, f->lineEdit5_2,
+                                 f->lineEdit6_2, f->lineEdit7_2, f->lineEdit8, f->lineEdit9,
+                                 f->lineEdit10})
+                locationEdits << e->text();
+            for (QCheckBox* b : {f->checkBox1, f->checkBox2, f->checkBox2_2})
+                boxes << (b->isChecked() ? "true" : "false");
+            for (QComboBox* c : {f->comboBox1, f->comboBox6, f->comboBox1_2, f->comboBox6_2,
+                                 f->comboBox1_2_2, f->comboBox6_2_2}) {
+                QStringList items;
+                for (int i = 0; i < c->count(); ++i)
+                    items << c->itemText(i);
+                boxEntries << items;
+                boxTexts << c->currentText();
+            }
+            faultType = f->comboBox25->currentText();
+            lineBoxes << QString::number(f->comboBoxLine->count()) << f->comboBoxLine1->itemText(0);
+            noComponents = f->m_noComponents;
+            return int(QDialog::Rejected);
+        };
+        d.OnSetCeju();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"creportsetdlg"});
+        QCOMPARE(d.m_locLines, QStringList{"Line"});
+        QCOMPARE(lineBoxes, (QStringList{"1", "Line"}));
+        QVERIFY(noComponents);
+        QCOMPARE(phaseEdits, (QStringList{"57.500", "1.000", "0.000", "0.000", "0.000", "0.000",
+                                          "0.000"}));
+        QCOMPARE(locationEdits, (QStringList{"78.000", "78.000", "0.000", "0.000", "0.000",
+                                             "0.000", "0.000", "0.000", "0.000"}));
+        QCOMPARE(boxes, (QStringList{"false", "false", "false"}));
+        QCOMPARE(faultType, QStringLiteral("Phase A Earth Short Circuit"));
+        for (const QStringList& items : qAsConst(boxEntries))
+            QCOMPARE(items, (QStringList{"IA", "UA", "IN"}));
+        QCOMPARE(boxTexts, (QStringList{"IA", "IA", "IA", "IA", "IA", "IA"}));
+        QCOMPARE(d.m_faultTypes, QStringList{"No Result of Fault Phase Compute"});
+        QCOMPARE(d.m_allChannelNames, (QStringList{"IA", "UA", "IN"}));
+    }
+
+    // Without components the location file's first line "Line" keeps both
+    // files' values; any other name resets both.
+    void parameterSettingKeepsMatchingFilesWithoutComponents_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Line") << "Line" << true;
+        QTest::newRow("other") << "Other" << false;
+    }
+
+    void parameterSettingKeepsMatchingFilesWithoutComponents()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, kept);
+        m_dir->write(QStringLiteral("faultlocation.attr"),
+                     "[Fault Location_HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD]\nLine=" + line.toLatin1()
+                         + "\nLine Length=12.5\nLocal SideIb=UA\n");
+        m_dir->write(QStringLiteral("faultphasecompute.attr"),
+                     "[Fault Location_HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD]\nRated Voltage=100\n"
+                     "Ic=IN\n");
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        QString localIb;
+        QString phaseIc;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* f = static_cast<creportsetdlg*>(dialog);
+            localIb = f->comboBox2_2->currentText();
+            phaseIc = f->comboBox3->currentText();
+            return int(QDialog::Rejected);
+        };
+        d.OnSetCeju();
+        QCOMPARE(d.m_locLines, QStringList{"Line"});
+        QCOMPARE(d.m_lineLength, QStringList{kept ? "12.5" : "0.000"});
+        QCOMPARE(d.m_ratedVoltage, QStringList{kept ? "100" : "57.500"});
+        QCOMPARE(d.m_ratedCurrent, QStringList{"1.000"}); // padded either way
+        QCOMPARE(localIb, QString(kept ? "UA" : "IA"));
+        QCOMPARE(phaseIc, QString(kept ? "IN" : "IA"));
+    }
+
+    // Lines from the recorder configuration: L1 and L2 both on bay 1, whose
+    // bus gives both their voltages; L3 names channels 0, 99 and -1 and has
+    // no bus.
+    void parameterSettingFromComponents()
+    {
+        auto record = EmptyRecord();
+        for (int k = 1; k <= 9; ++k)
+            AddAnalog(*record, QStringLiteral("C%1").arg(k), "A", 1.0, [](int) { return 0; });
+        const auto analogs = [](std::initializer_list<int> numbers) {
+            QList<DFRANALOG> list;
+            for (int n : numbers) {
+                DFRANALOG a;
+                a.rec_chnl = n;
+                list << a;
+            }
+            return list;
+        };
+        const auto parameter = [](const char* desc, float value) {
+            DFRPARAMETER p;
+            p.desc = QString::fromLatin1(desc);
+            p.value = value;
+            return p;
+        };
+        DFRCOMPONENT l1;
+        l1.type = "line current";
+        l1.name = "L1";
+        l1.bay_no = 10;
+        l1.relations = {1};
+        l1.analogs = analogs({1, 2, 3});
+        l1.parameters = {parameter("Rated I2n", 5.0f), parameter("Length", 100.0f)};
+        DFRCOMPONENT l2 = l1;
+        l2.name = "L2";
+        l2.bay_no = 11;
+        l2.analogs = analogs({4, 5, 6});
+        l2.parameters.clear();
+        DFRCOMPONENT bus;
+        bus.type = "busbar voltage";
+        bus.name = "B1";
+        bus.bay_no = 1;
+        bus.analogs = analogs({7, 8, 9});
+        bus.parameters = {parameter("Rated U2n", 57.735f)};
+        DFRCOMPONENT l3 = l2;
+        l3.name = "L3";
+        l3.relations = {2};
+        l3.analogs = analogs({0, 99, -1});
+        DFRCOMPONENT unrelated = l2;
+        unrelated.name = "L4";
+        unrelated.relations.clear();
+        record->m_dfrConfig.m_components = {l1, bus, l2, l3, unrelated};
+
+        CReportDialog d(record.get());
+        QList<QStringList> line1Entries;
+        QStringList shownPerLine;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* f = static_cast<creportsetdlg*>(dialog);
+            for (int line = 0; line < f->comboBoxLine->count(); ++line) {
+                f->comboBoxLine->setCurrentIndex(line);
+                f->comboBoxLine1->setCurrentIndex(line);
+                shownPerLine << f->lineEdit1->text() + "/" + f->lineEdit6_2->text() + "/"
+                                    + f->comboBox1_2->currentText();
+                if (line == 1) {
+                    for (QComboBox* c : {f->comboBox1, f->comboBox4_2, f->comboBox6_2_2}) {
+                        QStringList items;
+                        for (int i = 0; i < c->count(); ++i)
+                            items << c->itemText(i);
+                        line1Entries << items;
+                    }
+                }
+            }
+            return int(QDialog::Rejected);
+        };
+        d.OnSetCeju();
+        QVERIFY(!d.m_noComponents);
+        QCOMPARE(d.m_locLines, (QStringList{"L1", "L2", "L3"}));
+        QCOMPARE(d.m_lineLength, (QStringList{"100.000", "0.000", "0.000"}));
+        QCOMPARE(d.m_ratedCurrent, (QStringList{"5.000", "1.000", "1.000"}));
+        QCOMPARE(d.m_ratedVoltage, (QStringList{"57.735", "57.735", "57.500"}));
+        for (const QStringList& items : qAsConst(line1Entries))
+            QCOMPARE(items, (QStringList{"C4", "C5", "C6", "C7", "C8", "C9"}));
+        QCOMPARE(d.m_phaseCandidates[ReportLineLists::Ia], (QStringList{"C1", "C4", QString()}));
+        QCOMPARE(d.m_localCandidates[ReportLineLists::Ib], (QStringList{"C2", "C5", QString()}));
+        QCOMPARE(d.m_oppositeCandidates[ReportLineLists::Uc], (QStringList{"C9", "C9", QString()}));
+        QCOMPARE(d.m_phaseChannels[ReportLineLists::Ua], (QStringList{"C7", "C7", QString()}));
+        QCOMPARE(d.m_lineBays, (QVector<int>{1, 1, 2}));
+        QCOMPARE(shownPerLine, (QStringList{"57.735/100.000/C1", "57.735/0.000/C4",
+                                            "57.500/0.000/"}));
+        QVERIFY(d.m_allChannelNames.isEmpty());
+
+        // A location file whose first line is a line component keeps its
+        // values; another name gives the configuration's again.
+        m_dir->write(QStringLiteral("faultlocation.attr"),
+                     "[Fault Location_HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD]\nLine=L1\n"
+                     "Line Length=7.5\nTwo-terminal Fault Location=true\n");
+        d.OnSetCeju();
+        QCOMPARE(d.m_lineLength, (QStringList{"7.5", "0.000", "0.000"}));
+        QCOMPARE(d.m_twoTerminal, (QStringList{"true", "false", "false"}));
+        QCOMPARE(d.m_localChannels[ReportLineLists::Ia], (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(d.m_locLines, (QStringList{"L1", "L2", "L3"}));
+        m_dir->write(QStringLiteral("faultlocation.attr"),
+                     "[Fault Location_HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD]\nLine=B1\n"
+                     "Line Length=7.5\n");
+        d.OnSetCeju();
+        QCOMPARE(d.m_lineLength, (QStringList{"100.000", "0.000", "0.000"}));
+        QCOMPARE(d.m_localChannels[ReportLineLists::Ia], (QStringList{"C1", "C4", QString()}));
+    }
+
+    // A configuration whose components give no line: the single line "Line".
+    void componentsWithoutLinesGiveOneLine()
+    {
+        auto record = ReportRecord();
+        DFRCOMPONENT bus;
+        bus.type = "voltage";
+        bus.name = "B";
+        bus.bay_no = 1;
+        record->m_dfrConfig.m_components = {bus};
+        CReportDialog d(record.get());
+        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
+            auto* f = static_cast<creportsetdlg*>(dialog);
+            f->comboBoxLine1->setCurrentIndex(0);
+            return int(QDialog::Accepted);
+        };
+        d.OnSetCeju();
+        QCOMPARE(d.m_locLines, QStringList{"Line"});
+        QCOMPARE(d.m_ratedVoltage, QStringList{"57.500"});
+        QCOMPARE(d.m_phaseChannels[ReportLineLists::Ia], QStringList{QString()});
+    }
+
+    // OK copies the form's lists back; Cancel leaves them as the opening
+    // rebuilt them; the accepted fault type preselects the box next time.
+    void acceptedValuesComeBack()
+    {
+        auto record = ReportRecord();
+        CReportDialog d(record.get());
+        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
+            auto* f = static_cast<creportsetdlg*>(dialog);
+            f->lineEdit1->setText(QStringLiteral("60"));
+            f->lineEdit6_2->setText(QStringLiteral("12"));
+            f->comboBox25->setCurrentIndex(3);
+            f->checkBox2->setChecked(true);
+            f->comboBox2->setCurrentIndex(2);
+            return int(QDialog::Accepted);
+        };
+        d.OnSetCeju();
+        QCOMPARE(d.m_ratedVoltage, QStringList{"60"});
+        QCOMPARE(d.m_lineLength, QStringList{"12"});
+        QCOMPARE(d.m_locFaultTypes, QStringList{"Phase AB Short Circuit"});
+        QCOMPARE(d.m_localSwitching, QStringList{"true"});
+        QCOMPARE(d.m_phaseChannels[ReportLineLists::Ib].value(0), QStringLiteral("IN"));
+        QCOMPARE(d.m_selectedFaultType, QStringLiteral("Phase AB Short Circuit"));
+        QCOMPARE(d.m_selectedLine, QStringLiteral("Line"));
+        const QString report = d.m_pTextEdit->toPlainText();
+
+        QString shownType;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* f = static_cast<creportsetdlg*>(dialog);
+            shownType = f->comboBox25->currentText();
+            f->lineEdit1->setText(QStringLiteral("99"));
+            return int(QDialog::Rejected);
+        };
+        d.OnSetCeju();
+        QCOMPARE(shownType, QStringLiteral("Phase A Earth Short Circuit"));
+        QCOMPARE(d.m_ratedVoltage, QStringList{"57.500"});
+        QCOMPARE(d.m_selectedFaultType, QStringLiteral("Phase AB Short Circuit"));
+        QCOMPARE(d.m_pTextEdit->toPlainText(), report);
+
+        // A line fault type that names no entry leaves the preselection.
+        m_dir->write(QStringLiteral("faultlocation.attr"),
+                     "[Fault Location_HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD]\nLine=Line\n"
+                     "Fault Type=unknown\n");
+        d.OnSetCeju();
+        QCOMPARE(shownType, QStringLiteral("Phase AB Short Circuit"));
+    }
+
+    void translatedKeysMatchTheComputations()
+    {
+        QuillTest::TsTranslator translator;
+        QVERIFY(translator.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        const char* const baseKeys[] = {"Base Compute", "HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD",
+                                        "Calculation Type", "Trip Calculation", "Clear SOE",
+                                        "Wave Name", "Analog Lower Bound", "Analog Upper Bound"};
+        for (const char* key : baseKeys)
+            QCOMPARE(translator.translate("CReportDialog", key),
+                     translator.translate("CBaseCompute", key));
+        const char* const phaseKeys[] = {"Line", "Fault Type", "No Result of Fault Phase Compute",
+                                         "Rated Voltage", "Rated Current", "Starting Current",
+                                         "Zero Sequence Current DELTA Threshold",
+                                         "Zero Sequence Current Threshold",
+                                         "Zero Sequence Voltage Threshold",
+                                         "Three Short Circuit Current Threshold"};
+        for (const char* key : phaseKeys)
+            QCOMPARE(translator.translate("CReportDialog", key),
+                     translator.translate("CFaultPhaseCompute", key));
+        for (const QString& type : CReportDialog::FaultTypeNames())
+            QCOMPARE(translator.translate("CReportDialog", type.toLatin1().constData()),
+                     translator.translate("CFaultPhaseCompute", type.toLatin1().constData()));
+    }
+};
+
+QUILL_TEST_MAIN(TestReportDialog)
+#include "tst_creportdialog.moc"
