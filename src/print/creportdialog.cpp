@@ -169,21 +169,30 @@ QStringList CReportDialog::FaultTypeNames()
             tr("Phase CA Earth Short Circuit"), tr("Phase ABC Short Circuit")};
 }
 
-void CReportDialog::FaultPhaseReport()
+bool CReportDialog::RunWithoutDialog(Computation kind, const QString& attributeFile,
+                                     ParamGroupList& output) const
 {
+    const std::unique_ptr<CPluginInterface> compute(CreateComputation(kind));
+    if (!compute || !m_pComtradeFile)
+        return false;
     ParamGroupList input;
     // A missing file leaves the list empty: the computation's defaults hold.
-    input.Load(AttributePath(QStringLiteral("faultphasecompute.attr")));
-    m_lineNames.clear();
-    m_faultTypes.clear();
-    const std::unique_ptr<CPluginInterface> compute(CreateComputation(FaultPhaseComputation));
-    if (!compute || !m_pComtradeFile)
-        return;
-    ParamGroupList output;
+    input.Load(AttributePath(attributeFile));
     compute->SetParam(&input);
     compute->SetWaveList(*m_pComtradeFile);
     compute->Compute();
     compute->GetParam(&output);
+    return true;
+}
+
+void CReportDialog::FaultPhaseReport()
+{
+    m_lineNames.clear();
+    m_faultTypes.clear();
+    ParamGroupList output;
+    if (!RunWithoutDialog(FaultPhaseComputation, QStringLiteral("faultphasecompute.attr"),
+                          output))
+        return;
 
     const QString lineKey = tr("Line");
     const QString typeKey = tr("Fault Type");
@@ -309,16 +318,9 @@ void CReportDialog::OverLimitReport()
 
 void CReportDialog::FaultLocationReport()
 {
-    ParamGroupList input;
-    input.Load(AttributePath(QStringLiteral("faultlocation.attr")));
-    const std::unique_ptr<CPluginInterface> compute(CreateComputation(FaultLocationComputation));
-    if (!compute || !m_pComtradeFile)
-        return;
     ParamGroupList output;
-    compute->SetParam(&input);
-    compute->SetWaveList(*m_pComtradeFile);
-    compute->Compute();
-    compute->GetParam(&output);
+    if (!RunWithoutDialog(FaultLocationComputation, QStringLiteral("faultlocation.attr"), output))
+        return;
 
     const QString impedanceKey = tr("Impedance Calculation");
     const QString locationKey = tr("Location Calculation");

@@ -103,6 +103,11 @@ protected slots:
     virtual void languageChange();
 
 private:
+    // Runs one computation as the report does, without its dialog: the
+    // parameters from its attribute file, the record, Compute, and what it
+    // hands back in output. False when there is no computation or record.
+    bool RunWithoutDialog(Computation kind, const QString& attributeFile,
+                          ParamGroupList& output) const;
     // The line-by-line values from the recorder configuration's components,
     // or the single line "Line" of a record without them.
     void CompleteFromComponents();
