@@ -584,11 +584,7 @@ private slots:
         QFETCH(QString, key);
         standInUnder(key, false);
         QVERIFY(openSample());
-        QAction* command = nullptr;
-        for (QAction* a : m_start->analysisMenu()->actions()) {
-            if (a->text() == text)
-                command = a;
-        }
+        QAction* command = analysisCommand(text);
         QVERIFY(command);
         QVERIFY(command->isEnabled());
         command->trigger();
@@ -659,11 +655,7 @@ private slots:
         };
 
         if (fromMenu) {
-            QAction* command = nullptr;
-            for (QAction* a : m_start->analysisMenu()->actions()) {
-                if (a->text() == QLatin1String("Formula Editor"))
-                    command = a;
-            }
+            QAction* command = analysisCommand(QStringLiteral("Formula Editor"));
             QVERIFY(command);
             command->trigger();
         } else {
@@ -740,11 +732,7 @@ private slots:
         from.m_analogs[1].m_name = QStringLiteral("A");
         from.m_analogs[2].m_name = QStringLiteral("B");
         from.m_analogCount = 3;
-        QAction* command = nullptr;
-        for (QAction* a : m_start->analysisMenu()->actions()) {
-            if (a->text() == QLatin1String("Curve Calculation"))
-                command = a;
-        }
+        QAction* command = analysisCommand(QStringLiteral("Curve Calculation"));
         QVERIFY(command);
         command->trigger();
 
@@ -934,11 +922,7 @@ private slots:
                      "Output Wave Name=Line1\n");
         CWaveGraph* source = openSample();
         QVERIFY(source);
-        QAction* command = nullptr;
-        for (QAction* a : m_start->analysisMenu()->actions()) {
-            if (a->text() == QLatin1String("Power Analysis"))
-                command = a;
-        }
+        QAction* command = analysisCommand(QStringLiteral("Power Analysis"));
         QVERIFY(command);
 
         // Cancelled in the dialog: no page.
@@ -1028,11 +1012,7 @@ private slots:
         };
         CWaveGraph* source = openSample();
         QVERIFY(source);
-        QAction* command = nullptr;
-        for (QAction* a : m_start->analysisMenu()->actions()) {
-            if (a->text() == QLatin1String("Impedence Analysis"))
-                command = a;
-        }
+        QAction* command = analysisCommand(QStringLiteral("Impedence Analysis"));
         QVERIFY(command);
         command->trigger();
         QuillTest::seam().dialogHandler = nullptr;
