@@ -5,7 +5,8 @@
 // of the repetitions) at every zoom and position, and the time must not
 // grow with the scroll position: a summary after the runs prints the median
 // ms per paint (wall and processor time) and the end/start ratio of each
-// zoom.
+// zoom. The first paint of a fresh pane at each zoom is timed apart (it
+// learns the line stamps it meets).
 
 #include <benchmark/benchmark.h>
 
@@ -97,6 +98,30 @@ void BM_PaintAnalogue(benchmark::State& state)
     state.SetLabel(name);
 }
 
+// The first paint of a fresh pane: its line stamps are learned from the
+// painter as they are met, so this is the cost of a first look at a zoom.
+void BM_FirstPaintAnalogue(benchmark::State& state)
+{
+    const double zoom = std::pow(2.0, double(state.range(0)));
+    CComtradeFile* record = Record();
+    record->m_showAttr.m_zoomX = zoom;
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pane = std::make_unique<CAnalogueShow>();
+        pane->resize(kWidth, kHeight);
+        pane->SetWaveFile(record);
+        pane->SetHScrollPos(record->TotalWidthX() / 2);
+        state.ResumeTiming();
+        pane->render(&image);
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        pane.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("first paint zoom 2^" + std::to_string(state.range(0)));
+}
+
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -117,6 +142,12 @@ BENCHMARK(BM_PaintAnalogue)
     ->ArgsProduct({{-5, 0, 4}, {0, 1, 2}})
     ->Unit(benchmark::kNanosecond)
     ->Repetitions(7)
+    ->UseRealTime();
+
+BENCHMARK(BM_FirstPaintAnalogue)
+    ->DenseRange(-5, 4, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
     ->UseRealTime();
 
 int main(int argc, char** argv)

@@ -318,8 +318,10 @@ qint64 PhysicalMemory()
 
 qint64 g_memoryLimit = 0;
 
-// Series of doubles per analogue channel that the preparation sizes to the
-// samples: real and imaginary part, magnitude, angle and the extra series.
+// Series of doubles the preparation sizes to the samples: real and
+// imaginary part, magnitude, angle and the extra series. Every channel
+// shares one zero vector for them, and computed series are made only for a
+// channel that is read, so they count once.
 constexpr double kPhasorSeries = 5;
 
 } // namespace
@@ -328,12 +330,12 @@ qint64 RecordHeldBytes(qint64 samples, qint64 analogs, qint64 digitals)
 {
     const double n = double(qMax<qint64>(0, samples));
     const double perAnalog = n * sizeof(int)               // raw values
-        + std::ceil(n / 8)                                 // validity bits
-        + kPhasorSeries * n * sizeof(double);              // phasor series
+        + std::ceil(n / 8);                                // validity bits
     const double perDigital = n;                           // one state byte
     const double times = 2 * n * sizeof(qint64);           // stamps and ms times
+    const double phasors = analogs > 0 ? kPhasorSeries * n * sizeof(double) : 0.0;
     const double bytes = double(qMax<qint64>(0, analogs)) * perAnalog
-        + double(qMax<qint64>(0, digitals)) * perDigital + times;
+        + double(qMax<qint64>(0, digitals)) * perDigital + times + phasors;
     return bytes >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(bytes);
 }
 

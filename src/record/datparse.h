@@ -119,8 +119,9 @@ bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegmen
                          QVector<double>& rates, QVector<int>& counts);
 
 // Bytes a record of this size holds once it is read and prepared: per
-// analogue channel its raw values, validity bits and phasor series, per
-// status channel its states, and the two per-sample time arrays. Whatever
+// analogue channel its raw values and validity bits, the phasor series the
+// channels share, per status channel its states, and the two per-sample
+// time arrays. Whatever
 // the loading or the preparation comes to hold per sample is counted here,
 // so that every guard below sees it.
 qint64 RecordHeldBytes(qint64 samples, qint64 analogs, qint64 digitals);

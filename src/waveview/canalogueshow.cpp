@@ -21,6 +21,7 @@
 #include "statustrace.h"
 #include "tracecolors.h"
 #include "tracegeometry.h"
+#include "traceraster.h"
 #include "wavelayout.h"
 #include "zoomrules.h"
 
@@ -42,7 +43,8 @@ int TruncOffset(double d)
 {
     if (std::isnan(d))
         return 0;
-    return int(std::trunc(std::max(-kMaxOffset, std::min(kMaxOffset, d))));
+    // The conversion to int truncates toward zero, as trunc does.
+    return int(std::max(-kMaxOffset, std::min(kMaxOffset, d)));
 }
 
 double RawValue(const CAnaChannel& channel, qint64 sample)
@@ -395,6 +397,7 @@ QPen CAnalogueShow::TracePen(int j, const QColor& colour) const
 
 void CAnalogueShow::DrawWave(QPainter* painter)
 {
+    m_columnPlans.clear();
     const CComtradeFile& record = *m_pWaveFile;
     const CWaveShowAttr& attr = record.m_showAttr;
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
@@ -489,6 +492,29 @@ void CAnalogueShow::FlushLines(QPainter* painter)
     m_columns.clear();
 }
 
+const CAnalogueShow::ColumnPlan& CAnalogueShow::PlanColumns(
+    const TraceGeometry::SampleSpacing& spacing, const TraceGeometry::Segment& segment,
+    const TraceGeometry::SampleRange& range, int shiftX)
+{
+    for (const ColumnPlan& plan : qAsConst(m_columnPlans)) {
+        if (plan.segment == segment.index && plan.first == range.first && plan.end == range.end
+            && plan.shiftX == shiftX)
+            return plan;
+    }
+    ColumnPlan plan;
+    plan.segment = segment.index;
+    plan.first = range.first;
+    plan.end = range.end;
+    plan.shiftX = shiftX;
+    for (qint64 l = range.first; l < range.end; l = TraceGeometry::NextColumn(spacing, l, range.end)) {
+        plan.starts.append(l);
+        plan.xs.append(ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + shiftX));
+    }
+    plan.starts.append(range.end);
+    m_columnPlans.append(std::move(plan));
+    return m_columnPlans.last();
+}
+
 void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                               const QVector<Segment>& segments, const SampleSpacing& spacing,
                               const TraceStyle& style)
@@ -499,6 +525,10 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
     m_columns.clear();
     // On screen the column lines of a thinned trace become rectangles.
     const bool columnRects = style.thin && style.screen;
+    // On screen a thinned trace's lines are stamped into a layer when the
+    // painter allows it; the lines it cannot take go to the painter.
+    TraceRaster* raster =
+        columnRects && m_raster.Begin(painter, painter->pen(), size()) ? &m_raster : nullptr;
 
     QPoint prev;
     bool hasPrev = false;
@@ -510,6 +540,8 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
     bool drawnNormal = false; // screen: some point of a normal segment drawn
 
     auto lineTo = [&](const QPoint& from, const QPoint& to) {
+        if (raster && raster->AddLine(QLine(from, to)))
+            return;
         m_lines.append(QLine(from, to));
         if (m_lines.size() >= kLineBatch)
             FlushLines(painter);
@@ -595,29 +627,51 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
         // lowest point: each column draws the join from the column before to
         // its first point and that line (when it has two samples or more).
         const qint64 rawSize = channel.m_raw.size();
-        for (qint64 l = range.first; l < range.end;) {
-            const qint64 next = TraceGeometry::NextColumn(spacing, l, range.end);
+        const int* raw = channel.m_raw.constData();
+        const int lo = channel.m_min;
+        const int hi = channel.m_max;
+        // The offset of a raw value as offsetAt gives it for a sample.
+        auto offsetOfRaw = [&](int v) {
+            const double value = std::min(std::max(v, lo), hi);
+            return TruncOffset(style.scale * value / style.divisor * style.zoom);
+        };
+        const ColumnPlan& plan = PlanColumns(spacing, segment, range, style.shiftX);
+        const int columnCount = plan.xs.size();
+        for (int c = 0; c < columnCount; ++c) {
+            const qint64 l = plan.starts.at(c);
+            const qint64 next = plan.starts.at(c + 1);
             const qint64 sample = segment.firstSample + l;
             const qint64 n = next - l;
-            const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
-            const int first = offsetAt(sample);
-            const int last = n > 1 ? offsetAt(sample + n - 1) : first;
-            int low = std::min(first, last);
-            int high = std::max(first, last);
-            auto widen = [&](int t) {
-                low = std::min(low, t);
-                high = std::max(high, t);
-            };
-            if (n <= 4 || sample + n > rawSize) {
-                for (qint64 i = 1; i + 1 < n; ++i)
-                    widen(offsetAt(sample + i));
-            } else {
+            const int x = plan.xs.at(c);
+            int first;
+            int last;
+            int low;
+            int high;
+            if (sample >= 0 && sample + n <= rawSize) {
                 // The offset grows or falls with the raw value, so the
-                // column's extreme raw samples give its extreme offsets.
-                const TraceGeometry::Extremes e = TraceGeometry::ColumnExtremes(
-                    channel.m_raw.constData() + sample, n, channel.m_min, channel.m_max);
-                widen(offsetAt(sample + e.minAt));
-                widen(offsetAt(sample + e.maxAt));
+                // column's extreme raw values give its extreme offsets.
+                const int* v = raw + sample;
+                first = offsetOfRaw(v[0]);
+                last = offsetOfRaw(v[n - 1]);
+                low = std::min(first, last);
+                high = std::max(first, last);
+                if (n > 2) {
+                    const TraceGeometry::Limits limits = TraceGeometry::ColumnLimits(v, n, lo, hi);
+                    const int a = offsetOfRaw(limits.least);
+                    const int b = offsetOfRaw(limits.greatest);
+                    low = std::min({low, a, b});
+                    high = std::max({high, a, b});
+                }
+            } else {
+                first = offsetAt(sample);
+                last = n > 1 ? offsetAt(sample + n - 1) : first;
+                low = std::min(first, last);
+                high = std::max(first, last);
+                for (qint64 i = 1; i + 1 < n; ++i) {
+                    const int t = offsetAt(sample + i);
+                    low = std::min(low, t);
+                    high = std::max(high, t);
+                }
             }
             const QPoint start(x, style.baseline - first);
             const int top = style.baseline - high;
@@ -637,7 +691,9 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
             prevBottom = bottom;
             if (n > 1) {
                 const QLine column(x, top, x, bottom);
-                if (columnRects) {
+                if (raster) {
+                    raster->AddColumn(x, top, bottom);
+                } else if (columnRects) {
                     m_columns.append(column);
                     if (m_columns.size() >= kLineBatch)
                         FlushLines(painter);
@@ -648,9 +704,10 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
             prev = QPoint(x, style.baseline - last);
             hasPrev = true;
             drawnNormal = true;
-            l = next;
         }
     }
+    if (raster)
+        raster->Flush(painter);
     FlushLines(painter);
 }
 
@@ -696,7 +753,13 @@ void CAnalogueShow::DrawCursor(QPainter* painter, double sample, const QColor& c
     painter->save();
     m_pen[5].setColor(colour);
     painter->setPen(m_pen[5]);
-    painter->drawLine(int(paneX), 0, int(paneX), rect().bottom());
+    const QLine line(int(paneX), 0, int(paneX), rect().bottom());
+    // A full-height line costs the painter's line rasteriser a span per
+    // pixel; the stamp gives its very pixels.
+    if (m_raster.Begin(painter, m_pen[5], size()) && m_raster.AddLine(line))
+        m_raster.Flush(painter);
+    else
+        painter->drawLines(&line, 1);
     painter->restore();
 }
 
@@ -763,6 +826,7 @@ void CAnalogueShow::PrintGrid(QPainter* painter, const QRect& clip, const QPoint
 void CAnalogueShow::PrintWaves(QPainter* painter, const QRect& clip, const QPoint& offset,
                                bool colour)
 {
+    m_columnPlans.clear();
     const CComtradeFile& record = *m_pWaveFile;
     const CWaveShowAttr& attr = record.m_showAttr;
     QRect c = clip;

@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QWidget>
 
+#include "traceraster.h"
 #include "wavelabel.h"
 
 class CAnaChannel;
@@ -19,6 +20,7 @@ class QScrollBar;
 namespace TraceGeometry {
 class SampleSpacing;
 struct Segment;
+struct SampleRange;
 }
 
 // The analogue waveforms of the wave view: one band per analogue group,
@@ -139,6 +141,22 @@ private:
                    const QVector<TraceGeometry::Segment>& segments,
                    const TraceGeometry::SampleSpacing& spacing, const TraceStyle& style);
     void FlushLines(QPainter* painter);
+    // The pixel columns of a segment's visible samples: the first local
+    // sample of each column, then the range's end, and each column's drawn
+    // x. Every trace of one paint shares them; DrawWave and PrintWaves
+    // forget them when they start.
+    struct ColumnPlan
+    {
+        int segment = 0;
+        qint64 first = 0;
+        qint64 end = 0;
+        int shiftX = 0;
+        QVector<qint64> starts;
+        QVector<int> xs;
+    };
+    const ColumnPlan& PlanColumns(const TraceGeometry::SampleSpacing& spacing,
+                                  const TraceGeometry::Segment& segment,
+                                  const TraceGeometry::SampleRange& range, int shiftX);
     // Anchor of a mark on channel j: x of its time and the baseline plus the
     // channel's value at the mark's sample (mirrored), before any shift.
     // False when the mark's time maps to no sample of the record.
@@ -166,6 +184,9 @@ private:
     // The column lines of a thinned screen trace, filled as rectangles.
     QVector<QLine> m_columns;
     QVector<QRect> m_rects;
+    // Stamps of the painter's lines for thinned screen traces.
+    TraceRaster m_raster;
+    QVector<ColumnPlan> m_columnPlans;
 };
 
 #endif // CANALOGUESHOW_H

@@ -55,23 +55,20 @@ qint64 NextColumn(const SampleSpacing& spacing, qint64 l, qint64 end)
     return std::min(end, std::max(l + 1, spacing.FirstAtOrAfter(spacing.Span(l) + 1)));
 }
 
-Extremes ColumnExtremes(const int* values, qint64 n, int lo, int hi)
+Limits ColumnLimits(const int* values, qint64 n, int lo, int hi)
 {
-    Extremes e;
-    int least = std::min(std::max(values[0], lo), hi);
-    int greatest = least;
+    // Limiting is monotone, so the limits of the extremes are the extremes
+    // of the limited values; plain minimum and maximum loops vectorise.
+    int least = values[0];
+    int greatest = values[0];
     for (qint64 i = 1; i < n; ++i) {
-        const int v = std::min(std::max(values[i], lo), hi);
-        if (v < least) {
-            least = v;
-            e.minAt = i;
-        }
-        if (v > greatest) {
-            greatest = v;
-            e.maxAt = i;
-        }
+        least = std::min(least, values[i]);
+        greatest = std::max(greatest, values[i]);
     }
-    return e;
+    Limits limits;
+    limits.least = std::min(std::max(least, lo), hi);
+    limits.greatest = std::min(std::max(greatest, lo), hi);
+    return limits;
 }
 
 } // namespace TraceGeometry

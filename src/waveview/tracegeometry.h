@@ -66,14 +66,13 @@ inline qint64 SampleX(const SampleSpacing& spacing, const Segment& segment, qint
 // stands in (the next x), limited to end.
 qint64 NextColumn(const SampleSpacing& spacing, qint64 l, qint64 end);
 
-// Where the least and the greatest of values[0..n) limited to lo..hi first
-// occur (n > 0).
-struct Extremes
+// The least and the greatest of values[0..n) limited to lo..hi (n > 0).
+struct Limits
 {
-    qint64 minAt = 0;
-    qint64 maxAt = 0;
+    int least = 0;
+    int greatest = 0;
 };
-Extremes ColumnExtremes(const int* values, qint64 n, int lo, int hi);
+Limits ColumnLimits(const int* values, qint64 n, int lo, int hi);
 
 // Thinning a trace: of the samples in one pixel column, one vertical line
 // from the highest to the lowest point in a solid one-pixel pen covers the

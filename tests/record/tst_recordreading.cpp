@@ -22,6 +22,8 @@ private slots:
     void everyRefusalSaysWhy_data();
     void everyRefusalSaysWhy();
     void recorderIdKept();
+    void heldBytesCountSharedSeriesOnce_data();
+    void heldBytesCountSharedSeriesOnce();
 
 private:
     QScopedPointer<QuillTest::WorkDir> m_dir;
@@ -85,11 +87,17 @@ QByteArray Headerless(int analogs, int digitals, int records)
 qint64 HeldBytes(const CComtradeFile& rec)
 {
     qint64 bytes = 0;
+    // Series that share one vector (the zero series) are held once.
+    QSet<const double*> seen;
     for (const CAnaChannel& ch : rec.m_analogs) {
         bytes += qint64(ch.m_raw.size()) * qint64(sizeof(int)) + (ch.m_valid.size() + 7) / 8;
-        const qint64 series = qint64(ch.m_re.size()) + ch.m_im.size() + ch.m_rms.size() + ch.m_angle.size()
-            + ch.m_extra.size();
-        bytes += series * qint64(sizeof(double));
+        const QVector<double>* all[] = {&ch.m_re, &ch.m_im, &ch.m_rms, &ch.m_angle, &ch.m_extra};
+        for (const QVector<double>* series : all) {
+            if (!series->isEmpty() && !seen.contains(series->constData())) {
+                seen.insert(series->constData());
+                bytes += qint64(series->size()) * qint64(sizeof(double));
+            }
+        }
     }
     for (const CDgtChannel& ch : rec.m_digitals)
         bytes += ch.m_values.size();
@@ -530,6 +538,43 @@ void TestRecordReading::recorderIdKept()
     QFile renumbered(folder + QStringLiteral("renumbered.CFG"));
     QVERIFY(renumbered.open(QIODevice::ReadOnly));
     QCOMPARE(renumbered.readLine(), QByteArray("ST,42,1999,\n"));
+}
+
+void TestRecordReading::heldBytesCountSharedSeriesOnce_data()
+{
+    QTest::addColumn<qint64>("samples");
+    QTest::addColumn<qint64>("analogs");
+    QTest::addColumn<qint64>("digitals");
+    QTest::addColumn<double>("bytes");
+    // Per analogue channel 4 bytes a sample and a validity bit; per status
+    // channel a byte; per sample two 8-byte times; five series of doubles
+    // once, whatever the number of analogue channels.
+    // 4,000,000 samples of 64 + 64 channels: 64 x 16.5 MB + 64 x 4 MB
+    // + 64 MB + 160 MB = 1536 MB, where five series per channel made it
+    // 11.8 GB and refused the record on most machines.
+    QTest::newRow("4M samples, 64 + 64") << qint64(4000000) << qint64(64) << qint64(64)
+                                         << 1536.0e6;
+    QTest::newRow("1000 samples, 3 + 0") << qint64(1000) << qint64(3) << qint64(0)
+                                         << 3 * 4125.0 + 16000.0 + 40000.0;
+    QTest::newRow("status only") << qint64(1000) << qint64(0) << qint64(5) << 5000.0 + 16000.0;
+    QTest::newRow("no samples") << qint64(0) << qint64(8) << qint64(8) << 0.0;
+}
+
+void TestRecordReading::heldBytesCountSharedSeriesOnce()
+{
+    QFETCH(qint64, samples);
+    QFETCH(qint64, analogs);
+    QFETCH(qint64, digitals);
+    QFETCH(double, bytes);
+    QCOMPARE(RecordHeldBytes(samples, analogs, digitals), qint64(bytes));
+    // The guard lets exactly that much in.
+    SetRecordMemoryLimit(qint64(bytes) + 1);
+    QVERIFY(DatFitsInMemory(samples, analogs, digitals));
+    if (bytes > 1.0) {
+        SetRecordMemoryLimit(qint64(bytes) - 1);
+        QVERIFY(!DatFitsInMemory(samples, analogs, digitals));
+    }
+    SetRecordMemoryLimit(0);
 }
 
 QUILL_TEST_MAIN(TestRecordReading)

@@ -255,15 +255,24 @@ void TestAnalogueShow::thinnedColumnsPaintTheSamePixels_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<int>("lineWidth");
     QTest::addColumn<int>("lineStyle");
-    QTest::newRow("1/32 width 1") << 0.03125 << 1 << 1;
-    QTest::newRow("1/8 width 1") << 0.125 << 1 << 1;
-    QTest::newRow("1/4 width 1") << 0.25 << 1 << 1;
-    QTest::newRow("1/32 width 0") << 0.03125 << 0 << 1;
-    QTest::newRow("1/2 width 1") << 0.5 << 1 << 1;
-    QTest::newRow("1 width 1") << 1.0 << 1 << 1;
-    QTest::newRow("1/16 width 0") << 0.0625 << 0 << 1;
-    QTest::newRow("1/16 width 3") << 0.0625 << 3 << 1;
-    QTest::newRow("1/32 dashed") << 0.03125 << 1 << 2;
+    // Scale factor of the traces: 4 sends them far out of their bands and
+    // out of the pane, where their lines go to the painter.
+    QTest::addColumn<double>("tall");
+    QTest::newRow("1/32 width 1") << 0.03125 << 1 << 1 << 1.0;
+    QTest::newRow("1/8 width 1") << 0.125 << 1 << 1 << 1.0;
+    QTest::newRow("1/4 width 1") << 0.25 << 1 << 1 << 1.0;
+    QTest::newRow("1/32 width 0") << 0.03125 << 0 << 1 << 1.0;
+    QTest::newRow("1/2 width 1") << 0.5 << 1 << 1 << 1.0;
+    QTest::newRow("1 width 1") << 1.0 << 1 << 1 << 1.0;
+    QTest::newRow("2 width 1") << 2.0 << 1 << 1 << 1.0;
+    QTest::newRow("16 width 1") << 16.0 << 1 << 1 << 1.0;
+    QTest::newRow("4 width 0") << 4.0 << 0 << 1 << 1.0;
+    QTest::newRow("1/16 width 0") << 0.0625 << 0 << 1 << 1.0;
+    QTest::newRow("1/16 width 3") << 0.0625 << 3 << 1 << 1.0;
+    QTest::newRow("1/32 dashed") << 0.03125 << 1 << 2 << 1.0;
+    QTest::newRow("1/32 tall") << 0.03125 << 1 << 1 << 4.0;
+    QTest::newRow("1 tall") << 1.0 << 1 << 1 << 4.0;
+    QTest::newRow("16 tall") << 16.0 << 1 << 1 << 4.0;
 }
 
 void TestAnalogueShow::thinnedColumnsPaintTheSamePixels()
@@ -271,6 +280,7 @@ void TestAnalogueShow::thinnedColumnsPaintTheSamePixels()
     QFETCH(double, zoom);
     QFETCH(int, lineWidth);
     QFETCH(int, lineStyle);
+    QFETCH(double, tall);
     // A noisy sine over mixed segments, bars included.
     quint32 seed = 12345;
     auto noise = [&seed]() {
@@ -287,6 +297,7 @@ void TestAnalogueShow::thinnedColumnsPaintTheSamePixels()
     for (int j = 0; j < 2; ++j) {
         record->m_showAttr.m_anaLineWidth[j] = lineWidth;
         record->m_showAttr.m_anaLineStyle[j] = lineStyle;
+        record->m_showAttr.m_anaScale[j] *= tall;
     }
     CAnalogueShow pane;
     pane.resize(420, 130);

@@ -4,6 +4,10 @@
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "tracegeometry.h"
+#include "traceraster.h"
+
+#include <QLinearGradient>
+#include <QPainter>
 
 using namespace TraceGeometry;
 
@@ -20,8 +24,14 @@ private slots:
     void visibleSamplesMatchWalk();
     void nextColumn_data();
     void nextColumn();
-    void columnExtremes_data();
-    void columnExtremes();
+    void columnLimits_data();
+    void columnLimits();
+    void rasterGivesThePaintersPixels_data();
+    void rasterGivesThePaintersPixels();
+    void rasterGivesThePaintersPixelsForManyLines();
+    void rasterTakesOnlyLinesInsideThePane();
+    void rasterRefusesWhatItCannotCopy_data();
+    void rasterRefusesWhatItCannotCopy();
 
 private:
     static void Spacings();
@@ -153,30 +163,218 @@ void TestTraceGeometry::nextColumn()
     }
 }
 
-void TestTraceGeometry::columnExtremes_data()
+void TestTraceGeometry::columnLimits_data()
 {
     QTest::addColumn<QVector<int>>("values");
     QTest::addColumn<int>("lo");
     QTest::addColumn<int>("hi");
-    QTest::addColumn<int>("minAt");
-    QTest::addColumn<int>("maxAt");
-    QTest::newRow("plain") << QVector<int>{4, 6, 1, 3, 9, 2, 5} << -100 << 100 << 2 << 4;
-    QTest::newRow("first occurrence") << QVector<int>{3, 1, 1, 7, 7} << -100 << 100 << 1 << 3;
-    QTest::newRow("single") << QVector<int>{5} << -100 << 100 << 0 << 0;
-    QTest::newRow("limited") << QVector<int>{0, 50, 90, -90, -50} << -40 << 40 << 3 << 1;
-    QTest::newRow("constant") << QVector<int>{2, 2, 2} << -100 << 100 << 0 << 0;
+    QTest::addColumn<int>("least");
+    QTest::addColumn<int>("greatest");
+    QTest::newRow("plain") << QVector<int>{4, 6, 1, 3, 9, 2, 5} << -100 << 100 << 1 << 9;
+    QTest::newRow("single") << QVector<int>{5} << -100 << 100 << 5 << 5;
+    QTest::newRow("limited") << QVector<int>{0, 50, 90, -90, -50} << -40 << 40 << -40 << 40;
+    QTest::newRow("all above") << QVector<int>{60, 70} << -40 << 40 << 40 << 40;
+    QTest::newRow("constant") << QVector<int>{2, 2, 2} << -100 << 100 << 2 << 2;
+    // Longer than a vector register, extremes at the ends.
+    QVector<int> ramp(37);
+    for (int i = 0; i < ramp.size(); ++i)
+        ramp[i] = 100 - 5 * i;
+    QTest::newRow("ramp") << ramp << -1000 << 1000 << 100 - 5 * 36 << 100;
 }
 
-void TestTraceGeometry::columnExtremes()
+void TestTraceGeometry::columnLimits()
 {
     QFETCH(QVector<int>, values);
     QFETCH(int, lo);
     QFETCH(int, hi);
-    QFETCH(int, minAt);
-    QFETCH(int, maxAt);
-    const Extremes e = ColumnExtremes(values.constData(), values.size(), lo, hi);
-    QCOMPARE(e.minAt, qint64(minAt));
-    QCOMPARE(e.maxAt, qint64(maxAt));
+    QFETCH(int, least);
+    QFETCH(int, greatest);
+    const Limits limits = ColumnLimits(values.constData(), values.size(), lo, hi);
+    QCOMPARE(limits.least, least);
+    QCOMPARE(limits.greatest, greatest);
+}
+
+namespace {
+
+constexpr QRgb kPaper = 0xffffffff;
+
+QImage Paper(int w = 100, int h = 100)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(kPaper);
+    return image;
+}
+
+QPen Pen(const QColor& colour, qreal width = 1.0, Qt::PenCapStyle cap = Qt::SquareCap)
+{
+    return QPen(QBrush(colour), width, Qt::SolidLine, cap, Qt::BevelJoin);
+}
+
+// Lines drawn through the raster and through the painter's own lines.
+struct Pair
+{
+    QImage stamped;
+    QImage painted;
+};
+
+Pair DrawBoth(const QVector<QLine>& lines, const QPen& pen, const QSize& size,
+              const QPoint& translation = QPoint())
+{
+    Pair pair{Paper(size.width(), size.height()), Paper(size.width(), size.height())};
+    TraceRaster raster;
+    {
+        QPainter painter(&pair.stamped);
+        painter.translate(translation);
+        const QSize pane = size - QSize(translation.x(), translation.y());
+        if (!raster.Begin(&painter, pen, pane))
+            return Pair{};
+        painter.setPen(pen);
+        for (const QLine& line : lines) {
+            if (!raster.AddLine(line))
+                painter.drawLines(&line, 1);
+        }
+        raster.Flush(&painter);
+    }
+    {
+        QPainter painter(&pair.painted);
+        painter.translate(translation);
+        painter.setPen(pen);
+        painter.drawLines(lines.constData(), lines.size());
+    }
+    return pair;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            differ += a.pixel(x, y) != b.pixel(x, y);
+    return differ;
+}
+
+} // namespace
+
+void TestTraceGeometry::rasterGivesThePaintersPixels_data()
+{
+    QTest::addColumn<QLine>("line");
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("cap");
+    const int square = Qt::SquareCap;
+    QTest::newRow("shallow") << QLine(3, 4, 60, 9) << 1.0 << square;
+    QTest::newRow("shallow back") << QLine(60, 9, 3, 4) << 1.0 << square;
+    QTest::newRow("steep") << QLine(10, 2, 13, 90) << 1.0 << square;
+    QTest::newRow("steep up") << QLine(20, 90, 21, 1) << 1.0 << square;
+    QTest::newRow("neighbour columns") << QLine(40, 10, 41, 80) << 1.0 << square;
+    QTest::newRow("diagonal") << QLine(0, 0, 99, 99) << 1.0 << square;
+    QTest::newRow("anti-diagonal") << QLine(99, 0, 0, 99) << 1.0 << square;
+    QTest::newRow("vertical full") << QLine(7, 0, 7, 99) << 1.0 << square;
+    QTest::newRow("horizontal full") << QLine(0, 40, 99, 40) << 1.0 << square;
+    QTest::newRow("point") << QLine(30, 30, 30, 30) << 1.0 << square;
+    QTest::newRow("one step") << QLine(30, 30, 31, 31) << 1.0 << square;
+    QTest::newRow("cosmetic 0") << QLine(5, 70, 94, 20) << 0.0 << square;
+    QTest::newRow("flat cap") << QLine(5, 70, 94, 20) << 1.0 << int(Qt::FlatCap);
+    QTest::newRow("flat cap steep") << QLine(50, 95, 52, 3) << 1.0 << int(Qt::FlatCap);
+    QTest::newRow("round cap") << QLine(12, 12, 88, 47) << 1.0 << int(Qt::RoundCap);
+}
+
+void TestTraceGeometry::rasterGivesThePaintersPixels()
+{
+    QFETCH(QLine, line);
+    QFETCH(qreal, width);
+    QFETCH(int, cap);
+    const QPen pen = Pen(QColor(200, 30, 40), width, Qt::PenCapStyle(cap));
+    const Pair pair = DrawBoth({line}, pen, QSize(100, 100));
+    QVERIFY(!pair.stamped.isNull());
+    QCOMPARE(DifferingPixels(pair.stamped, pair.painted), 0);
+    // The line was drawn: at least one pixel per step along its longer side
+    // (less one end, flat caps leave it out).
+    int drawn = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x)
+            drawn += pair.stamped.pixel(x, y) != kPaper;
+    QVERIFY(drawn >= std::max(std::abs(line.dx()), std::abs(line.dy())));
+    QVERIFY(drawn >= 1);
+}
+
+void TestTraceGeometry::rasterGivesThePaintersPixelsForManyLines()
+{
+    // Random lines of every direction and length, some reaching out of the
+    // pane (those go to the painter), in a painter moved by whole pixels as
+    // a pane's painter is in its window; stamps are reused between lines.
+    quint32 seed = 99;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % quint32(n));
+    };
+    QVector<QLine> lines;
+    for (int i = 0; i < 600; ++i) {
+        const QPoint p(next(330) - 10, next(230) - 10);
+        const int reach = i % 3 == 0 ? 300 : 12;
+        lines.append(QLine(p, p + QPoint(next(2 * reach + 1) - reach, next(2 * reach + 1) - reach)));
+    }
+    // A chain of neighbouring columns, as a compressed trace draws them.
+    for (int x = 0; x < 299; ++x)
+        lines.append(QLine(x, 100 + (x * 37) % 60, x + 1, 100 + ((x + 1) * 37) % 60));
+    const Pair pair = DrawBoth(lines, Pen(QColor(0, 90, 160)), QSize(320, 220), QPoint(5, 7));
+    QVERIFY(!pair.stamped.isNull());
+    QCOMPARE(DifferingPixels(pair.stamped, pair.painted), 0);
+}
+
+void TestTraceGeometry::rasterTakesOnlyLinesInsideThePane()
+{
+    QImage image = Paper();
+    QPainter painter(&image);
+    TraceRaster raster;
+    QVERIFY(raster.Begin(&painter, Pen(Qt::black), QSize(100, 100)));
+    QVERIFY(raster.AddLine(QLine(0, 0, 99, 99)));
+    QVERIFY(!raster.AddLine(QLine(-1, 5, 20, 5)));
+    QVERIFY(!raster.AddLine(QLine(5, 5, 5, 100)));
+    QVERIFY(!raster.AddLine(QLine(50, 50, 100, 50)));
+    // Columns are cut to the pane like a fill.
+    raster.AddColumn(50, -20, 200);
+    raster.Flush(&painter);
+    painter.end();
+    for (int y = 0; y < 100; ++y)
+        QCOMPARE(image.pixel(50, y), QColor(Qt::black).rgb());
+    QCOMPARE(image.pixel(51, 0), kPaper);
+}
+
+void TestTraceGeometry::rasterRefusesWhatItCannotCopy_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::newRow("dashed pen") << 0;
+    QTest::newRow("wide pen") << 1;
+    QTest::newRow("translucent pen") << 2;
+    QTest::newRow("antialiasing") << 3;
+    QTest::newRow("scaled painter") << 4;
+    QTest::newRow("half-pixel move") << 5;
+    QTest::newRow("source composition") << 6;
+    QTest::newRow("partial opacity") << 7;
+    QTest::newRow("gradient pen") << 8;
+    QTest::newRow("fractional width") << 9;
+}
+
+void TestTraceGeometry::rasterRefusesWhatItCannotCopy()
+{
+    QFETCH(int, setting);
+    QImage image = Paper();
+    QPainter painter(&image);
+    QPen pen = Pen(Qt::black);
+    switch (setting) {
+    case 0: pen.setStyle(Qt::DashLine); break;
+    case 1: pen.setWidth(2); break;
+    case 2: pen.setColor(QColor(0, 0, 0, 128)); break;
+    case 3: painter.setRenderHint(QPainter::Antialiasing); break;
+    case 4: painter.scale(2.0, 2.0); break;
+    case 5: painter.translate(0.5, 0.0); break;
+    case 6: painter.setCompositionMode(QPainter::CompositionMode_Source); break;
+    case 7: painter.setOpacity(0.5); break;
+    case 8: pen.setBrush(QLinearGradient(0, 0, 10, 10)); break;
+    case 9: pen.setWidthF(0.5); break;
+    }
+    TraceRaster raster;
+    QVERIFY(!raster.Begin(&painter, pen, QSize(100, 100)));
 }
 
 QUILL_TEST_MAIN(TestTraceGeometry)

@@ -1,0 +1,199 @@
+#include "traceraster.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Runs kept before the stamps start afresh (about 6 MB).
+constexpr size_t kMaxRuns = size_t(1) << 20;
+
+bool WholePixelTranslation(const QTransform& t)
+{
+    return t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx())
+        && t.dy() == std::floor(t.dy());
+}
+
+} // namespace
+
+bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
+{
+    // Whatever was added and never flushed is dropped.
+    Clear();
+    if (size.isEmpty() || size.width() > 32767 || size.height() > 32767)
+        return false;
+    if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
+        || pen.color().alpha() != 255 || (pen.widthF() != 0.0 && pen.widthF() != 1.0))
+        return false;
+    const QPaintEngine* engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    if (painter->testRenderHint(QPainter::Antialiasing)
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter->opacity() != 1.0 || !WholePixelTranslation(painter->deviceTransform()))
+        return false;
+
+    // Stamps belong to the pen's width and caps and the painter's hints.
+    m_set = nullptr;
+    for (StampSet& set : m_sets) {
+        if (set.width == pen.widthF() && set.cap == pen.capStyle()
+            && set.hints == painter->renderHints())
+            m_set = &set;
+    }
+    if (!m_set) {
+        if (int(m_sets.size()) >= kMaxSets)
+            m_sets.erase(m_sets.begin());
+        StampSet set;
+        set.width = pen.widthF();
+        set.cap = pen.capStyle();
+        set.hints = painter->renderHints();
+        set.pen = pen;
+        set.pen.setColor(Qt::white);
+        m_sets.push_back(std::move(set));
+        m_set = &m_sets.back();
+    }
+    if (m_layer.size() != size) {
+        m_layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        if (m_layer.isNull())
+            return false;
+        m_layer.fill(0);
+    }
+    m_bits = reinterpret_cast<QRgb*>(m_layer.bits());
+    m_stride = m_layer.bytesPerLine() / qsizetype(sizeof(QRgb));
+    m_colour = pen.color().rgba();
+    return true;
+}
+
+const TraceRaster::Slot& TraceRaster::StampOf(int dx, int dy)
+{
+    StampSet& set = *m_set;
+    if (set.runs.size() > kMaxRuns) {
+        // Start afresh rather than grow without bound.
+        set.rows.clear();
+        set.runs.clear();
+        set.count = 0;
+    }
+    if (set.rows.empty())
+        set.rows.resize(2 * kMaxDx + 1);
+    std::vector<Slot>& row = set.rows[size_t(dx + kMaxDx)];
+    if (row.empty())
+        row.resize(2 * kMaxDy + 1);
+    Slot& slot = row[size_t(dy + kMaxDy)];
+    if (slot.first < 0)
+        Learn(dx, dy, slot);
+    return slot;
+}
+
+void TraceRaster::Learn(int dx, int dy, Slot& slot)
+{
+    // The line drawn by the painter away from the scratch image's edges, so
+    // nothing of it is clipped.
+    constexpr int kMargin = 3;
+    const int w = std::abs(dx) + 2 * kMargin + 1;
+    const int h = std::abs(dy) + 2 * kMargin + 1;
+    if (m_scratch.width() < w || m_scratch.height() < h)
+        m_scratch = QImage(std::max(w, m_scratch.width()), std::max(h, m_scratch.height()),
+                           QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y)
+        std::memset(m_scratch.scanLine(y), 0, size_t(w) * sizeof(QRgb));
+    const QPoint origin(kMargin + (dx < 0 ? -dx : 0), kMargin + (dy < 0 ? -dy : 0));
+    {
+        QPainter painter(&m_scratch);
+        painter.setRenderHints(m_set->hints);
+        painter.setPen(m_set->pen);
+        const QLine line(origin, origin + QPoint(dx, dy));
+        painter.drawLines(&line, 1);
+    }
+    std::vector<Run>& runs = m_set->runs;
+    slot.first = int(runs.size());
+    for (int x = 0; x < w; ++x) {
+        int y = 0;
+        while (y < h) {
+            if (qAlpha(reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y))[x]) == 0) {
+                ++y;
+                continue;
+            }
+            const int top = y;
+            while (y < h
+                   && qAlpha(reinterpret_cast<const QRgb*>(m_scratch.constScanLine(y))[x]) != 0)
+                ++y;
+            runs.push_back(Run{qint16(x - origin.x()), qint16(top - origin.y()),
+                                 qint16(y - 1 - origin.y())});
+        }
+    }
+    slot.count = int(runs.size()) - slot.first;
+    ++m_set->count;
+}
+
+bool TraceRaster::AddLine(const QLine& line)
+{
+    const int dx = line.dx();
+    const int dy = line.dy();
+    if (std::abs(dx) >= kMaxDx || std::abs(dy) >= kMaxDy)
+        return false;
+    // Both ends inside the pane, so the line lies inside the device and the
+    // painter would not have clipped it.
+    const unsigned w = unsigned(m_layer.width());
+    const unsigned h = unsigned(m_layer.height());
+    if (unsigned(line.x1()) >= w || unsigned(line.x2()) >= w || unsigned(line.y1()) >= h
+        || unsigned(line.y2()) >= h)
+        return false;
+    const Slot& slot = StampOf(dx, dy);
+    const Run* run = m_set->runs.data() + slot.first;
+    for (int i = 0; i < slot.count; ++i, ++run)
+        Fill(line.x1() + run->dx, line.y1() + run->top, line.y1() + run->bottom);
+    return true;
+}
+
+void TraceRaster::AddColumn(int x, int top, int bottom)
+{
+    Fill(x, std::min(top, bottom), std::max(top, bottom));
+}
+
+void TraceRaster::Fill(int x, int top, int bottom)
+{
+    if (x < 0 || x >= m_layer.width())
+        return;
+    top = std::max(top, 0);
+    bottom = std::min(bottom, m_layer.height() - 1);
+    if (top > bottom)
+        return;
+    if (m_right < m_left) {
+        m_left = m_right = x;
+        m_top = top;
+        m_bottom = bottom;
+    } else {
+        m_left = std::min(m_left, x);
+        m_right = std::max(m_right, x);
+        m_top = std::min(m_top, top);
+        m_bottom = std::max(m_bottom, bottom);
+    }
+    QRgb* p = m_bits + qsizetype(top) * m_stride + x;
+    for (int y = top; y <= bottom; ++y, p += m_stride)
+        *p = m_colour;
+}
+
+void TraceRaster::Flush(QPainter* painter)
+{
+    if (m_right < m_left)
+        return;
+    const QRect written(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
+    painter->drawImage(written.topLeft(), m_layer, written);
+    Clear();
+}
+
+void TraceRaster::Clear()
+{
+    if (m_right >= m_left) {
+        const size_t bytes = size_t(m_right - m_left + 1) * sizeof(QRgb);
+        for (int y = m_top; y <= m_bottom; ++y)
+            std::memset(m_bits + qsizetype(y) * m_stride + m_left, 0, bytes);
+    }
+    m_left = 0;
+    m_right = -1;
+}

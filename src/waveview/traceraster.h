@@ -1,0 +1,99 @@
+#ifndef TRACERASTER_H
+#define TRACERASTER_H
+
+#include <QColor>
+#include <QImage>
+#include <QLine>
+#include <QPainter>
+#include <QPen>
+#include <QRect>
+#include <QSize>
+#include <QVector>
+
+#include <vector>
+
+// Draws the lines of one trace on screen without the painter's line
+// rasteriser, which costs about a tenth of a microsecond per pixel.
+//
+// The pixels of a cosmetic line with integer ends depend only on the
+// difference of its ends (dx, dy) as long as the line lies inside the device,
+// so each difference is drawn once by the painter into a scratch image and
+// the pixels it covered are kept as a stamp of vertical runs. A trace's lines
+// and column runs are then written into a transparent layer the size of the
+// pane, which is drawn with one image blend. The pen is opaque and solid, so
+// overlapping lines give the same pixels in any order and the result is the
+// painter's own, pixel for pixel.
+class TraceRaster
+{
+public:
+    // Prepares a trace drawn with pen in a pane of the given size, dropping
+    // anything added and not flushed before. Returns
+    // false when the painter or pen need the painter's own lines: a transform
+    // other than a whole-pixel translation, antialiasing, a composition mode
+    // other than source-over, partial opacity, or a pen that is not a solid
+    // opaque line 0 or 1 pixel wide (fractional widths are stroked as
+    // shapes, whose pixels depend on where they lie).
+    bool Begin(QPainter* painter, const QPen& pen, const QSize& size);
+    // Adds a line; false when it must go to the painter (an end outside the
+    // pane, or too long for the stamp tables).
+    bool AddLine(const QLine& line);
+    // Adds the pixels x, top..bottom (a column line), cut to the pane.
+    void AddColumn(int x, int top, int bottom);
+    // Draws what was added since Begin or the last Flush and clears it.
+    void Flush(QPainter* painter);
+
+    // Stamps kept for the pen of the last Begin.
+    int StampCount() const { return m_set ? m_set->count : 0; }
+
+private:
+    struct Run
+    {
+        qint16 dx;
+        qint16 top;
+        qint16 bottom;
+    };
+    struct Slot
+    {
+        int first = -1;
+        int count = 0;
+    };
+    static constexpr int kMaxDx = 256;
+    static constexpr int kMaxDy = 2048;
+
+    // The stamps of one pen width and cap style under one set of render
+    // hints, with one row of slots per dx allocated on first use.
+    struct StampSet
+    {
+        qreal width = -1.0;
+        Qt::PenCapStyle cap = Qt::SquareCap;
+        QPainter::RenderHints hints;
+        QPen pen; // the pen drawn with, in white
+        std::vector<std::vector<Slot>> rows;
+        std::vector<Run> runs;
+        int count = 0;
+    };
+    // Pens kept at once; a further one replaces the oldest.
+    static constexpr int kMaxSets = 4;
+
+    const Slot& StampOf(int dx, int dy);
+    void Learn(int dx, int dy, Slot& slot);
+    void Fill(int x, int top, int bottom);
+    // Makes the written part of the layer transparent again.
+    void Clear();
+
+    std::vector<StampSet> m_sets;
+    StampSet* m_set = nullptr;
+    QImage m_scratch;
+
+    QImage m_layer;
+    QRgb* m_bits = nullptr;
+    qsizetype m_stride = 0;
+    QRgb m_colour = 0;
+    // The part of the layer written since the last flush (empty when none).
+    int m_left = 0;
+    int m_right = -1;
+    int m_top = 0;
+    int m_bottom = -1;
+};
+
+#endif // TRACERASTER_H
