@@ -299,15 +299,22 @@ void TestAnalogueShow::thinnedColumnsPaintTheSamePixels()
         record->m_showAttr.m_anaLineStyle[j] = lineStyle;
         record->m_showAttr.m_anaScale[j] *= tall;
     }
-    CAnalogueShow pane;
-    pane.resize(420, 130);
+    // The pane inside a window at an offset, as in the wave view: its
+    // painter is moved by whole pixels.
+    QWidget window;
+    window.resize(460, 170);
+    CAnalogueShow pane(&window);
+    pane.setGeometry(13, 17, 420, 130);
     pane.SetWaveFile(record.get());
+    auto grabInWindow = [&window, &pane]() {
+        return window.grab().toImage().copy(pane.geometry()).convertToFormat(QImage::Format_RGB32);
+    };
     for (int scroll : {0, 37}) {
         pane.SetHScrollPos(scroll);
         pane.SetColumnThinning(true);
-        const QImage thinned = Grab(pane);
+        const QImage thinned = scroll == 0 ? Grab(pane) : grabInWindow();
         pane.SetColumnThinning(false);
-        const QImage plain = Grab(pane);
+        const QImage plain = scroll == 0 ? Grab(pane) : grabInWindow();
         int differ = 0;
         int traced = 0;
         for (int y = 0; y < thinned.height(); ++y)
