@@ -172,12 +172,8 @@ void AnswerResultDialog(ResultSeen* seen)
 
 // ---- Faults of known distance (formulas as in locationfixture.h) ----------
 
-using LocationFixture::Phasor;
-using LocationFixture::Polar;
-
 // The line: 100 km, Z1 = 2.5 + j30, Z0 = 7.5 + j90 ohm.
-const Phasor kZ1(2.5, 30.0);
-const Phasor kZ0(7.5, 90.0);
+const LocationFixture::TestLine kLine;
 
 // Balanced load: 200 A peak at -20 deg, 90 kV peak. From `from` on an
 // earth fault of phase A at fraction m through rf: Ia = 2000∠-75 A,
@@ -186,13 +182,7 @@ const Phasor kZ0(7.5, 90.0);
 LocationFixture::End AEarthFault(double from, double m, double rf, unsigned int count = 400)
 {
     using namespace LocationFixture;
-    const Stage load = Balanced(0.0, Polar(200.0, -20.0), Polar(90000.0, 0.0));
-    Stage fault = load;
-    fault.from = from;
-    fault.i[0] = Polar(2000.0, -75.0);
-    const Phasor i0 = (fault.i[0] + fault.i[1] + fault.i[2]) / 3.0;
-    fault.u[0] = m * ((fault.i[0] - i0) * kZ1 + i0 * kZ0) + rf * 3.0 * i0;
-    return Sample({load, fault}, 1000, count);
+    return Sample({Load(), EarthFault(0, from, m, rf, kLine)}, 1000, count);
 }
 
 // The end as a record set on disk, written by the record writer: channels
@@ -1088,17 +1078,16 @@ private slots:
         double distance = 0.0;
         CFaultLocation::LocateSingleEnded(1, e.count, e.rate, e.row(0), e.row(1), e.row(2),
                                           e.row(3), e.row(4), e.row(5), e.row(6), false, 0.0,
-                                          kZ1.real(), kZ1.imag(), kZ0.real(), kZ0.imag(), 100.0,
+                                          kLine.r1, kLine.x1, kLine.r0, kLine.x0, kLine.length,
                                           100.0, &impedance, &distance);
         QVERIFY(std::fabs(distance - 30.0) < 1e-6);
         QCOMPARE(impedance, 0.0);
 
         // Two-ended: a three-phase fault through 3 ohm at 30 % between two
-        // sources (66 kV∠0.25 rad behind 1 + j12, 64 kV behind 2 + j18),
-        // both ends at 1000 Hz on one time base.
+        // sources (66 kV∠0.25 rad behind 1 + j12, 64 kV behind 2 + j18, the
+        // line above), both ends at 1000 Hz on one time base.
         using namespace LocationFixture;
-        const Network net{std::polar(66000.0, 0.25), Phasor(64000.0, 0.0), Phasor(1.0, 12.0),
-                          Phasor(2.0, 18.0), kZ1};
+        const Network net = TwoSourceNetwork();
         const EndValues pre = PreFault(net);
         const EndValues post = ThreePhaseFault(net, 0.3, 3.0);
         const End m = Sample({Balanced(0.0, pre.im, pre.um), Balanced(0.150, post.im, post.um)},
@@ -1109,13 +1098,13 @@ private slots:
                                           m.row(3), m.row(4), m.row(5), m.row(6), false, 0.0,
                                           n.count, n.rate, n.row(0), n.row(1), n.row(2), n.row(3),
                                           n.row(4), n.row(5), n.row(6), false, 0.0, 0.0,
-                                          kZ1.real(), kZ1.imag(), 100.0, 100.0, &impedance,
+                                          kLine.r1, kLine.x1, kLine.length, 100.0, &impedance,
                                           &distance);
         QVERIFY(std::fabs(distance - 30.0) < 1e-6);
         // Not computed: no fault type.
         CFaultLocation::LocateSingleEnded(0, e.count, e.rate, e.row(0), e.row(1), e.row(2),
                                           e.row(3), e.row(4), e.row(5), e.row(6), false, 0.0,
-                                          kZ1.real(), kZ1.imag(), kZ0.real(), kZ0.imag(), 100.0,
+                                          kLine.r1, kLine.x1, kLine.r0, kLine.x0, kLine.length,
                                           100.0, &impedance, &distance);
         QCOMPARE(distance, -9999.0);
     }

@@ -19,15 +19,17 @@ namespace {
 
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// The line of the single-ended cases: 100 km, Z1 = 2.5 + j30, Z0 = 7.5 + j90.
-LineConstants Line(double r1 = 2.5, double r0 = 7.5)
+// The line of the single-ended cases: the fixture's TestLine (100 km,
+// Z1 = 2.5 + j30, Z0 = 7.5 + j90), or its resistances replaced.
+LineConstants Line(double r1 = TestLine().r1, double r0 = TestLine().r0)
 {
+    const TestLine t;
     LineConstants l;
     l.r1 = r1;
-    l.x1 = 30.0;
+    l.x1 = t.x1;
     l.r0 = r0;
-    l.x0 = 90.0;
-    l.length = 100.0;
+    l.x0 = t.x0;
+    l.length = t.length;
     return l;
 }
 

@@ -642,16 +642,8 @@ namespace LF = LocationFixture;
 
 // The line of the location cases: Z1 = 2.5 + j30, Z0 = 7.5 + j90 ohm,
 // 100 km.
-struct TestLine
-{
-    double r1 = 2.5;
-    double x1 = 30.0;
-    double r0 = 7.5;
-    double x0 = 90.0;
-    double length = 100.0;
-};
-const TestLine kLine;
-const double kZ1 = std::hypot(2.5, 30.0); // |Z1| = 30.1040 ohm
+const LF::TestLine kLine;
+const double kZ1 = std::hypot(kLine.r1, kLine.x1); // |Z1| = 30.1040 ohm
 
 // The ends of the two-terminal cases and the line records.
 SampleRecord g_endM;

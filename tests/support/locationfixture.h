@@ -135,6 +135,17 @@ inline EndValues ThreePhaseFault(const Network& n, double m, double rf)
 //
 // A line is any value with the fields r1, x1, r0, x0 (ohms, whole line).
 
+// The line of the location tests: 100 km, Z1 = 2.5 + j30, Z0 = 7.5 + j90
+// ohm.
+struct TestLine
+{
+    double r1 = 2.5;
+    double x1 = 30.0;
+    double r0 = 7.5;
+    double x0 = 90.0;
+    double length = 100.0;
+};
+
 // Balanced load before the fault: 200 A peak at -20 deg, 90 kV peak.
 inline Stage Load()
 {
