@@ -14,13 +14,13 @@ namespace SampleLibrary {
 
 int CycleLength(const SampleRecord& record)
 {
-    return int(record.sampleRate / 50u);
+    return FaultPhaseRule::CycleLength(record.sampleRate);
 }
 
 bool HasCycles(const SampleRecord& record)
 {
     const qint64 count = record.sampleCount;
-    const qint64 N = record.sampleRate / 50u;
+    const qint64 N = CycleLength(record);
     return count <= kRowCapacity && N >= 1 && count >= 2 * N;
 }
 
