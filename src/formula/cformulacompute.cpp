@@ -4,8 +4,10 @@
 
 #include "computedchannel.h"
 #include "cuiseam.h"
+#include "formulachannels.h"
 #include "formulalistdlg.h"
 #include "paramlist.h"
+#include "segmentwalk.h"
 
 CFormulaCompute* CFormulaCompute::current = nullptr;
 
@@ -70,9 +72,7 @@ int CFormulaCompute::GetWaveList(CComtradeFile* out)
         return 1;
     for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
         ShowMessage(nullptr, CUiSeam::Information, QString(), channel.m_name);
-        out->m_analogs.append(channel);
-        ++out->m_totalChannels;
-        ++out->m_analogCount;
+        FormulaChannels::AppendAnalog(*out, channel);
     }
     return 0;
 }
@@ -145,13 +145,7 @@ QList<CurvePage> CurvePagesOf(const QList<ParamGroup>& params, const CComtradeFi
     QMap<int, QList<CAnaChannel>> pages;
     for (int n = 1; n <= count; ++n) {
         FindParamValue(&params, CFormulaCompute::RowKey(n, "Name"), value);
-        const CAnaChannel* curve = nullptr;
-        for (const CAnaChannel& channel : output.m_analogs) {
-            if (channel.m_name == value) {
-                curve = &channel;
-                break;
-            }
-        }
+        const CAnaChannel* curve = FindAnalogExact(output, value);
         if (!curve)
             continue;
         QList<int> numbers{1};

@@ -67,24 +67,8 @@ int CFormulaEditor::SetWaveList(CComtradeFile& source)
 
 int CFormulaEditor::GetWaveList(CComtradeFile* out)
 {
-    if (!out)
+    if (!out || !StartOutputRecord(m_record, *out))
         return 1;
-    out->m_analogs.clear();
-    out->m_digitals.clear();
-    out->m_infoGroups.clear();
-    out->m_totalChannels = 0;
-    out->m_analogCount = 0;
-    out->m_digitalCount = 0;
-    out->m_lineFreq = m_record.m_lineFreq;
-    out->m_sampleStamps = m_record.m_sampleStamps;
-    out->m_sampleTimes = m_record.m_sampleTimes;
-    if (m_record.m_rateCount < 1) {
-        out->m_rateCount = 0;
-        return 1;
-    }
-    out->m_rateCount = m_record.m_rateCount;
-    out->m_sampleRates = m_record.m_sampleRates;
-    out->m_sampleCounts = m_record.m_sampleCounts;
     for (const QString& name : qAsConst(m_resultNames))
         CopyChannelByName(out, name);
     return out->m_analogs.isEmpty() ? 1 : 0;

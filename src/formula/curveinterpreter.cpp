@@ -13,6 +13,8 @@
 #include "curvefileline.h"
 #include "curveformula.h"
 #include "cwavetoolenv.h"
+#include "formulachannels.h"
+#include "segmentwalk.h"
 
 namespace {
 
@@ -338,31 +340,23 @@ bool CurveFormula::GetWave(CPluginInterface* object) const
         return false;
     CComtradeFile output;
     object->GetWaveList(&output);
-    CAnaChannel* curve = nullptr;
-    for (CAnaChannel& channel : output.m_analogs) {
-        if (channel.m_name == m_curveName) {
-            curve = &channel;
-            break;
-        }
-    }
-    if (!curve)
+    const CAnaChannel* found = FindAnalogExact(output, m_curveName);
+    if (!found)
         return true;
-    curve->m_unit = m_unit;
+    CAnaChannel curve = *found;
+    curve.m_unit = m_unit;
     CComtradeFile& record = compute->m_record;
     bool replaced = false;
     for (CAnaChannel& channel : record.m_analogs) {
         if (channel.m_name == m_curveName) {
-            channel = *curve;
+            channel = curve;
             replaced = true;
         }
     }
-    if (!replaced) {
-        // A new channel counts, so that the record's counts keep matching
-        // its channel lists.
-        record.m_analogs.append(*curve);
-        ++record.m_analogCount;
-        ++record.m_totalChannels;
-    }
+    // A new channel counts, so that the record's counts keep matching its
+    // channel lists.
+    if (!replaced)
+        FormulaChannels::AppendAnalog(record, curve);
     return true;
 }
 
@@ -382,18 +376,13 @@ void CurveFormula::PreCalcHarmonic(const QString& input, const QString& valueTyp
     CComtradeFile& record = compute->m_record;
     CComtradeFile source;
     QString unit;
-    for (const CAnaChannel& channel : qAsConst(record.m_analogs)) {
-        if (channel.m_name != input)
-            continue;
-        unit = channel.m_unit;
+    if (const CAnaChannel* channel = FindAnalogExact(record, input)) {
+        unit = channel->m_unit;
         source.m_lineFreq = record.m_lineFreq;
         source.m_rateCount = record.m_sampleRates.isEmpty() ? 0 : record.m_rateCount;
         source.m_sampleRates = record.m_sampleRates;
         source.m_sampleCounts = record.m_sampleCounts;
-        source.m_analogs.append(channel);
-        source.m_totalChannels = 1;
-        source.m_analogCount = 1;
-        break;
+        FormulaChannels::AppendAnalog(source, *channel);
     }
     plugin.object->SetWaveList(source);
 
@@ -421,9 +410,7 @@ void CurveFormula::PreCalcHarmonic(const QString& input, const QString& valueTyp
         // values, in the same raw scale.
         for (int& sample : channel.m_raw)
             sample = static_cast<int>(sample / 1.414213562373 + 0.5);
-        record.m_analogs.append(channel);
-        ++record.m_totalChannels;
-        ++record.m_analogCount;
+        FormulaChannels::AppendAnalog(record, channel);
         break;
     }
 }

@@ -71,9 +71,11 @@ double FactorRatio(double b, double a)
 CAnaChannel DerivedChannel(const CComtradeFile& record, const CAnaChannel& source,
                            const QString& name, int showMode)
 {
+    // The description and validity bits come from the source. Nothing is
+    // copied ahead: the samples are replaced, and the shared bits are copied
+    // when first written.
     CAnaChannel channel;
     channel = source;
-    channel.Detach();
     const int total = std::max(0, record.TotalSamples());
     channel.m_name = name;
     channel.m_raw = QVector<int>(total, 0);

@@ -13,6 +13,7 @@
 #include "formulaengine.h"
 #include "formulafile.h"
 #include "formulasyntax.h"
+#include "loadprogress.h"
 
 namespace {
 
@@ -85,6 +86,10 @@ public:
         return m_previous->font(ok, initial, parent, title);
     }
     int execDialog(QDialog* dialog) override { return m_previous->execDialog(dialog); }
+    std::unique_ptr<CLoadProgress> loadProgress(QWidget* parent, const QString& title) override
+    {
+        return m_previous->loadProgress(parent, title);
+    }
 
 private:
     CUiSeam* m_previous;

@@ -2,10 +2,12 @@
 #define FORMULATESTSUPPORT_H
 
 // Support shared by the formula tests: translators that show which texts
-// pass through the formula editor's context or another one, and long expressions that reach
-// the limits of the formula arithmetic.
+// pass through the formula editor's context or another one, long expressions
+// that reach the limits of the formula arithmetic, and what the curve
+// calculation's tests read back from its files.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -59,6 +61,23 @@ inline QString NestedSum(int n)
     for (int k = 2; k < n; ++k)
         text = QStringLiteral("1+(") + text + QLatin1Char(')');
     return text;
+}
+
+// The organisation string the curve files' section lines begin with
+// (untranslated).
+const QString kOrg = QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD");
+
+// The lines of a UTF-8 text file, LF ending a line; none for a file that
+// cannot be read.
+inline QStringList Lines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 #endif // FORMULATESTSUPPORT_H

@@ -24,21 +24,10 @@
 
 namespace {
 
-const QString kOrg = QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD");
-
 QByteArray ReadBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList Lines(const QString& path)
-{
-    QString text = QString::fromUtf8(ReadBytes(path));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // A row with every field set away from its default.

@@ -23,11 +23,10 @@
 #include "formtexts.h"
 #include "formuladefinedlg.h"
 #include "formulalistdlg.h"
+#include "formulatestsupport.h"
 #include "quilltest.h"
 
 namespace {
-
-const QString kOrg = QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD");
 
 // The algorithms of the tests, in file order: entries 1 to 5 of the
 // calculation box.

@@ -24,7 +24,6 @@
 
 namespace {
 
-const QString kOrg = QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD");
 constexpr double kPi = 3.14159265358979323846;
 
 // Whether the library file is loaded in this process (never loads it).
@@ -47,17 +46,6 @@ int LiveObjects(const QString& path)
     const int count = live ? live() : -1;
     dlclose(handle);
     return count;
-}
-
-QStringList Lines(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // The trace of what runs while the object lives.
