@@ -1,7 +1,7 @@
 // The analysis commands of the workbench: the information docks of the
-// active record window and the computations run on it. The phase-sequence
-// and harmonic analyses come with their own parts of the program, which fill
-// these commands; until then those do nothing.
+// active record window, the phase-sequence and harmonic analyses (each a
+// settings dialog and a new result page), and the computations run on it
+// through the runner.
 #include "cstart.h"
 
 #include <QDockWidget>

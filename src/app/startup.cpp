@@ -24,7 +24,9 @@ void ApplyStoredLanguage(CToolApp& app)
     if (stored < 0)
         return;
     CWaveToolEnv::GetInstance()->m_language = stored;
-    app.SwitchLanguage(enumLanguage(stored), true);
+    // Not forced: when the environment's language, switched to at start,
+    // is the one kept, the texts are already in it.
+    app.SwitchLanguage(enumLanguage(stored), false);
 }
 
 void StartApplication(CToolApp& app, CSetup* workbench)

@@ -194,17 +194,8 @@ void CReportDialog::FaultPhaseReport()
                           output))
         return;
 
-    const QString lineKey = tr("Line");
-    const QString typeKey = tr("Fault Type");
     QStringList types;
-    for (const ParamGroup& group : qAsConst(output)) {
-        for (const ParamItem& item : group.items) {
-            if (item.key == lineKey)
-                m_lineNames.append(item.value);
-            if (item.key == typeKey)
-                types.append(item.value);
-        }
-    }
+    LoadTable(output, {{tr("Line"), &m_lineNames}, {tr("Fault Type"), &types}});
     for (int i = 0; i < m_lineNames.size(); ++i) {
         QString type = types.value(i);
         if (type.isEmpty())
@@ -322,22 +313,12 @@ void CReportDialog::FaultLocationReport()
     if (!RunWithoutDialog(FaultLocationComputation, QStringLiteral("faultlocation.attr"), output))
         return;
 
-    const QString impedanceKey = tr("Impedance Calculation");
-    const QString locationKey = tr("Location Calculation");
-    const QString lineKey = tr("Line");
     QStringList impedances;
     QStringList locations;
     QStringList lines;
-    for (const ParamGroup& group : qAsConst(output)) {
-        for (const ParamItem& item : group.items) {
-            if (item.key == impedanceKey)
-                impedances.append(item.value);
-            if (item.key == locationKey)
-                locations.append(item.value);
-            if (item.key == lineKey)
-                lines.append(item.value);
-        }
-    }
+    LoadTable(output, {{tr("Impedance Calculation"), &impedances},
+                       {tr("Location Calculation"), &locations},
+                       {tr("Line"), &lines}});
     // Without lines of its own the fault location leaves the fault phase
     // lines, so that their blocks are shown.
     if (lines.isEmpty())
@@ -392,10 +373,9 @@ void CReportDialog::OnSave()
 int CReportDialog::LoadLocationParameters(const ParamGroupList& list)
 {
     KeyTable table{{tr("Line"), &m_locLines}, {tr("Two-terminal Fault Location"), &m_twoTerminal}};
-    const char* const roles[RoleCount] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
     for (int role = 0; role < RoleCount; ++role) {
-        table.append({tr("Local Side") + QLatin1String(roles[role]), &m_localChannels[role]});
-        table.append({tr("Opposite Side") + QLatin1String(roles[role]), &m_oppositeChannels[role]});
+        table.append({tr("Local Side") + RoleName(role), &m_localChannels[role]});
+        table.append({tr("Opposite Side") + RoleName(role), &m_oppositeChannels[role]});
     }
     table += KeyTable{
         {tr("Local Side Non-Zero Current-Switching"), &m_localSwitching},
@@ -417,9 +397,8 @@ int CReportDialog::LoadLocationParameters(const ParamGroupList& list)
 int CReportDialog::LoadPhaseParameters(const ParamGroupList& list)
 {
     KeyTable table{{tr("Line"), &m_lineNames}};
-    const char* const roles[RoleCount] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
     for (int role = 0; role < RoleCount; ++role)
-        table.append({QLatin1String(roles[role]), &m_phaseChannels[role]});
+        table.append({RoleName(role), &m_phaseChannels[role]});
     table += KeyTable{{tr("Rated Voltage"), &m_ratedVoltage},
                       {tr("Rated Current"), &m_ratedCurrent},
                       {tr("Starting Current"), &m_phaseStartCurrent},

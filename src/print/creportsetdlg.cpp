@@ -323,7 +323,6 @@ void creportsetdlg::languageChange()
     // Fault phase page.
     textLabelLine->setText(tr("Select Line"));
     groupBox1->setTitle(tr("Select Wave"));
-    const char* const phases[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
     const QList<QLabel*> phaseLabels = {textLabel1, textLabel2, textLabel3,
                                         textLabel4, textLabel5, textLabel6};
     const QList<QLabel*> localLabels = {textLabel1_2, textLabel2_2, textLabel3_2,
@@ -332,7 +331,7 @@ void creportsetdlg::languageChange()
                                            textLabel4_2_2, textLabel5_2_2, textLabel6_2_2};
     for (int r = 0; r < 6; ++r) {
         for (QLabel* label : {phaseLabels.at(r), localLabels.at(r), oppositeLabels.at(r)})
-            label->setText(QLatin1String(phases[r]));
+            label->setText(RoleName(r));
     }
     groupBox2->setTitle(tr("Parameters"));
     textLabel7->setText(QStringLiteral("%1(Un)").arg(tr("Rated Voltage")));
@@ -455,7 +454,7 @@ void creportsetdlg::FillChannelCombos(const QList<QComboBox*>& combos, QStringLi
             continue;
         }
         for (int role = 0; role < RoleCount; ++role)
-            combo->addItem(LineValue(candidates[role], line));
+            combo->addItem(candidates[role].value(line));
     }
 }
 
@@ -500,11 +499,11 @@ void creportsetdlg::LineChanged(QString)
     const QList<QComboBox*> combos = PhaseCombos();
     FillChannelCombos(combos, m_phaseCandidates, line);
     for (int role = 0; role < RoleCount; ++role)
-        SelectEqualEntries(combos.at(role), LineValue(m_phaseChannels[role], line));
+        SelectEqualEntries(combos.at(role), m_phaseChannels[role].value(line));
     const QList<QStringList*> values = PhaseValueLists();
     const QList<QLineEdit*> edits = PhaseEdits();
     for (int i = 0; i < edits.size(); ++i)
-        edits.at(i)->setText(LineValue(*values.at(i), line));
+        edits.at(i)->setText(values.at(i)->value(line));
     m_phaseLine = line;
 }
 
@@ -519,20 +518,20 @@ void creportsetdlg::LineChanged1(QString)
     FillChannelCombos(local, m_localCandidates, line);
     FillChannelCombos(opposite, m_oppositeCandidates, line);
     for (int role = 0; role < RoleCount; ++role)
-        SelectEqualEntries(local.at(role), LineValue(m_localChannels[role], line));
+        SelectEqualEntries(local.at(role), m_localChannels[role].value(line));
     for (int role = 0; role < RoleCount; ++role)
-        SelectEqualEntries(opposite.at(role), LineValue(m_oppositeChannels[role], line));
-    SelectEqualEntries(comboBox25, LineValue(m_locFaultTypes, line));
+        SelectEqualEntries(opposite.at(role), m_oppositeChannels[role].value(line));
+    SelectEqualEntries(comboBox25, m_locFaultTypes.value(line));
 
-    TickFrom(checkBox1, LineValue(m_twoTerminal, line));
+    TickFrom(checkBox1, m_twoTerminal.value(line));
     MonoDualChanged();
-    TickFrom(checkBox2, LineValue(m_localSwitching, line));
+    TickFrom(checkBox2, m_localSwitching.value(line));
     CurrShift1();
-    TickFrom(checkBox2_2, LineValue(m_oppositeSwitching, line));
+    TickFrom(checkBox2_2, m_oppositeSwitching.value(line));
     CurrShift2();
 
     const QList<QPair<QLineEdit*, QStringList*>> edits = LocationEdits();
     for (const auto& edit : edits)
-        edit.first->setText(LineValue(*edit.second, line));
+        edit.first->setText(edit.second->value(line));
     m_locationLine = line;
 }

@@ -69,10 +69,13 @@ struct ReportLineLists
     QList<QStringList*> CandidateLists();
 };
 
-// Element `index` of the list, or an empty text when it has none.
-inline QString LineValue(const QStringList& list, int index)
+// The name of a role as keys and labels show it: "Ia" .. "Uc" (the same in
+// every language).
+inline QLatin1String RoleName(int role)
 {
-    return index >= 0 && index < list.size() ? list.at(index) : QString();
+    static const char* const names[ReportLineLists::RoleCount] = {"Ia", "Ib", "Ic",
+                                                                  "Ua", "Ub", "Uc"};
+    return QLatin1String(names[role]);
 }
 
 // Puts the text at `index`, lengthening the list with empty texts when it

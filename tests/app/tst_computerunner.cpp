@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "../compute/computefixture.h"
 #include "ccomtradefile.h"
 #include "cformulacompute.h"
 #include "cmainframe.h"
@@ -324,9 +325,7 @@ private slots:
         auto* page = qobject_cast<CWaveGraph*>(windows.last()->widget());
         QVERIFY(page && page->m_isResultPage);
         const CComtradeFile& record = page->Record();
-        QStringList names;
-        for (const CAnaChannel& channel : record.m_analogs)
-            names << channel.m_name;
+        const QStringList names = ComputeFixture::Names(record);
         QCOMPARE(names, (QStringList{"Ua_V0", "Ua_V1", "Ua_V2", "Ua_V3"}));
         for (int k = 0; k < 4; ++k) {
             QCOMPARE(record.m_analogs[k].m_showMode, 200 + k);
@@ -674,9 +673,7 @@ private slots:
             QVERIFY(page && page->m_isResultPage);
             QVERIFY(windows.last()->isVisible());
             const CComtradeFile& record = page->Record();
-            QStringList names;
-            for (const CAnaChannel& channel : record.m_analogs)
-                names << channel.m_name;
+            const QStringList names = ComputeFixture::Names(record);
             QCOMPARE(names, channels);
             QCOMPARE(record.m_analogCount, channels.size());
             QCOMPARE(record.m_digitalCount, 0);
@@ -758,9 +755,7 @@ private slots:
             QVERIFY(windows.at(p + 1)->isVisible());
             QCOMPARE(page->windowTitle(), QStringLiteral("Analysis Result Page%1").arg(p + 1));
             const CComtradeFile& record = page->Record();
-            QStringList names;
-            for (const CAnaChannel& channel : record.m_analogs)
-                names << channel.m_name;
+            const QStringList names = ComputeFixture::Names(record);
             QCOMPARE(names.join(','), pages.at(p));
             QCOMPARE(record.m_analogCount, names.size());
             QCOMPARE(record.m_analogs.first().m_raw, from.m_analogs.at(1).m_raw);
@@ -950,9 +945,7 @@ private slots:
         QVERIFY(page && page->m_isResultPage);
         QVERIFY(windows.last()->isVisible());
         const CComtradeFile& record = page->Record();
-        QStringList names;
-        for (const CAnaChannel& c : record.m_analogs)
-            names << c.m_name;
+        const QStringList names = ComputeFixture::Names(record);
         QCOMPARE(names, (QStringList{"Line1_P", "Line1_Q", "Line1_S", "Line1_Cos"}));
         QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
         QCOMPARE(record.m_sampleRates, source->Record().m_sampleRates);
@@ -960,14 +953,8 @@ private slots:
         // The values: the kernel on the source's Ia and Ua (raw x a + b), as
         // integer samples of the result's factor. Ratios: 1200/5 x 110000/100.
         const CComtradeFile& from = source->Record();
-        const CAnaChannel* ia = nullptr;
-        const CAnaChannel* ua = nullptr;
-        for (const CAnaChannel& c : from.m_analogs) {
-            if (c.m_name == QLatin1String("Ia"))
-                ia = &c;
-            if (c.m_name == QLatin1String("Ua"))
-                ua = &c;
-        }
+        const CAnaChannel* ia = ComputeFixture::Analog(from, QStringLiteral("Ia"));
+        const CAnaChannel* ua = ComputeFixture::Analog(from, QStringLiteral("Ua"));
         QVERIFY(ia && ua);
         const int n = ia->m_raw.size();
         std::vector<double> i(n), u(n), p(n), q(n), s(n), pf(n);
@@ -1026,9 +1013,7 @@ private slots:
         QVERIFY(page && page->m_isResultPage);
         QVERIFY(windows.last()->isVisible());
         const CComtradeFile& record = page->Record();
-        QStringList names;
-        for (const CAnaChannel& channel : record.m_analogs)
-            names << channel.m_name;
+        const QStringList names = ComputeFixture::Names(record);
         QCOMPARE(names, QStringList({"Ia", "Ib", "Ic", "Ua", "Ub", "Uc", "Resistance",
                                      "Reactance"}));
         QCOMPARE(record.m_analogs.at(6).m_showMode, 150);

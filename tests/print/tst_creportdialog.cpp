@@ -14,6 +14,7 @@
 #include <cmath>
 #include <memory>
 
+#include "../compute/computefixture.h"
 #include "ccomtradefile.h"
 #include "cplugininterface.h"
 #include "creportdialog.h"
@@ -32,38 +33,16 @@ QDateTime Start()
     return QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30, 0));
 }
 
-// Analogue channel with values a * raw(i).
+// Analogue channel with values a * raw(i) over the record's samples.
 void AddAnalog(CComtradeFile& record, const QString& name, const QString& unit, double a,
                const std::function<int(int)>& raw)
 {
-    const int n = record.m_sampleCounts.value(0);
-    CAnaChannel channel;
-    channel.m_index = record.m_analogs.size() + 1;
-    channel.m_name = name;
-    channel.m_unit = unit;
-    channel.m_a = a;
-    channel.m_b = 0.0;
-    channel.m_raw.resize(n);
-    for (int i = 0; i < n; ++i)
-        channel.m_raw[i] = raw(i);
-    channel.m_valid = QBitArray(n, true);
-    record.m_analogs.append(channel);
-    ++record.m_analogCount;
-    ++record.m_totalChannels;
+    ComputeFixture::AddAnalog(record, name, record.m_sampleCounts.value(0), raw, a, 0.0, unit);
 }
 
 void AddStatus(CComtradeFile& record, const QString& name, const std::function<int(int)>& v)
 {
-    const int n = record.m_sampleCounts.value(0);
-    CDgtChannel channel;
-    channel.m_index = record.m_digitals.size() + 1;
-    channel.m_name = name;
-    channel.m_values.resize(n);
-    for (int i = 0; i < n; ++i)
-        channel.m_values[i] = char(v(i));
-    record.m_digitals.append(channel);
-    ++record.m_digitalCount;
-    ++record.m_totalChannels;
+    ComputeFixture::AddStatus(record, name, record.m_sampleCounts.value(0), v);
 }
 
 // 1000 Hz, 600 samples from 2024-03-05 10:20:30.000, no channels.
