@@ -5,10 +5,17 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+QLabel* MakeFormLabel(QWidget* parent, const char* name)
+{
+    auto* label = MakeFormWidget<QLabel>(parent, name);
+    label->setWordWrap(false);
+    return label;
+}
+
 QLabel* MakeFormLabel(QWidget* parent, const char* name, int x, int y, int w, int h)
 {
-    auto* label = MakeFormWidget<QLabel>(parent, name, x, y, w, h);
-    label->setWordWrap(false);
+    QLabel* label = MakeFormLabel(parent, name);
+    label->setGeometry(x, y, w, h);
     return label;
 }
 

@@ -27,7 +27,8 @@ T* MakeFormWidget(QWidget* parent, const char* name, int x, int y, int w, int h)
     return widget;
 }
 
-// A label without word wrap.
+// A label without word wrap, placed by a layout or at the given geometry.
+QLabel* MakeFormLabel(QWidget* parent, const char* name);
 QLabel* MakeFormLabel(QWidget* parent, const char* name, int x, int y, int w, int h);
 
 // The column of dialog buttons: a vertical box layout on the column widget,

@@ -63,13 +63,8 @@ void CPieShowAttrDlg::BuildForm()
     vboxLayout = MakeLayout<QVBoxLayout>(m_pGroup1, "vboxLayout");
     gridLayout = MakeLayout<QGridLayout>(nullptr, "gridLayout");
     vboxLayout->addLayout(gridLayout);
-    const auto caption = [](QWidget* parent, const char* name) {
-        QLabel* label = MakeFormWidget<QLabel>(parent, name);
-        label->setWordWrap(false);
-        return label;
-    };
-    const auto wideCaption = [&caption](QWidget* parent, const char* name) {
-        QLabel* label = caption(parent, name);
+    const auto wideCaption = [](QWidget* parent, const char* name) {
+        QLabel* label = MakeFormLabel(parent, name);
         label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         return label;
     };
@@ -101,25 +96,25 @@ void CPieShowAttrDlg::BuildForm()
     m_group2 = MakeFormWidget<QGroupBox>(this, "m_group2");
     m_group2->setGeometry(0, 210, 431, 153);
     gridLayout1 = MakeLayout<QGridLayout>(m_group2, "gridLayout1");
-    m_label5 = caption(m_group2, "m_label5");
+    m_label5 = MakeFormLabel(m_group2, "m_label5");
     gridLayout1->addWidget(m_label5, 0, 0);
     m_spinPieNum = MakeFormWidget<QSpinBox>(m_group2, "m_spinPieNum");
     gridLayout1->addWidget(m_spinPieNum, 0, 1);
     m_clrBtn3 = MakeFormWidget<QPushButton>(m_group2, "m_clrBtn3");
     gridLayout1->addWidget(m_clrBtn3, 0, 2);
-    m_label6 = caption(m_group2, "m_label6");
+    m_label6 = MakeFormLabel(m_group2, "m_label6");
     gridLayout1->addWidget(m_label6, 1, 0);
     m_editFont1 = MakeFormWidget<QLineEdit>(m_group2, "m_editFont1");
     gridLayout1->addWidget(m_editFont1, 1, 1);
     m_fontBtn1 = MakeFormWidget<QPushButton>(m_group2, "m_fontBtn1");
     gridLayout1->addWidget(m_fontBtn1, 1, 2);
-    m_label7 = caption(m_group2, "m_label7");
+    m_label7 = MakeFormLabel(m_group2, "m_label7");
     gridLayout1->addWidget(m_label7, 2, 0);
     m_editFont2 = MakeFormWidget<QLineEdit>(m_group2, "m_editFont2");
     gridLayout1->addWidget(m_editFont2, 2, 1);
     m_fontBtn2 = MakeFormWidget<QPushButton>(m_group2, "m_fontBtn2");
     gridLayout1->addWidget(m_fontBtn2, 2, 2);
-    m_label8 = caption(m_group2, "m_label8");
+    m_label8 = MakeFormLabel(m_group2, "m_label8");
     gridLayout1->addWidget(m_label8, 3, 0);
     m_editFont3 = MakeFormWidget<QLineEdit>(m_group2, "m_editFont3");
     gridLayout1->addWidget(m_editFont3, 3, 1);

@@ -25,10 +25,7 @@ CVectorSet::CVectorSet(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent,
     buttonHelp->setShortcut(QKeySequence(Qt::Key_F1));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     languageChange();
-    m_chnellist->setColumnCount(2);
-    m_chnellist->setHeaderLabels({tr("Channel"), tr("Base Angle")});
-    m_chnellist->setColumnWidth(0, 100);
-    m_chnellist->setColumnWidth(1, 100);
+    VectorChannelTree::SetUp(m_chnellist, tr("Channel"), tr("Base Angle"));
 
     connect(buttonSave, &QPushButton::clicked, this, &CVectorSet::OnSaveAttr);
     connect(buttonOk, &QPushButton::clicked, this, &CVectorSet::accept);

@@ -2,11 +2,6 @@
 
 #include "vectorchanneltree.h"
 
-namespace {
-const int kNameColumn = 0;
-const int kBaseColumn = 1;
-} // namespace
-
 CVectorShowSet::CVectorShowSet(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     setupUi(this);
@@ -15,10 +10,7 @@ CVectorShowSet::CVectorShowSet(QWidget* parent, Qt::WindowFlags flags) : QDialog
     buttonHelp->setShortcut(QKeySequence(Qt::Key_F1));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     languageChange();
-    m_chnellist->setColumnCount(2);
-    m_chnellist->setHeaderLabels({tr("Channel"), tr("Base Angle")});
-    m_chnellist->setColumnWidth(kNameColumn, 100);
-    m_chnellist->setColumnWidth(kBaseColumn, 100);
+    VectorChannelTree::SetUp(m_chnellist, tr("Channel"), tr("Base Angle"));
 
     connect(m_btnSelAll, &QPushButton::clicked, this, &CVectorShowSet::OnPage1SelAll);
     connect(m_btnUnselAll, &QPushButton::clicked, this, &CVectorShowSet::OnPage1UnselAll);

@@ -17,6 +17,14 @@ void ClearMarks(QTreeWidget* tree)
 
 namespace VectorChannelTree {
 
+void SetUp(QTreeWidget* tree, const QString& channelTitle, const QString& baseTitle)
+{
+    tree->setColumnCount(2);
+    tree->setHeaderLabels({channelTitle, baseTitle});
+    tree->setColumnWidth(kNameColumn, 100);
+    tree->setColumnWidth(kBaseColumn, 100);
+}
+
 void Fill(QTreeWidget* tree, const CVectorAttr& attr)
 {
     tree->clear();

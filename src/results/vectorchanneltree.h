@@ -12,6 +12,10 @@ class QTreeWidgetItem;
 // by that index, so channels of the same name keep their own bits.
 namespace VectorChannelTree {
 
+// Two columns, 100 pixels wide each, under the given titles (translated by
+// the caller in its own context).
+void SetUp(QTreeWidget* tree, const QString& channelTitle, const QString& baseTitle);
+
 // Refills the tree from the record's names and bits. The base index stays
 // what it is; "[*]" marks its row only when it names a channel.
 void Fill(QTreeWidget* tree, const CVectorAttr& attr);
