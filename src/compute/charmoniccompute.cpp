@@ -213,22 +213,8 @@ int CHarmonicCompute::UsableMaxOrder() const
 
 int CHarmonicCompute::GetWaveList(CComtradeFile* out)
 {
-    out->m_analogs.clear();
-    out->m_digitals.clear();
-    out->m_infoGroups.clear();
-    out->m_totalChannels = 0;
-    out->m_analogCount = 0;
-    out->m_digitalCount = 0;
-    out->m_lineFreq = m_file.m_lineFreq;
-    out->m_sampleStamps = m_file.m_sampleStamps;
-    out->m_sampleTimes = m_file.m_sampleTimes;
-    if (m_file.m_sampleRates.isEmpty()) {
-        out->m_rateCount = 0;
+    if (!out || !StartOutputRecord(m_file, *out))
         return 1;
-    }
-    out->m_rateCount = m_file.m_rateCount;
-    out->m_sampleRates = m_file.m_sampleRates;
-    out->m_sampleCounts = m_file.m_sampleCounts;
 
     if (m_calcMethod == EveryOrderMethod) {
         const int H = UsableMaxOrder();

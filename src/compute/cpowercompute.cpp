@@ -364,29 +364,8 @@ QStringList CPowerCompute::OutputNames() const
 
 int CPowerCompute::GetWaveList(CComtradeFile* out)
 {
-    if (!out)
+    if (!out || !StartOutputRecord(m_file, *out))
         return 1;
-    out->m_analogs.clear();
-    out->m_digitals.clear();
-    out->m_infoGroups.clear();
-    out->m_totalChannels = 0;
-    out->m_analogCount = 0;
-    out->m_digitalCount = 0;
-    out->m_lineFreq = m_file.m_lineFreq;
-    out->m_sampleStamps = m_file.m_sampleStamps;
-    out->m_sampleTimes = m_file.m_sampleTimes;
-
-    const int k = m_file.m_sampleRates.size();
-    if (k < 1) {
-        out->m_rateCount = 0;
-        out->m_sampleRates.clear();
-        out->m_sampleCounts.clear();
-        return 1;
-    }
-    out->m_rateCount = k;
-    out->m_sampleRates = m_file.m_sampleRates;
-    out->m_sampleCounts = m_file.m_sampleCounts.mid(0, k);
-    out->m_sampleCounts.resize(k);
 
     int handedOver = 0;
     for (const QString& name : OutputNames()) {
