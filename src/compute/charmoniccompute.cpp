@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <climits>
 
 #include "cuiseam.h"
 #include "gb18030text.h"
@@ -286,9 +287,10 @@ int CHarmonicCompute::Compute()
                 AddOutputChannel(ChannelName(pass.suffix, k), m_outWaveUnit, pass.typeBase + k,
                                  table, k < computed ? series[k] : zeros);
         }
-    } else if (m_calcMethod == SingleOrderMethod && m_order >= 0) {
+    } else if (m_calcMethod == SingleOrderMethod && m_order >= 0
+               && m_order <= INT_MAX - kTypeHarmonicInstant) {
         // A negative order has no channel: its type code would read as
-        // another order's.
+        // another order's. Nor has an order whose type code no int holds.
         for (const KindPass& pass : passes) {
             if (!pass.wanted)
                 continue;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -289,6 +290,15 @@ void TestCHarmonicCompute::singleOrder()
     CComtradeFile none;
     QCOMPARE(negative.GetWaveList(&none), 1);
     QVERIFY(none.m_analogs.isEmpty());
+
+    // So does an order whose type code 300 + n would pass the int range.
+    CHarmonicCompute huge;
+    huge.SetWaveList(record);
+    ParamGroupList most = SingleOrderList(INT_MAX);
+    huge.SetParam(&most);
+    QCOMPARE(huge.m_order, INT_MAX);
+    QCOMPARE(huge.Compute(), 0);
+    QCOMPARE(Names(huge.m_file), QStringList({"x"}));
 }
 
 void TestCHarmonicCompute::undefinedMethod()
