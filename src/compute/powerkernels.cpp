@@ -1,5 +1,6 @@
 #include "powerkernels.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -182,22 +183,29 @@ void IntegralPower(unsigned count, unsigned n, const std::vector<PhasePair>& pha
     ComputeKernels::WindowSums sumsP(same.data(), int(count), int(n), false);
     ComputeKernels::WindowSums sumsQ(shifted.data(), int(count), int(n), false);
 
+    // Near the segment's end (the last q outputs) the current sample a
+    // quarter cycle later is missing; the same point of the wave one cycle
+    // earlier stands in, when the segment reaches back that far: products
+    // I(k - back) U(k) over the windows of those outputs only, from `low` on.
+    const unsigned back = n - q;
+    const unsigned firstLate = std::max(count - std::min(count, q), n + back);
+    const unsigned low = firstLate < count ? firstLate - n : count;
+    std::vector<double> earlier(count - low);
+    for (const PhasePair& phase : phases) {
+        for (unsigned k = low; k < count; ++k)
+            earlier[k - low] += phase.current[k - back] * phase.voltage[k];
+    }
+    ComputeKernels::WindowSums sumsLate(earlier.data(), int(earlier.size()), int(n), false);
+
     for (unsigned i = n; i < count; ++i) {
         double sp = sumsP.Sum(int(i));
         double sq = 0.0;
         if (i + q < count) {
             sq = sumsQ.Sum(int(i));
         } else {
-            // Near the segment's end the current sample a quarter cycle
-            // later is missing; the same point of the wave one cycle earlier
-            // stands in, when the segment reaches back that far.
-            const unsigned back = n - q;
             if (i < n + back)
                 continue;
-            for (const PhasePair& phase : phases) {
-                for (unsigned k = i - n; k < i; ++k)
-                    sq += phase.current[k - back] * phase.voltage[k];
-            }
+            sq = sumsLate.Sum(int(i - low));
         }
         turn.Apply(sp, sq);
         Store(out, i, sp, sq, double(n));
