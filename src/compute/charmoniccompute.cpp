@@ -276,9 +276,10 @@ int CHarmonicCompute::Compute()
 
     if (m_calcMethod == EveryOrderMethod && m_maxOrder >= 0) {
         const int H = UsableMaxOrder();
-        // Orders beyond any rate's limit are zero; they share one series.
+        // Orders beyond any rate's limit are zero; they share one series,
+        // made only when there are such orders.
         const int computed = std::min(H, kHighestComputedOrder) + 1;
-        const QVector<double> zeros(table.total, 0.0);
+        const QVector<double> zeros(H >= computed ? table.total : 0, 0.0);
         for (const KindPass& pass : passes) {
             if (!pass.wanted)
                 continue;
