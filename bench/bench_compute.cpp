@@ -3,9 +3,9 @@
 // the base computation's r.m.s. value and angle, frequency and moving
 // average (the fault report runs them on every channel), the power
 // computation's three-phase power with either algorithm (six series), and
-// the impedance kernel with both of its methods, and the harmonic command's
-// channel builder with orders 1 to 8 on one channel, reported per sample and
-// order.
+// the impedance kernel with both of its methods, and, reported per sample
+// and order, the harmonic computation's every-order analysis (orders 1 to
+// 12) and the harmonic command's channel builder (orders 1 to 8).
 //
 // Each kernel should cost about the same per sample at both rates: window
 // sums come from block sums, not from the whole window at every sample. The
@@ -17,7 +17,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -151,27 +150,17 @@ void RunImpedance(benchmark::State& state, int algorithm)
     SetPerSample(state);
 }
 
-// Three-phase P, Q, S and power factor; phase k of the inputs is the same
-// wave turned by 120 k degrees, the voltages shifted from the currents.
+// Three-phase P, Q, S and power factor of the fault's phases.
 void ThreePhasePower(benchmark::State& state, int algorithm)
 {
     const int rate = int(state.range(0));
-    std::vector<std::vector<double>> in(6, std::vector<double>(kSamples));
-    for (int c = 0; c < 6; ++c) {
-        for (int i = 0; i < kSamples; ++i) {
-            const double t = double(i) / rate;
-            in[size_t(c)][size_t(i)] =
-                (c < 3 ? 0.1 : 1.0)
-                * std::round(12000 * std::sin(2 * M_PI * 50 * t + 0.4 - c * 2 * M_PI / 3)
-                             + 900 * std::sin(2 * M_PI * 250 * t + c));
-        }
-    }
+    const PhaseInputs in(rate);
     std::vector<double> p(kSamples), q(kSamples), s(kSamples), pf(kSamples);
     for (auto _ : state) {
-        PowerKernels::ThreePhasePower(algorithm, kSamples, unsigned(rate), in[0].data(),
-                                      in[1].data(), in[2].data(), in[3].data(), in[4].data(),
-                                      in[5].data(), true, 10.0, p.data(), q.data(), s.data(),
-                                      pf.data());
+        PowerKernels::ThreePhasePower(algorithm, kSamples, unsigned(rate), in.phase[0].data(),
+                                      in.phase[1].data(), in.phase[2].data(), in.phase[3].data(),
+                                      in.phase[4].data(), in.phase[5].data(), true, 10.0,
+                                      p.data(), q.data(), s.data(), pf.data());
         benchmark::DoNotOptimize(p.data());
         benchmark::DoNotOptimize(pf.data());
         benchmark::ClobberMemory();
@@ -259,6 +248,18 @@ BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 
+// One summary line: the ns per sample (and per order, with `orders` above
+// 1) at both rates and their ratio; nothing when a run is missing.
+void PrintRates(const PerSampleReporter& reporter, const char* name, int orders)
+{
+    const auto low = reporter.nsPerSample.find(std::string(name) + "/1200");
+    const auto high = reporter.nsPerSample.find(std::string(name) + "/9600");
+    if (low == reporter.nsPerSample.end() || high == reporter.nsPerSample.end())
+        return;
+    std::printf("  %-22s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name,
+                low->second / orders, high->second / orders, high->second / low->second);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -273,29 +274,10 @@ int main(int argc, char** argv)
     std::printf("\nns per sample (1,000,000 samples):\n");
     for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms",
                              "BM_PowerPhasors", "BM_PowerIntegral", "BM_ImpedanceFourier",
-                             "BM_ImpedanceThreePoint"}) {
-        const auto low = reporter.nsPerSample.find(std::string(name) + "/1200");
-        const auto high = reporter.nsPerSample.find(std::string(name) + "/9600");
-        if (low == reporter.nsPerSample.end() || high == reporter.nsPerSample.end())
-            continue;
-        std::printf("  %-22s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name, low->second,
-                    high->second, high->second / low->second);
-    }
-    const auto low = reporter.nsPerSample.find("BM_HarmonicAllOrders/1200");
-    const auto high = reporter.nsPerSample.find("BM_HarmonicAllOrders/9600");
-    if (low != reporter.nsPerSample.end() && high != reporter.nsPerSample.end()) {
-        std::printf("\nns per sample and order (harmonics, orders 1 to %d):\n", kHarmonicOrders);
-        std::printf("  %-18s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", "BM_HarmonicAllOrders",
-                    low->second / kHarmonicOrders, high->second / kHarmonicOrders,
-                    high->second / low->second);
-    }
-    {
-        const auto low = reporter.nsPerSample.find("BM_HarmonicBuild/1200");
-        const auto high = reporter.nsPerSample.find("BM_HarmonicBuild/9600");
-        if (low != reporter.nsPerSample.end() && high != reporter.nsPerSample.end())
-            std::printf("  %-22s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f  (per sample and order)\n",
-                        "BM_HarmonicBuild", low->second / kHarmonicBuildOrders,
-                        high->second / kHarmonicBuildOrders, high->second / low->second);
-    }
+                             "BM_ImpedanceThreePoint"})
+        PrintRates(reporter, name, 1);
+    std::printf("\nns per sample and order:\n");
+    PrintRates(reporter, "BM_HarmonicAllOrders", kHarmonicOrders);
+    PrintRates(reporter, "BM_HarmonicBuild", kHarmonicBuildOrders);
     return 0;
 }

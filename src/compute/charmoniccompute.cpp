@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <algorithm>
+#include <climits>
 
 #include "cuiseam.h"
 #include "gb18030text.h"
@@ -213,22 +214,8 @@ int CHarmonicCompute::UsableMaxOrder() const
 
 int CHarmonicCompute::GetWaveList(CComtradeFile* out)
 {
-    out->m_analogs.clear();
-    out->m_digitals.clear();
-    out->m_infoGroups.clear();
-    out->m_totalChannels = 0;
-    out->m_analogCount = 0;
-    out->m_digitalCount = 0;
-    out->m_lineFreq = m_file.m_lineFreq;
-    out->m_sampleStamps = m_file.m_sampleStamps;
-    out->m_sampleTimes = m_file.m_sampleTimes;
-    if (m_file.m_sampleRates.isEmpty()) {
-        out->m_rateCount = 0;
+    if (!out || !StartOutputRecord(m_file, *out))
         return 1;
-    }
-    out->m_rateCount = m_file.m_rateCount;
-    out->m_sampleRates = m_file.m_sampleRates;
-    out->m_sampleCounts = m_file.m_sampleCounts;
 
     if (m_calcMethod == EveryOrderMethod) {
         const int H = UsableMaxOrder();
@@ -289,9 +276,10 @@ int CHarmonicCompute::Compute()
 
     if (m_calcMethod == EveryOrderMethod && m_maxOrder >= 0) {
         const int H = UsableMaxOrder();
-        // Orders beyond any rate's limit are zero; they share one series.
+        // Orders beyond any rate's limit are zero; they share one series,
+        // made only when there are such orders.
         const int computed = std::min(H, kHighestComputedOrder) + 1;
-        const QVector<double> zeros(table.total, 0.0);
+        const QVector<double> zeros(H >= computed ? table.total : 0, 0.0);
         for (const KindPass& pass : passes) {
             if (!pass.wanted)
                 continue;
@@ -300,9 +288,10 @@ int CHarmonicCompute::Compute()
                 AddOutputChannel(ChannelName(pass.suffix, k), m_outWaveUnit, pass.typeBase + k,
                                  table, k < computed ? series[k] : zeros);
         }
-    } else if (m_calcMethod == SingleOrderMethod && m_order >= 0) {
+    } else if (m_calcMethod == SingleOrderMethod && m_order >= 0
+               && m_order <= INT_MAX - kTypeHarmonicInstant) {
         // A negative order has no channel: its type code would read as
-        // another order's.
+        // another order's. Nor has an order whose type code no int holds.
         for (const KindPass& pass : passes) {
             if (!pass.wanted)
                 continue;

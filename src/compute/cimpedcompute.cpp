@@ -234,15 +234,8 @@ int CImpedCompute::Compute()
         // earlier one as far as its samples reach; a name without a channel
         // leaves zeros.
         QVector<double> input[6];
-        for (QVector<double>& buffer : input)
-            buffer.fill(0.0, count);
-        for (const CAnaChannel& channel : qAsConst(m_file.m_analogs)) {
-            const int reach = std::min(count, std::max(0, channel.m_raw.size() - offset));
-            for (int k = 0; k < 6; ++k) {
-                if (channel.m_name == *names.at(k))
-                    AnalogSegmentValues(&channel, offset, reach, input[k].data());
-            }
-        }
+        for (int k = 0; k < 6; ++k)
+            NamedSegmentValues(m_file, *names.at(k), offset, count, input[k]);
         const int rate = std::max(0, table.rates.at(q));
         CalcImpedance(code, m_algorithm, unsigned(count), unsigned(rate), input[0].constData(),
                       input[1].constData(), input[2].constData(), input[3].constData(),

@@ -72,23 +72,6 @@ bool StoresAllFour(int type)
     return type == CPowerCompute::SinglePhaseAll || type == CPowerCompute::ThreePhaseAll;
 }
 
-// Values of samples offset .. offset + count - 1 of every analogue channel
-// named `name` into x (zeros first): a later channel of the name overwrites
-// an earlier one as far as it has samples.
-void FillInput(const CComtradeFile& record, const QString& name, int offset, int count,
-               QVector<double>& x)
-{
-    x.fill(0.0, count);
-    QVector<double> values(count);
-    for (const CAnaChannel& channel : record.m_analogs) {
-        if (channel.m_name != name)
-            continue;
-        AnalogSegmentValues(&channel, offset, count, values.data());
-        const int available = std::max(0, std::min(count, channel.m_raw.size() - offset));
-        std::copy(values.constBegin(), values.constBegin() + available, x.begin());
-    }
-}
-
 } // namespace
 
 CPowerCompute::CPowerCompute()
@@ -364,29 +347,8 @@ QStringList CPowerCompute::OutputNames() const
 
 int CPowerCompute::GetWaveList(CComtradeFile* out)
 {
-    if (!out)
+    if (!out || !StartOutputRecord(m_file, *out))
         return 1;
-    out->m_analogs.clear();
-    out->m_digitals.clear();
-    out->m_infoGroups.clear();
-    out->m_totalChannels = 0;
-    out->m_analogCount = 0;
-    out->m_digitalCount = 0;
-    out->m_lineFreq = m_file.m_lineFreq;
-    out->m_sampleStamps = m_file.m_sampleStamps;
-    out->m_sampleTimes = m_file.m_sampleTimes;
-
-    const int k = m_file.m_sampleRates.size();
-    if (k < 1) {
-        out->m_rateCount = 0;
-        out->m_sampleRates.clear();
-        out->m_sampleCounts.clear();
-        return 1;
-    }
-    out->m_rateCount = k;
-    out->m_sampleRates = m_file.m_sampleRates;
-    out->m_sampleCounts = m_file.m_sampleCounts.mid(0, k);
-    out->m_sampleCounts.resize(k);
 
     int handedOver = 0;
     for (const QString& name : OutputNames()) {
@@ -433,7 +395,7 @@ QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table)
         if (count <= 0)
             continue;
         for (int b = 0; b < names.size(); ++b)
-            FillInput(m_file, names.at(b), offset, count, inputs[b]);
+            NamedSegmentValues(m_file, names.at(b), offset, count, inputs[b]);
         // Each segment's results go straight to its own stretch of the
         // series, which start as zeros.
         double* p = series[kP].data() + offset;

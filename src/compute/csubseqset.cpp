@@ -89,8 +89,9 @@ void CSubseqSet::AutoSelectChannels()
                     if (!p)
                         continue;
                     const QLatin1String pattern(p);
-                    match = match || (pass == 0 ? channel.m_name.contains(pattern, Qt::CaseInsensitive)
-                                                : phase == pattern);
+                    match = match
+                            || (pass == 0 ? channel.m_name.contains(pattern, Qt::CaseInsensitive)
+                                          : phase == pattern);
                 }
                 if (match)
                     SelectName(lists[r], channel.m_name);

@@ -1,8 +1,13 @@
 #include "harmonickernels.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <vector>
+
+#include "computekernels.h"
+#include "cyclewindow.h"
 
 namespace HarmonicKernels {
 
@@ -18,28 +23,21 @@ void RepeatFirstCycle(int c, int N, double* y)
         y[i] = y[i + N];
 }
 
-// Sliding mean of the N samples before each sample i >= N, then the
-// first-cycle repeat. The running sum is summed afresh every cycle.
+// Mean of the N samples before each sample i >= N, then the first-cycle
+// repeat.
 void SlidingMean(int c, int N, const double* x, double* mean)
 {
-    double sum = 0.0;
-    for (int i = N; i < c; ++i) {
-        if ((i - N) % N == 0) {
-            sum = 0.0;
-            for (int k = i - N; k < i; ++k)
-                sum += x[k];
-        } else {
-            sum += x[i - 1] - x[i - N - 1];
-        }
-        mean[i] = sum / N;
-    }
+    ComputeKernels::WindowSums sums(x, c, N, false);
+    for (int i = N; i < c; ++i)
+        mean[i] = sums.Sum(i) / N;
     RepeatFirstCycle(c, N, mean);
 }
 
 // Order h of the mean-removed series d into y: the window sum X(i) over
-// d[i - N + k] e^{-jwk}, k < N, moved by one sample as
-//   X(i + 1) = e^{jw} (X(i) - d[i - N]) + d[i] e^{-jw(N - 1)},
-// and summed directly at the first sample of every cycle.
+// d[i - N + k] e^{-jwk}, k < N. The walk gives the sums with the phase
+// reference at the start of the block of N samples that sample i lies r
+// samples into, that is w r before the window's first sample: turned by
+// w r they give X(i); its magnitude needs no turn.
 // With yIm given, y receives 2 Re / N and yIm 2 Im / N whatever the kind.
 void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, double* y,
               double* yIm = nullptr)
@@ -50,32 +48,22 @@ void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, doub
         cosTable[k] = std::cos(w * k);
         sinTable[k] = std::sin(w * k);
     }
-    const double rotC = std::cos(w), rotS = std::sin(w);
-    const double lastC = cosTable[N - 1], lastS = sinTable[N - 1];
-    double re = 0.0, im = 0.0;  // X = re + j im
-    for (int i = N; i < c; ++i) {
-        if ((i - N) % N == 0) {
-            re = 0.0;
-            im = 0.0;
-            const double* window = d.data() + (i - N);
-            for (int k = 0; k < N; ++k) {
-                re += window[k] * cosTable[k];
-                im -= window[k] * sinTable[k];
-            }
-        } else {
-            // Sample i - 1 enters, sample i - 1 - N leaves.
-            const double r0 = re - d[i - 1 - N];
-            const double i0 = im;
-            re = r0 * rotC - i0 * rotS + d[i - 1] * lastC;
-            im = r0 * rotS + i0 * rotC - d[i - 1] * lastS;
-        }
-        if (yIm) {
-            y[i] = 2.0 * re / N;
-            yIm[i] = 2.0 * im / N;
-        } else {
-            y[i] = kind == Instantaneous ? 2.0 * re / N : 2.0 * std::sqrt(re * re + im * im) / N;
-        }
-    }
+    const bool magnitude = kind == Amplitude && !yIm;
+    ForEachCycleWindow<1>({d.data()}, std::size_t(c), std::size_t(N), cosTable, sinTable,
+                          [&](std::size_t i, std::size_t r, const std::array<double, 1>& sumC,
+                              const std::array<double, 1>& sumS) {
+                              // The block sums are X = sumC - j sumS.
+                              const double bc = sumC[0];
+                              const double bs = sumS[0];
+                              if (magnitude) {
+                                  y[i] = 2.0 * std::sqrt(bc * bc + bs * bs) / N;
+                                  return;
+                              }
+                              const double re = bc * cosTable[r] + bs * sinTable[r];
+                              y[i] = 2.0 * re / N;
+                              if (yIm)
+                                  yIm[i] = 2.0 * (bc * sinTable[r] - bs * cosTable[r]) / N;
+                          });
     RepeatFirstCycle(c, N, y);
     if (yIm)
         RepeatFirstCycle(c, N, yIm);

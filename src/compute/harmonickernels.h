@@ -13,8 +13,8 @@
 // L = N / 2 up to N = 40, else 20. Samples 0 .. N - 1 repeat the value one
 // cycle later where that sample exists; the rest of the first cycle stays 0.
 //
-// The window sums slide one sample at a time and are summed afresh once per
-// cycle, so the cost per sample and order does not grow with N and no
+// The window sums come from block sums of one cycle (ForEachCycleWindow,
+// WindowSums), so the cost per sample and order does not grow with N and no
 // rounding error builds up over a long segment.
 namespace HarmonicKernels {
 

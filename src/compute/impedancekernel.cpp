@@ -6,62 +6,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "cyclewindow.h"
+
 namespace {
 
 // The cycle's step angle, with this value of two pi (not the full double
 // precision one), and the degree factor of the phase shift.
 constexpr double kTwoPi = 6.28318530718;
 constexpr double kRadPerDegree = 0.0174533;
-
-// Calls visit(j, r, c, s) for every sample j from N on, where c[m] and s[m]
-// are the sums of signal m over the N samples before j, weighted by cos and
-// sin of w times the sample's position inside its block of N samples. The
-// blocks start at N, 2N, ...; j lies r samples into its block, so the sums
-// refer to the block start, w r before the window start: the window's own
-// sums follow by turning them by w r, and a ratio of two signals' phasors
-// needs no turn at all.
-//
-// Each block's window sums are rebuilt from the samples inside the window
-// only (the tail of the previous block, accumulated backwards, plus the head
-// of this one), so the cost per sample does not grow with N and no rounding
-// carries over from samples that have left the window.
-template <std::size_t M, class Visit>
-void ForEachWindow(const std::array<const double*, M>& signal, std::size_t n, std::size_t cycle,
-                   const std::vector<double>& cs, const std::vector<double>& sn, Visit visit)
-{
-    std::vector<double> tailC(M * cycle);
-    std::vector<double> tailS(M * cycle);
-    for (std::size_t i0 = cycle; i0 < n; i0 += cycle) {
-        const std::size_t len = std::min(cycle, n - i0);
-        for (std::size_t m = 0; m < M; ++m) {
-            const double* prev = signal[m] + (i0 - cycle);
-            double c = 0.0;
-            double s = 0.0;
-            for (std::size_t q = cycle; q-- > 0;) {
-                c += prev[q] * cs[q];
-                s += prev[q] * sn[q];
-                tailC[m * cycle + q] = c;
-                tailS[m * cycle + q] = s;
-            }
-        }
-        std::array<double, M> headC{};
-        std::array<double, M> headS{};
-        std::array<double, M> c;
-        std::array<double, M> s;
-        for (std::size_t r = 0; r < len; ++r) {
-            for (std::size_t m = 0; m < M; ++m) {
-                c[m] = tailC[m * cycle + r] + headC[m];
-                s[m] = tailS[m * cycle + r] + headS[m];
-            }
-            visit(i0 + r, r, c, s);
-            for (std::size_t m = 0; m < M; ++m) {
-                const double v = signal[m][i0 + r];
-                headC[m] += v * cs[r];
-                headS[m] += v * sn[r];
-            }
-        }
-    }
-}
 
 // The first cycle repeats the values one cycle later, as far as they exist.
 void CopyStartUp(double* v, std::size_t n, std::size_t cycle)
@@ -115,20 +67,20 @@ void CosineFilter(double* current, double* voltage, std::size_t n, std::size_t c
         std::copy(pending.begin() + cycle, pending.begin() + cycle + pendingLen,
                   voltage + pendingAt);
     };
-    ForEachWindow<2>({current, voltage}, n, cycle, cs, sn,
-                     [&](std::size_t j, std::size_t q, const std::array<double, 2>& c,
-                         const std::array<double, 2>& s) {
-                         // A new block: the previous block's samples are
-                         // read, its outputs may take their place.
-                         if (q == 0) {
-                             flush();
-                             pendingAt = j;
-                         }
-                         // Turned from the block start to the window start.
-                         pending[q] = scale * (c[0] * cs[q] + s[0] * sn[q]);
-                         pending[cycle + q] = scale * (c[1] * cs[q] + s[1] * sn[q]);
-                         pendingLen = q + 1;
-                     });
+    ForEachCycleWindow<2>({current, voltage}, n, cycle, cs, sn,
+                          [&](std::size_t j, std::size_t q, const std::array<double, 2>& c,
+                              const std::array<double, 2>& s) {
+                              // A new block: the previous block's samples are
+                              // read, its outputs may take their place.
+                              if (q == 0) {
+                                  flush();
+                                  pendingAt = j;
+                              }
+                              // Turned from the block start to the window start.
+                              pending[q] = scale * (c[0] * cs[q] + s[0] * sn[q]);
+                              pending[cycle + q] = scale * (c[1] * cs[q] + s[1] * sn[q]);
+                              pendingLen = q + 1;
+                          });
     flush();
     // The first cycle: the values one cycle later where the segment has
     // them, else 0 (not the unfiltered samples still standing there).
@@ -157,23 +109,24 @@ void Fourier(const double* current, const double* voltage, std::size_t n, std::s
 {
     const double cosTh = std::cos(th);
     const double sinTh = std::sin(th);
-    ForEachWindow<2>({current, voltage}, n, cycle, cs, sn,
-                     [&](std::size_t j, std::size_t, const std::array<double, 2>& c,
-                         const std::array<double, 2>& s) {
-                         double ire = c[0];
-                         double iim = -s[0];
-                         const double ure = c[1];
-                         const double uim = -s[1];
-                         if (shift) {
-                             const double re = ire * cosTh + iim * sinTh;
-                             iim = iim * cosTh - ire * sinTh;
-                             ire = re;
-                         }
-                         const double d = ire * ire + iim * iim;
-                         if (d == 0.0)
-                             return; // stays 0
-                         Store(r, x, j, (ure * ire + uim * iim) / d, (uim * ire - ure * iim) / d);
-                     });
+    ForEachCycleWindow<2>({current, voltage}, n, cycle, cs, sn,
+                          [&](std::size_t j, std::size_t, const std::array<double, 2>& c,
+                              const std::array<double, 2>& s) {
+                              double ire = c[0];
+                              double iim = -s[0];
+                              const double ure = c[1];
+                              const double uim = -s[1];
+                              if (shift) {
+                                  const double re = ire * cosTh + iim * sinTh;
+                                  iim = iim * cosTh - ire * sinTh;
+                                  ire = re;
+                              }
+                              const double d = ire * ire + iim * iim;
+                              if (d == 0.0)
+                                  return; // stays 0
+                              Store(r, x, j, (ure * ire + uim * iim) / d,
+                                    (uim * ire - ure * iim) / d);
+                          });
     CopyStartUp(r, n, cycle);
     CopyStartUp(x, n, cycle);
 }

@@ -1,10 +1,14 @@
 #include "powerkernels.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "computekernels.h"
+#include "cyclewindow.h"
 
 namespace PowerKernels {
 
@@ -83,99 +87,79 @@ std::vector<PhasePair> PresentPhases(const PhasePair* phases, int phaseCount)
     return present;
 }
 
-// "Basic Wave Vectors" for outputs n .. count - 1.
+// "Basic Wave Vectors" for outputs n .. count - 1 of the M series, 2k the
+// current and 2k + 1 the voltage of phase k.
 //
-// The window before output i starts at s = i - n. With blocks of n samples
-// aligned at sample 0, s = b n + h, the window is samples h .. n - 1 of
-// block b and samples 0 .. h - 1 of block b + 1. Taking the phase reference
-// at the block's first sample instead of the window's turns every phasor by
-// the same e^(-j w h), which leaves U conj(I) and so P and Q unchanged:
-//   Z = tail(h) + e^(-j w n) head(h),
-//   tail(h) = sum over m = h .. n-1 of x(b n + m) e^(-j w m),
-//   head(h) = sum over m = 0 .. h-1 of x((b+1) n + m) e^(-j w m).
-// The tails of a block are summed backwards once when the walk enters it,
-// the head grows by one term per output: no term is ever taken out again.
-void FundamentalPower(unsigned count, unsigned n, const std::vector<PhasePair>& phases,
+// The walk gives each window's phasors with the phase reference at the first
+// sample of a block of n samples instead of the window's own first sample.
+// That turns every phasor of the window by the same angle, which leaves
+// U conj(I), and so P and Q, unchanged.
+template <std::size_t M>
+void FundamentalPower(unsigned count, unsigned n, const std::array<const double*, M>& series,
                       const Turn& turn, const Outputs& out)
 {
     const double w = kTwoPi / n;
-    std::vector<double> tableRe(n);
-    std::vector<double> tableIm(n);
+    std::vector<double> cs(n);
+    std::vector<double> sn(n);
     for (unsigned m = 0; m < n; ++m) {
-        tableRe[m] = std::cos(w * m);
-        tableIm[m] = -std::sin(w * m);
+        cs[m] = std::cos(w * m);
+        sn[m] = std::sin(w * m);
     }
-    // e^(-j w n): one whole turn as the constant gives it.
-    const double cycleRe = std::cos(w * n);
-    const double cycleIm = -std::sin(w * n);
-
-    // Series 2k is the current, 2k + 1 the voltage of phase k.
-    std::vector<const double*> series;
-    for (const PhasePair& phase : phases) {
-        series.push_back(phase.current);
-        series.push_back(phase.voltage);
-    }
-    const size_t seriesCount = series.size();
-    std::vector<double> tailRe(seriesCount * n);
-    std::vector<double> tailIm(seriesCount * n);
-    std::vector<double> headRe(seriesCount);
-    std::vector<double> headIm(seriesCount);
-    std::vector<double> zRe(seriesCount);
-    std::vector<double> zIm(seriesCount);
     // N squared in floating point: as a 32-bit product it would wrap from
     // N = 65536 (rates above 3.27 MHz) on.
     const double scale = 2.0 / (double(n) * double(n));
 
-    unsigned h = 0;
-    for (unsigned start = 0; start + n < count; ++start) {
-        if (h == 0) {
-            // A new block begins at `start`: all its samples lie before
-            // output start + n, so inside the segment.
-            for (size_t k = 0; k < seriesCount; ++k) {
-                const double* x = series[k] + start;
-                double* re = tailRe.data() + k * n;
-                double* im = tailIm.data() + k * n;
-                double sumRe = 0.0;
-                double sumIm = 0.0;
-                for (unsigned m = n; m-- > 0;) {
-                    sumRe += x[m] * tableRe[m];
-                    sumIm += x[m] * tableIm[m];
-                    re[m] = sumRe;
-                    im[m] = sumIm;
-                }
-                headRe[k] = 0.0;
-                headIm[k] = 0.0;
-            }
-        }
-        for (size_t k = 0; k < seriesCount; ++k) {
-            zRe[k] = tailRe[k * n + h] + cycleRe * headRe[k] - cycleIm * headIm[k];
-            zIm[k] = tailIm[k * n + h] + cycleRe * headIm[k] + cycleIm * headRe[k];
-        }
-        // U conj(I) summed over the phases.
-        double sumP = 0.0;
-        double sumQ = 0.0;
-        for (size_t k = 0; k < seriesCount; k += 2) {
-            const double iRe = zRe[k];
-            const double iIm = zIm[k];
-            const double uRe = zRe[k + 1];
-            const double uIm = zIm[k + 1];
-            sumP += uRe * iRe + uIm * iIm;
-            sumQ += uIm * iRe - uRe * iIm;
-        }
-        double p = scale * sumP;
-        double q = scale * sumQ;
-        turn.Apply(p, q);
-        Store(out, start + n, p, q, 1.0);
+    ForEachCycleWindow<M>(series, count, n, cs, sn,
+                          [&](std::size_t j, std::size_t, const std::array<double, M>& c,
+                              const std::array<double, M>& s) {
+                              // U conj(I) summed over the phases; a phasor
+                              // is c - j s.
+                              double sumP = 0.0;
+                              double sumQ = 0.0;
+                              for (std::size_t k = 0; k < M; k += 2) {
+                                  const double iRe = c[k];
+                                  const double iIm = -s[k];
+                                  const double uRe = c[k + 1];
+                                  const double uIm = -s[k + 1];
+                                  sumP += uRe * iRe + uIm * iIm;
+                                  sumQ += uIm * iRe - uRe * iIm;
+                              }
+                              double p = scale * sumP;
+                              double q = scale * sumQ;
+                              turn.Apply(p, q);
+                              Store(out, unsigned(j), p, q, 1.0);
+                          });
+}
 
-        // The next window takes sample start + n (block b + 1, position h)
-        // into its head.
-        for (size_t k = 0; k < seriesCount; ++k) {
-            const double x = series[k][start + n];
-            headRe[k] += x * tableRe[h];
-            headIm[k] += x * tableIm[h];
-        }
-        if (++h == n)
-            h = 0;
+// The series of the first P present phases as FundamentalPower takes them.
+template <std::size_t P>
+void FundamentalPowerOf(unsigned count, unsigned n, const std::vector<PhasePair>& phases,
+                        const Turn& turn, const Outputs& out)
+{
+    std::array<const double*, 2 * P> series{};
+    for (std::size_t k = 0; k < P; ++k) {
+        series[2 * k] = phases[k].current;
+        series[2 * k + 1] = phases[k].voltage;
+    }
+    FundamentalPower<2 * P>(count, n, series, turn, out);
+}
+
+void FundamentalPower(unsigned count, unsigned n, const std::vector<PhasePair>& phases,
+                      const Turn& turn, const Outputs& out)
+{
+    switch (phases.size()) {
+    case 0:
+        FundamentalPowerOf<0>(count, n, phases, turn, out);
+        break;
+    case 1:
+        FundamentalPowerOf<1>(count, n, phases, turn, out);
+        break;
+    case 2:
+        FundamentalPowerOf<2>(count, n, phases, turn, out);
+        break;
+    default:
+        FundamentalPowerOf<3>(count, n, phases, turn, out);
+        break;
     }
 }
 
@@ -199,22 +183,29 @@ void IntegralPower(unsigned count, unsigned n, const std::vector<PhasePair>& pha
     ComputeKernels::WindowSums sumsP(same.data(), int(count), int(n), false);
     ComputeKernels::WindowSums sumsQ(shifted.data(), int(count), int(n), false);
 
+    // Near the segment's end (the last q outputs) the current sample a
+    // quarter cycle later is missing; the same point of the wave one cycle
+    // earlier stands in, when the segment reaches back that far: products
+    // I(k - back) U(k) over the windows of those outputs only, from `low` on.
+    const unsigned back = n - q;
+    const unsigned firstLate = std::max(count - std::min(count, q), n + back);
+    const unsigned low = firstLate < count ? firstLate - n : count;
+    std::vector<double> earlier(count - low);
+    for (const PhasePair& phase : phases) {
+        for (unsigned k = low; k < count; ++k)
+            earlier[k - low] += phase.current[k - back] * phase.voltage[k];
+    }
+    ComputeKernels::WindowSums sumsLate(earlier.data(), int(earlier.size()), int(n), false);
+
     for (unsigned i = n; i < count; ++i) {
         double sp = sumsP.Sum(int(i));
         double sq = 0.0;
         if (i + q < count) {
             sq = sumsQ.Sum(int(i));
         } else {
-            // Near the segment's end the current sample a quarter cycle
-            // later is missing; the same point of the wave one cycle earlier
-            // stands in, when the segment reaches back that far.
-            const unsigned back = n - q;
             if (i < n + back)
                 continue;
-            for (const PhasePair& phase : phases) {
-                for (unsigned k = i - n; k < i; ++k)
-                    sq += phase.current[k - back] * phase.voltage[k];
-            }
+            sq = sumsLate.Sum(int(i - low));
         }
         turn.Apply(sp, sq);
         Store(out, i, sp, sq, double(n));

@@ -65,6 +65,18 @@ void AnalogSegmentValues(const CAnaChannel* channel, int offset, int count, doub
         out[j] = raw[j] * a + b;
 }
 
+void NamedSegmentValues(const CComtradeFile& record, const QString& name, int offset, int count,
+                        QVector<double>& x)
+{
+    x.fill(0.0, std::max(0, count));
+    for (const CAnaChannel& channel : record.m_analogs) {
+        if (channel.m_name != name)
+            continue;
+        const int reach = std::max(0, std::min(count, channel.m_raw.size() - offset));
+        AnalogSegmentValues(&channel, offset, reach, x.data());
+    }
+}
+
 void StatusSegmentValues(const CDgtChannel* channel, int offset, int count, double* out)
 {
     if (!channel || !out || count <= 0 || offset < 0)

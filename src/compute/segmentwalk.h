@@ -1,6 +1,7 @@
 #ifndef SEGMENTWALK_H
 #define SEGMENTWALK_H
 
+#include <QString>
 #include <QVector>
 #include <functional>
 
@@ -47,6 +48,13 @@ const CDgtChannel* FindStatusExact(const CComtradeFile& record, const QString& n
 // out: raw x a + b, without the channel's raw limits and without primary or
 // secondary conversion; 0 past the channel's samples and for a null channel.
 void AnalogSegmentValues(const CAnaChannel* channel, int offset, int count, double* out);
+
+// Values of samples offset .. offset + count - 1 of the analogue channels
+// named exactly `name` into x, which first becomes `count` zeros: every such
+// channel in list order writes as far as it has samples, so a later one
+// overwrites an earlier one there; without such a channel x stays zero.
+void NamedSegmentValues(const CComtradeFile& record, const QString& name, int offset, int count,
+                        QVector<double>& x);
 
 // Overwrites out[j] with the status channel's 0 or 1 at sample offset + j,
 // for every j below count where the channel has that sample; the rest of out

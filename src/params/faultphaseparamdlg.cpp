@@ -61,9 +61,7 @@ FaultPhaseParamDlg::FaultPhaseParamDlg(QWidget* parent, Qt::WindowFlags flags)
     pushButton1 = newNamed<QPushButton>(this, QStringLiteral("pushButton1"));
     pushButton2 = newNamed<QPushButton>(this, QStringLiteral("pushButton2"));
     for (QPushButton* button : {pushButton1, pushButton2}) {
-        QFont bold(button->font());
-        bold.setBold(true);
-        button->setFont(bold);
+        makeBold(button);
         button->setFixedWidth(100);
     }
 

@@ -9,25 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-template <typename W, typename P>
-W* Place(P* parent, const char* name, int x, int y, int w, int h)
-{
-    W* widget = new W(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(x, y, w, h);
-    return widget;
-}
-
-void MakeBold(QPushButton* button)
-{
-    QFont font = button->font();
-    font.setBold(true);
-    button->setFont(font);
-}
-
-} // namespace
+#include "namedwidgets.h"
 
 HarmonicParamDlg::HarmonicParamDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags | Qt::WindowStaysOnTopHint)
@@ -39,36 +21,36 @@ HarmonicParamDlg::HarmonicParamDlg(QWidget* parent, Qt::WindowFlags flags)
 
     // The captions and the three result boxes are as wide as their longest
     // texts ("The highest order harmonic", "Harmonic Instantaneous Value").
-    textLabel1 = Place<QLabel>(this, "textLabel1", 30, 20, 205, 20);
-    textLabel2 = Place<QLabel>(this, "textLabel2", 30, 50, 205, 20);
-    lineEdit1 = Place<QLineEdit>(this, "lineEdit1", 240, 50, 150, 22);
-    groupBox3 = Place<QGroupBox>(this, "groupBox3", 30, 90, 600, 50);
-    checkBox1 = Place<QCheckBox>(groupBox3, "checkBox1", 15, 20, 110, 20);
-    checkBox2 = Place<QCheckBox>(groupBox3, "checkBox2", 135, 20, 190, 20);
-    checkBox3 = Place<QCheckBox>(groupBox3, "checkBox3", 335, 20, 255, 20);
-    groupBox7 = Place<QGroupBox>(this, "groupBox7", 30, 150, 600, 70);
-    checkBox6 = Place<QCheckBox>(groupBox7, "checkBox6", 30, 20, 86, 20);
-    checkBox7 = Place<QCheckBox>(groupBox7, "checkBox7", 140, 20, 86, 20);
-    checkBox10 = Place<QCheckBox>(groupBox7, "checkBox10", 30, 40, 86, 20);
-    checkBox11 = Place<QCheckBox>(groupBox7, "checkBox11", 140, 40, 86, 20);
-    checkBox12 = Place<QCheckBox>(groupBox7, "checkBox12", 250, 40, 86, 20);
-    checkBox13 = Place<QCheckBox>(groupBox7, "checkBox13", 360, 40, 86, 20);
-    checkBox8 = Place<QCheckBox>(groupBox7, "checkBox8", 250, 20, 86, 20);
-    checkBox9 = Place<QCheckBox>(groupBox7, "checkBox9", 360, 20, 86, 20);
-    pushButton2 = Place<QPushButton>(this, "pushButton2", 355, 290, 100, 40);
-    pushButton1 = Place<QPushButton>(this, "pushButton1", 205, 290, 100, 40);
-    comboBox1 = Place<QComboBox>(this, "comboBox1", 240, 20, 390, 22);
-    buttonGroup1 = Place<QGroupBox>(this, "buttonGroup1", 30, 230, 600, 50);
-    radioButton1 = Place<QRadioButton>(buttonGroup1, "radioButton1", 20, 20, 80, 20);
-    radioButton2 = Place<QRadioButton>(buttonGroup1, "radioButton2", 140, 20, 80, 20);
-    radioButton3 = Place<QRadioButton>(buttonGroup1, "radioButton3", 250, 20, 80, 20);
+    textLabel1 = newPlaced<QLabel>(this, "textLabel1", 30, 20, 205, 20);
+    textLabel2 = newPlaced<QLabel>(this, "textLabel2", 30, 50, 205, 20);
+    lineEdit1 = newPlaced<QLineEdit>(this, "lineEdit1", 240, 50, 150, 22);
+    groupBox3 = newPlaced<QGroupBox>(this, "groupBox3", 30, 90, 600, 50);
+    checkBox1 = newPlaced<QCheckBox>(groupBox3, "checkBox1", 15, 20, 110, 20);
+    checkBox2 = newPlaced<QCheckBox>(groupBox3, "checkBox2", 135, 20, 190, 20);
+    checkBox3 = newPlaced<QCheckBox>(groupBox3, "checkBox3", 335, 20, 255, 20);
+    groupBox7 = newPlaced<QGroupBox>(this, "groupBox7", 30, 150, 600, 70);
+    checkBox6 = newPlaced<QCheckBox>(groupBox7, "checkBox6", 30, 20, 86, 20);
+    checkBox7 = newPlaced<QCheckBox>(groupBox7, "checkBox7", 140, 20, 86, 20);
+    checkBox10 = newPlaced<QCheckBox>(groupBox7, "checkBox10", 30, 40, 86, 20);
+    checkBox11 = newPlaced<QCheckBox>(groupBox7, "checkBox11", 140, 40, 86, 20);
+    checkBox12 = newPlaced<QCheckBox>(groupBox7, "checkBox12", 250, 40, 86, 20);
+    checkBox13 = newPlaced<QCheckBox>(groupBox7, "checkBox13", 360, 40, 86, 20);
+    checkBox8 = newPlaced<QCheckBox>(groupBox7, "checkBox8", 250, 20, 86, 20);
+    checkBox9 = newPlaced<QCheckBox>(groupBox7, "checkBox9", 360, 20, 86, 20);
+    pushButton2 = newPlaced<QPushButton>(this, "pushButton2", 355, 290, 100, 40);
+    pushButton1 = newPlaced<QPushButton>(this, "pushButton1", 205, 290, 100, 40);
+    comboBox1 = newPlaced<QComboBox>(this, "comboBox1", 240, 20, 390, 22);
+    buttonGroup1 = newPlaced<QGroupBox>(this, "buttonGroup1", 30, 230, 600, 50);
+    radioButton1 = newPlaced<QRadioButton>(buttonGroup1, "radioButton1", 20, 20, 80, 20);
+    radioButton2 = newPlaced<QRadioButton>(buttonGroup1, "radioButton2", 140, 20, 80, 20);
+    radioButton3 = newPlaced<QRadioButton>(buttonGroup1, "radioButton3", 250, 20, 80, 20);
     auto* radioLayout = new QHBoxLayout(buttonGroup1);
     radioLayout->addWidget(radioButton1, 0);
     radioLayout->addWidget(radioButton2, 0);
     radioLayout->addWidget(radioButton3, 0);
 
-    MakeBold(pushButton1);
-    MakeBold(pushButton2);
+    makeBold(pushButton1);
+    makeBold(pushButton2);
     connect(pushButton1, &QPushButton::clicked, this, &QDialog::accept);
     connect(pushButton2, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -1,6 +1,7 @@
 #ifndef NAMEDWIDGETS_H
 #define NAMEDWIDGETS_H
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -13,6 +14,23 @@ Widget* newNamed(QWidget* parent, const QString& name)
     auto* widget = new Widget(parent);
     widget->setObjectName(name);
     return widget;
+}
+
+// A named widget at a fixed place inside its parent.
+template <class Widget>
+Widget* newPlaced(QWidget* parent, const char* name, int x, int y, int w, int h)
+{
+    auto* widget = newNamed<Widget>(parent, QLatin1String(name));
+    widget->setGeometry(x, y, w, h);
+    return widget;
+}
+
+// Shows the widget's text in bold.
+inline void makeBold(QWidget* widget)
+{
+    QFont bold(widget->font());
+    bold.setBold(true);
+    widget->setFont(bold);
 }
 
 template <class Layout>

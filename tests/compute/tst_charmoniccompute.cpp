@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -289,6 +290,15 @@ void TestCHarmonicCompute::singleOrder()
     CComtradeFile none;
     QCOMPARE(negative.GetWaveList(&none), 1);
     QVERIFY(none.m_analogs.isEmpty());
+
+    // So does an order whose type code 300 + n would pass the int range.
+    CHarmonicCompute huge;
+    huge.SetWaveList(record);
+    ParamGroupList most = SingleOrderList(INT_MAX);
+    huge.SetParam(&most);
+    QCOMPARE(huge.m_order, INT_MAX);
+    QCOMPARE(huge.Compute(), 0);
+    QCOMPARE(Names(huge.m_file), QStringList({"x"}));
 }
 
 void TestCHarmonicCompute::undefinedMethod()
@@ -344,6 +354,18 @@ void TestCHarmonicCompute::segmentsEachByThemselves()
         QVERIFY2(std::fabs(ValueAt(*v1, i) - (i < 200 ? 100.0 : 50.0)) < 0.01, qPrintable(QString::number(i)));
         QVERIFY(std::fabs(ValueAt(*v0, i)) < 0.01);
     }
+
+    // The output record takes one count per rate, a missing count as 0, and
+    // its segment count from the rate table; no output record is refused.
+    record.m_sampleCounts = {200};
+    record.m_rateCount = 5;
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    CComtradeFile out;
+    QCOMPARE(compute.GetWaveList(&out), 0);
+    QCOMPARE(out.m_rateCount, 2);
+    QCOMPARE(out.m_sampleCounts, QVector<int>({200, 0}));
+    QCOMPARE(compute.GetWaveList(nullptr), 1);
 }
 
 void TestCHarmonicCompute::secondComputeReplaces()
