@@ -181,8 +181,11 @@ int main(int argc, char** argv)
                  BenchProcess::Measure({QStringLiteral("selected-few"), path, count}, runs), fresh.ms);
     PrintFigures("ReadDatFromBuffer, every channel",
                  BenchProcess::Measure({QStringLiteral("buffer"), path, count}, runs), fresh.ms);
-    std::printf("goal ReadBinaryDatStream <= 3x reading the bytes (fresh buffer): %s (%.2fx; %.2fx the warmed read)\n",
-                stream.ms <= 3 * fresh.ms ? "met" : "NOT met", stream.ms / fresh.ms, stream.ms / warm.ms);
+    // Met only on runs that succeeded: without any the medians are 0.
+    const bool met = stream.runs > 0 && fresh.runs > 0 && stream.ms <= 3 * fresh.ms;
+    std::printf("goal ReadBinaryDatStream <= 3x reading the bytes (fresh buffer): %s (%.2fx; %.2fx the warmed read)%s\n",
+                met ? "met" : "NOT met", stream.ms / fresh.ms, stream.ms / warm.ms,
+                stream.runs > 0 && fresh.runs > 0 ? "" : " no run succeeded");
     QFile::remove(path);
     return 0;
 }

@@ -20,50 +20,22 @@
 #include <memory>
 #include <string>
 
+#include "benchrecord.h"
 #include "canalogueshow.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 
 namespace {
 
-constexpr int kChannels = 100;
-constexpr int kSamples = 1000000;
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kBandHeight = 30.0;
 constexpr double kBudgetMs = 10.0;
 
+// One record for every case, built on first use.
 CComtradeFile* Record()
 {
-    static std::unique_ptr<CComtradeFile> record;
-    if (record)
-        return record.get();
-    record = std::make_unique<CComtradeFile>();
-    for (int j = 0; j < kChannels; ++j) {
-        CAnaChannel channel;
-        channel.m_index = j + 1;
-        channel.m_name = QStringLiteral("U%1").arg(j + 1);
-        channel.m_phaseNo = j % 4;
-        channel.m_raw.resize(kSamples);
-        const double phase = j * 0.7;
-        for (int s = 0; s < kSamples; ++s)
-            channel.m_raw[s] = int(std::lround(
-                9000 * std::sin(2 * M_PI * 50 * s / 4000.0 + phase)
-                + 700 * std::sin(2 * M_PI * 350 * s / 4000.0) + int((qint64(s) * 7919 + j) % 201) - 100));
-        record->m_analogs.append(channel);
-        record->m_showAttr.m_anaGroup[j] = j;
-        record->m_showAttr.m_anaHeight[j] = kBandHeight;
-        record->m_showAttr.m_anaScale[j] = kBandHeight * 45.0 / 10000.0;
-    }
-    record->m_analogCount = kChannels;
-    record->m_analogMax = QVector<double>(kChannels, 10000.0);
-    record->m_rateCount = 1;
-    record->m_sampleRates = {4000.0};
-    record->m_sampleCounts = {kSamples};
-    record->m_firstSampleOffset = -100;
-    record->m_showAttr.m_sampleWidth = 2.0;
-    record->m_showAttr.m_anaZoom = 1.0;
-    record->m_showAttr.m_lineCSample = kSamples / 2;
+    static const std::unique_ptr<CComtradeFile> record = BenchRecord::MakeRecord(kBandHeight);
     return record.get();
 }
 

@@ -130,6 +130,7 @@ void PrintFigures(const char* what, const Figures& f)
 // time and memory added, medians over the runs.
 struct Dock
 {
+    int runs = 0; // runs that opened the set and read the series
     double ms = 0.0;
     double addedMb = 0.0;
 };
@@ -152,7 +153,7 @@ Dock MeasureDock(const QString& folder, const QString& name, int runs)
             }
         }
     }
-    return {BenchProcess::Median(ms), BenchProcess::Median(mb)};
+    return {ms.size(), BenchProcess::Median(ms), BenchProcess::Median(mb)};
 }
 
 } // namespace
@@ -204,8 +205,12 @@ int main(int argc, char** argv)
     std::printf("\n\n");
 
     bool allMet = true;
-    auto goal = [&](const char* text, bool met, double figure, double limit) {
-        std::printf("goal %-52s %s (%.2f, limit %.2f)\n", text, met ? "met" : "NOT met", figure, limit);
+    // A goal is met only on figures of runs that succeeded: with none, the
+    // medians are 0 and would pass every limit.
+    auto goal = [&](const char* text, int measured, bool met, double figure, double limit) {
+        met = met && measured > 0;
+        std::printf("goal %-52s %s (%.2f, limit %.2f)%s\n", text, met ? "met" : "NOT met", figure, limit,
+                    measured > 0 ? "" : " no run succeeded");
         allMet = allMet && met;
     };
     const double binMiB = QFileInfo(folder + "bin.DAT").size() / (1024.0 * 1024.0);
@@ -234,16 +239,16 @@ int main(int argc, char** argv)
                     "(peak of the process %.2fx)\n",
                     off.ms / fresh.ms, off.ms / warm.ms, off.addedMb() / binMiB, off.peakMb / binMiB);
         goal(isAscii ? "ASCII open <= 3x reading its own bytes (fresh)" : "BINARY open <= 3x reading its bytes (fresh)",
-             off.ms <= 3 * fresh.ms, off.ms / fresh.ms, 3.0);
+             std::min(off.runs, fresh.runs), off.ms <= 3 * fresh.ms, off.ms / fresh.ms, 3.0);
         if (!isAscii) {
-            goal("memory of an open, phasors off <= 2.5x the .DAT", off.addedMb() <= 2.5 * binMiB,
+            goal("memory of an open, phasors off <= 2.5x the .DAT", off.runs, off.addedMb() <= 2.5 * binMiB,
                  off.addedMb() / binMiB, 2.5);
-            goal("memory of an open, phasors on <= 2.5x the .DAT", on.addedMb() <= 2.5 * binMiB,
+            goal("memory of an open, phasors on <= 2.5x the .DAT", on.runs, on.addedMb() <= 2.5 * binMiB,
                  on.addedMb() / binMiB, 2.5);
-            goal("the dock adds no more than one channel's series (MB)",
+            goal("the dock adds no more than one channel's series (MB)", dock.runs,
                  dock.addedMb <= 4.0 * 8.0 * samples / (1024.0 * 1024.0) + 1.0, dock.addedMb,
                  4.0 * 8.0 * samples / (1024.0 * 1024.0) + 1.0);
-            goal("peak of the open process within 4 GB (MB)", on.peakMb <= 4096.0, on.peakMb, 4096.0);
+            goal("peak of the open process within 4 GB (MB)", on.runs, on.peakMb <= 4096.0, on.peakMb, 4096.0);
         }
         std::printf("\n");
     }

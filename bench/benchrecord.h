@@ -3,8 +3,8 @@
 
 // The large record the display benchmarks run on: 100 analogue channels of
 // 1,000,000 samples at 4000 Hz (a 50 Hz wave with a 7th harmonic and a
-// little noise), each in its own 60-pixel band, 2 pixels a sample, no
-// status area, Line C in the middle.
+// little noise), each in its own band (60 pixels unless said otherwise), 2
+// pixels a sample, no status area, Line C in the middle.
 
 #include <QString>
 #include <cmath>
@@ -18,7 +18,7 @@ constexpr int kChannels = 100;
 constexpr int kSamples = 1000000;
 constexpr double kRate = 4000.0;
 
-inline std::unique_ptr<CComtradeFile> MakeRecord()
+inline std::unique_ptr<CComtradeFile> MakeRecord(double bandHeight = 60.0)
 {
     auto record = std::make_unique<CComtradeFile>();
     for (int j = 0; j < kChannels; ++j) {
@@ -37,8 +37,8 @@ inline std::unique_ptr<CComtradeFile> MakeRecord()
                 + int((qint64(s) * 7919 + j) % 201) - 100));
         record->m_analogs.append(channel);
         record->m_showAttr.m_anaGroup[j] = j;
-        record->m_showAttr.m_anaHeight[j] = 60.0;
-        record->m_showAttr.m_anaScale[j] = 60.0 * 45.0 / 10000.0;
+        record->m_showAttr.m_anaHeight[j] = bandHeight;
+        record->m_showAttr.m_anaScale[j] = bandHeight * 45.0 / 10000.0;
         record->m_showAttr.m_anaPrinted[j] = 1;
     }
     record->m_analogCount = kChannels;

@@ -9,8 +9,6 @@
 
 class QIODevice;
 
-class QIODevice;
-
 // Pure helpers of the data file reader and writer. They work on bytes, so
 // that a data file of hundreds of megabytes is never turned into text.
 

@@ -89,19 +89,17 @@ bool CWaveGraph::SetComtradeFile(const CComtradeFile& file)
         return false;
     m_record = file;
     setWindowTitle(m_record.m_baseName);
-    const bool bound = m_waveShow->SetComtradeFile(&m_record);
-    // What a visible dock shows belongs to the record it now shows.
-    OnLineBCChanged();
-    return bound;
+    // Binding reports the cursors (StatusEmited), which refreshes the docks:
+    // what a visible dock shows belongs to the record it now shows.
+    return m_waveShow->SetComtradeFile(&m_record);
 }
 
 bool CWaveGraph::RebindShow()
 {
     if (!m_waveShow)
         return false;
-    const bool bound = m_waveShow->SetComtradeFile(&m_record);
-    OnLineBCChanged();
-    return bound;
+    // The docks refresh on the cursor report that binding gives.
+    return m_waveShow->SetComtradeFile(&m_record);
 }
 
 void CWaveGraph::ResetZoom()

@@ -41,10 +41,11 @@ ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mod
         const double raw = SeriesAt(channel, series, sample);
         return std::isnan(raw) ? raw : channel.RawToValue(mode, raw);
     };
-    v.effective = converted(channel.m_rms);
-    v.angle = SeriesAt(channel, channel.m_angle, sample);
-    v.real = converted(channel.m_re);
-    v.imag = converted(channel.m_im);
+    // Through the readers, so that series still to be computed are.
+    v.effective = converted(channel.Rms());
+    v.angle = SeriesAt(channel, channel.Angle(), sample);
+    v.real = converted(channel.Re());
+    v.imag = converted(channel.Im());
     return v;
 }
 

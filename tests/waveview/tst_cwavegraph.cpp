@@ -176,6 +176,7 @@ private slots:
     void deletingTheWindowDeletesEveryChartOnce();
     void textPages();
     void values();
+    void valuesOfPhasorsComputedAtFirstRead();
     void harmonic_data();
     void harmonic();
     void sequence();
@@ -765,6 +766,35 @@ void TestCWaveGraph::values()
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown.first().m_amplitude, QVector<double>{10.0});
     QVERIFY(std::isnan(shown.at(1).m_amplitude.first()));
+}
+
+void TestCWaveGraph::valuesOfPhasorsComputedAtFirstRead()
+{
+    // A prepared record computes its phasor series at their first read; the
+    // docks are such a reader. U: 100 sin(2 pi 50 t), a = 0.01, 1000 Hz (20
+    // samples a cycle, so the one-cycle transform is exact up to the raw
+    // rounding of 0.005). At Line C, past the first cycle: effective value
+    // 100 / sqrt 2 = 70.711, amplitude 100.
+    Fixture::SineChannel u;
+    u.amplitude = 100.0;
+    auto record = Fixture::SineRecord({u}, {{1000.0, 200}});
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    const bool baseCompute = env->m_baseCompute;
+    env->m_baseCompute = true;
+    record->PrepareAfterLoad();
+    env->m_baseCompute = baseCompute;
+    QVERIFY(record->m_analogs.at(0).PhasorsPending());
+    record->m_showAttr.m_valueMode = 1;
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock()});
+    MoveLineC(graph, 100);
+
+    const QStringList row = Row(ValueList(graph), 0);
+    QCOMPARE(row.at(0), QStringLiteral("U"));
+    const double effective = 100.0 / std::sqrt(2.0);
+    QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
+    QVERIFY2(std::fabs(row.at(3).toDouble() - 100.0) < 0.01, qPrintable(row.join(' ')));
 }
 
 void TestCWaveGraph::harmonic_data()
