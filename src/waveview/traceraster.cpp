@@ -63,6 +63,8 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
             return false;
         m_layer.fill(0);
     }
+    m_width = m_layer.width();
+    m_height = m_layer.height();
     m_bits = reinterpret_cast<QRgb*>(m_layer.bits());
     m_stride = m_layer.bytesPerLine() / qsizetype(sizeof(QRgb));
     m_colour = pen.color().rgba();
@@ -138,8 +140,8 @@ bool TraceRaster::AddLine(const QLine& line)
         return false;
     // Both ends inside the pane, so the line lies inside the device and the
     // painter would not have clipped it.
-    const unsigned w = unsigned(m_layer.width());
-    const unsigned h = unsigned(m_layer.height());
+    const unsigned w = unsigned(m_width);
+    const unsigned h = unsigned(m_height);
     if (unsigned(line.x1()) >= w || unsigned(line.x2()) >= w || unsigned(line.y1()) >= h
         || unsigned(line.y2()) >= h)
         return false;
@@ -148,34 +150,6 @@ bool TraceRaster::AddLine(const QLine& line)
     for (int i = 0; i < slot.count; ++i, ++run)
         Fill(line.x1() + run->dx, line.y1() + run->top, line.y1() + run->bottom);
     return true;
-}
-
-void TraceRaster::AddColumn(int x, int top, int bottom)
-{
-    Fill(x, std::min(top, bottom), std::max(top, bottom));
-}
-
-void TraceRaster::Fill(int x, int top, int bottom)
-{
-    if (x < 0 || x >= m_layer.width())
-        return;
-    top = std::max(top, 0);
-    bottom = std::min(bottom, m_layer.height() - 1);
-    if (top > bottom)
-        return;
-    if (m_right < m_left) {
-        m_left = m_right = x;
-        m_top = top;
-        m_bottom = bottom;
-    } else {
-        m_left = std::min(m_left, x);
-        m_right = std::max(m_right, x);
-        m_top = std::min(m_top, top);
-        m_bottom = std::max(m_bottom, bottom);
-    }
-    QRgb* p = m_bits + qsizetype(top) * m_stride + x;
-    for (int y = top; y <= bottom; ++y, p += m_stride)
-        *p = m_colour;
 }
 
 void TraceRaster::Flush(QPainter* painter)

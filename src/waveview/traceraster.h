@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QVector>
 
+#include <algorithm>
 #include <vector>
 
 // Draws the lines of one trace on screen without the painter's line
@@ -38,7 +39,10 @@ public:
     // pane, or too long for the stamp tables).
     bool AddLine(const QLine& line);
     // Adds the pixels x, top..bottom (a column line), cut to the pane.
-    void AddColumn(int x, int top, int bottom);
+    void AddColumn(int x, int top, int bottom)
+    {
+        Fill(x, std::min(top, bottom), std::max(top, bottom));
+    }
     // Draws what was added since Begin or the last Flush and clears it.
     void Flush(QPainter* painter);
 
@@ -77,7 +81,30 @@ private:
 
     const Slot& StampOf(int dx, int dy);
     void Learn(int dx, int dy, Slot& slot);
-    void Fill(int x, int top, int bottom);
+    // Writes the pen's colour at x, top..bottom cut to the layer, and
+    // widens the written part.
+    void Fill(int x, int top, int bottom)
+    {
+        if (unsigned(x) >= unsigned(m_width))
+            return;
+        top = std::max(top, 0);
+        bottom = std::min(bottom, m_height - 1);
+        if (top > bottom)
+            return;
+        if (m_right < m_left) {
+            m_left = m_right = x;
+            m_top = top;
+            m_bottom = bottom;
+        } else {
+            m_left = std::min(m_left, x);
+            m_right = std::max(m_right, x);
+            m_top = std::min(m_top, top);
+            m_bottom = std::max(m_bottom, bottom);
+        }
+        QRgb* p = m_bits + qsizetype(top) * m_stride + x;
+        for (int y = top; y <= bottom; ++y, p += m_stride)
+            *p = m_colour;
+    }
     // Makes the written part of the layer transparent again.
     void Clear();
 
@@ -86,6 +113,8 @@ private:
     QImage m_scratch;
 
     QImage m_layer;
+    int m_width = 0; // the layer's, kept at hand for the per-pixel work
+    int m_height = 0;
     QRgb* m_bits = nullptr;
     qsizetype m_stride = 0;
     QRgb m_colour = 0;
