@@ -380,12 +380,7 @@ void CAnalogueShow::DrawBackground(QPainter* painter)
     r.setRight(width() - 3);
     if (r.left() >= r.right())
         return;
-    const QColor back = CWaveToolEnv::GetInstance()->m_waveBackColor;
-    painter->save();
-    painter->setPen(back);
-    painter->setBrush(back);
-    painter->drawRect(r);
-    painter->restore();
+    PaneUtil::FillOutlinedRect(painter, r, CWaveToolEnv::GetInstance()->m_waveBackColor);
 }
 
 QPen CAnalogueShow::TracePen(int j, const QColor& colour) const

@@ -165,12 +165,7 @@ void CDigitalShow::DrawBackground(QPainter* painter)
     r.setRight(width() - 3);
     if (r.right() <= r.left())
         return;
-    const QColor back = CWaveToolEnv::GetInstance()->m_waveBackColor;
-    painter->save();
-    painter->setPen(back);
-    painter->setBrush(back);
-    painter->drawRect(r);
-    painter->restore();
+    PaneUtil::FillOutlinedRect(painter, r, CWaveToolEnv::GetInstance()->m_waveBackColor);
 }
 
 void CDigitalShow::DrawStateWaves(QPainter* painter)

@@ -1,6 +1,7 @@
 #include "paneutil.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QSpacerItem>
@@ -23,6 +24,19 @@ void PreparePane(QWidget* pane, const QColor& fill)
         pane->setPalette(palette);
         pane->setAutoFillBackground(true);
     }
+}
+
+void FillOutlinedRect(QPainter* painter, const QRect& r, const QColor& colour)
+{
+    if (colour.alpha() == 255) {
+        painter->fillRect(QRect(r.topLeft(), r.size() + QSize(1, 1)), colour);
+        return;
+    }
+    painter->save();
+    painter->setPen(colour);
+    painter->setBrush(colour);
+    painter->drawRect(r);
+    painter->restore();
 }
 
 QVector<bool> OperatedFlags(const CComtradeFile& record)

@@ -6,6 +6,8 @@
 #include <QVector>
 
 class CComtradeFile;
+class QPainter;
+class QRect;
 class QScrollBar;
 class QWidget;
 
@@ -16,6 +18,12 @@ namespace PaneUtil {
 // tracking on and, when fill is valid, gives it that background colour with
 // automatic background filling.
 void PreparePane(QWidget* pane, const QColor& fill);
+
+// Paints r outlined and filled in one colour, as drawRect with that colour
+// as pen and brush does: the pixels from r's top left to one past its
+// bottom right. An opaque colour is filled directly, which spares the
+// stroked outline (a stroked line costs a span per pixel).
+void FillOutlinedRect(QPainter* painter, const QRect& r, const QColor& colour);
 
 // Gives the pane a vertical scroll bar at its right edge over the full
 // height (steps of 100, no tracking, pointing-hand cursor) and returns it.

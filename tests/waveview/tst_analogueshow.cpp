@@ -6,6 +6,7 @@
 
 #include "canalogueshow.h"
 #include "ctimeaxisshow.h"
+#include "paneutil.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
@@ -23,6 +24,8 @@ private slots:
     void barsBelowHundredPointOneHz_data();
     void barsBelowHundredPointOneHz();
     void joinsAcrossBarSegments();
+    void backgroundFillIsTheOutlinedRect_data();
+    void backgroundFillIsTheOutlinedRect();
     void thinnedColumnsPaintTheSamePixels_data();
     void thinnedColumnsPaintTheSamePixels();
     void scrolledViewShowsTheSameTrace();
@@ -248,6 +251,49 @@ void TestAnalogueShow::joinsAcrossBarSegments()
     // A bar: mirrored about the baseline.
     QCOMPARE(At(image, 24, b + (b - barTop) + 1), trace);
     QCOMPARE(At(image, 24, b + (b - barTop) + 2), kBack);
+}
+
+void TestAnalogueShow::backgroundFillIsTheOutlinedRect_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<QPoint>("moved");
+    QTest::newRow("pane") << QRect(0, 0, 97, 60) << 255 << QPoint();
+    QTest::newRow("pane in a window") << QRect(0, 0, 97, 60) << 255 << QPoint(7, 5);
+    QTest::newRow("one row") << QRect(3, 5, 40, 1) << 255 << QPoint();
+    QTest::newRow("one pixel") << QRect(0, 0, 1, 1) << 255 << QPoint(2, 2);
+    QTest::newRow("beyond the image") << QRect(0, 0, 140, 100) << 255 << QPoint();
+    QTest::newRow("translucent") << QRect(2, 3, 60, 40) << 128 << QPoint(1, 1);
+}
+
+void TestAnalogueShow::backgroundFillIsTheOutlinedRect()
+{
+    // The wave panes' background: the same pixels as the rectangle stroked
+    // and filled in the background colour by the painter.
+    QFETCH(QRect, rect);
+    QFETCH(int, alpha);
+    QFETCH(QPoint, moved);
+    const QColor colour(10, 120, 200, alpha);
+    QImage stroked(130, 90, QImage::Format_ARGB32_Premultiplied);
+    stroked.fill(Qt::white);
+    QImage filled = stroked;
+    {
+        QPainter painter(&stroked);
+        painter.translate(moved);
+        painter.setPen(colour);
+        painter.setBrush(colour);
+        painter.drawRect(rect);
+    }
+    {
+        QPainter painter(&filled);
+        painter.translate(moved);
+        PaneUtil::FillOutlinedRect(&painter, rect, colour);
+    }
+    QCOMPARE(filled, stroked);
+    // The outline reaches one past the bottom right corner.
+    const QPoint corner = rect.bottomRight() + moved + QPoint(1, 1);
+    if (alpha == 255 && filled.rect().contains(corner))
+        QCOMPARE(filled.pixel(corner), colour.rgb());
 }
 
 void TestAnalogueShow::thinnedColumnsPaintTheSamePixels_data()
