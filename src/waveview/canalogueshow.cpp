@@ -17,6 +17,7 @@
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "paneutil.h"
+#include "parallelwork.h"
 #include "safecast.h"
 #include "statustrace.h"
 #include "tracecolors.h"
@@ -32,6 +33,9 @@ namespace {
 
 // Segments slower than this are drawn as bars.
 constexpr double kBarRateLimit = 100.1;
+// Columns of thinned traces in one paint from which their offsets are worked
+// out on several threads.
+constexpr qint64 kParallelColumns = 4096;
 // Lines are handed to the painter in batches of this many.
 constexpr int kLineBatch = 4096;
 // Trace offsets are kept within this many pixels of the baseline; far
@@ -52,6 +56,14 @@ double RawValue(const CAnaChannel& channel, qint64 sample)
     double v = 0.0;
     channel.GetValue(int(sample), 0, v);
     return v;
+}
+
+// Offset from the baseline of a sample's value (0 for a sample the channel
+// does not hold), the trace's scale, divisor and height factor applied.
+int SampleOffset(const CAnaChannel& channel, qint64 sample, double scale, double divisor,
+                 double zoom)
+{
+    return TruncOffset(scale * RawValue(channel, sample) / divisor * zoom);
 }
 
 // The bands of the layout that hold a printed channel, stacked from y = 0.
@@ -392,7 +404,7 @@ QPen CAnalogueShow::TracePen(int j, const QColor& colour) const
 
 void CAnalogueShow::DrawWave(QPainter* painter)
 {
-    m_columnPlans.clear();
+    ForgetPlans();
     const CComtradeFile& record = *m_pWaveFile;
     const CWaveShowAttr& attr = record.m_showAttr;
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
@@ -416,6 +428,9 @@ void CAnalogueShow::DrawWave(QPainter* painter)
     style.shiftX = -m_nHScroll;
     style.screen = true;
 
+    // The traces drawn, in order: the bands from the top, each band's
+    // channels in turn.
+    QVector<ScreenTrace> traces;
     for (const WaveLayout::AnalogBand& band :
          WaveLayout::AnalogBands(attr, record.m_analogCount, -m_nVScroll)) {
         if (band.top > r.bottom())
@@ -425,33 +440,38 @@ void CAnalogueShow::DrawWave(QPainter* painter)
         for (int j : band.channels) {
             if (j >= channelCount)
                 continue;
-            const CAnaChannel& channel = record.m_analogs.at(j);
-            painter->save();
-            const int phase = channel.m_phaseNo;
+            const int phase = record.m_analogs.at(j).m_phaseNo;
             const QColor colour =
                 phase >= 1 && phase <= 3 ? PhaseColors[phase - 1] : attr.m_markColor;
-            const QPen pen = TracePen(j, colour);
-            painter->setPen(pen);
-            style.scale = attr.m_anaScale[j];
-            style.baseline = band.baseline();
-            style.thin = m_thinColumns && Thinnable(pen);
-            DrawTrace(painter, channel, segments, spacing, style);
-
-            if (env->m_showLabel) {
-                for (const WAVELABEL& label : record.m_labels) {
-                    if (label.m_channel != channel.m_name)
-                        continue;
-                    QPoint anchor;
-                    // A mark whose time has no sample has no place on the
-                    // trace; the others are still drawn.
-                    if (!MarkAnchor(label, channel, j, band.baseline(), anchor))
-                        continue;
-                    anchor.rx() -= m_nHScroll;
-                    DrawMark(painter, label, anchor);
-                }
-            }
-            painter->restore();
+            traces.append(ScreenTrace{j, band.baseline(), TracePen(j, colour)});
         }
+    }
+    PrepareColumnOffsets(traces, segments, spacing, style);
+
+    for (const ScreenTrace& trace : qAsConst(traces)) {
+        const int j = trace.channel;
+        const CAnaChannel& channel = record.m_analogs.at(j);
+        painter->save();
+        painter->setPen(trace.pen);
+        style.scale = attr.m_anaScale[j];
+        style.baseline = trace.baseline;
+        style.thin = m_thinColumns && Thinnable(trace.pen);
+        DrawTrace(painter, channel, segments, spacing, style);
+
+        if (env->m_showLabel) {
+            for (const WAVELABEL& label : record.m_labels) {
+                if (label.m_channel != channel.m_name)
+                    continue;
+                QPoint anchor;
+                // A mark whose time has no sample has no place on the
+                // trace; the others are still drawn.
+                if (!MarkAnchor(label, channel, j, trace.baseline, anchor))
+                    continue;
+                anchor.rx() -= m_nHScroll;
+                DrawMark(painter, label, anchor);
+            }
+        }
+        painter->restore();
     }
 }
 
@@ -510,6 +530,132 @@ const CAnalogueShow::ColumnPlan& CAnalogueShow::PlanColumns(
     return m_columnPlans.last();
 }
 
+void CAnalogueShow::ForgetPlans()
+{
+    m_columnPlans.clear();
+    m_offsetJobs.clear();
+}
+
+void CAnalogueShow::ComputeColumnOffsets(const CAnaChannel& channel, qint64 firstSample,
+                                         const ColumnPlan& plan, const TraceStyle& style,
+                                         ColumnOffsets* out)
+{
+    const qint64 rawSize = channel.m_raw.size();
+    const int* raw = channel.m_raw.constData();
+    const int lo = channel.m_min;
+    const int hi = channel.m_max;
+    auto offsetAt = [&](qint64 sample) {
+        return SampleOffset(channel, sample, style.scale, style.divisor, style.zoom);
+    };
+    // The offset of a raw value as offsetAt gives it for a sample.
+    auto offsetOfRaw = [&](int v) {
+        const double value = std::min(std::max(v, lo), hi);
+        return TruncOffset(style.scale * value / style.divisor * style.zoom);
+    };
+    const int columnCount = plan.xs.size();
+    for (int c = 0; c < columnCount; ++c) {
+        const qint64 sample = firstSample + plan.starts.at(c);
+        const qint64 n = plan.starts.at(c + 1) - plan.starts.at(c);
+        ColumnOffsets& o = out[c];
+        if (sample >= 0 && sample + n <= rawSize) {
+            // The offset grows or falls with the raw value, so the column's
+            // extreme raw values give its extreme offsets.
+            const int* v = raw + sample;
+            o.first = offsetOfRaw(v[0]);
+            o.last = offsetOfRaw(v[n - 1]);
+            o.low = std::min(o.first, o.last);
+            o.high = std::max(o.first, o.last);
+            if (n > 2) {
+                const TraceGeometry::Limits limits = TraceGeometry::ColumnLimits(v, n, lo, hi);
+                const int a = offsetOfRaw(limits.least);
+                const int b = offsetOfRaw(limits.greatest);
+                o.low = std::min({o.low, a, b});
+                o.high = std::max({o.high, a, b});
+            }
+        } else {
+            o.first = offsetAt(sample);
+            o.last = n > 1 ? offsetAt(sample + n - 1) : o.first;
+            o.low = std::min(o.first, o.last);
+            o.high = std::max(o.first, o.last);
+            for (qint64 i = 1; i + 1 < n; ++i) {
+                const int t = offsetAt(sample + i);
+                o.low = std::min(o.low, t);
+                o.high = std::max(o.high, t);
+            }
+        }
+    }
+}
+
+void CAnalogueShow::PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
+                                         const QVector<Segment>& segments,
+                                         const SampleSpacing& spacing, TraceStyle style)
+{
+    m_offsetJobs.clear();
+    const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    // The thinned segments each trace will draw, as DrawTrace walks them.
+    for (const ScreenTrace& trace : traces) {
+        if (!m_thinColumns || !Thinnable(trace.pen))
+            continue;
+        style.scale = attr.m_anaScale[trace.channel];
+        for (const Segment& segment : segments) {
+            if (segment.endX - style.left < 0)
+                continue;
+            if (segment.startX - style.left > style.right - style.left)
+                break;
+            if (segment.rate < kBarRateLimit)
+                continue;
+            const TraceGeometry::SampleRange range =
+                TraceGeometry::VisibleSamples(spacing, segment, style.left, style.right);
+            if (range.IsEmpty())
+                continue;
+            const ColumnPlan& plan = PlanColumns(spacing, segment, range, style.shiftX);
+            OffsetJob job;
+            job.channel = &m_pWaveFile->m_analogs.at(trace.channel);
+            job.plan = int(&plan - m_columnPlans.constData());
+            job.firstSample = segment.firstSample;
+            job.scale = style.scale;
+            job.offsets.resize(plan.xs.size());
+            m_offsetJobs.append(std::move(job));
+        }
+    }
+    // The plans are complete now; each job writes only its own offsets.
+    OffsetJob* jobs = m_offsetJobs.data();
+    const ColumnPlan* plans = m_columnPlans.constData();
+    auto work = [jobs, plans, style](int i) {
+        OffsetJob& job = jobs[i];
+        TraceStyle own = style;
+        own.scale = job.scale;
+        ComputeColumnOffsets(*job.channel, job.firstSample, plans[job.plan], own,
+                             job.offsets.data());
+    };
+    qint64 columns = 0;
+    for (const OffsetJob& job : qAsConst(m_offsetJobs))
+        columns += job.offsets.size();
+    // A few columns are done sooner here than the helpers would start.
+    if (columns < kParallelColumns) {
+        for (int i = 0; i < m_offsetJobs.size(); ++i)
+            work(i);
+    } else {
+        ParallelFor(m_offsetJobs.size(), work);
+    }
+}
+
+const CAnalogueShow::ColumnOffsets* CAnalogueShow::ColumnOffsetsOf(const CAnaChannel& channel,
+                                                                   qint64 firstSample,
+                                                                   const ColumnPlan& plan,
+                                                                   const TraceStyle& style)
+{
+    const int planIndex = int(&plan - m_columnPlans.constData());
+    for (const OffsetJob& job : qAsConst(m_offsetJobs)) {
+        if (job.channel == &channel && job.plan == planIndex && job.firstSample == firstSample
+            && job.scale == style.scale)
+            return job.offsets.constData();
+    }
+    m_offsetScratch.resize(plan.xs.size());
+    ComputeColumnOffsets(channel, firstSample, plan, style, m_offsetScratch.data());
+    return m_offsetScratch.constData();
+}
+
 void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                               const QVector<Segment>& segments, const SampleSpacing& spacing,
                               const TraceStyle& style)
@@ -551,7 +697,7 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
         prevColumn = false;
     };
     auto offsetAt = [&](qint64 sample) {
-        return TruncOffset(style.scale * RawValue(channel, sample) / style.divisor * style.zoom);
+        return SampleOffset(channel, sample, style.scale, style.divisor, style.zoom);
     };
 
     for (const Segment& segment : segments) {
@@ -621,53 +767,17 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
         // the same pixels as one vertical line from its highest to its
         // lowest point: each column draws the join from the column before to
         // its first point and that line (when it has two samples or more).
-        const qint64 rawSize = channel.m_raw.size();
-        const int* raw = channel.m_raw.constData();
-        const int lo = channel.m_min;
-        const int hi = channel.m_max;
-        // The offset of a raw value as offsetAt gives it for a sample.
-        auto offsetOfRaw = [&](int v) {
-            const double value = std::min(std::max(v, lo), hi);
-            return TruncOffset(style.scale * value / style.divisor * style.zoom);
-        };
         const ColumnPlan& plan = PlanColumns(spacing, segment, range, style.shiftX);
+        const ColumnOffsets* offsets =
+            ColumnOffsetsOf(channel, segment.firstSample, plan, style);
         const int columnCount = plan.xs.size();
         for (int c = 0; c < columnCount; ++c) {
-            const qint64 l = plan.starts.at(c);
-            const qint64 next = plan.starts.at(c + 1);
-            const qint64 sample = segment.firstSample + l;
-            const qint64 n = next - l;
+            const qint64 n = plan.starts.at(c + 1) - plan.starts.at(c);
             const int x = plan.xs.at(c);
-            int first;
-            int last;
-            int low;
-            int high;
-            if (sample >= 0 && sample + n <= rawSize) {
-                // The offset grows or falls with the raw value, so the
-                // column's extreme raw values give its extreme offsets.
-                const int* v = raw + sample;
-                first = offsetOfRaw(v[0]);
-                last = offsetOfRaw(v[n - 1]);
-                low = std::min(first, last);
-                high = std::max(first, last);
-                if (n > 2) {
-                    const TraceGeometry::Limits limits = TraceGeometry::ColumnLimits(v, n, lo, hi);
-                    const int a = offsetOfRaw(limits.least);
-                    const int b = offsetOfRaw(limits.greatest);
-                    low = std::min({low, a, b});
-                    high = std::max({high, a, b});
-                }
-            } else {
-                first = offsetAt(sample);
-                last = n > 1 ? offsetAt(sample + n - 1) : first;
-                low = std::min(first, last);
-                high = std::max(first, last);
-                for (qint64 i = 1; i + 1 < n; ++i) {
-                    const int t = offsetAt(sample + i);
-                    low = std::min(low, t);
-                    high = std::max(high, t);
-                }
-            }
+            const int first = offsets[c].first;
+            const int last = offsets[c].last;
+            const int low = offsets[c].low;
+            const int high = offsets[c].high;
             const QPoint start(x, style.baseline - first);
             const int top = style.baseline - high;
             const int bottom = style.baseline - low;
@@ -821,7 +931,7 @@ void CAnalogueShow::PrintGrid(QPainter* painter, const QRect& clip, const QPoint
 void CAnalogueShow::PrintWaves(QPainter* painter, const QRect& clip, const QPoint& offset,
                                bool colour)
 {
-    m_columnPlans.clear();
+    ForgetPlans();
     const CComtradeFile& record = *m_pWaveFile;
     const CWaveShowAttr& attr = record.m_showAttr;
     QRect c = clip;

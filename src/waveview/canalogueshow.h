@@ -157,6 +157,40 @@ private:
     const ColumnPlan& PlanColumns(const TraceGeometry::SampleSpacing& spacing,
                                   const TraceGeometry::Segment& segment,
                                   const TraceGeometry::SampleRange& range, int shiftX);
+    // Forgets the column plans and the offsets worked out on them.
+    void ForgetPlans();
+
+    // The offsets from the baseline of a thinned column: those of its first
+    // and last samples, and its lowest and highest.
+    struct ColumnOffsets
+    {
+        int first = 0;
+        int last = 0;
+        int low = 0;
+        int high = 0;
+    };
+    // Works out every column's offsets of a plan for a channel's segment
+    // starting at firstSample. Reads the channel only, so traces may be
+    // worked out side by side.
+    static void ComputeColumnOffsets(const CAnaChannel& channel, qint64 firstSample,
+                                     const ColumnPlan& plan, const TraceStyle& style,
+                                     ColumnOffsets* out);
+    // One trace a screen paint draws: the channel, its band's baseline and
+    // its pen, in drawing order.
+    struct ScreenTrace
+    {
+        int channel = 0;
+        int baseline = 0;
+        QPen pen;
+    };
+    // Works out the column offsets of every thinned trace of a paint on the
+    // paint helpers' threads before anything is drawn.
+    void PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
+                              const QVector<TraceGeometry::Segment>& segments,
+                              const TraceGeometry::SampleSpacing& spacing, TraceStyle style);
+    // The offsets prepared for this channel, plan and scale, or worked out now.
+    const ColumnOffsets* ColumnOffsetsOf(const CAnaChannel& channel, qint64 firstSample,
+                                         const ColumnPlan& plan, const TraceStyle& style);
     // Anchor of a mark on channel j: x of its time and the baseline plus the
     // channel's value at the mark's sample (mirrored), before any shift.
     // False when the mark's time maps to no sample of the record.
@@ -187,6 +221,17 @@ private:
     // Stamps of the painter's lines for thinned screen traces.
     TraceRaster m_raster;
     QVector<ColumnPlan> m_columnPlans;
+    // Offsets prepared for the paint: channel, plan (index), scale, values.
+    struct OffsetJob
+    {
+        const CAnaChannel* channel = nullptr;
+        int plan = 0;
+        qint64 firstSample = 0;
+        double scale = 0.0;
+        QVector<ColumnOffsets> offsets;
+    };
+    QVector<OffsetJob> m_offsetJobs;
+    QVector<ColumnOffsets> m_offsetScratch;
 };
 
 #endif // CANALOGUESHOW_H

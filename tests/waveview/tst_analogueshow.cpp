@@ -24,6 +24,7 @@ private slots:
     void barsBelowHundredPointOneHz_data();
     void barsBelowHundredPointOneHz();
     void joinsAcrossBarSegments();
+    void manyTracesPaintTheSamePixels();
     void backgroundFillIsTheOutlinedRect_data();
     void backgroundFillIsTheOutlinedRect();
     void thinnedColumnsPaintTheSamePixels_data();
@@ -251,6 +252,51 @@ void TestAnalogueShow::joinsAcrossBarSegments()
     // A bar: mirrored about the baseline.
     QCOMPARE(At(image, 24, b + (b - barTop) + 1), trace);
     QCOMPARE(At(image, 24, b + (b - barTop) + 2), kBack);
+}
+
+void TestAnalogueShow::manyTracesPaintTheSamePixels()
+{
+    // Twelve compressed traces over a wide pane: enough columns that their
+    // offsets are worked out on several threads before drawing. The pixels
+    // are those of the plain trace, every sample joined by the painter.
+    quint32 seed = 777;
+    auto noise = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % 300) - 150;
+    };
+    const int total = 40000;
+    QVector<int> samples(total);
+    for (int s = 0; s < total; ++s)
+        samples[s] = int(800 * std::sin(s * 0.013)) + noise();
+    QStringList names;
+    for (int j = 0; j < 12; ++j)
+        names << (j % 3 == 0 ? QStringLiteral("Ua%1") : j % 3 == 1 ? QStringLiteral("Ub%1")
+                                                                   : QStringLiteral("Uc%1"))
+                     .arg(j);
+    auto record = MakeRecord(names, {{4000.0, total}}, [&samples](int j, int s) {
+        return samples[(s + 997 * j) % samples.size()] * (j % 2 ? -1 : 1);
+    });
+    record->m_showAttr.m_zoomX = 0.0625;
+    for (int j = 0; j < names.size(); ++j)
+        record->m_showAttr.m_anaHeight[j] = 40.0;
+    CAnalogueShow pane;
+    pane.resize(1200, 500);
+    pane.SetWaveFile(record.get());
+    pane.SetHScrollPos(300);
+    pane.SetColumnThinning(true);
+    const QImage thinned = Grab(pane);
+    pane.SetColumnThinning(false);
+    const QImage plain = Grab(pane);
+    int differ = 0;
+    int traced = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < 1160; ++x) {
+            differ += thinned.pixel(x, y) != plain.pixel(x, y);
+            traced += At(plain, x, y) != kBack;
+        }
+    QCOMPARE(differ, 0);
+    // Every one of the twelve bands holds a trace across the pane.
+    QVERIFY(traced > 12 * 1100);
 }
 
 void TestAnalogueShow::backgroundFillIsTheOutlinedRect_data()
