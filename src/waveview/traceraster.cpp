@@ -57,6 +57,13 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
         m_sets.push_back(std::move(set));
         m_set = &m_sets.back();
     }
+    if (m_set->runs.size() > kMaxRuns) {
+        // Start afresh rather than grow without bound.
+        m_set->rows.clear();
+        m_set->runs.clear();
+        m_set->count = 0;
+    }
+    m_row = nullptr;
     if (m_layer.size() != size) {
         m_layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
         if (m_layer.isNull())
@@ -71,24 +78,17 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
     return true;
 }
 
-const TraceRaster::Slot& TraceRaster::StampOf(int dx, int dy)
+TraceRaster::Slot* TraceRaster::RowOf(int dx)
 {
     StampSet& set = *m_set;
-    if (set.runs.size() > kMaxRuns) {
-        // Start afresh rather than grow without bound.
-        set.rows.clear();
-        set.runs.clear();
-        set.count = 0;
-    }
     if (set.rows.empty())
         set.rows.resize(2 * kMaxDx + 1);
     std::vector<Slot>& row = set.rows[size_t(dx + kMaxDx)];
     if (row.empty())
         row.resize(2 * kMaxDy + 1);
-    Slot& slot = row[size_t(dy + kMaxDy)];
-    if (slot.first < 0)
-        Learn(dx, dy, slot);
-    return slot;
+    m_rowDx = dx;
+    m_row = row.data();
+    return m_row;
 }
 
 void TraceRaster::Learn(int dx, int dy, Slot& slot)
@@ -130,26 +130,6 @@ void TraceRaster::Learn(int dx, int dy, Slot& slot)
     }
     slot.count = int(runs.size()) - slot.first;
     ++m_set->count;
-}
-
-bool TraceRaster::AddLine(const QLine& line)
-{
-    const int dx = line.dx();
-    const int dy = line.dy();
-    if (std::abs(dx) >= kMaxDx || std::abs(dy) >= kMaxDy)
-        return false;
-    // Both ends inside the pane, so the line lies inside the device and the
-    // painter would not have clipped it.
-    const unsigned w = unsigned(m_width);
-    const unsigned h = unsigned(m_height);
-    if (unsigned(line.x1()) >= w || unsigned(line.x2()) >= w || unsigned(line.y1()) >= h
-        || unsigned(line.y2()) >= h)
-        return false;
-    const Slot& slot = StampOf(dx, dy);
-    const Run* run = m_set->runs.data() + slot.first;
-    for (int i = 0; i < slot.count; ++i, ++run)
-        Fill(line.x1() + run->dx, line.y1() + run->top, line.y1() + run->bottom);
-    return true;
 }
 
 void TraceRaster::Flush(QPainter* painter)

@@ -37,7 +37,28 @@ public:
     bool Begin(QPainter* painter, const QPen& pen, const QSize& size);
     // Adds a line; false when it must go to the painter (an end outside the
     // pane, or too long for the stamp tables).
-    bool AddLine(const QLine& line);
+    bool AddLine(const QLine& line)
+    {
+        const int dx = line.dx();
+        const int dy = line.dy();
+        if (dx <= -kMaxDx || dx >= kMaxDx || dy <= -kMaxDy || dy >= kMaxDy)
+            return false;
+        // Both ends inside the pane, so the line lies inside the device and
+        // the painter would not have clipped it.
+        const unsigned w = unsigned(m_width);
+        const unsigned h = unsigned(m_height);
+        if (unsigned(line.x1()) >= w || unsigned(line.x2()) >= w || unsigned(line.y1()) >= h
+            || unsigned(line.y2()) >= h)
+            return false;
+        Slot* row = m_row && m_rowDx == dx ? m_row : RowOf(dx);
+        Slot& slot = row[dy + kMaxDy];
+        if (slot.first < 0)
+            Learn(dx, dy, slot);
+        const Run* run = m_set->runs.data() + slot.first;
+        for (int i = 0; i < slot.count; ++i, ++run)
+            Fill(line.x1() + run->dx, line.y1() + run->top, line.y1() + run->bottom);
+        return true;
+    }
     // Adds the pixels x, top..bottom (a column line), cut to the pane.
     void AddColumn(int x, int top, int bottom)
     {
@@ -79,7 +100,9 @@ private:
     // Pens kept at once; a further one replaces the oldest.
     static constexpr int kMaxSets = 4;
 
-    const Slot& StampOf(int dx, int dy);
+    // The slots of dx in the current pen's stamps, made on first use; kept
+    // at hand for the next line of the same dx.
+    Slot* RowOf(int dx);
     void Learn(int dx, int dy, Slot& slot);
     // Writes the pen's colour at x, top..bottom cut to the layer, and
     // widens the written part.
@@ -110,6 +133,8 @@ private:
 
     std::vector<StampSet> m_sets;
     StampSet* m_set = nullptr;
+    Slot* m_row = nullptr;
+    int m_rowDx = 0;
     QImage m_scratch;
 
     QImage m_layer;
