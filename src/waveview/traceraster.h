@@ -124,9 +124,12 @@ private:
             m_top = std::min(m_top, top);
             m_bottom = std::max(m_bottom, bottom);
         }
-        QRgb* p = m_bits + qsizetype(top) * m_stride + x;
-        for (int y = top; y <= bottom; ++y, p += m_stride)
-            *p = m_colour;
+        // Locals, so the stores need not be read back through this.
+        const QRgb colour = m_colour;
+        const qsizetype stride = m_stride;
+        QRgb* p = m_bits + qsizetype(top) * stride + x;
+        for (int y = top; y <= bottom; ++y, p += stride)
+            *p = colour;
     }
     // Makes the written part of the layer transparent again.
     void Clear();
