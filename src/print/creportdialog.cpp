@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QSpacerItem>
 #include <QTextCodec>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <memory>
@@ -149,6 +150,9 @@ CReportDialog::CReportDialog(CComtradeFile* file, QWidget* parent, Qt::WindowFla
     OverLimitReport();
     FaultLocationReport();
     m_pTextEdit->document()->setHtml(AssembleReport());
+    // The view opens at the report's beginning, whatever the document left
+    // the cursor on.
+    m_pTextEdit->moveCursor(QTextCursor::Start);
 }
 
 CReportDialog::~CReportDialog() = default;

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTextCodec>
 #include <QTextEdit>
@@ -374,6 +375,10 @@ private slots:
         QVERIFY2(std::fabs(shown.toDouble(&ok) - located) <= 0.01 && ok,
                  qPrintable(shown + " against " + QString::number(located)));
         QVERIFY(!plain.contains(QLatin1String("No Result of Fault Phase Compute")));
+        // The report opens at its beginning, the line's part in view.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.m_pTextEdit->verticalScrollBar()->value(), 0);
     }
 
     void soeTextListsTheStatusChanges()
