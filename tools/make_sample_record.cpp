@@ -186,38 +186,56 @@ int main(int argc, char** argv)
     info.SetValue(QStringLiteral("FaultType"), QStringLiteral("Phase A Earth Short Circuit"));
     info.SetValue(QStringLiteral("FaultTime"), QStringLiteral("0 ms"));
     info.SetValue(QStringLiteral("ClearingTime"), QStringLiteral("80 ms"));
-    info.SetValue(QStringLiteral("FaultDistance"), QStringLiteral("18.4 km"));
+    info.SetValue(QStringLiteral("FaultDistance"), QStringLiteral("5.0 km"));
 
     CKRTConfigFile& aux = rec.m_dfrConfig;
     aux.m_type = QStringLiteral("DFR");
     aux.m_analogNum = rec.m_analogCount;
     aux.m_binaryNum = rec.m_digitalCount;
     aux.m_sampleRate = int(kRate);
+    // The layout the fault location and the fault report read: a bus
+    // ("voltage", bay 101) with the phase voltages, and the line ("line
+    // current", bay 1, related to the bus) with the phase currents, the
+    // rated values as ratio factors and the constants of the whole line
+    // (32.5 km at 0.027 + j0.398 ohm/km, zero sequence 0.245 + j1.185
+    // ohm/km), rounded to the milliohm.
+    const auto entry = [&rec](int channel, int typeId) {
+        DFRANALOG a;
+        a.desc = rec.m_analogs.at(channel - 1).m_name;
+        a.rec_chnl = channel;
+        a.typeid_ = typeId;
+        return a;
+    };
+    DFRCOMPONENT bus;
+    bus.type = QStringLiteral("voltage");
+    bus.name = QStringLiteral("Eastfield 110kV Bus");
+    bus.bay_no = 101;
+    for (int c = 1; c <= 4; ++c)
+        bus.analogs << entry(c, c);
+    bus.parameters << Param(QStringLiteral("Rated U1n"), 110000.0f, QStringLiteral("V"))
+                   << Param(QStringLiteral("Rated U2n"), 100.0f, QStringLiteral("V"));
+    aux.m_components << bus;
+
     DFRCOMPONENT line;
-    line.type = QStringLiteral("Line");
+    line.type = QStringLiteral("line current");
     line.name = QStringLiteral("L1 Eastfield-Westbrook");
     line.bay_no = 1;
-    for (int c = 0; c < rec.m_analogs.size(); ++c) {
-        DFRANALOG a;
-        a.desc = rec.m_analogs.at(c).m_name;
-        a.rec_chnl = c + 1;
-        a.typeid_ = c < 4 ? 1 : 2;
-        line.analogs << a;
-    }
+    for (int c = 5; c <= 8; ++c)
+        line.analogs << entry(c, c);
     for (int c = 0; c < rec.m_digitals.size(); ++c) {
         DFRBINARY b;
         b.desc = rec.m_digitals.at(c).m_name;
         b.channel = c + 1;
         line.binaries << b;
     }
-    line.parameters << Param(QStringLiteral("Rated Voltage"), 110.0f, QStringLiteral("kV"))
+    line.relations << 101;
+    line.parameters << Param(QStringLiteral("Rated I1n"), 1200.0f, QStringLiteral("A"))
+                    << Param(QStringLiteral("Rated I2n"), 5.0f, QStringLiteral("A"))
                     << Param(QStringLiteral("Length"), 32.5f, QStringLiteral("km"))
-                    << Param(QStringLiteral("R1"), 0.027f, QStringLiteral("Ohm/km"))
-                    << Param(QStringLiteral("X1"), 0.398f, QStringLiteral("Ohm/km"))
-                    << Param(QStringLiteral("R0"), 0.245f, QStringLiteral("Ohm/km"))
-                    << Param(QStringLiteral("X0"), 1.185f, QStringLiteral("Ohm/km"))
-                    << Param(QStringLiteral("CT Ratio"), 240.0f, QString())
-                    << Param(QStringLiteral("PT Ratio"), 1100.0f, QString());
+                    << Param(QStringLiteral("R1"), 0.878f, QStringLiteral("ohm"))
+                    << Param(QStringLiteral("X1"), 12.935f, QStringLiteral("ohm"))
+                    << Param(QStringLiteral("R0"), 7.963f, QStringLiteral("ohm"))
+                    << Param(QStringLiteral("X0"), 38.513f, QStringLiteral("ohm"));
     aux.m_components << line;
 
     WAVELABEL mark;

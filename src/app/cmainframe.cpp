@@ -56,6 +56,19 @@ CWaveGraph* CMainFrame::ActiveWaveGraph() const
     return active ? qobject_cast<CWaveGraph*>(active->widget()) : nullptr;
 }
 
+int CMainFrame::UnsavedResultPages() const
+{
+    if (!mdiArea())
+        return 0;
+    int unsaved = 0;
+    for (QMdiSubWindow* sub : mdiArea()->subWindowList()) {
+        const auto* graph = qobject_cast<CWaveGraph*>(sub->widget());
+        if (graph && graph->m_isResultPage && !graph->m_resultSaved)
+            ++unsaved;
+    }
+    return unsaved;
+}
+
 CWaveGraph* CMainFrame::ResultPage(int pageNo)
 {
     if (!mdiArea())

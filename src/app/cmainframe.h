@@ -33,6 +33,8 @@ public:
     // The record window carrying the page number, or a new result page with
     // the next number (-1 always makes a new one). The new page is not shown.
     CWaveGraph* ResultPage(int pageNo);
+    // The result pages in the area that were never saved.
+    int UnsavedResultPages() const;
     // Takes the record window out of the area and deletes it with its
     // sub-window; a page number it carried stays used.
     void RemoveWaveGraph(CWaveGraph* graph);

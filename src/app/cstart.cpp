@@ -432,11 +432,27 @@ void CStart::resetDisplayControls()
         m_toolShowDigital->setChecked(true);
 }
 
+bool CStart::queryClose()
+{
+    CMainFrame* frame = mainFrame();
+    const int unsaved = frame ? frame->UnsavedResultPages() : 0;
+    if (unsaved > 0
+        && ShowMessage(mainWindow(), QMessageBox::Question, tr("Exit"),
+                       tr("Discard %1 unsaved result pages?").arg(unsaved),
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
+    return CSetup::queryClose();
+}
+
 void CStart::onFileOpen()
 {
+    // A record set is opened by any of its files; other programs' users
+    // pick the configuration file. The file dialog matches the patterns in
+    // any letter case (a single-file .CFF is refused with its reason).
     const QString file = CUiSeam::instance()->openFileName(
         mainWindow(), tr("Open Wave File"), CWaveToolEnv::GetInstance()->m_waveFilePath,
-        QStringLiteral("COMTRADEFILE(*.DAT *.dat *.Dat)"));
+        QStringLiteral("COMTRADE (*.cfg *.dat *.cff)"));
     if (file.isEmpty())
         return;
     if (CMainFrame* frame = mainFrame())
@@ -525,6 +541,8 @@ void CStart::onFileSaveAs()
     if (!record.SaveAs(folder, name))
         ShowMessage(mainWindow(), QMessageBox::Warning, CMainFrame::tr("Error"),
                     record.m_lastError, QMessageBox::Ok);
+    else
+        graph->m_resultSaved = true;
 }
 
 void CStart::onWaveTrans() {}

@@ -63,6 +63,9 @@ public:
     void rebuildWindowList() override;
     // Opens a record named by a recent-file entry or on the command line.
     bool OpenRecentFile(QString file) override;
+    // Exit and closing the main window: with result pages never saved, asks
+    // once whether to discard them; No keeps the program running.
+    bool queryClose() override;
 
     // The main window as the tool's frame; null when it is another window.
     CMainFrame* mainFrame() const;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "channelchoice.h"
@@ -17,6 +18,7 @@
 #include "faultlocparamdlg.h"
 #include "faultlocresultdlg.h"
 #include "lenientxml.h"
+#include "lineendlocation.h"
 #include "locationkernel.h"
 #include "paramlist.h"
 #include "recordsetnames.h"
@@ -188,8 +190,29 @@ int CFaultLocation::SetParam(QList<ParamGroup>* list)
     return 0;
 }
 
-int CFaultLocation::GetParam(QList<ParamGroup>*)
+int CFaultLocation::GetParam(QList<ParamGroup>* list)
 {
+    // The runner's run hands nothing back: its result is the outside
+    // locator's. A run without the dialog (the fault report's) hands back
+    // what Compute located, one set of items per line, in line order.
+    if (!list || m_dialogRun || m_lineLocations.isEmpty())
+        return 0;
+    if (list->isEmpty()) {
+        ParamGroup group;
+        group.first = tr("Fault Location");
+        group.second = tr(kParamOrganisation);
+        list->append(group);
+    }
+    QList<ParamItem>& items = (*list)[0].items;
+    const auto add = [&items](const QString& key, const QString& value) {
+        items.append(ParamItem{key, value, QString()});
+    };
+    for (const LineLocation& line : qAsConst(m_lineLocations)) {
+        add(tr("Line"), line.name);
+        add(tr("Fault Type"), line.located ? line.faultType : QString());
+        add(tr("Impedance Calculation"), line.located ? Fixed3(line.impedance) : line.error);
+        add(tr("Location Calculation"), line.located ? Fixed3(line.distance) : line.error);
+    }
     return 0;
 }
 
@@ -380,6 +403,67 @@ int CFaultLocation::GetWaveList(CComtradeFile*)
 
 int CFaultLocation::Compute()
 {
+    // After the dialog the outside locator does the locating (ShowResult).
+    m_lineLocations.clear();
+    if (m_dialogRun)
+        return 0;
+
+    const auto number = [](const QString& text) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        return ok ? value : std::numeric_limits<double>::quiet_NaN();
+    };
+    const QList<const QStringList*> channelLists{&m_localUa, &m_localUb, &m_localUc,
+                                                 &m_localIa, &m_localIb, &m_localIc};
+    const char* const roles[6] = {"Ua", "Ub", "Uc", "Ia", "Ib", "Ic"};
+    for (int i = 0; i < m_lineNames.size(); ++i) {
+        // A line nobody gave constants (the stand-in line of a record
+        // without recorder configuration) is not a line to locate.
+        const QStringList* const constantLists[5] = {&m_r1, &m_x1, &m_r0, &m_x0, &m_lineLength};
+        if (std::all_of(std::begin(constantLists), std::end(constantLists),
+                        [i](const QStringList* l) { return ParamToDouble(l->value(i)) == 0.0; }))
+            continue;
+        LineLocation located;
+        located.name = m_lineNames.at(i);
+
+        LocatorLine line;
+        line.name = located.name;
+        QString error;
+        for (int role = 0; role < 6 && error.isEmpty(); ++role) {
+            const QString name = channelLists.at(role)->value(i);
+            for (int c = 0; c < m_record.m_analogs.size() && !name.isEmpty(); ++c) {
+                if (m_record.m_analogs.at(c).m_name == name) {
+                    line.channels[role] = c + 1;
+                    break;
+                }
+            }
+            if (line.channels[role] == 0)
+                error = tr("The line %1 has no channel for %2.")
+                            .arg(line.name, QLatin1String(roles[role]));
+        }
+        line.r1 = number(m_r1.value(i));
+        line.x1 = number(m_x1.value(i));
+        line.r0 = number(m_r0.value(i));
+        line.x0 = number(m_x0.value(i));
+        line.length = number(m_lineLength.value(i));
+
+        LocatorSamples samples;
+        LocatorResult result;
+        if (error.isEmpty() && CheckLineConstants(line, error)
+            && ReadLocatorSamples(m_record, line, samples, error)
+            && LocateFault(samples, line, result, error)) {
+            located.located = true;
+            located.distance = result.distance;
+            located.impedance = result.impedance;
+            located.faultType = result.faultType;
+        }
+        located.error = error;
+        if (i < m_locationResults.size())
+            m_locationResults[i] = located.located ? located.distance : LocationKernel::kNotComputed;
+        if (i < m_impedanceResults.size())
+            m_impedanceResults[i] = located.located ? located.impedance : LocationKernel::kNotComputed;
+        m_lineLocations.append(located);
+    }
     return 0;
 }
 
@@ -472,6 +556,16 @@ int CFaultLocation::ParamDialog()
     QStringList* const dialogLists[6] = {&dialog.channelListIa, &dialog.channelListIb,
                                          &dialog.channelListIc, &dialog.channelListUa,
                                          &dialog.channelListUb, &dialog.channelListUc};
+    // The channels the first line already has (its recorder configuration
+    // or its attribute list), in the order Ia, Ib, Ic, Ua, Ub, Uc. Without
+    // a configuration the lists offer every channel instead: no choice yet.
+    QString lineChannels[6];
+    if (!m_noConfiguration) {
+        const QStringList* const chosen[6] = {&m_localIa, &m_localIb, &m_localIc,
+                                              &m_localUa, &m_localUb, &m_localUc};
+        for (int k = 0; k < 6; ++k)
+            lineChannels[k] = chosen[k]->value(0);
+    }
     for (QComboBox* box : local)
         box->clear();
     for (QComboBox* box : opposite)
@@ -497,8 +591,9 @@ int CFaultLocation::ParamDialog()
         box->setEnabled(false);
     dialog.checkBox2_2->setEnabled(false);
 
-    // Ia and Ua open on the first channel whose name holds "ia" ("ua");
-    // the dialog then moves Ib, Ic (Ub, Uc) to the channels after it.
+    // The selectors open on the line's own channels. Without them Ia and Ua
+    // open on the first channel whose name holds "ia" ("ua"); the dialog
+    // then moves Ib, Ic (Ub, Uc) to the channels after it.
     const auto preselect = [&items](QComboBox* box, const QLatin1String& part) {
         for (int k = 1; k < items.size(); ++k) {
             if (items.at(k).toLower().contains(part)) {
@@ -507,8 +602,22 @@ int CFaultLocation::ParamDialog()
             }
         }
     };
-    preselect(dialog.comboBox1, QLatin1String("ia"));
-    preselect(dialog.comboBox4, QLatin1String("ua"));
+    const auto lineItem = [&items, &lineChannels](int role) {
+        const QString& name = lineChannels[role];
+        return name.isEmpty() ? -1 : items.indexOf(name, 1);
+    };
+    for (int first : {0, 3}) {
+        if (lineItem(first) < 1) {
+            preselect(local[first], QLatin1String(first == 0 ? "ia" : "ua"));
+            continue;
+        }
+        // The first of the three fills the other two; the line's own
+        // choices then replace them.
+        for (int role = first; role < first + 3; ++role) {
+            if (lineItem(role) >= 1)
+                local[role]->setCurrentIndex(lineItem(role));
+        }
+    }
 
     dialog.lineEdit1->setText(QStringLiteral("78.00"));
     dialog.lineEdit1_2->setText(QStringLiteral("78.00"));
@@ -529,6 +638,16 @@ int CFaultLocation::ParamDialog()
         if (name == m_faultType)
             dialog.comboBox25->setCurrentIndex(dialog.comboBox25->count() - 1);
     }
+
+    // What the dialog opens with, to tell the user's changes from it.
+    int openedChannels[6];
+    for (int k = 0; k < 6; ++k)
+        openedChannels[k] = local[k]->currentIndex();
+    QLineEdit* const constantEdits[6] = {dialog.lineEdit8, dialog.lineEdit7,  dialog.lineEdit10,
+                                         dialog.lineEdit9, dialog.lineEdit5, dialog.lineEdit6};
+    QString openedConstants[6];
+    for (int k = 0; k < 6; ++k)
+        openedConstants[k] = constantEdits[k]->text();
 
     m_dialogRun = true;
     m_type = false;
@@ -577,8 +696,27 @@ int CFaultLocation::ParamDialog()
     input.c1 = m_c1Text;
     input.length = m_lengthText;
 
+    // Only what the user changed is written: OK on the values the dialog
+    // opened with leaves the recorder configuration as it is, and a record
+    // without one gets one only when the user typed or chose line data.
+    AuxEdits edits;
+    bool* const channelEdited[6] = {&edits.ia, &edits.ib, &edits.ic,
+                                    &edits.ua, &edits.ub, &edits.uc};
+    for (int k = 0; k < 6; ++k)
+        *channelEdited[k] = local[k]->currentIndex() != openedChannels[k];
+    bool* const constantEdited[6] = {&edits.r1, &edits.x1, &edits.r0,
+                                     &edits.x0, &edits.c1, &edits.length};
+    for (int k = 0; k < 6; ++k)
+        *constantEdited[k] = constantEdits[k]->text() != openedConstants[k];
+    if (!edits.Any())
+        return 0;
+
     const QString path = RecorderConfigPath();
-    if (!ReplaceFileKeepingBackup(path, RecorderConfigBytes(BuildRecorderConfigText(input)))) {
+    QDomDocument existing;
+    const QByteArray bytes = QFileInfo(path).isFile() && ReadLenientXmlFile(path, existing)
+                                 ? EditedRecorderConfig(existing, input, edits)
+                                 : RecorderConfigBytes(BuildRecorderConfigText(input));
+    if (!ReplaceFileKeepingBackup(path, bytes)) {
         ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
                     tr("Cannot write the recorder configuration file %1.").arg(path));
         return -1;

@@ -15,14 +15,17 @@ class QDomElement;
 
 // The fault-location computation, run under the key "FaultLocation".
 //
-// It computes no distance itself. It keeps per-line parameters (from the
-// attribute list and, per line, from the record's recorder configuration),
+// It keeps per-line parameters (from the attribute list and, per line, from
+// the record's recorder configuration). Run by the workbench's runner, it
 // lets the user assign the local channels and type the line constants in its
-// parameter dialog, and writes them into the record's recorder configuration
-// file (.AUX), where the outside fault locator "Quillmark" finds them. Its
-// ShowResult starts that program on the record's configuration file, waits
-// for it under a progress dialog and shows the distance the program leaves
-// in the record's result file (.FPT). Compute and GetParam do nothing.
+// parameter dialog, writes what the user changed into the record's recorder
+// configuration file (.AUX), where the outside fault locator "Quillmark"
+// finds them, and its ShowResult starts that program on the record's
+// configuration file, waits for it under a progress dialog and shows the
+// distance the program leaves in the record's result file (.FPT); Compute
+// and GetParam then do nothing. Run without the dialog (by the fault
+// report), Compute locates every line itself with the locator's own
+// single-ended run (lineendlocation.h) and GetParam hands the results back.
 //
 // Every per-line list holds one entry per line, in line order; the lists are
 // appended to together, so they stay aligned only as far as every step
@@ -39,11 +42,18 @@ public:
     // per-line list ("Type" sets m_type instead). Returns 0.
     int SetParam(QList<ParamGroup>* list) override;
     // Refuses a record not opened from its files (-1, with a warning);
-    // otherwise runs the parameter dialog through the dialog seam and, after
-    // OK, writes the recorder configuration file. 0 when written, -1 when
-    // cancelled or when the file cannot be written (with a message).
+    // otherwise runs the parameter dialog through the dialog seam, opened on
+    // the first line's channels and constants, and after OK writes what the
+    // user changed into the recorder configuration file (EditedRecorderConfig;
+    // the whole file of BuildRecorderConfigText when there is none). 0 after
+    // OK (nothing written when nothing changed), -1 when cancelled or when
+    // the file cannot be written (with a message).
     int ParamDialog() override;
-    // Writes nothing. Returns 0.
+    // After a run without the dialog: per line, in line order, the items
+    // "Line", "Fault Type", "Impedance Calculation" and "Location
+    // Calculation" (numbers with three decimals, or the reason when the line
+    // was not located), appended to the first group (one is made when the
+    // list has none). After the dialog: nothing. Returns 0.
     int GetParam(QList<ParamGroup>* list) override;
     // Takes the record's channels and recorder configuration and derives
     // the lines, their default channels and constants. 1 when the record
@@ -51,7 +61,12 @@ public:
     int SetWaveList(CComtradeFile& source) override;
     // Adds nothing. Returns 0.
     int GetWaveList(CComtradeFile* out) override;
-    // Computes nothing. Returns 0.
+    // Without the dialog: locates each line from its chosen local channels
+    // and line constants (fault type by the fault phase rule, distance by
+    // the single-ended location) and fills m_lineLocations and the two
+    // per-line result lists. A line whose constants are all missing or 0
+    // has no line data and is left out. After the dialog: nothing.
+    // Returns 0.
     int Compute() override;
     // Runs the outside locator and shows its distance. Returns 0.
     int ShowResult() override;
@@ -100,6 +115,18 @@ public:
     // is a number.
     bool ReadResultFile();
     void ReadResultElements(const QDomElement& root);
+
+    // What Compute found for one line.
+    struct LineLocation
+    {
+        QString name;
+        bool located = false;
+        double distance = 0.0;
+        double impedance = 0.0;
+        QString faultType;
+        QString error; // why the line was not located
+    };
+    QList<LineLocation> m_lineLocations;
 
     QString m_faultType;
     QStringList m_faultTypeNames;

@@ -443,6 +443,27 @@ int CFaultPhaseCompute::Compute()
     if (n < 1)
         return 1;
 
+    // A run that was given no channels (the fault report's, without an
+    // attribute file) takes the first line as the recorder configuration
+    // gives it: its phase channels, and its rated values where they are
+    // numbers above 0.
+    const QList<QString*> chosen = ChosenChannels();
+    if (std::all_of(chosen.begin(), chosen.end(), [](const QString* c) { return c->isEmpty(); })) {
+        const QList<QStringList*> lineChannels = LineChannelLists();
+        for (int k = 0; k < 6; ++k)
+            *chosen.at(k) = lineChannels.at(k)->value(0);
+        const std::pair<const QStringList*, double*> ratings[] = {
+            {&m_lineRatedCurrent, &m_ratedCurrent}, {&m_lineRatedVoltage, &m_ratedVoltage}};
+        for (const auto& rating : ratings) {
+            bool ok = false;
+            const double value = rating.first->value(0).toDouble(&ok);
+            if (ok && value > 0.0 && std::isfinite(value))
+                *rating.second = value;
+        }
+        m_ratedCurrentText = ParameterText(m_ratedCurrent);
+        m_ratedVoltageText = ParameterText(m_ratedVoltage);
+    }
+
     unsigned int code = FaultPhaseRule::kNoDecision;
     const double rate = m_record.m_sampleRates.first();
     const double whole = std::isfinite(rate) ? std::floor(rate + 0.5) : 0.0;

@@ -49,7 +49,9 @@ public:
     int SetWaveList(CComtradeFile& source) override;
     // Nothing to hand over; the output record stays untouched. 0.
     int GetWaveList(CComtradeFile* out) override;
-    // The fault type of the first segment. 1 when the record has no rate
+    // The fault type of the first segment. A run given no channels takes
+    // the first line's channels and rated values from the recorder
+    // configuration (as SetWaveList seeded them). 1 when the record has no rate
     // segment, no sample count or a first segment without samples. A rate
     // that is not finite, below 50 Hz or beyond the unsigned range gives the
     // no-result text without converting any sample.

@@ -1,6 +1,10 @@
 #include "faultlocationfiles.h"
 
+#include <QDomElement>
+#include <QDomProcessingInstruction>
 #include <QFile>
+#include <QRegularExpression>
+#include <QTextStream>
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextCodec>
@@ -105,6 +109,206 @@ QString BuildRecorderConfigText(const AuxTextInput& in)
 QByteArray RecorderConfigBytes(const QString& text)
 {
     QTextCodec* codec = QTextCodec::codecForName("GB18030");
+    return codec ? codec->fromUnicode(text) : text.toUtf8();
+}
+
+namespace {
+
+// The first child element of `parent` with the name; a new one appended
+// when there is none.
+QDomElement ChildElement(QDomElement parent, const QString& name)
+{
+    QDomElement child = parent.firstChildElement(name);
+    if (child.isNull()) {
+        child = parent.ownerDocument().createElement(name);
+        parent.appendChild(child);
+    }
+    return child;
+}
+
+// The entries of a container, every child element whatever its name, as the
+// recorder configuration reader takes them.
+QList<QDomElement> ChildElements(const QDomElement& container)
+{
+    QList<QDomElement> children;
+    for (QDomElement e = container.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        children.append(e);
+    return children;
+}
+
+// Sets analogue entry `index` of the component to the channel; entries
+// missing before it are added with the type numbers from firstTypeId on.
+void SetAnalogEntry(QDomElement component, int index, int firstTypeId,
+                    const AuxChannelChoice& channel)
+{
+    QDomElement analogs = ChildElement(component, QStringLiteral("Analogs"));
+    QList<QDomElement> entries = ChildElements(analogs);
+    while (entries.size() <= index) {
+        QDomElement entry = component.ownerDocument().createElement(QStringLiteral("Analog"));
+        entry.setAttribute(QStringLiteral("typeid"), firstTypeId + entries.size());
+        entry.setAttribute(QStringLiteral("desc"), QString());
+        entry.setAttribute(QStringLiteral("rec_chnl"), 0);
+        analogs.appendChild(entry);
+        entries.append(entry);
+    }
+    entries[index].setAttribute(QStringLiteral("desc"), channel.name);
+    entries[index].setAttribute(QStringLiteral("rec_chnl"), channel.number);
+}
+
+// Sets the value of the component's parameter `desc` (the first of that
+// description), adding the parameter with the unit when it is missing.
+void SetParameter(QDomElement component, const QString& desc, const QString& value,
+                  const QString& unit)
+{
+    QDomElement parameters = ChildElement(component, QStringLiteral("Parameters"));
+    for (QDomElement p : ChildElements(parameters)) {
+        if (p.attribute(QStringLiteral("desc")) == desc) {
+            p.setAttribute(QStringLiteral("value"), value);
+            return;
+        }
+    }
+    QDomElement p = component.ownerDocument().createElement(QStringLiteral("Parameter"));
+    p.setAttribute(QStringLiteral("desc"), desc);
+    p.setAttribute(QStringLiteral("value"), value);
+    p.setAttribute(QStringLiteral("unit"), unit);
+    parameters.appendChild(p);
+}
+
+// The first relation's bay number of a "line current" component, or false
+// when it has none.
+bool FirstRelation(const QDomElement& component, int* bay)
+{
+    if (!component.attribute(QStringLiteral("type")).contains(QLatin1String("line current")))
+        return false;
+    const QDomElement relations = component.firstChildElement(QStringLiteral("Relations"));
+    const QDomElement first = relations.firstChildElement();
+    if (first.isNull())
+        return false;
+    *bay = first.attribute(QStringLiteral("bay_no")).toInt();
+    return true;
+}
+
+// The encoding a document's declaration names, empty when none.
+QString DeclaredEncoding(const QDomDocument& document)
+{
+    for (QDomNode n = document.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        const QDomProcessingInstruction pi = n.toProcessingInstruction();
+        if (pi.isNull() || pi.target() != QLatin1String("xml"))
+            continue;
+        const QRegularExpression encoding(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']*)[\"']"));
+        return encoding.match(pi.data()).captured(1);
+    }
+    return QString();
+}
+
+} // namespace
+
+QByteArray EditedRecorderConfig(QDomDocument document, const AuxTextInput& in,
+                                const AuxEdits& edits)
+{
+    QDomElement root = document.documentElement();
+    QDomElement line;
+    int bay = 0;
+    for (QDomElement c = root.firstChildElement(QStringLiteral("Component")); !c.isNull();
+         c = c.nextSiblingElement(QStringLiteral("Component"))) {
+        if (FirstRelation(c, &bay)) {
+            line = c;
+            break;
+        }
+    }
+
+    if (line.isNull()) {
+        // No line to change: the whole line as the dialog shows it goes in
+        // beside what the file holds.
+        QDomDocument own;
+        own.setContent(BuildRecorderConfigText(in));
+        for (const QDomElement& c : ChildElements(own.documentElement()))
+            root.appendChild(document.importNode(c, true));
+    } else {
+        const std::pair<bool, const AuxChannelChoice*> currents[] = {
+            {edits.ia, &in.ia}, {edits.ib, &in.ib}, {edits.ic, &in.ic}};
+        for (int e = 0; e < 3; ++e) {
+            if (currents[e].first)
+                SetAnalogEntry(line, e, 5, *currents[e].second);
+        }
+        const std::pair<bool, const AuxChannelChoice*> voltages[] = {
+            {edits.ua, &in.ua}, {edits.ub, &in.ub}, {edits.uc, &in.uc}};
+        if (edits.ua || edits.ub || edits.uc) {
+            QDomElement bus;
+            for (QDomElement c = root.firstChildElement(QStringLiteral("Component")); !c.isNull();
+                 c = c.nextSiblingElement(QStringLiteral("Component"))) {
+                if (c.attribute(QStringLiteral("type")).contains(QLatin1String("voltage"))
+                    && c.attribute(QStringLiteral("bay_no")).toInt() == bay) {
+                    bus = c;
+                    break;
+                }
+            }
+            if (bus.isNull()) {
+                bus = document.createElement(QStringLiteral("Component"));
+                bus.setAttribute(QStringLiteral("type"), QStringLiteral("voltage"));
+                bus.setAttribute(QStringLiteral("name"), QStringLiteral("Bus%1").arg(bay));
+                bus.setAttribute(QStringLiteral("bay_no"), bay);
+                root.appendChild(bus);
+            }
+            for (int e = 0; e < 3; ++e) {
+                if (voltages[e].first)
+                    SetAnalogEntry(bus, e, 1, *voltages[e].second);
+            }
+        }
+        const QString ohm = QStringLiteral("ohm");
+        const struct
+        {
+            bool edited;
+            const char* desc;
+            const QString* value;
+            QString unit;
+        } constants[] = {
+            {edits.r1, "R1", &in.r1, ohm},
+            {edits.x1, "X1", &in.x1, ohm},
+            {edits.r0, "R0", &in.r0, ohm},
+            {edits.x0, "X0", &in.x0, ohm},
+            {edits.c1, "C1", &in.c1, QString(QChar(0x03BC)) + QLatin1Char('F')},
+            {edits.length, "Length", &in.length, QStringLiteral("kM")},
+        };
+        for (const auto& constant : constants) {
+            if (constant.edited)
+                SetParameter(line, QLatin1String(constant.desc), *constant.value, constant.unit);
+        }
+    }
+
+    // The declaration is written here, naming the encoding actually used.
+    QString encoding = DeclaredEncoding(document);
+    QTextCodec* codec = encoding.isEmpty() ? nullptr : QTextCodec::codecForName(encoding.toLatin1());
+    if (!codec) {
+        encoding = QStringLiteral("GB18030");
+        codec = QTextCodec::codecForName("GB18030");
+    }
+    for (QDomNode n = document.firstChild(); !n.isNull();) {
+        const QDomNode next = n.nextSibling();
+        if (n.isProcessingInstruction() && n.toProcessingInstruction().target() == QLatin1String("xml"))
+            document.removeChild(n);
+        n = next;
+    }
+    QString body;
+    {
+        QTextStream out(&body);
+        out.setCodec("UTF-8");
+        document.save(out, 1);
+    }
+    QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\" ?>\n").arg(encoding);
+    text.reserve(text.size() + body.size());
+    for (int i = 0; i < body.size(); ++i) {
+        QString piece(body.at(i));
+        uint code = body.at(i).unicode();
+        if (body.at(i).isHighSurrogate() && i + 1 < body.size() && body.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(body.at(i), body.at(i + 1));
+            piece += body.at(++i);
+        }
+        if (code < 0x80 || (codec && codec->canEncode(piece)))
+            text += piece;
+        else
+            text += QStringLiteral("&#x") + QString::number(code, 16) + QLatin1Char(';');
+    }
     return codec ? codec->fromUnicode(text) : text.toUtf8();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QDomDocument>
 #include <QString>
 
 // The files around one fault-location run, without any window: the record's
@@ -46,6 +47,34 @@ QString BuildRecorderConfigText(const AuxTextInput& input);
 
 // The text in GB18030, the encoding its declaration names.
 QByteArray RecorderConfigBytes(const QString& text);
+
+// Which of the dialog's values the user changed from those it opened with.
+struct AuxEdits
+{
+    bool ia = false, ib = false, ic = false, ua = false, ub = false, uc = false;
+    bool r1 = false, x1 = false, r0 = false, x0 = false, c1 = false, length = false;
+
+    bool Any() const
+    {
+        return ia || ib || ic || ua || ub || uc || r1 || x1 || r0 || x0 || c1 || length;
+    }
+};
+
+// The record's existing recorder configuration with the user's changes and
+// nothing else: every other element, attribute, comment and channel
+// description stays as read. The line changed is the one the fault location
+// shows first: the first "line current" component with a relation, its
+// phase currents in its first three analogue entries and its constants
+// among its parameters; its voltages are the first three analogue entries of
+// the "voltage" component whose bay number is that relation. A changed
+// channel sets its entry's rec_chnl and desc; a changed constant the value
+// of its parameter, as typed. What is missing is added (entries, parameters,
+// the voltage component); a document without such a line gets the two
+// components of BuildRecorderConfigText appended. Written in the encoding
+// the document declares (GB18030 when it names none the toolkit knows), a
+// character that encoding lacks as a character reference.
+QByteArray EditedRecorderConfig(QDomDocument document, const AuxTextInput& input,
+                                const AuxEdits& edits);
 
 // Replaces the file's content with bytes without ever losing the old
 // content: before the first replacement an existing file is copied to

@@ -799,6 +799,10 @@
 <context>
     <name>CComtradeFile</name>
     <message>
+        <source>%1 is a single-file record (.CFF), which cannot be read; open a record set (.CFG and .DAT).</source>
+        <translation>%1 是单文件录波 (.CFF)，无法读取；请打开录波文件组 (.CFG 和 .DAT)。</translation>
+    </message>
+    <message>
         <source>Opening cancelled</source>
         <translation>已取消打开</translation>
     </message>
@@ -1420,6 +1424,10 @@
 </context>
 <context>
     <name>CFaultLocation</name>
+    <message>
+        <source>The line %1 has no channel for %2.</source>
+        <translation>线路 %1 没有 %2 通道。</translation>
+    </message>
     <message>
         <source>Phase A Earth Short Circuit</source>
         <translation>A相接地短路</translation>
@@ -3253,6 +3261,14 @@
 </context>
 <context>
     <name>CStart</name>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Discard %1 unsaved result pages?</source>
+        <translation>放弃 %1 个未保存的分析结果页吗？</translation>
+    </message>
     <message>
         <source>File</source>
         <translation>文件</translation>

@@ -7,7 +7,9 @@
 #include <QSaveFile>
 #include <QSpacerItem>
 #include <QTextCodec>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <algorithm>
 #include <memory>
 
 #include "ccomtradefile.h"
@@ -148,6 +150,9 @@ CReportDialog::CReportDialog(CComtradeFile* file, QWidget* parent, Qt::WindowFla
     OverLimitReport();
     FaultLocationReport();
     m_pTextEdit->document()->setHtml(AssembleReport());
+    // The view opens at the report's beginning, whatever the document left
+    // the cursor on.
+    m_pTextEdit->moveCursor(QTextCursor::Start);
 }
 
 CReportDialog::~CReportDialog() = default;
@@ -189,6 +194,7 @@ void CReportDialog::FaultPhaseReport()
 {
     m_lineNames.clear();
     m_faultTypes.clear();
+    m_phaseLines.clear();
     ParamGroupList output;
     if (!RunWithoutDialog(FaultPhaseComputation, QStringLiteral("faultphasecompute.attr"),
                           output))
@@ -196,6 +202,7 @@ void CReportDialog::FaultPhaseReport()
 
     QStringList types;
     LoadTable(output, {{tr("Line"), &m_lineNames}, {tr("Fault Type"), &types}});
+    m_phaseLines = m_lineNames;
     for (int i = 0; i < m_lineNames.size(); ++i) {
         QString type = types.value(i);
         if (type.isEmpty())
@@ -215,16 +222,22 @@ QList<QStringList> CReportDialog::EventRows(const ParamGroupList& list)
         const QStringList row{list.GetValue(QStringLiteral("SOETime") + number, QString()),
                               list.GetValue(QStringLiteral("SOEType") + number, QString()),
                               list.GetValue(QStringLiteral("SOEValue") + number, QString())};
-        for (const QString& field : row) {
-            if (field.isEmpty())
-                return rows;
-        }
+        if (std::any_of(row.begin(), row.end(), [](const QString& f) { return f.isEmpty(); }))
+            break;
         rows.append(row);
     }
+    // The computation collects channel by channel; a sequence of events
+    // reads in time order. The times are "yyyy-MM-dd hh:mm:ss.zzz", which
+    // sort as texts; rows of one time keep their order.
+    std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
+        return a.at(0) < b.at(0);
+    });
+    return rows;
 }
 
 void CReportDialog::OverLimitReport()
 {
+    m_overLimitRows = 0;
     m_overLimitText = QStringLiteral("\n\n") + Heading(tr("Over Limited Report of Remote Measure"));
     const std::unique_ptr<CPluginInterface> compute(CreateComputation(BaseComputation));
     m_overLimitText += QStringLiteral("\n     ") + tr("Over Limited Time")
@@ -279,7 +292,9 @@ void CReportDialog::OverLimitReport()
 
     ParamGroupList result;
     compute->GetParam(&result);
-    for (const QStringList& row : EventRows(result)) {
+    const QList<QStringList> overLimitRows = EventRows(result);
+    m_overLimitRows = overLimitRows.size();
+    for (const QStringList& row : overLimitRows) {
         m_overLimitText += QLatin1Char('\n') + row.at(0) + QString(8, QLatin1Char(' '))
                            + row.at(1) + QString(7, QLatin1Char(' ')) + row.at(2);
     }
@@ -341,8 +356,15 @@ QString CReportDialog::AssembleReport() const
         html += QStringLiteral("<p>") + tr("Line Name") + QLatin1Char(':')
                 + Escaped(m_lineNames.at(i)) + QStringLiteral("</p>\n");
         html += m_locationResults.value(i);
-        html += m_faultTypes.value(i);
+        // The fault phase block of the line of that name; by position when
+        // the fault phase section named its lines otherwise.
+        const int phase = m_phaseLines.indexOf(m_lineNames.at(i));
+        html += m_faultTypes.value(phase >= 0 ? phase : i);
     }
+    // The over-limit rows, when the analogue channels left any, as the
+    // plain text they were built as.
+    if (m_overLimitRows > 0)
+        html += QStringLiteral("<pre>") + Escaped(m_overLimitText) + QStringLiteral("</pre>");
     return html + m_soeText;
 }
 

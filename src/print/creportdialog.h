@@ -82,6 +82,11 @@ public:
     QStringList m_faultTypes;
     QStringList m_locationResults;
     QString m_overLimitText;
+    // The event rows m_overLimitText holds below its headings.
+    int m_overLimitRows = 0;
+    // The line names of the fault phase section, element i naming the line
+    // of m_faultTypes element i.
+    QStringList m_phaseLines;
     QString m_soeText;
 
     bool m_noComponents = false;
@@ -118,7 +123,7 @@ private:
     // record has none of that number.
     QString ChannelName(int number) const;
     // Event rows "SOETime%d" / "SOEType%d" / "SOEValue%d" from 0 up to the
-    // first row missing a field.
+    // first row missing a field, in time order.
     static QList<QStringList> EventRows(const ParamGroupList& list);
 };
 

@@ -247,7 +247,12 @@ QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
     const int analogs = rec.m_analogs.size();
     const int digitals = rec.m_digitals.size();
 
-    text += rec.m_stationName + comma + RecorderIdText(rec) + comma + rec.m_revYear + comma + lf;
+    // Three fields, or two for a record without a revision year (the 1991
+    // form): readers that unpack exactly that many refuse a trailing comma.
+    text += rec.m_stationName + comma + RecorderIdText(rec);
+    if (!rec.m_revYear.isEmpty())
+        text += comma + rec.m_revYear;
+    text += lf;
     // The counts are those of the channel lines that follow, so the file
     // always reads back.
     text += QString::number(analogs + digitals) + comma + QString::number(analogs) + QLatin1Char('A')

@@ -114,6 +114,14 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName,
 
     const QString baseName = OpenBaseName(fileName);
     m_lastError.clear();
+    // The 2013 single-file form packs the whole set into one file, which
+    // this reader does not take apart.
+    if (fileName.endsWith(QLatin1String(".cff"), Qt::CaseInsensitive)) {
+        m_lastError = tr("%1 is a single-file record (.CFF), which cannot be read; open a "
+                         "record set (.CFG and .DAT).")
+                          .arg(fileName);
+        return false;
+    }
     if (baseName.isEmpty()) {
         m_lastError = tr("The Filename is Error!");
         return false;

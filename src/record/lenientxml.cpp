@@ -10,11 +10,10 @@
 bool ReadLenientXmlFile(const QString& path, QDomDocument& document)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    QTextStream in(&file);
-    SelectTextCodec(in);
-    QString text = in.readAll();
+    // Line ends of any kind (LF, CR LF, a lone CR) become LF.
+    QString text = DecodeTextBytes(file.readAll());
     file.close();
 
     const int xml = text.indexOf(QLatin1String("xml"));

@@ -1,6 +1,8 @@
 #include "paramgroup.h"
 
 #include <QFile>
+#include <QSaveFile>
+#include <QStringList>
 #include <QTextStream>
 
 #include "texthelpers.h"
@@ -73,13 +75,12 @@ bool ParamGroupList::Load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    QTextStream in(&file);
-    SelectTextCodec(in);
+    const QStringList lines = DecodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
 
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
+    for (const QString& line : lines) {
+        // A hand-written file may separate its groups by blank lines.
         if (line.isEmpty())
-            break;
+            continue;
         if (line.contains(QLatin1Char('[')) && line.contains(QLatin1Char(']'))) {
             const QString name = HeaderName(line);
             ParamGroup group;
@@ -103,8 +104,10 @@ bool ParamGroupList::Load(const QString& path)
 
 bool ParamGroupList::Save(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // Written to a temporary file that replaces the old one only when
+    // complete: a full disk leaves the old settings, and says so.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
         return false;
     QTextStream out(&file);
     for (const ParamGroup& group : *this) {
@@ -116,5 +119,9 @@ bool ParamGroupList::Save(const QString& path) const
             out << item.key << '=' << item.value << '\n';
     }
     out.flush();
-    return true;
+    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

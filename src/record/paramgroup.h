@@ -38,11 +38,13 @@ public:
     // Looks in the first group only.
     QString GetValue(const QString& key, const QString& defaultValue) const;
 
-    // Empties the list and reads the file. Reading stops at the first empty
-    // line. False only when the file cannot be opened.
+    // Empties the list and reads the file. LF, CR LF and a lone CR end a
+    // line; empty lines are skipped. False only when the file cannot be
+    // opened.
     bool Load(const QString& path);
-    // Writes the list with LF line ends in the local 8-bit encoding. False
-    // when the file cannot be opened for writing.
+    // Writes the list with LF line ends in the local 8-bit encoding, all or
+    // nothing: the file keeps its old content unless the whole new content
+    // was written. False when it could not be.
     bool Save(const QString& path) const;
 };
 

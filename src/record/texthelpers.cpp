@@ -1,5 +1,6 @@
 #include "texthelpers.h"
 
+#include <QBuffer>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QTextCodec>
@@ -60,6 +61,18 @@ QByteArray NormalizeTextBytes(QByteArray bytes)
             p[i] = '\n';
     }
     return bytes;
+}
+
+QString DecodeTextBytes(const QByteArray& bytes)
+{
+    QByteArray normalized = NormalizeTextBytes(bytes);
+    QBuffer buffer(&normalized);
+    buffer.open(QIODevice::ReadOnly);
+    QTextStream in(&buffer);
+    SelectTextCodec(in);
+    QString text = in.readAll();
+    text.remove(QLatin1Char('\r')); // what is left of CR LF pairs
+    return text;
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& bytes)

@@ -20,6 +20,11 @@ bool SelectTextCodec(QTextStream& stream);
 // LF, so that LF, CR LF and a lone CR all end a line.
 QByteArray NormalizeTextBytes(QByteArray bytes);
 
+// The whole text of a small text file's bytes: normalized as above (every
+// line then ends with LF, or CR LF, whose CR is dropped here too) and
+// decoded by the rule of SelectTextCodec.
+QString DecodeTextBytes(const QByteArray& bytes);
+
 // Replaces the file's content with the bytes, all or nothing: they are
 // written to a temporary file beside it that takes the file's place only
 // when complete. False, the old file untouched, when that fails.

@@ -92,16 +92,11 @@ bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QStrin
     if (!file.open(QIODevice::ReadOnly))
         return false;
 
-    QTextStream in(&file);
-    SelectTextCodec(in);
-    QStringList lines = in.readAll().split(QLatin1Char('\n'));
+    // LF, CR LF and a lone CR all end a line.
+    QStringList lines = DecodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
     // The piece after the last line end is no line of its own.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
 
     int next = 0;
     while (next < lines.size()) {

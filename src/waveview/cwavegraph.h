@@ -138,6 +138,7 @@ public:
 
     int m_pageNo = 0;            // result-page number; 0 for an opened record
     bool m_isResultPage = false; // true for a result page
+    bool m_resultSaved = false;  // a result page written to files by Save As
 
 public slots:
     // Rewrites the status labels from the cursor lines of the record.

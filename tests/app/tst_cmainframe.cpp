@@ -1,11 +1,14 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <algorithm>
 
 #include "canalogueshow.h"
@@ -381,7 +384,7 @@ private slots:
         m_start->demoActions()->FileActions()->actions().first()->trigger();
         QCOMPARE(seam.fileCaptions, QStringList{"Open Wave File"});
         QCOMPARE(seam.fileDirs, QStringList{sampleFolder()});
-        QCOMPARE(seam.fileFilters, QStringList{"COMTRADEFILE(*.DAT *.dat *.Dat)"});
+        QCOMPARE(seam.fileFilters, QStringList{"COMTRADE (*.cfg *.dat *.cff)"});
         QVERIFY(subWindows().isEmpty());
         QCOMPARE(raw->currentIndex(), 0);
         QCOMPARE(value->currentIndex(), 3);
@@ -414,6 +417,130 @@ private slots:
         seam.fileAnswers.enqueue(QString());
         m_start->onFileOpen();
         QCOMPARE(seam.fileDirs.last(), QFileInfo(broken).absolutePath() + QLatin1Char('/'));
+    }
+
+    void openCommandTakesAnyFileOfTheSet_data()
+    {
+        // The file the user picks, and the files of the set on disk.
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("cfgName");
+        QTest::addColumn<QString>("datName");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("configuration, lower case") << "rec.cfg" << "rec.cfg" << "rec.dat" << true;
+        QTest::newRow("configuration, upper case") << "REC.CFG" << "REC.CFG" << "REC.DAT" << true;
+        QTest::newRow("configuration, mixed case") << "Rec.Cfg" << "Rec.Cfg" << "Rec.dat" << true;
+        QTest::newRow("data file") << "rec.DAT" << "rec.CFG" << "rec.DAT" << true;
+        // A single-file record is refused, even beside a set of its name.
+        QTest::newRow("single file") << "rec.cff" << "rec.cfg" << "rec.dat" << false;
+        QTest::newRow("single file, upper case") << "REC.CFF" << "REC.CFG" << "REC.DAT" << false;
+    }
+
+    void openCommandTakesAnyFileOfTheSet()
+    {
+        QFETCH(QString, picked);
+        QFETCH(QString, cfgName);
+        QFETCH(QString, datName);
+        QFETCH(bool, opens);
+        m_dir->write(cfgName, recordCfg("3,2A,1D"));
+        m_dir->write(datName, kRecordDat);
+        if (!QFileInfo::exists(m_dir->filePath(picked)))
+            m_dir->write(picked, QByteArray("CFF bytes"));
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        seam.fileAnswers.enqueue(m_dir->filePath(picked));
+        m_start->onFileOpen();
+        QCOMPARE(seam.fileFilters, QStringList{"COMTRADE (*.cfg *.dat *.cff)"});
+        if (opens) {
+            QVERIFY2(seam.messages.isEmpty(), qPrintable(seam.lastText()));
+            QCOMPARE(subWindows().size(), 1);
+            QCOMPARE(m_frame->ActiveWaveGraph()->Record().m_analogs.size(), 2);
+            QCOMPARE(m_frame->ActiveWaveGraph()->Record().TotalSamples(), 4);
+        } else {
+            QVERIFY(subWindows().isEmpty());
+            QCOMPARE(seam.messages.size(), 1);
+            QCOMPARE(seam.lastText(),
+                     QStringLiteral("%1 is a single-file record (.CFF), which cannot be read; "
+                                    "open a record set (.CFG and .DAT).")
+                         .arg(picked));
+        }
+    }
+
+    void openFilterMatchesAnyLetterCase()
+    {
+        // The toolkit's own file dialog with the command's filter lists the
+        // record files whatever the case of their endings, and nothing else.
+        for (const char* name : {"a.cfg", "B.CFG", "c.Dat", "d.DAT", "e.cff", "F.CfF", "g.txt",
+                                 "h.AUX"})
+            m_dir->write(QLatin1String(name), QByteArray("x"));
+        QFileDialog dialog(nullptr, QString(), m_dir->path(),
+                           QStringLiteral("COMTRADE (*.cfg *.dat *.cff)"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* model = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(model);
+        const QModelIndex root = model->index(m_dir->path());
+        QTRY_COMPARE(model->rowCount(root), 6);
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(root); ++row)
+            shown << model->index(row, 0, root).data().toString();
+        shown.sort(Qt::CaseInsensitive);
+        QCOMPARE(shown, (QStringList{"a.cfg", "B.CFG", "c.Dat", "d.DAT", "e.cff", "F.CfF"}));
+    }
+
+    void closingAsksOnceAboutUnsavedResultPages_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("saved");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question"); // empty: none asked
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("no result page") << 0 << 0 << int(QMessageBox::No) << "" << true;
+        QTest::newRow("two unsaved, No") << 2 << 0 << int(QMessageBox::No)
+                                         << "Discard 2 unsaved result pages?" << false;
+        QTest::newRow("two unsaved, Yes") << 2 << 0 << int(QMessageBox::Yes)
+                                          << "Discard 2 unsaved result pages?" << true;
+        QTest::newRow("one of three saved") << 3 << 1 << int(QMessageBox::No)
+                                            << "Discard 2 unsaved result pages?" << false;
+        QTest::newRow("every page saved") << 1 << 1 << int(QMessageBox::No) << "" << true;
+    }
+
+    void closingAsksOnceAboutUnsavedResultPages()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, saved);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(bool, closes);
+        // An opened record is no result page and is never asked about.
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        for (int p = 0; p < pages; ++p) {
+            CWaveGraph* page = m_frame->ResultPage(-1);
+            page->Record() = *m_frame->CurrentRecord();
+            page->show();
+            m_frame->mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(page->parentWidget()));
+            if (p < saved) {
+                QuillTest::seam().dialogHandler = [this](QDialog* d) {
+                    auto* dialog = qobject_cast<QFileDialog*>(d);
+                    dialog->selectFile(m_dir->filePath(QStringLiteral("page.DAT")));
+                    return int(QDialog::Accepted);
+                };
+                m_start->onFileSaveAs();
+                QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("page.CFG"))));
+            }
+        }
+        QuillTest::RecordingSeam& seam = QuillTest::seam();
+        seam.messages.clear();
+        seam.messageAnswers.enqueue(answer);
+        QVERIFY(m_frame->isVisible());
+        m_frame->close();
+        if (question.isEmpty()) {
+            QVERIFY(seam.messages.isEmpty());
+        } else {
+            QCOMPARE(seam.messages.size(), 1);
+            QCOMPARE(seam.messages.first().title, QStringLiteral("Exit"));
+            QCOMPARE(seam.messages.first().text, question);
+        }
+        QCOMPARE(!m_frame->isVisible(), closes);
+        QCOMPARE(subWindows().size(), 1 + pages);
     }
 
     void recentEntryOpensTheRecord()

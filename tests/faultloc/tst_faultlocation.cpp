@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "cfaultlocation.h"
@@ -24,6 +25,7 @@
 #include "faultlocationfiles.h"
 #include "faultlocparamdlg.h"
 #include "faultlocresultdlg.h"
+#include "lenientxml.h"
 #include "locationfixture.h"
 #include "paramlist.h"
 #include "quilltest.h"
@@ -126,6 +128,31 @@ void AnswerParamDialog(DialogAnswer* answer)
             answer->fill(dialog);
         return int(answer->accept ? QDialog::Accepted : QDialog::Rejected);
     };
+}
+
+// Every element of an XML file in document order, one line each: its depth,
+// its name and its attributes sorted by name ("2|Analog|desc=Ia|rec_chnl=5").
+QStringList ElementLines(const QString& path)
+{
+    QDomDocument document;
+    if (!ReadLenientXmlFile(path, document))
+        return {QStringLiteral("<unreadable>")};
+    QStringList lines;
+    std::function<void(const QDomElement&, int)> walk = [&](const QDomElement& e, int depth) {
+        QStringList attributes;
+        const QDomNamedNodeMap map = e.attributes();
+        for (int i = 0; i < map.count(); ++i) {
+            const QDomAttr a = map.item(i).toAttr();
+            attributes << a.name() + QLatin1Char('=') + a.value();
+        }
+        attributes.sort();
+        lines << QString::number(depth) + QLatin1Char('|') + e.tagName()
+                     + (attributes.isEmpty() ? QString() : QLatin1Char('|') + attributes.join('|'));
+        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+            walk(c, depth + 1);
+    };
+    walk(document.documentElement(), 0);
+    return lines;
 }
 
 QStringList CrlfLines(const QByteArray& bytes)
@@ -281,7 +308,7 @@ private slots:
         ReleaseFaultLocation(CreateFaultLocation());
         ReleaseFaultLocation(nullptr);
 
-        // Compute and GetParam hand nothing back.
+        // Without lines Compute and GetParam hand nothing back.
         ParamGroupList out;
         QCOMPARE(f.Compute(), 0);
         QCOMPARE(f.GetParam(&out), 0);
@@ -543,6 +570,8 @@ private slots:
             QCOMPARE(d->comboBox6_2->count(), 8);
             QCOMPARE(d->channelListUc.size(), 8);
             QCOMPARE(d->comboBox25->currentText(), QStringLiteral("Phase A Earth Short Circuit"));
+            // Line data entered: the record gets its recorder configuration.
+            d->lineEdit6->setText(QStringLiteral("12.5"));
         };
         AnswerParamDialog(&answer);
         QCOMPARE(f.ParamDialog(), 0);
@@ -554,7 +583,7 @@ private slots:
         QCOMPARE(edits, (QStringList{"78.00", "78.00", "0.00", "0.000", "0.000", "0.000",
                                      "0.000", "0.000", "0.000"}));
         QVERIFY(f.m_dialogRun);
-        QCOMPARE(f.m_lengthText, QStringLiteral("0.000"));
+        QCOMPARE(f.m_lengthText, QStringLiteral("12.5"));
 
         const QByteArray bytes = ReadAll(dir.filePath("REC.AUX"));
         // The micro sign in GB18030, as line 1 declares.
@@ -600,7 +629,7 @@ private slots:
             p.arg("R0", z, "ohm"),
             p.arg("X0", z, "ohm"),
             p.arg("C1", z, QStringLiteral("\xA6\xCC" "F")),
-            p.arg("Length", z, "kM"),
+            p.arg("Length", "12.5", "kM"),
             "</Parameters>",
             "<Relations>",
             "<Relation bay_no=\"101\"></Relation>",
@@ -712,15 +741,113 @@ private slots:
             f.SetWaveList(*record);
             answer.fill = [length](FaultLocParamDlg* d) { d->lineEdit6->setText(length); };
             QCOMPARE(f.ParamDialog(), 0);
-            const QStringList lines = CrlfLines(ReadAll(dir.filePath("REC.aux")));
-            QCOMPARE(lines.value(35),
-                     QStringLiteral("<Parameter desc=\"Length\" value=\"%1\" unit=\"kM\"></Parameter>")
-                         .arg(length));
+            // The first OK adds the line beside what the file holds, the
+            // second changes its length in place.
+            CKRTConfigFile back;
+            back.Load(dir.filePath("REC.aux"));
+            QCOMPARE(back.m_components.size(), 2);
+            const DFRCOMPONENT& line = back.m_components.at(1);
+            QCOMPARE(line.name, QStringLiteral("Line1"));
+            QCOMPARE(line.parameters.last().desc, QStringLiteral("Length"));
+            QCOMPARE(line.parameters.last().value, length.toFloat());
             // The backup holds the recorder's file, also after the second OK.
             QCOMPARE(ReadAll(dir.filePath("REC.aux.bak")), old);
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
                  (QStringList{"REC.CFG", "REC.aux", "REC.aux.bak"}));
+        QVERIFY(seam().messages.isEmpty());
+    }
+
+    void untouchedDialogWithoutConfigurationWritesNone()
+    {
+        // OK on what the dialog opened with is no line data: a record
+        // without a recorder configuration does not get one.
+        QuillTest::WorkDir dir;
+        auto record = FiledRecord(kSeven, dir.path());
+        CFaultLocation f;
+        f.SetWaveList(*record);
+        DialogAnswer answer;
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+        QCOMPARE(answer.runs, 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"REC.CFG"});
+        QVERIFY(seam().messages.isEmpty());
+    }
+
+    // The shipped sample's recorder configuration through the dialog: it
+    // opens on the configuration's channels and constants, and OK writes
+    // back exactly what was changed. Compared element by element: every
+    // element's name and attributes, in document order.
+    void dialogKeepsTheRecorderConfiguration_data()
+    {
+        QTest::addColumn<QString>("change");
+        // The one element line expected to change, before and after.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("nothing changed") << "none" << "" << "";
+        QTest::newRow("line length") << "length"
+                                     << "3|Parameter|desc=Length|unit=km|value=32.5"
+                                     << "3|Parameter|desc=Length|unit=km|value=40";
+        QTest::newRow("Ic channel") << "ic"
+                                    << "3|Analog|desc=Ic|rec_chnl=7|typeid=7"
+                                    << "3|Analog|desc=3I0|rec_chnl=8|typeid=7";
+    }
+
+    void dialogKeepsTheRecorderConfiguration()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QuillTest::WorkDir dir;
+        for (const char* ext : {"CFG", "DAT", "AUX"}) {
+            const QString name = QStringLiteral("sample_fault01.") + QLatin1String(ext);
+            QVERIFY(QFile::copy(QStringLiteral(QUILL_SOURCE_DIR "/samples/") + name,
+                                dir.filePath(name)));
+        }
+        const QString aux = dir.filePath("sample_fault01.AUX");
+        const QByteArray original = ReadAll(aux);
+        const QStringList elementsBefore = ElementLines(aux);
+        QVERIFY(elementsBefore.contains(before) || before.isEmpty());
+
+        CComtradeFile source;
+        QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("sample_fault01.DAT")),
+                 qPrintable(source.m_lastError));
+        CFaultLocation f;
+        ParamGroupList list;
+        f.SetParam(&list);
+        f.SetWaveList(source);
+        DialogAnswer answer;
+        QList<int> opened;
+        QStringList constants;
+        answer.fill = [&](FaultLocParamDlg* d) {
+            for (QComboBox* box : {d->comboBox1, d->comboBox2, d->comboBox3, d->comboBox4,
+                                   d->comboBox5, d->comboBox6})
+                opened << box->currentIndex();
+            for (QLineEdit* e : {d->lineEdit6, d->lineEdit8, d->lineEdit7, d->lineEdit10,
+                                 d->lineEdit9})
+                constants << e->text();
+            if (change == QLatin1String("length"))
+                d->lineEdit6->setText(QStringLiteral("40"));
+            else if (change == QLatin1String("ic"))
+                d->comboBox3->setCurrentIndex(8);
+        };
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+        // The configuration's channels (Ia..Ic are channels 5..7, Ua..Uc
+        // 1..3) and its length, R1, X1, R0, X0 of the sample's line.
+        QCOMPARE(opened, (QList<int>{5, 6, 7, 1, 2, 3}));
+        QCOMPARE(constants, (QStringList{"32.500", "0.878", "12.935", "7.963", "38.513"}));
+
+        QStringList expected = elementsBefore;
+        if (!before.isEmpty())
+            expected[expected.indexOf(before)] = after;
+        QCOMPARE(ElementLines(aux), expected);
+        if (change == QLatin1String("none")) {
+            QCOMPARE(ReadAll(aux), original);
+            QVERIFY(!QFileInfo::exists(aux + QStringLiteral(".bak")));
+        } else {
+            QCOMPARE(ReadAll(aux + QStringLiteral(".bak")), original);
+        }
         QVERIFY(seam().messages.isEmpty());
     }
 
@@ -763,6 +890,7 @@ private slots:
         CFaultLocation f;
         f.SetWaveList(*record);
         DialogAnswer answer;
+        answer.fill = [](FaultLocParamDlg* d) { d->lineEdit6->setText(QStringLiteral("10")); };
         AnswerParamDialog(&answer);
         const int result = f.ParamDialog();
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
@@ -852,7 +980,10 @@ private slots:
         DialogAnswer answer;
         AnswerParamDialog(&answer);
         QStringList opened;
+        QByteArray afterFirst;
         for (int run = 0; run < 2; ++run) {
+            if (run == 1)
+                afterFirst = ReadAll(dir.filePath("REC.AUX"));
             CComtradeFile source;
             QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")),
                      qPrintable(source.m_lastError));
@@ -873,11 +1004,14 @@ private slots:
             QCOMPARE(f.ParamDialog(), 0);
         }
         // R1, X1, R0, X0, C1, Length as the second run opened them; the
-        // untouched OK wrote them back unchanged.
+        // untouched OK left the file as the first run wrote it.
         QCOMPARE(opened, (QStringList{"2.500", "30.000", "0.000", "0.000", "0.000", "100.000"}));
-        const QStringList lines = CrlfLines(ReadAll(dir.filePath("REC.AUX")));
-        QCOMPARE(lines.value(30),
-                 QStringLiteral("<Parameter desc=\"R1\" value=\"2.500\" unit=\"ohm\"></Parameter>"));
+        QCOMPARE(ReadAll(dir.filePath("REC.AUX")), afterFirst);
+        CKRTConfigFile back;
+        back.Load(dir.filePath("REC.AUX"));
+        QCOMPARE(back.m_components.size(), 2);
+        QCOMPARE(back.m_components.at(1).parameters.value(2).desc, QStringLiteral("R1"));
+        QCOMPARE(back.m_components.at(1).parameters.value(2).value, 2.5f);
     }
 
     // --- The locator and its result file ------------------------------------
@@ -1110,6 +1244,79 @@ private slots:
     }
 
     // --- The outside locator Quillmark --------------------------------------
+
+    // Driven without the dialog (as the fault report drives it), the
+    // computation locates its lines itself, with the locator's own run.
+    void reportRunLocatesEachLine_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("location"); // empty: compare with 30 km
+        QTest::newRow("earth fault at 30 km") << "located" << "";
+        QTest::newRow("line without length") << "no length" << "The line L1 has no line constant Length.";
+        QTest::newRow("line without its channels") << "no channels"
+                                                   << "The line L1 has no channel for Ua.";
+        QTest::newRow("after the dialog, nothing") << "dialog" << "-";
+    }
+
+    void reportRunLocatesEachLine()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, location);
+        QuillTest::WorkDir dir;
+        QVERIFY(WriteEndRecord(AEarthFault(0.150, 0.3, 10.0), dir.path(), QStringLiteral("REC"),
+                               true));
+        CComtradeFile source;
+        QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+        // Channels Ua, Ub, Uc, Ia, Ib, Ic are numbers 1 to 6; the line of
+        // the fixture (kLine: 100 km, Z1 = 2.5 + j30, Z0 = 7.5 + j90 ohm).
+        QList<DFRPARAMETER> constants{Parameter("R1", 2.5f), Parameter("X1", 30.0f),
+                                      Parameter("R0", 7.5f), Parameter("X0", 90.0f)};
+        if (kind != QLatin1String("no length"))
+            constants << Parameter("Length", 100.0f);
+        AddLineAndBus(source, {4, 5, 6}, kind == QLatin1String("no channels") ? QList<int>{9, 9, 9}
+                                                                             : QList<int>{1, 2, 3},
+                      constants);
+
+        CFaultLocation f;
+        ParamGroupList none;
+        f.SetParam(&none);
+        f.SetWaveList(source);
+        if (kind == QLatin1String("dialog")) {
+            DialogAnswer answer;
+            answer.accept = false;
+            AnswerParamDialog(&answer);
+            f.ParamDialog();
+        }
+        QCOMPARE(f.Compute(), 0);
+        ParamGroupList result;
+        QCOMPARE(f.GetParam(&result), 0);
+        if (kind == QLatin1String("dialog")) {
+            QVERIFY(result.isEmpty());
+            return;
+        }
+        QCOMPARE(result.size(), 1);
+        QStringList keys;
+        for (const ParamItem& item : result.at(0).items)
+            keys << item.key;
+        QCOMPARE(keys, (QStringList{"Line", "Fault Type", "Impedance Calculation",
+                                    "Location Calculation"}));
+        QCOMPARE(result.at(0).items.at(0).value, QStringLiteral("L1"));
+        const QString located = result.at(0).items.at(3).value;
+        if (location.isEmpty()) {
+            // The fault lies at m = 0.3 of the 100 km line (locationfixture.h);
+            // 16-bit samples move it by far less than 0.1 km.
+            QVERIFY2(std::fabs(located.toDouble() - 30.0) <= 0.1, qPrintable(located));
+            QCOMPARE(result.at(0).items.at(1).value,
+                     QStringLiteral("Phase A Earth Short Circuit"));
+            // An earth loop has no corrected loop impedance.
+            QCOMPARE(result.at(0).items.at(2).value, QStringLiteral("0.000"));
+            QVERIFY(std::fabs(f.m_locationResults.value(0) - 30.0) <= 0.1);
+        } else {
+            QCOMPARE(located, location);
+            QCOMPARE(result.at(0).items.at(1).value, QString());
+            QCOMPARE(f.m_locationResults.value(0), -9999.0);
+        }
+    }
 
     void locatorStandsBesideTheProgram()
     {

@@ -3,11 +3,16 @@
 // parameter setting that fills and reads back the parameter form.
 
 #include <QCheckBox>
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QProcess>
 #include <QComboBox>
 #include <QFile>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QTextCodec>
 #include <QTextEdit>
@@ -19,6 +24,7 @@
 #include "cplugininterface.h"
 #include "creportdialog.h"
 #include "creportsetdlg.h"
+#include "cwavetoolenv.h"
 #include "paramgroup.h"
 #include "quilltest.h"
 #include "reportcomputations.h"
@@ -187,6 +193,12 @@ QString OverLimitHeading()
                                        "           Over Limited Value");
 }
 
+// The over-limit text as the report shows it when it has rows.
+QString OverLimitBlock(const CReportDialog& d)
+{
+    return QStringLiteral("<pre>") + d.m_overLimitText.toHtmlEscaped() + QStringLiteral("</pre>");
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
@@ -278,8 +290,95 @@ private slots:
             + QString(8, ' ') + QStringLiteral("IARecovery From Over Upper Limited")
             + QString(7, ' ') + QString::number(RmsBefore(ia, back), 'g', 6);
         QCOMPARE(d.m_overLimitText, expected);
-        // The over-limit text is built, not shown.
-        QVERIFY(!d.m_pTextEdit->toPlainText().contains(QLatin1String("Over Limited")));
+        // With rows of its own the over-limit text is shown as built.
+        QVERIFY(d.m_pTextEdit->toPlainText().contains(
+            QStringLiteral("IAOver Upper Limited") + QString(7, ' ')));
+        QVERIFY(d.m_pTextEdit->toPlainText().contains(QLatin1String("Over Limited Time")));
+
+        // Without rows (no channel crosses a bound) it is not shown.
+        auto quiet = EmptyRecord();
+        AddAnalog(*quiet, "IA", "A", 1.0, [](int) { return 20; });
+        CReportDialog q(quiet.get());
+        QCOMPARE(q.m_overLimitText, OverLimitHeading());
+        QVERIFY(!q.m_pTextEdit->toPlainText().contains(QLatin1String("Over Limited")));
+    }
+
+    void eventRowsInTimeOrder()
+    {
+        // K2 changes before K1 but stands after it in the record: the rows
+        // read by time (K2 on at 100 ms, K1 on at 150 ms, K2 off at 200 ms,
+        // K1 off at 300 ms), whatever the channel order.
+        const ParamGroupList none;
+        StandIns standIns(&none, &none);
+        auto record = ReportRecord();
+        AddStatus(*record, "K2", [](int i) { return i >= 100 && i < 200 ? 1 : 0; });
+        CReportDialog d(record.get());
+        const QStringList expected{Stamp(100) + "   </td><td>K2Action",
+                                   Stamp(150) + "   </td><td>K1Action",
+                                   Stamp(200) + "   </td><td>K2Recovery",
+                                   Stamp(300) + "   </td><td>K1Recovery"};
+        int at = 0;
+        for (const QString& row : expected) {
+            const int found = d.m_soeText.indexOf(row);
+            QVERIFY2(found >= at, qPrintable(row + "\n" + d.m_soeText));
+            at = found;
+        }
+        QCOMPARE(d.m_soeText.count(QLatin1String("<tr>")), 4);
+    }
+
+    void sampleReportShowsTheFault()
+    {
+        // The shipped sample with no attribute file in the working folder:
+        // the report takes the line from the recorder configuration and
+        // locates it as "Fault Location" does (its outside locator, run here
+        // on a copy of the record, writes the distance into the .FPT file).
+        for (const char* ext : {"CFG", "DAT", "AUX", "HDR", "INF"}) {
+            const QString name = QStringLiteral("sample_fault01.") + QLatin1String(ext);
+            QVERIFY(QFile::copy(QStringLiteral(QUILL_SOURCE_DIR "/samples/") + name,
+                                m_dir->filePath(name)));
+        }
+        QVERIFY(!QFileInfo::exists(QDir(CWaveToolEnv::GetInstance()->GetCurrentPath())
+                                       .filePath(QStringLiteral("faultlocation.attr"))));
+        QProcess locator;
+        locator.start(QStringLiteral(QUILL_LOCATOR_PROGRAM),
+                      {m_dir->filePath(QStringLiteral("sample_fault01.CFG"))});
+        QVERIFY(locator.waitForFinished(120000));
+        QCOMPARE(locator.exitCode(), 0);
+        QDomDocument fpt;
+        QVERIFY(fpt.setContent(ReadFile(m_dir->filePath(QStringLiteral("sample_fault01.FPT")))));
+        const QDomElement root = fpt.documentElement();
+        const double located = root.firstChildElement(QStringLiteral("Location_distance"))
+                                   .attribute(QStringLiteral("value"))
+                                   .toDouble();
+        const QString faultPhase =
+            root.firstChildElement(QStringLiteral("Fault_phase")).attribute(QStringLiteral("value"));
+        QCOMPARE(faultPhase, QStringLiteral("Phase A Earth Short Circuit"));
+        // The record's fault lies on the 32.5 km line.
+        QVERIFY2(located > 0.0 && located < 32.5, qPrintable(QString::number(located)));
+
+        CComtradeFile record;
+        QVERIFY2(record.OpenFile(m_dir->path() + QLatin1Char('/'),
+                                 QStringLiteral("sample_fault01.DAT")),
+                 qPrintable(record.m_lastError));
+        CReportDialog d(&record);
+        QCOMPARE(d.m_lineNames, QStringList{"L1 Eastfield-Westbrook"});
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY2(plain.contains(QLatin1String("Line Name:L1 Eastfield-Westbrook")),
+                 qPrintable(plain));
+        // Label and value stand in the cells of one table row.
+        QVERIFY2(plain.contains(QLatin1String("Fault Type:\nPhase A Earth Short Circuit")),
+                 qPrintable(plain));
+        const int at = plain.indexOf(QLatin1String("Location: "));
+        QVERIFY2(at > 0, qPrintable(plain));
+        const QString shown = plain.mid(at + 10).trimmed().section(QLatin1Char('\n'), 0, 0);
+        bool ok = false;
+        QVERIFY2(std::fabs(shown.toDouble(&ok) - located) <= 0.01 && ok,
+                 qPrintable(shown + " against " + QString::number(located)));
+        QVERIFY(!plain.contains(QLatin1String("No Result of Fault Phase Compute")));
+        // The report opens at its beginning, the line's part in view.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.m_pTextEdit->verticalScrollBar()->value(), 0);
     }
 
     void soeTextListsTheStatusChanges()
@@ -297,8 +396,9 @@ private slots:
                                       "<td>K1Recovery/Turn Off(1)   </td><td>1   </td></tr>"
                                       "</table>"));
         QVERIFY(!d.m_soeText.contains(QLatin1String("IA")));
-        // Without fault phase or fault location lines, only this part shows.
-        QCOMPARE(d.AssembleReport(), d.m_soeText);
+        // Without fault phase or fault location lines, only this part shows,
+        // after the over-limit rows of IA.
+        QCOMPARE(d.AssembleReport(), OverLimitBlock(d) + d.m_soeText);
         QVERIFY(d.m_pTextEdit->toPlainText().contains(QLatin1String("K1Action/Turn On(1)")));
 
         auto quiet = ReportRecord(false);
@@ -401,7 +501,7 @@ private slots:
             + QStringLiteral("Result of Fault Phase Compute") + kHyphens
             + QStringLiteral("</p><table><tr><td align=right>\nFault Type:</td><td>Phase A Earth "
                              "Short Circuit</td><td></tr></table>")
-            + d.m_soeText;
+            + OverLimitBlock(d) + d.m_soeText;
         QCOMPARE(d.AssembleReport(), expected);
         const QString plain = d.m_pTextEdit->toPlainText();
         QVERIFY(plain.contains(QLatin1String("Line Name:L1")));
@@ -453,7 +553,8 @@ private slots:
         QVERIFY(html.startsWith(QLatin1String("<p>Line Name:A&lt;B&amp;C</p>\n")
                                 + d.m_locationResults.at(0) + d.m_faultTypes.at(0)
                                 + QLatin1String("<p>Line Name:M2</p>\n")
-                                + d.m_locationResults.at(1) + d.m_soeText));
+                                + d.m_locationResults.at(1) + OverLimitBlock(d)
+                                + d.m_soeText));
         const QString plain = d.m_pTextEdit->toPlainText();
         QVERIFY(plain.contains(QLatin1String("Line Name:A<B&C")));
         QVERIFY(plain.contains(QLatin1String("X<Y")));

@@ -29,6 +29,8 @@ private slots:
     void fileTypeAndMultiplier_data();
     void fileTypeAndMultiplier();
     void writerText();
+    void stationLineWritten_data();
+    void stationLineWritten();
     void textBuilders();
     void writerRoundTrip();
     void writerFailsOnBadPath();
@@ -328,12 +330,12 @@ void TestCfgFile::stationLine()
     QCOMPARE(rec.m_recDevIdText, QStringLiteral("DFR1"));
     QString page;
     rec.WriteCfgHeaderText(page);
-    QVERIFY2(page.startsWith(QStringLiteral("S,DFR1,keep,\n")), qPrintable(page));
+    QVERIFY2(page.startsWith(QStringLiteral("S,DFR1,keep\n")), qPrintable(page));
     // ...until the number is changed: then the number is written.
     rec.m_recDevId = 12;
     page.clear();
     rec.WriteCfgHeaderText(page);
-    QVERIFY2(page.startsWith(QStringLiteral("S,12,keep,\n")), qPrintable(page));
+    QVERIFY2(page.startsWith(QStringLiteral("S,12,keep\n")), qPrintable(page));
     QVERIFY(read(rec, withTail("S,5,\n0,0A,0D\n")));
     QCOMPARE(rec.m_revYear, QString());
     QCOMPARE(rec.m_recDevIdText, QStringLiteral("5"));
@@ -513,7 +515,7 @@ void TestCfgFile::writerText()
     QFile file(rec.m_cfgPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray expected =
-        "S,7,1999,\n"
+        "S,7,1999\n"
         "3,2A,1D\n"
         "1,Ua,A,L1,kV,3.14159,0.00125,1.2e-05,-32767,32767,1.23457e+06,100,S\n"
         "2,Ia,,,A,1,0,1,-32767,32767,1,1,P\n"
@@ -529,11 +531,45 @@ void TestCfgFile::writerText()
     QCOMPARE(file.readAll(), expected);
 }
 
+void TestCfgFile::stationLineWritten_data()
+{
+    // The station line of the 1999 layout has exactly three fields
+    // (station_name, rec_dev_id, rev_year); the 1991 layout has two. The
+    // trailing comma some writers leave after the year must still read.
+    QTest::addColumn<QByteArray>("lineRead");
+    QTest::addColumn<QString>("revYear");
+    QTest::addColumn<QByteArray>("lineWritten");
+    QTest::newRow("1999") << QByteArray("S,7,1999\n") << QStringLiteral("1999")
+                          << QByteArray("S,7,1999\n");
+    QTest::newRow("1999 with trailing comma")
+        << QByteArray("S,7,1999,\n") << QStringLiteral("1999") << QByteArray("S,7,1999\n");
+    QTest::newRow("1991") << QByteArray("S,7\n") << QString() << QByteArray("S,7\n");
+    QTest::newRow("1991 with trailing comma")
+        << QByteArray("S,7,\n") << QString() << QByteArray("S,7\n");
+}
+
+void TestCfgFile::stationLineWritten()
+{
+    QFETCH(QByteArray, lineRead);
+    QFETCH(QString, revYear);
+    QFETCH(QByteArray, lineWritten);
+    CComtradeFile rec;
+    QVERIFY(read(rec, withTail(lineRead + "0,0A,0D\n")));
+    QCOMPARE(rec.m_revYear, revYear);
+    rec.m_cfgPath = m_dir->filePath(QStringLiteral("line1.CFG"));
+    QVERIFY(rec.WriteCfgFile());
+    QFile file(rec.m_cfgPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray first = file.readLine();
+    QCOMPARE(first, lineWritten);
+    QCOMPARE(first.count(',') + 1, revYear.isEmpty() ? 2 : 3);
+}
+
 void TestCfgFile::textBuilders()
 {
     CComtradeFile rec;
     QVERIFY(read(rec, kTwoChannels + "50\n2\n1000,10\n2000,20\n01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n"));
-    const QString head = QStringLiteral("S,1,1999,\n2,1A,1D\n");
+    const QString head = QStringLiteral("S,1,1999\n2,1A,1D\n");
     const QString channels = QStringLiteral("1,Ia,A,L1,A,0.5,1,0,-100,100,600,5,S\n1,Trip,,,0\n");
     const QString tail = QStringLiteral("01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n");
 

@@ -252,16 +252,20 @@ void TestKrtConfigFile::leadingBytesTolerated_data()
 {
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<bool>("utf8");
-    QTest::newRow("clean") << QByteArray() << false;
-    QTest::newRow("blank lines") << QByteArray("\n\r\n  \n") << false;
-    QTest::newRow("UTF-8 BOM and UTF-8 text") << QByteArray("\xEF\xBB\xBF") << true;
-    QTest::newRow("stray text, CR LF") << QByteArray("junk\r\n") << true;
+    QTest::addColumn<bool>("crOnly");
+    QTest::newRow("clean") << QByteArray() << false << false;
+    QTest::newRow("blank lines") << QByteArray("\n\r\n  \n") << false << false;
+    QTest::newRow("UTF-8 BOM and UTF-8 text") << QByteArray("\xEF\xBB\xBF") << true << false;
+    QTest::newRow("stray text, CR LF") << QByteArray("junk\r\n") << true << false;
+    // Every line ended by a lone CR, as old editors write them.
+    QTest::newRow("lone CR line ends") << QByteArray("junk\r\r") << false << true;
 }
 
 void TestKrtConfigFile::leadingBytesTolerated()
 {
     QFETCH(QByteArray, prefix);
     QFETCH(bool, utf8);
+    QFETCH(bool, crOnly);
     QuillTest::WorkDir dir;
     const CKRTConfigFile cfg = SampleConfig();
     cfg.Save(dir.filePath("clean.AUX"));
@@ -270,6 +274,8 @@ void TestKrtConfigFile::leadingBytesTolerated()
         bytes = QTextCodec::codecForName("GB2312")->toUnicode(bytes).toUtf8();
         bytes.replace("\n", "\r\n");
     }
+    if (crOnly)
+        bytes.replace('\n', '\r');
     const QString path = dir.write("lead.AUX", prefix + bytes);
     CKRTConfigFile back;
     back.Load(path);

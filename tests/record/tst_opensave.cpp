@@ -62,7 +62,7 @@ void TestOpenSave::init()
 
 QPair<QByteArray, QByteArray> TestOpenSave::writeSet(const QString& folder, const QString& base, bool ascii)
 {
-    QByteArray cfg = "Sub A,12,1999,\n19,2A,17D\n"
+    QByteArray cfg = "Sub A,12,1999\n19,2A,17D\n"
                      "1,Ua,A,L1,kV,0.01,0,0,-32767,32767,1100,1,P\n"
                      "2,Ia,A,L1,A,0.002,0.5,0,-32767,32767,600,5,S\n";
     for (int d = 1; d <= 17; ++d)

@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QFile>
 
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
@@ -71,9 +72,25 @@ void TestOpenSaveSample::opensWithItsFiles()
     QVERIFY(m_rec.m_firstSampleOffset <= -90 && m_rec.m_firstSampleOffset >= -110);
     QVERIFY(m_rec.m_headerText.contains(QStringLiteral("phase A to earth")));
     QVERIFY(m_rec.m_infoGroups.FindGroup(QStringLiteral("Record"), QStringLiteral("Info")) >= 0);
-    QCOMPARE(m_rec.m_dfrConfig.m_components.size(), 1);
-    QCOMPARE(m_rec.m_dfrConfig.m_components.at(0).type, QStringLiteral("Line"));
-    QVERIFY(m_rec.m_dfrConfig.m_components.at(0).parameters.size() >= 4);
+    // The recorder configuration in the layout the fault location reads: a
+    // bus with the phase voltages and the line, related to it, with the
+    // phase currents and its constants.
+    const QList<DFRCOMPONENT>& components = m_rec.m_dfrConfig.m_components;
+    QCOMPARE(components.size(), 2);
+    QCOMPARE(components.at(0).type, QStringLiteral("voltage"));
+    QCOMPARE(components.at(0).bay_no, 101);
+    QCOMPARE(components.at(0).analogs.value(0).rec_chnl, 1);
+    QCOMPARE(components.at(1).type, QStringLiteral("line current"));
+    QCOMPARE(components.at(1).name, QStringLiteral("L1 Eastfield-Westbrook"));
+    QCOMPARE(components.at(1).relations, QList<int>{101});
+    QCOMPARE(components.at(1).analogs.value(0).rec_chnl, 5);
+    QVERIFY(components.at(1).parameters.size() >= 5);
+
+    // Line 1 of the configuration has the three fields of the standard
+    // (station_name, rec_dev_id, rev_year), with no trailing comma.
+    QFile cfg(QStringLiteral(QUILL_SOURCE_DIR "/samples/sample_fault01.CFG"));
+    QVERIFY(cfg.open(QIODevice::ReadOnly));
+    QCOMPARE(cfg.readLine(), QByteArray("Eastfield 110kV Substation,1,1999\n"));
 }
 
 void TestOpenSaveSample::phaseAFault()

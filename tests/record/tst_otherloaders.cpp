@@ -218,7 +218,9 @@ void TestOtherLoaders::saveByParamsTypes()
     // As SaveAs writes it: the type line and the revision in the .CFG, the
     // data in that format.
     const QList<QByteArray> lines = ReadAll(out + "copy.CFG").split('\n');
-    QCOMPARE(lines.at(0), QByteArray("S1,7,") + revYear.toLatin1() + ",");
+    // The station line has three fields, two without a revision year.
+    QCOMPARE(lines.at(0),
+             QByteArray("S1,7") + (revYear.isEmpty() ? QByteArray() : "," + revYear.toLatin1()));
     QVERIFY(lines.contains(ascii ? QByteArray("ASCII") : QByteArray("BINARY")));
     // Three samples; a BINARY record holds the sample number, the stamp, two
     // analogue values and one status word.

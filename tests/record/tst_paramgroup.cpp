@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include "paramgroup.h"
 #include "quilltest.h"
 
@@ -33,6 +36,7 @@ private slots:
     void saveNameSplitting_data();
     void saveNameSplitting();
     void saveFailsOnUnwritablePath();
+    void saveFailureKeepsOldFile();
 };
 
 void TestParamGroup::load_data()
@@ -40,7 +44,9 @@ void TestParamGroup::load_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("groups");
 
-    QTest::newRow("first line empty") << QByteArray("\n[Main]\na=1\n") << "";
+    // A hand-written file may hold blank lines anywhere; none ends the
+    // reading.
+    QTest::newRow("first line empty") << QByteArray("\n[Main]\na=1\n") << "Main|:a=1";
     QTest::newRow("entries before header ignored")
         << QByteArray("a=1\n[Main]\nb=2\n") << "Main|:b=2";
     QTest::newRow("same key overwrites in place")
@@ -53,8 +59,8 @@ void TestParamGroup::load_data()
     QTest::newRow("blanks kept") << QByteArray("[G]\n key = v \n") << "G|: key = v ";
     QTest::newRow("x=[1] is a header") << QByteArray("[G]\nx=[1]\ny=2\n") << "G|: / 1|:y=2";
     QTest::newRow("[] empty names") << QByteArray("[]\na=1\n") << "|:a=1";
-    QTest::newRow("blank line ends reading")
-        << QByteArray("[A]\na=1\n\n[B]\nb=2\n") << "A|:a=1";
+    QTest::newRow("blank lines skipped")
+        << QByteArray("[A]\na=1\n\n\n[B]\n\nb=2\n") << "A|:a=1 / B|:b=2";
     QTest::newRow("line of blanks does not end reading")
         << QByteArray("[A]\na=1\n  \n[B]\nb=2\n") << "A|:a=1 / B|:b=2";
     QTest::newRow("split at first underscore")
@@ -64,6 +70,8 @@ void TestParamGroup::load_data()
     QTest::newRow("close before open") << QByteArray("]x[abc\n") << "abc|:";
     QTest::newRow("text around brackets ignored") << QByteArray("pre[A_B]post\n") << "A|B:";
     QTest::newRow("CR LF line ends") << QByteArray("[A]\r\na=1\r\nb=2\r") << "A|:a=1;b=2";
+    QTest::newRow("lone CR line ends")
+        << QByteArray("[A]\ra=1\r\r[B]\rb=2") << "A|:a=1 / B|:b=2";
     QTest::newRow("no comment syntax")
         << QByteArray("[A]\n; note\n#k=v\n") << "A|:#k=v";
     QTest::newRow("utf-8 text") << QString::fromUtf8("[组_名]\n键=值\n").toUtf8()
@@ -198,6 +206,35 @@ void TestParamGroup::saveFailsOnUnwritablePath()
     ParamGroupList list;
     list.AddGroup(QStringLiteral("A"), QString());
     QVERIFY(!list.Save(dir.filePath(QStringLiteral("no/such/folder/x.attr"))));
+}
+
+void TestParamGroup::saveFailureKeepsOldFile()
+{
+    // A disk that fills up while the file is written: the process may write
+    // no file beyond 64 bytes. The writer must say so and leave the file as
+    // it was, not report success over a truncated file.
+    QuillTest::WorkDir dir;
+    const QString path = dir.write(QStringLiteral("a.attr"), QByteArray("[Old]\nk=v\n"));
+    ParamGroupList list;
+    const int g = list.AddGroup(QStringLiteral("New"), QString());
+    for (int i = 0; i < 50; ++i)
+        list[g].SetValue(QStringLiteral("key%1").arg(i), QStringLiteral("value"));
+
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved64 = list.Save(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!saved64);
+    ParamGroupList back;
+    QVERIFY(back.Load(path));
+    QCOMPARE(Describe(back), QStringLiteral("Old|:k=v"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.attr")});
 }
 
 QUILL_TEST_MAIN(TestParamGroup)

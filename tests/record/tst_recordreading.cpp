@@ -522,7 +522,7 @@ void TestRecordReading::recorderIdKept()
 
     QFile written(folder + QStringLiteral("copy.CFG"));
     QVERIFY(written.open(QIODevice::ReadOnly));
-    QCOMPARE(written.readLine(), QByteArray("ST,REC1,1999,\n"));
+    QCOMPARE(written.readLine(), QByteArray("ST,REC1,1999\n"));
     written.close();
 
     CComtradeFile back;
@@ -537,7 +537,7 @@ void TestRecordReading::recorderIdKept()
     QVERIFY(fresh.SaveAs(folder, QStringLiteral("renumbered.DAT")));
     QFile renumbered(folder + QStringLiteral("renumbered.CFG"));
     QVERIFY(renumbered.open(QIODevice::ReadOnly));
-    QCOMPARE(renumbered.readLine(), QByteArray("ST,42,1999,\n"));
+    QCOMPARE(renumbered.readLine(), QByteArray("ST,42,1999\n"));
 }
 
 void TestRecordReading::heldBytesCountSharedSeriesOnce_data()

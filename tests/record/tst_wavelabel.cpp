@@ -137,6 +137,8 @@ void TestWaveLabel::load_data()
         << QStringList{"M1", "M2"} << 37 << true << 12.0 << 61;
     QTest::newRow("CR LF line ends") << "2\r\n" + m1 + "\r\n" + m2 + "\r\n"
         << QStringList{"M1", "M2"} << 37 << true << 12.0 << 61;
+    QTest::newRow("lone CR line ends") << "2\r" + m1 + "\r" + m2 + "\r"
+        << QStringList{"M1", "M2"} << 37 << true << 12.0 << 61;
     QTest::newRow("no final line end") << "1\n" + m2
         << QStringList{"M2"} << 5 << false << 10.0 << 60;
     QTest::newRow("fields after the twelfth ignored") << "1\n" + m1 + ",extra,more\n"

@@ -19,7 +19,7 @@ private slots:
     void partialFirstGroup();
     void flagValues_data();
     void flagValues();
-    void blankLineEndsFile();
+    void blankLinesAreSkipped();
     void colours_data();
     void colours();
     void colourGroupWithoutSectionColourMakesItBlack();
@@ -150,8 +150,10 @@ void TestWaveToolEnv::flagValues()
     QCOMPARE(CWaveToolEnv::GetInstance()->m_showGrid, on);
 }
 
-void TestWaveToolEnv::blankLineEndsFile()
+void TestWaveToolEnv::blankLinesAreSkipped()
 {
+    // A hand-edited file may separate its groups by blank lines; every
+    // group after one is still read.
     QuillTest::WorkDir dir;
     dir.write(QStringLiteral("wavetoolenv.ini"),
               kMainHeader + "ShowGrid=1\n\n[WaveToolEnv_Language]\nType=1\n"
@@ -160,9 +162,9 @@ void TestWaveToolEnv::blankLineEndsFile()
     QuillTest::rebuildEnvironment();
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     QVERIFY(env->m_showGrid);
-    QCOMPARE(env->m_language, 0);
-    QCOMPARE(env->m_dateOption, 0);
-    QCOMPARE(env->m_waveBackColor, QColor(230, 237, 242));
+    QCOMPARE(env->m_language, 1);
+    QCOMPARE(env->m_dateOption, 1);
+    QCOMPARE(env->m_waveBackColor, QColor(0, 0, 0));
 }
 
 void TestWaveToolEnv::colours_data()
