@@ -28,6 +28,9 @@
 #include "faultphaseparamdlg.h"
 #include "formulaeditordlg.h"
 #include "impedparamdlg.h"
+#include "computedialogstest.h"
+#include "faultlocdialogstest.h"
+#include "formuladialogstest.h"
 #include "quilltest.h"
 #include "starttestsupport.h"
 #include "tstranslator.h"
@@ -148,6 +151,11 @@ const QString kPowerItems = QStringLiteral("Voltage Channel=Ua;Current Channel=I
 class TstComputeRunner : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
+    QuillTest::WidgetFaultLocationDialogsScope m_faultLocationDialogs;
+    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 
 private:
     CStart* m_start = nullptr;

@@ -16,6 +16,7 @@
 #include "paramlist.h"
 #include "powerkernels.h"
 #include "powerparamdlg.h"
+#include "computedialogstest.h"
 #include "quilltest.h"
 
 using namespace ComputeFixture;
@@ -265,6 +266,9 @@ std::function<int(QDialog*)> AnswerPower(const std::function<void(PowerParamDlg&
 class TestPowerCompute : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }

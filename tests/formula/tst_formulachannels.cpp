@@ -19,6 +19,7 @@
 
 #include "cformulaeditor.h"
 #include "formulaeditordlg.h"
+#include "formuladialogstest.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -203,6 +204,9 @@ int AllValid(const CAnaChannel& channel, int first, int end)
 class TestFormulaChannels : public QObject
 {
     Q_OBJECT
+
+    // The formula dialogs as windows, answered through the seam.
+    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 private slots:
     void init() { QuillTest::seam().clear(); }
 

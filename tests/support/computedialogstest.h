@@ -1,0 +1,81 @@
+#ifndef COMPUTEDIALOGSTEST_H
+#define COMPUTEDIALOGSTEST_H
+
+// The computations' dialog interface in tests:
+//  - WidgetDialogsScope installs the widget dialogs for its lifetime, so a
+//    test answers the real dialog through the recording seam (the
+//    fault-location dialogs have their own, in faultlocdialogstest.h);
+//  - RecordingComputeDialogs records every request and answers it from a
+//    handler the test sets, without any window.
+
+#include <QStringList>
+#include <functional>
+
+#include "computedialogs.h"
+#include "widgetcomputedialogs.h"
+
+namespace QuillTest {
+
+class WidgetDialogsScope
+{
+public:
+    WidgetDialogsScope() { ComputeDialogs::install(&m_dialogs); }
+    ~WidgetDialogsScope() { ComputeDialogs::install(nullptr); }
+    WidgetDialogsScope(const WidgetDialogsScope&) = delete;
+    WidgetDialogsScope& operator=(const WidgetDialogsScope&) = delete;
+
+private:
+    WidgetComputeDialogs m_dialogs;
+};
+
+// Each handler gets the settings the computation offers and returns true to
+// accept (with whatever it changed); without a handler the request is
+// cancelled. Every request's name is appended to `asked`; the settings last
+// offered are kept.
+class RecordingComputeDialogs : public ComputeDialogs
+{
+public:
+    QStringList asked;
+    std::function<bool(PowerSettings&)> power;
+    std::function<bool(ImpedSettings&)> imped;
+    std::function<bool(HarmonicSettings&)> harmonic;
+    std::function<bool(WaveOutputSettings&)> waveOutput;
+    std::function<bool(FaultPhaseSettings&)> faultPhase;
+    PowerSettings lastPower;
+    ImpedSettings lastImped;
+    HarmonicSettings lastHarmonic;
+    WaveOutputSettings lastWaveOutput;
+    FaultPhaseSettings lastFaultPhase;
+
+    RecordingComputeDialogs() { ComputeDialogs::install(this); }
+    ~RecordingComputeDialogs() override { ComputeDialogs::install(nullptr); }
+
+    bool editPower(PowerSettings& s) override { return answer("power", power, lastPower, s); }
+    bool editImped(ImpedSettings& s) override { return answer("imped", imped, lastImped, s); }
+    bool editHarmonic(HarmonicSettings& s) override
+    {
+        return answer("harmonic", harmonic, lastHarmonic, s);
+    }
+    bool editWaveOutput(WaveOutputSettings& s) override
+    {
+        return answer("waveOutput", waveOutput, lastWaveOutput, s);
+    }
+    bool editFaultPhase(FaultPhaseSettings& s) override
+    {
+        return answer("faultPhase", faultPhase, lastFaultPhase, s);
+    }
+
+private:
+    template <typename Settings>
+    bool answer(const char* name, const std::function<bool(Settings&)>& handler, Settings& last,
+                Settings& settings)
+    {
+        asked.append(QLatin1String(name));
+        last = settings;
+        return handler ? handler(settings) : false;
+    }
+};
+
+} // namespace QuillTest
+
+#endif // COMPUTEDIALOGSTEST_H
