@@ -254,8 +254,12 @@ int main(int argc, char** argv)
     }
     std::printf("%s\n", allMet ? "all goals met" : "some goals NOT met");
 
-    for (const char* name : {"bin", "asc"})
-        for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
-            QFile::remove(folder + name + ext);
+    // A folder given by the caller keeps the sets, to be opened again by
+    // hand or by a profiler.
+    if (argc <= 1) {
+        for (const char* name : {"bin", "asc"})
+            for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
+                QFile::remove(folder + name + ext);
+    }
     return 0;
 }

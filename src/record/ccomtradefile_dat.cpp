@@ -21,6 +21,17 @@
 namespace {
 
 constexpr qint64 kBlockBytes = 4 << 20;
+// BINARY records are decoded in pieces of about this size anyway; a larger
+// block only holds more fresh memory (a fixed cost that small records feel).
+constexpr qint64 kBinaryBlockBytes = 256 << 10;
+
+// A read buffer of at most `bytes`, and never larger than what is left of
+// the file (plus one byte, so that a reader can see the end).
+int BlockFor(const QIODevice& file, qint64 bytes)
+{
+    const qint64 left = file.isSequential() ? bytes : file.size() - file.pos() + 1;
+    return int(qBound<qint64>(16, left, bytes));
+}
 
 QString TooLargeError()
 {
@@ -95,7 +106,7 @@ struct SampleSink
 qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
                         const SampleSink& sink)
 {
-    DatLineReader reader(&file, int(kBlockBytes));
+    DatLineReader reader(&file, BlockFor(file, kBlockBytes));
     std::vector<const char*> f;
     f.reserve(size_t(analogs + digitals + 3));
     const int expected = analogs + digitals + 2;
@@ -183,7 +194,8 @@ qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, b
         layout.analogOffsets.push_back(8 + 2 * qint64(c));
     for (int c = 0; c < digitals; ++c)
         layout.statusBits.push_back(c);
-    const qint64 perBlock = qMax<qint64>(1, kBlockBytes / recordSize);
+    const qint64 perBlock =
+        qBound<qint64>(1, kBinaryBlockBytes / recordSize, qMax<qint64>(1, n));
     QByteArray block(int(perBlock * recordSize), '\0');
     qint64 s = 0;
     while (s < n) {
