@@ -57,9 +57,63 @@ CPageShow::CPageShow(QWidget* parent, Qt::WindowFlags flags)
 void CPageShow::SetPages(const QList<QPixmap>& pages)
 {
     m_pages.append(pages);
+    m_held.resize(m_pages.size());
+    std::fill(m_held.end() - pages.size(), m_held.end(), true);
     m_vScrollBar->setRange(0, m_pages.size());
     m_vScrollBar->setSingleStep(1);
     update();
+}
+
+void CPageShow::SetPageSource(int count, PageRenderer renderer, const QPixmap& first)
+{
+    count = std::max(0, count);
+    m_renderer = std::move(renderer);
+    m_pages.clear();
+    m_renderedOrder.clear();
+    m_pages.reserve(count);
+    for (int i = 0; i < count; ++i)
+        m_pages.append(QPixmap());
+    m_held = QVector<bool>(count, false);
+    if (count > 0 && !first.isNull()) {
+        m_pages[0] = first;
+        m_held[0] = true;
+        m_renderedOrder.append(0);
+    }
+    m_currentPage = std::min(m_currentPage, LastShownIndex());
+    m_vScrollBar->setRange(0, m_pages.size());
+    m_vScrollBar->setSingleStep(1);
+    update();
+}
+
+bool CPageShow::IsRendered(int index) const
+{
+    return index >= 0 && index < m_held.size() && m_held.at(index);
+}
+
+const QPixmap& CPageShow::Page(int index)
+{
+    if (!m_held.at(index) && m_renderer) {
+        m_pages[index] = m_renderer(index);
+        m_held[index] = true;
+        ++m_renderCount;
+        m_renderedOrder.removeAll(index);
+        m_renderedOrder.append(index);
+        // Drop the oldest rendered pages beyond the few kept, never the ones
+        // on show: the renderer draws them again when they come back.
+        for (int k = 0; m_renderedOrder.size() > kKeptPages && k < m_renderedOrder.size();) {
+            const int old = m_renderedOrder.at(k);
+            const bool onShow = old == m_currentPage || (m_twoPages && old == m_currentPage + 1)
+                                || old == index;
+            if (onShow) {
+                ++k;
+                continue;
+            }
+            m_pages[old] = QPixmap();
+            m_held[old] = false;
+            m_renderedOrder.removeAt(k);
+        }
+    }
+    return m_pages.at(index);
 }
 
 int CPageShow::LastShownIndex() const
@@ -90,6 +144,8 @@ void CPageShow::PrevPage()
 void CPageShow::ToggleTwoPages()
 {
     m_twoPages = !m_twoPages;
+    // At the last page the pair ends there: the last two pages, not a blank.
+    m_currentPage = std::max(0, std::min(m_currentPage, LastShownIndex()));
     update();
 }
 
@@ -132,10 +188,11 @@ void CPageShow::DrawPages(QPainter* painter)
     const int w = width();
     const int h = height();
     const int count = m_pages.size();
-    if (!m_twoPages) {
+    // One page in dual mode: that page alone.
+    if (!m_twoPages || count == 1) {
         if (m_currentPage >= count)
             return;
-        const QPixmap& page = m_pages.at(m_currentPage);
+        const QPixmap page = Page(m_currentPage);
         if (page.isNull())
             return;
         const float fit = std::min(float(h - 2 * kMargin) / float(page.height()),
@@ -153,12 +210,13 @@ void CPageShow::DrawPages(QPainter* painter)
         m_vScrollBar->setRange(0, size.height() + 2 * kMargin);
         m_vScrollBar->setSingleStep(h);
         m_vScrollBar->setPageStep(h);
+        emit PagesDrawn(m_currentPage);
         return;
     }
     if (m_currentPage + 1 >= count)
         return;
-    const QPixmap& first = m_pages.at(m_currentPage);
-    const QPixmap& second = m_pages.at(m_currentPage + 1);
+    const QPixmap first = Page(m_currentPage);
+    const QPixmap second = Page(m_currentPage + 1);
     if (first.isNull() || second.isNull())
         return;
     const float fit =
@@ -177,6 +235,7 @@ void CPageShow::DrawPages(QPainter* painter)
     m_vScrollBar->setRange(0, std::max(size1.height(), size2.height()) + 2 * kMargin);
     m_vScrollBar->setSingleStep(h);
     m_vScrollBar->setPageStep(h);
+    emit PagesDrawn(m_currentPage);
 }
 
 void CPageShow::paintEvent(QPaintEvent*)

@@ -3,7 +3,9 @@
 
 #include <QList>
 #include <QPixmap>
+#include <QVector>
 #include <QWidget>
+#include <functional>
 
 class QGridLayout;
 class QScrollBar;
@@ -11,16 +13,32 @@ class QScrollBar;
 // The page view of the print preview: one page, or two side by side, fitted
 // into the view with a 30-pixel margin, magnified by a zoom factor and
 // scrolled by two bars. The vertical bar's arrows turn the pages. The view
-// keeps copies of the pages (implicitly shared) and never renders them.
+// keeps copies of the pages it is given (implicitly shared); pages from a
+// page source are rendered when they are first shown, and only the last few
+// rendered are kept, so a long print-out neither waits for every page nor
+// holds them all in memory.
 class CPageShow : public QWidget
 {
     Q_OBJECT
 public:
+    // Renders page i (from 0) of a print-out; a null picture when it cannot.
+    using PageRenderer = std::function<QPixmap(int)>;
+    // Rendered pages kept at most; the pages on show are always kept.
+    static constexpr int kKeptPages = 6;
+
     explicit CPageShow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
     // Appends the pages to those held, sets the vertical bar to 0 .. the
     // number of pages held, and repaints.
     void SetPages(const QList<QPixmap>& pages);
+    // Replaces the pages by a print-out of count pages that the renderer
+    // draws when each is first shown; first, when not null, is page 0
+    // already rendered. The vertical bar is set as SetPages sets it.
+    void SetPageSource(int count, PageRenderer renderer, const QPixmap& first = QPixmap());
+    // Whether page i is held as a picture now.
+    bool IsRendered(int index) const;
+    // Pages the renderer has drawn so far.
+    int RenderCount() const { return m_renderCount; }
 
     // Next and Prev stop at the last page that can be shown and at the
     // first, and show the new page from its top. The zoom runs from 1.0 to
@@ -32,7 +50,8 @@ public:
     void ZoomOut();
 
     // Draws the current page or pair and sets the bars' ranges; nothing when
-    // there is nothing to draw.
+    // there is nothing to draw. In dual mode a print-out of one page shows
+    // that page alone, as single mode does.
     void DrawPages(QPainter* painter);
 
     QScrollBar* HScrollBar() const { return m_hScrollBar; }
@@ -43,6 +62,10 @@ public:
     int OffsetX() const { return m_offsetX; }
     int OffsetY() const { return m_offsetY; }
     int PageCount() const { return m_pages.size(); }
+
+signals:
+    // A paint has drawn the current page (or pair).
+    void PagesDrawn(int currentPage);
 
 public slots:
     void HoriztalScrollBarMove(int value);
@@ -60,6 +83,8 @@ private:
     // last but one in dual mode.
     int LastShownIndex() const;
     void ToTop();
+    // Page i as a picture, rendered first when it comes from the source.
+    const QPixmap& Page(int index);
 
     QGridLayout* m_layout;
     QScrollBar* m_vScrollBar;
@@ -70,6 +95,13 @@ private:
     int m_offsetX;
     int m_offsetY;
     QList<QPixmap> m_pages;
+    // Per page: whether m_pages holds it (false only for source pages not
+    // rendered yet or dropped again).
+    QVector<bool> m_held;
+    PageRenderer m_renderer;
+    // Source pages held, oldest rendered first.
+    QList<int> m_renderedOrder;
+    int m_renderCount = 0;
 };
 
 #endif // CPAGESHOW_H
