@@ -365,36 +365,34 @@ void CWaveShow::PrintPreviewPage(QWidget* parent)
         return;
     }
 
-    // Page 1 is rendered before the preview opens, so that it shows at
-    // once; every other page when it is first shown.
+    // Each page is rendered when the preview shows it, as large as it is
+    // shown (at most the printer's page): page 1 appears as soon as the
+    // preview opens, whatever the number of pages. The lines keep their
+    // width in page units, so a smaller picture looks as the full one
+    // scaled down.
     const QSize units = QSize(plan.g.pageW, plan.g.pageH);
     const QString text = PageText();
     const QColor ink = palette().color(QPalette::WindowText);
     const CComtradeFile* record = m_pComtradeFile;
-    auto render = [this, record, plan, units, device, text, ink](int index) {
+    auto render = [this, record, plan, units, text, ink](int index, const QSize& size) {
         // Nothing once the record the pages were laid out for is gone.
         if (m_pComtradeFile != record)
             return QPixmap();
-        QImage image(device, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         if (image.isNull())
             return QPixmap();
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            painter.setWorldTransform(PageScale(units, device));
+            painter.setWorldTransform(PageScale(units, size));
             painter.setBrush(QBrush(ink, Qt::SolidPattern));
             PaintPage(&painter, plan, PagePlan::PageAt(plan, index, text));
         }
         return QPixmap::fromImage(std::move(image));
     };
-    const QPixmap first = render(0);
-    if (first.isNull()) {
-        ReportTooLarge(owner);
-        return;
-    }
 
     CPrintPreview preview(owner, Qt::WindowFlags());
-    preview.SetPageSource(int(count), render, first);
+    preview.SetPageSource(int(count), device, render);
     if (ExecDialog(&preview) == QDialog::Accepted)
         Print();
 }

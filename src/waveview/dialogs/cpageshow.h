@@ -21,8 +21,10 @@ class CPageShow : public QWidget
 {
     Q_OBJECT
 public:
-    // Renders page i (from 0) of a print-out; a null picture when it cannot.
-    using PageRenderer = std::function<QPixmap(int)>;
+    // Renders page i (from 0) of a print-out as a picture of the given size
+    // (the page's own size or smaller, in proportion); a null picture when
+    // it cannot.
+    using PageRenderer = std::function<QPixmap(int, const QSize&)>;
     // Rendered pages kept at most; the pages on show are always kept.
     static constexpr int kKeptPages = 6;
 
@@ -31,10 +33,11 @@ public:
     // Appends the pages to those held, sets the vertical bar to 0 .. the
     // number of pages held, and repaints.
     void SetPages(const QList<QPixmap>& pages);
-    // Replaces the pages by a print-out of count pages that the renderer
-    // draws when each is first shown; first, when not null, is page 0
-    // already rendered. The vertical bar is set as SetPages sets it.
-    void SetPageSource(int count, PageRenderer renderer, const QPixmap& first = QPixmap());
+    // Replaces the pages by a print-out of count pages of pageSize pixels
+    // that the renderer draws when each is shown, at the size it is shown
+    // (at most pageSize), and again larger when it grows on screen. The
+    // vertical bar is set as SetPages sets it.
+    void SetPageSource(int count, const QSize& pageSize, PageRenderer renderer);
     // Whether page i is held as a picture now.
     bool IsRendered(int index) const;
     // Pages the renderer has drawn so far.
@@ -83,8 +86,12 @@ private:
     // last but one in dual mode.
     int LastShownIndex() const;
     void ToTop();
-    // Page i as a picture, rendered first when it comes from the source.
-    const QPixmap& Page(int index);
+    // The size page i is laid out by: its picture's, or the source's page
+    // size.
+    QSize PageSize(int index) const;
+    // Page i as a picture for drawing at the given size, rendered first
+    // when it comes from the source and none large enough is held.
+    QPixmap Page(int index, const QSize& drawn);
 
     QGridLayout* m_layout;
     QScrollBar* m_vScrollBar;
@@ -99,6 +106,7 @@ private:
     // rendered yet or dropped again).
     QVector<bool> m_held;
     PageRenderer m_renderer;
+    QSize m_sourcePageSize;
     // Source pages held, oldest rendered first.
     QList<int> m_renderedOrder;
     int m_renderCount = 0;

@@ -55,11 +55,11 @@ void CPrintPreview::SetPages(const QList<QPixmap>& pages)
         m_pageShow->SetPages(pages);
 }
 
-void CPrintPreview::SetPageSource(int count, std::function<QPixmap(int)> renderer,
-                                  const QPixmap& first)
+void CPrintPreview::SetPageSource(int count, const QSize& pageSize,
+                                  std::function<QPixmap(int, const QSize&)> renderer)
 {
     if (m_pageShow)
-        m_pageShow->SetPageSource(count, std::move(renderer), first);
+        m_pageShow->SetPageSource(count, pageSize, std::move(renderer));
 }
 
 QRect CPrintPreview::OpeningGeometry(const QRect& available)

@@ -21,10 +21,10 @@ public:
 
     // Hands the pages to the page view.
     void SetPages(const QList<QPixmap>& pages);
-    // Hands a print-out of count pages to the page view, each rendered when
-    // first shown; first, when not null, is page 0 already rendered.
-    void SetPageSource(int count, std::function<QPixmap(int)> renderer,
-                       const QPixmap& first = QPixmap());
+    // Hands a print-out of count pages of pageSize pixels to the page view,
+    // each rendered when shown, at the size it is shown.
+    void SetPageSource(int count, const QSize& pageSize,
+                       std::function<QPixmap(int, const QSize&)> renderer);
     // Where the preview opens on a screen with the given free area: nine
     // tenths of it each way, centred, so that it is usable even where the
     // window manager does not maximise it (or there is none).

@@ -597,54 +597,65 @@ void TestPrintDialogs::pageViewNavigation()
 
 void TestPrintDialogs::pageViewRendersOnDemand()
 {
-    // Ten pages of distinct colours; the renderer counts its calls.
+    // Ten pages of 1000 x 2000 pixels in distinct colours; the renderer
+    // logs what it is asked for.
     QList<QColor> colours;
     for (int i = 0; i < 10; ++i)
         colours << QColor(20 * i, 255 - 20 * i, 100);
     QList<int> rendered;
+    QList<QSize> sizes;
     CPageShow view;
     view.resize(400, 300);
-    view.SetPageSource(
-        10,
-        [&](int index) {
-            rendered << index;
-            return Filled(100, 200, colours.at(index));
-        },
-        Filled(100, 200, colours.at(0)));
+    view.SetPageSource(10, QSize(1000, 2000), [&](int index, const QSize& size) {
+        rendered << index;
+        sizes << size;
+        return Filled(size.width(), size.height(), colours.at(index));
+    });
     QCOMPARE(view.PageCount(), 10);
-    QVERIFY(view.IsRendered(0));
-    QVERIFY(!view.IsRendered(1));
+    QVERIFY(!view.IsRendered(0));
 
-    // Page 1 was handed over rendered: drawing it renders nothing.
+    // Page 1 is rendered by the paint that shows it, at the size shown:
+    // fit min(240 / 2000, 340 / 1000) = 0.12, so 120 x 240, placed as
+    // pageViewSinglePage places its page.
     QSignalSpy drawn(&view, &CPageShow::PagesDrawn);
     QCOMPARE(BoundsOf(Drawn(view), colours.at(0)), QRect(140, 30, 120, 240));
     QCOMPARE(drawn.count(), 1);
-    QVERIFY(rendered.isEmpty());
+    QCOMPARE(rendered, QList<int>{0});
+    QCOMPARE(sizes, QList<QSize>{QSize(120, 240)});
+    QVERIFY(!view.IsRendered(1));
+
+    // Drawn again: kept. Zoomed in (x 1.5): rendered again larger, 180 x
+    // 360 (its lower part beyond the view); zoomed back out, the larger
+    // picture does.
+    Drawn(view);
+    view.ZoomIn();
+    QCOMPARE(BoundsOf(Drawn(view), colours.at(0)).width(), 180);
+    view.ZoomOut();
+    Drawn(view);
+    QCOMPARE(sizes, (QList<QSize>{QSize(120, 240), QSize(180, 360)}));
 
     // Next renders page 2 when it is drawn, not before.
     view.NextPage();
-    QVERIFY(rendered.isEmpty());
+    QCOMPARE(rendered.size(), 2);
     QCOMPARE(BoundsOf(Drawn(view), colours.at(1)), QRect(140, 30, 120, 240));
-    QCOMPARE(rendered, QList<int>{1});
-    // Drawn again: kept, not rendered again.
-    Drawn(view);
-    QCOMPARE(view.RenderCount(), 1);
+    QCOMPARE(rendered.last(), 1);
 
     // Dual mode on pages 2 and 3 renders page 3 only.
     view.ToggleTwoPages();
     const QImage pair = Drawn(view);
     QVERIFY(!BoundsOf(pair, colours.at(1)).isNull());
     QVERIFY(!BoundsOf(pair, colours.at(2)).isNull());
-    QCOMPARE(rendered, (QList<int>{1, 2}));
+    QCOMPARE(rendered, (QList<int>{0, 0, 1, 2}));
 
     // Through to the end: pages 4 .. 10 rendered once each, and no more
-    // than the kept few held at a time, the pair on show among them.
+    // than the kept few held at a time, the page on show among them.
     view.ToggleTwoPages();
     for (int i = 2; i < 10; ++i) {
         view.NextPage();
         Drawn(view);
     }
-    QCOMPARE(rendered, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(rendered, (QList<int>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(view.RenderCount(), rendered.size());
     int held = 0;
     for (int i = 0; i < 10; ++i)
         held += view.IsRendered(i);
@@ -741,9 +752,11 @@ void TestPrintDialogs::previewOpensUsable()
     CPrintPreview preview;
     if (!maximised)
         preview.setWindowState(Qt::WindowNoState);
-    // An A4 landscape page in proportion (297 x 210) and a second one.
-    preview.SetPageSource(2, [](int) { return Filled(297, 210, Qt::blue); },
-                          Filled(297, 210, Qt::red));
+    // Two A4 landscape pages in proportion (2970 x 2100 pixels, 297 x 210
+    // scaled), rendered at the size shown.
+    preview.SetPageSource(2, QSize(2970, 2100), [](int index, const QSize& size) {
+        return Filled(size.width(), size.height(), index == 0 ? Qt::red : Qt::blue);
+    });
     QSignalSpy drawn(preview.PageShow(), &CPageShow::PagesDrawn);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));
