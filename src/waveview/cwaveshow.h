@@ -154,10 +154,10 @@ public:
     // PDF printer without a file asks for one; a printer that cannot be
     // opened is reported. Nothing without a record.
     void Print();
-    // The print preview over the parent (the view when null): page 1
-    // rendered as an image before it opens, each other page when first
-    // shown; its print button prints. More than kMaxPreviewPages pages are
-    // refused with a warning. Nothing without a record.
+    // The print preview over the parent (the view when null): each page
+    // rendered as an image when the preview shows it, at the size shown;
+    // its print button prints. More than kMaxPreviewPages pages are refused
+    // with a warning. Nothing without a record.
     void PrintPreviewPage(QWidget* parent = nullptr);
     // The preview asked for by an open page set-up dialog: previews with
     // the dialog's settings, then puts back the view's set-up, the printed

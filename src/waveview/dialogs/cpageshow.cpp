@@ -95,13 +95,14 @@ QPixmap CPageShow::Page(int index, const QSize& drawn)
 {
     if (!m_renderer)
         return m_pages.at(index);
-    // The picture as large as it is drawn, never beyond the page's own
-    // size: smaller pictures are drawn again when the page grows on screen
-    // (a larger window, a higher zoom).
+    // The picture as large as it is drawn in device pixels, never beyond
+    // the page's own size: smaller pictures are drawn again when the page
+    // grows on screen (a larger window, a higher zoom).
     const QSize full = m_sourcePageSize;
+    const double ratio = std::max(1.0, devicePixelRatioF());
     const double factor = full.width() > 0 && full.height() > 0
-                              ? std::min({1.0, double(drawn.width()) / full.width(),
-                                          double(drawn.height()) / full.height()})
+                              ? std::min({1.0, ratio * drawn.width() / full.width(),
+                                          ratio * drawn.height() / full.height()})
                               : 1.0;
     const QSize wanted(std::max(1, qRound(full.width() * factor)),
                        std::max(1, qRound(full.height() * factor)));
