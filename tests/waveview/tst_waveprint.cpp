@@ -41,11 +41,11 @@ constexpr int kStatus = 3;
 constexpr int kContentW = 660;
 const QStringList kAnalogNames = {"IA", "IB", "UA", "UB"};
 
-std::unique_ptr<CComtradeFile> PrintRecord(int samples)
+std::unique_ptr<CComtradeFile> PrintRecord(int samples, const QStringList& names = kAnalogNames)
 {
-    auto record = Fixture::Record(kAnalogNames, QVector<bool>(kStatus, true), samples);
+    auto record = Fixture::Record(names, QVector<bool>(kStatus, true), samples);
     CWaveShowAttr& attr = record->m_showAttr;
-    for (int j = 0; j < kAnalogs; ++j) {
+    for (int j = 0; j < names.size(); ++j) {
         CAnaChannel& channel = record->m_analogs[j];
         channel.m_min = -100000;
         channel.m_max = 100000;
@@ -176,6 +176,7 @@ private slots:
     void firstPagePixels_data();
     void firstPagePixels();
     void zonePlanFollowsTheLines();
+    void tallRecordPagesCarryTheirBands();
     void setupSetsPrintedFlags_data();
     void setupSetsPrintedFlags();
     void cancelledPreviewChangesNothing();
@@ -512,6 +513,41 @@ void TestWavePrint::zonePlanFollowsTheLines()
     QCOMPARE(plan.sourceLeft, xB - 5);
     QCOMPARE(plan.span, xC - xB + 10);
     QCOMPARE(plan.columns, int(std::ceil((xC - xB + 10) / double(kContentW))));
+}
+
+void TestWavePrint::tallRecordPagesCarryTheirBands()
+{
+    // Twenty analogue bands of 60 (1200) and three status rows of 20: rows
+    // = ceil(1260 / 510) = 3. The second row of pages holds the analogue
+    // slice 510 .. 1020: band 9 (480 .. 540, baseline 510) cut through its
+    // baseline at the top, bands 10 .. 16, band 17 (960 .. 1020, baseline
+    // 990) at the bottom. Each trace swings 900 x 2.7 / 100 = 24 units about
+    // its baseline.
+    QStringList names;
+    for (int j = 0; j < 20; ++j)
+        names << QStringLiteral("U%1").arg(j + 1);
+    auto record = PrintRecord(1980, names);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    const PagePlan::Plan plan = view->PrintPlan();
+    QCOMPARE(plan.rows, 3);
+    const PagePlan::Page second = PagePlan::PageAt(plan, plan.columns, CWaveShow::PageText());
+    QCOMPARE(second.slices.anaY, 510);
+    QImage page(plan.g.pageW, plan.g.pageH, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        view->PaintPage(&painter, plan, second);
+    }
+    // The slice starts at page y 20 + 30 = 50: band 9's lower half runs
+    // 50 .. 74, band 17's trace 530 - 24 .. 530 + 24 (the bottom margin
+    // covers it from 550).
+    const QRect traces(321, 0, 659, 600);
+    QVERIFY(Ink(page, QRect(traces.left(), 51, traces.width(), 22)) > 0);
+    QVERIFY(Ink(page, QRect(traces.left(), 507, traces.width(), 42)) > 0);
+    // Between band 16's trace (470 +- 24) and band 17's: the empty gap
+    // shows that each sits at its own place.
+    QCOMPARE(Ink(page, QRect(traces.left() + 1, 496, traces.width() - 2, 9)), 0);
 }
 
 void TestWavePrint::setupSetsPrintedFlags_data()
