@@ -366,10 +366,10 @@ void CWaveShow::PrintPreviewPage(QWidget* parent)
     }
 
     // Each page is rendered when the preview shows it, as large as it is
-    // shown (at most the printer's page): page 1 appears as soon as the
-    // preview opens, whatever the number of pages. The lines keep their
-    // width in page units, so a smaller picture looks as the full one
-    // scaled down.
+    // shown: page 1 appears as soon as the preview opens, whatever the
+    // number of pages. The lines keep their width in page units, so the
+    // picture looks as the printed page at that scale; smoothed, so that
+    // lines thinner than a screen pixel do not break up.
     const QSize units = QSize(plan.g.pageW, plan.g.pageH);
     const QString text = PageText();
     const QColor ink = palette().color(QPalette::WindowText);
@@ -384,6 +384,7 @@ void CWaveShow::PrintPreviewPage(QWidget* parent)
         image.fill(Qt::white);
         {
             QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
             painter.setWorldTransform(PageScale(units, size));
             painter.setBrush(QBrush(ink, Qt::SolidPattern));
             PaintPage(&painter, plan, PagePlan::PageAt(plan, index, text));

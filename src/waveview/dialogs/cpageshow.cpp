@@ -95,14 +95,16 @@ QPixmap CPageShow::Page(int index, const QSize& drawn)
 {
     if (!m_renderer)
         return m_pages.at(index);
-    // The picture as large as it is drawn in device pixels, never beyond
-    // the page's own size: smaller pictures are drawn again when the page
-    // grows on screen (a larger window, a higher zoom).
+    // The picture as large as it is drawn, in device pixels and in the
+    // page's proportions: one drawn smaller is drawn again when the page
+    // grows on screen (a larger window, a higher zoom). The page's own size
+    // only gives the proportions: a page of a low-resolution printer is
+    // not shown blown up from its few pixels.
     const QSize full = m_sourcePageSize;
     const double ratio = std::max(1.0, devicePixelRatioF());
     const double factor = full.width() > 0 && full.height() > 0
-                              ? std::min({1.0, ratio * drawn.width() / full.width(),
-                                          ratio * drawn.height() / full.height()})
+                              ? std::min(ratio * drawn.width() / full.width(),
+                                         ratio * drawn.height() / full.height())
                               : 1.0;
     const QSize wanted(std::max(1, qRound(full.width() * factor)),
                        std::max(1, qRound(full.height() * factor)));
@@ -266,6 +268,9 @@ void CPageShow::DrawPages(QPainter* painter)
 void CPageShow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A page held larger than it is drawn (rendered at a higher zoom) is
+    // scaled down smoothly, so that its thin lines do not break up.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     DrawPages(&painter);
     painter.end();
 }

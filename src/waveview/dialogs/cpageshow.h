@@ -22,8 +22,7 @@ class CPageShow : public QWidget
     Q_OBJECT
 public:
     // Renders page i (from 0) of a print-out as a picture of the given size
-    // (the page's own size or smaller, in proportion); a null picture when
-    // it cannot.
+    // (in the page's proportions); a null picture when it cannot.
     using PageRenderer = std::function<QPixmap(int, const QSize&)>;
     // Rendered pages kept at most; the pages on show are always kept.
     static constexpr int kKeptPages = 6;
@@ -34,9 +33,9 @@ public:
     // number of pages held, and repaints.
     void SetPages(const QList<QPixmap>& pages);
     // Replaces the pages by a print-out of count pages of pageSize pixels
-    // that the renderer draws when each is shown, at the size it is shown
-    // (at most pageSize), and again larger when it grows on screen. The
-    // vertical bar is set as SetPages sets it.
+    // that the renderer draws when each is shown, at the size it is shown,
+    // and again larger when it grows on screen. The vertical bar is set as
+    // SetPages sets it.
     void SetPageSource(int count, const QSize& pageSize, PageRenderer renderer);
     // Whether page i is held as a picture now.
     bool IsRendered(int index) const;
