@@ -4364,6 +4364,14 @@ Do you want to replace it?</source>
         <translation>无法打开打印机。</translation>
     </message>
     <message>
+        <source>Print to File (PDF)</source>
+        <translation>打印到文件 (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>打印</translation>
     </message>
