@@ -33,6 +33,13 @@ constexpr double kZeroSeqCurrent = 0.1;
 constexpr double kZeroSeqVoltage = 0.1;
 constexpr double kThreePhase = 1.5;
 
+// The error of a line constant no line can have.
+QString ImpossibleConstant(const LocatorLine& line, const char* desc)
+{
+    return LocatorText::tr("The line %1 has an impossible line constant %2.")
+        .arg(line.name, QLatin1String(desc));
+}
+
 QString Fixed3(double value)
 {
     return QString::number(value, 'f', 3);
@@ -112,6 +119,18 @@ bool ReadLocatorLine(const CComtradeFile& record, LocatorLine& line, QString& er
         error = LocatorText::tr("The line %1 has no length.").arg(line.name);
         return false;
     }
+    // Resistances are at least 0 (0: neglected) and X1 is positive, as the
+    // location rule takes them; X0, which only earth loops read, is checked
+    // once the fault type is known.
+    for (const Constant& constant : constants) {
+        const bool impossible = constant.value == &line.x1 ? !(*constant.value > 0.0)
+                                : constant.desc[0] == 'R' ? *constant.value < 0.0
+                                                          : false;
+        if (impossible) {
+            error = ImpossibleConstant(line, constant.desc);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -177,6 +196,11 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
         kZeroSeqCurrent, kZeroSeqVoltage, kThreePhase);
     if (code < 1 || code > 10) {
         error = LocatorText::tr("No fault type could be decided.");
+        return false;
+    }
+    if (LocationKernel::SelectLoop(int(code)).kind == LocationKernel::LoopKind::Earth
+        && !(line.x0 > 0.0)) {
+        error = ImpossibleConstant(line, "X0");
         return false;
     }
 
