@@ -78,6 +78,7 @@ void AddComputedChannel(CComtradeFile& record, const QString& name, const QStrin
         raw[i] = ComputedChannelRaw(values.at(i), a);
     channel.m_valid = QBitArray(n, true);
     channel.m_showMode = typeCode;
+    channel.m_holdsMagnitude = HoldsMagnitude(typeCode);
 
     record.m_analogs.append(channel);
     ++record.m_totalChannels;

@@ -32,6 +32,17 @@ enum ComputedTypeCode {
     kTypeHarmonicInstant = 300,    // + order
 };
 
+// Whether a result of the type is a magnitude series rather than a wave:
+// r.m.s. values, the powers and power factor, resistance and reactance, and
+// harmonic amplitudes. Such a channel shows its sample values as they are
+// (CAnaChannel::m_holdsMagnitude).
+inline bool HoldsMagnitude(int typeCode)
+{
+    return typeCode == kTypeRms || (typeCode >= kTypeActivePower && typeCode <= kTypePowerFactor)
+           || typeCode == kTypeResistance || typeCode == kTypeReactance
+           || (typeCode >= kTypeHarmonicAmplitude && typeCode < kTypeHarmonicInstant);
+}
+
 // What differs between the computations' add functions.
 struct ComputedChannelOptions
 {

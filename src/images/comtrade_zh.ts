@@ -1588,6 +1588,22 @@
 <context>
     <name>CFaultPhaseCompute</name>
     <message>
+        <source>No channel is chosen for %1.</source>
+        <translation>未为 %1 选择通道。</translation>
+    </message>
+    <message>
+        <source>The record has no channel &quot;%1&quot; for %2.</source>
+        <translation>录波中没有用于 %2 的通道“%1”。</translation>
+    </message>
+    <message>
+        <source>The fault phase is not selected.</source>
+        <translation>未进行故障选相。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
         <source>Phase A Earth Short Circuit</source>
         <translation>A相接地短路</translation>
     </message>
@@ -4436,6 +4452,18 @@ Do you want to replace it?</source>
 <context>
     <name>FaultLocParamDlg</name>
     <message>
+        <source>%1 must be a positive number.</source>
+        <translation>%1 必须是正数。</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of at least 0.</source>
+        <translation>%1 必须是不小于 0 的数。</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
         <source>Fault Location Parameter Setting</source>
         <translation>故障测距参数设置</translation>
     </message>
@@ -5588,6 +5616,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>Quillmark</name>
+    <message>
+        <source>The line %1 has an impossible line constant %2.</source>
+        <translation>线路 %1 的线路参数 %2 不合理。</translation>
+    </message>
     <message>
         <source>Usage: Quillmark &lt;configuration file of a record&gt;</source>
         <translation>用法：Quillmark &lt;录波的配置文件&gt;</translation>

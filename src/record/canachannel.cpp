@@ -87,6 +87,7 @@ CAnaChannel& CAnaChannel::operator=(const CAnaChannel& other)
     m_ps = other.m_ps;
     m_raw = other.m_raw;
     m_valid = other.m_valid;
+    m_holdsMagnitude = other.m_holdsMagnitude;
     return *this;
 }
 
@@ -287,7 +288,7 @@ double CAnaChannel::GetMaxAbs(unsigned char, double) const
 
 double CAnaChannel::GetMinValue(unsigned char, double) const
 {
-    switch (KindOf(m_showMode)) {
+    switch (m_holdsMagnitude ? ShowSample : KindOf(m_showMode)) {
     case ShowAmplitude:
         return MinWithZero(Rms(), kSqrt2) * kSqrt2;
     case ShowRms:
@@ -301,7 +302,7 @@ double CAnaChannel::GetMinValue(unsigned char, double) const
     case ShowSample:
         break;
     }
-    if (m_showMode >= 300 && m_showMode <= 399)
+    if (m_showMode >= 300 && m_showMode <= 399 && !m_holdsMagnitude)
         return MinWithZero(Rms(), 1.0);
     double low = 0.0;
     for (int raw : m_raw)
@@ -315,8 +316,16 @@ double CAnaChannel::GetShowValue(int i, unsigned char mode, double& value) const
         value = 0.0;
         return 1.0;
     }
-    const DisplayKind kind = KindOf(m_showMode);
+    DisplayKind kind = KindOf(m_showMode);
     const bool raw = mode == 0;
+    if (m_holdsMagnitude) {
+        // The phasor series of a magnitude series is no quantity of it.
+        if (kind == ShowAngle) {
+            value = m_a * LimitedRaw(i) + m_b < 0.0 ? 180.0 : 0.0;
+            return 1.0;
+        }
+        kind = ShowSample;
+    }
     double x = 0.0;
     switch (kind) {
     case ShowAmplitude: {

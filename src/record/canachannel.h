@@ -79,7 +79,9 @@ public:
     // used.
     double GetMinValue(unsigned char mode, double value) const;
     // Value of sample i as the display code shows it; 0.0 outside the
-    // samples. Returns 1.0.
+    // samples. Returns 1.0. A channel that holds a magnitude shows its
+    // sample value for every code (an angle code shows 0, or 180 for a
+    // negative value).
     double GetShowValue(int i, unsigned char mode, double& value) const;
 
     int m_index;
@@ -110,6 +112,11 @@ public:
     bool m_hasExtra;
     QVector<double> m_extra; // stored only; no code reads it
     int m_showMode; // display code; computed channels carry their type here
+    // The raw samples already are a magnitude (a computed amplitude, r.m.s.,
+    // power or impedance series): whatever the display code, the value
+    // shown is the sample's own, never a phasor computed from the series.
+    // It describes the samples, so assignment copies it with them.
+    bool m_holdsMagnitude = false;
 
 private:
     int LimitedRaw(int i) const;

@@ -37,6 +37,19 @@ ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mod
     ChannelValues v;
     double value = 0.0;
     v.sample = SampleAt(channel, sample, mode, value) ? value : kMissing;
+    if (channel.m_holdsMagnitude) {
+        // The samples are the magnitude itself: its phasor is the sample
+        // value at angle 0 (180 when negative), an effective value, or for
+        // a harmonic amplitude the peak, whose effective value is 1/sqrt 2
+        // of it. The phasor series, computed from the magnitude series,
+        // stand for nothing.
+        const double peak = IsHarmonicCode(channel.m_showMode) ? kPeakFactor : 1.0;
+        v.real = v.sample / peak;
+        v.imag = std::isnan(v.sample) ? kMissing : 0.0;
+        v.effective = std::fabs(v.real);
+        v.angle = std::isnan(v.sample) ? kMissing : v.sample < 0.0 ? 180.0 : 0.0;
+        return v;
+    }
     const auto converted = [&](const QVector<double>& series) {
         const double raw = SeriesAt(channel, series, sample);
         return std::isnan(raw) ? raw : channel.RawToValue(mode, raw);

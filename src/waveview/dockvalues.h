@@ -39,6 +39,9 @@ struct ChannelValues
 // outside the channel's samples.
 bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& value);
 
+// A channel that holds a magnitude gives its sample value as the phasor at
+// angle 0 (180 for a negative value); a harmonic amplitude (code 200 ..
+// 299) is a peak, so its effective value is the sample over sqrt 2.
 ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mode);
 
 // "%.3f" with a decimal point; the empty text for a value that is not a

@@ -177,6 +177,7 @@ private slots:
     void textPages();
     void values();
     void valuesOfPhasorsComputedAtFirstRead();
+    void magnitudeChannelsShowTheirSamples();
     void harmonic_data();
     void harmonic();
     void sequence();
@@ -766,6 +767,71 @@ void TestCWaveGraph::values()
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown.first().m_amplitude, QVector<double>{10.0});
     QVERIFY(std::isnan(shown.at(1).m_amplitude.first()));
+}
+
+void TestCWaveGraph::magnitudeChannelsShowTheirSamples()
+{
+    // Channels of computed magnitude series, a = 0.01, primary values, at
+    // Line C (sample 40); their phasor series (taken from the magnitude
+    // series, 3 raw at 45 degrees) stand for nothing.
+    //  - H1, a harmonic amplitude (code 201), raw 14142: 141.42 A peak, so
+    //    141.420 as sample and amplitude, 141.42 / sqrt 2 (99.999)
+    //    effective, at 0 degrees;
+    //  - Q, a reactive power (code 141), raw -5000: -50, effective 50,
+    //    amplitude 50 sqrt 2, 180 degrees, real part -50 (as a peak
+    //    -50 sqrt 2 in the list).
+    // Unchanged case: A, an amplitude channel with a phasor of its own
+    // (1000 raw at 30 degrees) shows that phasor, 10 sqrt 2 = 14.142.
+    CAnaChannel h1 = Channel(QStringLiteral("H1"), 100, 14142, 0.01, 201);
+    SetPhasor(h1, 100, 40, 3.0, 45.0, 2.1213, 2.1213);
+    h1.m_holdsMagnitude = true;
+    CAnaChannel q = Channel(QStringLiteral("Q"), 100, -5000, 0.01, 141);
+    SetPhasor(q, 100, 40, 3.0, 45.0, 2.1213, 2.1213);
+    q.m_holdsMagnitude = true;
+    CAnaChannel a = Channel(QStringLiteral("A"), 100, 7, 0.01, 201);
+    SetPhasor(a, 100, 40, 1000.0, 30.0, 866.0254, 500.0);
+    auto record = DockRecord({h1, q, a}, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock(), graph.VectorInfoDock()});
+    MoveLineC(graph, 40);
+
+    const double root2 = std::sqrt(2.0);
+    const QStringList h1Row{"H1",
+                            "141.420",
+                            QString::asprintf("%.3f", 141.42 / root2),
+                            "141.420",
+                            "0.000",
+                            "141.420",
+                            "0.000"};
+    const QStringList qRow{"Q",
+                           "-50.000",
+                           "50.000",
+                           QString::asprintf("%.3f", 50.0 * root2),
+                           "180.000",
+                           QString::asprintf("%.3f", -50.0 * root2),
+                           "0.000"};
+    const QStringList aRow{"A",
+                           "0.070",
+                           "10.000",
+                           QString::asprintf("%.3f", 10.0 * root2),
+                           "30.000",
+                           QString::asprintf("%.3f", 8.660254 * root2),
+                           QString::asprintf("%.3f", 5.0 * root2)};
+    const QTreeWidget* list = ValueList(graph);
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(Row(list, 0), h1Row);
+    QCOMPARE(Row(list, 1), qRow);
+    QCOMPARE(Row(list, 2), aRow);
+
+    // The value at the cursor beside the channel names.
+    const int total = record->TotalSamples();
+    QCOMPARE(AnaAxisLayout::ValueText(graph.Record().m_analogs.at(0), 40.1, total, 1),
+             QStringLiteral("[141.42]"));
+    QCOMPARE(AnaAxisLayout::ValueText(graph.Record().m_analogs.at(1), 40.1, total, 1),
+             QStringLiteral("[-50.00]"));
+    QCOMPARE(AnaAxisLayout::ValueText(graph.Record().m_analogs.at(2), 40.1, total, 1),
+             QStringLiteral("[14.14]"));
 }
 
 void TestCWaveGraph::valuesOfPhasorsComputedAtFirstRead()
