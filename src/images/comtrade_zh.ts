@@ -815,6 +815,14 @@
         <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
+        <source>Data file %1: the data ends after record %2 of %3</source>
+        <translation>数据文件 %1 的数据在第 %2 个记录后结束（应有 %3 个记录）</translation>
+    </message>
+    <message>
+        <source>Data file %1, record %2: a value lies outside the range of a sample</source>
+        <translation>数据文件 %1 第 %2 行：数值超出采样值的表示范围</translation>
+    </message>
+    <message>
         <source>Config Files Open Failed</source>
         <translation>配置文件打开失败</translation>
     </message>

@@ -17,6 +17,8 @@
 #include "timebase.h"
 #include "wavelabel.h"
 
+struct DatStop;
+
 // One fault record in memory: the COMTRADE header values, the analogue and
 // status channels, the sampling-rate segments, the time base, the .INF
 // content, the marks, the recorder configuration, the display block, the
@@ -254,9 +256,10 @@ private:
     // The progress of the open in course, read by the data file readers;
     // null outside OpenFile.
     CLoadProgress* m_loadProgress = nullptr;
-    // Why the data file reader stopped at line or record `bad`: the user
-    // gave up, or the line is not well formed.
-    QString DatStopError(qint64 bad) const;
+    // Why the data file reader stopped where it did, with `expected`
+    // samples asked for: the user gave up, the file ended, or the line or
+    // record does not fit.
+    QString DatStopError(const DatStop& stop, qint64 expected) const;
 
     // The segments a walk may visit: at most m_rateCount and MaxSegments;
     // a segment missing from the vectors has no samples and no rate.

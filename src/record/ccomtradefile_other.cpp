@@ -248,7 +248,7 @@ qint64 ReadHeaderlessFile(QIODevice& file, CComtradeFile& rec, const HeaderlessT
     TargetPointers(rec, target, raw, states);
     const qint64 recordSize = target.layout.recordSize;
     const qint64 perBlock = qMax<qint64>(1, (1 << 20) / recordSize);
-    QByteArray block(int(perBlock * recordSize), Qt::Uninitialized);
+    QByteArray block = DatBlockBuffer(perBlock * recordSize);
     const qint64 n = target.samples;
     qint64 s = 0;
     while (s < n) {
@@ -278,7 +278,7 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
     }
     const qint64 held = file.size() / target.layout.recordSize;
     if (held < target.samples) {
-        rec.m_lastError = DataLineError(path, held + 1);
+        rec.m_lastError = DataEndsError(path, held, target.samples);
         return false;
     }
     beforeChange();
@@ -287,7 +287,7 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
         return false;
     }
     if (const qint64 missing = ReadHeaderlessFile(file, rec, target)) {
-        rec.m_lastError = DataLineError(path, missing);
+        rec.m_lastError = DataEndsError(path, missing - 1, target.samples);
         return false;
     }
     return true;

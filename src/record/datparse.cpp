@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #if defined(Q_OS_UNIX)
 #include <unistd.h>
@@ -94,6 +95,49 @@ qint64 DatFieldToInt64(const char* begin, const char* end)
     return 0;
 }
 
+bool DatFieldBeyondInt(const char* begin, const char* end)
+{
+    qint64 value = 0;
+    bool hasHighBytes = false;
+    if (ParseAsciiInteger(begin, end, std::numeric_limits<int>::min(),
+                          std::numeric_limits<int>::max(), value, hasHighBytes)
+        || hasHighBytes)
+        return false;
+    while (begin < end && IsBlank(*begin))
+        ++begin;
+    while (end > begin && IsBlank(end[-1]))
+        --end;
+    if (begin < end && (*begin == '+' || *begin == '-'))
+        ++begin;
+    if (begin == end)
+        return false;
+    for (const char* p = begin; p < end; ++p) {
+        if (unsigned(static_cast<unsigned char>(*p)) - '0' > 9u)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+bool g_failNextBlockBuffer = false;
+} // namespace
+
+QByteArray DatBlockBuffer(qint64 bytes)
+{
+    if (g_failNextBlockBuffer) {
+        g_failNextBlockBuffer = false;
+        throw std::bad_alloc();
+    }
+    if (bytes < 0 || bytes > std::numeric_limits<int>::max())
+        throw std::bad_alloc();
+    return QByteArray(int(bytes), '\0');
+}
+
+void FailNextDatBlockBuffer()
+{
+    g_failNextBlockBuffer = true;
+}
+
 int SplitDatFields(const char* begin, const char* end, std::vector<const char*>& fieldStarts)
 {
     fieldStarts.clear();
@@ -128,10 +172,12 @@ bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, 
         const char* digits = p;
         int value = 0;
         while (p < end && unsigned(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+            // Nine digits always fit an int; a tenth is left to the field
+            // reader, before it could overflow.
+            if (p - digits == 9)
+                return false;
             value = value * 10 + (*p - '0');
             ++p;
-            if (p - digits > 9)
-                return false;
         }
         if (p == digits)
             return false;
@@ -153,7 +199,7 @@ bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, 
 DatLineReader::DatLineReader(QIODevice* device, int blockSize)
     : m_device(device)
 {
-    m_buffer.resize(qMax(blockSize, 16));
+    m_buffer = DatBlockBuffer(qMax(blockSize, 16));
 }
 
 bool DatLineReader::fill()

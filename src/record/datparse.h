@@ -18,6 +18,32 @@ class QIODevice;
 int DatFieldToInt(const char* begin, const char* end);
 // The same for a 64-bit number (QString::toLongLong).
 qint64 DatFieldToInt64(const char* begin, const char* end);
+// Whether the field is a whole number (blanks around an optional sign and
+// digits) that lies outside the int range, which DatFieldToInt reads as 0.
+bool DatFieldBeyondInt(const char* begin, const char* end);
+
+// Where and why a data file reader stopped.
+struct DatStop
+{
+    enum Reason {
+        None,        // every sample was read
+        WrongFormat, // a line or record does not fit the configuration
+        EndsEarly,   // the file holds fewer samples than the configuration
+        OutOfRange,  // a value is a number no sample can hold
+    };
+    Reason reason = None;
+    qint64 record = 0; // the line or record that fails, counted from 1
+
+    static DatStop At(Reason why, qint64 record) { return {why, record}; }
+    explicit operator bool() const { return reason != None; }
+};
+
+// A block buffer of a data file reader, of the given size. Throws
+// std::bad_alloc when memory runs out, like the containers.
+QByteArray DatBlockBuffer(qint64 bytes);
+// Makes the next DatBlockBuffer throw std::bad_alloc, as if memory had run
+// out; for tests of what an open does then.
+void FailNextDatBlockBuffer();
 
 // Splits a line at every comma, keeping empty fields. fieldStarts receives
 // the start of each field and, last, one past the end of the line plus one,

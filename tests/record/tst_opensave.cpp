@@ -276,6 +276,8 @@ void TestOpenSave::openFailures_data()
     const QByteArray dates = "01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n";
     const QByteArray dat = "1,0,1,1\n2,0,2,0\n";
     const QString lineError = QStringLiteral("Data file {dat}, record %1: wrong format");
+    const QString endsError = QStringLiteral("Data file {dat}: the data ends after record %1 of %2");
+    const QLocale locale;
     QTest::newRow("empty cfg") << QByteArray() << dat << "Configuration file {cfg}, line 1: Unexpected End of File";
     QTest::newRow("truncated cfg") << head << dat << "Configuration file {cfg}, line 6: Unexpected End of File";
     QTest::newRow("negative counts") << QByteArray("S,1\n1,-1A,2D\n") << dat << "Configuration file {cfg}, line 2: Channel Count Error";
@@ -286,14 +288,17 @@ void TestOpenSave::openFailures_data()
     QTest::newRow("nan rate") << head + "1\nnan,2\n" + dates + "ASCII\n" << dat
                               << "Configuration file {cfg}, line 7: Sampling Rate Error";
     QTest::newRow("bad type") << head + "1\n1000,2\n" + dates + "ASCI\n" << dat << "Configuration file {cfg}, line 10: Format Error!";
-    QTest::newRow("huge count") << head + "1\n1000,2147483647\n" + dates + "BINARY\n" << dat << lineError.arg(2);
-    QTest::newRow("huge stamp count") << head + "0\n0,2147483647\n" + dates + "ASCII\n" << dat << lineError.arg(3);
-    QTest::newRow("empty dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray() << lineError.arg(1);
-    QTest::newRow("truncated dat") << head + "1\n1000,3\n" + dates + "ASCII\n" << dat << lineError.arg(3);
+    // The 16 bytes of dat hold one BINARY record of 8 + 2 + 2 bytes.
+    QTest::newRow("huge count") << head + "1\n1000,2147483647\n" + dates + "BINARY\n" << dat
+                                << endsError.arg(1).arg(locale.toString(2147483647));
+    QTest::newRow("huge stamp count") << head + "0\n0,2147483647\n" + dates + "ASCII\n" << dat
+                                      << endsError.arg(2).arg(locale.toString(2147483647));
+    QTest::newRow("empty dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray() << endsError.arg(0).arg(2);
+    QTest::newRow("truncated dat") << head + "1\n1000,3\n" + dates + "ASCII\n" << dat << endsError.arg(2).arg(3);
     QTest::newRow("garbage dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray("\xff\x00\x01,\xfe", 5)
                                  << lineError.arg(1);
     QTest::newRow("garbage binary dat") << head + "1\n1000,2\n" + dates + "BINARY\n" << QByteArray("\xff\x00\x01,\xfe", 5)
-                                        << lineError.arg(1);
+                                        << endsError.arg(0).arg(2);
     QTest::newRow("one stamp only") << head + "0\n0,1\n" + dates + "ASCII\n" << dat
                                     << QStringLiteral("Data File Time Stamp Error");
     QTest::newRow("equal stamps") << head + "0\n0,2\n" + dates + "ASCII\n" << QByteArray("1,5,1,1\n2,5,1,1\n")
