@@ -260,6 +260,9 @@ private:
     // samples asked for: the user gave up, the file ended, or the line or
     // record does not fit.
     QString DatStopError(const DatStop& stop, qint64 expected) const;
+    // The body of OpenFile, which catches what it throws when memory runs
+    // out.
+    bool OpenRecordSet(const QString& folder, const QString& fileName);
 
     // The segments a walk may visit: at most m_rateCount and MaxSegments;
     // a segment missing from the vectors has no samples and no rate.

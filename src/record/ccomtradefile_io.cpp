@@ -18,6 +18,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <new>
+
 namespace {
 
 // The header text shown for the bytes of a .HDR file: its lines (ended by
@@ -100,6 +102,21 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName,
         ~ProgressScope() { slot = nullptr; }
     } scope{m_loadProgress};
     m_loadProgress = progress;
+    // Every allocation of the open happens in here: the guards refuse a
+    // record that cannot be held before allocating for it, and memory that
+    // runs out all the same (other programs took it meanwhile) ends the open
+    // with the same refusal instead of the program.
+    try {
+        return OpenRecordSet(folder, fileName);
+    } catch (const std::bad_alloc&) {
+        Clear();
+        m_lastError = tr("The record is too large to be held in memory");
+        return false;
+    }
+}
+
+bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName)
+{
     const auto stopped = [this](CLoadProgress::Phase phase, qint64 done) {
         if (!m_loadProgress || m_loadProgress->Step(phase, done, 1))
             return false;

@@ -238,17 +238,23 @@ void TargetPointers(CComtradeFile& rec, const HeaderlessTarget& target, std::vec
         states.push_back(rec.m_digitals[int(k)].m_values.data());
 }
 
+// The block buffer of ReadHeaderlessFile for records of this size.
+QByteArray HeaderlessBlock(qint64 recordSize)
+{
+    return DatBlockBuffer(qMax<qint64>(1, (1 << 20) / recordSize) * recordSize);
+}
+
 // Reads the file's headerless records into the prepared target, in large
-// blocks. Returns 0, or the number of the first record the file does not
-// hold whole.
-qint64 ReadHeaderlessFile(QIODevice& file, CComtradeFile& rec, const HeaderlessTarget& target)
+// blocks of the buffer given. Returns 0, or the number of the first record
+// the file does not hold whole.
+qint64 ReadHeaderlessFile(QIODevice& file, CComtradeFile& rec, const HeaderlessTarget& target,
+                          QByteArray& block)
 {
     std::vector<int*> raw;
     std::vector<char*> states;
     TargetPointers(rec, target, raw, states);
     const qint64 recordSize = target.layout.recordSize;
-    const qint64 perBlock = qMax<qint64>(1, (1 << 20) / recordSize);
-    QByteArray block = DatBlockBuffer(perBlock * recordSize);
+    const qint64 perBlock = block.size() / recordSize;
     const qint64 n = target.samples;
     qint64 s = 0;
     while (s < n) {
@@ -281,12 +287,19 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
         rec.m_lastError = DataEndsError(path, held, target.samples);
         return false;
     }
+    QByteArray block;
+    try {
+        block = HeaderlessBlock(target.layout.recordSize);
+    } catch (const std::bad_alloc&) {
+        rec.m_lastError = CComtradeFile::tr("The record is too large to be held in memory");
+        return false;
+    }
     beforeChange();
     if (!PrepareTarget(rec, target)) {
         rec.m_lastError = CComtradeFile::tr("The record is too large to be held in memory");
         return false;
     }
-    if (const qint64 missing = ReadHeaderlessFile(file, rec, target)) {
+    if (const qint64 missing = ReadHeaderlessFile(file, rec, target, block)) {
         rec.m_lastError = DataEndsError(path, missing - 1, target.samples);
         return false;
     }

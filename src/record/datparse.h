@@ -150,8 +150,27 @@ bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegmen
 // so that every guard below sees it.
 qint64 RecordHeldBytes(qint64 samples, qint64 analogs, qint64 digitals);
 
-// The most bytes a record may hold: the machine's physical memory, unless
-// set otherwise (a value of 0 or below restores it).
+// What the system lets the process still take, in bytes; -1 where a figure
+// is unknown or no limit is set.
+struct MemoryFigures
+{
+    qint64 available = -1;    // memory free or reclaimable without swapping
+    qint64 physical = -1;     // the machine's memory, when available is unknown
+    qint64 addressLimit = -1; // the process's address-space limit
+    qint64 addressUsed = 0;   // address space the process already maps
+    qint64 dataLimit = -1;    // the process's data limit
+    qint64 dataUsed = 0;      // data the process already holds
+};
+// The figures of this process now.
+MemoryFigures CurrentMemoryFigures();
+// The most bytes a new record may take: the available memory (else the
+// physical memory), and no more than the room left under each limit that is
+// set (0 when the process is already past it).
+qint64 MemoryBudget(const MemoryFigures& figures);
+
+// The most bytes a record may hold: MemoryBudget of the process's figures at
+// the time of asking, unless set otherwise (a value of 0 or below restores
+// it).
 qint64 RecordMemoryLimit();
 void SetRecordMemoryLimit(qint64 bytes);
 
