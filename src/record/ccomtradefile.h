@@ -260,6 +260,9 @@ private:
     // samples asked for: the user gave up, the file ended, or the line or
     // record does not fit.
     QString DatStopError(const DatStop& stop, qint64 expected) const;
+    // Writes the header file's bytes to path; false when they cannot be
+    // written whole.
+    bool WriteHeaderBytes(const QString& path) const;
     // The body of OpenFile, which catches what it throws when memory runs
     // out.
     bool OpenRecordSet(const QString& folder, const QString& fileName);
