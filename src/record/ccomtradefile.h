@@ -129,9 +129,15 @@ public:
     // fileName is the bare name of any file of the set. With a progress
     // object the open reports its phases and the reading of the data file
     // to it; when it asks to stop, the record is cleared, the text is
-    // "Opening cancelled" and the result false.
+    // "Opening cancelled" and the result false. What an interrupted save
+    // of the set left is put right first (RecordSetTransaction); memory
+    // that runs out ends the open with "The record is too large to be held
+    // in memory" and the record cleared.
     bool OpenFile(const QString& folder, const QString& fileName,
                   CLoadProgress* progress = nullptr);
+    // Writes every file of the set beside its final name and replaces the
+    // old set only once all are written, so that an interruption at any
+    // moment leaves the old or the new set whole (RecordSetTransaction).
     bool SaveAs(const QString& folder, const QString& fileName);
     bool ReadHdrFile();
     bool WriteHdrFile();

@@ -605,6 +605,29 @@ bool CComtradeFile::ReadDatFromBuffer(const char* data, int size, int* analogTot
 
 // ---- time-named data files and the whole-record variant ----
 
+namespace {
+
+// Unfolds (when the environment asks for it) and prepares a record whose
+// samples were just read. Memory that runs out there ends the open with the
+// refusal and the record cleared, as in OpenFile.
+bool FinishOpen(CComtradeFile& rec)
+{
+    try {
+        if (CWaveToolEnv::GetInstance()->m_extensive && !rec.UnfoldLowRateSegments()) {
+            rec.Clear();
+            return false;
+        }
+        rec.PrepareAfterLoad();
+        return true;
+    } catch (const std::bad_alloc&) {
+        rec.Clear();
+        rec.m_lastError = CComtradeFile::tr("The record is too large to be held in memory");
+        return false;
+    }
+}
+
+} // namespace
+
 bool CComtradeFile::OpenTimeNamedDat(const QString& path)
 {
     if (m_cfgPath.isEmpty()) {
@@ -617,12 +640,7 @@ bool CComtradeFile::OpenTimeNamedDat(const QString& path)
         Clear();
         return false;
     }
-    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
-        Clear();
-        return false;
-    }
-    PrepareAfterLoad();
-    return true;
+    return FinishOpen(*this);
 }
 
 bool CComtradeFile::OpenCfgAndTimeNamedDat(const QString& datPath, const QString& cfgPath)
@@ -660,13 +678,7 @@ bool CComtradeFile::OpenFileVariant(const QString& datFolder, const QString& dat
     // The marks beside the data file, whatever the case of their name.
     const QString labelName = FileNameInFolder(m_folder, m_baseName + QLatin1String(".LABEL"));
     LoadLabelFile(m_labels, m_folder, labelName.left(labelName.size() - 6));
-
-    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
-        Clear();
-        return false;
-    }
-    PrepareAfterLoad();
-    return true;
+    return FinishOpen(*this);
 }
 
 // ---- text ----

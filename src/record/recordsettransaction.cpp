@@ -9,6 +9,7 @@
 #if defined(Q_OS_UNIX)
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -61,6 +62,21 @@ void SyncToDisk(const QString& path, bool folder)
 #else
     Q_UNUSED(path);
     Q_UNUSED(folder);
+#endif
+}
+
+// Whether two names lead to one file (they may differ in case alone on a
+// file system that ignores case).
+bool SameFile(const QString& a, const QString& b)
+{
+#if defined(Q_OS_UNIX)
+    struct stat sa;
+    struct stat sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+        return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+#else
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 #endif
 }
 
@@ -143,19 +159,26 @@ void RecordSetTransaction::RemoveTemporaries()
     QFile::remove(NewPath(m_marker));
 }
 
-void RecordSetTransaction::RollBack(int failed)
+void RecordSetTransaction::RollBack()
 {
-    for (int i = failed; i >= 0; --i) {
-        const QString& path = m_finals.at(i);
-        // A file already in place goes back to its temporary, so that the
-        // old one can return.
-        if (i < failed)
-            MoveFile(path, NewPath(path));
-        if (QFile::exists(OldPath(path)))
-            MoveFile(OldPath(path), path);
-    }
+    // Undone in reverse order: a new file goes back to its temporary before
+    // the old one returns to its name.
+    for (int i = m_moves.size() - 1; i >= 0; --i)
+        MoveFile(m_moves.at(i).second, m_moves.at(i).first);
+    m_moves.clear();
     QFile::remove(m_marker);
     RemoveTemporaries();
+}
+
+bool RecordSetTransaction::Move(const QString& from, const QString& to, QString& error)
+{
+    if (!MoveFile(from, to)) {
+        error = PlacingError(from);
+        RollBack();
+        return false;
+    }
+    m_moves.append(qMakePair(from, to));
+    return true;
 }
 
 bool RecordSetTransaction::Commit(QString& error)
@@ -201,32 +224,37 @@ bool RecordSetTransaction::Commit(QString& error)
         return false;
 
     // From here on the new set counts: an interruption is completed by the
-    // next open.
-    for (int i = 0; i < m_finals.size(); ++i) {
-        const QString& path = m_finals.at(i);
-        if (QFile::exists(path)) {
-            QFile::remove(OldPath(path));
-            if (!MoveFile(path, OldPath(path))) {
-                error = PlacingError(path);
-                RollBack(i);
-                return false;
-            }
+    // next open. The old files are moved aside, together with files whose
+    // names differ from the new ones in case alone, which the set's search
+    // would otherwise find beside the new ones.
+    QStringList old;
+    for (const QString& path : qAsConst(m_finals)) {
+        const QFileInfo info(path);
+        const QStringList entries = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : entries) {
+            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+                old.append(info.absoluteDir().filePath(name));
         }
+    }
+    for (const QString& path : qAsConst(old)) {
+        QFile::remove(OldPath(path));
+        if (!Move(path, OldPath(path), error))
+            return false;
         if (!Step())
             return false;
-        if (!MoveFile(NewPath(path), path)) {
-            error = PlacingError(path);
-            RollBack(i);
+    }
+    for (const QString& path : qAsConst(m_finals)) {
+        if (!Move(NewPath(path), path, error))
             return false;
-        }
         if (!Step())
             return false;
     }
     SyncToDisk(folder.absolutePath(), true);
+    m_moves.clear();
     QFile::remove(m_marker);
     if (!Step())
         return false;
-    for (const QString& path : qAsConst(m_finals)) {
+    for (const QString& path : qAsConst(old)) {
         QFile::remove(OldPath(path));
         if (!Step())
             return false;
@@ -249,7 +277,7 @@ bool RecordSetTransaction::Recover(const QString& stem, QString& error)
     // and temporaries or old files of names "base.ext".
     QString marker;
     QStringList leftovers;
-    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString& name : entries) {
         if (name.compare(markerName, Qt::CaseInsensitive) == 0) {
             marker = folder.filePath(name);
@@ -285,6 +313,20 @@ bool RecordSetTransaction::Recover(const QString& stem, QString& error)
                 error = RecoveryError(stem, NewPath(path));
                 return false;
             }
+            // An old file whose name differs in case alone would be found
+            // beside the new one.
+            if (!QFile::exists(path))
+                continue;
+            const QFileInfo info(path);
+            const QStringList names = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+            for (const QString& name : names) {
+                const QString other = info.absoluteDir().filePath(name);
+                if (name != info.fileName() && name.compare(info.fileName(), Qt::CaseInsensitive) == 0
+                    && !SameFile(other, path) && !QFile::remove(other)) {
+                    error = RecoveryError(stem, other);
+                    return false;
+                }
+            }
         }
         SyncToDisk(folder.absolutePath(), true);
         if (!QFile::remove(marker)) {
@@ -293,8 +335,18 @@ bool RecordSetTransaction::Recover(const QString& stem, QString& error)
         }
     }
 
-    // Without a marker the old set still counts: temporaries go, and an old
-    // file moved aside comes back where its name is free.
+    // Temporaries left now belong to no set. An old file moved aside goes
+    // too, once a new set is in place; without a marker the old set still
+    // counts, so one whose kind has no file (an undoing that stopped half
+    // way) comes back.
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    auto kindPresent = [&names](const QString& fileName) {
+        for (const QString& name : names) {
+            if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
     for (const QString& path : qAsConst(leftovers)) {
         if (!QFile::exists(path))
             continue;
@@ -303,7 +355,8 @@ bool RecordSetTransaction::Recover(const QString& stem, QString& error)
             done = QFile::remove(path);
         } else {
             const QString final = path.left(path.size() - int(qstrlen(OldSuffix)));
-            done = QFile::exists(final) ? QFile::remove(path) : MoveFile(path, final);
+            done = !marker.isEmpty() || kindPresent(QFileInfo(final).fileName()) ? QFile::remove(path)
+                                                                                : MoveFile(path, final);
         }
         if (!done) {
             error = RecoveryError(stem, path);

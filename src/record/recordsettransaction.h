@@ -2,6 +2,8 @@
 #define RECORDSETTRANSACTION_H
 
 #include <QString>
+#include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <functional>
@@ -13,9 +15,10 @@
 // Every new file is written to a temporary beside its final name
 // ("name.qmnew"). Once all are written and on disk, a marker file
 // ("base.qmsave") listing the final names is put in place: from then on the
-// new set is the one that counts. Each old file is then moved aside
-// ("name.qmold") and its temporary moved to the final name; last the marker
-// and the old files are removed. An open that finds leftovers calls
+// new set is the one that counts. The old files (and files whose names
+// differ from the new ones in case alone) are then moved aside
+// ("name.qmold") and every temporary moved to its final name; last the
+// marker and the old files are removed. An open that finds leftovers calls
 // Recover first: with the marker it completes the replacement, without it
 // it removes the temporaries, so the old set stays as it was.
 //
@@ -65,11 +68,15 @@ private:
     // Counts a step; false when the test hook stops the transaction here.
     bool Step();
     void RemoveTemporaries();
-    // Puts the old files back after a failed move of file `failed`.
-    void RollBack(int failed);
+    // Moves a file, remembering the move; on failure puts every file back
+    // where it was and sets error.
+    bool Move(const QString& from, const QString& to, QString& error);
+    // Undoes the moves done, then removes the marker and the temporaries.
+    void RollBack();
 
     QString m_marker;
     QStringList m_finals; // paths of the added files
+    QList<QPair<QString, QString>> m_moves; // done while putting the files in place
     bool m_committed = false;
     bool m_stopped = false;
 };

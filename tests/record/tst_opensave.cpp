@@ -415,9 +415,13 @@ void TestOpenSave::interruptedSaveOpensOldOrNew_data()
 {
     QTest::addColumn<bool>("oldSet");
     QTest::addColumn<bool>("ascii");
-    QTest::newRow("over a BINARY set") << true << false;
-    QTest::newRow("over an ASCII set") << true << true;
-    QTest::newRow("where no set was") << false << false;
+    QTest::addColumn<bool>("lowerCase"); // the old set's extensions
+    QTest::newRow("over a BINARY set") << true << false << false;
+    QTest::newRow("over an ASCII set") << true << true << false;
+    // Files another program named rec.cfg, rec.dat ...: replaced too, not
+    // left beside the new ones.
+    QTest::newRow("over a set named in lower case") << true << false << true;
+    QTest::newRow("where no set was") << false << false << false;
 }
 
 // A save stopped dead after each of its steps (as if the program were
@@ -427,6 +431,7 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
 {
     QFETCH(bool, oldSet);
     QFETCH(bool, ascii);
+    QFETCH(bool, lowerCase);
     writeSet(m_dir->path(), QStringLiteral("src"), ascii);
     CComtradeFile oldRec;
     QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
@@ -455,6 +460,11 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
         if (oldSet) {
             QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
             QCOMPARE(Leftovers(target), QStringList());
+            // The mark file is only ever looked for as .LABEL.
+            for (const char* ext : {".HDR", ".CFG", ".DAT", ".INF", ".AUX"}) {
+                if (lowerCase)
+                    QVERIFY(QFile::rename(target + "rec" + ext, target + "rec" + QString(ext).toLower()));
+            }
         }
         CComtradeFile saving;
         saving = newRec;
@@ -478,6 +488,10 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
             continue;
         }
         const QStringList versions = Versions(probe, target, oldSample, newSample);
+        if (versions == allNew) {
+            // One file of each kind.
+            QCOMPARE(QDir(target).entryList(QDir::Files).size(), 6);
+        }
         QVERIFY2(versions == allOld || versions == allNew,
                  qPrintable(QStringLiteral("step %1: %2").arg(steps).arg(versions.join(QLatin1Char(',')))));
         ++(versions == allOld ? opensOld : opensNew);
