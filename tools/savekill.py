@@ -61,12 +61,19 @@ def main():
     if code != 0:
         sys.exit("the first set does not open: " + state)
     dat = os.path.getsize(os.path.join(args.folder, base + ".DAT"))
+    # The quicker of two saves, so that a slow first one (a cold cache)
+    # does not put most kills after the end.
     saving, total = timed_save(args.probe, args.folder, base, args.samples, "second")
+    again = timed_save(args.probe, args.folder, base, args.samples, "first")
+    if again[1] < total:
+        saving, total = again
+    timed_save(args.probe, args.folder, base, args.samples, "second")
     on_disk = "second"
     print(f"DAT {dat / 1e6:.1f} MB; a save takes {total:.2f} s, writing from {saving:.2f} s")
 
     outcomes = {"old": 0, "new": 0}
     failures = 0
+    killed = 0
     for round_ in range(args.kills):
         variant = "first" if on_disk == "second" else "second"
         delay = rng.uniform(saving, total)
@@ -76,6 +83,7 @@ def main():
         finished = proc.poll() is not None
         if not finished:
             os.kill(proc.pid, signal.SIGKILL)
+            killed += 1
         proc.wait()
         code, state = check(args.probe, args.folder, base)
         if code == 0 and state.split()[1] == on_disk:
@@ -95,8 +103,8 @@ def main():
         print(f"{round_ + 1:3d} kill at {delay:6.3f} s{' (already done)' if finished else ''}: "
               f"{outcome}: {state}")
 
-    print(f"{args.kills} kills: {outcomes['old']} opened the old set, {outcomes['new']} the new set, "
-          f"{failures} failed")
+    print(f"{args.kills} kills ({killed} while saving): {outcomes['old']} opened the old set, "
+          f"{outcomes['new']} the new set, {failures} failed")
     return 1 if failures else 0
 
 
