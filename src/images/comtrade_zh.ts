@@ -819,6 +819,22 @@
         <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
+        <source>The saved files could not be put in place: %1</source>
+        <translation>保存的文件无法放到位：%1</translation>
+    </message>
+    <message>
+        <source>The record %1 was being saved when the saving stopped, and it could not be put right: %2 cannot be moved or removed</source>
+        <translation>记录 %1 在保存过程中被中断，且无法修复：%2 无法移动或删除</translation>
+    </message>
+    <message>
+        <source>Data file %1: the data ends after record %2 of %3</source>
+        <translation>数据文件 %1 的数据在第 %2 个记录后结束（应有 %3 个记录）</translation>
+    </message>
+    <message>
+        <source>Data file %1, record %2: a value lies outside the range of a sample</source>
+        <translation>数据文件 %1 第 %2 行：数值超出采样值的表示范围</translation>
+    </message>
+    <message>
         <source>Config Files Open Failed</source>
         <translation>配置文件打开失败</translation>
     </message>

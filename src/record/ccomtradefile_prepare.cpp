@@ -89,6 +89,10 @@ struct SegmentPlan
 // depends on only.
 double SegmentPhase(const CAnaChannel& ch, const SegmentPlan& seg, bool end)
 {
+    // A rate past the int range spreads one cycle over more samples than a
+    // segment holds, so no phase is found; only the closing step remains.
+    if (seg.rate >= double(INT_MAX))
+        return end ? 18000.0 / seg.rate : 0.0;
     const int rate = int(seg.rate);
     if (rate <= int(kLowRate))
         return 0.0;
@@ -357,7 +361,7 @@ void CComtradeFile::PrepareAfterLoad()
     for (int k = 0; k < segments; ++k) {
         const int n = CountOf(k);
         if (n > kMinPhasorSamples) {
-            const int rate = int(Trunc64(RateOf(k) + 0.5));
+            const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
             // Asked once; a refused rate is refused again for every further
             // channel, as each channel's own pass would meet it.
             bool checked = false;
@@ -398,7 +402,9 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
     const int segments = SegmentLimit();
     for (int i = 0; i < segments; ++i) {
         const int n = std::max(0, CountOf(i));
-        const int rate = int(Trunc64(RateOf(i)));
+        // Whole hertz, held inside the int range: a faster rate cannot
+        // have a whole cycle inside a segment anyway.
+        const int rate = int(std::min<qint64>(Trunc64(RateOf(i)), INT_MAX));
         if (rate > int(kLowRate)) {
             values.assign(size_t(n), 0.0);
             magnitudes.assign(size_t(n), 0.0);
@@ -412,7 +418,7 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
                              phases.data());
                 const qint64 at = (qint64(i) * m_analogCount + c) * 2;
                 const double startPhase = n > 0 ? phases[0] : 0.0;
-                const double endPhase = (n > 0 ? phases[size_t(n) - 1] : 0.0) + 18000.0 / rate;
+                const double endPhase = (n > 0 ? phases[size_t(n) - 1] : 0.0) + 18000.0 / std::trunc(RateOf(i));
                 if (at >= 0 && at < length)
                     table[at] = startPhase;
                 if (at + 1 >= 0 && at + 1 < length)
