@@ -176,7 +176,8 @@ private slots:
     void deletingTheWindowDeletesEveryChartOnce();
     void textPages();
     void values();
-    void valuesOfPhasorsComputedAtFirstRead();
+    void valuesOfPhasorsAtTheCursor_data();
+    void valuesOfPhasorsAtTheCursor();
     void harmonic_data();
     void harmonic();
     void sequence();
@@ -768,33 +769,60 @@ void TestCWaveGraph::values()
     QVERIFY(std::isnan(shown.at(1).m_amplitude.first()));
 }
 
-void TestCWaveGraph::valuesOfPhasorsComputedAtFirstRead()
+void TestCWaveGraph::valuesOfPhasorsAtTheCursor_data()
 {
-    // A prepared record computes its phasor series at their first read; the
-    // docks are such a reader. U: 100 sin(2 pi 50 t), a = 0.01, 1000 Hz (20
-    // samples a cycle, so the one-cycle transform is exact up to the raw
-    // rounding of 0.005). At Line C, past the first cycle: effective value
-    // 100 / sqrt 2 = 70.711, amplitude 100.
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("series computed when read") << true << false;
+    QTest::newRow("series not asked for") << false << false;
+    QTest::newRow("time stamps") << false << true;
+}
+
+void TestCWaveGraph::valuesOfPhasorsAtTheCursor()
+{
+    // The docks show the phasor at Line C whether or not the record computes
+    // its series ("Calculate Basic Data"), and compute no series for it. U:
+    // 100 sin(2 pi 50 t), a = 0.01, 1000 Hz (20 samples a cycle, so the
+    // one-cycle transform is exact up to the raw rounding of 0.005). At
+    // Line C, past the first cycle: effective value 100 / sqrt 2 = 70.711,
+    // amplitude 100. A record in time-stamp mode has no cycle to filter:
+    // its phasor cells stay empty, never 0.000, and no arrow is drawn.
+    QFETCH(bool, series);
+    QFETCH(bool, stamps);
     Fixture::SineChannel u;
     u.amplitude = 100.0;
     auto record = Fixture::SineRecord({u}, {{1000.0, 200}});
+    record->m_byTimestamp = stamps;
     CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const bool baseCompute = env->m_baseCompute;
-    env->m_baseCompute = true;
+    env->m_baseCompute = series;
     record->PrepareAfterLoad();
     env->m_baseCompute = baseCompute;
-    QVERIFY(record->m_analogs.at(0).PhasorsPending());
     record->m_showAttr.m_valueMode = 1;
 
     CWaveGraph graph;
-    ShowWithDocks(graph, *record, {graph.WaveInfoDock()});
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock(), graph.VectorInfoDock()});
     MoveLineC(graph, 100);
 
-    const QStringList row = Row(ValueList(graph), 0);
-    QCOMPARE(row.at(0), QStringLiteral("U"));
     const double effective = 100.0 / std::sqrt(2.0);
-    QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
-    QVERIFY2(std::fabs(row.at(3).toDouble() - 100.0) < 0.01, qPrintable(row.join(' ')));
+    for (const QTreeWidget* list : {static_cast<QTreeWidget*>(ValueList(graph)),
+                                    static_cast<QTreeWidget*>(VectorPane(graph)->List())}) {
+        const QStringList row = Row(list, 0);
+        QCOMPARE(row.at(0), QStringLiteral("U"));
+        QVERIFY(!row.at(1).isEmpty());
+        if (stamps) {
+            QCOMPARE(row.mid(2), QStringList({"", "", "", "", ""}));
+            continue;
+        }
+        QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
+        QVERIFY2(std::fabs(row.at(3).toDouble() - 100.0) < 0.01, qPrintable(row.join(' ')));
+    }
+    const CVectorItem shown = VectorPane(graph)->GetChannelList().first();
+    QCOMPARE(std::isnan(shown.m_amplitude.first()), stamps);
+    const CAnaChannel& channel = graph.Record().m_analogs.at(0);
+    QCOMPARE(channel.PhasorsPending(), series && !stamps);
+    if (!series)
+        QCOMPARE(channel.m_rms.first(), 0.0);
 }
 
 void TestCWaveGraph::harmonic_data()
