@@ -280,10 +280,11 @@ double CAnaChannel::ToSide(unsigned char mode, double x, bool kiloFactor) const
     if (m_ps == 1 && mode == 2 && m_primary > kMinRatio) {
         x = x * m_secondary / m_primary;
         // Secondary values of channels recorded on the primary side are
-        // small; volts and watts are shown a thousand times larger then.
+        // small; volts and the three powers (W, var, VA) are shown a
+        // thousand times larger then, so P, Q and S of one result read alike.
         if (kiloFactor && std::fabs(x) < 1.0) {
             const qint16 type = GetUnitType();
-            if (type == 11 || type == 15)
+            if (type == 11 || type == 15 || type == 16 || type == 18)
                 x *= 1000.0;
         }
         return x;
