@@ -169,6 +169,13 @@ void CWaveGraph::ShowHarmonicInfo()
         values[names.size()] = std::fabs(value);
         names.append(QString::number(channel.m_showMode - 200));
     }
+    // The charts draw at once on every call; the same data is not drawn
+    // again (most steps on a record without harmonic channels).
+    if (m_harmShown && names == m_harmNamesShown && values == m_harmValuesShown)
+        return;
+    m_harmShown = true;
+    m_harmNamesShown = names;
+    m_harmValuesShown = values;
     if (CBarGraph* bar = m_harmView->m_pBarGraph) {
         bar->SetNames(names);
         bar->SetValues(values);
