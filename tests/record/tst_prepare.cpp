@@ -644,6 +644,18 @@ void TestPrepare::phasorAtSample()
         if (!series || stamps) {
             QVERIFY(AllZero(ch.m_rms));
             QVERIFY(AllZero(ch.m_re));
+            continue;
+        }
+        // Once the series are computed, a sample reads them; the short
+        // segment's zeros still give nothing.
+        QCOMPARE(ch.Rms(), rms);
+        for (int s : {0, 149, 150, 549, 550, 559}) {
+            PhasorValue v;
+            QCOMPARE(ch.PhasorAt(s, v), s < phasorSamples);
+            if (s < phasorSamples) {
+                QCOMPARE(v.rms, rms.at(s));
+                QCOMPARE(v.angle, angle.at(s));
+            }
         }
     }
     QVERIFY(QuillTest::seam().messages.isEmpty());
