@@ -19,6 +19,7 @@
 #include "cvectorshowset.h"
 #include "paramgroup.h"
 #include "quilltest.h"
+#include "treetexts.h"
 #include "tstranslator.h"
 #include "vectorfixtures.h"
 
@@ -47,33 +48,6 @@ QList<QTreeWidgetItem*> Rows(const QTreeWidget& tree)
     for (int r = 0; r < tree.topLevelItemCount(); ++r)
         rows << tree.topLevelItem(r);
     return rows;
-}
-
-// Whether every header and cell of the list shows its text whole: the
-// item delegate draws a text elided (here from the left) to the cell's
-// width less a margin of PM_FocusFrameHMargin + 1 on either side, and
-// the header's size hint is the width its title needs.
-bool AllReadable(const QTreeWidget& list, QString& what)
-{
-    const int margin =
-        list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-    const QFontMetrics fm = list.fontMetrics();
-    for (int c = 0; c < list.columnCount(); ++c) {
-        if (list.columnWidth(c) < list.header()->sectionSizeHint(c)) {
-            what = QStringLiteral("header %1").arg(c);
-            return false;
-        }
-        for (int r = 0; r < list.topLevelItemCount(); ++r) {
-            const QString text = list.topLevelItem(r)->text(c);
-            const QRect cell = list.visualRect(list.model()->index(r, c));
-            if (fm.elidedText(text, Qt::ElideLeft, cell.width() - 2 * margin) != text) {
-                what = QStringLiteral("row %1 column %2: %3 in %4 px")
-                           .arg(r).arg(c).arg(text).arg(cell.width());
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 // A list with seven headers "c0" .. "c6" and three rows.
@@ -214,10 +188,10 @@ private slots:
         for (int width : {900, 120, 40, 1400, 300}) {
             list.resize(width, 200);
             QTRY_COMPARE(list.width(), width);
-            QVERIFY2(AllReadable(list, what), qPrintable(QString::number(width) + ": " + what));
+            QVERIFY2(QuillTest::TreeTextsWhole(list, what), qPrintable(QString::number(width) + ": " + what));
         }
         list.SetColumnValues({"-1234567890.125", "1.000"}, 4);
-        QVERIFY2(AllReadable(list, what), qPrintable(what));
+        QVERIFY2(QuillTest::TreeTextsWhole(list, what), qPrintable(what));
 
         // The user drags the right edge of column 1 by 60 px: a refresh of the
         // values and a resize of the list keep that width.

@@ -1,5 +1,7 @@
 #include <QDockWidget>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -33,6 +35,7 @@
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 #include "tracecolors.h"
+#include "treetexts.h"
 #include "tstranslator.h"
 #include "waveviewfixture.h"
 
@@ -189,6 +192,7 @@ private slots:
     void shownMeansCurrent();
     void noPhasorsDrawNoArrow();
     void rowsStayWhileTheNamesStay();
+    void dockListsStayReadableAcrossWindows();
     void languageSwitch();
 };
 
@@ -1118,6 +1122,59 @@ void TestCWaveGraph::rowsStayWhileTheNamesStay()
     MoveLineC(graph, 41);
     QVERIFY(Rows(ValueList(graph)) != before.at(0));
     QCOMPARE(Column(ValueList(graph), 0), QStringList({"V", "U1", "W2"}));
+}
+
+void TestCWaveGraph::dockListsStayReadableAcrossWindows()
+{
+    // Two maximised record windows in one area, the first with its vector
+    // and phase-sequence docks open: switching to the second window and
+    // back, and squeezing the area, leave every title and value of the
+    // first one's lists whole (no "..." cells).
+    CAnaChannel v = Channel(QStringLiteral("Feeder 1 phase A voltage"), 100, -1234567, 0.001);
+    SetPhasor(v, 100, 40, 1234567.0, -123.456, -672405.0, -1035334.0);
+    CAnaChannel i = Channel(QStringLiteral("Feeder 1 phase A current"), 100, 98765, 0.001, 121);
+    SetPhasor(i, 100, 40, 98765.0, 12.5, 96424.0, 21374.0);
+    auto record = DockRecord({v, i}, 10, 40);
+    QMdiArea area;
+    area.resize(1400, 900);
+    auto* first = new CWaveGraph;
+    auto* second = new CWaveGraph;
+    first->SetComtradeFile(*record);
+    second->SetComtradeFile(*record);
+    QMdiSubWindow* one = area.addSubWindow(first);
+    QMdiSubWindow* two = area.addSubWindow(second);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    one->showMaximized();
+    first->VectorInfoDock()->show();
+    first->SeqInfoDock()->show();
+    MoveLineC(*first, 40);
+    const QList<const QTreeWidget*> lists{VectorPane(*first)->List(), SeqPane(*first, false)->List(),
+                                          SeqPane(*first, true)->List()};
+    QString what;
+    const auto allWhole = [&]() {
+        for (const QTreeWidget* list : lists) {
+            if (!QuillTest::TreeTextsWhole(*list, what))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(allWhole(), qPrintable(what));
+    QCOMPARE(Row(VectorPane(*first)->List(), 0).at(2), QStringLiteral("1234.567"));
+
+    for (int round = 0; round < 2; ++round) {
+        area.setActiveSubWindow(two);
+        two->showMaximized();
+        QCoreApplication::processEvents();
+        area.resize(round ? 300 : 700, 400);
+        QCoreApplication::processEvents();
+        area.setActiveSubWindow(one);
+        one->showMaximized();
+        area.resize(1400, 900);
+        QCoreApplication::processEvents();
+        MoveLineC(*first, 40);
+        QVERIFY2(allWhole(), qPrintable(QString::number(round) + ": " + what));
+    }
 }
 
 void TestCWaveGraph::languageSwitch()
