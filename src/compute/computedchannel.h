@@ -57,6 +57,15 @@ struct ComputedChannelOptions
     unsigned char ps = 0;
 };
 
+// The factor of a unit's metric prefix over its base unit, for the bases V,
+// A, ohm (also written "Ohm" or with the omega sign), W, var and VA: 1000 for
+// "kV" or "kvar", 0.001 for "mA", 1e6 for "MOhm"; 1 for a base unit or any
+// other text.
+double UnitPrefixFactor(const QString& unit);
+
+// The unit of the last analogue channel of the name; empty when none has it.
+QString ChannelUnit(const CComtradeFile& record, const QString& name);
+
 // Scale factor of a computed channel: max(M, 10) / 32000, M the largest
 // absolute value; a NaN or infinite value counts as 0.
 double ComputedChannelFactor(const QVector<double>& values);

@@ -168,8 +168,10 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
     }
     const int total = std::max(0, source.TotalSamples());
     const bool current = choice.calcCurrent;
-    static const char* const kCurrentNames[3] = {"I1", "I2", "I0"};
-    static const char* const kVoltageNames[3] = {"U1", "U2", "U0"};
+    // The zero-sequence channel holds the plain sum of the three phasors,
+    // three times the zero-sequence component, and is named for it.
+    static const char* const kCurrentNames[3] = {"I1", "I2", "3I0"};
+    static const char* const kVoltageNames[3] = {"U1", "U2", "3U0"};
     const int seqCodes[3] = {current ? kSeqPositiveCurrent : kSeqPositiveVoltage,
                              current ? kSeqNegativeCurrent : kSeqNegativeVoltage,
                              current ? kSeqZeroCurrent : kSeqZeroVoltage};

@@ -470,11 +470,6 @@ int CFaultPhaseCompute::Compute()
     const int n = m_record.m_sampleCounts.first();
     if (n < 1)
         return 1;
-    if (!HasChosenChannels()) {
-        m_result = tr("No Result of Fault Phase Compute");
-        return 0;
-    }
-
     // A run that was given no channels (the fault report's, without an
     // attribute file) takes the first line as the recorder configuration
     // gives it: its phase channels, and its rated values where they are
@@ -494,6 +489,10 @@ int CFaultPhaseCompute::Compute()
         }
         m_ratedCurrentText = ParameterText(m_ratedCurrent);
         m_ratedVoltageText = ParameterText(m_ratedVoltage);
+    }
+    if (!HasChosenChannels()) {
+        m_result = tr("No Result of Fault Phase Compute");
+        return 0;
     }
 
     unsigned int code = FaultPhaseRule::kNoDecision;

@@ -341,26 +341,31 @@ void CComtradeFile::PrepareAfterLoad()
         auto zero = zeros.find(n);
         if (zero == zeros.end())
             zero = zeros.insert(n, QVector<double>(n));
-        ch.SetPendingPhasors({});
-        ch.m_re = ch.m_im = ch.m_rms = ch.m_angle = ch.m_extra = *zero;
-        ch.m_hasPhasor = true;
-        ch.m_hasExtra = true;
+        ch.ResetPhasors(*zero);
     }
 
-    if (m_byTimestamp || !CWaveToolEnv::GetInstance()->m_baseCompute)
+    // Without a rate per sample there is no cycle to filter over.
+    if (m_byTimestamp)
         return;
+    const bool series = CWaveToolEnv::GetInstance()->m_baseCompute;
 
-    // The fundamental phasor of every segment, each segment on its own, for
-    // every channel (those before the first reset too), computed for a
-    // channel when its series are first read. A rate the filter refuses is
+    // The fundamental phasor of every segment, each segment on its own. With
+    // the series asked for, every channel (those before the first reset too)
+    // computes them when they are first read; a rate the filter refuses is
     // refused here, with the filter's box once for every channel that has
-    // samples in the segment, and the segment keeps zero phasors.
+    // samples in the segment, and the segment keeps zero phasors. Without
+    // them, the reset channels keep the plan for the phasors a view asks
+    // for at single samples, and a refused rate is left out without a box.
     auto plan = QSharedPointer<PhasorPlan>::create();
     qint64 p = 0;
     const int segments = SegmentLimit();
     for (int k = 0; k < segments; ++k) {
         const int n = CountOf(k);
-        if (n > kMinPhasorSamples) {
+        if (n > kMinPhasorSamples && !series) {
+            const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
+            if (CFourierFilter::AcceptsRate(rate, 1))
+                plan->append({p, n, rate});
+        } else if (n > kMinPhasorSamples) {
             const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
             // Asked once; a refused rate is refused again for every further
             // channel, as each channel's own pass would meet it.
@@ -378,6 +383,11 @@ void CComtradeFile::PrepareAfterLoad()
                 plan->append({p, n, rate});
         }
         p += std::max(0, n);
+    }
+    if (!series) {
+        for (int i = firstReset; i < analogs; ++i)
+            m_analogs[i].SetPhasorSource(plan);
+        return;
     }
     for (int i = 0; i < analogs; ++i) {
         CAnaChannel& ch = m_analogs[i];

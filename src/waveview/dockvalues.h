@@ -23,9 +23,8 @@ constexpr int kValueColumns = 7;
 constexpr int kSequenceColumns = 5;
 
 // The quantities of one channel at one sample, in the value mode. A value
-// that cannot be taken is NaN: the sample outside the channel's samples,
-// or a phasor series without results or without an entry at the sample
-// (each series is tested by itself).
+// that cannot be taken is NaN: the sample outside the channel's samples, or
+// a phasor that was not computed there (CAnaChannel::PhasorAt).
 struct ChannelValues
 {
     double sample;    // the sample value

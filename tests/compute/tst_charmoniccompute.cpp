@@ -107,6 +107,7 @@ private slots:
     void everyOrderClosedForm();
     void resultPageShowsAmplitudes_data();
     void resultPageShowsAmplitudes();
+    void resultsInTheSourceUnit();
     void constantAndHighOrders();
     void singleOrder();
     void undefinedMethod();
@@ -180,6 +181,28 @@ void TestCHarmonicCompute::kernelsMatchDirectSums()
                                       single.data());
         for (int i = 0; i < count; ++i)
             QVERIFY(std::fabs(single[i] - expected[h][i]) <= 1e-9 * scale);
+    }
+}
+
+void TestCHarmonicCompute::resultsInTheSourceUnit()
+{
+    // Without "Output Wave Unit" the harmonics of a channel are in its unit;
+    // a unit named in the list wins.
+    for (const QString& given : {QString(), QStringLiteral("kA")}) {
+        CComtradeFile record;
+        SetSegments(record, {1000}, {200});
+        AddAnalog(record, "x", 200, [](int i) { return int(std::lround(Mixed(i) / 0.01)); }, 0.01,
+                  0.0, QStringLiteral("kV"));
+        CHarmonicCompute compute;
+        ParamGroupList list = EveryOrder(1);
+        list.first().SetValue(QStringLiteral("Output Wave Unit"), given);
+        compute.SetParam(&list);
+        compute.SetWaveList(record);
+        QCOMPARE(compute.Compute(), 0);
+        QCOMPARE(Names(compute.m_file), QStringList({"x", "Ia_I0", "Ia_I1", "Ia_V0", "Ia_V1"}));
+        for (int k = 1; k < 5; ++k)
+            QCOMPARE(compute.m_file.m_analogs[k].m_unit,
+                     given.isEmpty() ? QStringLiteral("kV") : given);
     }
 }
 

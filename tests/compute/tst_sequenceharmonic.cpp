@@ -140,7 +140,8 @@ void TestSequenceHarmonic::sequenceCurrentChannels()
     SequenceChoice choice{"IA", "IB", "IC", "IA", false, true};
     QList<CAnaChannel> out;
     QVERIFY(BuildSequenceChannels(*record, choice, out));
-    const QStringList names = {"IA", "IB", "IC", "I1", "I2", "I0"};
+    // The zero-sequence channel is the sum A + B + C = 3 I0, named so.
+    const QStringList names = {"IA", "IB", "IC", "I1", "I2", "3I0"};
     const QVector<int> codes = {51, 52, 53, 122, 123, 121};
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(out[i].m_name, names[i]);
@@ -170,7 +171,7 @@ void TestSequenceHarmonic::sequenceVoltageWithZeroPhase()
     QCOMPARE(out.size(), 7);
     QCOMPARE(out[3].m_name, QStringLiteral("U1"));
     QCOMPARE(out[4].m_name, QStringLiteral("U2"));
-    QCOMPARE(out[5].m_name, QStringLiteral("U0"));
+    QCOMPARE(out[5].m_name, QStringLiteral("3U0"));
     QCOMPARE(out[0].m_showMode, 54);
     QCOMPARE(out[3].m_showMode, 125);
     QCOMPARE(out[4].m_showMode, 126);

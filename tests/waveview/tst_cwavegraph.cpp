@@ -1,5 +1,7 @@
 #include <QDockWidget>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -33,6 +35,7 @@
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 #include "tracecolors.h"
+#include "treetexts.h"
 #include "tstranslator.h"
 #include "waveviewfixture.h"
 
@@ -176,8 +179,9 @@ private slots:
     void deletingTheWindowDeletesEveryChartOnce();
     void textPages();
     void values();
-    void valuesOfPhasorsComputedAtFirstRead();
     void magnitudeChannelsShowTheirSamples();
+    void valuesOfPhasorsAtTheCursor_data();
+    void valuesOfPhasorsAtTheCursor();
     void harmonic_data();
     void harmonic();
     void sequence();
@@ -189,6 +193,7 @@ private slots:
     void shownMeansCurrent();
     void noPhasorsDrawNoArrow();
     void rowsStayWhileTheNamesStay();
+    void dockListsStayReadableAcrossWindows();
     void languageSwitch();
 };
 
@@ -834,33 +839,60 @@ void TestCWaveGraph::magnitudeChannelsShowTheirSamples()
              QStringLiteral("[14.14]"));
 }
 
-void TestCWaveGraph::valuesOfPhasorsComputedAtFirstRead()
+void TestCWaveGraph::valuesOfPhasorsAtTheCursor_data()
 {
-    // A prepared record computes its phasor series at their first read; the
-    // docks are such a reader. U: 100 sin(2 pi 50 t), a = 0.01, 1000 Hz (20
-    // samples a cycle, so the one-cycle transform is exact up to the raw
-    // rounding of 0.005). At Line C, past the first cycle: effective value
-    // 100 / sqrt 2 = 70.711, amplitude 100.
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("series computed when read") << true << false;
+    QTest::newRow("series not asked for") << false << false;
+    QTest::newRow("time stamps") << false << true;
+}
+
+void TestCWaveGraph::valuesOfPhasorsAtTheCursor()
+{
+    // The docks show the phasor at Line C whether or not the record computes
+    // its series ("Calculate Basic Data"), and compute no series for it. U:
+    // 100 sin(2 pi 50 t), a = 0.01, 1000 Hz (20 samples a cycle, so the
+    // one-cycle transform is exact up to the raw rounding of 0.005). At
+    // Line C, past the first cycle: effective value 100 / sqrt 2 = 70.711,
+    // amplitude 100. A record in time-stamp mode has no cycle to filter:
+    // its phasor cells stay empty, never 0.000, and no arrow is drawn.
+    QFETCH(bool, series);
+    QFETCH(bool, stamps);
     Fixture::SineChannel u;
     u.amplitude = 100.0;
     auto record = Fixture::SineRecord({u}, {{1000.0, 200}});
+    record->m_byTimestamp = stamps;
     CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const bool baseCompute = env->m_baseCompute;
-    env->m_baseCompute = true;
+    env->m_baseCompute = series;
     record->PrepareAfterLoad();
     env->m_baseCompute = baseCompute;
-    QVERIFY(record->m_analogs.at(0).PhasorsPending());
     record->m_showAttr.m_valueMode = 1;
 
     CWaveGraph graph;
-    ShowWithDocks(graph, *record, {graph.WaveInfoDock()});
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock(), graph.VectorInfoDock()});
     MoveLineC(graph, 100);
 
-    const QStringList row = Row(ValueList(graph), 0);
-    QCOMPARE(row.at(0), QStringLiteral("U"));
     const double effective = 100.0 / std::sqrt(2.0);
-    QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
-    QVERIFY2(std::fabs(row.at(3).toDouble() - 100.0) < 0.01, qPrintable(row.join(' ')));
+    for (const QTreeWidget* list : {static_cast<QTreeWidget*>(ValueList(graph)),
+                                    static_cast<QTreeWidget*>(VectorPane(graph)->List())}) {
+        const QStringList row = Row(list, 0);
+        QCOMPARE(row.at(0), QStringLiteral("U"));
+        QVERIFY(!row.at(1).isEmpty());
+        if (stamps) {
+            QCOMPARE(row.mid(2), QStringList({"", "", "", "", ""}));
+            continue;
+        }
+        QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
+        QVERIFY2(std::fabs(row.at(3).toDouble() - 100.0) < 0.01, qPrintable(row.join(' ')));
+    }
+    const CVectorItem shown = VectorPane(graph)->GetChannelList().first();
+    QCOMPARE(std::isnan(shown.m_amplitude.first()), stamps);
+    const CAnaChannel& channel = graph.Record().m_analogs.at(0);
+    QCOMPARE(channel.PhasorsPending(), series && !stamps);
+    if (!series)
+        QCOMPARE(channel.m_rms.first(), 0.0);
 }
 
 void TestCWaveGraph::harmonic_data()
@@ -1156,6 +1188,59 @@ void TestCWaveGraph::rowsStayWhileTheNamesStay()
     MoveLineC(graph, 41);
     QVERIFY(Rows(ValueList(graph)) != before.at(0));
     QCOMPARE(Column(ValueList(graph), 0), QStringList({"V", "U1", "W2"}));
+}
+
+void TestCWaveGraph::dockListsStayReadableAcrossWindows()
+{
+    // Two maximised record windows in one area, the first with its vector
+    // and phase-sequence docks open: switching to the second window and
+    // back, and squeezing the area, leave every title and value of the
+    // first one's lists whole (no "..." cells).
+    CAnaChannel v = Channel(QStringLiteral("Feeder 1 phase A voltage"), 100, -1234567, 0.001);
+    SetPhasor(v, 100, 40, 1234567.0, -123.456, -672405.0, -1035334.0);
+    CAnaChannel i = Channel(QStringLiteral("Feeder 1 phase A current"), 100, 98765, 0.001, 121);
+    SetPhasor(i, 100, 40, 98765.0, 12.5, 96424.0, 21374.0);
+    auto record = DockRecord({v, i}, 10, 40);
+    QMdiArea area;
+    area.resize(1400, 900);
+    auto* first = new CWaveGraph;
+    auto* second = new CWaveGraph;
+    first->SetComtradeFile(*record);
+    second->SetComtradeFile(*record);
+    QMdiSubWindow* one = area.addSubWindow(first);
+    QMdiSubWindow* two = area.addSubWindow(second);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    one->showMaximized();
+    first->VectorInfoDock()->show();
+    first->SeqInfoDock()->show();
+    MoveLineC(*first, 40);
+    const QList<const QTreeWidget*> lists{VectorPane(*first)->List(), SeqPane(*first, false)->List(),
+                                          SeqPane(*first, true)->List()};
+    QString what;
+    const auto allWhole = [&]() {
+        for (const QTreeWidget* list : lists) {
+            if (!QuillTest::TreeTextsWhole(*list, what))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(allWhole(), qPrintable(what));
+    QCOMPARE(Row(VectorPane(*first)->List(), 0).at(2), QStringLiteral("1234.567"));
+
+    for (int round = 0; round < 2; ++round) {
+        area.setActiveSubWindow(two);
+        two->showMaximized();
+        QCoreApplication::processEvents();
+        area.resize(round ? 300 : 700, 400);
+        QCoreApplication::processEvents();
+        area.setActiveSubWindow(one);
+        one->showMaximized();
+        area.resize(1400, 900);
+        QCoreApplication::processEvents();
+        MoveLineC(*first, 40);
+        QVERIFY2(allWhole(), qPrintable(QString::number(round) + ": " + what));
+    }
 }
 
 void TestCWaveGraph::languageSwitch()
