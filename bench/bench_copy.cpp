@@ -2,11 +2,13 @@
 // 1,000,000 samples at 4000 Hz: a rubber-band selection of 1000 x 400
 // pixels and a zone copy 1000 pixels wide, at time zoom 1/32, 1 and 16,
 // at the record's start, middle and end. Each copy renders its pieces, cuts
-// and composes the picture and hands it to the clipboard. The budget is
-// 100 ms a copy at every zoom and place, and the time must not grow with
-// the place. Prints one line per case (median and slowest of the
-// repetitions) and a verdict; the exit code is 1 when a median exceeds the
-// budget.
+// and composes the picture and hands it to the clipboard. The goal is
+// 100 ms of wall-clock time for every copy a user makes at every zoom and
+// place, the first one included (a slow single copy is what a user
+// remembers, so the slowest is judged as well as the median), and the time
+// must not grow with the place. Prints one line per case (median and
+// slowest of the runs) and a verdict; the exit code is 1 when the goal is
+// not met.
 
 #include <QApplication>
 #include <QDialog>
@@ -96,6 +98,7 @@ int main(int argc, char** argv)
     const double zooms[] = {1.0 / 32, 1.0, 16.0};
     const char* places[] = {"start", "middle", "end"};
     double worst = 0.0;
+    double slowest = 0.0;
     bool flat = true;
     std::printf("%-8s %-10s %-8s %12s %12s\n", "zoom", "copy", "place", "median ms",
                 "slowest ms");
@@ -120,7 +123,7 @@ int main(int argc, char** argv)
                     else
                         view.CopyZone();
                 };
-                run(); // the first copy loads fonts; not timed
+                // Every copy is timed, the first at a place and zoom too.
                 std::vector<double> ms;
                 for (int r = 0; r < kRepeats; ++r) {
                     QElapsedTimer timer;
@@ -129,21 +132,26 @@ int main(int argc, char** argv)
                     ms.push_back(timer.nsecsElapsed() / 1.0e6);
                 }
                 const double median = Median(ms);
+                const double slowestRun = *std::max_element(ms.begin(), ms.end());
                 worst = std::max(worst, median);
+                slowest = std::max(slowest, slowestRun);
                 if (p == 0)
                     first = median;
                 else if (median > 2.0 * first + 5.0)
                     flat = false;
-                std::printf("%-8g %-10s %-8s %12.2f %12.2f\n", zoom,
-                            kind == 0 ? "selection" : "zone", places[p], median,
-                            *std::max_element(ms.begin(), ms.end()));
+                std::printf("%-8g %-10s %-8s %12.2f %12.2f  %s\n", zoom,
+                            kind == 0 ? "selection" : "zone", places[p], median, slowestRun,
+                            median <= kBudgetMs && slowestRun <= kBudgetMs ? "met" : "NOT MET");
             }
         }
     }
     CUiSeam::install(nullptr);
-    const bool ok = worst < kBudgetMs && flat && seam.messages == 0;
-    std::printf("slowest median %.2f ms, budget %.0f ms, %s with the place, %d messages: %s\n",
-                worst, kBudgetMs, flat ? "flat" : "GROWING", seam.messages,
-                ok ? "within" : "OVER");
+    const bool ok = worst <= kBudgetMs && slowest <= kBudgetMs && flat && seam.messages == 0;
+    std::printf("goal: every copy (median and slowest of %d runs) <= %.0f ms, flat with the "
+                "place, no message\n",
+                kRepeats, kBudgetMs);
+    std::printf("slowest median %.2f ms, slowest copy %.2f ms, %s with the place, %d messages: "
+                "goal %s\n",
+                worst, slowest, flat ? "flat" : "GROWING", seam.messages, ok ? "met" : "NOT MET");
     return ok ? 0 : 1;
 }

@@ -1,25 +1,38 @@
 // One paint of the analogue wave pane over a record of 100 channels and
 // 1,000,000 samples at 4000 Hz, at time zoom 1/32, 1 and 16, scrolled to the
 // start, the middle and the end. The pane is full HD (1920 x 1080, band
-// height 30), which shows 36 bands. The budget is 10 ms per paint (median
-// of the repetitions) at every zoom and position, and the time must not
-// grow with the scroll position: a summary after the runs prints the median
-// ms per paint (wall and processor time) and the end/start ratio of each
-// zoom. The first paint of a fresh pane at each zoom is timed apart (it
-// learns the line stamps it meets).
+// height 30), which shows 36 bands. The goal is 10 ms of wall-clock time per
+// paint at every zoom and position (the paint works on several threads, so
+// one thread's processor time would hide part of it), for the median and
+// for the slowest of the repetitions, and the time must not grow with the
+// scroll position.
+//
+// The first paint of a fresh pane is what a user waits for when a record
+// window opens, and is judged against the same 10 ms: timed from the pane's
+// creation to its finished paint, in a fresh process at zoom 1/32, 1 and 16
+// (nothing learned or allocated by an earlier paint; median and slowest of
+// 9 processes), and in this process at every zoom from 1/32 to 16.
+//
+//   bench_paint_analogue [benchmark options]
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
+#include <QElapsedTimer>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "benchprocess.h"
 #include "benchrecord.h"
 #include "canalogueshow.h"
 #include "ccomtradefile.h"
@@ -31,6 +44,8 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr double kBandHeight = 30.0;
 constexpr double kBudgetMs = 10.0;
+constexpr int kRepetitions = 9;
+constexpr int kFreshProcesses = 9;
 
 // One record for every case, built on first use.
 CComtradeFile* Record()
@@ -39,10 +54,55 @@ CComtradeFile* Record()
     return record.get();
 }
 
-// Per label: median wall time and processor time of one paint over the
-// repetitions, in ms. The paint runs on one thread, so on a busy machine the
-// processor time is the steadier of the two.
+// Per label: median and slowest wall time of one paint over the
+// repetitions, in ms.
 std::map<std::string, std::pair<double, double>> g_msPerPaint;
+
+void SetUpEnvironment()
+{
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_showLabel = true;
+    env->m_showBaseLine = true;
+    env->m_showTriggerLine = true;
+}
+
+// From the creation of a pane to its first finished paint.
+double FirstPaintMs(CComtradeFile* record, double zoom, QImage* image)
+{
+    record->m_showAttr.m_zoomX = zoom;
+    QElapsedTimer timer;
+    timer.start();
+    auto pane = std::make_unique<CAnalogueShow>();
+    pane->resize(kWidth, kHeight);
+    pane->SetWaveFile(record);
+    pane->SetHScrollPos(record->TotalWidthX() / 2);
+    pane->render(image);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The child side of a fresh-process first paint: "--child first <zoom exponent>".
+int RunChild(char** argv)
+{
+    const double zoom = std::pow(2.0, std::atof(argv[3]));
+    std::unique_ptr<CComtradeFile> record;
+    QImage image;
+    return BenchProcess::ReportChild(
+        [&] {
+            // The program's main window has made the application's font
+            // (which loads the font configuration, some tens of ms) before
+            // any record window opens; that start-up cost is not the pane's.
+            QFontMetrics(QApplication::font()).height();
+            SetUpEnvironment();
+            record = BenchRecord::MakeRecord(kBandHeight);
+            image = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+            image.fill(0);
+            return true;
+        },
+        [&](double&) {
+            FirstPaintMs(record.get(), zoom, &image);
+            return true;
+        });
+}
 
 const char* const kPositions[] = {"start", "middle", "end"};
 
@@ -70,27 +130,16 @@ void BM_PaintAnalogue(benchmark::State& state)
     state.SetLabel(name);
 }
 
-// The first paint of a fresh pane: its line stamps are learned from the
-// painter as they are met, so this is the cost of a first look at a zoom.
+// The first paint of a fresh pane in this process, from its creation: its
+// line stamps are learned from the painter as they are met, so this is the
+// cost of a first look at a zoom.
 void BM_FirstPaintAnalogue(benchmark::State& state)
 {
-    const double zoom = std::pow(2.0, double(state.range(0)));
     CComtradeFile* record = Record();
-    record->m_showAttr.m_zoomX = zoom;
+    const double zoom = std::pow(2.0, double(state.range(0)));
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto pane = std::make_unique<CAnalogueShow>();
-        pane->resize(kWidth, kHeight);
-        pane->SetWaveFile(record);
-        pane->SetHScrollPos(record->TotalWidthX() / 2);
-        state.ResumeTiming();
-        pane->render(&image);
-        benchmark::ClobberMemory();
-        state.PauseTiming();
-        pane.reset();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        state.SetIterationTime(FirstPaintMs(record, zoom, &image) / 1e3);
     state.SetLabel("first paint zoom 2^" + std::to_string(state.range(0)));
 }
 
@@ -100,9 +149,14 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                g_msPerPaint[run.report_label] = {run.GetAdjustedRealTime() / 1e6,
-                                                  run.GetAdjustedCPUTime() / 1e6};
+            if (run.run_type != Run::RT_Aggregate)
+                continue;
+            const double ms = run.GetAdjustedRealTime()
+                * (run.time_unit == benchmark::kMillisecond ? 1.0 : 1e-6);
+            if (run.aggregate_name == "median")
+                g_msPerPaint[run.report_label].first = ms;
+            else if (run.aggregate_name == "max")
+                g_msPerPaint[run.report_label].second = ms;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -110,34 +164,49 @@ public:
 
 } // namespace
 
+double Slowest(const std::vector<double>& v)
+{
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+}
+
 BENCHMARK(BM_PaintAnalogue)
     ->ArgsProduct({{-5, 0, 4}, {0, 1, 2}})
     ->Unit(benchmark::kNanosecond)
-    ->Repetitions(7)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("max", Slowest)
     ->UseRealTime();
 
+// One paint per repetition: each is a first paint, so none may be averaged
+// away by later ones.
 BENCHMARK(BM_FirstPaintAnalogue)
     ->DenseRange(-5, 4, 1)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+    ->Iterations(1)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("max", Slowest)
+    ->UseManualTime();
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
-    env->m_showLabel = true;
-    env->m_showBaseLine = true;
-    env->m_showTriggerLine = true;
+    if (BenchProcess::IsChild(argc, argv))
+        return argc > 3 ? RunChild(argv) : 1;
+    SetUpEnvironment();
 
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\nmedian ms per paint, %d x %d, %d bands (budget %.0f ms):\n", kWidth, kHeight,
-                int(kHeight / kBandHeight), kBudgetMs);
     bool within = true;
+    auto judge = [&](const std::string& label, double median, double slowest) {
+        const bool met = median > 0.0 && median <= kBudgetMs && slowest <= kBudgetMs;
+        within = within && met;
+        std::printf("  %-26s %8.3f ms median %8.3f ms slowest  %s\n", label.c_str(), median,
+                    slowest, met ? "met" : "NOT MET");
+    };
+    std::printf("\nwall ms per paint, %d x %d, %d bands (goal: median and slowest <= %.0f ms):\n",
+                kWidth, kHeight, int(kHeight / kBandHeight), kBudgetMs);
     for (int zoom : {-5, 0, 4}) {
         const std::string base = "zoom 2^" + std::to_string(zoom) + " ";
         double start = 0.0;
@@ -146,17 +215,35 @@ int main(int argc, char** argv)
             const auto it = g_msPerPaint.find(base + position);
             if (it == g_msPerPaint.end())
                 continue;
-            std::printf("  %-18s %8.3f ms wall %8.3f ms cpu\n", (base + position).c_str(),
-                        it->second.first, it->second.second);
-            within = within && it->second.second <= kBudgetMs;
+            judge(base + position, it->second.first, it->second.second);
             if (std::string(position) == "start")
-                start = it->second.second;
+                start = it->second.first;
             if (std::string(position) == "end")
-                end = it->second.second;
+                end = it->second.first;
         }
         if (start > 0.0)
-            std::printf("  %-18s end/start %.2f (cpu)\n", base.c_str(), end / start);
+            std::printf("  %-26s end/start %.2f\n", base.c_str(), end / start);
     }
-    std::printf("%s\n", within ? "all paints within budget" : "BUDGET EXCEEDED");
+    std::printf("first paint of a fresh pane in this process:\n");
+    for (int zoom = -5; zoom <= 4; ++zoom) {
+        const std::string label = "first paint zoom 2^" + std::to_string(zoom);
+        const auto it = g_msPerPaint.find(label);
+        if (it != g_msPerPaint.end())
+            judge(label, it->second.first, it->second.second);
+    }
+    std::printf("first paint of a fresh pane in a fresh process (%d processes):\n",
+                kFreshProcesses);
+    for (int zoom : {-5, 0, 4}) {
+        const BenchProcess::Figures f = BenchProcess::Measure(
+            {QStringLiteral("first"), QString::number(zoom)}, kFreshProcesses);
+        const std::string label = "fresh process zoom 2^" + std::to_string(zoom);
+        if (f.runs == 0) {
+            std::printf("  %-26s no run succeeded  NOT MET\n", label.c_str());
+            within = false;
+            continue;
+        }
+        judge(label, f.ms, f.maxMs);
+    }
+    std::printf("%s\n", within ? "all goals met" : "GOAL NOT MET");
     return 0;
 }

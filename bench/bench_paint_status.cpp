@@ -1,15 +1,18 @@
 // Time of one paint of the status waveforms: 100 status channels of
 // 1,000,000 samples (three rate segments), the pane tall enough to show every
 // row, at time zooms from 1/32 to 16 and with the view at the record's start,
-// middle and end. The budget is 20 ms a paint at any zoom and position.
+// middle and end. The goal is 20 ms of wall-clock time for every paint at
+// any zoom and position, the first paint of the pane included: the median
+// and the slowest of the repetitions are both judged.
 //
 // The channels mix long runs with fast toggling (down to a change at every
 // sample), so that the hatching and the edges are exercised at every zoom.
 // Prints one line per case (median and slowest of the repetitions) and a
-// verdict; the exit code is 1 when a case's median exceeds the budget.
+// verdict; the exit code is 1 when the goal is not met.
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -77,11 +80,20 @@ int main(int argc, char** argv)
     pane.resize(1200, kChannels * 20 + 20);
     pane.SetData(record.get());
     QImage target(pane.size(), QImage::Format_RGB32);
-    pane.render(&target); // the first paint loads fonts; not timed
+    // What the program's window has done before a record shows: the
+    // application's font made (loading the font configuration).
+    QFontMetrics(QApplication::font()).height();
+    QElapsedTimer firstTimer;
+    firstTimer.start();
+    pane.render(&target);
+    const double firstMs = firstTimer.nsecsElapsed() / 1.0e6;
+    std::printf("first paint of the pane %.2f ms: %s\n", firstMs,
+                firstMs <= kBudgetMs ? "met" : "NOT MET");
 
     const double zooms[] = {1.0 / 32, 1.0 / 8, 0.5, 1.0, 4.0, 16.0};
     const char* places[] = {"start", "middle", "end"};
     double worst = 0.0;
+    double slowest = firstMs;
     std::printf("%-10s %-8s %12s %12s\n", "zoom", "place", "median ms", "slowest ms");
     for (double zoom : zooms) {
         record->m_showAttr.m_zoomX = zoom;
@@ -99,11 +111,14 @@ int main(int argc, char** argv)
             std::sort(ms.begin(), ms.end());
             const double median = ms[ms.size() / 2];
             worst = std::max(worst, median);
-            std::printf("%-10g %-8s %12.2f %12.2f\n", zoom, places[p], median, ms.back());
+            slowest = std::max(slowest, ms.back());
+            std::printf("%-10g %-8s %12.2f %12.2f  %s\n", zoom, places[p], median, ms.back(),
+                        median <= kBudgetMs && ms.back() <= kBudgetMs ? "met" : "NOT MET");
         }
     }
-    const bool ok = worst < kBudgetMs;
-    std::printf("slowest median %.2f ms, budget %.0f ms: %s\n", worst, kBudgetMs,
-                ok ? "within" : "OVER");
+    const bool ok = worst <= kBudgetMs && slowest <= kBudgetMs;
+    std::printf("goal: every paint (median and slowest) <= %.0f ms; slowest median %.2f ms, "
+                "slowest paint %.2f ms: goal %s\n",
+                kBudgetMs, worst, slowest, ok ? "met" : "NOT MET");
     return ok ? 0 : 1;
 }

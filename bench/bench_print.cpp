@@ -1,31 +1,110 @@
-// Time of one printed page of a record of 100 analogue channels and
-// 1,000,000 samples at 4000 Hz: the first row of pages (its bands of
-// traces, the axis column, both rulers and the footer) at the record's
-// start, middle and end, painted onto an A4 landscape page image at 300 dots
-// per inch as the printer would take it. The budget is 100 ms a page, and
-// the end page must take at most 1.5 times as long as the start page (a page
-// paints from the first sample of its own x range). The end page is the
-// last full-width one. Prints one line per
-// place and a verdict; the exit code is 1 when a figure is over.
+// Printing a record of 100 analogue channels and 1,000,000 samples at
+// 4000 Hz, in a record window of 1000 x 600 page units, as the user waits
+// for it (wall clock, median and maximum of 9 runs, each on a fresh view).
+//
+// Page: one printed page of the first row of pages (its bands of traces,
+// the axis column, both rulers and the footer) at the record's start,
+// middle and end, painted onto an A4 landscape page at 300 dots per inch,
+// at time zooms 1/32, 1 and 16. The page image stands for the printer's
+// device, which exists before the page is painted, so it is allocated once.
+// Goal: a page within 100 ms, and the end page within 1.5 times the start
+// page (a page paints from the first sample of its own x range), by the
+// medians. The "best" column is the figure this benchmark used to report.
+//
+// Preview: from the preview command to page 1 drawn in the open preview
+// (opened as on a full HD screen), on a 300 dots per inch printer, at zooms
+// that give print-outs of 12, 48 and 96 pages (the preview takes at most
+// 100). Goal: 0.5 s by the median, whatever the page count.
+//
+// Prints one line per case and a verdict per goal; the exit code is 1 when
+// a goal is not met.
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QPrinter>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "benchrecord.h"
-#include "benchtiming.h"
+#include "cpageshow.h"
+#include "cprintpreview.h"
+#include "cuiseam.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 
 namespace {
 
-constexpr double kBudgetMs = 100.0;
+constexpr int kRuns = 9;
+constexpr double kPageGoalMs = 100.0;
 constexpr double kEndOverStart = 1.5;
+constexpr double kFirstPageGoalMs = 500.0;
 constexpr int kDpi = 300;
+
+struct Figures
+{
+    double median = 0.0;
+    double max = 0.0;
+    double best = 0.0;
+};
+
+Figures Summarise(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    Figures f;
+    f.best = ms.front();
+    f.max = ms.back();
+    const size_t n = ms.size();
+    f.median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2.0;
+    return f;
+}
+
+// A view of 1000 x 600 (the page units; no parent) on the record.
+std::unique_ptr<CWaveShow> FreshView(CComtradeFile* record)
+{
+    auto view = std::make_unique<CWaveShow>();
+    view->resize(1000, 600);
+    view->SetComtradeFile(record);
+    return view;
+}
+
+// Runs the preview until its page view has drawn page 1, then closes it;
+// the time from the start of the preview command to that paint is kept.
+class PreviewSeam : public CUiSeam
+{
+public:
+    QElapsedTimer clock;
+    double firstPageMs = -1.0;
+    int pages = 0;
+
+    int execDialog(QDialog* dialog) override
+    {
+        auto* preview = qobject_cast<CPrintPreview*>(dialog);
+        if (!preview)
+            return Rejected;
+        pages = preview->PageShow()->PageCount();
+        bool drawn = false;
+        QObject::connect(preview->PageShow(), &CPageShow::PagesDrawn, preview,
+                         [&] { drawn = true; });
+        // As the preview opens on a full HD screen.
+        preview->setWindowState(Qt::WindowNoState);
+        preview->setGeometry(CPrintPreview::OpeningGeometry(QRect(0, 0, 1920, 1080)));
+        preview->show();
+        QElapsedTimer limit;
+        limit.start();
+        while (!drawn && limit.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (drawn)
+            firstPageMs = clock.nsecsElapsed() / 1e6;
+        preview->hide();
+        return Rejected;
+    }
+};
 
 } // namespace
 
@@ -38,43 +117,112 @@ int main(int argc, char** argv)
     env->m_showGrid = true;
 
     auto record = BenchRecord::MakeRecord();
-    // Page units: a record window of 1000 x 600 (the view without a parent).
-    CWaveShow view;
-    view.resize(1000, 600);
-    view.SetComtradeFile(record.get());
+    CWaveShowAttr& attr = record->m_showAttr;
+    bool pagesMet = true;
+    bool previewMet = true;
 
+    // ---- One printed page ----
     const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF());
     const QSize device = layout.paintRectPixels(kDpi).size();
     QImage image(device, QImage::Format_RGB32);
-    const PagePlan::Plan plan = view.PrintPlan();
     const QString text = CWaveShow::PageText();
-    // The end is the last full-width page, so that the three pages paint
-    // the same amount of trace.
-    const int lastFull = std::max(0, (plan.span - plan.contentW) / plan.contentW);
-    const int columns[] = {0, plan.columns / 2, lastFull};
-    const char* places[] = {"start", "middle", "end"};
-    std::printf("%d x %d pages, %d x %d page units on %d x %d pixels\n", plan.rows, plan.columns,
-                plan.g.pageW, plan.g.pageH, device.width(), device.height());
-    std::printf("%-8s %8s %10s\n", "place", "column", "best ms");
-    double ms[3] = {0, 0, 0};
-    for (int p = 0; p < 3; ++p) {
-        const PagePlan::Page page = PagePlan::PageAt(plan, columns[p], text);
-        auto paint = [&] {
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            painter.setWorldTransform(QTransform::fromScale(
-                double(device.width()) / plan.g.pageW, double(device.height()) / plan.g.pageH));
-            painter.setBrush(QBrush(Qt::black));
-            view.PaintPage(&painter, plan, page);
-        };
-        paint(); // the first page loads fonts; not timed
-        ms[p] = BenchTiming::TimeMs(paint, 5);
-        std::printf("%-8s %8d %10.2f\n", places[p], columns[p], ms[p]);
+    std::printf("One page on %d x %d pixels (A4 landscape, %d dpi), %d runs a case\n",
+                device.width(), device.height(), kDpi, kRuns);
+    std::printf("%-6s %-7s %9s %11s %10s %10s %10s\n", "zoom", "place", "column", "pages",
+                "median ms", "max ms", "best ms");
+    const struct
+    {
+        const char* name;
+        double zoom;
+    } zooms[] = {{"1/32", 1.0 / 32.0}, {"1", 1.0}, {"16", 16.0}};
+    bool firstPage = true;
+    for (const auto& z : zooms) {
+        attr.m_zoomX = z.zoom;
+        PagePlan::Plan plan = FreshView(record.get())->PrintPlan();
+        // The end is the last full-width page, so that the three pages
+        // paint the same amount of trace.
+        const int lastFull = std::max(0, (plan.span - plan.contentW) / plan.contentW);
+        const int columns[] = {0, plan.columns / 2, lastFull};
+        const char* places[] = {"start", "middle", "end"};
+        double medians[3] = {0, 0, 0};
+        for (int p = 0; p < 3; ++p) {
+            const PagePlan::Page page = PagePlan::PageAt(plan, columns[p], text);
+            std::vector<double> ms;
+            for (int r = 0; r < kRuns + (firstPage ? 1 : 0); ++r) {
+                auto view = FreshView(record.get());
+                QElapsedTimer timer;
+                timer.start();
+                image.fill(Qt::white);
+                {
+                    QPainter painter(&image);
+                    painter.setWorldTransform(
+                        QTransform::fromScale(double(device.width()) / plan.g.pageW,
+                                              double(device.height()) / plan.g.pageH));
+                    painter.setBrush(QBrush(Qt::black));
+                    view->PaintPage(&painter, plan, page);
+                }
+                const double t = timer.nsecsElapsed() / 1e6;
+                // The program's first page of all loads its fonts: not a
+                // cost of printing a page.
+                if (firstPage) {
+                    firstPage = false;
+                    continue;
+                }
+                ms.push_back(t);
+            }
+            const Figures f = Summarise(ms);
+            medians[p] = f.median;
+            pagesMet = pagesMet && f.median <= kPageGoalMs;
+            std::printf("%-6s %-7s %9d %11lld %10.2f %10.2f %10.2f\n", z.name, places[p],
+                        columns[p], static_cast<long long>(plan.PageCount()), f.median, f.max,
+                        f.best);
+        }
+        const double ratio = medians[2] / medians[0];
+        pagesMet = pagesMet && ratio <= kEndOverStart;
+        std::printf("%-6s end / start %.2f\n", z.name, ratio);
     }
-    const double worst = std::max({ms[0], ms[1], ms[2]});
-    const double ratio = ms[2] / ms[0];
-    const bool ok = worst < kBudgetMs && ratio <= kEndOverStart;
-    std::printf("slowest %.2f ms (budget %.0f ms), end / start %.2f (at most %.1f): %s\n", worst,
-                kBudgetMs, ratio, kEndOverStart, ok ? "within" : "OVER");
-    return ok ? 0 : 1;
+    std::printf("goal: a page within %.0f ms and end / start at most %.1f (medians): %s\n",
+                kPageGoalMs, kEndOverStart, pagesMet ? "met" : "NOT MET");
+
+    // ---- Preview: time to page 1 ----
+    PreviewSeam seam;
+    CUiSeam::install(&seam);
+    std::printf("\nPreview, command to page 1 drawn, %d dpi printer, %d runs a case\n", kDpi,
+                kRuns);
+    std::printf("%-8s %6s %10s %10s\n", "zoom", "pages", "median ms", "max ms");
+    const struct
+    {
+        const char* name;
+        double zoom;
+    } previewZooms[] = {{"1/4000", 1.0 / 4000.0}, {"1/1000", 1.0 / 1000.0}, {"1/400", 1.0 / 400.0}};
+    for (const auto& z : previewZooms) {
+        attr.m_zoomX = z.zoom;
+        std::vector<double> ms;
+        bool failed = false;
+        for (int r = 0; r < kRuns; ++r) {
+            auto view = FreshView(record.get());
+            view->EnsurePrinter()->setResolution(kDpi);
+            seam.firstPageMs = -1.0;
+            seam.pages = 0;
+            seam.clock.start();
+            view->PrintPreviewPage(nullptr);
+            if (seam.firstPageMs < 0.0) {
+                failed = true;
+                break;
+            }
+            ms.push_back(seam.firstPageMs);
+        }
+        if (failed) {
+            previewMet = false;
+            std::printf("%-8s the preview did not show page 1\n", z.name);
+            continue;
+        }
+        const Figures f = Summarise(ms);
+        previewMet = previewMet && f.median <= kFirstPageGoalMs;
+        std::printf("%-8s %6d %10.2f %10.2f\n", z.name, seam.pages, f.median, f.max);
+    }
+    CUiSeam::install(nullptr);
+    std::printf("goal: page 1 within %.0f ms of the command (medians): %s\n", kFirstPageGoalMs,
+                previewMet ? "met" : "NOT MET");
+    return pagesMet && previewMet ? 0 : 1;
 }

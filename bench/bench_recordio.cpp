@@ -3,21 +3,23 @@
 // Writes both sets once (timing SaveAs), then measures in fresh processes
 // (see benchprocess.h), each figure the median of several runs:
 // - reading each .DAT's bytes into a fresh buffer and into a warmed one;
-// - OpenFile of each set with the phasor pass off, and on followed by the
-//   first read of one channel's phasor series (what showing the phasor dock
-//   on one channel reads), with the peak resident memory of the process and
-//   the memory the open added, next to the .DAT size.
+// - OpenFile of each set with the phasor pass off, and on followed by
+//   every channel read as the docks read it at a cursor (sample value and
+//   phasor at one sample, "docks open"), with the peak resident memory of
+//   the process and the memory the open added, next to the .DAT size.
 //
 //   bench_recordio [folder] [samples] [binary|both] [runs]
 //
 // Goals: each open within 3x of reading its own bytes into a fresh buffer;
 // the memory of an open with phasors off within 2.5x the BINARY .DAT size,
-// the same with phasors on, plus no more than one channel's series for the
-// dock. With 4000000 samples (binary only): the open stays within 4 GB.
+// the same with phasors on; the docks reading every channel add no more
+// than one channel's series would take. With 4000000 samples (binary only):
+// the open stays within 4 GB.
 
 #include "benchprocess.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
+#include "dockvalues.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -107,13 +109,19 @@ int ChildOpen(const QString& folder, const QString& name, bool phasors, bool doc
             return ok;
         });
     if (status == 0 && dock && !rec->m_analogs.isEmpty()) {
+        // What the docks read at a cursor: every analogue channel's sample
+        // value and phasor at one sample, in primary values.
         const double before = BenchProcess::CurrentRssMb();
         QElapsedTimer timer;
         timer.start();
-        const CAnaChannel& ch = rec->m_analogs.at(0);
-        const double middle = ch.Rms().at(ch.Rms().size() / 2);
+        const int middle = rec->TotalSamples() / 2;
+        double sum = 0.0;
+        for (const CAnaChannel& ch : qAsConst(rec->m_analogs)) {
+            const DockValues::ChannelValues v = DockValues::ValuesAt(ch, middle, 1);
+            sum += v.effective + v.angle;
+        }
         std::printf("DOCK %.3f %.1f %.1f\n", timer.nsecsElapsed() / 1e6,
-                    BenchProcess::CurrentRssMb() - before, middle);
+                    BenchProcess::CurrentRssMb() - before, sum);
     }
     return status;
 }
@@ -233,7 +241,7 @@ int main(int argc, char** argv)
         PrintFigures("  read .DAT bytes into a warmed buffer", warm);
         PrintFigures("  OpenFile, phasors off", off);
         PrintFigures("  OpenFile, phasors on", on);
-        std::printf("  first read of one channel's phasors     %9.1f ms, added %.1f MB (its four series: %.1f MB)\n",
+        std::printf("  docks open: every channel at one sample %9.1f ms, added %.1f MB (one channel's four series: %.1f MB)\n",
                     dock.ms, dock.addedMb, 4.0 * 8.0 * samples / (1024.0 * 1024.0));
         std::printf("  open / fresh read %.2fx, open / warm read %.2fx; memory added %.2fx the BINARY .DAT "
                     "(peak of the process %.2fx)\n",
@@ -245,7 +253,7 @@ int main(int argc, char** argv)
                  off.addedMb() / binMiB, 2.5);
             goal("memory of an open, phasors on <= 2.5x the .DAT", on.runs, on.addedMb() <= 2.5 * binMiB,
                  on.addedMb() / binMiB, 2.5);
-            goal("the dock adds no more than one channel's series (MB)", dock.runs,
+            goal("docks reading every channel add < one channel's series (MB)", dock.runs,
                  dock.addedMb <= 4.0 * 8.0 * samples / (1024.0 * 1024.0) + 1.0, dock.addedMb,
                  4.0 * 8.0 * samples / (1024.0 * 1024.0) + 1.0);
             goal("peak of the open process within 4 GB (MB)", on.runs, on.peakMb <= 4096.0, on.peakMb, 4096.0);
@@ -254,8 +262,12 @@ int main(int argc, char** argv)
     }
     std::printf("%s\n", allMet ? "all goals met" : "some goals NOT met");
 
-    for (const char* name : {"bin", "asc"})
-        for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
-            QFile::remove(folder + name + ext);
+    // A folder given by the caller keeps the sets, to be opened again by
+    // hand or by a profiler.
+    if (argc <= 1) {
+        for (const char* name : {"bin", "asc"})
+            for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
+                QFile::remove(folder + name + ext);
+    }
     return 0;
 }

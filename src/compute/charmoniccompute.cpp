@@ -259,6 +259,10 @@ int CHarmonicCompute::Compute()
         {m_outAmplitude, HarmonicKernels::Amplitude, "_V", kTypeHarmonicAmplitude},
     };
 
+    // Harmonics are in the unit of the channel they come from, unless the
+    // parameters name another.
+    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? ChannelUnit(m_file, m_rawWaveName)
+                                                           : m_outWaveUnit;
     if (m_calcMethod == EveryOrderMethod && m_maxOrder >= 0) {
         const int H = UsableMaxOrder();
         // Orders beyond any rate's limit are zero; they share one series,
@@ -270,7 +274,7 @@ int CHarmonicCompute::Compute()
                 continue;
             const QVector<QVector<double>> series = Pass(pass.kind, table, computed);
             for (int k = 0; k <= H; ++k)
-                AddOutputChannel(ChannelName(pass.suffix, k), m_outWaveUnit, pass.typeBase + k,
+                AddOutputChannel(ChannelName(pass.suffix, k), unit, pass.typeBase + k,
                                  table, k < computed ? series[k] : zeros);
         }
     } else if (m_calcMethod == SingleOrderMethod && m_order >= 0
@@ -281,7 +285,7 @@ int CHarmonicCompute::Compute()
             if (!pass.wanted)
                 continue;
             const QVector<QVector<double>> series = Pass(pass.kind, table, 1);
-            AddOutputChannel(ChannelName(pass.suffix, m_order), m_outWaveUnit,
+            AddOutputChannel(ChannelName(pass.suffix, m_order), unit,
                              pass.typeBase + m_order, table, series[0]);
         }
     }

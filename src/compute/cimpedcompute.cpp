@@ -233,8 +233,20 @@ int CImpedCompute::Compute()
                       m_shiftAngle, resistance.data() + offset, reactance.data() + offset);
     }
 
-    AddResultChannel(m_outResistanceName, m_outWaveUnit, kTypeResistance, table, resistance);
-    AddResultChannel(m_outReactanceName, m_outWaveUnit, kTypeReactance, table, reactance);
+    // The kernel divides values in the channels' own units (kV by A gives
+    // kilo-ohms); the results are stored in the output unit, ohms unless the
+    // parameters name another.
+    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? QString(QChar(0x03A9)) : m_outWaveUnit;
+    const double scale = UnitPrefixFactor(ChannelUnit(m_file, m_chUa))
+                         / UnitPrefixFactor(ChannelUnit(m_file, m_chIa)) / UnitPrefixFactor(unit);
+    if (scale != 1.0) {
+        for (double& r : resistance)
+            r *= scale;
+        for (double& x : reactance)
+            x *= scale;
+    }
+    AddResultChannel(m_outResistanceName, unit, kTypeResistance, table, resistance);
+    AddResultChannel(m_outReactanceName, unit, kTypeReactance, table, reactance);
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QStringList>
+
 #include "ccomtradefile.h"
 
 namespace {
@@ -16,6 +18,42 @@ double Finite(double v)
 }
 
 } // namespace
+
+double UnitPrefixFactor(const QString& unit)
+{
+    const QString u = unit.trimmed();
+    if (u.size() < 2)
+        return 1.0;
+    // Lower case turns both omega signs into the small omega.
+    const QString base = u.mid(1).toLower();
+    static const QStringList kBases{QStringLiteral("v"),   QStringLiteral("a"),
+                                    QStringLiteral("ohm"), QString(QChar(0x03C9)),
+                                    QStringLiteral("w"),   QStringLiteral("var"),
+                                    QStringLiteral("va")};
+    if (!kBases.contains(base))
+        return 1.0;
+    switch (u.at(0).unicode()) {
+    case 'k':
+    case 'K':
+        return 1000.0;
+    case 'm':
+        return 0.001;
+    case 'M':
+        return 1e6;
+    default:
+        return 1.0;
+    }
+}
+
+QString ChannelUnit(const CComtradeFile& record, const QString& name)
+{
+    QString unit;
+    for (const CAnaChannel& channel : record.m_analogs) {
+        if (channel.m_name == name)
+            unit = channel.m_unit;
+    }
+    return unit;
+}
 
 double ComputedChannelFactor(const QVector<double>& values)
 {
@@ -78,6 +116,7 @@ void AddComputedChannel(CComtradeFile& record, const QString& name, const QStrin
         raw[i] = ComputedChannelRaw(values.at(i), a);
     channel.m_valid = QBitArray(n, true);
     channel.m_showMode = typeCode;
+    channel.m_holdsMagnitude = HoldsMagnitude(typeCode);
 
     record.m_analogs.append(channel);
     ++record.m_totalChannels;

@@ -32,6 +32,17 @@ enum ComputedTypeCode {
     kTypeHarmonicInstant = 300,    // + order
 };
 
+// Whether a result of the type is a magnitude series rather than a wave:
+// r.m.s. values, the powers and power factor, resistance and reactance, and
+// harmonic amplitudes. Such a channel shows its sample values as they are
+// (CAnaChannel::m_holdsMagnitude).
+inline bool HoldsMagnitude(int typeCode)
+{
+    return typeCode == kTypeRms || (typeCode >= kTypeActivePower && typeCode <= kTypePowerFactor)
+           || typeCode == kTypeResistance || typeCode == kTypeReactance
+           || (typeCode >= kTypeHarmonicAmplitude && typeCode < kTypeHarmonicInstant);
+}
+
 // What differs between the computations' add functions.
 struct ComputedChannelOptions
 {
@@ -45,6 +56,15 @@ struct ComputedChannelOptions
     double secondary = 1.0;
     unsigned char ps = 0;
 };
+
+// The factor of a unit's metric prefix over its base unit, for the bases V,
+// A, ohm (also written "Ohm" or with the omega sign), W, var and VA: 1000 for
+// "kV" or "kvar", 0.001 for "mA", 1e6 for "MOhm"; 1 for a base unit or any
+// other text.
+double UnitPrefixFactor(const QString& unit);
+
+// The unit of the last analogue channel of the name; empty when none has it.
+QString ChannelUnit(const CComtradeFile& record, const QString& name);
 
 // Scale factor of a computed channel: max(M, 10) / 32000, M the largest
 // absolute value; a NaN or infinite value counts as 0.

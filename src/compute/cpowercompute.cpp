@@ -443,8 +443,12 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
     const int one = SingleSeriesOf(m_calcType);
     if (one < 0)
         return;
-    AddOutputChannel(m_outWaveName, m_outWaveUnit, kResultChannels[one].typeCode, table,
-                     series.at(one), 1.0, 1.0, 1);
+    // Without a unit of its own the result carries its quantity's unit.
+    const QString unit = m_outWaveUnit.trimmed().isEmpty()
+                             ? QString::fromLatin1(kResultChannels[one].unit)
+                             : m_outWaveUnit;
+    AddOutputChannel(m_outWaveName, unit, kResultChannels[one].typeCode, table, series.at(one),
+                     1.0, 1.0, 1);
 }
 
 int CPowerCompute::Compute()

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QVector>
 #include <algorithm>
+#include <cmath>
 
 #include "ccomtradefile.h"
 #include "cfourierfilter.h"
@@ -32,6 +33,42 @@ void RawSegment(const CAnaChannel& channel, int offset, int count, double* out)
     }
 }
 
+// How one phase of the sequence filter is fed: each raw sample r becomes
+// r * scale + shift, the phase's value a r + b over the reference phase's
+// a, less the reference's b / a. The three phases then share one unit, the
+// reference's raw step, however their own factors differ; a common offset
+// is no phasor and a common scale is carried by the stored factor, so a
+// record whose phases share a and b feeds its raw samples unchanged.
+struct PhaseFeed
+{
+    double scale = 1.0;
+    double shift = 0.0;
+};
+
+PhaseFeed FeedOf(const CAnaChannel& phase, const CAnaChannel& reference)
+{
+    PhaseFeed feed;
+    const double a = reference.m_a;
+    if (a == 0.0 || !std::isfinite(a) || !std::isfinite(phase.m_a))
+        return feed; // no unit to share: the raw samples as they are
+    if (phase.m_a != a)
+        feed.scale = phase.m_a / a;
+    if (phase.m_b != reference.m_b && std::isfinite(phase.m_b - reference.m_b))
+        feed.shift = (phase.m_b - reference.m_b) / a;
+    return feed;
+}
+
+// The segment of a phase as the filter is fed it.
+void FeedSegment(const CAnaChannel& channel, const PhaseFeed& feed, int offset, int count,
+                 double* out)
+{
+    RawSegment(channel, offset, count, out);
+    if (feed.scale == 1.0 && feed.shift == 0.0)
+        return;
+    for (int j = 0; j < count; ++j)
+        out[j] = out[j] * feed.scale + feed.shift;
+}
+
 // A channel's four phasor series as T zeros, marked present.
 void ZeroPhasors(CAnaChannel& channel, int total)
 {
@@ -51,6 +88,7 @@ CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int c
     channel.Detach();
     channel.m_name = name;
     channel.m_b = 0.0;
+    channel.m_holdsMagnitude = false; // it carries the phasor it shows
     channel.m_min = -32767;
     channel.m_max = 32767;
     channel.m_showMode = code;
@@ -60,13 +98,16 @@ CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int c
     return channel;
 }
 
-// Stores one phasor's four result arrays at the segment's samples.
-void StorePhasor(CAnaChannel& channel, const double* const* result, int offset, int count)
+// Stores one phasor's four result arrays at the segment's samples, the
+// real part, imaginary part and magnitude times back (into the channel's
+// own raw units).
+void StorePhasor(CAnaChannel& channel, const double* const* result, int offset, int count,
+                 double back = 1.0)
 {
     for (int k = 0; k < count; ++k) {
-        channel.m_re[offset + k] = result[0][k];
-        channel.m_im[offset + k] = result[1][k];
-        channel.m_rms[offset + k] = result[2][k];
+        channel.m_re[offset + k] = result[0][k] * back;
+        channel.m_im[offset + k] = result[1][k] * back;
+        channel.m_rms[offset + k] = result[2][k] * back;
         channel.m_angle[offset + k] = result[3][k];
     }
 }
@@ -127,8 +168,10 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
     }
     const int total = std::max(0, source.TotalSamples());
     const bool current = choice.calcCurrent;
-    static const char* const kCurrentNames[3] = {"I1", "I2", "I0"};
-    static const char* const kVoltageNames[3] = {"U1", "U2", "U0"};
+    // The zero-sequence channel holds the plain sum of the three phasors,
+    // three times the zero-sequence component, and is named for it.
+    static const char* const kCurrentNames[3] = {"I1", "I2", "3I0"};
+    static const char* const kVoltageNames[3] = {"U1", "U2", "3U0"};
     const int seqCodes[3] = {current ? kSeqPositiveCurrent : kSeqPositiveVoltage,
                              current ? kSeqNegativeCurrent : kSeqNegativeVoltage,
                              current ? kSeqZeroCurrent : kSeqZeroVoltage};
@@ -156,6 +199,17 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         work.append(zero);
     }
 
+    // Phases A, B and C are fed in phase A's unit; each working channel
+    // stores its phasor back in the raw unit of the channel it describes
+    // (input r and sequence r: phase r), so its own factor a shows it.
+    PhaseFeed feeds[4];
+    double back[7] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+    const CAnaChannel& reference = source.m_analogs.at(index[0]);
+    for (int r = 1; r < 3; ++r) {
+        feeds[r] = FeedOf(source.m_analogs.at(index[r]), reference);
+        if (feeds[r].scale != 1.0)
+            back[r] = back[r + 3] = 1.0 / feeds[r].scale;
+    }
     const SegmentTable table = CommandSegments(source, total);
     CFourierFilter filter;
     QSet<qint64> refused; // cycle lengths the filter refused
@@ -171,14 +225,15 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         data.samples = unsigned(count);
         data.rate = table.rates.at(s);
         for (int r = 0; r < roles; ++r) {
-            RawSegment(source.m_analogs.at(index[r]), offset, count, inputs[r].data());
+            FeedSegment(source.m_analogs.at(index[r]), feeds[r], offset, count,
+                        inputs[r].data());
             data.input[r] = inputs[r].data();
         }
         const unsigned int needed = choice.useZeroPhase ? 28 : 24;
         const bool ok = filter.SequenceCompute(data) && data.resultCount >= needed;
         if (ok) {
             for (int i = 0; i < work.size(); ++i)
-                StorePhasor(work[i], data.result + 4 * i, offset, count);
+                StorePhasor(work[i], data.result + 4 * i, offset, count, back[i]);
         } else {
             refused.insert(cycle);
         }

@@ -12,8 +12,12 @@ class CComtradeFile;
 // from a record and the choices of their settings dialogs with the Fourier
 // filter. No widgets: the commands put the channels into a result page.
 //
-// Both feed the filter the raw integer samples (a sample beyond a channel's
-// end reads 0), so every magnitude is an RMS value in raw units. A magnitude
+// The harmonic command feeds the filter the raw integer samples (a sample
+// beyond a channel's end reads 0), so every magnitude is an RMS value in raw
+// units. The sequence command feeds phases B and C in phase A's unit (their
+// values a r + b taken over phase A's a), so that phases with different
+// factors combine as the values they stand for; each of its channels stores
+// its phasors back in the raw unit of the phase it describes. A magnitude
 // channel keeps the description of the channel it was made from (units,
 // factor a, ratios, P/S flag) under its new name, with b = 0 and the raw
 // limits -32767 .. 32767, so its samples show the RMS value through factor a

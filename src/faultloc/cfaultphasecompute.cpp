@@ -400,6 +400,34 @@ int CFaultPhaseCompute::GetWaveList(CComtradeFile*)
     return 0;
 }
 
+bool CFaultPhaseCompute::HasChosenChannels()
+{
+    // The rule needs all six phases: one missing would be read as zeros and
+    // could decide a fault that is not there. A run with no channel chosen
+    // at all (a report without channel keys) asks for nothing and says
+    // nothing.
+    static const char* const kRoles[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+    const QList<QString*> names = ChosenChannels();
+    QStringList missing;
+    bool anyChosen = false;
+    for (int k = 0; k < 6; ++k) {
+        const QString& name = *names.at(k);
+        anyChosen = anyChosen || !name.isEmpty();
+        if (name.isEmpty())
+            missing << tr("No channel is chosen for %1.").arg(QLatin1String(kRoles[k]));
+        else if (!m_record.FindAnalog(name))
+            missing << tr("The record has no channel \"%1\" for %2.")
+                           .arg(name, QLatin1String(kRoles[k]));
+    }
+    if (missing.isEmpty())
+        return true;
+    if (anyChosen)
+        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                    missing.join(QLatin1Char('\n')) + QLatin1Char('\n')
+                        + tr("The fault phase is not selected."));
+    return false;
+}
+
 int CFaultPhaseCompute::Compute()
 {
     if (m_record.m_rateCount < 1 || m_record.m_sampleRates.isEmpty()
@@ -408,7 +436,6 @@ int CFaultPhaseCompute::Compute()
     const int n = m_record.m_sampleCounts.first();
     if (n < 1)
         return 1;
-
     // A run that was given no channels (the fault report's, without an
     // attribute file) takes the first line as the recorder configuration
     // gives it: its phase channels, and its rated values where they are
@@ -429,6 +456,10 @@ int CFaultPhaseCompute::Compute()
         m_ratedCurrentText = ParameterText(m_ratedCurrent);
         m_ratedVoltageText = ParameterText(m_ratedVoltage);
     }
+    if (!HasChosenChannels()) {
+        m_result = tr("No Result of Fault Phase Compute");
+        return 0;
+    }
 
     unsigned int code = FaultPhaseRule::kNoDecision;
     const double rate = m_record.m_sampleRates.first();
@@ -438,7 +469,7 @@ int CFaultPhaseCompute::Compute()
     if (whole >= 50.0 && whole <= double(std::numeric_limits<unsigned int>::max())) {
         // Ia, Ib, Ic, Ua, Ub, Uc over the first segment. A channel chosen
         // twice fills both; a later channel of the same name overwrites
-        // what it reaches; a name without a channel leaves zeros.
+        // what it reaches.
         std::vector<std::vector<double>> series(6, std::vector<double>(std::size_t(n), 0.0));
         const QList<QString*> names = ChosenChannels();
         for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {

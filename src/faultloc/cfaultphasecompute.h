@@ -129,6 +129,10 @@ public:
 private:
     // The six chosen channel names, Ia .. Uc.
     QList<QString*> ChosenChannels();
+    // Whether a channel of the record is chosen for each of the six
+    // phases; otherwise false, after one warning that names every missing
+    // one (no warning when none is chosen at all).
+    bool HasChosenChannels();
     QList<QStringList*> LineChannelLists();
     QList<QStringList*> DefaultChannelLists();
     // The seven per-line parameter lists, the seven parameter texts and

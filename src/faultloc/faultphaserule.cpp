@@ -174,9 +174,16 @@ SingleVotes EnergyRule(double eAb, double eBc, double eCa, double floor)
     SingleVotes v;
     if (!(eAb > floor || eBc > floor || eCa > floor))
         return v;
-    v.a = eAb > 25.0 * eBc && eCa > 25.0 * eBc;
-    v.b = eBc > 25.0 * eCa && eAb > 25.0 * eCa;
-    v.c = eCa > 25.0 * eAb && eBc > 25.0 * eAb;
+    // The energy operator is negative only where a change row is no steady
+    // sine, for instance where one fault cycle gives way to a different one
+    // in an evolving fault. Such a value says nothing about the size of that
+    // pair's change, and against a negative right side "E1 > 25 E2" would
+    // hold for any E1: a test votes only when the pair it asks to be small
+    // has an energy of at least 0 (exactly 0 for a pair the fault leaves
+    // untouched), which makes the two it compares with it positive.
+    v.a = eBc >= 0.0 && eAb > 25.0 * eBc && eCa > 25.0 * eBc;
+    v.b = eCa >= 0.0 && eBc > 25.0 * eCa && eAb > 25.0 * eCa;
+    v.c = eAb >= 0.0 && eCa > 25.0 * eAb && eBc > 25.0 * eAb;
     return v;
 }
 

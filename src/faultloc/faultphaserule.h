@@ -218,8 +218,10 @@ double EnergyFloor(double startCurrent, int N);
 // of Ia - Ib, Ib - Ic and Ic - Ia: the pair without the faulted phase
 // carries less than a 25th of the energy of each of the other two. A when
 // E(ab) > 25 E(bc) and E(ca) > 25 E(bc); B when E(bc) > 25 E(ca) and
-// E(ab) > 25 E(ca); C when E(ca) > 25 E(ab) and E(bc) > 25 E(ab). No vote
-// unless one of the energies is above the floor.
+// E(ab) > 25 E(ca); C when E(ca) > 25 E(ab) and E(bc) > 25 E(ab); each only
+// when the small pair's energy is not negative (a row that is no steady sine
+// there), so every energy it compares is positive or, for the small pair,
+// 0. No vote unless one of the energies is above the floor.
 struct SingleVotes
 {
     bool a = false;

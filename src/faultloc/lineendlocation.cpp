@@ -25,6 +25,13 @@ constexpr double kZeroSeqCurrent = 0.1;
 constexpr double kZeroSeqVoltage = 0.1;
 constexpr double kThreePhase = 1.5;
 
+// The error of a line constant no line can have.
+QString ImpossibleConstant(const LocatorLine& line, const char* desc)
+{
+    return LocatorText::tr("The line %1 has an impossible line constant %2.")
+        .arg(line.name, QLatin1String(desc));
+}
+
 // Root mean square of the first n values.
 double FirstCycleRms(const std::vector<double>& x, unsigned int n)
 {
@@ -49,6 +56,21 @@ bool CheckLineConstants(const LocatorLine& line, QString& error)
     }
     if (!(line.length > 0.0)) {
         error = LocatorText::tr("The line %1 has no length.").arg(line.name);
+        return false;
+    }
+    // Resistances are at least 0 (0: neglected) and X1 is positive, as the
+    // location rule takes them; X0, which only earth loops read, is checked
+    // once the fault type is known.
+    if (!(line.x1 > 0.0)) {
+        error = ImpossibleConstant(line, "X1");
+        return false;
+    }
+    if (line.r1 < 0.0) {
+        error = ImpossibleConstant(line, "R1");
+        return false;
+    }
+    if (line.r0 < 0.0) {
+        error = ImpossibleConstant(line, "R0");
         return false;
     }
     return true;
@@ -116,6 +138,11 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
         kZeroSeqCurrent, kZeroSeqVoltage, kThreePhase);
     if (code < 1 || code > 10) {
         error = LocatorText::tr("No fault type could be decided.");
+        return false;
+    }
+    if (LocationKernel::SelectLoop(int(code)).kind == LocationKernel::LoopKind::Earth
+        && !(line.x0 > 0.0)) {
+        error = ImpossibleConstant(line, "X0");
         return false;
     }
 

@@ -78,6 +78,25 @@ LoopSeries LoopVoltage(const EndRecord& end, const FaultLoop& loop)
     return s;
 }
 
+// Line data a line can have: a positive length and positive reactances,
+// resistances of at least 0 (0: neglected), all finite. The zero-sequence
+// constants only where the rule reads them.
+bool Positive(double x)
+{
+    return std::isfinite(x) && x > 0.0;
+}
+
+bool NotNegative(double x)
+{
+    return std::isfinite(x) && x >= 0.0;
+}
+
+bool UsableLine(const LineConstants& line, bool zeroSequence)
+{
+    return Positive(line.length) && Positive(line.x1) && NotNegative(line.r1)
+           && (!zeroSequence || (Positive(line.x0) && NotNegative(line.r0)));
+}
+
 Location NotComputed(qint64 inception = 0)
 {
     Location l;
@@ -224,8 +243,15 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
     // and (phase loops) its reference three cycles earlier must lie inside
     // the record.
     const qint64 start = inc + N + N / 2;
-    if (inc < N + 3 || start + N > end.count || loop.kind == LoopKind::None)
+    if (inc < N + 3 || start + N > end.count || loop.kind == LoopKind::None
+        || !UsableLine(line, loop.kind == LoopKind::Earth))
         return NotComputed(inc);
+    // The phase-loop reference lies three cycles before the window, not two:
+    // the window starts one and a half cycles after the inception, so two
+    // cycles back would start half a cycle before it and end inside the
+    // fault, whose current would then be part of the "pre-fault" load
+    // current taken away (a 5 ohm B-C fault lands 0.5 km off). Three cycles
+    // back the reference cycle ends before the inception.
     const qint64 lag = 3 * N;
     if (loop.kind == LoopKind::Phases && start - lag < 0)
         return NotComputed(inc);
@@ -288,7 +314,8 @@ Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& r
     const qint64 NN = CycleLength(remote.rate);
     const FaultLoop loop = SelectLoop(faultType);
     const double z1 = std::hypot(line.r1, line.x1);
-    if (NN < 1 || remote.count < NN || loop.kind == LoopKind::None || !Divisor(z1))
+    if (NN < 1 || remote.count < NN || loop.kind == LoopKind::None || !Divisor(z1)
+        || !UsableLine(line, false) || !std::isfinite(compFactor))
         return NotComputed();
     const qint64 incM = TwoEndedInception(local);
     const qint64 incN = TwoEndedInception(remote);

@@ -18,7 +18,12 @@
 //    currents, with the end's own threshold;
 //  - a result is computed only when it is a finite number: windows outside
 //    the record, zero or non-finite denominators, unknown fault types and
-//    non-finite quotients all give "not computed".
+//    non-finite quotients all give "not computed";
+//  - so does line data no line can have: a length or a reactance that is
+//    not a positive finite number, a resistance that is negative or not
+//    finite (0 is taken: a resistance neglected), a compensation factor
+//    that is not finite; the zero-sequence constants count only where the
+//    rule reads them (single-ended earth loops).
 namespace LocationKernel {
 
 using Phasor = std::complex<double>;

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QObject>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include "curvefileline.h"
@@ -12,6 +13,29 @@ namespace {
 
 // The most notes lines a row writes and reads.
 constexpr int kMaxNotesLines = 100;
+
+// Every run appends to the trace file; once it has grown past the limit,
+// the older lines are dropped before the next run, keeping the newest half
+// of the limit from a line start, so that the file stays bounded while the
+// latest runs remain readable.
+void TrimTraceFile(const QString& path)
+{
+    QFile file(path);
+    if (file.size() <= CurveFormulaList::TraceSizeLimit || !file.open(QIODevice::ReadOnly))
+        return;
+    // One byte more than is kept: the line end before the kept part, when
+    // it starts a line.
+    const qint64 kept = CurveFormulaList::TraceSizeLimit / 2;
+    if (!file.seek(file.size() - kept - 1))
+        return;
+    QByteArray tail = file.read(kept + 1);
+    file.close();
+    const int lineEnd = tail.indexOf('\n');
+    tail = lineEnd < 0 ? QByteArray() : tail.mid(lineEnd + 1);
+    QSaveFile out(path);
+    if (out.open(QIODevice::WriteOnly) && out.write(tail) == tail.size())
+        out.commit();
+}
 
 // The keys of a row, translated once per file.
 struct RowKeys
@@ -168,6 +192,7 @@ bool CurveFormulaList::Save(const QString& fileName) const
 
 bool CurveFormulaList::Execute() const
 {
+    TrimTraceFile(TracePath());
     QFile file(TracePath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;

@@ -28,7 +28,8 @@ public:
     // The text Save writes, LF ending every line; empty for no row.
     QString FileText() const;
     // Runs every row in table order, appending the trace of the run to the
-    // trace file (TracePath) through CurveLog(): a header line "debug
+    // trace file (TracePath, kept within TraceSizeLimit as said there)
+    // through CurveLog(): a header line "debug
     // information..." and an empty line, then each row's lines. False, with
     // no row run, when the trace file cannot be opened for appending.
     bool Execute() const;
@@ -38,6 +39,10 @@ public:
 
     // The trace file "ExcuteProcedureDebug.txt" in the working directory.
     static QString TracePath();
+    // A trace file larger than this, in bytes, loses its older lines before
+    // the next run: only the newest half of the limit, from a line start,
+    // stays in front of that run's trace.
+    static constexpr qint64 TraceSizeLimit = qint64(1) << 20;
 };
 
 #endif // CURVEFORMULALIST_H

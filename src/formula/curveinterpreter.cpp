@@ -407,9 +407,11 @@ void CurveFormula::PreCalcHarmonic(const QString& input, const QString& valueTyp
         if (channel.m_name != outputName)
             continue;
         // The library gives peak amplitudes; the row works on effective
-        // values, in the same raw scale.
+        // values, in the same raw scale. A magnitude has no offset, whatever
+        // factors the library copied from its input.
         for (int& sample : channel.m_raw)
             sample = static_cast<int>(sample / 1.414213562373 + 0.5);
+        channel.m_b = 0.0;
         FormulaChannels::AppendAnalog(record, channel);
         break;
     }

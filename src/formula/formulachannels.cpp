@@ -78,6 +78,10 @@ CAnaChannel DerivedChannel(const CComtradeFile& record, const CAnaChannel& sourc
     channel = source;
     const int total = std::max(0, record.TotalSamples());
     channel.m_name = name;
+    // Phasors carry no offset: the source's b is a constant, which no
+    // harmonic, sequence component or magnitude holds.
+    channel.m_b = 0.0;
+    channel.m_holdsMagnitude = false; // it carries the phasor it shows
     channel.m_raw = QVector<int>(total, 0);
     channel.m_valid.resize(total);
     channel.m_re = QVector<double>(total, 0.0);

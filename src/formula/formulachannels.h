@@ -12,8 +12,9 @@ class CComtradeFile;
 // and appends it to its working record. Nothing here needs a window; the
 // Fourier filter shows its own boxes when it refuses a segment.
 //
-// A derived channel takes the description of its source (factors and ratios
-// included), one sample per sample of the record and the four phasor series;
+// A derived channel takes the description of its source (factor a and the
+// ratios included; b is 0, since a phasor holds no offset), one sample per
+// sample of the record and the four phasor series;
 // its raw samples are the value of the chosen kind, truncated toward zero,
 // in the source's raw units.
 namespace FormulaChannels {

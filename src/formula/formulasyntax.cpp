@@ -221,7 +221,10 @@ QString FormulaWarning(const QString& expression, const QStringList& varNames,
         } else if (c == quote) {
             const int close = s.indexOf(quote, p + 1);
             const QString quoted = close < 0 ? QString() : s.mid(p + 1, close - p - 1);
-            const QRegularExpression channel(channelPattern);
+            // A channel name counts whole: "IAX" is no "IA".
+            const QRegularExpression channel(
+                channelPattern.isEmpty() ? channelPattern
+                                         : QRegularExpression::anchoredPattern(channelPattern));
             if (!channel.match(quoted).hasMatch())
                 return InvalidNameWarning(quoted);
             p += quoted.size() + 2;

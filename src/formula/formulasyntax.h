@@ -37,7 +37,7 @@ QString WordBefore(const QString& text, int pos);
 // line). Empty when it passes; otherwise the warning for the first fault
 // met, without a line break. varNames are the names defined so far;
 // channelPattern is the regular expression that a quoted channel name must
-// match somewhere (empty: every quoted text passes).
+// match as a whole (empty: every quoted text passes).
 QString FormulaWarning(const QString& expression, const QStringList& varNames,
                        const QString& channelPattern);
 

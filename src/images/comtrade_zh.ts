@@ -819,6 +819,22 @@
         <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
+        <source>The saved files could not be put in place: %1</source>
+        <translation>保存的文件无法放到位：%1</translation>
+    </message>
+    <message>
+        <source>The record %1 was being saved when the saving stopped, and it could not be put right: %2 cannot be moved or removed</source>
+        <translation>记录 %1 在保存过程中被中断，且无法修复：%2 无法移动或删除</translation>
+    </message>
+    <message>
+        <source>Data file %1: the data ends after record %2 of %3</source>
+        <translation>数据文件 %1 的数据在第 %2 个记录后结束（应有 %3 个记录）</translation>
+    </message>
+    <message>
+        <source>Data file %1, record %2: a value lies outside the range of a sample</source>
+        <translation>数据文件 %1 第 %2 行：数值超出采样值的表示范围</translation>
+    </message>
+    <message>
         <source>Config Files Open Failed</source>
         <translation>配置文件打开失败</translation>
     </message>
@@ -1587,6 +1603,22 @@
 </context>
 <context>
     <name>CFaultPhaseCompute</name>
+    <message>
+        <source>No channel is chosen for %1.</source>
+        <translation>未为 %1 选择通道。</translation>
+    </message>
+    <message>
+        <source>The record has no channel &quot;%1&quot; for %2.</source>
+        <translation>录波中没有用于 %2 的通道“%1”。</translation>
+    </message>
+    <message>
+        <source>The fault phase is not selected.</source>
+        <translation>未进行故障选相。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
     <message>
         <source>Phase A Earth Short Circuit</source>
         <translation>A相接地短路</translation>
@@ -4364,6 +4396,14 @@ Do you want to replace it?</source>
         <translation>无法打开打印机。</translation>
     </message>
     <message>
+        <source>Print to File (PDF)</source>
+        <translation>打印到文件 (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
         <source>Print</source>
         <translation>打印</translation>
     </message>
@@ -4427,6 +4467,18 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>FaultLocParamDlg</name>
+    <message>
+        <source>%1 must be a positive number.</source>
+        <translation>%1 必须是正数。</translation>
+    </message>
+    <message>
+        <source>%1 must be a number of at least 0.</source>
+        <translation>%1 必须是不小于 0 的数。</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
     <message>
         <source>Fault Location Parameter Setting</source>
         <translation>故障测距参数设置</translation>
@@ -5580,6 +5632,10 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>Quillmark</name>
+    <message>
+        <source>The line %1 has an impossible line constant %2.</source>
+        <translation>线路 %1 的线路参数 %2 不合理。</translation>
+    </message>
     <message>
         <source>Usage: Quillmark &lt;configuration file of a record&gt;</source>
         <translation>用法：Quillmark &lt;录波的配置文件&gt;</translation>

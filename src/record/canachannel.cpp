@@ -87,6 +87,7 @@ CAnaChannel& CAnaChannel::operator=(const CAnaChannel& other)
     m_ps = other.m_ps;
     m_raw = other.m_raw;
     m_valid = other.m_valid;
+    m_holdsMagnitude = other.m_holdsMagnitude;
     return *this;
 }
 
@@ -121,16 +122,69 @@ void CAnaChannel::SetPendingPhasors(const QSharedPointer<const PhasorPlan>& plan
     // A computation pending before is dropped, not done.
     m_phasorPlan = plan;
     m_phasorRaw = plan ? m_raw : QVector<int>();
+    m_phasorPending = !plan.isNull();
+}
+
+void CAnaChannel::SetPhasorSource(const QSharedPointer<const PhasorPlan>& plan)
+{
+    m_phasorPlan = plan;
+    m_phasorRaw = plan ? m_raw : QVector<int>();
+    m_phasorPending = false;
+}
+
+void CAnaChannel::ResetPhasors(const QVector<double>& zeros)
+{
+    SetPendingPhasors({});
+    m_re = m_im = m_rms = m_angle = m_extra = zeros;
+    m_hasPhasor = true;
+    m_hasExtra = true;
+    m_phasorStandIn = true;
+}
+
+bool CAnaChannel::PhasorAt(int i, PhasorValue& out) const
+{
+    if (i < 0 || !m_hasPhasor)
+        return false;
+    const int n = std::min(std::min(m_re.size(), m_im.size()),
+                           std::min(m_rms.size(), m_angle.size()));
+    // Samples at hand while the series are pending or not computed at all;
+    // after the computation the plan only tells which samples it covered.
+    const bool fromSamples = m_phasorPlan && !m_phasorRaw.isEmpty();
+    bool covered = false;
+    if (m_phasorPlan) {
+        const qint64 limit = std::min(fromSamples ? m_phasorRaw.size() : m_raw.size(), n);
+        // The segment that holds the sample, bounded as ResolvePhasors
+        // bounds it.
+        for (const PhasorSegment& seg : *m_phasorPlan) {
+            const qint64 avail = std::min<qint64>(seg.count, limit - seg.start);
+            if (avail <= 0 || i < seg.start || i >= seg.start + avail)
+                continue;
+            if (fromSamples)
+                return ::PhasorAt(m_phasorRaw.constData() + seg.start, unsigned(avail),
+                                  seg.rate, 1, unsigned(i - seg.start), out);
+            covered = true;
+            break;
+        }
+    }
+    // Zeros a reset left where nothing was computed are no phasors.
+    if ((m_phasorStandIn && !covered) || i >= n)
+        return false;
+    out.re = m_re.at(i);
+    out.im = m_im.at(i);
+    out.rms = m_rms.at(i);
+    out.angle = m_angle.at(i);
+    return true;
 }
 
 void CAnaChannel::ResolvePhasors() const
 {
-    if (!m_phasorPlan)
+    if (!m_phasorPending)
         return;
+    // The plan stays: it tells PhasorAt which samples hold computed phasors.
     const QSharedPointer<const PhasorPlan> plan = m_phasorPlan;
     const QVector<int> raw = m_phasorRaw;
-    m_phasorPlan.reset();
     m_phasorRaw = QVector<int>();
+    m_phasorPending = false;
     // The pass writes the segments' samples over the series as they are
     // (zeros, often shared with other channels and series, which the first
     // write detaches).
@@ -227,10 +281,11 @@ double CAnaChannel::ToSide(unsigned char mode, double x, bool kiloFactor) const
     if (m_ps == 1 && mode == 2 && m_primary > kMinRatio) {
         x = x * m_secondary / m_primary;
         // Secondary values of channels recorded on the primary side are
-        // small; volts and watts are shown a thousand times larger then.
+        // small; volts and the three powers (W, var, VA) are shown a
+        // thousand times larger then, so P, Q and S of one result read alike.
         if (kiloFactor && std::fabs(x) < 1.0) {
             const qint16 type = GetUnitType();
-            if (type == 11 || type == 15)
+            if (type == 11 || type == 15 || type == 16 || type == 18)
                 x *= 1000.0;
         }
         return x;
@@ -287,7 +342,7 @@ double CAnaChannel::GetMaxAbs(unsigned char, double) const
 
 double CAnaChannel::GetMinValue(unsigned char, double) const
 {
-    switch (KindOf(m_showMode)) {
+    switch (m_holdsMagnitude ? ShowSample : KindOf(m_showMode)) {
     case ShowAmplitude:
         return MinWithZero(Rms(), kSqrt2) * kSqrt2;
     case ShowRms:
@@ -301,7 +356,7 @@ double CAnaChannel::GetMinValue(unsigned char, double) const
     case ShowSample:
         break;
     }
-    if (m_showMode >= 300 && m_showMode <= 399)
+    if (m_showMode >= 300 && m_showMode <= 399 && !m_holdsMagnitude)
         return MinWithZero(Rms(), 1.0);
     double low = 0.0;
     for (int raw : m_raw)
@@ -315,8 +370,16 @@ double CAnaChannel::GetShowValue(int i, unsigned char mode, double& value) const
         value = 0.0;
         return 1.0;
     }
-    const DisplayKind kind = KindOf(m_showMode);
+    DisplayKind kind = KindOf(m_showMode);
     const bool raw = mode == 0;
+    if (m_holdsMagnitude) {
+        // The phasor series of a magnitude series is no quantity of it.
+        if (kind == ShowAngle) {
+            value = m_a * LimitedRaw(i) + m_b < 0.0 ? 180.0 : 0.0;
+            return 1.0;
+        }
+        kind = ShowSample;
+    }
     double x = 0.0;
     switch (kind) {
     case ShowAmplitude: {

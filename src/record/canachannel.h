@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include "phasorat.h"
+
 // One run of samples whose fundamental phasors a prepared record computes:
 // first sample, number of samples and the rate handed to the Fourier filter.
 struct PhasorSegment
@@ -55,10 +57,27 @@ public:
     // length; the current raw samples are kept (shared, not copied) and are
     // the ones the series will be computed from.
     void SetPendingPhasors(const QSharedPointer<const PhasorPlan>& plan);
-    bool PhasorsPending() const { return !m_phasorPlan.isNull(); }
+    bool PhasorsPending() const { return m_phasorPending; }
     // Computes pending phasor series now; nothing when none are pending.
     // Code that writes the series fields calls it first.
     void ResolvePhasors() const;
+    // Gives the four series and the extra series the zeros (of the channel's
+    // length) that stand for phasors not computed, sets both flags and drops
+    // any pending computation or plan.
+    void ResetPhasors(const QVector<double>& zeros);
+    // Keeps the plan and the current raw samples for phasors at single
+    // samples (PhasorAt) while the series stay as they are: what a record
+    // prepared without its phasor series answers for a cursor.
+    void SetPhasorSource(const QSharedPointer<const PhasorPlan>& plan);
+
+    // The fundamental phasor at sample i (raw units; angle in degrees) with
+    // the numbers the series hold or would hold there, without computing the
+    // series: from the sample's own window while the series are pending or
+    // only a plan is kept, else from the series. False when there is nothing
+    // computed to give: no series, a sample outside them, zeros that stand
+    // for phasors not computed (a segment too short, a rate the filter does
+    // not take, a record in time-stamp mode).
+    bool PhasorAt(int i, PhasorValue& out) const;
 
     // Phase 1, 2, 3 for A, B, C: the phase field if it names one, else the name.
     void SetPhaseFromName();
@@ -79,7 +98,9 @@ public:
     // used.
     double GetMinValue(unsigned char mode, double value) const;
     // Value of sample i as the display code shows it; 0.0 outside the
-    // samples. Returns 1.0.
+    // samples. Returns 1.0. A channel that holds a magnitude shows its
+    // sample value for every code (an angle code shows 0, or 180 for a
+    // negative value).
     double GetShowValue(int i, unsigned char mode, double& value) const;
 
     int m_index;
@@ -110,12 +131,22 @@ public:
     bool m_hasExtra;
     QVector<double> m_extra; // stored only; no code reads it
     int m_showMode; // display code; computed channels carry their type here
+    // The raw samples already are a magnitude (a computed amplitude, r.m.s.,
+    // power or impedance series): whatever the display code, the value
+    // shown is the sample's own, never a phasor computed from the series.
+    // It describes the samples, so assignment copies it with them.
+    bool m_holdsMagnitude = false;
 
 private:
     int LimitedRaw(int i) const;
-    // A pending phasor computation: the segments and the samples it reads.
+    // The segments and the samples the phasors come from: a pending
+    // computation of the series, or the plan kept for single samples.
     mutable QSharedPointer<const PhasorPlan> m_phasorPlan;
     mutable QVector<int> m_phasorRaw;
+    // The series are still to be computed from the plan.
+    mutable bool m_phasorPending = false;
+    // The series hold zeros of a reset where the plan computes nothing.
+    bool m_phasorStandIn = false;
     // The primary/secondary conversion shared by the value operations;
     // kiloFactor says whether the small-value x1000 step applies.
     double ToSide(unsigned char mode, double x, bool kiloFactor) const;

@@ -17,6 +17,8 @@
 #include "timebase.h"
 #include "wavelabel.h"
 
+struct DatStop;
+
 // One fault record in memory: the COMTRADE header values, the analogue and
 // status channels, the sampling-rate segments, the time base, the .INF
 // content, the marks, the recorder configuration, the display block, the
@@ -127,9 +129,15 @@ public:
     // fileName is the bare name of any file of the set. With a progress
     // object the open reports its phases and the reading of the data file
     // to it; when it asks to stop, the record is cleared, the text is
-    // "Opening cancelled" and the result false.
+    // "Opening cancelled" and the result false. What an interrupted save
+    // of the set left is put right first (RecordSetTransaction); memory
+    // that runs out ends the open with "The record is too large to be held
+    // in memory" and the record cleared.
     bool OpenFile(const QString& folder, const QString& fileName,
                   CLoadProgress* progress = nullptr);
+    // Writes every file of the set beside its final name and replaces the
+    // old set only once all are written, so that an interruption at any
+    // moment leaves the old or the new set whole (RecordSetTransaction).
     bool SaveAs(const QString& folder, const QString& fileName);
     bool ReadHdrFile();
     bool WriteHdrFile();
@@ -254,9 +262,16 @@ private:
     // The progress of the open in course, read by the data file readers;
     // null outside OpenFile.
     CLoadProgress* m_loadProgress = nullptr;
-    // Why the data file reader stopped at line or record `bad`: the user
-    // gave up, or the line is not well formed.
-    QString DatStopError(qint64 bad) const;
+    // Why the data file reader stopped where it did, with `expected`
+    // samples asked for: the user gave up, the file ended, or the line or
+    // record does not fit.
+    QString DatStopError(const DatStop& stop, qint64 expected) const;
+    // Writes the header file's bytes to path; false when they cannot be
+    // written whole.
+    bool WriteHeaderBytes(const QString& path) const;
+    // The body of OpenFile, which catches what it throws when memory runs
+    // out.
+    bool OpenRecordSet(const QString& folder, const QString& fileName);
 
     // The segments a walk may visit: at most m_rateCount and MaxSegments;
     // a segment missing from the vectors has no samples and no rate.

@@ -21,6 +21,17 @@
 namespace {
 
 constexpr qint64 kBlockBytes = 4 << 20;
+// BINARY records are decoded in pieces of about this size anyway; a larger
+// block only holds more fresh memory (a fixed cost that small records feel).
+constexpr qint64 kBinaryBlockBytes = 256 << 10;
+
+// A read buffer of at most `bytes`, and never larger than what is left of
+// the file (plus one byte, so that a reader can see the end).
+int BlockFor(const QIODevice& file, qint64 bytes)
+{
+    const qint64 left = file.isSequential() ? bytes : file.size() - file.pos() + 1;
+    return int(qBound<qint64>(16, left, bytes));
+}
 
 QString TooLargeError()
 {
@@ -91,11 +102,13 @@ struct SampleSink
 // Reads n ASCII lines. In rate mode a line must have exactly A + D + 2
 // fields and its time stamp is not read; in time-stamp mode it needs at
 // least that many, the stamp is read and out-of-range values hold no value.
-// Returns 0, or the number of the first line that fails.
-qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
-                        const SampleSink& sink)
+// A value beyond the int range stops a rate-mode reading (no sample can
+// hold it); in time-stamp mode it is out of range like any above 99998.
+// Returns where and why the reading stopped, if it did.
+DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
+                         const SampleSink& sink)
 {
-    DatLineReader reader(&file, int(kBlockBytes));
+    DatLineReader reader(&file, BlockFor(file, kBlockBytes));
     std::vector<const char*> f;
     f.reserve(size_t(analogs + digitals + 3));
     const int expected = analogs + digitals + 2;
@@ -125,26 +138,37 @@ qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bo
     for (qint64 s = 0; s < n; ++s) {
         const char* b = nullptr;
         const char* e = nullptr;
-        reader.next(b, e);
+        const bool hasLine = reader.next(b, e);
         if (!chunk.empty() && !reader.lineTooLong()
             && ParsePlainDatLine(b, e, 2, int(width), chunk.data() + size_t(s - chunkFirst) * width)) {
             if (s + 1 - chunkFirst == chunkLines || s + 1 == n)
                 storeChunk(s + 1);
             continue;
         }
+        if (!hasLine && !reader.lineTooLong()) {
+            if (!chunk.empty())
+                storeChunk(s);
+            return DatStop::At(DatStop::EndsEarly, s + 1);
+        }
         const int fields = SplitDatFields(b, e, f);
         if (reader.lineTooLong() || (byStamps ? fields < expected : fields != expected)) {
             if (!chunk.empty())
                 storeChunk(s);
-            return s + 1;
+            return DatStop::At(DatStop::WrongFormat, s + 1);
         }
         if (!sink.storing())
             continue;
         const char* const* field = f.data() + 2;
         if (!byStamps) {
             int* row = chunk.data() + size_t(s - chunkFirst) * width;
-            for (size_t c = 0; c < width; ++c)
+            for (size_t c = 0; c < width; ++c) {
                 row[c] = DatFieldToInt(field[c], field[c + 1] - 1);
+                if (row[c] == 0 && DatFieldBeyondInt(field[c], field[c + 1] - 1)) {
+                    if (!chunk.empty())
+                        storeChunk(s);
+                    return DatStop::At(DatStop::OutOfRange, s + 1);
+                }
+            }
             if (s + 1 - chunkFirst == chunkLines || s + 1 == n)
                 storeChunk(s + 1);
             continue;
@@ -152,6 +176,8 @@ qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bo
         sink.stamps[s] = DatFieldToInt64(f[1], f[2] - 1);
         for (int c = 0; c < analogs; ++c) {
             int v = DatFieldToInt(field[c], field[c + 1] - 1);
+            if (v == 0 && DatFieldBeyondInt(field[c], field[c + 1] - 1))
+                v = std::numeric_limits<int>::max();
             if (v > 99998 || v < -99999) {
                 v = 0;
                 sink.valid[size_t(c)]->clearBit(int(s));
@@ -164,12 +190,12 @@ qint64 ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bo
             sink.states[size_t(c)][s] = (v > 99998 || v < -99999) ? char(0) : char(v);
         }
     }
-    return 0;
+    return DatStop();
 }
 
-// Reads n BINARY records. Returns 0, or the number of the first record the
-// file does not hold whole.
-qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
+// Reads n BINARY records. Stops at the first record the file does not hold
+// whole.
+DatStop ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
                          const SampleSink& sink)
 {
     const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
@@ -183,8 +209,9 @@ qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, b
         layout.analogOffsets.push_back(8 + 2 * qint64(c));
     for (int c = 0; c < digitals; ++c)
         layout.statusBits.push_back(c);
-    const qint64 perBlock = qMax<qint64>(1, kBlockBytes / recordSize);
-    QByteArray block(int(perBlock * recordSize), '\0');
+    const qint64 perBlock =
+        qBound<qint64>(1, kBinaryBlockBytes / recordSize, qMax<qint64>(1, n));
+    QByteArray block = DatBlockBuffer(perBlock * recordSize);
     qint64 s = 0;
     while (s < n) {
         const qint64 wanted = qMin(perBlock, n - s);
@@ -208,15 +235,15 @@ qint64 ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, b
         }
         s += whole;
         if (whole < wanted)
-            return s + 1;
+            return DatStop::At(DatStop::EndsEarly, s + 1);
     }
-    return 0;
+    return DatStop();
 }
 
 // Before anything is allocated: does the file hold n samples at all?
-// Returns 0 when it may, else the number of the first line or record it
-// cannot hold, found without storing anything.
-qint64 FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, bool ascii, bool byStamps)
+// Nothing when it may, else the first line or record it cannot hold, found
+// without storing anything.
+DatStop FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, bool ascii, bool byStamps)
 {
     const qint64 size = file.size();
     if (ascii) {
@@ -224,22 +251,29 @@ qint64 FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, b
         // its LF.
         const qint64 minLine = qint64(analogs) + digitals + 2;
         if (n <= (size + 1) / minLine)
-            return 0;
-        const qint64 bad = ReadAsciiSamples(file, n, analogs, digitals, byStamps, SampleSink());
+            return DatStop();
+        const DatStop stop = ReadAsciiSamples(file, n, analogs, digitals, byStamps, SampleSink());
         file.seek(0);
-        return bad > 0 ? bad : n;
+        return stop ? stop : DatStop::At(DatStop::EndsEarly, n);
     }
     const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
-    return n <= size / recordSize ? 0 : size / recordSize + 1;
+    return n <= size / recordSize ? DatStop() : DatStop::At(DatStop::EndsEarly, size / recordSize + 1);
 }
 
 } // namespace
 
-QString CComtradeFile::DatStopError(qint64 bad) const
+QString CComtradeFile::DatStopError(const DatStop& stop, qint64 expected) const
 {
     if (m_loadProgress && m_loadProgress->Cancelled())
         return tr("Opening cancelled");
-    return DataLineError(m_datPath, bad);
+    switch (stop.reason) {
+    case DatStop::EndsEarly:
+        return DataEndsError(m_datPath, stop.record - 1, expected);
+    case DatStop::OutOfRange:
+        return DataRangeError(m_datPath, stop.record);
+    default:
+        return DataLineError(m_datPath, stop.record);
+    }
 }
 
 bool CComtradeFile::ReadDatFile()
@@ -273,8 +307,8 @@ bool CComtradeFile::ReadDatFile()
         m_lastError = PathError(tr("Data File Open Failed"), m_datPath);
         return false;
     }
-    if (const qint64 bad = FirstSampleBeyondFile(file, total, analogs, digitals, m_isAscii, false)) {
-        m_lastError = DataLineError(m_datPath, bad);
+    if (const DatStop stop = FirstSampleBeyondFile(file, total, analogs, digitals, m_isAscii, false)) {
+        m_lastError = DatStopError(stop, total);
         return false;
     }
     if (!DatFitsInMemory(total, analogs, digitals) || !PrepareSamples(*this, int(total))) {
@@ -292,10 +326,10 @@ bool CComtradeFile::ReadDatFile()
     const SampleSink sink = SampleSink::For(*this);
     CProgressReader source(&file, m_loadProgress);
     source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    const qint64 bad = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink)
-                                 : ReadBinarySamples(source, total, analogs, digitals, false, sink);
-    if (bad > 0) {
-        m_lastError = DatStopError(bad);
+    const DatStop stop = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink)
+                                   : ReadBinarySamples(source, total, analogs, digitals, false, sink);
+    if (stop) {
+        m_lastError = DatStopError(stop, total);
         return false;
     }
     file.close();
@@ -317,8 +351,8 @@ bool CComtradeFile::ReadDatFileByTimestamps()
         m_lastError = PathError(tr("Data File Open Failed"), m_datPath);
         return false;
     }
-    if (const qint64 bad = FirstSampleBeyondFile(file, n, analogs, digitals, m_isAscii, true)) {
-        m_lastError = DataLineError(m_datPath, bad);
+    if (const DatStop stop = FirstSampleBeyondFile(file, n, analogs, digitals, m_isAscii, true)) {
+        m_lastError = DatStopError(stop, n);
         return false;
     }
     if (!DatFitsInMemory(n, analogs, digitals) || !PrepareSamples(*this, int(n))) {
@@ -329,10 +363,10 @@ bool CComtradeFile::ReadDatFileByTimestamps()
     const SampleSink sink = SampleSink::For(*this);
     CProgressReader source(&file, m_loadProgress);
     source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    const qint64 bad = m_isAscii ? ReadAsciiSamples(source, n, analogs, digitals, true, sink)
-                                 : ReadBinarySamples(source, n, analogs, digitals, true, sink);
-    if (bad > 0) {
-        m_lastError = DatStopError(bad);
+    const DatStop stop = m_isAscii ? ReadAsciiSamples(source, n, analogs, digitals, true, sink)
+                                   : ReadBinarySamples(source, n, analogs, digitals, true, sink);
+    if (stop) {
+        m_lastError = DatStopError(stop, n);
         return false;
     }
     file.close();

@@ -7,6 +7,7 @@
 #include "cwavetoolenv.h"
 #include "recordfilewriters.h"
 #include "recordsetnames.h"
+#include "recordsettransaction.h"
 #include "texthelpers.h"
 #include "wavelabel.h"
 
@@ -14,9 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
+
+#include <new>
 
 namespace {
 
@@ -60,14 +62,20 @@ bool CComtradeFile::ReadHdrFile()
 
 bool CComtradeFile::WriteHdrFile()
 {
-    QFile file(m_hdrPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return true;
-    if (!m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText)
-        file.write(m_headerFileBytes);
-    else
-        file.write(QTextCodec::codecForLocale()->fromUnicode(m_headerText));
+    WriteHeaderBytes(m_hdrPath);
     return true;
+}
+
+bool CComtradeFile::WriteHeaderBytes(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    // The file read is written back whole while its text is unchanged.
+    const QByteArray bytes = !m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText
+        ? m_headerFileBytes
+        : QTextCodec::codecForLocale()->fromUnicode(m_headerText);
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 bool CComtradeFile::ReadInfFile()
@@ -100,6 +108,21 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName,
         ~ProgressScope() { slot = nullptr; }
     } scope{m_loadProgress};
     m_loadProgress = progress;
+    // Every allocation of the open happens in here: the guards refuse a
+    // record that cannot be held before allocating for it, and memory that
+    // runs out all the same (other programs took it meanwhile) ends the open
+    // with the same refusal instead of the program.
+    try {
+        return OpenRecordSet(folder, fileName);
+    } catch (const std::bad_alloc&) {
+        Clear();
+        m_lastError = tr("The record is too large to be held in memory");
+        return false;
+    }
+}
+
+bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName)
+{
     const auto stopped = [this](CLoadProgress::Phase phase, qint64 done) {
         if (!m_loadProgress || m_loadProgress->Step(phase, done, 1))
             return false;
@@ -128,6 +151,14 @@ bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName,
     }
     if (!QDir(folder).exists()) {
         m_lastError = QStringLiteral("%1(%2)").arg(tr("The Path is Error!"), folder);
+        return false;
+    }
+
+    // A save of this set that was interrupted is completed or undone
+    // before anything is read, so that the files read belong together.
+    QString recoveryError;
+    if (!RecordSetTransaction::Recover(folder + baseName, recoveryError)) {
+        m_lastError = recoveryError;
         return false;
     }
 
@@ -190,39 +221,55 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     const QString stem = folder + baseName;
     const QString cfgPath = stem + QLatin1String(".CFG");
     const QString datPath = stem + QLatin1String(".DAT");
+    const QString hdrPath = stem + QLatin1String(".HDR");
+    const QString infPath = stem + QLatin1String(".INF");
 
-    // The configuration and the data file are both written in full before
-    // either replaces a file, so a failure leaves no half-written set.
-    QSaveFile cfgFile(cfgPath);
-    if (!cfgFile.open(QIODevice::WriteOnly)) {
-        m_lastError = PathError(tr("Config Files Open Failed"), cfgPath);
+    // Whatever an interrupted save left of a set under this name is put
+    // right first, so that the set replaced is a whole one.
+    QString error;
+    if (!RecordSetTransaction::Recover(stem, error)) {
+        m_lastError = error;
         return false;
     }
-    if (!WriteCfgToDevice(*this, cfgFile)) {
-        cfgFile.cancelWriting();
-        m_lastError = PathError(tr("Config File Write Failed"), cfgPath);
-        return false;
-    }
-    QSaveFile datFile(datPath);
-    if (!datFile.open(QIODevice::WriteOnly)) {
-        cfgFile.cancelWriting();
-        m_lastError = PathError(tr("Data File Open Failed"), datPath);
+
+    // Every file of the set is written beside its final name first; the
+    // set is replaced only once all are written, and then in a way that an
+    // interruption at any moment leaves the old or the new set to open.
+    // The header, information, mark and recorder configuration files do
+    // not stop the save when they cannot be written.
+    RecordSetTransaction files(stem);
+    files.Add(hdrPath, [this](const QString& path) { return WriteHeaderBytes(path); });
+    bool opened = false;
+    if (!files.Add(cfgPath, [this, &opened](const QString& path) {
+            QFile file(path);
+            opened = file.open(QIODevice::WriteOnly);
+            return opened && WriteCfgToDevice(*this, file) && file.flush();
+        })) {
+        m_lastError = PathError(opened ? tr("Config File Write Failed") : tr("Config Files Open Failed"), cfgPath);
         return false;
     }
     QString datError;
-    if (!WriteDatToDevice(*this, datFile, datError)) {
-        cfgFile.cancelWriting();
-        datFile.cancelWriting();
-        m_lastError = datError.isEmpty() ? PathError(tr("Data File Write Failed"), datPath) : datError;
+    if (!files.Add(datPath, [this, &opened, &datError](const QString& path) {
+            QFile file(path);
+            opened = file.open(QIODevice::WriteOnly);
+            return opened && WriteDatToDevice(*this, file, datError) && file.flush();
+        })) {
+        if (!datError.isEmpty())
+            m_lastError = datError;
+        else
+            m_lastError = PathError(opened ? tr("Data File Write Failed") : tr("Data File Open Failed"), datPath);
         return false;
     }
-    if (!cfgFile.commit()) {
-        datFile.cancelWriting();
-        m_lastError = PathError(tr("Config File Write Failed"), cfgPath);
-        return false;
-    }
-    if (!datFile.commit()) {
-        m_lastError = PathError(tr("Data File Write Failed"), datPath);
+    if (!files.Add(infPath, [this](const QString& path) { return m_infoGroups.Save(path); }))
+        m_lastError = PathError(tr("Info File Open Failed"), infPath);
+    files.Add(LabelFilePath(folder, baseName),
+              [this](const QString& path) { return WriteLabelFile(m_labels, path); });
+    files.Add(AuxFilePath(folder, baseName), [this](const QString& path) {
+        m_dfrConfig.Save(path);
+        return QFile::exists(path);
+    });
+    if (!files.Commit(error)) {
+        m_lastError = error;
         return false;
     }
 
@@ -230,11 +277,7 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     m_baseName = baseName;
     m_cfgPath = cfgPath;
     m_datPath = datPath;
-    m_hdrPath = stem + QLatin1String(".HDR");
-    WriteHdrFile();
-    m_infPath = stem + QLatin1String(".INF");
-    WriteInfFile();
-    SaveLabelFile(m_labels, folder, baseName);
-    WriteAuxFile(AuxFilePath(folder, baseName));
+    m_hdrPath = hdrPath;
+    m_infPath = infPath;
     return true;
 }

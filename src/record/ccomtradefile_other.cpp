@@ -238,17 +238,23 @@ void TargetPointers(CComtradeFile& rec, const HeaderlessTarget& target, std::vec
         states.push_back(rec.m_digitals[int(k)].m_values.data());
 }
 
+// The block buffer of ReadHeaderlessFile for records of this size.
+QByteArray HeaderlessBlock(qint64 recordSize)
+{
+    return DatBlockBuffer(qMax<qint64>(1, (1 << 20) / recordSize) * recordSize);
+}
+
 // Reads the file's headerless records into the prepared target, in large
-// blocks. Returns 0, or the number of the first record the file does not
-// hold whole.
-qint64 ReadHeaderlessFile(QIODevice& file, CComtradeFile& rec, const HeaderlessTarget& target)
+// blocks of the buffer given. Returns 0, or the number of the first record
+// the file does not hold whole.
+qint64 ReadHeaderlessFile(QIODevice& file, CComtradeFile& rec, const HeaderlessTarget& target,
+                          QByteArray& block)
 {
     std::vector<int*> raw;
     std::vector<char*> states;
     TargetPointers(rec, target, raw, states);
     const qint64 recordSize = target.layout.recordSize;
-    const qint64 perBlock = qMax<qint64>(1, (1 << 20) / recordSize);
-    QByteArray block(int(perBlock * recordSize), Qt::Uninitialized);
+    const qint64 perBlock = block.size() / recordSize;
     const qint64 n = target.samples;
     qint64 s = 0;
     while (s < n) {
@@ -278,7 +284,14 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
     }
     const qint64 held = file.size() / target.layout.recordSize;
     if (held < target.samples) {
-        rec.m_lastError = DataLineError(path, held + 1);
+        rec.m_lastError = DataEndsError(path, held, target.samples);
+        return false;
+    }
+    QByteArray block;
+    try {
+        block = HeaderlessBlock(target.layout.recordSize);
+    } catch (const std::bad_alloc&) {
+        rec.m_lastError = CComtradeFile::tr("The record is too large to be held in memory");
         return false;
     }
     beforeChange();
@@ -286,8 +299,8 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
         rec.m_lastError = CComtradeFile::tr("The record is too large to be held in memory");
         return false;
     }
-    if (const qint64 missing = ReadHeaderlessFile(file, rec, target)) {
-        rec.m_lastError = DataLineError(path, missing);
+    if (const qint64 missing = ReadHeaderlessFile(file, rec, target, block)) {
+        rec.m_lastError = DataEndsError(path, missing - 1, target.samples);
         return false;
     }
     return true;
@@ -592,6 +605,29 @@ bool CComtradeFile::ReadDatFromBuffer(const char* data, int size, int* analogTot
 
 // ---- time-named data files and the whole-record variant ----
 
+namespace {
+
+// Unfolds (when the environment asks for it) and prepares a record whose
+// samples were just read. Memory that runs out there ends the open with the
+// refusal and the record cleared, as in OpenFile.
+bool FinishOpen(CComtradeFile& rec)
+{
+    try {
+        if (CWaveToolEnv::GetInstance()->m_extensive && !rec.UnfoldLowRateSegments()) {
+            rec.Clear();
+            return false;
+        }
+        rec.PrepareAfterLoad();
+        return true;
+    } catch (const std::bad_alloc&) {
+        rec.Clear();
+        rec.m_lastError = CComtradeFile::tr("The record is too large to be held in memory");
+        return false;
+    }
+}
+
+} // namespace
+
 bool CComtradeFile::OpenTimeNamedDat(const QString& path)
 {
     if (m_cfgPath.isEmpty()) {
@@ -604,12 +640,7 @@ bool CComtradeFile::OpenTimeNamedDat(const QString& path)
         Clear();
         return false;
     }
-    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
-        Clear();
-        return false;
-    }
-    PrepareAfterLoad();
-    return true;
+    return FinishOpen(*this);
 }
 
 bool CComtradeFile::OpenCfgAndTimeNamedDat(const QString& datPath, const QString& cfgPath)
@@ -647,13 +678,7 @@ bool CComtradeFile::OpenFileVariant(const QString& datFolder, const QString& dat
     // The marks beside the data file, whatever the case of their name.
     const QString labelName = FileNameInFolder(m_folder, m_baseName + QLatin1String(".LABEL"));
     LoadLabelFile(m_labels, m_folder, labelName.left(labelName.size() - 6));
-
-    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
-        Clear();
-        return false;
-    }
-    PrepareAfterLoad();
-    return true;
+    return FinishOpen(*this);
 }
 
 // ---- text ----

@@ -89,6 +89,10 @@ struct SegmentPlan
 // depends on only.
 double SegmentPhase(const CAnaChannel& ch, const SegmentPlan& seg, bool end)
 {
+    // A rate past the int range spreads one cycle over more samples than a
+    // segment holds, so no phase is found; only the closing step remains.
+    if (seg.rate >= double(INT_MAX))
+        return end ? 18000.0 / seg.rate : 0.0;
     const int rate = int(seg.rate);
     if (rate <= int(kLowRate))
         return 0.0;
@@ -337,27 +341,32 @@ void CComtradeFile::PrepareAfterLoad()
         auto zero = zeros.find(n);
         if (zero == zeros.end())
             zero = zeros.insert(n, QVector<double>(n));
-        ch.SetPendingPhasors({});
-        ch.m_re = ch.m_im = ch.m_rms = ch.m_angle = ch.m_extra = *zero;
-        ch.m_hasPhasor = true;
-        ch.m_hasExtra = true;
+        ch.ResetPhasors(*zero);
     }
 
-    if (m_byTimestamp || !CWaveToolEnv::GetInstance()->m_baseCompute)
+    // Without a rate per sample there is no cycle to filter over.
+    if (m_byTimestamp)
         return;
+    const bool series = CWaveToolEnv::GetInstance()->m_baseCompute;
 
-    // The fundamental phasor of every segment, each segment on its own, for
-    // every channel (those before the first reset too), computed for a
-    // channel when its series are first read. A rate the filter refuses is
+    // The fundamental phasor of every segment, each segment on its own. With
+    // the series asked for, every channel (those before the first reset too)
+    // computes them when they are first read; a rate the filter refuses is
     // refused here, with the filter's box once for every channel that has
-    // samples in the segment, and the segment keeps zero phasors.
+    // samples in the segment, and the segment keeps zero phasors. Without
+    // them, the reset channels keep the plan for the phasors a view asks
+    // for at single samples, and a refused rate is left out without a box.
     auto plan = QSharedPointer<PhasorPlan>::create();
     qint64 p = 0;
     const int segments = SegmentLimit();
     for (int k = 0; k < segments; ++k) {
         const int n = CountOf(k);
-        if (n > kMinPhasorSamples) {
-            const int rate = int(Trunc64(RateOf(k) + 0.5));
+        if (n > kMinPhasorSamples && !series) {
+            const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
+            if (CFourierFilter::AcceptsRate(rate, 1))
+                plan->append({p, n, rate});
+        } else if (n > kMinPhasorSamples) {
+            const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
             // Asked once; a refused rate is refused again for every further
             // channel, as each channel's own pass would meet it.
             bool checked = false;
@@ -374,6 +383,11 @@ void CComtradeFile::PrepareAfterLoad()
                 plan->append({p, n, rate});
         }
         p += std::max(0, n);
+    }
+    if (!series) {
+        for (int i = firstReset; i < analogs; ++i)
+            m_analogs[i].SetPhasorSource(plan);
+        return;
     }
     for (int i = 0; i < analogs; ++i) {
         CAnaChannel& ch = m_analogs[i];
@@ -398,7 +412,9 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
     const int segments = SegmentLimit();
     for (int i = 0; i < segments; ++i) {
         const int n = std::max(0, CountOf(i));
-        const int rate = int(Trunc64(RateOf(i)));
+        // Whole hertz, held inside the int range: a faster rate cannot
+        // have a whole cycle inside a segment anyway.
+        const int rate = int(std::min<qint64>(Trunc64(RateOf(i)), INT_MAX));
         if (rate > int(kLowRate)) {
             values.assign(size_t(n), 0.0);
             magnitudes.assign(size_t(n), 0.0);
@@ -412,7 +428,7 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
                              phases.data());
                 const qint64 at = (qint64(i) * m_analogCount + c) * 2;
                 const double startPhase = n > 0 ? phases[0] : 0.0;
-                const double endPhase = (n > 0 ? phases[size_t(n) - 1] : 0.0) + 18000.0 / rate;
+                const double endPhase = (n > 0 ? phases[size_t(n) - 1] : 0.0) + 18000.0 / std::trunc(RateOf(i));
                 if (at >= 0 && at < length)
                     table[at] = startPhase;
                 if (at + 1 >= 0 && at + 1 < length)

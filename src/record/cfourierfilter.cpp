@@ -86,10 +86,7 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
         ShowInfo(QObject::tr("The Order Of Harmonic Sholud Be Greater Than 0"));
         return false;
     }
-    // A negative rate cannot come from a record; it is refused like a rate
-    // too low for one sample per cycle instead of being read as a huge one.
-    const unsigned int rate = data.rate < 0 ? 0u : unsigned(data.rate);
-    m_cycleLen = (rate + 25u) / 50u;
+    m_cycleLen = CycleLengthOf(data.rate);
     if (m_cycleLen == 0) {
         ShowInfo(QObject::tr("Smapling Data Reading Error"));
         return false;
@@ -295,6 +292,20 @@ bool CFourierFilter::SequenceCompute(WaveData& data)
     if (data.numic == 4)
         return SlidingDft(data.samples, data.input[3], out[24], out[25], out[26], out[27]);
     return true;
+}
+
+unsigned int CFourierFilter::CycleLengthOf(int rate)
+{
+    // A negative rate cannot come from a record; it is refused like a rate
+    // too low for one sample per cycle instead of being read as a huge one.
+    const unsigned int r = rate < 0 ? 0u : unsigned(rate);
+    return (r + 25u) / 50u;
+}
+
+bool CFourierFilter::AcceptsRate(int rate, unsigned int order)
+{
+    const unsigned int n = CycleLengthOf(rate);
+    return order > 0 && n > 0 && !(n > 2 && order > n / 3);
 }
 
 double CFourierFilter::GetAngle(const double& y, const double& x)

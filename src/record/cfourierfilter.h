@@ -84,6 +84,12 @@ public:
     // into 24 to 27.
     bool SequenceCompute(WaveData& data);
 
+    // Samples per cycle at a whole-number rate: N = (rate + 25) / 50, 0 for a
+    // negative rate.
+    static unsigned int CycleLengthOf(int rate);
+    // Whether InitTable accepts the rate and order, asked without its boxes.
+    static bool AcceptsRate(int rate, unsigned int order);
+
     // atan2(y, x) in degrees, in 0 to below 360.
     static double GetAngle(const double& y, const double& x);
 

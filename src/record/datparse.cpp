@@ -6,8 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
+
+#include <QFile>
 
 #if defined(Q_OS_UNIX)
+#include <sys/resource.h>
 #include <unistd.h>
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -94,6 +98,49 @@ qint64 DatFieldToInt64(const char* begin, const char* end)
     return 0;
 }
 
+bool DatFieldBeyondInt(const char* begin, const char* end)
+{
+    qint64 value = 0;
+    bool hasHighBytes = false;
+    if (ParseAsciiInteger(begin, end, std::numeric_limits<int>::min(),
+                          std::numeric_limits<int>::max(), value, hasHighBytes)
+        || hasHighBytes)
+        return false;
+    while (begin < end && IsBlank(*begin))
+        ++begin;
+    while (end > begin && IsBlank(end[-1]))
+        --end;
+    if (begin < end && (*begin == '+' || *begin == '-'))
+        ++begin;
+    if (begin == end)
+        return false;
+    for (const char* p = begin; p < end; ++p) {
+        if (unsigned(static_cast<unsigned char>(*p)) - '0' > 9u)
+            return false;
+    }
+    return true;
+}
+
+namespace {
+bool g_failNextBlockBuffer = false;
+} // namespace
+
+QByteArray DatBlockBuffer(qint64 bytes)
+{
+    if (g_failNextBlockBuffer) {
+        g_failNextBlockBuffer = false;
+        throw std::bad_alloc();
+    }
+    if (bytes < 0 || bytes > std::numeric_limits<int>::max())
+        throw std::bad_alloc();
+    return QByteArray(int(bytes), '\0');
+}
+
+void FailNextDatBlockBuffer()
+{
+    g_failNextBlockBuffer = true;
+}
+
 int SplitDatFields(const char* begin, const char* end, std::vector<const char*>& fieldStarts)
 {
     fieldStarts.clear();
@@ -128,10 +175,12 @@ bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, 
         const char* digits = p;
         int value = 0;
         while (p < end && unsigned(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+            // Nine digits always fit an int; a tenth is left to the field
+            // reader, before it could overflow.
+            if (p - digits == 9)
+                return false;
             value = value * 10 + (*p - '0');
             ++p;
-            if (p - digits > 9)
-                return false;
         }
         if (p == digits)
             return false;
@@ -153,7 +202,7 @@ bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, 
 DatLineReader::DatLineReader(QIODevice* device, int blockSize)
     : m_device(device)
 {
-    m_buffer.resize(qMax(blockSize, 16));
+    m_buffer = DatBlockBuffer(qMax(blockSize, 16));
 }
 
 bool DatLineReader::fill()
@@ -313,8 +362,44 @@ qint64 PhysicalMemory()
     if (pages > 0 && pageSize > 0)
         return qint64(pages) * qint64(pageSize);
 #endif
-    return std::numeric_limits<qint64>::max();
+    return -1;
 }
+
+#if defined(__linux__)
+// The value of the line starting with key in a /proc file of "key: value"
+// lines, times scale; -1 when there is none.
+qint64 ProcValue(const char* path, const char* key, qint64 scale)
+{
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix(key);
+    // These files report a size of 0, so the end is where a read gives
+    // nothing.
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray line = file.readLine();
+        if (line.isEmpty())
+            break;
+        if (!line.startsWith(prefix))
+            continue;
+        bool ok = false;
+        const qint64 value = line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong(&ok);
+        return ok && value >= 0 ? value * scale : -1;
+    }
+    return -1;
+}
+#endif
+
+#if defined(Q_OS_UNIX)
+// The soft limit of the resource, -1 when none is set.
+qint64 SoftLimit(int resource)
+{
+    struct rlimit limit;
+    if (getrlimit(resource, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -1;
+    return limit.rlim_cur > rlim_t(std::numeric_limits<qint64>::max()) ? -1 : qint64(limit.rlim_cur);
+}
+#endif
 
 qint64 g_memoryLimit = 0;
 
@@ -339,9 +424,37 @@ qint64 RecordHeldBytes(qint64 samples, qint64 analogs, qint64 digitals)
     return bytes >= 9.2e18 ? std::numeric_limits<qint64>::max() : qint64(bytes);
 }
 
+MemoryFigures CurrentMemoryFigures()
+{
+    MemoryFigures figures;
+    figures.physical = PhysicalMemory();
+#if defined(__linux__)
+    figures.available = ProcValue("/proc/meminfo", "MemAvailable:", 1024);
+    figures.addressUsed = qMax<qint64>(0, ProcValue("/proc/self/status", "VmSize:", 1024));
+    figures.dataUsed = qMax<qint64>(0, ProcValue("/proc/self/status", "VmData:", 1024));
+#endif
+#if defined(Q_OS_UNIX)
+    figures.addressLimit = SoftLimit(RLIMIT_AS);
+    figures.dataLimit = SoftLimit(RLIMIT_DATA);
+#endif
+    return figures;
+}
+
+qint64 MemoryBudget(const MemoryFigures& figures)
+{
+    qint64 budget = figures.available >= 0 ? figures.available : figures.physical;
+    if (budget < 0)
+        budget = std::numeric_limits<qint64>::max();
+    if (figures.addressLimit >= 0)
+        budget = qMin(budget, qMax<qint64>(0, figures.addressLimit - figures.addressUsed));
+    if (figures.dataLimit >= 0)
+        budget = qMin(budget, qMax<qint64>(0, figures.dataLimit - figures.dataUsed));
+    return budget;
+}
+
 qint64 RecordMemoryLimit()
 {
-    return g_memoryLimit > 0 ? g_memoryLimit : PhysicalMemory();
+    return g_memoryLimit > 0 ? g_memoryLimit : MemoryBudget(CurrentMemoryFigures());
 }
 
 void SetRecordMemoryLimit(qint64 bytes)

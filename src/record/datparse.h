@@ -18,6 +18,32 @@ class QIODevice;
 int DatFieldToInt(const char* begin, const char* end);
 // The same for a 64-bit number (QString::toLongLong).
 qint64 DatFieldToInt64(const char* begin, const char* end);
+// Whether the field is a whole number (blanks around an optional sign and
+// digits) that lies outside the int range, which DatFieldToInt reads as 0.
+bool DatFieldBeyondInt(const char* begin, const char* end);
+
+// Where and why a data file reader stopped.
+struct DatStop
+{
+    enum Reason {
+        None,        // every sample was read
+        WrongFormat, // a line or record does not fit the configuration
+        EndsEarly,   // the file holds fewer samples than the configuration
+        OutOfRange,  // a value is a number no sample can hold
+    };
+    Reason reason = None;
+    qint64 record = 0; // the line or record that fails, counted from 1
+
+    static DatStop At(Reason why, qint64 record) { return {why, record}; }
+    explicit operator bool() const { return reason != None; }
+};
+
+// A block buffer of a data file reader, of the given size. Throws
+// std::bad_alloc when memory runs out, like the containers.
+QByteArray DatBlockBuffer(qint64 bytes);
+// Makes the next DatBlockBuffer throw std::bad_alloc, as if memory had run
+// out; for tests of what an open does then.
+void FailNextDatBlockBuffer();
 
 // Splits a line at every comma, keeping empty fields. fieldStarts receives
 // the start of each field and, last, one past the end of the line plus one,
@@ -124,8 +150,27 @@ bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegmen
 // so that every guard below sees it.
 qint64 RecordHeldBytes(qint64 samples, qint64 analogs, qint64 digitals);
 
-// The most bytes a record may hold: the machine's physical memory, unless
-// set otherwise (a value of 0 or below restores it).
+// What the system lets the process still take, in bytes; -1 where a figure
+// is unknown or no limit is set.
+struct MemoryFigures
+{
+    qint64 available = -1;    // memory free or reclaimable without swapping
+    qint64 physical = -1;     // the machine's memory, when available is unknown
+    qint64 addressLimit = -1; // the process's address-space limit
+    qint64 addressUsed = 0;   // address space the process already maps
+    qint64 dataLimit = -1;    // the process's data limit
+    qint64 dataUsed = 0;      // data the process already holds
+};
+// The figures of this process now.
+MemoryFigures CurrentMemoryFigures();
+// The most bytes a new record may take: the available memory (else the
+// physical memory), and no more than the room left under each limit that is
+// set (0 when the process is already past it).
+qint64 MemoryBudget(const MemoryFigures& figures);
+
+// The most bytes a record may hold: MemoryBudget of the process's figures at
+// the time of asking, unless set otherwise (a value of 0 or below restores
+// it).
 qint64 RecordMemoryLimit();
 void SetRecordMemoryLimit(qint64 bytes);
 

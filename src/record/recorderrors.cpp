@@ -2,6 +2,8 @@
 
 #include "ccomtradefile.h"
 
+#include <QLocale>
+
 QString PathError(const QString& text, const QString& path)
 {
     return text + QLatin1String(": ") + path;
@@ -17,4 +19,19 @@ QString CfgLineError(const QString& path, int line, const QString& what)
 QString DataLineError(const QString& path, qint64 record)
 {
     return CComtradeFile::tr("Data file %1, record %2: wrong format").arg(path, QString::number(record));
+}
+
+// The counts are written with the user's digit grouping: they can run into
+// the billions.
+QString DataEndsError(const QString& path, qint64 records, qint64 expected)
+{
+    const QLocale locale;
+    return CComtradeFile::tr("Data file %1: the data ends after record %2 of %3")
+        .arg(path, locale.toString(records), locale.toString(expected));
+}
+
+QString DataRangeError(const QString& path, qint64 record)
+{
+    return CComtradeFile::tr("Data file %1, record %2: a value lies outside the range of a sample")
+        .arg(path, QString::number(record));
 }

@@ -15,5 +15,11 @@ QString CfgLineError(const QString& path, int line, const QString& what);
 // The data file at path has a line (ASCII) or record (BINARY), numbered
 // from 1, that does not fit the configuration.
 QString DataLineError(const QString& path, qint64 record);
+// The data file at path ends after `records` lines or records of the
+// `expected` the configuration announces.
+QString DataEndsError(const QString& path, qint64 records, qint64 expected);
+// The data file at path has a line, numbered from 1, holding a value that
+// no sample can hold.
+QString DataRangeError(const QString& path, qint64 record);
 
 #endif // RECORDERRORS_H

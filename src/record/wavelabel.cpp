@@ -67,7 +67,12 @@ QString LabelFilePath(const QString& folder, const QString& baseName)
 bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
                    const QString& baseName)
 {
-    QFile file(LabelFilePath(folder, baseName));
+    return WriteLabelFile(labels, LabelFilePath(folder, baseName));
+}
+
+bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
 
@@ -82,7 +87,7 @@ bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
             << label.m_boxSize.width() << comma << label.m_boxSize.height() << '\n';
     }
     out.flush();
-    return true;
+    return out.status() == QTextStream::Ok && file.flush();
 }
 
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName)

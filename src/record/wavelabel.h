@@ -39,6 +39,8 @@ QString LabelFilePath(const QString& folder, const QString& baseName);
 // opened for writing.
 bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
                    const QString& baseName);
+// The same to the file at path; false also when not every byte was written.
+bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path);
 
 // Empties the list and reads the mark file back, block by block (a count
 // line, then up to that many mark lines). Malformed lines end their block.

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QStyle>
 #include <algorithm>
 
 #include "charttext.h"
@@ -37,6 +38,7 @@ CListGraphShow::CListGraphShow(QWidget* parent) : QTreeWidget(parent)
     // narrow columns wider.
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(kMinColumnWidth);
+    connect(header(), &QHeaderView::sectionResized, this, &CListGraphShow::OnSectionResized);
 
     m_attr.m_windowTitle = tr("Default Simple List");
     m_attr.m_title = tr("Default List");
@@ -97,10 +99,22 @@ void CListGraphShow::Clear()
 
 void CListGraphShow::RebuildList()
 {
+    m_sizing = true;
     clear();
-    setColumnCount(m_headers.size());
-    for (int i = 0; i < m_headers.size(); ++i)
+    const int n = m_headers.size();
+    // Other columns are other contents: what the user set was for the old.
+    if (n != columnCount() || m_userWidths.size() != n) {
+        m_userWidths = QVector<bool>(n, false);
+        m_contentWidths = QVector<int>(n, 0);
+    }
+    setColumnCount(n);
+    for (int i = 0; i < n; ++i)
         headerItem()->setText(i, m_headers.at(i));
+    m_sizing = false;
+    for (int i = 0; i < n; ++i) {
+        m_contentWidths[i] = 0;
+        FitColumn(i, i < kMaxColumns ? m_columns[i] : QStringList());
+    }
     resizeColumn();
 }
 
@@ -119,14 +133,55 @@ void CListGraphShow::RefreshValue(int nCol, bool bErase)
     const int rows = topLevelItemCount();
     for (int i = 0; i < n && i < rows; ++i)
         topLevelItem(i)->setText(nCol, texts.at(i));
+    if (nCol < columnCount())
+        FitColumn(nCol, texts.mid(0, rows));
 }
 
 void CListGraphShow::resizeColumn()
 {
     const int n = columnCount();
     const int w = std::max(kMinColumnWidth, (width() - 20) / (n + 1));
-    for (int i = 0; i < n; ++i)
-        setColumnWidth(i, w);
+    for (int i = 0; i < n; ++i) {
+        if (i < m_userWidths.size() && m_userWidths.at(i))
+            continue;
+        SetWidth(i, std::max(w, m_contentWidths.value(i)));
+    }
+}
+
+int CListGraphShow::CellWidth(const QString& text) const
+{
+    // The item delegate keeps this margin on either side of a cell's text.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+void CListGraphShow::FitColumn(int column, const QStringList& texts)
+{
+    if (column < 0 || column >= m_contentWidths.size())
+        return;
+    int need = m_contentWidths.at(column);
+    if (need == 0)
+        need = header()->sectionSizeHint(column);
+    for (const QString& text : texts)
+        need = std::max(need, CellWidth(text));
+    m_contentWidths[column] = need;
+    if (!m_userWidths.at(column) && columnWidth(column) < need)
+        SetWidth(column, need);
+}
+
+void CListGraphShow::SetWidth(int column, int width)
+{
+    if (columnWidth(column) == width)
+        return;
+    m_sizing = true;
+    setColumnWidth(column, width);
+    m_sizing = false;
+}
+
+void CListGraphShow::OnSectionResized(int column, int, int)
+{
+    if (!m_sizing && column >= 0 && column < m_userWidths.size())
+        m_userWidths[column] = true;
 }
 
 void CListGraphShow::LoadAttr(const ParamGroupList& document)

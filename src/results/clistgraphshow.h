@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QVector>
 
 class ParamGroupList;
 
@@ -74,7 +75,9 @@ public slots:
     // Shows the stored texts of column nCol; with bErase on column 0 the rows
     // are made anew, one per text.
     void RefreshValue(int nCol, bool bErase = false);
-    // Every column max(5, (width - 20) / (columns + 1)) pixels wide.
+    // Every column max(5, (width - 20) / (columns + 1)) pixels wide, but
+    // never narrower than its header and texts need; a column the user has
+    // sized by hand keeps the user's width.
     void resizeColumn();
     virtual void OnShowProperty();
     virtual void OnPrint();
@@ -95,6 +98,24 @@ protected:
     LISTATTRIBUTE m_attr;
     QStringList m_headers;
     QStringList m_columns[kMaxColumns];
+
+private:
+    // Width that shows the text whole in a cell of this list.
+    int CellWidth(const QString& text) const;
+    // Widens the column's content width to its header and the texts, and
+    // the column itself when the user has not sized it.
+    void FitColumn(int column, const QStringList& texts);
+    void SetWidth(int column, int width);
+    void OnSectionResized(int column, int oldWidth, int newWidth);
+
+    // Widths the header and texts of each column have needed since the
+    // columns were made: the columns are sized to their contents once and
+    // grow with them, but never shrink to "..." when the list is narrowed.
+    QVector<int> m_contentWidths;
+    // Columns the user has sized by hand.
+    QVector<bool> m_userWidths;
+    // Set while the list sizes its own columns.
+    bool m_sizing = false;
 };
 
 #endif // CLISTGRAPHSHOW_H

@@ -1,6 +1,7 @@
 #include "anaaxislayout.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <cmath>
 
 #include "ccomtradefile.h"
@@ -30,7 +31,19 @@ QString ValueText(const CAnaChannel& channel, double position, int totalSamples,
 {
     double value = 0.0;
     channel.GetShowValue(CursorSample(position, totalSamples), (unsigned char)mode, value);
-    return QStringLiteral("[") + QString::asprintf("%0.2f", value) + QStringLiteral("]");
+    return QStringLiteral("[") + ValueNumber(value) + QStringLiteral("]");
+}
+
+QString ValueNumber(double value)
+{
+    int decimals = 2;
+    const double magnitude = std::fabs(value);
+    // Below 1, as many decimals as three significant digits need, so that
+    // small values (ohms in kilo-ohms, secondary values) are not rounded
+    // to nothing.
+    if (magnitude > 0.0 && magnitude < 1.0)
+        decimals = std::min(6, 2 - int(std::floor(std::log10(magnitude))));
+    return QString::asprintf("%.*f", decimals, value);
 }
 
 int HighlightedChannel(int selection, int analogCount)

@@ -28,9 +28,12 @@ QString NameWidthText(const CAnaChannel& channel);
 // truncated, limited to 0 .. total - 1 (0 for a record without samples).
 int CursorSample(double position, int totalSamples);
 
-// "[value]" with the value "%0.2f": what the channel shows at the cursor
-// position in the value mode.
+// "[value]" with the value as ValueNumber writes it: what the channel shows
+// at the cursor position in the value mode.
 QString ValueText(const CAnaChannel& channel, double position, int totalSamples, int mode);
+// "%.2f", with more decimals (up to 6) for a value below 1 in magnitude so
+// that it keeps three significant digits: 0.00120, -0.0500.
+QString ValueNumber(double value);
 
 // The channel whose row counts as selected: the selection limited to the
 // channels of the record, so no selection highlights channel 0; -1 when the

@@ -955,7 +955,14 @@ void CAnalogueShow::PrintWaves(QPainter* painter, const QRect& clip, const QPoin
     style.shiftX = offset.x();
     style.screen = false;
 
+    // Only the bands that reach the page's slice, by the screen's rule: a
+    // band below it, or more than a band's height above it, is not drawn
+    // (a page of a tall record would otherwise trace every channel).
     for (const WaveLayout::AnalogBand& band : PrintBands(record)) {
+        if (band.top > c.bottom())
+            break;
+        if (band.bottom() < c.top() - band.height)
+            continue;
         for (int j : band.channels) {
             if (j >= channelCount || !attr.m_anaPrinted[j])
                 continue;

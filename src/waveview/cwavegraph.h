@@ -178,6 +178,11 @@ private:
     QPointer<CAnaSeqView1> m_seqView;
     QPointer<CAnaHormView1> m_harmView;
     QPointer<CVectorView1> m_vectorView;
+    // What the harmonic charts were last given: a cursor step that changes
+    // neither names nor values does not make them draw again.
+    QStringList m_harmNamesShown;
+    QVector<double> m_harmValuesShown;
+    bool m_harmShown = false;
     QStatusBar* m_statusBar;
     QLabel* m_lineBLabel;
     QLabel* m_lineCLabel;

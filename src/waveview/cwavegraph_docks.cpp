@@ -31,6 +31,17 @@ bool IsVisible(const QWidget* widget)
     return widget && widget->isVisible();
 }
 
+// Hands the phasor records to a pane; a pane that shows none is not given
+// none again (its diagram would draw itself anew for nothing on every
+// cursor step, as the sequence pane does on a record without sequence
+// channels).
+void SetPaneVectors(CVectorGraph* pane, const QList<CVectorItem>& records)
+{
+    if (!pane || (records.isEmpty() && pane->GetVectors().isEmpty()))
+        return;
+    pane->SetVectors(records);
+}
+
 // Whether the tab widget shows this page.
 bool IsCurrentPage(const QTabWidget* tabs, const QWidget* page)
 {
@@ -169,6 +180,13 @@ void CWaveGraph::ShowHarmonicInfo()
         values[names.size()] = std::fabs(value);
         names.append(QString::number(channel.m_showMode - 200));
     }
+    // The charts draw at once on every call; the same data is not drawn
+    // again (most steps on a record without harmonic channels).
+    if (m_harmShown && names == m_harmNamesShown && values == m_harmValuesShown)
+        return;
+    m_harmShown = true;
+    m_harmNamesShown = names;
+    m_harmValuesShown = values;
     if (CBarGraph* bar = m_harmView->m_pBarGraph) {
         bar->SetNames(names);
         bar->SetValues(values);
@@ -223,10 +241,8 @@ void CWaveGraph::ShowSequenceInfo()
     CVectorGraph* leftPane = m_seqView->m_pVectorLeft;
     CVectorGraph* rightPane = m_seqView->m_pVectorRight;
     if (!m_record.m_analogs.isEmpty()) {
-        if (leftPane)
-            leftPane->SetVectors(left);
-        if (rightPane)
-            rightPane->SetVectors(right);
+        SetPaneVectors(leftPane, left);
+        SetPaneVectors(rightPane, right);
     }
     for (int k = 0; k < kSequenceColumns; ++k) {
         if (leftPane)

@@ -138,20 +138,26 @@ public:
     // ---- Printing (pages composed from the same print pieces) ----
 
     // The printer, created on first use in printer resolution; owned by
-    // the view.
+    // the view. A print that fails discards it, so the next print starts
+    // from a fresh printer.
     QPrinter* EnsurePrinter();
+    // What a new printer starts with: the document name and, when no
+    // printer is installed, output to a PDF file.
+    static void ApplyPrinterDefaults(QPrinter* printer, bool printerInstalled,
+                                     const QString& documentName);
     // The page set-up dialog on the bound record; on OK the set-up and the
     // printed flags are taken from it, then it previews or prints when it
     // was left that way. Nothing without a record.
     void PrintSetup();
     // Every page onto the printer (A4, the set-up's orientation). More than
     // kMaxPreviewPages pages are printed only when the user confirms; a
-    // printer that cannot be opened is reported. Nothing without a record.
+    // PDF printer without a file asks for one; a printer that cannot be
+    // opened is reported. Nothing without a record.
     void Print();
-    // Every page rendered as an image and shown in the print preview over
-    // the parent (the view when null); its print button prints. More than
-    // kMaxPreviewPages pages are refused with a warning. Nothing without a
-    // record.
+    // The print preview over the parent (the view when null): each page
+    // rendered as an image when the preview shows it, at the size shown;
+    // its print button prints. More than kMaxPreviewPages pages are refused
+    // with a warning. Nothing without a record.
     void PrintPreviewPage(QWidget* parent = nullptr);
     // The preview asked for by an open page set-up dialog: previews with
     // the dialog's settings, then puts back the view's set-up, the printed
@@ -377,6 +383,11 @@ private:
     bool RunLineDialog(int& style, int& width);
     // The printed flags of the record from the set-up's name lists.
     void ApplyPrintedFlags();
+    // Deletes the printer; EnsurePrinter makes a new one.
+    void DiscardPrinter();
+    // A PDF printer without a file name (or with a folder) gets one from
+    // the user; false when the user cancels.
+    bool ChoosePrintFile(QPrinter* printer);
 
     CComtradeFile* m_pComtradeFile;
     QPrinter* m_printer;

@@ -4,11 +4,14 @@
 
 #include "cwaveshow.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTransform>
 #include <algorithm>
 #include <memory>
@@ -58,11 +61,60 @@ QString CWaveShow::PageText()
     return tr("Page %1");
 }
 
+void CWaveShow::ApplyPrinterDefaults(QPrinter* printer, bool printerInstalled,
+                                     const QString& documentName)
+{
+    if (!printer)
+        return;
+    if (!documentName.isEmpty())
+        printer->setDocName(documentName);
+    // Without a printer the system's default printer cannot be opened: the
+    // print-out goes to a PDF file, which the print dialog then offers.
+    if (!printerInstalled)
+        printer->setOutputFormat(QPrinter::PdfFormat);
+}
+
 QPrinter* CWaveShow::EnsurePrinter()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = new QPrinter(QPrinter::PrinterResolution);
+        ApplyPrinterDefaults(m_printer, !QPrinterInfo::availablePrinterNames().isEmpty(),
+                             m_pComtradeFile ? m_pComtradeFile->m_baseName : QString());
+    }
     return m_printer;
+}
+
+void CWaveShow::DiscardPrinter()
+{
+    // A printer whose job failed may stay marked active and then refuses
+    // every later change (another printer, a file name): the next print
+    // starts from a fresh one.
+    delete m_printer;
+    m_printer = nullptr;
+}
+
+bool CWaveShow::ChoosePrintFile(QPrinter* printer)
+{
+    if (printer->outputFormat() != QPrinter::PdfFormat)
+        return true;
+    const QString current = printer->outputFileName();
+    if (!current.isEmpty() && !QFileInfo(current).isDir())
+        return true;
+    QString folder = QDir::homePath();
+    QString base = QStringLiteral("print");
+    if (m_pComtradeFile) {
+        if (!m_pComtradeFile->m_folder.isEmpty())
+            folder = m_pComtradeFile->m_folder;
+        if (!m_pComtradeFile->m_baseName.isEmpty())
+            base = m_pComtradeFile->m_baseName;
+    }
+    const QString name = CUiSeam::instance()->saveFileName(
+        this, tr("Print to File (PDF)"), QDir(folder).filePath(base + QStringLiteral(".pdf")),
+        tr("PDF files (*.pdf)"));
+    if (name.isEmpty())
+        return false;
+    printer->setOutputFileName(name);
+    return true;
 }
 
 QSize CWaveShow::PageUnits() const
@@ -207,7 +259,9 @@ void CWaveShow::PrintSetup()
 
     m_printParam = chosen;
     ApplyPrintedFlags();
-    printer->setPageOrientation(OrientationOf(m_printParam));
+    // A print that failed while the dialog was open (from its preview) has
+    // replaced the printer.
+    EnsurePrinter()->setPageOrientation(OrientationOf(m_printParam));
     if (preview)
         PrintPreviewPage(nullptr);
     if (print)
@@ -239,6 +293,10 @@ void CWaveShow::RenderPreview(CPrintsetupDlg* dialog)
         std::copy(anaFlags.begin(), anaFlags.end(), std::begin(attr.m_anaPrinted));
         std::copy(dgtFlags.begin(), dgtFlags.end(), std::begin(attr.m_dgtPrinted));
     }
+    // A print from the preview that failed has replaced the printer: the
+    // dialog, still open, goes on with the new one.
+    printer = EnsurePrinter();
+    dialog->m_printer = printer;
     printer->setPageOrientation(orientation);
 }
 
@@ -259,8 +317,11 @@ void CWaveShow::Print()
                != QMessageBox::Yes)
         return;
 
+    if (!ChoosePrintFile(printer))
+        return;
     QPainter painter;
     if (!painter.begin(printer)) {
+        DiscardPrinter();
         ReportPrinterFailure(this);
         return;
     }
@@ -273,7 +334,10 @@ void CWaveShow::Print()
         painter.setWorldTransform(PageScale(units, device));
         PaintPage(&painter, plan, PagePlan::PageAt(plan, i, text));
     }
-    painter.end();
+    if (!painter.end() || printer->printerState() == QPrinter::Error) {
+        DiscardPrinter();
+        ReportPrinterFailure(this);
+    }
 }
 
 void CWaveShow::PrintPreviewPage(QWidget* parent)
@@ -301,27 +365,35 @@ void CWaveShow::PrintPreviewPage(QWidget* parent)
         return;
     }
 
+    // Each page is rendered when the preview shows it, as large as it is
+    // shown: page 1 appears as soon as the preview opens, whatever the
+    // number of pages. The lines keep their width in page units, so the
+    // picture looks as the printed page at that scale; smoothed, so that
+    // lines thinner than a screen pixel do not break up.
     const QSize units = QSize(plan.g.pageW, plan.g.pageH);
     const QString text = PageText();
-    QList<QPixmap> pages;
-    for (qint64 i = 0; i < count; ++i) {
-        QImage image(device, QImage::Format_RGB32);
-        if (image.isNull()) {
-            ReportTooLarge(owner);
-            return;
-        }
+    const QColor ink = palette().color(QPalette::WindowText);
+    const CComtradeFile* record = m_pComtradeFile;
+    auto render = [this, record, plan, units, text, ink](int index, const QSize& size) {
+        // Nothing once the record the pages were laid out for is gone.
+        if (m_pComtradeFile != record)
+            return QPixmap();
+        QImage image(size, QImage::Format_RGB32);
+        if (image.isNull())
+            return QPixmap();
         image.fill(Qt::white);
         {
             QPainter painter(&image);
-            painter.setWorldTransform(PageScale(units, device));
-            painter.setBrush(QBrush(palette().color(QPalette::WindowText), Qt::SolidPattern));
-            PaintPage(&painter, plan, PagePlan::PageAt(plan, i, text));
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setWorldTransform(PageScale(units, size));
+            painter.setBrush(QBrush(ink, Qt::SolidPattern));
+            PaintPage(&painter, plan, PagePlan::PageAt(plan, index, text));
         }
-        pages.append(QPixmap::fromImage(std::move(image)));
-    }
+        return QPixmap::fromImage(std::move(image));
+    };
 
     CPrintPreview preview(owner, Qt::WindowFlags());
-    preview.SetPages(pages);
+    preview.SetPageSource(int(count), device, render);
     if (ExecDialog(&preview) == QDialog::Accepted)
         Print();
 }

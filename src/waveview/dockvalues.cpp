@@ -11,15 +11,6 @@ namespace {
 
 constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 
-// Entry i of a phasor series, NaN when the channel has no phasor results or
-// the series has no entry there.
-double SeriesAt(const CAnaChannel& channel, const QVector<double>& series, int i)
-{
-    if (!channel.m_hasPhasor || i < 0 || i >= series.size())
-        return kMissing;
-    return series.at(i);
-}
-
 } // namespace
 
 bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& value)
@@ -37,15 +28,30 @@ ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mod
     ChannelValues v;
     double value = 0.0;
     v.sample = SampleAt(channel, sample, mode, value) ? value : kMissing;
-    const auto converted = [&](const QVector<double>& series) {
-        const double raw = SeriesAt(channel, series, sample);
-        return std::isnan(raw) ? raw : channel.RawToValue(mode, raw);
-    };
-    // Through the readers, so that series still to be computed are.
-    v.effective = converted(channel.Rms());
-    v.angle = SeriesAt(channel, channel.Angle(), sample);
-    v.real = converted(channel.Re());
-    v.imag = converted(channel.Im());
+    if (channel.m_holdsMagnitude) {
+        // The samples are the magnitude itself: its phasor is the sample
+        // value at angle 0 (180 when negative), an effective value, or for
+        // a harmonic amplitude the peak, whose effective value is 1/sqrt 2
+        // of it. The phasor series, computed from the magnitude series,
+        // stand for nothing.
+        const double peak = IsHarmonicCode(channel.m_showMode) ? kPeakFactor : 1.0;
+        v.real = v.sample / peak;
+        v.imag = std::isnan(v.sample) ? kMissing : 0.0;
+        v.effective = std::fabs(v.real);
+        v.angle = std::isnan(v.sample) ? kMissing : v.sample < 0.0 ? 180.0 : 0.0;
+        return v;
+    }
+    // The phasor of this one sample: the channel's series are neither
+    // needed nor computed for it.
+    PhasorValue phasor;
+    if (channel.PhasorAt(sample, phasor)) {
+        v.effective = channel.RawToValue(mode, phasor.rms);
+        v.angle = phasor.angle;
+        v.real = channel.RawToValue(mode, phasor.re);
+        v.imag = channel.RawToValue(mode, phasor.im);
+    } else {
+        v.effective = v.angle = v.real = v.imag = kMissing;
+    }
     return v;
 }
 

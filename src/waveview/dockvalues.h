@@ -23,9 +23,8 @@ constexpr int kValueColumns = 7;
 constexpr int kSequenceColumns = 5;
 
 // The quantities of one channel at one sample, in the value mode. A value
-// that cannot be taken is NaN: the sample outside the channel's samples,
-// or a phasor series without results or without an entry at the sample
-// (each series is tested by itself).
+// that cannot be taken is NaN: the sample outside the channel's samples, or
+// a phasor that was not computed there (CAnaChannel::PhasorAt).
 struct ChannelValues
 {
     double sample;    // the sample value
@@ -39,6 +38,9 @@ struct ChannelValues
 // outside the channel's samples.
 bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& value);
 
+// A channel that holds a magnitude gives its sample value as the phasor at
+// angle 0 (180 for a negative value); a harmonic amplitude (code 200 ..
+// 299) is a peak, so its effective value is the sample over sqrt 2.
 ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mode);
 
 // "%.3f" with a decimal point; the empty text for a value that is not a

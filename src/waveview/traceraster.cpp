@@ -64,17 +64,62 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
         m_set->count = 0;
     }
     m_row = nullptr;
-    if (m_layer.size() != size) {
-        m_layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        if (m_layer.isNull())
-            return false;
-        m_layer.fill(0);
+    m_painter = painter;
+    m_width = size.width();
+    m_height = size.height();
+    // A narrower pane keeps the layer (and its pages); a wider one or a
+    // shorter one than the window needs a new one, made on the first write.
+    if (m_layer.width() < m_width || m_rows > m_height) {
+        m_layer = QImage();
+        m_bits = nullptr;
+        m_rows = 0;
     }
-    m_width = m_layer.width();
-    m_height = m_layer.height();
-    m_bits = reinterpret_cast<QRgb*>(m_layer.bits());
-    m_stride = m_layer.bytesPerLine() / qsizetype(sizeof(QRgb));
+    m_windowTop = 0;
     m_colour = pen.color().rgba();
+    return true;
+}
+
+bool TraceRaster::Relocate(int x, int top, int bottom)
+{
+    const int runRows = bottom - top + 1;
+    if (runRows > m_rows && runRows >= kDirectRows) {
+        // Exactly the pixels of the run: an opaque fill of whole pixels.
+        m_painter->fillRect(QRect(x, top, 1, runRows), QColor::fromRgba(m_colour));
+        return false;
+    }
+    // The window is to hold what this trace has written so far as well, so
+    // that a trace moving back and forth does not move it every time.
+    int from = top;
+    int to = bottom;
+    if (m_right >= m_left) {
+        from = std::min(from, m_top);
+        to = std::max(to, m_bottom);
+        Flush(m_painter);
+    }
+    const int need = to - from + 1;
+    if (need > m_rows) {
+        // Room to grow by half again, so a trace that widens step by step
+        // moves the window a few times only.
+        const int rows = std::min(m_height, std::max({need + need / 2, 32, m_rows + m_rows / 2}));
+        m_layer = QImage(std::max(m_width, m_layer.width()), rows,
+                         QImage::Format_ARGB32_Premultiplied);
+        if (m_layer.isNull()) {
+            m_rows = 0;
+            m_bits = nullptr;
+            m_painter->fillRect(QRect(x, top, 1, runRows), QColor::fromRgba(m_colour));
+            return false;
+        }
+        m_layer.fill(0);
+        m_rows = rows;
+        m_bits = reinterpret_cast<QRgb*>(m_layer.bits());
+        m_stride = m_layer.bytesPerLine() / qsizetype(sizeof(QRgb));
+    }
+    // Centred on what it must hold, inside the pane.
+    const int centre = (from + to) / 2;
+    m_windowTop = std::max(0, std::min(centre - m_rows / 2, m_height - m_rows));
+    if (to >= m_windowTop + m_rows)
+        m_windowTop = to - m_rows + 1;
+    m_windowTop = std::min(m_windowTop, from);
     return true;
 }
 
@@ -137,7 +182,7 @@ void TraceRaster::Flush(QPainter* painter)
     if (m_right < m_left)
         return;
     const QRect written(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
-    painter->drawImage(written.topLeft(), m_layer, written);
+    painter->drawImage(written.topLeft(), m_layer, written.translated(0, -m_windowTop));
     Clear();
 }
 
@@ -146,7 +191,7 @@ void TraceRaster::Clear()
     if (m_right >= m_left) {
         const size_t bytes = size_t(m_right - m_left + 1) * sizeof(QRgb);
         for (int y = m_top; y <= m_bottom; ++y)
-            std::memset(m_bits + qsizetype(y) * m_stride + m_left, 0, bytes);
+            std::memset(m_bits + qsizetype(y - m_windowTop) * m_stride + m_left, 0, bytes);
     }
     m_left = 0;
     m_right = -1;

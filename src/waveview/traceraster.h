@@ -24,6 +24,15 @@
 // pane, which is drawn with one image blend. The pen is opaque and solid, so
 // overlapping lines give the same pixels in any order and the result is the
 // painter's own, pixel for pixel.
+//
+// The layer is not the size of the pane: it is a window of rows the width of
+// the pane that follows the trace being drawn, as tall as the tallest trace
+// met so far. Fresh memory is costly to touch the first time, and a pane of
+// many bands draws traces a band tall, so the first paint touches a band's
+// worth of rows instead of the whole pane. Writes that fall outside the
+// window draw what is written, move the window and go on; a run taller than
+// the window and than kDirectRows is filled by the painter directly (the
+// cursors' full-height lines).
 class TraceRaster
 {
 public:
@@ -69,6 +78,9 @@ public:
 
     // Stamps kept for the pen of the last Begin.
     int StampCount() const { return m_set ? m_set->count : 0; }
+    // Rows of the layer's window (the memory it holds is this times the
+    // pane's width).
+    int LayerRows() const { return m_rows; }
 
 private:
     struct Run
@@ -104,8 +116,8 @@ private:
     // at hand for the next line of the same dx.
     Slot* RowOf(int dx);
     void Learn(int dx, int dy, Slot& slot);
-    // Writes the pen's colour at x, top..bottom cut to the layer, and
-    // widens the written part.
+    // Writes the pen's colour at x, top..bottom cut to the pane, and widens
+    // the written part.
     void Fill(int x, int top, int bottom)
     {
         if (unsigned(x) >= unsigned(m_width))
@@ -114,6 +126,10 @@ private:
         bottom = std::min(bottom, m_height - 1);
         if (top > bottom)
             return;
+        if (top < m_windowTop || bottom >= m_windowTop + m_rows) {
+            if (!Relocate(x, top, bottom))
+                return;
+        }
         if (m_right < m_left) {
             m_left = m_right = x;
             m_top = top;
@@ -127,12 +143,20 @@ private:
         // Locals, so the stores need not be read back through this.
         const QRgb colour = m_colour;
         const qsizetype stride = m_stride;
-        QRgb* p = m_bits + qsizetype(top) * stride + x;
+        QRgb* p = m_bits + qsizetype(top - m_windowTop) * stride + x;
         for (int y = top; y <= bottom; ++y, p += stride)
             *p = colour;
     }
     // Makes the written part of the layer transparent again.
     void Clear();
+    // Moves (and if need be enlarges) the window so that rows top..bottom
+    // lie in it, drawing what was written before; false when the run was
+    // filled directly instead.
+    bool Relocate(int x, int top, int bottom);
+
+    // Runs at least this tall that the window cannot hold are filled by the
+    // painter rather than enlarging the window to them.
+    static constexpr int kDirectRows = 96;
 
     std::vector<StampSet> m_sets;
     StampSet* m_set = nullptr;
@@ -140,13 +164,16 @@ private:
     int m_rowDx = 0;
     QImage m_scratch;
 
-    QImage m_layer;
-    int m_width = 0; // the layer's, kept at hand for the per-pixel work
+    QPainter* m_painter = nullptr; // of the last Begin, for relocations
+    QImage m_layer; // at least the pane's width, m_rows rows
+    int m_width = 0; // the pane's, kept at hand for the per-pixel work
     int m_height = 0;
+    int m_rows = 0; // rows of the window
+    int m_windowTop = 0; // the pane row of the window's first row
     QRgb* m_bits = nullptr;
     qsizetype m_stride = 0;
     QRgb m_colour = 0;
-    // The part of the layer written since the last flush (empty when none).
+    // The part of the pane written since the last flush (empty when none).
     int m_left = 0;
     int m_right = -1;
     int m_top = 0;

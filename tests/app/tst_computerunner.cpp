@@ -618,25 +618,29 @@ private slots:
         QTest::addColumn<QStringList>("channels"); // empty: no page
         QTest::addColumn<int>("infoBoxes");
         QTest::addColumn<int>("nextPage");
+        // The text of the last box, when there is one.
+        QTest::addColumn<QString>("boxText");
         QTest::newRow("harmonic and sequence")
             << "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << true << false
-            << QStringList{"y_H3", "z_I1"} << 0 << 2;
+            << QStringList{"y_H3", "z_I1"} << 0 << 2 << QString();
         QTest::newRow("from the menu")
             << "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << true << true
-            << QStringList{"y_H3", "z_I1"} << 0 << 2;
+            << QStringList{"y_H3", "z_I1"} << 0 << 2 << QString();
         QTest::newRow("a number first") << "a=2+3\ny=harm_e(\"Ia\",3)" << true << false
-                                        << QStringList{"y_H3"} << 0 << 2;
+                                        << QStringList{"y_H3"} << 0 << 2 << QString();
         // The source's channel Ib comes first in the working record.
         QTest::newRow("named like a source channel")
             << "Ib = 2\ny=harm_e(\"Ia\",3)" << true << false << QStringList{"Ib", "y_H3"} << 0
-            << 2;
+            << 2 << QString();
         QTest::newRow("no channel function") << "a=2+3" << true << false << QStringList{} << 0
-                                             << 1;
-        // Accepted, but no channel to hand over: the runner's box.
+                                             << 1 << QString();
+        // "Ia2" holds Ia but names no channel: the checker refuses the line,
+        // OK leaves the dialog open and nothing runs.
         QTest::newRow("unknown channel") << "y=harm_e(\"Ia2\",3)" << true << false
-                                         << QStringList{} << 1 << 2;
+                                         << QStringList{} << 1 << 1
+                                         << QStringLiteral("The Formula is invalid!");
         QTest::newRow("cancel") << "y=harm_e(\"Ia\",3)" << false << false << QStringList{} << 0
-                                << 1;
+                                << 1 << QString();
     }
 
     void formulaEditorRuns()
@@ -647,6 +651,7 @@ private slots:
         QFETCH(QStringList, channels);
         QFETCH(int, infoBoxes);
         QFETCH(int, nextPage);
+        QFETCH(QString, boxText);
         CWaveGraph* source = openSample();
         QVERIFY(source);
         QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
@@ -672,8 +677,7 @@ private slots:
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaEditorDlg"});
         QCOMPARE(QuillTest::seam().messages.size(), infoBoxes);
         if (infoBoxes)
-            QCOMPARE(QuillTest::seam().lastText(),
-                     QStringLiteral("The computation produced no result channel."));
+            QCOMPARE(QuillTest::seam().lastText(), boxText);
         const QList<QMdiSubWindow*> windows = subWindows();
         QCOMPARE(windows.size(), channels.isEmpty() ? 1 : 2);
         if (!channels.isEmpty()) {
@@ -884,7 +888,12 @@ private slots:
             for (QComboBox* box : {dialog->comboBox1, dialog->comboBox2, dialog->comboBox3,
                                    dialog->comboBox4, dialog->comboBox5, dialog->comboBox6})
                 chosen << box->currentText();
+            // A line the dialog takes: 100 km, Z1 = 2.5 + j30, Z0 = 7.5 + j90.
             dialog->lineEdit6->setText(QStringLiteral("100"));
+            dialog->lineEdit7->setText(QStringLiteral("30"));
+            dialog->lineEdit8->setText(QStringLiteral("2.5"));
+            dialog->lineEdit9->setText(QStringLiteral("90"));
+            dialog->lineEdit10->setText(QStringLiteral("7.5"));
             QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
             return dialog->result();
         };

@@ -1330,7 +1330,7 @@ private slots:
         QCOMPARE(record.m_headerText, QStringLiteral("Create From Source Wave:sample_fault01"));
         QCOMPARE(record.m_showAttr.m_dgtAreaMode, 2);
         QCOMPARE(record.m_digitalCount, 0);
-        const QStringList names = {"Ia", "Ib", "Ic", "I1", "I2", "I0"};
+        const QStringList names = {"Ia", "Ib", "Ic", "I1", "I2", "3I0"};
         QCOMPARE(record.m_analogCount, names.size());
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(record.m_analogs[i].m_name, names[i]);

@@ -109,6 +109,9 @@ private slots:
     void kernelsMatchDirectSums_data();
     void kernelsMatchDirectSums();
     void everyOrderClosedForm();
+    void resultPageShowsAmplitudes_data();
+    void resultPageShowsAmplitudes();
+    void resultsInTheSourceUnit();
     void constantAndHighOrders();
     void singleOrder();
     void undefinedMethod();
@@ -185,6 +188,28 @@ void TestCHarmonicCompute::kernelsMatchDirectSums()
     }
 }
 
+void TestCHarmonicCompute::resultsInTheSourceUnit()
+{
+    // Without "Output Wave Unit" the harmonics of a channel are in its unit;
+    // a unit named in the list wins.
+    for (const QString& given : {QString(), QStringLiteral("kA")}) {
+        CComtradeFile record;
+        SetSegments(record, {1000}, {200});
+        AddAnalog(record, "x", 200, [](int i) { return int(std::lround(Mixed(i) / 0.01)); }, 0.01,
+                  0.0, QStringLiteral("kV"));
+        CHarmonicCompute compute;
+        ParamGroupList list = EveryOrder(1);
+        list.first().SetValue(QStringLiteral("Output Wave Unit"), given);
+        compute.SetParam(&list);
+        compute.SetWaveList(record);
+        QCOMPARE(compute.Compute(), 0);
+        QCOMPARE(Names(compute.m_file), QStringList({"x", "Ia_I0", "Ia_I1", "Ia_V0", "Ia_V1"}));
+        for (int k = 1; k < 5; ++k)
+            QCOMPARE(compute.m_file.m_analogs[k].m_unit,
+                     given.isEmpty() ? QStringLiteral("kV") : given);
+    }
+}
+
 void TestCHarmonicCompute::everyOrderClosedForm()
 {
     CComtradeFile record;
@@ -233,6 +258,52 @@ void TestCHarmonicCompute::everyOrderClosedForm()
     CComtradeFile instantOnly;
     QCOMPARE(compute.GetWaveList(&instantOnly), 0);
     QCOMPARE(Names(instantOnly), QStringList({"Ia_I0", "Ia_I1", "Ia_I2", "Ia_I3"}));
+}
+
+void TestCHarmonicCompute::resultPageShowsAmplitudes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("peak"); // closed form; NaN: the fundamental's instant value
+    // The fixture's components (Mixed): order 1 peak 100, order 3 peak 20,
+    // order 0 the offset 5; the amplitude channels' samples are these.
+    QTest::newRow("V1") << "Ia_V1" << 100.0;
+    QTest::newRow("V3") << "Ia_V3" << 20.0;
+    QTest::newRow("V0") << "Ia_V0" << 5.0;
+    // Unchanged case: an instantaneous-value channel shows its sample,
+    // 100 sin(wi + 0.3).
+    QTest::newRow("I1") << "Ia_I1" << qQNaN();
+}
+
+// On the result page the amplitude channels show the values their samples
+// hold at every cursor, not a phasor of their own sample series (which,
+// for a steady amplitude, is near 0).
+void TestCHarmonicCompute::resultPageShowsAmplitudes()
+{
+    QFETCH(QString, name);
+    QFETCH(double, peak);
+    CComtradeFile record;
+    SetSegments(record, {1000}, {200});
+    AddAnalog(record, "x", 200, [](int i) { return int(std::lround(Mixed(i) / 0.01)); }, 0.01);
+    CHarmonicCompute compute;
+    ParamGroupList list = EveryOrder(3);
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    CComtradeFile page;
+    QCOMPARE(compute.GetWaveList(&page), 0);
+    page.PrepareAfterLoad();
+    const CAnaChannel* channel = Analog(page, name);
+    QVERIFY(channel);
+    const double w = 2.0 * M_PI * 50.0 / 1000.0;
+    for (int i : {0, 37, 120, 199}) {
+        const double expected = std::isnan(peak) ? 100.0 * std::sin(w * i + 0.3) : peak;
+        for (unsigned char mode : {1, 2}) {
+            double value = -1.0;
+            channel->GetShowValue(i, mode, value);
+            QVERIFY2(std::fabs(value - expected) < 0.01,
+                     qPrintable(QStringLiteral("%1 at %2: %3").arg(name).arg(i).arg(value)));
+        }
+    }
 }
 
 void TestCHarmonicCompute::constantAndHighOrders()

@@ -294,6 +294,8 @@ private slots:
     void threePhaseEmptyName();
     void singleResult_data();
     void singleResult();
+    void singleResultCarriesItsUnit_data();
+    void singleResultCarriesItsUnit();
     void resultReplacesSourceChannel();
     void secondComputeReplaces();
     void noSegment();
@@ -730,6 +732,39 @@ void TestPowerCompute::threePhaseEmptyName()
     QVERIFY(std::fabs(ValueAt(out.m_analogs.at(0), 120) - 2598.076) < 0.5);
     QVERIFY(std::fabs(ValueAt(out.m_analogs.at(1), 120) - 1500.0) < 0.5);
     QVERIFY(std::fabs(ValueAt(out.m_analogs.at(2), 120) - 3000.0) < 0.5);
+}
+
+void TestPowerCompute::singleResultCarriesItsUnit_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("unit");
+    // Without "Output Wave Unit" the result is in its quantity's unit, as
+    // the four channels of an "all" type are; a power factor has none.
+    QTest::newRow("active") << "Single-Phase Active Power" << "W";
+    QTest::newRow("reactive") << "Three-Phase Reactive Power" << "Var";
+    QTest::newRow("apparent") << "Single-Phase Apparent Power" << "VA";
+    QTest::newRow("factor") << "Three-Phase Power Factor" << "";
+}
+
+void TestPowerCompute::singleResultCarriesItsUnit()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, unit);
+    CComtradeFile record;
+    BalancedRecord(record);
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", type},
+                                {"I", "Ia"}, {"U", "Ua"},
+                                {"Ia", "Ia"}, {"Ib", "Ib"}, {"Ic", "Ic"},
+                                {"Ua", "Ua"}, {"Ub", "Ub"}, {"Uc", "Uc"},
+                                {"Output Wave Name", "N"}});
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    const CAnaChannel& c = compute.m_file.m_analogs.last();
+    QCOMPARE(c.m_name, QStringLiteral("N"));
+    QCOMPARE(c.m_unit, unit);
+    QCOMPARE(c.m_fileUnit, unit);
 }
 
 void TestPowerCompute::singleResult_data()

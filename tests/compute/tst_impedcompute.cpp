@@ -731,6 +731,56 @@ private slots:
         QCOMPARE(compute.m_file.m_analogs.at(7).m_name, QStringLiteral("Reactance"));
     }
 
+    void resultsInOhms_data()
+    {
+        QTest::addColumn<QString>("voltageUnit");
+        QTest::addColumn<QString>("currentUnit");
+        QTest::addColumn<QString>("outUnit");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("factor");
+        const QString ohm(QChar(0x03A9));
+        // The AB loop of the fixture is 10 at 60 degrees in the channels'
+        // own units (R = 5, X = 10 sin 60): kV over A are kilo-ohms, so in
+        // ohms 5000 and 8660.25; V over A and kV over kA are ohms already.
+        QTest::newRow("kV over A, no unit") << "kV" << "A" << "" << ohm << 1000.0;
+        QTest::newRow("V over A, no unit") << "V" << "A" << "" << ohm << 1.0;
+        QTest::newRow("kV over kA") << "kV" << "kA" << " " << ohm << 1.0;
+        QTest::newRow("V over mA") << "V" << "mA" << "" << ohm << 1000.0;
+        QTest::newRow("kV over A in kOhm") << "kV" << "A" << "kOhm" << "kOhm" << 1.0;
+        QTest::newRow("kV over A in a unit of its own") << "kV" << "A" << "pu" << "pu" << 1000.0;
+    }
+
+    void resultsInOhms()
+    {
+        QFETCH(QString, voltageUnit);
+        QFETCH(QString, currentUnit);
+        QFETCH(QString, outUnit);
+        QFETCH(QString, unit);
+        QFETCH(double, factor);
+        CImpedCompute compute;
+        CComtradeFile record;
+        impedanceRecord(record, {1000}, {100});
+        for (int k = 0; k < 6; ++k)
+            record.m_analogs[k].m_unit = k < 3 ? currentUnit : voltageUnit;
+        prepare(compute, record, compute.m_faultTypes.at(3)); // AB
+        compute.m_outWaveUnit = outUnit;
+        QCOMPARE(compute.Compute(), 0);
+        QCOMPARE(compute.m_file.m_analogs.size(), 8);
+        const CAnaChannel& r = compute.m_file.m_analogs.at(6);
+        const CAnaChannel& x = compute.m_file.m_analogs.at(7);
+        QCOMPARE(r.m_unit, unit);
+        QCOMPARE(x.m_unit, unit);
+        QCOMPARE(x.m_fileUnit, unit);
+        // Within the half raw step of the stored channel, and the fixture's
+        // own rounding (2e-3 of 5, as computeStoresTwoChannels allows).
+        double value = 0.0;
+        r.GetValue(50, 1, value);
+        QVERIFY2(std::abs(value - 5.0 * factor) < 4e-4 * 5.0 * factor, qPrintable(QString::number(value)));
+        x.GetValue(50, 1, value);
+        QVERIFY2(std::abs(value - 10 * std::sin(kPi / 3) * factor) < 4e-4 * 8.7 * factor,
+                 qPrintable(QString::number(value)));
+    }
+
     void computeSegmentBySegment_data() { algorithmRows(); }
 
     void computeSegmentBySegment()

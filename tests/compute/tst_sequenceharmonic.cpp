@@ -71,6 +71,8 @@ private slots:
     void sequenceCurrentChannels();
     void sequenceVoltageWithZeroPhase();
     void sequenceOffsetIgnored();
+    void sequenceOwnFactors_data();
+    void sequenceOwnFactors();
     void sequenceMissingPhase();
     void sequenceShortAndRefusedSegments();
 
@@ -138,7 +140,8 @@ void TestSequenceHarmonic::sequenceCurrentChannels()
     SequenceChoice choice{"IA", "IB", "IC", "IA", false, true};
     QList<CAnaChannel> out;
     QVERIFY(BuildSequenceChannels(*record, choice, out));
-    const QStringList names = {"IA", "IB", "IC", "I1", "I2", "I0"};
+    // The zero-sequence channel is the sum A + B + C = 3 I0, named so.
+    const QStringList names = {"IA", "IB", "IC", "I1", "I2", "3I0"};
     const QVector<int> codes = {51, 52, 53, 122, 123, 121};
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(out[i].m_name, names[i]);
@@ -168,7 +171,7 @@ void TestSequenceHarmonic::sequenceVoltageWithZeroPhase()
     QCOMPARE(out.size(), 7);
     QCOMPARE(out[3].m_name, QStringLiteral("U1"));
     QCOMPARE(out[4].m_name, QStringLiteral("U2"));
-    QCOMPARE(out[5].m_name, QStringLiteral("U0"));
+    QCOMPARE(out[5].m_name, QStringLiteral("3U0"));
     QCOMPARE(out[0].m_showMode, 54);
     QCOMPARE(out[3].m_showMode, 125);
     QCOMPARE(out[4].m_showMode, 126);
@@ -194,6 +197,83 @@ void TestSequenceHarmonic::sequenceOffsetIgnored()
     QCOMPARE(out[3].m_max, 32767);
     QCOMPARE(out[3].m_a, record->m_analogs[0].m_a);
     QCOMPARE(out[0].m_b, 5.0);
+}
+
+void TestSequenceHarmonic::sequenceOwnFactors_data()
+{
+    QTest::addColumn<QVector<double>>("a");
+    QTest::addColumn<QVector<double>>("b");
+    QTest::addColumn<QVector<int>>("order");
+    QTest::addColumn<double>("i1");
+    QTest::addColumn<double>("i2");
+    QTest::addColumn<double>("i0");
+    // Phases of 100 sqrt 2 A peak (an RMS phasor of 100 A each) stored with
+    // each phase's own a and b; the sequence values of the phasors follow
+    // from I1 = (A + aB + a^2 C) / 3, I2 = (A + a^2 B + aC) / 3,
+    // I0 = A + B + C, whatever the factors are.
+    const QVector<double> shared{0.01, 0.01, 0.01};
+    const QVector<double> none{0.0, 0.0, 0.0};
+    const QVector<int> abc{0, 1, 2};
+    // Unchanged case: one factor for all three phases.
+    QTest::newRow("shared a") << shared << none << abc << 100.0 << 0.0 << 0.0;
+    // Raw samples of B are half as large: fed as raw numbers they would give
+    // I1 83.33, I2 33.33, I0 50 A.
+    QTest::newRow("B a doubled") << QVector<double>{0.01, 0.02, 0.01} << none << abc << 100.0
+                                 << 0.0 << 0.0;
+    QTest::newRow("C a halved, reversed") << QVector<double>{0.01, 0.01, 0.005} << none
+                                          << QVector<int>{0, 2, 1} << 0.0 << 100.0 << 0.0;
+    // Offsets are no phasor: different b per phase change nothing.
+    QTest::newRow("own offsets") << QVector<double>{0.01, 0.02, 0.04}
+                                 << QVector<double>{3.0, -7.0, 44.6} << abc << 100.0 << 0.0
+                                 << 0.0;
+}
+
+void TestSequenceHarmonic::sequenceOwnFactors()
+{
+    QFETCH(QVector<double>, a);
+    QFETCH(QVector<double>, b);
+    QFETCH(QVector<int>, order);
+    static const char* const kNames[] = {"IA", "IB", "IC"};
+    QVector<SineChannel> channels;
+    for (int k = 0; k < 3; ++k) {
+        SineChannel c;
+        c.name = QString::fromLatin1(kNames[k]);
+        c.amplitude = 100.0 * std::sqrt(2.0);
+        c.phaseDeg = kPhase0Deg - order.at(k) * 120.0;
+        c.dc = b.at(k);
+        c.a = a.at(k);
+        c.b = b.at(k);
+        channels.append(c);
+    }
+    auto record = SineRecord(channels, {{1000, 200}});
+    SequenceChoice choice{"IA", "IB", "IC", QString(), false, true};
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, choice, out));
+    QFETCH(double, i1);
+    QFETCH(double, i2);
+    QFETCH(double, i0);
+    const double expected[3] = {i1, i2, i0};
+    for (int r = 0; r < 3; ++r) {
+        const CAnaChannel& seq = out.at(3 + r);
+        // Each sequence channel reads through the factor of the phase it
+        // describes, with b = 0; its samples are truncated to whole raw
+        // steps, and the inputs are rounded to half a step of their own a
+        // (at most 0.02 A here), which moves a phasor by less than 0.03 A.
+        QCOMPARE(seq.m_a, a.at(r));
+        QCOMPARE(seq.m_b, 0.0);
+        const double tolerance = seq.m_a + 0.03;
+        for (int k : {20, 100, 199}) {
+            double value = 0.0;
+            seq.GetValue(k, 1, value);
+            QVERIFY2(std::fabs(value - expected[r]) <= tolerance,
+                     qPrintable(QString("%1 at %2: %3").arg(seq.m_name).arg(k).arg(value)));
+            QVERIFY(std::fabs(seq.m_a * seq.m_rms.at(k) - expected[r]) <= 0.03);
+        }
+    }
+    // The phase inputs keep their phasors in their own raw units: a r is
+    // the 100 A of every phase.
+    for (int r = 0; r < 3; ++r)
+        QVERIFY(std::fabs(out.at(r).m_a * out.at(r).m_rms.at(100) - 100.0) <= 0.03);
 }
 
 void TestSequenceHarmonic::sequenceMissingPhase()

@@ -81,6 +81,18 @@ void fillAsCaller(FaultLocParamDlg& d, int channels, int ia = 0, int ua = 0)
     d.comboBox25->setCurrentIndex(0);
 }
 
+// Line constants of a 35 km line a user would type: compensation factor
+// 0.6, X1 14, R1 2.5, X0 45, R0 8.
+void fillLine(FaultLocParamDlg& d)
+{
+    d.lineEdit5->setText(QStringLiteral("0.6"));
+    d.lineEdit6->setText(QStringLiteral("35"));
+    d.lineEdit7->setText(QStringLiteral("14"));
+    d.lineEdit8->setText(QStringLiteral("2.5"));
+    d.lineEdit9->setText(QStringLiteral("45"));
+    d.lineEdit10->setText(QStringLiteral("8"));
+}
+
 QList<int> currentIndexes(const QList<QComboBox*>& combos)
 {
     QList<int> indexes;
@@ -246,8 +258,9 @@ private slots:
         QCOMPARE(currentIndexes(localCombos(d)), chosen);
         QCOMPARE(d.lineEdit1->text(), QStringLiteral("78.00"));
 
-        // Choosing Uc lets OK close the dialog.
+        // Choosing Uc (and a line the dialog can take) lets OK close it.
         d.comboBox6->setCurrentIndex(6);
+        fillLine(d);
         QTest::mouseClick(d.pushButton1, Qt::LeftButton);
         QCOMPARE(QuillTest::seam().messages.size(), 1);
         QCOMPARE(d.result(), int(QDialog::Accepted));
@@ -257,14 +270,14 @@ private slots:
     void okChecksOnlyTheLocalCombos()
     {
         // Opposite combos on the placeholder, one channel for several phases,
-        // empty, malformed and negative numbers: all pass.
+        // an opposite angle that is no number: all pass. (The line constants
+        // are checked; see okRefusesImpossibleLineData.)
         FaultLocParamDlg d;
         fillAsCaller(d, 3);
         for (QComboBox* combo : localCombos(d))
             combo->setCurrentIndex(2);
-        d.lineEdit6->clear();
-        d.lineEdit5->setText(QStringLiteral("abc"));
-        d.lineEdit7->setText(QStringLiteral("-3"));
+        fillLine(d);
+        d.lineEdit1_2->setText(QStringLiteral("abc"));
         QuillTest::seam().dialogHandler = [](QDialog* dialog) {
             auto* dlg = qobject_cast<FaultLocParamDlg*>(dialog);
             QTest::mouseClick(dlg->pushButton1, Qt::LeftButton);
@@ -275,6 +288,77 @@ private slots:
         for (QComboBox* combo : oppositeCombos(d))
             QCOMPARE(combo->currentText(), ChannelChoice::placeholder());
         QuillTest::seam().dialogHandler = nullptr;
+    }
+
+    // A line constant that no line can have is refused with a warning that
+    // names the field, which takes the focus; the dialog stays open and its
+    // texts stay as typed. The length and reactances must be positive, the
+    // resistances and the compensation factor at least 0.
+    void okRefusesImpossibleLineData_data()
+    {
+        QTest::addColumn<QString>("field"); // object name of the edit
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message"); // empty: accepted
+        const QString positive = QStringLiteral("%1 must be a positive number.");
+        const QString notNegative = QStringLiteral("%1 must be a number of at least 0.");
+        const QString length = QStringLiteral("Line Length");
+        // Unchanged case: a plausible line passes.
+        QTest::newRow("valid line") << "lineEdit6" << "35" << QString();
+        QTest::newRow("length 0") << "lineEdit6" << "0.00" << positive.arg(length);
+        QTest::newRow("length negative") << "lineEdit6" << "-35" << positive.arg(length);
+        QTest::newRow("length empty") << "lineEdit6" << "" << positive.arg(length);
+        QTest::newRow("length letters") << "lineEdit6" << "abc" << positive.arg(length);
+        QTest::newRow("length inf") << "lineEdit6" << "inf" << positive.arg(length);
+        QTest::newRow("length nan") << "lineEdit6" << "nan" << positive.arg(length);
+        QTest::newRow("length 1e999") << "lineEdit6" << "1e999" << positive.arg(length);
+        QTest::newRow("X1 0") << "lineEdit7" << "0"
+                              << positive.arg("Positive Sequence Line Reactance");
+        QTest::newRow("X0 negative") << "lineEdit9" << "-90"
+                                     << positive.arg("Zero Sequence Line Reactance");
+        QTest::newRow("R1 negative") << "lineEdit8" << "-2.5"
+                                     << notNegative.arg("Positive Sequence Line Resistance");
+        QTest::newRow("R0 letters") << "lineEdit10" << "x"
+                                    << notNegative.arg("Zero Sequence Line Resistance");
+        QTest::newRow("factor negative") << "lineEdit5" << "-1"
+                                         << notNegative.arg("Zero Sequence Compensation Factor");
+        // A resistance and the compensation factor may be 0.
+        QTest::newRow("R1 0") << "lineEdit8" << "0" << QString();
+        QTest::newRow("factor 0") << "lineEdit5" << "0.00" << QString();
+        QTest::newRow("length with blanks") << "lineEdit6" << " 35.5 " << QString();
+    }
+
+    void okRefusesImpossibleLineData()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        FaultLocParamDlg d;
+        fillAsCaller(d, 6);
+        for (int k = 0; k < 6; ++k)
+            localCombos(d)[k]->setCurrentIndex(k + 1);
+        fillLine(d);
+        QLineEdit* edit = d.findChild<QLineEdit*>(field);
+        QVERIFY(edit);
+        edit->setText(text);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QTest::mouseClick(d.pushButton1, Qt::LeftButton);
+        if (message.isEmpty()) {
+            QVERIFY(QuillTest::seam().messages.isEmpty());
+            QCOMPARE(d.result(), int(QDialog::Accepted));
+            QVERIFY(!d.isVisible());
+            return;
+        }
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("warning"));
+        QCOMPARE(box.text, message);
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(QApplication::focusWidget(), edit);
     }
 
     void cancelAndCloseReject_data()

@@ -235,6 +235,8 @@ private slots:
     void decision();
     void selectsFaultType_data();
     void selectsFaultType();
+    void evolvingFault_data();
+    void evolvingFault();
     void healthyRecord();
     void inceptionNearEnds_data();
     void inceptionNearEnds();
@@ -246,6 +248,8 @@ private slots:
     void computeFirstSegmentRate_data();
     void computeFirstSegmentRate();
     void computeUsesFactorB();
+    void computeNeedsEveryChannel_data();
+    void computeNeedsEveryChannel();
     void recordTimedByStamps();
     void seedWithoutComponents();
     void seedFromComponents_data();
@@ -497,10 +501,15 @@ void TestFaultPhase::energyRule_data()
     QTest::newRow("A at 25 times") << 25.0 << 1.0 << 30.0 << 0.001 << "";
     QTest::newRow("A just above") << 25.001 << 1.0 << 30.0 << 0.001 << "A";
     QTest::newRow("all alike") << 10.0 << 10.0 << 10.0 << 0.001 << "";
-    // Negative energies: A and B both (the tie the scans break by order).
-    QTest::newRow("A and B") << 10.0 << -1.0 << -1.0 << 0.001 << "AB";
-    QTest::newRow("B and C") << -1.0 << 10.0 << -1.0 << 0.001 << "BC";
-    QTest::newRow("A and C") << -1.0 << -1.0 << 10.0 << 0.001 << "AC";
+    // A negative energy votes for nothing: compared as plain numbers,
+    // A and B, B and C, A and C would all hold.
+    QTest::newRow("A and B") << 10.0 << -1.0 << -1.0 << 0.001 << "";
+    QTest::newRow("B and C") << -1.0 << 10.0 << -1.0 << 0.001 << "";
+    QTest::newRow("A and C") << -1.0 << -1.0 << 10.0 << 0.001 << "";
+    QTest::newRow("B, negative C-A") << 10.0 << 10.0 << -5.0 << 0.001 << "";
+    QTest::newRow("A, slightly negative B-C") << 10.0 << -1e-12 << 10.0 << 0.001 << "";
+    // A pair the fault leaves untouched has no change at all: energy 0.
+    QTest::newRow("A, zero B-C") << 10.0 << 0.0 << 10.0 << 0.001 << "A";
     // Rounding noise: the ratios hold, but nothing is above the floor.
     QTest::newRow("below floor") << 1e-20 << 1e-30 << 1e-20 << 1e-4 << "";
     QTest::newRow("at floor") << 1e-4 << 1e-30 << 1e-20 << 1e-4 << "";
@@ -532,11 +541,14 @@ void TestFaultPhase::singlePhaseTies_data()
     QTest::addColumn<int>("code");
     // The two other rows carry 1, 1, 2, 5, 13, 34 (every third Fibonacci
     // number and its neighbour: s(k-1)^2 - s(k-2) s(k) = -1 at four samples
-    // in a row), so two phases vote together from the same sample on and
-    // their counters fire together; the order A, B, C decides.
-    QTest::newRow("A and B fire together") << 0 << 1;
-    QTest::newRow("B and C fire together") << 1 << 2;
-    QTest::newRow("A and C fire together") << 2 << 1;
+    // in a row). Compared as plain numbers those -1 would make two phases
+    // vote together at the same samples (A and B, B and C, A and C) and
+    // fire together; a negative energy votes for nothing, so the scan
+    // decides nothing. (With energies of at least 0 two phases never vote
+    // at one sample: A needs E(ca) > 25 E(bc), B E(bc) > 25 E(ca).)
+    QTest::newRow("A and B fire together") << 0 << 0;
+    QTest::newRow("B and C fire together") << 1 << 0;
+    QTest::newRow("A and C fire together") << 2 << 0;
 }
 
 void TestFaultPhase::singlePhaseTies()
@@ -667,6 +679,53 @@ void TestFaultPhase::selectsFaultType()
     const FaultFixture::Signals waves = FaultFixture::Generate(fault, s, step);
     QCOMPARE(selectWithDefaults(waves), quint32(FaultFixture::Code(fault)));
     // The same decision over whole rows, as the sample-array library runs it.
+    QCOMPARE(selectOverWholeRows(waves, 20), quint32(FaultFixture::Code(fault)));
+}
+
+void TestFaultPhase::evolvingFault_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<int>("s");
+    QTest::addColumn<double>("growth");
+    QTest::addColumn<double>("tau");
+    // Faults whose currents change from one fault cycle to the next (20 %
+    // more, or 30 % less, each cycle) and start with the decaying offset of
+    // a real fault current (time constant tau): the phases involved stay
+    // those of the fixture, so each case keeps its fault-type code. The
+    // one-cycle changes then compare two different fault cycles, and
+    // where the offset and the step meet the energy operator goes negative:
+    // BC-E with 20 % growth and a 20 ms offset from sample 153 was read
+    // as B-E (2). Unchanged case: growth without an offset.
+    const struct
+    {
+        double growth;
+        double tau;
+    } kinds[] = {{0.2, 0.0}, {0.2, 0.02}, {-0.3, 0.05}, {-0.3, 0.1}};
+    for (const auto& kind : kinds) {
+        for (int s : {150, 153, 157}) {
+            for (int code = 1; code <= 10; ++code) {
+                const Fault fault = Fault(code);
+                QTest::addRow("%s s=%d growth %g tau %g", qPrintable(FaultFixture::Label(fault)), s,
+                              kind.growth, kind.tau)
+                    << fault << s << kind.growth << kind.tau;
+            }
+        }
+    }
+}
+
+void TestFaultPhase::evolvingFault()
+{
+    QFETCH(Fault, fault);
+    QFETCH(int, s);
+    QFETCH(double, growth);
+    QFETCH(double, tau);
+    FaultFixture::Setup setup;
+    setup.fault = fault;
+    setup.faultSample = s;
+    setup.growth = growth;
+    setup.offsetTau = tau;
+    const FaultFixture::Signals waves = FaultFixture::Generate(setup);
+    QCOMPARE(selectWithDefaults(waves), quint32(FaultFixture::Code(fault)));
     QCOMPARE(selectOverWholeRows(waves, 20), quint32(FaultFixture::Code(fault)));
 }
 
@@ -832,6 +891,54 @@ void TestFaultPhase::computeUsesFactorB()
         else
             QVERIFY(compute.m_result != QStringLiteral("Phase A Earth Short Circuit"));
     }
+}
+
+void TestFaultPhase::computeNeedsEveryChannel_data()
+{
+    QTest::addColumn<int>("role");    // 0 .. 5: Ia .. Uc; -1 none changed
+    QTest::addColumn<QString>("name"); // the name chosen for it
+    QTest::addColumn<QString>("message"); // empty: no box
+    QTest::addColumn<QString>("result");
+    const QString notSelected = QStringLiteral("\nThe fault phase is not selected.");
+    // Unchanged case: the six fixture channels decide the A-E fixture.
+    QTest::newRow("all six") << -1 << QString() << QString()
+                             << "Phase A Earth Short Circuit";
+    // A missing phase used to be read as zeros.
+    QTest::newRow("Ub not in the record")
+        << 4 << "UX" << "The record has no channel \"UX\" for Ub." + notSelected
+        << "No Result of Fault Phase Compute";
+    QTest::newRow("Ic not chosen") << 2 << "" << "No channel is chosen for Ic." + notSelected
+                                   << "No Result of Fault Phase Compute";
+    // Names are compared whole and exactly.
+    QTest::newRow("ia in lower case")
+        << 0 << "ia" << "The record has no channel \"ia\" for Ia." + notSelected
+        << "No Result of Fault Phase Compute";
+}
+
+void TestFaultPhase::computeNeedsEveryChannel()
+{
+    QFETCH(int, role);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, result);
+    auto record = fixtureRecord(Fault::AE);
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QString* chosen[6] = {&compute.m_channelIa, &compute.m_channelIb, &compute.m_channelIc,
+                          &compute.m_channelUa, &compute.m_channelUb, &compute.m_channelUc};
+    if (role >= 0)
+        *chosen[role] = name;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.m_result, result);
+    if (message.isEmpty()) {
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        return;
+    }
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
+    QCOMPARE(QuillTest::seam().messages.first().text, message);
 }
 
 void TestFaultPhase::recordTimedByStamps()

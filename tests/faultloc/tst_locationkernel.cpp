@@ -102,6 +102,8 @@ private slots:
     void twoEndedCommonTimeBase();
     void twoEndedEarthLoop();
     void twoEndedNotComputed();
+    void impossibleLineData_data();
+    void impossibleLineData();
 };
 
 void TestLocationKernel::cycleLength()
@@ -475,6 +477,87 @@ void TestLocationKernel::twoEndedNotComputed()
     const End healthy = Sample({Balanced(0.0, Polar(200.0, -20.0), Polar(90000.0, 0.0))}, 1200,
                                480);
     QCOMPARE(DoubleEnded(10, local, healthy, line).distance, kNotComputed);
+}
+
+void TestLocationKernel::impossibleLineData_data()
+{
+    QTest::addColumn<QString>("constant"); // which one is changed
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("computed");
+    const double inf = std::numeric_limits<double>::infinity();
+    // Unchanged cases: the fixture's line, and a resistance of 0 (the
+    // fault then lies at m x length all the same; see phaseFault "r1 0").
+    QTest::newRow("line as it is") << "none" << 0.0 << true;
+    QTest::newRow("r1 0") << "r1" << 0.0 << true;
+    // A length of 0 used to give 0 km as computed, -100 gave -30 km.
+    QTest::newRow("length 0") << "length" << 0.0 << false;
+    QTest::newRow("length negative") << "length" << -100.0 << false;
+    QTest::newRow("length NaN") << "length" << kNaN << false;
+    QTest::newRow("length infinite") << "length" << inf << false;
+    QTest::newRow("x1 0") << "x1" << 0.0 << false;
+    QTest::newRow("x1 negative") << "x1" << -30.0 << false;
+    QTest::newRow("r1 negative") << "r1" << -2.5 << false;
+    QTest::newRow("r1 infinite") << "r1" << inf << false;
+    QTest::newRow("x0 0") << "x0" << 0.0 << false;
+    QTest::newRow("r0 negative") << "r0" << -7.5 << false;
+}
+
+void TestLocationKernel::impossibleLineData()
+{
+    // Line data no line can have is "not computed" (-9999): never a
+    // distance. Expected distances where computed: m x length (the closed
+    // forms of earthFault, phaseFault and twoEnded, rf = 0).
+    QFETCH(QString, constant);
+    QFETCH(double, value);
+    QFETCH(bool, computed);
+    LineConstants fault = Line(); // the line the fixture's fault is on
+    if (constant == QLatin1String("r1"))
+        fault.r1 = std::isfinite(value) && value >= 0.0 ? value : fault.r1;
+    LineConstants line = fault;   // the line data handed to the kernels
+    double* field = constant == QLatin1String("length") ? &line.length
+                    : constant == QLatin1String("x1")   ? &line.x1
+                    : constant == QLatin1String("r1")   ? &line.r1
+                    : constant == QLatin1String("x0")   ? &line.x0
+                    : constant == QLatin1String("r0")   ? &line.r0
+                                                        : nullptr;
+    if (field)
+        *field = value;
+    const double m = 0.35;
+    const End earth = Sample({Load(), EarthFault(0, 0.150, m, 0.0, fault)}, 1000, 400);
+    const End phases =
+        Sample({Load(), PhaseFault(1, 2, 0.150, m, 0.0, fault)}, 1000, 400);
+    // The zero-sequence constants are read by the earth loop only.
+    const bool zeroSequence = constant == QLatin1String("x0") || constant == QLatin1String("r0");
+    const Results e = SingleEnded(1, earth, line);
+    const Results p = SingleEnded(5, phases, line);
+    if (computed) {
+        QVERIFY2(std::fabs(e.distance - m * 100.0) < 1e-6, qPrintable(QString::number(e.distance)));
+        QVERIFY2(std::fabs(p.distance - m * 100.0) < 1e-6, qPrintable(QString::number(p.distance)));
+    } else {
+        QCOMPARE(e.distance, kNotComputed);
+        if (zeroSequence)
+            QVERIFY(std::fabs(p.distance - m * 100.0) < 1e-6);
+        else
+            QCOMPARE(p.distance, kNotComputed);
+    }
+
+    // Two-ended: r1, x1 and the length.
+    End local, remote;
+    TwoEnds(m, 1200, 0.0037, local, remote);
+    const Results t = DoubleEnded(10, local, remote, line);
+    if (computed && field) {
+        // r1 = 0: taken, though the two ends' fault lies on the fixture's
+        // line, so the distance is no closed form here.
+        QVERIFY(std::isfinite(t.distance) && t.distance > 0.0);
+    } else if (computed || zeroSequence) {
+        QVERIFY2(std::fabs(t.distance - m * 100.0) < 1e-6, qPrintable(QString::number(t.distance)));
+    } else {
+        QCOMPARE(t.distance, kNotComputed);
+        QCOMPARE(t.impedance, kNotComputed);
+    }
+    // A compensation factor that is no number.
+    if (!field)
+        QCOMPARE(DoubleEnded(1, local, remote, line, kNaN).distance, kNotComputed);
 }
 
 QUILL_TEST_MAIN(TestLocationKernel)

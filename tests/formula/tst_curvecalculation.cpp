@@ -610,6 +610,36 @@ private slots:
                               "debug information...", ""}));
     }
 
+    void traceFileStaysBounded()
+    {
+        // 1.5 times the limit of 16-byte lines "old line 000000" to
+        // "old line 098303" (98304 = 1.5 x 2^20 / 16).
+        const qint64 limit = CurveFormulaList::TraceSizeLimit;
+        const int lines = int(limit * 3 / 2 / 16);
+        QByteArray old;
+        for (int i = 0; i < lines; ++i)
+            old += QByteArray("old line ") + QByteArray::number(i).rightJustified(6, '0') + '\n';
+        QCOMPARE(old.size(), limit * 3 / 2);
+        QFile file(CurveFormulaList::TracePath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+        file.close();
+
+        QVERIFY(CurveFormulaList().Execute());
+        // The newest half of the limit stays: 2^19 / 16 = 32768 whole lines,
+        // the last of them 098303, so the first is 098304 - 32768 = 065536;
+        // then the new run's trace.
+        const QStringList after = Lines(CurveFormulaList::TracePath());
+        QCOMPARE(after.size(), 32768 + 2);
+        QCOMPARE(after.first(), QStringLiteral("old line 065536"));
+        QCOMPARE(after.at(32767), QStringLiteral("old line 098303"));
+        QCOMPARE(after.mid(32768), (QStringList{"debug information...", ""}));
+
+        // Below the limit a run only appends.
+        QVERIFY(CurveFormulaList().Execute());
+        QCOMPARE(Lines(CurveFormulaList::TracePath()).size(), 32768 + 4);
+    }
+
     void runWithoutCurrentComputationTracesNothing()
     {
         CurveFormulaList list;

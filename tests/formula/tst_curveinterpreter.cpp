@@ -665,6 +665,65 @@ private slots:
         QCOMPARE(LiveObjects(harmonic), 0);
     }
 
+    // The "scale" library gives K times the input's values a r + b, not
+    // K times its raw numbers, and nothing limits the result to the
+    // input's raw range. Expected values: K (a r + b) of the input's own
+    // samples, to half an output step.
+    void scaleGivesFactorTimesValue_data()
+    {
+        QTest::addColumn<double>("k");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<int>("max"); // the input's highest valid raw sample
+        // Unchanged case: b = 0, full range; the output keeps a = 0.01.
+        QTest::newRow("K 2, b 0") << 2.0 << 0.0 << 32767;
+        // Raw times K would read K (v - b) + b: 2 x 10 V off for b = 10.
+        QTest::newRow("K 2, b 10") << 2.0 << 10.0 << 32767;
+        // Input limited to its peak 14 V (raw 1400): 2.5 times it is 35 V,
+        // beyond any raw sample the input's range and step allow.
+        QTest::newRow("K 2.5, narrow range") << 2.5 << 0.0 << 1400;
+        QTest::newRow("K 40, b -3") << 40.0 << -3.0 << 32767;
+    }
+    void scaleGivesFactorTimesValue()
+    {
+        QFETCH(double, k);
+        QFETCH(double, b);
+        QFETCH(int, max);
+        Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
+        Write(QStringLiteral("english/allplugin.set"), "scale,english/plugins/libscale\n");
+        Write(QStringLiteral("english/CurveAlgorithm.set"),
+              Algorithm(QStringLiteral("Scale"),
+                        {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)", "SETVARPARAM(Input,C1)",
+                         "SETVARPARAM(Factor,K1)", "CALCULATE()", "GETWAVE()"}));
+        CFormulaCompute compute;
+        FillSineRecord(compute.m_record);
+        CAnaChannel& ua = compute.m_record.m_analogs[0];
+        ua.m_b = b;
+        ua.m_max = max;
+        ua.m_min = -max;
+        const CAnaChannel input = ua;
+        Run(compute, {Row(QStringLiteral("S"), QStringLiteral("Scale"), Instantaneous(),
+                          QStringLiteral("Ua"), k)});
+        const CAnaChannel* curve = Find(compute.m_record, QStringLiteral("S"));
+        QVERIFY(curve);
+        QCOMPARE(curve->m_raw.size(), input.m_raw.size());
+        QCOMPARE(curve->m_b, 0.0);
+        double peak = 0.0;
+        for (int i = 0; i < input.m_raw.size(); ++i) {
+            const double expected = k * (0.01 * input.m_raw.at(i) + b);
+            double value = 0.0;
+            curve->GetValue(i, 1, value);
+            QVERIFY2(std::fabs(value - expected) <= curve->m_a / 2 + 1e-9,
+                     qPrintable(QString("%1: %2, not %3").arg(i).arg(value).arg(expected)));
+            peak = std::max(peak, value);
+        }
+        // The input's peak, 1000 sin + 400 sin 2 at its largest, 13.89 V
+        // (raw 1389, within even the narrow range), times K.
+        double inputPeak = 0.0;
+        for (int raw : input.m_raw)
+            inputPeak = std::max(inputPeak, 0.01 * raw + b);
+        QVERIFY(std::fabs(peak - k * inputPeak) <= curve->m_a);
+    }
+
     void preCalculation()
     {
         const QString harmonic = Install(QUILL_PLUGIN_HARMONICCOMPUTE, QStringLiteral("work/libHarmonicCompute.so"));
@@ -697,6 +756,34 @@ private slots:
         QVERIFY(AllSamplesAre(Find(record, QStringLiteral("Ua_V1")), Effective(1000)));
         QCOMPARE(Find(record, QStringLiteral("Ua_V1"))->m_unit, QStringLiteral("V"));
         QCOMPARE(LiveObjects(harmonic), 0);
+    }
+
+    // A pre-calculated harmonic is a magnitude: it shows the RMS of the
+    // component whatever offset b the input has. Ua's fundamental has the
+    // peak 1000 raw steps of 0.01 V: 10 V peak, 7.07 V effective.
+    void preCalculatedHarmonicHasNoOffset_data()
+    {
+        QTest::addColumn<double>("b");
+        QTest::newRow("b 0") << 0.0;      // unchanged case
+        QTest::newRow("b 44.6") << 44.6;  // would read 51.67 V
+        QTest::newRow("b -5") << -5.0;
+    }
+    void preCalculatedHarmonicHasNoOffset()
+    {
+        QFETCH(double, b);
+        Install(QUILL_PLUGIN_HARMONICCOMPUTE, QStringLiteral("work/libHarmonicCompute.so"));
+        Write(QStringLiteral("english/CurveAlgorithm.set"), Algorithm(QStringLiteral("Scale"), {}));
+        CFormulaCompute compute;
+        FillSineRecord(compute.m_record);
+        compute.m_record.m_analogs[0].m_b = b;
+        Run(compute, {Row(QStringLiteral("S"), QStringLiteral("Scale"),
+                          QStringLiteral("basic harmonic effective"), QStringLiteral("Ua"))});
+        const CAnaChannel* v1 = Find(compute.m_record, QStringLiteral("Ua_V1"));
+        QVERIFY(v1);
+        QCOMPARE(v1->m_b, 0.0);
+        double value = 0.0;
+        v1->GetValue(100, 1, value);
+        QVERIFY2(std::fabs(value - 10.0 / std::sqrt(2.0)) <= 0.01, qPrintable(QString::number(value)));
     }
 
     void harmonicLibraryNameIsNotTranslated()

@@ -327,18 +327,29 @@ private slots:
         QCOMPARE_SAMPLES(*channel, 0, 240 * segments, Constant(0));
     }
 
-    // The checker passes "Ia2" (it holds Ia); no channel has the name.
-    void harmonicWithoutSource()
+    // A quoted name must be a channel's whole name: "Ia2" holds Ia but names
+    // no channel, so the checker refuses the line with its unknown-name
+    // warning and nothing is made (it used to pass, report "Generate
+    // Channel: Name is y" and make nothing).
+    void partialChannelNameRefused_data()
     {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("harmonic") << "y=harm_e(\"Ia2\",3)" << "Ia2";
+        QTest::newRow("sequence") << "z=seq_e(\"Ia\",\"Ib\",\"Ic2\",1)" << "Ic2";
+    }
+    void partialChannelNameRefused()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, name);
         auto dialog = Editor();
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia2\",3)"));
+        Compute(*dialog, line);
         QCOMPARE(dialog->m_record.m_analogs.size(), 3);
-        QCOMPARE(dialog->m_varNames, QStringList{"y"});
-        QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is y"});
-        QVERIFY(dialog->m_channelMade);
-        dialog->confirmButtonClicked();
-        QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(dialog->m_resultNames, QStringList{"y"});
+        QVERIFY(dialog->m_varNames.isEmpty());
+        QVERIFY(!dialog->m_channelMade);
+        QVERIFY2(dialog->textBrowser->toPlainText().contains(
+                     QStringLiteral("Warning: The Name %1 is Invalid!").arg(name)),
+                 qPrintable(dialog->textBrowser->toPlainText()));
     }
 
     // Two channels of one name: harmonic takes the first, sequence the last.
@@ -471,12 +482,60 @@ private slots:
         QVERIFY(QuillTest::seam().messages.isEmpty());
     }
 
+    // A derived magnitude shows the magnitude of the values a r + b: the
+    // offset b of the sources is a constant that no harmonic or sequence
+    // component holds, so the shown value is a x (truncated RMS), b = 0.
+    void magnitudeWithoutOffset_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("expected");
+        // Unchanged case: no offset.
+        QTest::newRow("harm_e 3, b 0") << "y=harm_e(\"Ia\",3)" << 1.0 << 0.0 << kThirdHarmonic;
+        // A 141.4 A third harmonic stored with b = 44.6 would show 186.
+        QTest::newRow("harm_e 3, b 44.6")
+            << "y=harm_e(\"Ia\",3)" << 1.0 << 44.6 << kThirdHarmonic;
+        // The fundamental RMS, 707.1 x a = 70.71 A, with b = 10 on every
+        // phase would show 80.71.
+        QTest::newRow("harm_s 1, a 0.1, b 10")
+            << "y=harm_s(\"Ia\",1)" << 0.1 << 10.0 << 0.1 * kFundamental;
+        // The balanced set's positive sequence: 707.1 x a.
+        QTest::newRow("seq_e I1, b 10")
+            << "z=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << 0.1 << 10.0 << 0.1 * kFundamental;
+    }
+    void magnitudeWithoutOffset()
+    {
+        QFETCH(QString, line);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, expected);
+        CComtradeFile record;
+        Fill(record);
+        for (CAnaChannel& channel : record.m_analogs) {
+            channel.m_a = a;
+            channel.m_b = b;
+        }
+        auto dialog = EditorOf(record);
+        Compute(*dialog, line);
+        QCOMPARE(dialog->m_record.m_analogs.size(), 4);
+        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        QCOMPARE(channel.m_b, 0.0);
+        for (int k : {30, 120, 239}) {
+            double value = 0.0;
+            channel.GetValue(k, 1, value);
+            // Truncation of the raw RMS costs less than one raw step a.
+            QVERIFY2(value <= expected + 1e-9 && value > expected - a,
+                     qPrintable(QString("%1 at %2").arg(value).arg(k)));
+        }
+    }
+
     void sequenceWithoutChannel_data()
     {
         QTest::addColumn<QString>("line");
         QTest::newRow("selector 3") << "z=seq_e(\"Ia\",\"Ib\",\"Ic\",3)";
-        // The checker passes "Ic2"; no channel has the name.
-        QTest::newRow("unknown channel") << "z=seq_e(\"Ia\",\"Ib\",\"Ic2\",1)";
+        // (A name of no channel is refused by the checker: see
+        // partialChannelNameRefused.)
     }
     void sequenceWithoutChannel()
     {
@@ -680,9 +739,10 @@ private slots:
             << "y=harm_e(\"Ia\",3)+harm_e(\"Ib\",5)" << true << 0 << 0
             << QStringList{"y_H3_H5"};
         QTest::newRow("no channel function") << "a=2+3" << true << -1 << -1 << QStringList{};
-        // Accepted, but nothing to hand over.
+        // A name that is no channel's whole name: the checker refuses the
+        // line, so OK does not close the dialog.
         QTest::newRow("unknown channel")
-            << "y=harm_e(\"Ia2\",3)" << true << 0 << 1 << QStringList{};
+            << "y=harm_e(\"Ia2\",3)" << true << -1 << -1 << QStringList{};
         QTest::newRow("cancel") << "y=harm_e(\"Ia\",3)" << false << -1 << -1 << QStringList{};
     }
     void run()

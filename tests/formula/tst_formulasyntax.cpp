@@ -161,9 +161,10 @@ private slots:
         row("channel in cos", "cos(\"Ia\")", none, kChannelInFunction);
         row("channel later in cos", "cos(2*\"Ia\")", none, "");
         row("channel in sin", "sin(\"Ia\")", none, "");
-        row("quoted line break", "sin(\"Ia\n\")", none, "");
+        row("quoted line break", "sin(\"Ia\n\")", none, "Warning: The Name Ia\n is Invalid!");
         row("channel in harm_e", "harm_e(\"Ia\",3)", none, "");
-        row("match anywhere", "\"Ia2\"", none, "");
+        // A channel name counts whole only.
+        row("no match inside a name", "\"Ia2\"", none, "Warning: The Name Ia2 is Invalid!");
         row("other channel", "\"Ib\"", none, "Warning: The Name Ib is Invalid!");
         row("open quote", "\"Ia", none, "Warning: The Name  is Invalid!");
         // Brackets.
@@ -247,6 +248,17 @@ private slots:
         QTest::newRow("three names") << QStringList{"Ia", "Ib", "Ic"} << "Ia|Ib|Ic" << "\"Ic\""
                                      << "";
         QTest::newRow("no channels") << QStringList() << "" << "\"anything\"" << "";
+        // A name must be a channel's whole name: a channel IA makes neither
+        // "IAX" nor "XIA" nor "I" a channel.
+        QTest::newRow("name longer than a channel")
+            << QStringList{"IA", "IB"} << "IA|IB" << "\"IAX\""
+            << "Warning: The Name IAX is Invalid!";
+        QTest::newRow("channel at the end of a name")
+            << QStringList{"IA", "IB"} << "IA|IB" << "2*\"XIA\""
+            << "Warning: The Name XIA is Invalid!";
+        QTest::newRow("part of a channel name")
+            << QStringList{"IA", "IB"} << "IA|IB" << "\"I\"" << "Warning: The Name I is Invalid!";
+        QTest::newRow("second name whole") << QStringList{"IA", "IB"} << "IA|IB" << "\"IB\"" << "";
     }
     void channelPattern()
     {

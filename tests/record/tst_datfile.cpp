@@ -22,6 +22,10 @@ private slots:
     void lineErrors_data();
     void lineErrors();
     void binaryTooShort();
+    void dataEndsEarly_data();
+    void dataEndsEarly();
+    void valueBeyondInt_data();
+    void valueBeyondInt();
     void impossibleCounts_data();
     void impossibleCounts();
     void tooLargeForMemory();
@@ -214,11 +218,8 @@ void TestDatFile::lineErrors_data()
     QTest::newRow("field missing") << rate << QByteArray("1,0,1,1\n2,0,1\n3,0,1,1\n") << 2;
     QTest::newRow("field too many") << rate << QByteArray("1,0,1,1\n2,0,1,1\n3,0,1,1,1\n") << 3;
     QTest::newRow("empty line among data") << rate << QByteArray("1,0,1,1\n\n2,0,1,1\n3,0,1,1\n") << 2;
-    QTest::newRow("file ends early") << rate << QByteArray("1,0,1,1\n2,0,1,1\n") << 3;
-    QTest::newRow("empty file") << rate << QByteArray() << 1;
     QTest::newRow("garbage bytes") << rate << QByteArray("\x00\xff\xfe\x01\x02\x03", 6) << 1;
     QTest::newRow("stamp mode: too few") << stamps << QByteArray("1,0,1,1\n2,1000,1\n") << 2;
-    QTest::newRow("stamp mode: ends early") << stamps << QByteArray("1,0,1,1\n2,1000,1,1,9\n") << 3;
 }
 
 void TestDatFile::lineErrors()
@@ -246,8 +247,8 @@ void TestDatFile::lineErrors()
 
 void TestDatFile::binaryTooShort()
 {
-    // Three records promised, two and a half present: the error names the
-    // first missing record and no byte beyond the file becomes a sample.
+    // Three records promised, two and a half present: the error says where
+    // the data ends and no byte beyond the file becomes a sample.
     const QByteArray full = BinRecord(1, 0, {1}, {1}) + BinRecord(2, 0, {2}, {0});
     const QByteArray dat = full + BinRecord(3, 0, {3}, {1}).left(5);
     for (const QByteArray& rates : {QByteArray("1\n1000,3\n"), QByteArray("0\n0,3\n")}) {
@@ -255,7 +256,7 @@ void TestDatFile::binaryTooShort()
         QVERIFY(load(rec, Cfg(1, 1, rates, "BINARY"), dat));
         QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
         QCOMPARE(rec.m_lastError,
-                 QStringLiteral("Data file %1, record 3: wrong format").arg(rec.m_datPath));
+                 QStringLiteral("Data file %1: the data ends after record 2 of 3").arg(rec.m_datPath));
     }
     CComtradeFile rec;
     QVERIFY(load(rec, Cfg(1, 1, "1\n1000,2\n", "BINARY"), dat));
@@ -263,20 +264,126 @@ void TestDatFile::binaryTooShort()
     QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{1, 2}));
 }
 
+void TestDatFile::dataEndsEarly_data()
+{
+    QTest::addColumn<QByteArray>("rates");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QByteArray>("dat");
+    QTest::addColumn<int>("records"); // whole lines or records in the file
+    QTest::addColumn<int>("expected"); // samples the configuration announces
+    const QByteArray two = "1,0,1,1\n2,1000,1,1\n";
+    QTest::newRow("ascii") << QByteArray("1\n1000,3\n") << QByteArray("ASCII") << two << 2 << 3;
+    QTest::newRow("ascii, no line end at the end")
+        << QByteArray("1\n1000,3\n") << QByteArray("ASCII") << QByteArray("1,0,1,1\n2,0,1,1") << 2 << 3;
+    QTest::newRow("ascii, DOS end mark") << QByteArray("1\n1000,3\n") << QByteArray("ASCII")
+                                         << two + "\x1a" << 2 << 3;
+    QTest::newRow("empty file") << QByteArray("1\n1000,2\n") << QByteArray("ASCII") << QByteArray() << 0 << 2;
+    QTest::newRow("stamp mode") << QByteArray("0\n0,3\n") << QByteArray("ASCII") << two << 2 << 3;
+    QTest::newRow("binary, empty") << QByteArray("1\n1000,2\n") << QByteArray("BINARY") << QByteArray() << 0 << 2;
+    // Two billion samples announced by a 100-byte configuration: refused
+    // from the file's size, before anything is allocated for them.
+    QTest::newRow("two billion, ascii") << QByteArray("1\n1000,2000000000\n") << QByteArray("ASCII") << two << 2
+                                       << 2000000000;
+    QTest::newRow("two billion, binary")
+        << QByteArray("1\n1000,2000000000\n") << QByteArray("BINARY")
+        << BinRecord(1, 0, {1}, {1}) + BinRecord(2, 1000, {1}, {1}) << 2 << 2000000000;
+    QTest::newRow("int range, stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("ASCII") << two << 2
+                                          << 2147483647;
+}
+
+void TestDatFile::dataEndsEarly()
+{
+    QFETCH(QByteArray, rates);
+    QFETCH(QByteArray, type);
+    QFETCH(QByteArray, dat);
+    QFETCH(int, records);
+    QFETCH(int, expected);
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 1, rates, type.constData()), dat));
+    QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
+    const QLocale locale;
+    QCOMPARE(rec.m_lastError, QStringLiteral("Data file %1: the data ends after record %2 of %3")
+                                  .arg(rec.m_datPath, locale.toString(records), locale.toString(expected)));
+    QVERIFY(rec.m_analogs.at(0).m_raw.size() <= 3);
+
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(load(rec, Cfg(1, 1, rates, type.constData()), dat));
+    QCoreApplication::installTranslator(&chinese);
+    const bool read = rec.m_byTimestamp ? rec.ReadDatFileByTimestamps() : rec.ReadDatFile();
+    QCoreApplication::removeTranslator(&chinese);
+    QVERIFY(!read);
+    QCOMPARE(rec.m_lastError, QString::fromUtf8("数据文件 %1 的数据在第 %2 个记录后结束（应有 %3 个记录）")
+                                  .arg(rec.m_datPath, locale.toString(records), locale.toString(expected)));
+}
+
+void TestDatFile::valueBeyondInt_data()
+{
+    QTest::addColumn<QByteArray>("rates");
+    QTest::addColumn<QByteArray>("dat");
+    QTest::addColumn<int>("line"); // refused at this line; 0: read
+    QTest::addColumn<int>("value"); // else the analogue value of line 2
+    QTest::addColumn<bool>("valid");
+    const QByteArray rate = "1\n1000,3\n";
+    const QByteArray stamps = "0\n0,3\n";
+    // 2^31 = 2147483648 is one past the largest int.
+    QTest::newRow("rate mode, 2^31") << rate << QByteArray("1,0,1,1\n2,0,2147483648,1\n3,0,1,1\n") << 2 << 0
+                                     << true;
+    QTest::newRow("rate mode, -2^31 - 1") << rate << QByteArray("1,0,1,1\n2,0,-2147483649,1\n3,0,1,1\n") << 2
+                                          << 0 << true;
+    QTest::newRow("rate mode, status beyond int") << rate << QByteArray("1,0,1,1\n2,0,1,1\n3,0,1,99999999999\n")
+                                                  << 3 << 0 << true;
+    QTest::newRow("rate mode, the largest int") << rate << QByteArray("1,0,1,1\n2,0,2147483647,1\n3,0,1,1\n")
+                                                << 0 << 2147483647 << true;
+    QTest::newRow("rate mode, text reads 0") << rate << QByteArray("1,0,1,1\n2,0,abc,1\n3,0,1,1\n") << 0 << 0
+                                             << true;
+    // In time-stamp mode a value above 99998 holds no value.
+    QTest::newRow("stamp mode, 2^31") << stamps << QByteArray("1,0,1,1\n2,1000,2147483648,1\n3,2000,1,1\n") << 0
+                                      << 0 << false;
+}
+
+void TestDatFile::valueBeyondInt()
+{
+    QFETCH(QByteArray, rates);
+    QFETCH(QByteArray, dat);
+    QFETCH(int, line);
+    QFETCH(int, value);
+    QFETCH(bool, valid);
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 1, rates, "ASCII"), dat));
+    const bool read = rec.m_byTimestamp ? rec.ReadDatFileByTimestamps() : rec.ReadDatFile();
+    QCOMPARE(read, line == 0);
+    if (line > 0) {
+        QCOMPARE(rec.m_lastError, QStringLiteral("Data file %1, record %2: a value lies outside the range of a sample")
+                                      .arg(rec.m_datPath)
+                                      .arg(line));
+        return;
+    }
+    QCOMPARE(rec.m_analogs.at(0).m_raw.at(1), value);
+    QCOMPARE(rec.m_analogs.at(0).m_valid.testBit(1), valid);
+}
+
 void TestDatFile::impossibleCounts_data()
 {
     QTest::addColumn<QByteArray>("rates");
     QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QString>("error");
-    const QString line = QStringLiteral("Data file {dat}, record %1: wrong format");
+    const QString ends = QStringLiteral("Data file {dat}: the data ends after record 2 of %1");
+    const QLocale locale;
     // A 100-byte configuration promising two billion samples must not make
     // the reader allocate for them.
-    QTest::newRow("ascii rate mode") << QByteArray("1\n1000,2000000000\n") << QByteArray("ASCII") << line.arg(3);
-    QTest::newRow("binary rate mode") << QByteArray("1\n1000,2000000000\n") << QByteArray("BINARY") << line.arg(3);
-    QTest::newRow("ascii stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("ASCII") << line.arg(3);
-    QTest::newRow("binary stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("BINARY") << line.arg(3);
+    QTest::newRow("ascii rate mode") << QByteArray("1\n1000,2000000000\n") << QByteArray("ASCII")
+                                     << ends.arg(locale.toString(2000000000));
+    QTest::newRow("binary rate mode") << QByteArray("1\n1000,2000000000\n") << QByteArray("BINARY")
+                                      << ends.arg(locale.toString(2000000000));
+    QTest::newRow("ascii stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("ASCII")
+                                      << ends.arg(locale.toString(2147483647));
+    QTest::newRow("binary stamp mode") << QByteArray("0\n0,2147483647\n") << QByteArray("BINARY")
+                                       << ends.arg(locale.toString(2147483647));
+    // 1e9 + 1e9 + 100 samples.
     QTest::newRow("segments summing to two billion")
-        << QByteArray("3\n1000,1000000000\n1000,1000000000\n1000,100\n") << QByteArray("BINARY") << line.arg(3);
+        << QByteArray("3\n1000,1000000000\n1000,1000000000\n1000,100\n") << QByteArray("BINARY")
+        << ends.arg(locale.toString(qint64(2000000100)));
     const QString none = QStringLiteral("The record has no samples");
     QTest::newRow("stamp mode without samples") << QByteArray("0\n0,0\n") << QByteArray("ASCII") << none;
     QTest::newRow("stamp mode negative count") << QByteArray("0\n0,-5\n") << QByteArray("BINARY") << none;

@@ -3,6 +3,7 @@
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
+#include "recordsettransaction.h"
 
 // Opening a record set from any of its files and saving it under a new name.
 class TestOpenSave : public QObject
@@ -22,6 +23,8 @@ private slots:
     void openFailures_data();
     void openFailures();
     void saveFailureLeavesNothing();
+    void interruptedSaveOpensOldOrNew_data();
+    void interruptedSaveOpensOldOrNew();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -276,6 +279,8 @@ void TestOpenSave::openFailures_data()
     const QByteArray dates = "01/02/20,10:00:00.000\n01/02/20,10:00:00.000\n";
     const QByteArray dat = "1,0,1,1\n2,0,2,0\n";
     const QString lineError = QStringLiteral("Data file {dat}, record %1: wrong format");
+    const QString endsError = QStringLiteral("Data file {dat}: the data ends after record %1 of %2");
+    const QLocale locale;
     QTest::newRow("empty cfg") << QByteArray() << dat << "Configuration file {cfg}, line 1: Unexpected End of File";
     QTest::newRow("truncated cfg") << head << dat << "Configuration file {cfg}, line 6: Unexpected End of File";
     QTest::newRow("negative counts") << QByteArray("S,1\n1,-1A,2D\n") << dat << "Configuration file {cfg}, line 2: Channel Count Error";
@@ -286,14 +291,17 @@ void TestOpenSave::openFailures_data()
     QTest::newRow("nan rate") << head + "1\nnan,2\n" + dates + "ASCII\n" << dat
                               << "Configuration file {cfg}, line 7: Sampling Rate Error";
     QTest::newRow("bad type") << head + "1\n1000,2\n" + dates + "ASCI\n" << dat << "Configuration file {cfg}, line 10: Format Error!";
-    QTest::newRow("huge count") << head + "1\n1000,2147483647\n" + dates + "BINARY\n" << dat << lineError.arg(2);
-    QTest::newRow("huge stamp count") << head + "0\n0,2147483647\n" + dates + "ASCII\n" << dat << lineError.arg(3);
-    QTest::newRow("empty dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray() << lineError.arg(1);
-    QTest::newRow("truncated dat") << head + "1\n1000,3\n" + dates + "ASCII\n" << dat << lineError.arg(3);
+    // The 16 bytes of dat hold one BINARY record of 8 + 2 + 2 bytes.
+    QTest::newRow("huge count") << head + "1\n1000,2147483647\n" + dates + "BINARY\n" << dat
+                                << endsError.arg(1).arg(locale.toString(2147483647));
+    QTest::newRow("huge stamp count") << head + "0\n0,2147483647\n" + dates + "ASCII\n" << dat
+                                      << endsError.arg(2).arg(locale.toString(2147483647));
+    QTest::newRow("empty dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray() << endsError.arg(0).arg(2);
+    QTest::newRow("truncated dat") << head + "1\n1000,3\n" + dates + "ASCII\n" << dat << endsError.arg(2).arg(3);
     QTest::newRow("garbage dat") << head + "1\n1000,2\n" + dates + "ASCII\n" << QByteArray("\xff\x00\x01,\xfe", 5)
                                  << lineError.arg(1);
     QTest::newRow("garbage binary dat") << head + "1\n1000,2\n" + dates + "BINARY\n" << QByteArray("\xff\x00\x01,\xfe", 5)
-                                        << lineError.arg(1);
+                                        << endsError.arg(0).arg(2);
     QTest::newRow("one stamp only") << head + "0\n0,1\n" + dates + "ASCII\n" << dat
                                     << QStringLiteral("Data File Time Stamp Error");
     QTest::newRow("equal stamps") << head + "0\n0,2\n" + dates + "ASCII\n" << QByteArray("1,5,1,1\n2,5,1,1\n")
@@ -358,6 +366,140 @@ void TestOpenSave::saveFailureLeavesNothing()
     QCOMPARE(rec.m_lastError, QStringLiteral("Channel Ua, sample 3: the value 70000 does not fit a BINARY data file"));
     QCOMPARE(QDir(m_dir->path()).entryList({"wide*"}, QDir::Files), QStringList());
     QCOMPARE(rec.m_cfgPath, oldCfg);
+}
+
+namespace {
+
+// Marks a record as the old or the new one in every file of its set: the
+// header, the first channel's name (.CFG) and first sample (.DAT), the
+// information file, the marks and the recorder configuration.
+void Brand(CComtradeFile& rec, const QString& version, int firstSample)
+{
+    rec.m_headerText = version + "\n";
+    rec.m_headerFileBytes.clear();
+    rec.m_analogs[0].m_name = version;
+    rec.m_analogs[0].m_raw[0] = firstSample;
+    rec.m_infoGroups.clear();
+    rec.m_infoGroups.AddGroup(QStringLiteral("Record"), QStringLiteral("Info"));
+    rec.m_infoGroups[0].SetValue(QStringLiteral("Version"), version);
+    WAVELABEL mark;
+    mark.m_text = version;
+    rec.m_labels = {mark};
+    rec.m_dfrConfig.m_type = version;
+}
+
+// The version each file of the set in folder names, as the set opens.
+QStringList Versions(const CComtradeFile& rec, const QString& folder, int oldSample, int newSample)
+{
+    QList<WAVELABEL> marks;
+    LoadLabelFile(marks, folder, QStringLiteral("rec"));
+    const int first = rec.m_analogs.at(0).m_raw.at(0);
+    return {rec.m_headerText.trimmed(), rec.m_analogs.at(0).m_name,
+            first == oldSample ? QStringLiteral("old") : first == newSample ? QStringLiteral("new") : QString(),
+            rec.m_infoGroups.value(0).GetValue(QStringLiteral("Version"), QString()),
+            marks.isEmpty() ? QString() : marks.first().m_text, rec.m_dfrConfig.m_type};
+}
+
+// Files a save leaves beside the set only while it runs.
+QStringList Leftovers(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*") + RecordSetTransaction::NewSuffix,
+                                   QStringLiteral("*") + RecordSetTransaction::OldSuffix,
+                                   QStringLiteral("*") + RecordSetTransaction::MarkerSuffix},
+                                  QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+void TestOpenSave::interruptedSaveOpensOldOrNew_data()
+{
+    QTest::addColumn<bool>("oldSet");
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<bool>("lowerCase"); // the old set's extensions
+    QTest::newRow("over a BINARY set") << true << false << false;
+    QTest::newRow("over an ASCII set") << true << true << false;
+    // Files another program named rec.cfg, rec.dat ...: replaced too, not
+    // left beside the new ones.
+    QTest::newRow("over a set named in lower case") << true << false << true;
+    QTest::newRow("where no set was") << false << false << false;
+}
+
+// A save stopped dead after each of its steps (as if the program were
+// killed there) leaves a set that opens with the old content in every file
+// or the new content in every file; the open puts away what the save left.
+void TestOpenSave::interruptedSaveOpensOldOrNew()
+{
+    QFETCH(bool, oldSet);
+    QFETCH(bool, ascii);
+    QFETCH(bool, lowerCase);
+    writeSet(m_dir->path(), QStringLiteral("src"), ascii);
+    CComtradeFile oldRec;
+    QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    CComtradeFile newRec;
+    newRec = oldRec;
+    const int oldSample = 1111;
+    const int newSample = 2222;
+    Brand(oldRec, QStringLiteral("old"), oldSample);
+    Brand(newRec, QStringLiteral("new"), newSample);
+    const QStringList allOld = {"old", "old", "old", "old", "old", "old"};
+    const QStringList allNew = {"new", "new", "new", "new", "new", "new"};
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+
+    // Stops, not power cuts: the files need not reach the disk.
+    RecordSetTransaction::SetSyncToDiskForTest(false);
+    struct SyncAgain
+    {
+        ~SyncAgain() { RecordSetTransaction::SetSyncToDiskForTest(true); }
+    } syncAgain;
+    int opensOld = 0;
+    int opensNew = 0;
+    bool completed = false;
+    for (int steps = 1; steps < 100 && !completed; ++steps) {
+        QDir(target).removeRecursively();
+        QVERIFY(QDir().mkpath(target));
+        if (oldSet) {
+            QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
+            QCOMPARE(Leftovers(target), QStringList());
+            // The mark file is only ever looked for as .LABEL.
+            for (const char* ext : {".HDR", ".CFG", ".DAT", ".INF", ".AUX"}) {
+                if (lowerCase)
+                    QVERIFY(QFile::rename(target + "rec" + ext, target + "rec" + QString(ext).toLower()));
+            }
+        }
+        CComtradeFile saving;
+        saving = newRec;
+        saving.m_labels = newRec.m_labels;
+        RecordSetTransaction::SetStopAfterStepsForTest(steps);
+        completed = saving.SaveAs(target, QStringLiteral("rec"));
+        RecordSetTransaction::SetStopAfterStepsForTest(0);
+        if (completed) {
+            // A save that runs to its end leaves no temporary.
+            QCOMPARE(Leftovers(target), QStringList());
+        }
+
+        CComtradeFile probe;
+        const bool opened = probe.OpenFile(target, QStringLiteral("rec.DAT"));
+        QCOMPARE(Leftovers(target), QStringList());
+        if (!opened) {
+            // Only where there was no old set: nothing of the new one is left.
+            QVERIFY2(!oldSet, qPrintable(QStringLiteral("step %1: %2").arg(steps).arg(probe.m_lastError)));
+            QCOMPARE(QDir(target).entryList(QDir::Files), QStringList());
+            ++opensOld;
+            continue;
+        }
+        const QStringList versions = Versions(probe, target, oldSample, newSample);
+        if (versions == allNew) {
+            // One file of each kind.
+            QCOMPARE(QDir(target).entryList(QDir::Files).size(), 6);
+        }
+        QVERIFY2(versions == allOld || versions == allNew,
+                 qPrintable(QStringLiteral("step %1: %2").arg(steps).arg(versions.join(QLatin1Char(',')))));
+        ++(versions == allOld ? opensOld : opensNew);
+    }
+    QVERIFY(completed);
+    // The stops fell on both sides of the point where the new set counts.
+    QVERIFY(opensOld > 0);
+    QVERIFY(opensNew > 1);
 }
 
 QUILL_TEST_MAIN(TestOpenSave)

@@ -117,10 +117,10 @@ QByteArray CfgText(int analogs, int digitals, int samples)
     return cfg;
 }
 
-// The data file at path refused at the record (counted from 1).
-QString LineError(const QString& path, int record)
+// The data file at path holds only `records` of the `expected` records.
+QString EndsError(const QString& path, int records, int expected)
 {
-    return QStringLiteral("Data file %1, record %2: wrong format").arg(path).arg(record);
+    return QStringLiteral("Data file %1: the data ends after record %2 of %3").arg(path).arg(records).arg(expected);
 }
 
 // What the refusing readers must leave as it was.
@@ -381,7 +381,7 @@ void TestOtherLoadersBinary::shortFiles()
     rec.m_datPath = m_dir->write("rec.dat", all.left(bytes));
     QCOMPARE(rec.ReadBinaryDatStream(), missing == 0);
     if (missing) {
-        QCOMPARE(rec.m_lastError, LineError(rec.m_datPath, missing));
+        QCOMPARE(rec.m_lastError, EndsError(rec.m_datPath, missing - 1, 5));
         // Refused before anything was read.
         QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{42, 43}));
         return;
@@ -485,10 +485,10 @@ void TestOtherLoadersBinary::selectedShortFile()
     int digitalTotal = 1;
     const QString path = m_dir->write("60", Headerless(2, 1, 6).left(5 * 6 + 2));
     QVERIFY(!rec.ReadDatSelected(path, &analogTotal, &digitalTotal, {2}, {1}));
-    QCOMPARE(rec.m_lastError, LineError(path, 6));
+    QCOMPARE(rec.m_lastError, EndsError(path, 5, 6));
     const QString empty = m_dir->write("61", QByteArray());
     QVERIFY(!rec.ReadDatSelected(empty, &analogTotal, &digitalTotal, {2}, {1}));
-    QCOMPARE(rec.m_lastError, LineError(empty, 1));
+    QCOMPARE(rec.m_lastError, EndsError(empty, 0, 6));
 }
 
 // ---- chosen channels from memory ----
@@ -637,7 +637,7 @@ void TestOtherLoadersBinary::timeNamedRefused()
     CComtradeFile other;
     QVERIFY(other.SetCfgPath(cfg));
     QVERIFY(!other.OpenTimeNamedDat(shortDat));
-    QCOMPARE(other.m_lastError, LineError(shortDat, 4));
+    QCOMPARE(other.m_lastError, EndsError(shortDat, 3, 4));
     QCOMPARE(other.m_analogs.size(), 0);
     QCOMPARE(other.m_cfgPath, QString());
     QCOMPARE(other.m_datPath, QString());
@@ -736,7 +736,7 @@ void TestOtherLoadersBinary::variantFailures()
     QCOMPARE(rec.m_folder, QString());
 
     QVERIFY(!rec.OpenFileVariant(folder, QStringLiteral("short.dat"), folder, QStringLiteral("good.cfg")));
-    QCOMPARE(rec.m_lastError, LineError(folder + "/short.dat", 4));
+    QCOMPARE(rec.m_lastError, EndsError(folder + "/short.dat", 3, 4));
     QCOMPARE(rec.m_analogs.size(), 0);
     QCOMPARE(rec.m_datPath, QString());
 

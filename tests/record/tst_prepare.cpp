@@ -7,6 +7,7 @@
 #include "cfourierfilter.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 // The preparation after loading: display block, maxima and scales, status
 // area, phase numbers, line frequency and the phasor series.
@@ -32,6 +33,8 @@ private slots:
     void rateTooLowForFilter();
     void openedRecordSeries_data();
     void openedRecordSeries();
+    void phasorAtSample_data();
+    void phasorAtSample();
 
 private:
     bool m_baseCompute = false;
@@ -552,6 +555,110 @@ void TestPrepare::openedRecordSeries()
                 QVERIFY2(rec.SaveAs(folder, QStringLiteral("again")), qPrintable(rec.m_lastError));
         }
     }
+}
+
+void TestPrepare::phasorAtSample_data()
+{
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("series computed when read") << true << false;
+    QTest::newRow("series not asked for") << false << false;
+    QTest::newRow("time stamps") << true << true;
+}
+
+// The phasor a view asks for at one sample comes from that sample's own
+// window: the numbers of the series (to 1e-12 of the magnitude), whether the
+// record computes its series or not, and without computing them. Where the
+// series hold zeros that stand for nothing computed (a segment too short,
+// a record in time-stamp mode) there is no phasor to give.
+void TestPrepare::phasorAtSample()
+{
+    QFETCH(bool, series);
+    QFETCH(bool, stamps);
+    CWaveToolEnv::GetInstance()->m_baseCompute = series;
+    // Two generator segments at 50 Hz: 1000 Hz (20 samples a cycle) and
+    // 4000 Hz (80), then 10 samples at 600 Hz, too few for phasors. U has
+    // an offset and a third harmonic, which a one-cycle window rejects.
+    Fixture::SineChannel u;
+    u.name = QStringLiteral("U");
+    u.amplitude = 100.0;
+    u.phaseDeg = 30.0;
+    u.dc = 5.0;
+    u.harmonics = {{3, 20.0, 10.0}};
+    Fixture::SineChannel i;
+    i.name = QStringLiteral("I");
+    i.amplitude = 7.0;
+    i.phaseDeg = -80.0;
+    i.a = 0.001;
+    const QVector<Fixture::RateSegment> segments{{1000.0, 150}, {4000.0, 400}, {600.0, 10}};
+    const int total = 560;
+    const int phasorSamples = 550;
+    auto rec = Fixture::SineRecord({u, i}, segments);
+    rec->m_byTimestamp = stamps;
+    rec->PrepareAfterLoad();
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+
+    for (int c = 0; c < 2; ++c) {
+        const CAnaChannel& ch = rec->m_analogs.at(c);
+        // The series as the filter computes them, each segment on its own.
+        QVector<double> re(total), im(total), rms(total), angle(total);
+        int p = 0;
+        for (const Fixture::RateSegment& seg : segments) {
+            if (seg.count > 12) {
+                std::vector<double> input(ch.m_raw.begin() + p, ch.m_raw.begin() + p + seg.count);
+                QVERIFY(CFourierFilter::PhasorSeries(input.data(), unsigned(seg.count),
+                                                     int(seg.rate), 1, re.data() + p,
+                                                     im.data() + p, rms.data() + p,
+                                                     angle.data() + p));
+            }
+            p += seg.count;
+        }
+        for (int s = -1; s <= total; ++s) {
+            PhasorValue v;
+            const bool computed = !stamps && s >= 0 && s < phasorSamples;
+            QCOMPARE(ch.PhasorAt(s, v), computed);
+            if (!computed)
+                continue;
+            const double tol = 1e-12 * rms.at(s);
+            const QString where = QStringLiteral("channel %1 sample %2").arg(c).arg(s);
+            QVERIFY2(std::fabs(v.re - re.at(s)) <= tol, qPrintable(where));
+            QVERIFY2(std::fabs(v.im - im.at(s)) <= tol, qPrintable(where));
+            QVERIFY2(std::fabs(v.rms - rms.at(s)) <= tol, qPrintable(where));
+            QVERIFY2(std::fabs(Fixture::AngleDiff(v.angle, angle.at(s))) <= 1e-12 * 180.0,
+                     qPrintable(where));
+        }
+        // Independently of the filter: the fundamental's RMS in raw units is
+        // A / sqrt 2 / a; the raw rounding moves it by less than 1.
+        const Fixture::SineChannel& gen = c == 0 ? u : i;
+        for (int s : {40, 149, 150, 300, 549}) {
+            PhasorValue v;
+            if (stamps)
+                continue;
+            QVERIFY(ch.PhasorAt(s, v));
+            QVERIFY2(std::fabs(v.rms - gen.amplitude / kSqrt2 / gen.a) < 1.0,
+                     qPrintable(QString::number(s)));
+        }
+        // Nothing computed the series: they are still to come when asked
+        // for, and stay zeros when not.
+        QCOMPARE(ch.PhasorsPending(), series && !stamps);
+        if (!series || stamps) {
+            QVERIFY(AllZero(ch.m_rms));
+            QVERIFY(AllZero(ch.m_re));
+            continue;
+        }
+        // Once the series are computed, a sample reads them; the short
+        // segment's zeros still give nothing.
+        QCOMPARE(ch.Rms(), rms);
+        for (int s : {0, 149, 150, 549, 550, 559}) {
+            PhasorValue v;
+            QCOMPARE(ch.PhasorAt(s, v), s < phasorSamples);
+            if (s < phasorSamples) {
+                QCOMPARE(v.rms, rms.at(s));
+                QCOMPARE(v.angle, angle.at(s));
+            }
+        }
+    }
+    QVERIFY(QuillTest::seam().messages.isEmpty());
 }
 
 QUILL_TEST_MAIN(TestPrepare)

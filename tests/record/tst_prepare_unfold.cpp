@@ -20,6 +20,7 @@ private slots:
     void stampsBackwards();
     void slowSegmentClamped();
     void missingStampsAndShortChannel();
+    void rateBeyondIntBesideLowRate();
 };
 
 namespace {
@@ -306,6 +307,37 @@ void TestPrepareUnfold::missingStampsAndShortChannel()
     for (int j = 24; j < 48; ++j)
         QCOMPARE(ch.m_raw[24 + j], 0);
     QCOMPARE(shortRec->m_digitals[0].m_values.size(), 51);
+}
+
+// A 50 Hz segment between two segments at 1.2e11 Hz, a rate beyond the int
+// range: a cycle there spans 2.4e9 samples, more than the 24 each segment
+// holds, so neither neighbour has a phase (0) and the end phase is one step
+// of 18000 / rate degrees on. The gain per cycle follows the unfolding's
+// rule (next start - previous end + 360) / n.
+void TestPrepareUnfold::rateBeyondIntBesideLowRate()
+{
+    const double fast = 1.2e11;
+    const QVector<int> amps = {100, 200, 300, 400};
+    auto rec = MakeRecord({{fast, 24, 1.0}, {50.0, 4, 20000.0}, {fast, 24, 1.0}},
+                          QVector<int>(24, 5) + amps + QVector<int>(24, 7));
+
+    QVector<double> table(3 * 1 * 2 + 10, -1.0);
+    rec->ComputeSegmentPhases(table.data(), table.size());
+    const double endStep = 18000.0 / fast;
+    QCOMPARE(table[0], 0.0);
+    QCOMPARE(table[1], endStep);
+    QCOMPARE(table[4], 0.0);
+    QCOMPARE(table[5], endStep);
+
+    QVERIFY(rec->UnfoldLowRateSegments());
+    // Four samples 20 ms apart: 4 x 12 points.
+    QCOMPARE(rec->m_sampleCounts, QVector<int>({24, 48, 24}));
+    const CAnaChannel& ch = rec->m_analogs[0];
+    QCOMPARE(ch.m_raw.size(), 96);
+    const double delta = (0.0 - endStep + 360.0) / 4;
+    for (int j = 0; j < 48; ++j)
+        QCOMPARE(ch.m_raw[24 + j], Synthetic(amps[j / 12], endStep + delta * (j / 12), j));
+    QCOMPARE(ch.m_raw.mid(72), QVector<int>(24, 7));
 }
 
 QUILL_TEST_MAIN(TestPrepareUnfold)

@@ -3,6 +3,11 @@
 #include <functional>
 #include <limits>
 
+#if defined(Q_OS_UNIX)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 #include "datparse.h"
@@ -24,6 +29,11 @@ private slots:
     void recorderIdKept();
     void heldBytesCountSharedSeriesOnce_data();
     void heldBytesCountSharedSeriesOnce();
+    void memoryBudget_data();
+    void memoryBudget();
+    void processLimitRefusesRecord();
+    void allocationFailureRefusesRecord_data();
+    void allocationFailureRefusesRecord();
 
 private:
     QScopedPointer<QuillTest::WorkDir> m_dir;
@@ -575,6 +585,144 @@ void TestRecordReading::heldBytesCountSharedSeriesOnce()
         QVERIFY(!DatFitsInMemory(samples, analogs, digitals));
     }
     SetRecordMemoryLimit(0);
+}
+
+void TestRecordReading::memoryBudget_data()
+{
+    QTest::addColumn<qint64>("available");
+    QTest::addColumn<qint64>("physical");
+    QTest::addColumn<qint64>("addressLimit");
+    QTest::addColumn<qint64>("addressUsed");
+    QTest::addColumn<qint64>("dataLimit");
+    QTest::addColumn<qint64>("dataUsed");
+    QTest::addColumn<qint64>("budget");
+    const qint64 GB = qint64(1) << 30;
+    // The memory the system can still give, not the machine's.
+    QTest::newRow("available, no limit") << 3 * GB << 23 * GB << qint64(-1) << 9 * GB << qint64(-1) << GB << 3 * GB;
+    QTest::newRow("physical when available is unknown")
+        << qint64(-1) << 23 * GB << qint64(-1) << qint64(0) << qint64(-1) << qint64(0) << 23 * GB;
+    // A 4 GB address limit with 1 GB mapped leaves 3 GB, below the 20 GB
+    // available.
+    QTest::newRow("address limit") << 20 * GB << 23 * GB << 4 * GB << GB << qint64(-1) << qint64(0) << 3 * GB;
+    // Data limit 2 GB with 1.5 GB held: 0.5 GB, the smallest room.
+    QTest::newRow("data limit") << 20 * GB << 23 * GB << 4 * GB << GB << 2 * GB << 3 * GB / 2 << GB / 2;
+    QTest::newRow("past the limit") << 20 * GB << 23 * GB << 4 * GB << 5 * GB << qint64(-1) << qint64(0)
+                                    << qint64(0);
+    QTest::newRow("nothing known") << qint64(-1) << qint64(-1) << qint64(-1) << qint64(0) << qint64(-1) << qint64(0)
+                                   << std::numeric_limits<qint64>::max();
+}
+
+void TestRecordReading::memoryBudget()
+{
+    QFETCH(qint64, available);
+    QFETCH(qint64, physical);
+    QFETCH(qint64, addressLimit);
+    QFETCH(qint64, addressUsed);
+    QFETCH(qint64, dataLimit);
+    QFETCH(qint64, dataUsed);
+    QFETCH(qint64, budget);
+    MemoryFigures figures;
+    figures.available = available;
+    figures.physical = physical;
+    figures.addressLimit = addressLimit;
+    figures.addressUsed = addressUsed;
+    figures.dataLimit = dataLimit;
+    figures.dataUsed = dataUsed;
+    QCOMPARE(MemoryBudget(figures), budget);
+
+#if defined(__linux__)
+    // This process: never more than the machine's memory minus what the
+    // system holds itself (MemAvailable stays below MemTotal).
+    const qint64 machine = qint64(sysconf(_SC_PHYS_PAGES)) * sysconf(_SC_PAGE_SIZE);
+    QVERIFY(RecordMemoryLimit() < machine);
+#endif
+}
+
+// A sparse BINARY record of two analogue channels and 4,000,000 samples:
+// held, it takes 4M x (2 x (4 + 1/8) + 16 + 40) bytes = 257 MB. Under an
+// address-space limit that leaves 64 MB it is refused before anything is
+// allocated for it.
+void TestRecordReading::processLimitRefusesRecord()
+{
+#if defined(Q_OS_UNIX)
+    const int samples = 4000000;
+    const QString folder = m_dir->path() + QLatin1Char('/');
+    m_dir->write(QStringLiteral("big.CFG"), CfgText(0, "1000," + QByteArray::number(samples), "BINARY"));
+    QFile dat(folder + QStringLiteral("big.DAT"));
+    QVERIFY(dat.open(QIODevice::WriteOnly));
+    if (!dat.resize(qint64(samples) * 12))
+        QSKIP("the file system cannot hold a sparse file of 48 MB");
+    dat.close();
+
+    MemoryFigures now = CurrentMemoryFigures();
+    if (now.addressUsed <= 0)
+        QSKIP("the process's mapped size is unknown here");
+    struct rlimit old;
+    QVERIFY(getrlimit(RLIMIT_AS, &old) == 0);
+    struct rlimit tight = old;
+    tight.rlim_cur = rlim_t(now.addressUsed + (qint64(64) << 20));
+    if (old.rlim_cur != RLIM_INFINITY && tight.rlim_cur > old.rlim_cur)
+        QSKIP("the process already runs under a tighter address limit");
+    QVERIFY(setrlimit(RLIMIT_AS, &tight) == 0);
+    const qint64 budget = RecordMemoryLimit();
+    CComtradeFile rec;
+    const bool opened = rec.OpenFile(folder, QStringLiteral("big.DAT"));
+    setrlimit(RLIMIT_AS, &old);
+
+    QVERIFY(budget <= qint64(64) << 20);
+    QVERIFY(!opened);
+    QCOMPARE(rec.m_lastError, QStringLiteral("The record is too large to be held in memory"));
+    QVERIFY(rec.m_analogs.isEmpty());
+    QVERIFY(rec.m_sampleStamps.isEmpty());
+#else
+    QSKIP("no process limits here");
+#endif
+}
+
+void TestRecordReading::allocationFailureRefusesRecord_data()
+{
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("ASCII") << QByteArray("ASCII");
+    QTest::newRow("BINARY") << QByteArray("BINARY");
+}
+
+// Memory that runs out while the data file is read (here the reader's block
+// buffer, made to fail) ends the open with the refusal and a cleared record,
+// not the program; the next open goes through.
+void TestRecordReading::allocationFailureRefusesRecord()
+{
+    QFETCH(QByteArray, type);
+    const QString folder = m_dir->path() + QLatin1Char('/');
+    m_dir->write(QStringLiteral("rec.CFG"), CfgText(2, "1000,4", type));
+    QByteArray dat;
+    if (type == "ASCII") {
+        dat = DatText(2);
+    } else {
+        // Four records: sample number, stamp, two values, one status word.
+        for (int s = 0; s < kSamples; ++s) {
+            QByteArray r(14, '\0');
+            qToLittleEndian<qint32>(s + 1, r.data());
+            qToLittleEndian<qint16>(qint16(kAnalog[0][s]), r.data() + 8);
+            qToLittleEndian<qint16>(qint16(kAnalog[1][s]), r.data() + 10);
+            r[12] = char(kStatus[0][s] | kStatus[1][s] << 1);
+            dat += r;
+        }
+    }
+    m_dir->write(QStringLiteral("rec.DAT"), dat);
+
+    CComtradeFile rec;
+    FailNextDatBlockBuffer();
+    QVERIFY(!rec.OpenFile(folder, QStringLiteral("rec.DAT")));
+    QCOMPARE(rec.m_lastError, QStringLiteral("The record is too large to be held in memory"));
+    QVERIFY(rec.m_analogs.isEmpty());
+    QVERIFY(rec.m_sampleStamps.isEmpty());
+    QCOMPARE(rec.m_rateCount, 0);
+
+    QVERIFY2(rec.OpenFile(folder, QStringLiteral("rec.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.TotalSamples(), kSamples);
+    for (int s = 0; s < kSamples; ++s)
+        QCOMPARE(rec.m_analogs.at(1).m_raw.at(s), kAnalog[1][s]);
+    QCOMPARE(int(rec.m_digitals.at(1).m_values.at(3)), kStatus[1][3]);
 }
 
 QUILL_TEST_MAIN(TestRecordReading)

@@ -1058,18 +1058,19 @@ private slots:
         QVERIFY(parent.children().isEmpty());
     }
 
-    // max(5, (W - 20) / (n + 1)): (160 - 20) / 8 = 17 with seven columns.
+    // max(5, (W - 20) / (n + 1)): (820 - 20) / 8 = 100 with seven columns,
+    // wider than the one-digit titles need.
     void listHandleResize()
     {
         QWidget parent;
         CListGraph list(&parent);
         for (int i = 0; i < 7; ++i)
             list.SetHeader(QString::number(i), i);
-        list.Resize(QSize(160, 100));
-        QCOMPARE(list.GetWidget()->size(), QSize(160, 100));
+        list.Resize(QSize(820, 100));
+        QCOMPARE(list.GetWidget()->size(), QSize(820, 100));
         QCOMPARE(list.GetWidget()->columnCount(), 7);
         for (int i = 0; i < 7; ++i)
-            QCOMPARE(list.GetWidget()->columnWidth(i), 17);
+            QCOMPARE(list.GetWidget()->columnWidth(i), 100);
     }
 
     void analysisView()

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QStyle>
 #include <QImage>
 #include <QMenu>
 #include <QTranslator>
@@ -17,6 +19,7 @@
 #include "cvectorshowset.h"
 #include "paramgroup.h"
 #include "quilltest.h"
+#include "treetexts.h"
 #include "tstranslator.h"
 #include "vectorfixtures.h"
 
@@ -142,10 +145,10 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("expected");
-        // Seven columns: max(5, (W - 20) / (7 + 1)), truncated.
-        QTest::newRow("100 px") << 100 << 10;
-        QTest::newRow("40 px") << 40 << 5;
-        QTest::newRow("160 px") << 160 << 17;
+        // Seven columns: max(5, (W - 20) / (7 + 1)), truncated, where that
+        // is wider than the header and the texts of each column need.
+        QTest::newRow("820 px") << 820 << 100;
+        QTest::newRow("1220 px") << 1220 << 150;
     }
 
     void columnWidths()
@@ -163,6 +166,54 @@ private slots:
         // A rebuild sizes them as well.
         list.SetHeader("new", 0);
         QCOMPARE(list.columnWidth(6), expected);
+    }
+
+    void columnsStayReadable()
+    {
+        // A record window's dock list narrowed (another window in front, the
+        // dock squeezed) and widened again keeps every text whole; values
+        // that grow later widen their column.
+        CListGraphShow list;
+        const QStringList titles{"Channel Name", "Sample Value", "Effective Value", "Amplitude",
+                                 "Angle",        "Real",         "Image"};
+        for (int i = 0; i < titles.size(); ++i)
+            list.SetHeader(titles.at(i), i);
+        list.SetColumnValues({"UA feeder 1", "IA feeder 1"}, 0);
+        for (int i = 1; i < 7; ++i)
+            list.SetColumnValues({"-12345.678", "0.125"}, i);
+        list.resize(900, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QString what;
+        for (int width : {900, 120, 40, 1400, 300}) {
+            list.resize(width, 200);
+            QTRY_COMPARE(list.width(), width);
+            QVERIFY2(QuillTest::TreeTextsWhole(list, what), qPrintable(QString::number(width) + ": " + what));
+        }
+        list.SetColumnValues({"-1234567890.125", "1.000"}, 4);
+        QVERIFY2(QuillTest::TreeTextsWhole(list, what), qPrintable(what));
+
+        // The user drags the right edge of column 1 by 60 px: a refresh of the
+        // values and a resize of the list keep that width.
+        QHeaderView* header = list.header();
+        const int before = list.columnWidth(1);
+        const int edge = header->sectionViewportPosition(1) + before - 1;
+        const int y = header->height() / 2;
+        QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(edge, y));
+        QMouseEvent drag(QEvent::MouseMove, QPoint(edge + 60, y), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &drag);
+        QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                            QPoint(edge + 60, y));
+        QCOMPARE(list.columnWidth(1), before + 60);
+        list.SetColumnValues({"1.000", "2.000"}, 1);
+        list.resize(200, 200);
+        QTRY_COMPARE(list.width(), 200);
+        list.resize(1300, 200);
+        QTRY_COMPARE(list.width(), 1300);
+        QCOMPARE(list.columnWidth(1), before + 60);
+        // The other columns still follow the list's width.
+        QCOMPARE(list.columnWidth(2), std::max((1300 - 20) / 8, list.header()->sectionSizeHint(2)));
     }
 
     void columnZero()

@@ -19,11 +19,19 @@
 //    C 120°: AB -60°, BC 0°, CA 60°); both voltages fall to 0.6 of their
 //    healthy values.
 //  - Unfaulted phases keep their healthy current and voltage.
+//  - With a growth g, an evolving fault: the fault currents above are
+//    multiplied by (1 + g)^m in the m-th whole cycle after s (m = 0 in the
+//    first fault cycle), cycles of rate / 50 samples.
+//  - With an offset time constant tau > 0, each fault current M∠θ starts
+//    with the decaying offset of a real fault current: it is
+//    M (sin(2 pi 50 k / rate + θ) - sin(2 pi 50 s / rate + θ) e^(-(k - s) / (rate tau))),
+//    so it starts from 0 at s.
 //
 // The fault kinds carry the fault-type codes 1 .. 10 of the selection.
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -88,6 +96,11 @@ struct Setup
     int samples = 400;
     // Rounds every value to this step (0: exact values).
     double step = 0.0;
+    // Growth of the fault currents per cycle after the first fault cycle.
+    double growth = 0.0;
+    // Time constant of the fault currents' decaying offset, seconds (0:
+    // none).
+    double offsetTau = 0.0;
 };
 
 // The six series, indexes 0 .. 5 for Ia, Ib, Ic, Ua, Ub, Uc.
@@ -121,6 +134,16 @@ inline double Phasor(double m, double thetaDeg, int k, double rate)
     return m * std::sin(2.0 * kPi * 50.0 * k / rate + thetaDeg * kPi / 180.0);
 }
 
+// A fault current M∠θ from sample s on, with the decaying offset of time
+// constant tau (seconds; none for tau <= 0).
+inline double FaultCurrent(double m, double thetaDeg, int k, int s, double rate, double tau)
+{
+    double i = Phasor(m, thetaDeg, k, rate);
+    if (tau > 0.0)
+        i -= Phasor(m, thetaDeg, s, rate) * std::exp(-(k - s) / (rate * tau));
+    return i;
+}
+
 inline Signals Generate(const Setup& setup)
 {
     static const double kAngle[3] = {0.0, -120.0, 120.0};
@@ -143,15 +166,21 @@ inline Signals Generate(const Setup& setup)
     const double pairAngle = x >= 0 ? (kAngle[x] + kAngle[y]) / 2.0 + 10.0 : 0.0;
     for (int k = 0; k < setup.samples; ++k) {
         const bool faultOn = setup.fault != Fault::None && k >= setup.faultSample;
+        const int cycle = std::max(1, int(setup.rate) / 50);
+        const double grown =
+            faultOn ? std::pow(1.0 + setup.growth, (k - setup.faultSample) / cycle) : 1.0;
         for (int p = 0; p < 3; ++p) {
             double i = Phasor(1.0, -20.0 + kAngle[p], k, setup.rate);
             double u = Phasor(81.6, kAngle[p], k, setup.rate);
             if (faultOn && Faulted(setup.fault, p)) {
                 if (PhaseToPhase(setup.fault)) {
-                    i += (p == x ? 1.0 : -1.0) * Phasor(20.0, pairAngle, k, setup.rate);
+                    i += (p == x ? 1.0 : -1.0)
+                         * FaultCurrent(20.0 * grown, pairAngle, k, setup.faultSample,
+                                        setup.rate, setup.offsetTau);
                     u *= 0.6;
                 } else {
-                    i = Phasor(20.0, -80.0 + kAngle[p], k, setup.rate);
+                    i = FaultCurrent(20.0 * grown, -80.0 + kAngle[p], k, setup.faultSample,
+                                     setup.rate, setup.offsetTau);
                     u *= 0.3;
                 }
             }

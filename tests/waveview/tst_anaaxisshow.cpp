@@ -270,7 +270,13 @@ void TestAnaAxisShow::rowTextsAndValues()
         const double primary = 0.5 * raw + 1.0;
         return mode == 0 ? raw : mode == 1 ? primary : primary * 5.0 / 1000.0;
     };
-    const auto bracket = [](double v) { return QStringLiteral("[%1]").arg(v, 0, 'f', 2); };
+    // Two decimals, or three significant digits below 1 (the secondary
+    // values here: 0.1875 reads 0.188).
+    const auto bracket = [](double v) {
+        const double m = std::fabs(v);
+        const int decimals = m > 0.0 && m < 1.0 ? 2 - int(std::floor(std::log10(m))) : 2;
+        return QStringLiteral("[%1]").arg(v, 0, 'f', decimals);
+    };
 
     const QVector<TextRecorder::Item> items = TextsOf(&column);
     QCOMPARE(items.size(), 6);

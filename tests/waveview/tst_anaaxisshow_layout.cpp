@@ -17,6 +17,8 @@ private slots:
     void cursorSample();
     void valueTextInTheValueModes_data();
     void valueTextInTheValueModes();
+    void valueNumber_data();
+    void valueNumber();
     void highlightedChannel_data();
     void highlightedChannel();
     void hitRowByChannelIndex();
@@ -68,23 +70,24 @@ void TestAnaAxisShowLayout::valueTextInTheValueModes_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("position");
-    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("expected");
     // Raw sample i is 3 * i - 100; a = 0.1, b = 0.5, ratios 600 / 5 with
-    // primary values in the file, unit A (no kilo step).
-    const auto primary = [](int raw) { return 0.1 * raw + 0.5; };
-    const auto secondary = [&](int raw) { return primary(raw) * 5.0 / 600.0; };
-    QTest::newRow("raw at 123.1") << 0 << 123.1 << double(3 * 123 - 100);
-    QTest::newRow("primary at 123.1") << 1 << 123.1 << primary(3 * 123 - 100);
-    QTest::newRow("secondary at 123.1") << 2 << 123.1 << secondary(3 * 123 - 100);
-    QTest::newRow("raw beyond the end") << 0 << 1e6 << double(3 * 199 - 100);
-    QTest::newRow("primary at 0") << 1 << 0.1 << primary(-100);
+    // primary values in the file, unit A (no kilo step). Sample 123: raw
+    // 269, primary 0.1 * 269 + 0.5 = 27.4, secondary 27.4 * 5 / 600 =
+    // 0.22833 (three significant digits below 1); sample 199: raw 497;
+    // sample 0: primary -9.5.
+    QTest::newRow("raw at 123.1") << 0 << 123.1 << "[269.00]";
+    QTest::newRow("primary at 123.1") << 1 << 123.1 << "[27.40]";
+    QTest::newRow("secondary at 123.1") << 2 << 123.1 << "[0.228]";
+    QTest::newRow("raw beyond the end") << 0 << 1e6 << "[497.00]";
+    QTest::newRow("primary at 0") << 1 << 0.1 << "[-9.50]";
 }
 
 void TestAnaAxisShowLayout::valueTextInTheValueModes()
 {
     QFETCH(int, mode);
     QFETCH(double, position);
-    QFETCH(double, expected);
+    QFETCH(QString, expected);
     CAnaChannel c;
     c.m_name = QStringLiteral("Ia");
     c.m_unit = QStringLiteral("A");
@@ -99,8 +102,29 @@ void TestAnaAxisShowLayout::valueTextInTheValueModes()
     for (int i = 0; i < 200; ++i)
         c.m_raw.append(3 * i - 100);
     c.m_valid = QBitArray(200, true);
-    QCOMPARE(ValueText(c, position, 200, mode),
-             QStringLiteral("[") + QString::asprintf("%.2f", expected) + QStringLiteral("]"));
+    QCOMPARE(ValueText(c, position, 200, mode), expected);
+}
+
+void TestAnaAxisShowLayout::valueNumber_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    // Two decimals from 1 up; below 1 three significant digits, at most six
+    // decimals.
+    QTest::newRow("zero") << 0.0 << "0.00";
+    QTest::newRow("12.5") << 12.5 << "12.50";
+    QTest::newRow("-261.594") << -261.594 << "-261.59";
+    QTest::newRow("0.5") << 0.5 << "0.500";
+    QTest::newRow("kilo-ohms 0.0012") << 0.0012 << "0.00120";
+    QTest::newRow("-0.05") << -0.05 << "-0.0500";
+    QTest::newRow("tiny") << 2e-9 << "0.000000";
+}
+
+void TestAnaAxisShowLayout::valueNumber()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(ValueNumber(value), expected);
 }
 
 void TestAnaAxisShowLayout::highlightedChannel_data()

@@ -1,5 +1,7 @@
 #include <QDockWidget>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -33,6 +35,7 @@
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 #include "tracecolors.h"
+#include "treetexts.h"
 #include "tstranslator.h"
 #include "waveviewfixture.h"
 
@@ -176,7 +179,9 @@ private slots:
     void deletingTheWindowDeletesEveryChartOnce();
     void textPages();
     void values();
-    void valuesOfPhasorsComputedAtFirstRead();
+    void magnitudeChannelsShowTheirSamples();
+    void valuesOfPhasorsAtTheCursor_data();
+    void valuesOfPhasorsAtTheCursor();
     void harmonic_data();
     void harmonic();
     void sequence();
@@ -188,6 +193,7 @@ private slots:
     void shownMeansCurrent();
     void noPhasorsDrawNoArrow();
     void rowsStayWhileTheNamesStay();
+    void dockListsStayReadableAcrossWindows();
     void languageSwitch();
 };
 
@@ -768,33 +774,125 @@ void TestCWaveGraph::values()
     QVERIFY(std::isnan(shown.at(1).m_amplitude.first()));
 }
 
-void TestCWaveGraph::valuesOfPhasorsComputedAtFirstRead()
+void TestCWaveGraph::magnitudeChannelsShowTheirSamples()
 {
-    // A prepared record computes its phasor series at their first read; the
-    // docks are such a reader. U: 100 sin(2 pi 50 t), a = 0.01, 1000 Hz (20
-    // samples a cycle, so the one-cycle transform is exact up to the raw
-    // rounding of 0.005). At Line C, past the first cycle: effective value
-    // 100 / sqrt 2 = 70.711, amplitude 100.
+    // Channels of computed magnitude series, a = 0.01, primary values, at
+    // Line C (sample 40); their phasor series (taken from the magnitude
+    // series, 3 raw at 45 degrees) stand for nothing.
+    //  - H1, a harmonic amplitude (code 201), raw 14142: 141.42 A peak, so
+    //    141.420 as sample and amplitude, 141.42 / sqrt 2 (99.999)
+    //    effective, at 0 degrees;
+    //  - Q, a reactive power (code 141), raw -5000: -50, effective 50,
+    //    amplitude 50 sqrt 2, 180 degrees, real part -50 (as a peak
+    //    -50 sqrt 2 in the list).
+    // Unchanged case: A, an amplitude channel with a phasor of its own
+    // (1000 raw at 30 degrees) shows that phasor, 10 sqrt 2 = 14.142.
+    CAnaChannel h1 = Channel(QStringLiteral("H1"), 100, 14142, 0.01, 201);
+    SetPhasor(h1, 100, 40, 3.0, 45.0, 2.1213, 2.1213);
+    h1.m_holdsMagnitude = true;
+    CAnaChannel q = Channel(QStringLiteral("Q"), 100, -5000, 0.01, 141);
+    SetPhasor(q, 100, 40, 3.0, 45.0, 2.1213, 2.1213);
+    q.m_holdsMagnitude = true;
+    CAnaChannel a = Channel(QStringLiteral("A"), 100, 7, 0.01, 201);
+    SetPhasor(a, 100, 40, 1000.0, 30.0, 866.0254, 500.0);
+    auto record = DockRecord({h1, q, a}, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock(), graph.VectorInfoDock()});
+    MoveLineC(graph, 40);
+
+    const double root2 = std::sqrt(2.0);
+    const QStringList h1Row{"H1",
+                            "141.420",
+                            QString::asprintf("%.3f", 141.42 / root2),
+                            "141.420",
+                            "0.000",
+                            "141.420",
+                            "0.000"};
+    const QStringList qRow{"Q",
+                           "-50.000",
+                           "50.000",
+                           QString::asprintf("%.3f", 50.0 * root2),
+                           "180.000",
+                           QString::asprintf("%.3f", -50.0 * root2),
+                           "0.000"};
+    const QStringList aRow{"A",
+                           "0.070",
+                           "10.000",
+                           QString::asprintf("%.3f", 10.0 * root2),
+                           "30.000",
+                           QString::asprintf("%.3f", 8.660254 * root2),
+                           QString::asprintf("%.3f", 5.0 * root2)};
+    const QTreeWidget* list = ValueList(graph);
+    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(Row(list, 0), h1Row);
+    QCOMPARE(Row(list, 1), qRow);
+    QCOMPARE(Row(list, 2), aRow);
+
+    // The value at the cursor beside the channel names.
+    const int total = record->TotalSamples();
+    QCOMPARE(AnaAxisLayout::ValueText(graph.Record().m_analogs.at(0), 40.1, total, 1),
+             QStringLiteral("[141.42]"));
+    QCOMPARE(AnaAxisLayout::ValueText(graph.Record().m_analogs.at(1), 40.1, total, 1),
+             QStringLiteral("[-50.00]"));
+    QCOMPARE(AnaAxisLayout::ValueText(graph.Record().m_analogs.at(2), 40.1, total, 1),
+             QStringLiteral("[14.14]"));
+}
+
+void TestCWaveGraph::valuesOfPhasorsAtTheCursor_data()
+{
+    QTest::addColumn<bool>("series");
+    QTest::addColumn<bool>("stamps");
+    QTest::newRow("series computed when read") << true << false;
+    QTest::newRow("series not asked for") << false << false;
+    QTest::newRow("time stamps") << false << true;
+}
+
+void TestCWaveGraph::valuesOfPhasorsAtTheCursor()
+{
+    // The docks show the phasor at Line C whether or not the record computes
+    // its series ("Calculate Basic Data"), and compute no series for it. U:
+    // 100 sin(2 pi 50 t), a = 0.01, 1000 Hz (20 samples a cycle, so the
+    // one-cycle transform is exact up to the raw rounding of 0.005). At
+    // Line C, past the first cycle: effective value 100 / sqrt 2 = 70.711,
+    // amplitude 100. A record in time-stamp mode has no cycle to filter:
+    // its phasor cells stay empty, never 0.000, and no arrow is drawn.
+    QFETCH(bool, series);
+    QFETCH(bool, stamps);
     Fixture::SineChannel u;
     u.amplitude = 100.0;
     auto record = Fixture::SineRecord({u}, {{1000.0, 200}});
+    record->m_byTimestamp = stamps;
     CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const bool baseCompute = env->m_baseCompute;
-    env->m_baseCompute = true;
+    env->m_baseCompute = series;
     record->PrepareAfterLoad();
     env->m_baseCompute = baseCompute;
-    QVERIFY(record->m_analogs.at(0).PhasorsPending());
     record->m_showAttr.m_valueMode = 1;
 
     CWaveGraph graph;
-    ShowWithDocks(graph, *record, {graph.WaveInfoDock()});
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock(), graph.VectorInfoDock()});
     MoveLineC(graph, 100);
 
-    const QStringList row = Row(ValueList(graph), 0);
-    QCOMPARE(row.at(0), QStringLiteral("U"));
     const double effective = 100.0 / std::sqrt(2.0);
-    QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
-    QVERIFY2(std::fabs(row.at(3).toDouble() - 100.0) < 0.01, qPrintable(row.join(' ')));
+    for (const QTreeWidget* list : {static_cast<QTreeWidget*>(ValueList(graph)),
+                                    static_cast<QTreeWidget*>(VectorPane(graph)->List())}) {
+        const QStringList row = Row(list, 0);
+        QCOMPARE(row.at(0), QStringLiteral("U"));
+        QVERIFY(!row.at(1).isEmpty());
+        if (stamps) {
+            QCOMPARE(row.mid(2), QStringList({"", "", "", "", ""}));
+            continue;
+        }
+        QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
+        QVERIFY2(std::fabs(row.at(3).toDouble() - 100.0) < 0.01, qPrintable(row.join(' ')));
+    }
+    const CVectorItem shown = VectorPane(graph)->GetChannelList().first();
+    QCOMPARE(std::isnan(shown.m_amplitude.first()), stamps);
+    const CAnaChannel& channel = graph.Record().m_analogs.at(0);
+    QCOMPARE(channel.PhasorsPending(), series && !stamps);
+    if (!series)
+        QCOMPARE(channel.m_rms.first(), 0.0);
 }
 
 void TestCWaveGraph::harmonic_data()
@@ -1090,6 +1188,59 @@ void TestCWaveGraph::rowsStayWhileTheNamesStay()
     MoveLineC(graph, 41);
     QVERIFY(Rows(ValueList(graph)) != before.at(0));
     QCOMPARE(Column(ValueList(graph), 0), QStringList({"V", "U1", "W2"}));
+}
+
+void TestCWaveGraph::dockListsStayReadableAcrossWindows()
+{
+    // Two maximised record windows in one area, the first with its vector
+    // and phase-sequence docks open: switching to the second window and
+    // back, and squeezing the area, leave every title and value of the
+    // first one's lists whole (no "..." cells).
+    CAnaChannel v = Channel(QStringLiteral("Feeder 1 phase A voltage"), 100, -1234567, 0.001);
+    SetPhasor(v, 100, 40, 1234567.0, -123.456, -672405.0, -1035334.0);
+    CAnaChannel i = Channel(QStringLiteral("Feeder 1 phase A current"), 100, 98765, 0.001, 121);
+    SetPhasor(i, 100, 40, 98765.0, 12.5, 96424.0, 21374.0);
+    auto record = DockRecord({v, i}, 10, 40);
+    QMdiArea area;
+    area.resize(1400, 900);
+    auto* first = new CWaveGraph;
+    auto* second = new CWaveGraph;
+    first->SetComtradeFile(*record);
+    second->SetComtradeFile(*record);
+    QMdiSubWindow* one = area.addSubWindow(first);
+    QMdiSubWindow* two = area.addSubWindow(second);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    one->showMaximized();
+    first->VectorInfoDock()->show();
+    first->SeqInfoDock()->show();
+    MoveLineC(*first, 40);
+    const QList<const QTreeWidget*> lists{VectorPane(*first)->List(), SeqPane(*first, false)->List(),
+                                          SeqPane(*first, true)->List()};
+    QString what;
+    const auto allWhole = [&]() {
+        for (const QTreeWidget* list : lists) {
+            if (!QuillTest::TreeTextsWhole(*list, what))
+                return false;
+        }
+        return true;
+    };
+    QVERIFY2(allWhole(), qPrintable(what));
+    QCOMPARE(Row(VectorPane(*first)->List(), 0).at(2), QStringLiteral("1234.567"));
+
+    for (int round = 0; round < 2; ++round) {
+        area.setActiveSubWindow(two);
+        two->showMaximized();
+        QCoreApplication::processEvents();
+        area.resize(round ? 300 : 700, 400);
+        QCoreApplication::processEvents();
+        area.setActiveSubWindow(one);
+        one->showMaximized();
+        area.resize(1400, 900);
+        QCoreApplication::processEvents();
+        MoveLineC(*first, 40);
+        QVERIFY2(allWhole(), qPrintable(QString::number(round) + ": " + what));
+    }
 }
 
 void TestCWaveGraph::languageSwitch()

@@ -29,6 +29,7 @@ private slots:
     void rasterGivesThePaintersPixels_data();
     void rasterGivesThePaintersPixels();
     void rasterGivesThePaintersPixelsForManyLines();
+    void rasterLayerFollowsTheTraceInBands();
     void rasterTakesOnlyLinesInsideThePane();
     void rasterRefusesWhatItCannotCopy_data();
     void rasterRefusesWhatItCannotCopy();
@@ -319,6 +320,49 @@ void TestTraceGeometry::rasterGivesThePaintersPixelsForManyLines()
     const Pair pair = DrawBoth(lines, Pen(QColor(0, 90, 160)), QSize(320, 220), QPoint(5, 7));
     QVERIFY(!pair.stamped.isNull());
     QCOMPARE(DifferingPixels(pair.stamped, pair.painted), 0);
+}
+
+void TestTraceGeometry::rasterLayerFollowsTheTraceInBands()
+{
+    // A pane of 36 bands 30 rows tall, each with a zigzag trace inside its
+    // band, and a cursor line from top to bottom: the layer holds a band's
+    // rows (with its margin), not the pane's, and the pixels are the
+    // painter's.
+    const QSize pane(400, 1080);
+    const QPen pen = Pen(QColor(10, 120, 30));
+    QImage stamped = Paper(pane.width(), pane.height());
+    QImage painted = stamped;
+    TraceRaster raster;
+    QPainter stamp(&stamped);
+    QPainter paint(&painted);
+    paint.setPen(pen);
+    stamp.setPen(pen);
+    int tallest = 0;
+    for (int band = 0; band < 36; ++band) {
+        QVERIFY(raster.Begin(&stamp, pen, pane));
+        const int top = band * 30;
+        for (int x = 0; x + 1 < pane.width(); ++x) {
+            const QLine line(x, top + 2 + (x * 7) % 26, x + 1, top + 2 + ((x + 1) * 7) % 26);
+            QVERIFY(raster.AddLine(line));
+            paint.drawLine(line);
+        }
+        if (band % 5 == 0) {
+            raster.AddColumn(band * 10, top, top + 29);
+            paint.drawLine(band * 10, top, band * 10, top + 29);
+        }
+        raster.Flush(&stamp);
+        tallest = std::max(tallest, raster.LayerRows());
+    }
+    QVERIFY(raster.Begin(&stamp, pen, pane));
+    const QLine cursor(333, 0, 333, pane.height() - 1);
+    QVERIFY(raster.AddLine(cursor));
+    raster.Flush(&stamp);
+    paint.drawLine(cursor);
+    stamp.end();
+    paint.end();
+    QVERIFY2(tallest > 0 && tallest <= 64, qPrintable(QString::number(tallest)));
+    QCOMPARE(raster.LayerRows(), tallest);
+    QCOMPARE(DifferingPixels(stamped, painted), 0);
 }
 
 void TestTraceGeometry::rasterTakesOnlyLinesInsideThePane()

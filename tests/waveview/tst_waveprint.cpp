@@ -3,8 +3,13 @@
 // printed flags, the preview asked for by the set-up dialog, the limits on
 // the number of pages and a printer that cannot be opened.
 
+#include <QComboBox>
 #include <QFile>
 #include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -36,11 +41,11 @@ constexpr int kStatus = 3;
 constexpr int kContentW = 660;
 const QStringList kAnalogNames = {"IA", "IB", "UA", "UB"};
 
-std::unique_ptr<CComtradeFile> PrintRecord(int samples)
+std::unique_ptr<CComtradeFile> PrintRecord(int samples, const QStringList& names = kAnalogNames)
 {
-    auto record = Fixture::Record(kAnalogNames, QVector<bool>(kStatus, true), samples);
+    auto record = Fixture::Record(names, QVector<bool>(kStatus, true), samples);
     CWaveShowAttr& attr = record->m_showAttr;
-    for (int j = 0; j < kAnalogs; ++j) {
+    for (int j = 0; j < names.size(); ++j) {
         CAnaChannel& channel = record->m_analogs[j];
         channel.m_min = -100000;
         channel.m_max = 100000;
@@ -171,14 +176,19 @@ private slots:
     void firstPagePixels_data();
     void firstPagePixels();
     void zonePlanFollowsTheLines();
+    void tallRecordPagesCarryTheirBands();
     void setupSetsPrintedFlags_data();
     void setupSetsPrintedFlags();
     void cancelledPreviewChangesNothing();
     void previewShowsEveryPageAndPrints();
+    void previewShowsPageOneBeforeRenderingOthers();
     void previewPageTooLarge();
     void tooManyPages_data();
     void tooManyPages();
     void printerThatCannotOpen();
+    void failedPrintThenPdfFromTheSetup();
+    void pdfWithoutFileAsksForOne_data();
+    void pdfWithoutFileAsksForOne();
     void nothingWithoutRecord();
 
 private:
@@ -505,6 +515,41 @@ void TestWavePrint::zonePlanFollowsTheLines()
     QCOMPARE(plan.columns, int(std::ceil((xC - xB + 10) / double(kContentW))));
 }
 
+void TestWavePrint::tallRecordPagesCarryTheirBands()
+{
+    // Twenty analogue bands of 60 (1200) and three status rows of 20: rows
+    // = ceil(1260 / 510) = 3. The second row of pages holds the analogue
+    // slice 510 .. 1020: band 9 (480 .. 540, baseline 510) cut through its
+    // baseline at the top, bands 10 .. 16, band 17 (960 .. 1020, baseline
+    // 990) at the bottom. Each trace swings 900 x 2.7 / 100 = 24 units about
+    // its baseline.
+    QStringList names;
+    for (int j = 0; j < 20; ++j)
+        names << QStringLiteral("U%1").arg(j + 1);
+    auto record = PrintRecord(1980, names);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    const PagePlan::Plan plan = view->PrintPlan();
+    QCOMPARE(plan.rows, 3);
+    const PagePlan::Page second = PagePlan::PageAt(plan, plan.columns, CWaveShow::PageText());
+    QCOMPARE(second.slices.anaY, 510);
+    QImage page(plan.g.pageW, plan.g.pageH, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        view->PaintPage(&painter, plan, second);
+    }
+    // The slice starts at page y 20 + 30 = 50: band 9's lower half runs
+    // 50 .. 74, band 17's trace 530 - 24 .. 530 + 24 (the bottom margin
+    // covers it from 550).
+    const QRect traces(321, 0, 659, 600);
+    QVERIFY(Ink(page, QRect(traces.left(), 51, traces.width(), 22)) > 0);
+    QVERIFY(Ink(page, QRect(traces.left(), 507, traces.width(), 42)) > 0);
+    // Between band 16's trace (470 +- 24) and band 17's: the empty gap
+    // shows that each sits at its own place.
+    QCOMPARE(Ink(page, QRect(traces.left() + 1, 496, traces.width() - 2, 9)), 0);
+}
+
 void TestWavePrint::setupSetsPrintedFlags_data()
 {
     QTest::addColumn<QString>("steps");
@@ -680,6 +725,51 @@ void TestWavePrint::previewShowsEveryPageAndPrints()
     QVERIFY(!QFile::exists(path));
 }
 
+void TestWavePrint::previewShowsPageOneBeforeRenderingOthers()
+{
+    // Six pages (printsPdfPages): page 1 is on screen before page 2 is
+    // rendered, and page 2 is rendered when Next shows it.
+    auto record = PrintRecord(1980);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    PdfPrinter(view, m_dir->filePath("unused.pdf"));
+    int previews = 0;
+    QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+        auto* preview = qobject_cast<CPrintPreview*>(dialog);
+        if (!preview)
+            return int(QDialog::Rejected);
+        ++previews;
+        CPageShow* pages = preview->PageShow();
+        [&] {
+            QCOMPARE(pages->PageCount(), 6);
+            QSignalSpy drawn(pages, &CPageShow::PagesDrawn);
+            preview->show();
+            QVERIFY(QTest::qWaitForWindowExposed(preview));
+            QTRY_VERIFY(drawn.count() > 0);
+            QCOMPARE(drawn.first().first().toInt(), 0);
+            QVERIFY(pages->IsRendered(0));
+            for (int i = 1; i < 6; ++i)
+                QVERIFY(!pages->IsRendered(i));
+            const int renders = pages->RenderCount();
+            // Page 1 is on screen: traces and rulers, not a blank view.
+            const QImage shot = pages->grab().toImage();
+            QVERIFY(QuillTest::CountInk(shot, shot.rect(), shot.pixel(1, 1)) > 1000);
+
+            drawn.clear();
+            preview->Buttons().at(1)->click();
+            QTRY_VERIFY(drawn.count() > 0);
+            QCOMPARE(pages->CurrentPage(), 1);
+            QVERIFY(pages->IsRendered(1));
+            QVERIFY(!pages->IsRendered(2));
+            QCOMPARE(pages->RenderCount(), renders + 1);
+        }();
+        return int(QDialog::Rejected);
+    };
+    view->PrintPreviewPage(nullptr);
+    QCOMPARE(previews, 1);
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+}
+
 void TestWavePrint::previewPageTooLarge()
 {
     auto record = PrintRecord(100);
@@ -753,6 +843,102 @@ void TestWavePrint::printerThatCannotOpen()
     QCOMPARE(QuillTest::seam().messages.size(), 1);
     QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
     QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("The printer could not be opened."));
+}
+
+void TestWavePrint::failedPrintThenPdfFromTheSetup()
+{
+    // The user previews from the page set-up and prints from the preview
+    // onto a printer that fails; then, in the same set-up dialog, chooses a
+    // PDF file and prints: six pages (printsPdfPages).
+    auto record = PrintRecord(1980);
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    PdfPrinter(view, m_dir->filePath("missing/folder/out.pdf"));
+    const QString path = m_dir->filePath("second.pdf");
+    int printDialogs = 0;
+    QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+        if (qobject_cast<CPrintPreview*>(dialog))
+            return int(QDialog::Accepted);
+        if (qobject_cast<QPrintDialog*>(dialog)) {
+            ++printDialogs;
+            // Without a printer installed the print dialog offers the PDF
+            // file.
+            if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+                // Its printer list is filled when it is shown.
+                dialog->show();
+                bool pdf = false;
+                for (QComboBox* box : dialog->findChildren<QComboBox*>())
+                    pdf = pdf || box->currentText().contains(QLatin1String("PDF"));
+                [&] { QVERIFY(pdf); }();
+                dialog->hide();
+            }
+            return int(QDialog::Rejected);
+        }
+        auto* setup = qobject_cast<CPrintsetupDlg*>(dialog);
+        if (!setup)
+            return int(QDialog::Rejected);
+        setup->buttonPrintPrv->click();
+        [&] {
+            // The failed print was reported and its printer replaced: the
+            // dialog holds the fresh one, which takes a file name.
+            QCOMPARE(QuillTest::seam().messages.size(), 1);
+            QCOMPARE(QuillTest::seam().lastText(),
+                     QStringLiteral("The printer could not be opened."));
+            QCOMPARE(setup->m_printer, view->EnsurePrinter());
+            QCOMPARE(setup->m_printer->printerState(), QPrinter::Idle);
+        }();
+        setup->buttonSetup->click();
+        setup->m_printer->setOutputFormat(QPrinter::PdfFormat);
+        setup->m_printer->setOutputFileName(path);
+        setup->buttonPrint->click();
+        return setup->result();
+    };
+    view->PrintSetup();
+    QCOMPARE(printDialogs, 1);
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(ReadPdf(path).count, 6);
+    QCOMPARE(view->EnsurePrinter()->outputFileName(), path);
+}
+
+void TestWavePrint::pdfWithoutFileAsksForOne_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("no file") << QString() << true;
+    QTest::newRow("a folder") << QStringLiteral(".") << true;
+    QTest::newRow("cancelled") << QString() << false;
+}
+
+void TestWavePrint::pdfWithoutFileAsksForOne()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, answered);
+    auto record = PrintRecord(1980);
+    record->m_folder = m_dir->path();
+    record->m_baseName = QStringLiteral("feeder");
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    QPrinter* printer = view->EnsurePrinter();
+    QCOMPARE(printer->docName(), QStringLiteral("feeder"));
+    // A folder as the file name, as the print dialog leaves it when the
+    // user does not type a name.
+    PdfPrinter(view, fileName.isEmpty() ? QString() : m_dir->filePath(fileName));
+    const QString path = m_dir->filePath("chosen.pdf");
+    if (answered)
+        QuillTest::seam().fileAnswers.enqueue(path);
+    graph->Print();
+    // Asked once, starting at the record's own name in its folder.
+    QCOMPARE(QuillTest::seam().fileCaptions, QStringList{"Print to File (PDF)"});
+    QCOMPARE(QuillTest::seam().fileDirs, QStringList{m_dir->filePath("feeder.pdf")});
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    QCOMPARE(ReadPdf(path).count, answered ? 6 : 0);
+    if (answered) {
+        // The next print goes to the same file without asking.
+        QFile::remove(path);
+        graph->Print();
+        QCOMPARE(QuillTest::seam().fileCaptions.size(), 1);
+        QCOMPARE(ReadPdf(path).count, 6);
+    }
 }
 
 void TestWavePrint::nothingWithoutRecord()

@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
 #include "channelchoice.h"
+#include "cuiseam.h"
 #include "namedwidgets.h"
 
 struct FaultLocParamDlg::ChannelSide
@@ -395,10 +397,41 @@ void FaultLocParamDlg::channelUbChanged(int) {}
 
 void FaultLocParamDlg::channelUcChanged(int) {}
 
+bool FaultLocParamDlg::checkLineConstants()
+{
+    // In the order the group shows them: left half, then right half.
+    const struct
+    {
+        QLabel* label;
+        QLineEdit* field;
+        bool zeroAllowed;
+    } constants[] = {{textLabel6_3, lineEdit5, true},  {textLabel7, lineEdit6, false},
+                     {textLabel8, lineEdit7, false},   {textLabel9, lineEdit8, true},
+                     {textLabel10, lineEdit9, false},  {textLabel11, lineEdit10, true}};
+    for (const auto& constant : constants) {
+        bool ok = false;
+        const double value = constant.field->text().trimmed().toDouble(&ok);
+        const bool usable = ok && std::isfinite(value)
+                            && (constant.zeroAllowed ? value >= 0.0 : value > 0.0);
+        if (usable)
+            continue;
+        const QString name = constant.label->text();
+        ShowMessage(nullptr, CUiSeam::Warning, tr("warning"),
+                    constant.zeroAllowed ? tr("%1 must be a number of at least 0.").arg(name)
+                                         : tr("%1 must be a positive number.").arg(name));
+        constant.field->setFocus();
+        constant.field->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void FaultLocParamDlg::accept()
 {
     if (!ChannelChoice::checkChosen(
             {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6}))
+        return;
+    if (!checkLineConstants())
         return;
     QDialog::accept();
 }

@@ -165,7 +165,11 @@ public slots:
     virtual void channelUaChanged(int nCh);
     virtual void channelUbChanged(int nCh);
     virtual void channelUcChanged(int nCh);
-    // Closes with Accepted unless a local channel combo shows no channel.
+    // Closes with Accepted unless a local channel combo shows no channel,
+    // or a line constant is no number a line can have: the length and the
+    // two reactances must be positive, the two resistances and the
+    // compensation factor at least 0, all finite. A refused field is named
+    // in a warning and takes the focus; the dialog stays open.
     void accept() override;
 
 protected slots:
@@ -186,6 +190,10 @@ private:
     static void layOutChannelSide(const ChannelSide& side, const char* columnName,
                                   const char* rowPrefix);
     static void setChannelSideTexts(const ChannelSide& side, const QString& title);
+
+    // The first line constant that is no number a line can have, after a
+    // warning naming it; true when every one is.
+    bool checkLineConstants();
 
     void createCalculationGroup();
     void layOutCalculationGroup();

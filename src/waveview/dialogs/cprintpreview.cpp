@@ -1,6 +1,8 @@
 #include "cprintpreview.h"
 
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 
 #include "cpageshow.h"
 
@@ -30,7 +32,12 @@ CPrintPreview::CPrintPreview(QWidget* parent, Qt::WindowFlags flags)
         m_buttons.append(button);
     }
     languageChange();
-    // Shown maximised when the caller runs it.
+    // Shown maximised when the caller runs it; where maximising is not
+    // honoured it still opens over most of the screen, never at the size
+    // of its button row.
+    QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(OpeningGeometry(screen->availableGeometry()));
     setWindowState(windowState() | Qt::WindowMaximized);
 
     connect(m_buttons.at(0), &QPushButton::clicked, this, &QDialog::accept);
@@ -46,6 +53,21 @@ void CPrintPreview::SetPages(const QList<QPixmap>& pages)
 {
     if (m_pageShow)
         m_pageShow->SetPages(pages);
+}
+
+void CPrintPreview::SetPageSource(int count, const QSize& pageSize,
+                                  std::function<QPixmap(int, const QSize&)> renderer)
+{
+    if (m_pageShow)
+        m_pageShow->SetPageSource(count, pageSize, std::move(renderer));
+}
+
+QRect CPrintPreview::OpeningGeometry(const QRect& available)
+{
+    const QSize size(available.width() * 9 / 10, available.height() * 9 / 10);
+    QRect rect(QPoint(0, 0), size);
+    rect.moveCenter(available.center());
+    return rect;
 }
 
 void CPrintPreview::AdjustLayout()

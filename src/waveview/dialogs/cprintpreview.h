@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QList>
 #include <QPixmap>
+#include <QRect>
+#include <functional>
 
 class CPageShow;
 class QPushButton;
@@ -19,6 +21,14 @@ public:
 
     // Hands the pages to the page view.
     void SetPages(const QList<QPixmap>& pages);
+    // Hands a print-out of count pages of pageSize pixels to the page view,
+    // each rendered when shown, at the size it is shown.
+    void SetPageSource(int count, const QSize& pageSize,
+                       std::function<QPixmap(int, const QSize&)> renderer);
+    // Where the preview opens on a screen with the given free area: nine
+    // tenths of it each way, centred, so that it is usable even where the
+    // window manager does not maximise it (or there is none).
+    static QRect OpeningGeometry(const QRect& available);
     // The page view 30 pixels below the top edge and 2 pixels from the
     // other edges, then repainted.
     void AdjustLayout();

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -113,9 +114,12 @@ private slots:
     void pageViewSinglePage();
     void pageViewDualPages();
     void pageViewNavigation();
+    void pageViewRendersOnDemand();
     void pageViewDrawsNothing_data();
     void pageViewDrawsNothing();
     void previewDialog();
+    void previewOpensUsable_data();
+    void previewOpensUsable();
 };
 
 void TestPrintDialogs::init()
@@ -526,12 +530,14 @@ void TestPrintDialogs::pageViewDualPages()
     QCOMPARE(view.HScrollBar()->maximum(), 120 + 120 + 120);
     QCOMPARE(view.VScrollBar()->maximum(), 300);
 
-    // One page in dual mode: nothing drawn, Next stays at 0.
+    // One page in dual mode: that page alone where single mode puts it
+    // (the rectangle of pageViewSinglePage), not a blank view; Next stays
+    // at 0.
     CPageShow single;
     single.resize(400, 300);
     single.SetPages({Filled(100, 200, Qt::red)});
     single.ToggleTwoPages();
-    QVERIFY(BoundsOf(Drawn(single), Qt::red).isNull());
+    QCOMPARE(BoundsOf(Drawn(single), Qt::red), QRect(140, 30, 120, 240));
     single.NextPage();
     QCOMPARE(single.CurrentPage(), 0);
 }
@@ -552,16 +558,17 @@ void TestPrintDialogs::pageViewNavigation()
     QCOMPARE(view.CurrentPage(), 2);
     QVERIFY(!BoundsOf(Drawn(view), Qt::yellow).isNull());
 
-    // In single mode at the last page, then dual: nothing until Prev.
+    // In single mode at the last page, then dual: the pair that ends at
+    // the last page (pages 3 and 4), not a blank view.
     view.ToggleTwoPages();
     view.NextPage();
     QCOMPARE(view.CurrentPage(), 3);
     view.ToggleTwoPages();
-    QVERIFY(BoundsOf(Drawn(view), Qt::yellow).isNull());
-    view.PrevPage();
     QCOMPARE(view.CurrentPage(), 2);
-    QVERIFY(!BoundsOf(Drawn(view), Qt::blue).isNull());
-    QVERIFY(!BoundsOf(Drawn(view), Qt::yellow).isNull());
+    const QImage pair = Drawn(view);
+    QVERIFY(!BoundsOf(pair, Qt::blue).isNull());
+    QVERIFY(!BoundsOf(pair, Qt::yellow).isNull());
+    QVERIFY(BoundsOf(pair, Qt::blue).right() < BoundsOf(pair, Qt::yellow).left());
 
     // Next shows the next page from its top; the handle returns too.
     view.ToggleTwoPages();
@@ -586,6 +593,80 @@ void TestPrintDialogs::pageViewNavigation()
     for (int i = 0; i < 5; ++i)
         view.ZoomOut();
     QCOMPARE(view.Zoom(), 1.0f);
+}
+
+void TestPrintDialogs::pageViewRendersOnDemand()
+{
+    // Ten pages of 1000 x 2000 pixels in distinct colours; the renderer
+    // logs what it is asked for.
+    QList<QColor> colours;
+    for (int i = 0; i < 10; ++i)
+        colours << QColor(20 * i, 255 - 20 * i, 100);
+    QList<int> rendered;
+    QList<QSize> sizes;
+    CPageShow view;
+    view.resize(400, 300);
+    view.SetPageSource(10, QSize(1000, 2000), [&](int index, const QSize& size) {
+        rendered << index;
+        sizes << size;
+        return Filled(size.width(), size.height(), colours.at(index));
+    });
+    QCOMPARE(view.PageCount(), 10);
+    QVERIFY(!view.IsRendered(0));
+
+    // Page 1 is rendered by the paint that shows it, at the size shown:
+    // fit min(240 / 2000, 340 / 1000) = 0.12, so 120 x 240, placed as
+    // pageViewSinglePage places its page.
+    QSignalSpy drawn(&view, &CPageShow::PagesDrawn);
+    QCOMPARE(BoundsOf(Drawn(view), colours.at(0)), QRect(140, 30, 120, 240));
+    QCOMPARE(drawn.count(), 1);
+    QCOMPARE(rendered, QList<int>{0});
+    QCOMPARE(sizes, QList<QSize>{QSize(120, 240)});
+    QVERIFY(!view.IsRendered(1));
+
+    // Drawn again: kept. Zoomed in (x 1.5): rendered again larger, 180 x
+    // 360 (its lower part beyond the view); zoomed back out, the larger
+    // picture does.
+    Drawn(view);
+    view.ZoomIn();
+    QCOMPARE(BoundsOf(Drawn(view), colours.at(0)).width(), 180);
+    view.ZoomOut();
+    Drawn(view);
+    QCOMPARE(sizes, (QList<QSize>{QSize(120, 240), QSize(180, 360)}));
+
+    // Next renders page 2 when it is drawn, not before.
+    view.NextPage();
+    QCOMPARE(rendered.size(), 2);
+    QCOMPARE(BoundsOf(Drawn(view), colours.at(1)), QRect(140, 30, 120, 240));
+    QCOMPARE(rendered.last(), 1);
+
+    // Dual mode on pages 2 and 3 renders page 3 only.
+    view.ToggleTwoPages();
+    const QImage pair = Drawn(view);
+    QVERIFY(!BoundsOf(pair, colours.at(1)).isNull());
+    QVERIFY(!BoundsOf(pair, colours.at(2)).isNull());
+    QCOMPARE(rendered, (QList<int>{0, 0, 1, 2}));
+
+    // Through to the end: pages 4 .. 10 rendered once each, and no more
+    // than the kept few held at a time, the page on show among them.
+    view.ToggleTwoPages();
+    for (int i = 2; i < 10; ++i) {
+        view.NextPage();
+        Drawn(view);
+    }
+    QCOMPARE(rendered, (QList<int>{0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(view.RenderCount(), rendered.size());
+    int held = 0;
+    for (int i = 0; i < 10; ++i)
+        held += view.IsRendered(i);
+    QCOMPARE(held, int(CPageShow::kKeptPages));
+    QVERIFY(view.IsRendered(9));
+    // Page 1, dropped long ago, is rendered again when shown again.
+    QVERIFY(!view.IsRendered(0));
+    for (int i = 0; i < 9; ++i)
+        view.PrevPage();
+    QCOMPARE(BoundsOf(Drawn(view), colours.at(0)), QRect(140, 30, 120, 240));
+    QCOMPARE(rendered.last(), 0);
 }
 
 void TestPrintDialogs::pageViewDrawsNothing_data()
@@ -654,6 +735,72 @@ void TestPrintDialogs::previewDialog()
     QTest::keyClick(&preview, Qt::Key_Escape);
     QCOMPARE(preview.result(), int(QDialog::Rejected));
     QVERIFY(!preview.isVisible());
+}
+
+void TestPrintDialogs::previewOpensUsable_data()
+{
+    QTest::addColumn<bool>("maximised");
+    // As built (maximised), and as a window manager that ignores
+    // maximising, or no window manager at all, shows it.
+    QTest::newRow("maximised") << true;
+    QTest::newRow("not maximised") << false;
+}
+
+void TestPrintDialogs::previewOpensUsable()
+{
+    QFETCH(bool, maximised);
+    CPrintPreview preview;
+    if (!maximised)
+        preview.setWindowState(Qt::WindowNoState);
+    // Two A4 landscape pages in proportion (2970 x 2100 pixels, 297 x 210
+    // scaled), rendered at the size shown.
+    preview.SetPageSource(2, QSize(2970, 2100), [](int index, const QSize& size) {
+        return Filled(size.width(), size.height(), index == 0 ? Qt::red : Qt::blue);
+    });
+    QSignalSpy drawn(preview.PageShow(), &CPageShow::PagesDrawn);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    // Page 1 shows at once, without a resize.
+    QTRY_VERIFY(drawn.count() > 0);
+
+    // Most of the screen (nine tenths each way when not maximised), never
+    // the button row's strip nor a default dialog size.
+    const QRect screen = preview.screen()->availableGeometry();
+    QVERIFY2(preview.width() >= screen.width() * 85 / 100
+                 && preview.height() >= screen.height() * 85 / 100,
+             qPrintable(QString("%1 x %2 on %3 x %4")
+                            .arg(preview.width())
+                            .arg(preview.height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
+    const QRect pageArea = preview.PageShow()->geometry();
+    QCOMPARE(pageArea, QRect(2, 30, preview.width() - 4, preview.height() - 32));
+
+    // Page 1 fitted into the page view with its 30-pixel margin: the fit
+    // factor is min((H - 60) / 210, (W - 60) / 297) for the view's W x H,
+    // the page centred across.
+    const QImage shot = preview.grab().toImage();
+    const QRect red = BoundsOf(shot, Qt::red);
+    const double fit = std::min((pageArea.height() - 60) / 210.0, (pageArea.width() - 60) / 297.0);
+    QVERIFY(std::abs(red.width() - 297 * fit) <= 1.0);
+    QVERIFY(std::abs(red.height() - 210 * fit) <= 1.0);
+    QVERIFY(std::abs(red.center().x() - pageArea.center().x()) <= 1);
+    QVERIFY(red.width() > pageArea.width() / 2 || red.height() > pageArea.height() / 2);
+
+    // "Single/Dual": both pages side by side, top-aligned, the second 60
+    // pixels right of the first, each fitted into half the width (W - 120
+    // for 2 x 297) or the height.
+    preview.Buttons().at(3)->click();
+    const QImage dual = preview.grab().toImage();
+    const QRect first = BoundsOf(dual, Qt::red);
+    const QRect second = BoundsOf(dual, Qt::blue);
+    QVERIFY(!first.isNull() && !second.isNull());
+    QCOMPARE(first.top(), second.top());
+    QCOMPARE(second.left() - first.right(), 60);
+    const double fit2 =
+        std::min((pageArea.height() - 60) / 210.0, (pageArea.width() - 120) / (2 * 297.0));
+    QVERIFY(std::abs(first.width() - 297 * fit2) <= 1.0);
+    QVERIFY(std::abs(second.width() - 297 * fit2) <= 1.0);
 }
 
 QUILL_TEST_MAIN(TestPrintDialogs)

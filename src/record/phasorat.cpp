@@ -1,0 +1,109 @@
+#include "phasorat.h"
+
+#include <cmath>
+#include <memory>
+
+#include "cfourierfilter.h"
+
+namespace {
+
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kDegPerRad = 57.29577951308232;
+
+// The tables of the last rate and order asked for on this thread: a view asks
+// for every channel at one sample, and the channels share their segments, so
+// the tables are built once for the whole refresh.
+struct TableCache
+{
+    int rate = -1;
+    unsigned int order = 0;
+    bool ready = false;
+    std::unique_ptr<CFourierFilter> filter;
+};
+
+const CFourierFilter* Tables(int rate, unsigned int order)
+{
+    thread_local TableCache cache;
+    if (!cache.filter || cache.rate != rate || cache.order != order) {
+        cache.filter = std::make_unique<CFourierFilter>();
+        WaveData data;
+        data.rate = rate;
+        cache.ready = cache.filter->InitTable(data, order);
+        cache.rate = rate;
+        cache.order = order;
+    }
+    return cache.ready ? cache.filter.get() : nullptr;
+}
+
+// The sums of CFourierFilter::SlidingDft for output i >= n: the tail of the
+// previous cycle summed downwards from its end, the head of this cycle summed
+// upwards, rotated back to the window's start and scaled to RMS.
+template <typename T>
+PhasorValue Output(const T* x, unsigned int n, const double* cs, const double* sn,
+                   std::size_t i)
+{
+    const std::size_t i0 = i - i % n;
+    const std::size_t r = i - i0;
+    const T* prev = x + (i0 - n);
+    const T* cur = x + i0;
+    double tailCos = 0.0;
+    double tailSin = 0.0;
+    for (std::size_t q = n; q > r;) {
+        --q;
+        const double v = double(prev[q]);
+        tailCos += v * cs[q];
+        tailSin += v * sn[q];
+    }
+    double headCos = 0.0;
+    double headSin = 0.0;
+    for (std::size_t q = 0; q < r; ++q) {
+        const double v = double(cur[q]);
+        headCos += v * cs[q];
+        headSin += v * sn[q];
+    }
+    const double c = tailCos + headCos;
+    const double s = tailSin + headSin;
+    const double sCos = c * cs[r] + s * sn[r];
+    const double sSin = s * cs[r] - c * sn[r];
+    PhasorValue p;
+    p.re = ((2.0 * sSin) / n) / kSqrt2;
+    p.im = ((2.0 * sCos) / n) / kSqrt2;
+    p.rms = std::sqrt(p.re * p.re + p.im * p.im);
+    p.angle = std::atan2(p.im, p.re) * kDegPerRad;
+    return p;
+}
+
+template <typename T>
+bool PhasorAtImpl(const T* samples, unsigned int count, int rate, unsigned int order,
+                  unsigned int i, PhasorValue& out)
+{
+    if (!samples || i >= count)
+        return false;
+    const CFourierFilter* filter = Tables(rate, order);
+    if (!filter)
+        return false;
+    const unsigned int n = filter->cycleLength();
+    std::size_t at = i;
+    // The first cycle has no window of its own: it repeats the next one,
+    // when the samples reach that far.
+    if (at < n)
+        at += n;
+    if (at >= count)
+        return false;
+    out = Output(samples, n, filter->cosTable(), filter->sinTable(), at);
+    return true;
+}
+
+} // namespace
+
+bool PhasorAt(const int* samples, unsigned int count, int rate, unsigned int order,
+              unsigned int i, PhasorValue& out)
+{
+    return PhasorAtImpl(samples, count, rate, order, i, out);
+}
+
+bool PhasorAt(const double* samples, unsigned int count, int rate, unsigned int order,
+              unsigned int i, PhasorValue& out)
+{
+    return PhasorAtImpl(samples, count, rate, order, i, out);
+}
