@@ -230,8 +230,7 @@ int CBaseCompute::ParamDialog()
     if (m_calcType != WaveOutputType)
         return -1;
     WaveOutputSettings settings;
-    for (const CAnaChannel& channel : m_file.m_analogs)
-        settings.channels.append(channel.m_name);
+    settings.channels = AnalogueChannelNames(m_file);
     for (const CDgtChannel& channel : m_file.m_digitals)
         settings.channels.append(channel.m_name);
     settings.outputWaves = m_outputWaves;

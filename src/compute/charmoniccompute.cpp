@@ -143,8 +143,7 @@ int CHarmonicCompute::GetParam(QList<ParamGroup>* list)
 int CHarmonicCompute::ParamDialog()
 {
     HarmonicSettings settings;
-    for (const CAnaChannel& channel : m_file.m_analogs)
-        settings.channels.append(channel.m_name);
+    settings.channels = AnalogueChannelNames(m_file);
     settings.rawWaveName = m_rawWaveName;
     settings.maxOrder = m_maxOrder;
     settings.outRawWave = m_outRawWave;

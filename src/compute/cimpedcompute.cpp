@@ -174,8 +174,7 @@ int CImpedCompute::ParamDialog()
     PreselectChannels();
 
     ImpedSettings settings;
-    for (const CAnaChannel& channel : qAsConst(m_file.m_analogs))
-        settings.channels.append(channel.m_name);
+    settings.channels = AnalogueChannelNames(m_file);
     settings.faultTypes = m_faultTypes;
     settings.algorithms = m_algorithms;
     const QList<QString*> channels = ChannelMembers();

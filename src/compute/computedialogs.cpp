@@ -1,16 +1,14 @@
 #include "computedialogs.h"
 
-namespace {
+#include "ccomtradefile.h"
 
-ComputeDialogs& headlessDialogs()
+QStringList AnalogueChannelNames(const CComtradeFile& record)
 {
-    static ComputeDialogs dialogs;
-    return dialogs;
+    QStringList names;
+    for (const CAnaChannel& channel : record.m_analogs)
+        names.append(channel.m_name);
+    return names;
 }
-
-ComputeDialogs* g_installed = nullptr;
-
-} // namespace
 
 ComputeDialogs::~ComputeDialogs() = default;
 
@@ -37,14 +35,4 @@ bool ComputeDialogs::editWaveOutput(WaveOutputSettings&)
 bool ComputeDialogs::editFaultPhase(FaultPhaseSettings&)
 {
     return false;
-}
-
-ComputeDialogs* ComputeDialogs::instance()
-{
-    return g_installed ? g_installed : &headlessDialogs();
-}
-
-void ComputeDialogs::install(ComputeDialogs* dialogs)
-{
-    g_installed = dialogs;
 }

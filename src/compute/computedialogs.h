@@ -6,6 +6,14 @@
 
 #include <array>
 
+#include "installedhandler.h"
+
+class CComtradeFile;
+
+// The names of every analogue channel of the record, in record order: the
+// channel choice the parameter dialogs offer.
+QStringList AnalogueChannelNames(const CComtradeFile& record);
+
 // The settings each computation's parameter dialog edits, as plain values.
 // A computation fills one of these structs from its own settings, hands it
 // to the dialogs in force (ComputeDialogs) and, when the user accepts, takes
@@ -118,7 +126,7 @@ struct FaultPhaseSettings
 // Each edit call shows the computation's dialog filled from the settings and
 // returns true when the user accepts, with the settings edited; false leaves
 // them as they were.
-class ComputeDialogs
+class ComputeDialogs : public InstalledHandler<ComputeDialogs>
 {
 public:
     virtual ~ComputeDialogs();
@@ -128,11 +136,6 @@ public:
     virtual bool editHarmonic(HarmonicSettings& settings);
     virtual bool editWaveOutput(WaveOutputSettings& settings);
     virtual bool editFaultPhase(FaultPhaseSettings& settings);
-
-    // The handler in force; never null.
-    static ComputeDialogs* instance();
-    // Installs a handler (not owned); null restores the default.
-    static void install(ComputeDialogs* dialogs);
 };
 
 #endif // COMPUTEDIALOGS_H

@@ -266,8 +266,7 @@ int CPowerCompute::ParamDialog()
     ChannelsFromRecorder();
 
     PowerSettings settings;
-    for (const CAnaChannel& channel : m_file.m_analogs)
-        settings.channels.append(channel.m_name);
+    settings.channels = AnalogueChannelNames(m_file);
     settings.algorithms = m_algorithms;
     settings.singlePhase = m_singlePhase;
     settings.chI = m_chI;

@@ -11,6 +11,7 @@
 
 #include "cuiseam.h"
 #include "faultlocationfiles.h"
+#include "computedialogs.h"
 #include "faultlocationdialogs.h"
 #include "lenientxml.h"
 #include "lineendlocation.h"
@@ -556,8 +557,7 @@ int CFaultLocation::ParamDialog()
     for (QStringList* list : {&m_localIa, &m_localIb, &m_localIc, &m_localUa, &m_localUb,
                               &m_localUc})
         list->clear();
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs))
-        settings.channels.append(channel.m_name);
+    settings.channels = AnalogueChannelNames(m_record);
     // The constants open with what the line already holds (its recorder
     // configuration or its attribute list), so that OK on an untouched
     // dialog writes them back rather than zeros.

@@ -363,8 +363,7 @@ int CFaultPhaseCompute::ParamDialog()
     FaultPhaseSettings settings;
     settings.lines = m_lines;
     settings.channelNames = m_channelNames;
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs))
-        settings.analogs.append(channel.m_name);
+    settings.analogs = AnalogueChannelNames(m_record);
     const QList<QStringList*> ownParameters = LineParameterLists();
     for (int p = 0; p < ownParameters.size(); ++p)
         settings.lineParameters[p] = *ownParameters.at(p);

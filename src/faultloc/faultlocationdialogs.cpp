@@ -1,17 +1,5 @@
 #include "faultlocationdialogs.h"
 
-namespace {
-
-FaultLocationDialogs& headlessDialogs()
-{
-    static FaultLocationDialogs dialogs;
-    return dialogs;
-}
-
-FaultLocationDialogs* g_installed = nullptr;
-
-} // namespace
-
 FaultLocationDialogs::~FaultLocationDialogs() = default;
 
 bool FaultLocationDialogs::editFaultLocation(FaultLocationSettings&)
@@ -30,14 +18,4 @@ bool FaultLocationDialogs::runWithProgress(const QString&, const QString&,
 
 void FaultLocationDialogs::showFaultLocation(double, double)
 {
-}
-
-FaultLocationDialogs* FaultLocationDialogs::instance()
-{
-    return g_installed ? g_installed : &headlessDialogs();
-}
-
-void FaultLocationDialogs::install(FaultLocationDialogs* dialogs)
-{
-    g_installed = dialogs;
 }

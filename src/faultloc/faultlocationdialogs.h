@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "installedhandler.h"
+
 // What the fault-location parameter dialog shows and what it gives back.
 // Channels and constants come in the order the dialog's rows have them:
 // channels Ia, Ib, Ic, Ua, Ub, Uc; constants R1, X1, R0, X0, C1, length.
@@ -40,7 +42,7 @@ struct FaultLocationSettings
 // and the result is not shown. The application installs the widget
 // implementation (WidgetFaultLocationDialogs) at start-up; tests install
 // their own.
-class FaultLocationDialogs
+class FaultLocationDialogs : public InstalledHandler<FaultLocationDialogs>
 {
 public:
     virtual ~FaultLocationDialogs();
@@ -55,11 +57,6 @@ public:
                                  const std::function<void()>& wait);
     // The located distance on a line of the total length.
     virtual void showFaultLocation(double totalLength, double distance);
-
-    // The handler in force; never null.
-    static FaultLocationDialogs* instance();
-    // Installs a handler (not owned); null restores the default.
-    static void install(FaultLocationDialogs* dialogs);
 };
 
 #endif // FAULTLOCATIONDIALOGS_H

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include "installedhandler.h"
+
 class CComtradeFile;
 
 // Through this interface the formula computations show their dialogs, so the
@@ -10,7 +12,7 @@ class CComtradeFile;
 // is what a program without windows does: nothing is shown and every
 // question is cancelled. The application installs the widget dialogs
 // (WidgetFormulaDialogs) at start-up; tests install their own.
-class FormulaDialogs
+class FormulaDialogs : public InstalledHandler<FormulaDialogs>
 {
 public:
     virtual ~FormulaDialogs();
@@ -22,11 +24,6 @@ public:
     // The formula editor on the record; after OK the record holds the
     // derived channels and resultNames their names. True after OK.
     virtual bool editFormulas(CComtradeFile& record, QStringList& resultNames);
-
-    // The handler in force; never null.
-    static FormulaDialogs* instance();
-    // Installs a handler (not owned); null restores the default.
-    static void install(FormulaDialogs* dialogs);
 };
 
 #endif // FORMULADIALOGS_H

@@ -12,26 +12,18 @@
 #include <functional>
 
 #include "computedialogs.h"
+#include "installscope.h"
 #include "widgetcomputedialogs.h"
 
 namespace QuillTest {
 
-class WidgetDialogsScope
-{
-public:
-    WidgetDialogsScope() { ComputeDialogs::install(&m_dialogs); }
-    ~WidgetDialogsScope() { ComputeDialogs::install(nullptr); }
-    WidgetDialogsScope(const WidgetDialogsScope&) = delete;
-    WidgetDialogsScope& operator=(const WidgetDialogsScope&) = delete;
-
-private:
-    WidgetComputeDialogs m_dialogs;
-};
+using WidgetDialogsScope = InstallScope<ComputeDialogs, WidgetComputeDialogs>;
 
 // Each handler gets the settings the computation offers and returns true to
 // accept (with whatever it changed); without a handler the request is
 // cancelled. Every request's name is appended to `asked`; the settings last
-// offered are kept.
+// offered are kept. Installed for the object's lifetime; the handler in
+// force before comes back afterwards.
 class RecordingComputeDialogs : public ComputeDialogs
 {
 public:
@@ -47,8 +39,11 @@ public:
     WaveOutputSettings lastWaveOutput;
     FaultPhaseSettings lastFaultPhase;
 
-    RecordingComputeDialogs() { ComputeDialogs::install(this); }
-    ~RecordingComputeDialogs() override { ComputeDialogs::install(nullptr); }
+    RecordingComputeDialogs() : m_previous(ComputeDialogs::instance())
+    {
+        ComputeDialogs::install(this);
+    }
+    ~RecordingComputeDialogs() override { ComputeDialogs::install(m_previous); }
 
     bool editPower(PowerSettings& s) override { return answer("power", power, lastPower, s); }
     bool editImped(ImpedSettings& s) override { return answer("imped", imped, lastImped, s); }
@@ -66,6 +61,8 @@ public:
     }
 
 private:
+    ComputeDialogs* m_previous;
+
     template <typename Settings>
     bool answer(const char* name, const std::function<bool(Settings&)>& handler, Settings& last,
                 Settings& settings)

@@ -5,21 +5,12 @@
 // a test answers the real dialogs through the recording seam.
 
 #include "faultlocationdialogs.h"
+#include "installscope.h"
 #include "widgetfaultlocationdialogs.h"
 
 namespace QuillTest {
 
-class WidgetFaultLocationDialogsScope
-{
-public:
-    WidgetFaultLocationDialogsScope() { FaultLocationDialogs::install(&m_dialogs); }
-    ~WidgetFaultLocationDialogsScope() { FaultLocationDialogs::install(nullptr); }
-    WidgetFaultLocationDialogsScope(const WidgetFaultLocationDialogsScope&) = delete;
-    WidgetFaultLocationDialogsScope& operator=(const WidgetFaultLocationDialogsScope&) = delete;
-
-private:
-    WidgetFaultLocationDialogs m_dialogs;
-};
+using WidgetFaultLocationDialogsScope = InstallScope<FaultLocationDialogs, WidgetFaultLocationDialogs>;
 
 } // namespace QuillTest
 

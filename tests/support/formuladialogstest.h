@@ -5,21 +5,12 @@
 // answers the real dialogs through the recording seam.
 
 #include "formuladialogs.h"
+#include "installscope.h"
 #include "widgetformuladialogs.h"
 
 namespace QuillTest {
 
-class WidgetFormulaDialogsScope
-{
-public:
-    WidgetFormulaDialogsScope() { FormulaDialogs::install(&m_dialogs); }
-    ~WidgetFormulaDialogsScope() { FormulaDialogs::install(nullptr); }
-    WidgetFormulaDialogsScope(const WidgetFormulaDialogsScope&) = delete;
-    WidgetFormulaDialogsScope& operator=(const WidgetFormulaDialogsScope&) = delete;
-
-private:
-    WidgetFormulaDialogs m_dialogs;
-};
+using WidgetFormulaDialogsScope = InstallScope<FormulaDialogs, WidgetFormulaDialogs>;
 
 } // namespace QuillTest
 
