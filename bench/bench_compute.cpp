@@ -27,6 +27,7 @@
 #include "impedancekernel.h"
 #include "powerkernels.h"
 #include "sequenceharmonic.h"
+#include "systemfrequency.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ void BM_MovingAverage(benchmark::State& state)
     const std::vector<double> x = MakeInput(rate);
     std::vector<double> m(kSamples);
     for (auto _ : state) {
-        ComputeKernels::MovingAverage(x.data(), kSamples, rate / 50, m.data());
+        ComputeKernels::MovingAverage(x.data(), kSamples, SystemFrequency::CycleSamples(rate),
+                                      m.data());
         benchmark::DoNotOptimize(m.data());
         benchmark::ClobberMemory();
     }
@@ -94,7 +96,7 @@ void BM_MovingAverage(benchmark::State& state)
 void BM_DirectRms(benchmark::State& state)
 {
     const int rate = int(state.range(0));
-    const int w = rate / 50;
+    const int w = SystemFrequency::CycleSamples(rate);
     const std::vector<double> x = MakeInput(rate);
     std::vector<double> r(kSamples);
     for (auto _ : state) {

@@ -51,8 +51,8 @@ public:
     int GetWaveList(CComtradeFile* out) override;
     // The fault type of the first segment. 1 when the record has no rate
     // segment, no sample count or a first segment without samples. A rate
-    // that is not finite, below 50 Hz or beyond the unsigned range gives the
-    // no-result text without converting any sample.
+    // that is not finite, below the record's system frequency or beyond the
+    // unsigned range gives the no-result text without converting any sample.
     int Compute() override;
     // The information box "Result of Fault Phase Compute".
     int ShowResult() override;
@@ -64,7 +64,8 @@ public:
                                          const double* ub, const double* uc, double ratedCurrent,
                                          double ratedVoltage, double startCurrent,
                                          double zeroSeqCurrentDelta, double zeroSeqCurrent,
-                                         double zeroSeqVoltage, double threePhaseCurrent);
+                                         double zeroSeqVoltage, double threePhaseCurrent,
+                                         double hz = SystemFrequency::kDefaultHz);
 
     // The parameter-list lookup and store of this computation; the store
     // names an empty list's group "Fault Location".

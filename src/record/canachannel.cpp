@@ -150,7 +150,8 @@ void CAnaChannel::ResolvePhasors() const
             input[size_t(j)] = from[j];
         const qint64 p = seg.start;
         CFourierFilter::PhasorSeries(input.data(), unsigned(avail), seg.rate, 1, re.data() + p,
-                                     im.data() + p, rms.data() + p, angle.data() + p);
+                                     im.data() + p, rms.data() + p, angle.data() + p,
+                                     seg.systemHz);
     }
     m_re = re;
     m_im = im;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include "systemfrequency.h"
+
 // One run of samples whose fundamental phasors a prepared record computes:
 // first sample, number of samples and the rate handed to the Fourier filter.
 struct PhasorSegment
@@ -13,6 +15,7 @@ struct PhasorSegment
     qint64 start = 0;
     int count = 0;
     int rate = 0;
+    double systemHz = SystemFrequency::kDefaultHz; // CComtradeFile::SystemHz
 };
 using PhasorPlan = QVector<PhasorSegment>;
 

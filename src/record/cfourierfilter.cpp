@@ -89,7 +89,7 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
     // A negative rate cannot come from a record; it is refused like a rate
     // too low for one sample per cycle instead of being read as a huge one.
     const unsigned int rate = data.rate < 0 ? 0u : unsigned(data.rate);
-    m_cycleLen = (rate + 25u) / 50u;
+    m_cycleLen = unsigned(SystemFrequency::FilterCycleSamples(rate, data.systemHz));
     if (m_cycleLen == 0) {
         ShowInfo(QObject::tr("Smapling Data Reading Error"));
         return false;
@@ -310,11 +310,12 @@ double CFourierFilter::GetAngle(const double& y, const double& x)
 
 bool CFourierFilter::PhasorSeries(const double* input, unsigned int count, int rate,
                                   unsigned int order, double* re, double* im, double* rms,
-                                  double* angle)
+                                  double* angle, double systemHz)
 {
     CFourierFilter filter;
     WaveData data;
     data.rate = rate;
+    data.systemHz = systemHz;
     if (!filter.InitTable(data, order))
         return false;
     return filter.SlidingDft(count, input, re, im, rms, angle);
