@@ -7,6 +7,7 @@
 
 #include "cwavetoolenv.h"
 #include "safecast.h"
+#include "systemfrequency.h"
 #include "timebase.h"
 
 namespace {
@@ -167,6 +168,11 @@ TimeBase CComtradeFile::Time() const
 {
     return TimeBase(m_sampleRates, m_sampleCounts, SegmentLimit(), m_firstSampleOffset,
                     PixelRule(m_showAttr.m_sampleWidth, m_showAttr.m_zoomX));
+}
+
+double CComtradeFile::SystemHz() const
+{
+    return SystemFrequency::OfLineFrequency(m_lineFreq);
 }
 
 int CComtradeFile::SegmentStartSample(int k) const
