@@ -89,7 +89,9 @@ struct SegmentPlan
 // depends on only.
 double SegmentPhase(const CAnaChannel& ch, const SegmentPlan& seg, bool end)
 {
-    const int rate = int(seg.rate);
+    // A rate beyond the int range (or not a number) is clamped before the
+    // cast: its cycle is then longer than any segment.
+    const int rate = int(qBound<qint64>(0, Trunc64(seg.rate), INT_MAX));
     if (rate <= int(kLowRate))
         return 0.0;
     const int cycle = rate / 50;

@@ -128,10 +128,12 @@ bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, 
         const char* digits = p;
         int value = 0;
         while (p < end && unsigned(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+            // A tenth digit is refused before it is taken in, so that the
+            // value never leaves the int range.
+            if (p - digits >= 9)
+                return false;
             value = value * 10 + (*p - '0');
             ++p;
-            if (p - digits > 9)
-                return false;
         }
         if (p == digits)
             return false;
