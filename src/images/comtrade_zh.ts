@@ -5462,6 +5462,14 @@ Do you want to replace it?</source>
 <context>
     <name>QObject</name>
     <message>
+        <source>Curve Calculation</source>
+        <translation>曲线计算</translation>
+    </message>
+    <message>
+        <source>The curve algorithm list %1 cannot be read, so no calculation type can be chosen.</source>
+        <translation>无法读取曲线算法列表 %1，因此无法选择计算类型。</translation>
+    </message>
+    <message>
         <source>Quillmark</source>
         <translation>Quillmark</translation>
     </message>

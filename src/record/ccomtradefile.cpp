@@ -342,9 +342,9 @@ WAVELABEL* CComtradeFile::LabelAt(const QPoint& p)
     if (!CWaveToolEnv::GetInstance()->m_showLabel)
         return nullptr;
     for (WAVELABEL& label : m_labels) {
-        const QRect box(QPoint(SampleToX(label.m_sample),
-                               int(Trunc64(label.m_offsetY * m_showAttr.m_anaZoom))),
-                        label.m_boxSize);
+        const QRect box = MarkBox(SampleToX(label.m_sample),
+                                  Trunc64(label.m_offsetY * m_showAttr.m_anaZoom),
+                                  label.m_boxSize);
         if (box.contains(p))
             return &label;
     }
