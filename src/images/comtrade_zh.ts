@@ -1160,6 +1160,10 @@
         <translation>波形信息</translation>
     </message>
     <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
         <source>Harmonic Information</source>
         <translation>谐波信息</translation>
     </message>
@@ -4232,6 +4236,22 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>CWaveGraph</name>
+    <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Delta:ms</source>
+        <translation>时间差:ms</translation>
+    </message>
+    <message>
+        <source>Delta: %1ms</source>
+        <translation>时间差: %1ms</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>就绪</translation>
+    </message>
     <message>
         <source>Trigger Line</source>
         <translation>触发线</translation>
