@@ -13,6 +13,7 @@
 #include "ctoolworkbench.h"
 #include "cuiseam.h"
 #include "cwavegraph.h"
+#include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "loadprogress.h"
 #include "quillicons.h"
@@ -146,6 +147,10 @@ void CMainFrame::ShowLoadedFile()
         return;
     m_curRecord->PrepareAfterLoad();
     m_curWaveGraph->SetComtradeFile(*m_curRecord);
+    // A new record starts fitted into its window, whatever zoom the record
+    // shown before was left at.
+    if (CWaveShow* view = m_curWaveGraph->WaveShow())
+        view->FitWhenShown();
     m_curWaveGraph->showMaximized();
     m_curWaveGraph->ShowCfgText();
     m_curWaveGraph->ShowFileInfo();

@@ -14,6 +14,8 @@
 #include "cdemoactions.h"
 #include "cmainframe.h"
 #include "ctoolsettings.h"
+#include "cwavegraph.h"
+#include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "loadprogress.h"
 #include "quilltest.h"
@@ -214,6 +216,31 @@ private slots:
         graph->Record().WriteCfgText(cfg);
         QVERIFY(cfg.contains(QStringLiteral("\n5,Ia,A,L1,A,")));
         QCOMPARE(graph->AnalysisView()->m_pConfigText->GetWidget()->toPlainText(), cfg);
+    }
+
+    // A record opened after another was zoomed far out starts fitted into
+    // its window: it fills most of the analogue waveforms, neither a strip
+    // at their left edge nor a fraction of a record past their right one.
+    void openStartsFitted_data()
+    {
+        QTest::addColumn<double>("previousZoom");
+        QTest::newRow("after zooming out") << 1.0 / 32.0;
+        QTest::newRow("after zooming in") << 16.0;
+    }
+    void openStartsFitted()
+    {
+        QFETCH(double, previousZoom);
+        CWaveToolEnv::GetInstance()->m_zoomX = previousZoom;
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        auto* graph = qobject_cast<CWaveGraph*>(subWindows().first()->widget());
+        QVERIFY(graph);
+        CAnalogueShow* pane = graph->WaveShow()->AnalogueShow();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        QTRY_VERIFY(graph->Record().m_showAttr.m_zoomX != previousZoom);
+        const CComtradeFile& record = graph->Record();
+        const int recordWidth = record.SampleToX(record.TotalSamples() - 1);
+        QVERIFY2(recordWidth >= pane->width() / 2 && recordWidth <= pane->width() * 6 / 5,
+                 qPrintable(QStringLiteral("%1 of %2").arg(recordWidth).arg(pane->width())));
     }
 
     void theSameSetTwiceGivesTwoCopies()
