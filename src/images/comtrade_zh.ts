@@ -2404,6 +2404,10 @@
         <source>Preparing the channels...</source>
         <translation>正在准备通道...</translation>
     </message>
+    <message>
+        <source>Calculating the basic data...</source>
+        <translation>正在计算基本数据...</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
