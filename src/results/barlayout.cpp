@@ -113,8 +113,11 @@ BarLabel PlaceBarLabel(const BarLayout& layout, int i, double value, double pixe
         label.box = above;
         return label;
     }
-    // Inside the bar's top, when the bar holds the text.
-    const QRect inside(QPoint(left, bar.top() + 2), QSize(foot.width(), foot.height()));
+    // Inside the bar's top, when the bar holds the text; below the title
+    // when that crosses the bar's top.
+    QRect inside(QPoint(left, bar.top() + 2), QSize(foot.width(), foot.height()));
+    if (inside.intersects(keepClear))
+        inside.moveTop(keepClear.bottom() + 2);
     if (foot.width() <= bar.width() && inside.bottom() <= bar.bottom() - 1
         && !inside.intersects(keepClear)) {
         label.placement = BarLabel::Inside;

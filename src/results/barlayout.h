@@ -68,8 +68,8 @@ bool BarRect(const BarLayout& layout, int i, double value, double pixelsPerUnit,
 // turned to read upward when the text's height does, else not written.
 // It stands above the bar when there is room below the plot's top and
 // clear of `keepClear` (the chart's title); otherwise inside the bar's top
-// when the bar is large enough to hold it, in a colour that shows on the
-// bar; otherwise it is left out.
+// (below the title where that crosses the bar) when the bar is large enough
+// to hold it, in a colour that shows on the bar; otherwise it is left out.
 struct BarLabel
 {
     enum Placement { None, Above, Inside };

@@ -277,6 +277,10 @@ private slots:
         QTest::newRow("title in the way") << 300 << 3 << 100.0 << QSize(40, 13)
                                           << QRect(54, 70, 120, 14) << 2 << false
                                           << QRect(72, 88, 40, 13);
+        // A tall bar under the title: inside, just below the title's box.
+        QTest::newRow("tall bar under the title") << 300 << 3 << 180.0 << QSize(40, 13)
+                                                  << QRect(54, 6, 120, 14) << 2 << false
+                                                  << QRect(72, 21, 40, 13);
         // A bar too short to hold the label, with no room above: none.
         QTest::newRow("no room anywhere") << 300 << 3 << 180.0 << QSize(60, 13)
                                           << QRect() << 0 << false << QRect();
