@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -11,7 +12,10 @@
 
 #include "../compute/computefixture.h"
 #include "recordfixture.h"
+#include "canaimpedview1.h"
 #include "ccomtradefile.h"
+#include "cimpedgraph.h"
+#include "cimpedgraphshow.h"
 #include "cformulacompute.h"
 #include "curvefileline.h"
 #include "formuladefinedlg.h"
@@ -1127,6 +1131,38 @@ private slots:
         const int samples = source->Record().m_analogs.at(0).m_raw.size();
         QCOMPARE(record.m_analogs.at(7).m_raw.size(), samples);
         QCOMPARE(record.m_sampleRates, source->Record().m_sampleRates);
+
+        // The View menu reaches the page's R-X chart, and only on such a page.
+        QAction* chart = nullptr;
+        for (QAction* a : m_start->showMenu()->actions()) {
+            if (a->text() == QLatin1String("Impedance Diagram"))
+                chart = a;
+        }
+        QVERIFY(chart);
+        QVERIFY(chart->isEnabled());
+        chart->trigger();
+        QDockWidget* dock = page->ImpedanceDock();
+        QVERIFY(dock && dock->isVisible());
+        QCOMPARE(dock->windowTitle(), QStringLiteral("Impedance Diagram"));
+        // The chart holds the page's resistance and reactance, sample by
+        // sample, as the two channels hold them (raw x a + b, in ohm).
+        const CImpedGraphShow* show = page->ImpedanceView()->m_pImpedGraph->GetWidget();
+        QVERIFY(show && show->isVisible());
+        QCOMPARE(show->Resistance().size(), samples);
+        QCOMPARE(show->Reactance().size(), samples);
+        const CAnaChannel& r = record.m_analogs.at(6);
+        const CAnaChannel& x = record.m_analogs.at(7);
+        for (int k = 0; k < samples; k += 97) {
+            QCOMPARE(show->Resistance().at(k), r.m_raw.at(k) * r.m_a + r.m_b);
+            QCOMPARE(show->Reactance().at(k), x.m_raw.at(k) * x.m_a + x.m_b);
+        }
+        chart->trigger();
+        QVERIFY(!dock->isVisible());
+        // The record the page came from has no impedance: no chart there.
+        m_frame->mdiArea()->setActiveSubWindow(windows.first());
+        QVERIFY(!chart->isEnabled());
+        QVERIFY(!source->ToggleImpedanceChart());
+        QVERIFY(!source->ImpedanceDock());
     }
 };
 
