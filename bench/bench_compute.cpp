@@ -12,6 +12,13 @@
 // r.m.s. summed over the whole window at every sample is timed beside them
 // as the direct computation. After the runs a summary prints ns/sample for
 // each and the 9600/1200 ratio.
+//
+// At 4000 Hz, beside a plain sliding DFT of one series written here as the
+// reference, it times what the analyses keep: the harmonic computation's
+// orders 0 to 13, and on a 12-channel record the phase-sequence command's
+// channels and the formula function of one sequence's effective value; the
+// summary prints each per kept order or per phase read against the
+// reference, with the goal of 1.5 times and whether it is met.
 
 #include <benchmark/benchmark.h>
 
@@ -23,10 +30,12 @@
 #include "benchsummary.h"
 #include "ccomtradefile.h"
 #include "computekernels.h"
+#include "formulachannels.h"
 #include "harmonickernels.h"
 #include "impedancekernel.h"
 #include "powerkernels.h"
 #include "sequenceharmonic.h"
+#include "systemfrequency.h"
 
 namespace {
 
@@ -83,7 +92,8 @@ void BM_MovingAverage(benchmark::State& state)
     const std::vector<double> x = MakeInput(rate);
     std::vector<double> m(kSamples);
     for (auto _ : state) {
-        ComputeKernels::MovingAverage(x.data(), kSamples, rate / 50, m.data());
+        ComputeKernels::MovingAverage(x.data(), kSamples, SystemFrequency::CycleSamples(rate),
+                                      m.data());
         benchmark::DoNotOptimize(m.data());
         benchmark::ClobberMemory();
     }
@@ -94,7 +104,7 @@ void BM_MovingAverage(benchmark::State& state)
 void BM_DirectRms(benchmark::State& state)
 {
     const int rate = int(state.range(0));
-    const int w = rate / 50;
+    const int w = SystemFrequency::CycleSamples(rate);
     const std::vector<double> x = MakeInput(rate);
     std::vector<double> r(kSamples);
     for (auto _ : state) {
@@ -237,6 +247,126 @@ void BM_HarmonicBuild(benchmark::State& state)
     SetPerSample(state);
 }
 
+// The reference for the analyses that keep one-cycle phasors: a plain
+// sliding DFT of one series at order 1, written as a textbook loop (the
+// window sum turned by one step per sample, X(i + 1) = (X(i) + x(i) -
+// x(i - N)) e^{jw}), keeping the magnitude 2 |X| / N of every sample.
+void SlidingDftReference(const double* x, int c, int n, double* out)
+{
+    const double w = 2.0 * M_PI / n;
+    const double cr = std::cos(w);
+    const double ci = std::sin(w);
+    double re = 0.0;
+    double im = 0.0;
+    for (int k = 0; k < n && k < c; ++k) {
+        re += x[k] * std::cos(w * k);
+        im -= x[k] * std::sin(w * k);
+    }
+    for (int i = n; i < c; ++i) {
+        out[i] = 2.0 * std::sqrt(re * re + im * im) / n;
+        const double a = re + x[i] - x[i - n];
+        const double b = im;
+        re = a * cr - b * ci;
+        im = a * ci + b * cr;
+    }
+}
+
+void BM_SlidingDftReference(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    std::vector<double> out(kSamples);
+    for (auto _ : state) {
+        SlidingDftReference(x.data(), kSamples, SystemFrequency::CycleSamples(rate), out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+// The harmonic computation's orders 0 .. 13 (amplitudes): 14 series kept.
+constexpr int kKeptOrders = 13;
+
+void BM_HarmonicOrders0To13(benchmark::State& state)
+{
+    const int rate = int(state.range(0));
+    const std::vector<double> x = MakeInput(rate);
+    std::vector<std::vector<double>> y(kKeptOrders + 1, std::vector<double>(kSamples));
+    std::vector<double*> out;
+    for (auto& v : y)
+        out.push_back(v.data());
+    for (auto _ : state) {
+        HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, kSamples, rate, x.data(),
+                                   kKeptOrders, out.data());
+        benchmark::DoNotOptimize(out.data());
+        benchmark::ClobberMemory();
+    }
+    SetPerSample(state);
+}
+
+// A 12-channel record of 1,000,000 samples at the rate: four three-phase
+// sets (Ia1, Ib1, Ic1, ... Ic4), 50 Hz waves with a harmonic, as raw
+// numbers. The sequence analyses read the first set.
+void TwelveChannelRecord(CComtradeFile& record, int rate)
+{
+    record.m_lineFreq = SystemFrequency::kDefaultHz;
+    record.m_rateCount = 1;
+    record.m_sampleRates = {double(rate)};
+    record.m_sampleCounts = {kSamples};
+    for (int c = 0; c < 12; ++c) {
+        CAnaChannel channel;
+        channel.m_index = c + 1;
+        channel.m_name = QStringLiteral("I%1%2").arg(QChar('a' + c % 3)).arg(c / 3 + 1);
+        channel.m_a = 0.01;
+        channel.m_raw.resize(kSamples);
+        const double shift = -2.0 * M_PI / 3.0 * (c % 3) + 0.2 * (c / 3);
+        for (int i = 0; i < kSamples; ++i) {
+            const double t = double(i) / rate;
+            channel.m_raw[i] = int(std::lround(12000 * std::sin(2 * M_PI * 50 * t + shift)
+                                               + 900 * std::sin(2 * M_PI * 250 * t)));
+        }
+        channel.m_valid = QBitArray(kSamples, true);
+        record.m_analogs.append(channel);
+    }
+    record.m_analogCount = 12;
+    record.m_totalChannels = 12;
+}
+
+// The phase-sequence command's channels from the first set: three input
+// copies and three sequence channels, each with its four phasor series.
+void BM_SequenceChannels(benchmark::State& state)
+{
+    CComtradeFile record;
+    TwelveChannelRecord(record, int(state.range(0)));
+    SequenceChoice choice;
+    choice.nameA = QStringLiteral("Ia1");
+    choice.nameB = QStringLiteral("Ib1");
+    choice.nameC = QStringLiteral("Ic1");
+    for (auto _ : state) {
+        QList<CAnaChannel> out;
+        BuildSequenceChannels(record, choice, out);
+        benchmark::DoNotOptimize(out);
+    }
+    SetPerSample(state);
+}
+
+// The formula function of the positive sequence's effective value: one
+// channel kept from the three phases.
+void BM_FormulaSequence(benchmark::State& state)
+{
+    CComtradeFile record;
+    TwelveChannelRecord(record, int(state.range(0)));
+    const QList<CAnaChannel>& a = record.m_analogs;
+    for (auto _ : state) {
+        bool made = false;
+        CAnaChannel out = FormulaChannels::SequenceChannel(
+            record, a.at(0), a.at(1), a.at(2), FormulaChannels::EffectiveKind,
+            FormulaChannels::PositiveSequence, true, QStringLiteral("L_I1"), made);
+        benchmark::DoNotOptimize(out);
+    }
+    SetPerSample(state);
+}
+
 BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
@@ -247,6 +377,10 @@ BENCHMARK(BM_HarmonicAllOrders)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisec
 BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlidingDftReference)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonicOrders0To13)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequenceChannels)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormulaSequence)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 // One summary line: the ns per sample (and per order, with `orders` above
 // 1) at both rates and their ratio; nothing when a run is missing.
@@ -279,5 +413,32 @@ int main(int argc, char** argv)
     std::printf("\nns per sample and order:\n");
     PrintRates(reporter, "BM_HarmonicAllOrders", kHarmonicOrders);
     PrintRates(reporter, "BM_HarmonicBuild", kHarmonicBuildOrders);
+
+    // Against the reference's one series at 4000 Hz: the harmonic orders per
+    // kept series; the sequence analyses per phase read (three phasors are
+    // the least either needs).
+    const auto reference = reporter.nsPerSample.find("BM_SlidingDftReference/4000");
+    if (reference != reporter.nsPerSample.end()) {
+        std::printf("\nns per sample at 4000 Hz against the sliding DFT reference (%.2f), "
+                    "goal: within 1.5x:\n",
+                    reference->second);
+        const struct
+        {
+            const char* name;
+            const char* text;
+            double per;
+        } shares[] = {{"BM_HarmonicOrders0To13/4000", "harmonics 0 .. 13, per order", 14.0},
+                      {"BM_SequenceChannels/4000", "sequence channels, per phase", 3.0},
+                      {"BM_FormulaSequence/4000", "formula sequence, per phase", 3.0}};
+        for (const auto& share : shares) {
+            const auto run = reporter.nsPerSample.find(share.name);
+            if (run == reporter.nsPerSample.end())
+                continue;
+            const double ns = run->second / share.per;
+            std::printf("  %-30s %8.2f   ratio %.2f  %s\n", share.text, ns,
+                        ns / reference->second,
+                        ns <= 1.5 * reference->second ? "met" : "not met");
+        }
+    }
     return 0;
 }

@@ -99,6 +99,7 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
     m_showHarmInforAction = newCommand(this, start, ListDgt, &CStart::onShowHarmInfor);
     m_showSeqInforAction = newCommand(this, start, ListDgt, &CStart::onShowSeqInfor);
     m_showGongPinInforAction = newCommand(this, start, ListDgt, &CStart::onShowGongPinInfor);
+    m_showImpedChartAction = newCommand(this, start, nullptr, &CStart::onShowImpedChart);
 
     m_showTriggerLineAction = newCommand(this, start, nullptr, &CStart::onShowTriggerLine,
                                          m_triggerGroup);
@@ -160,6 +161,12 @@ CDemoActions::CDemoActions(CSetup* workbench) : CToolActions(workbench)
 
 CDemoActions::~CDemoActions() = default;
 
+QList<QAction*> CDemoActions::DockActions() const
+{
+    return {m_showWaveInforAction, m_showHarmInforAction, m_showSeqInforAction,
+            m_showGongPinInforAction, m_showImpedChartAction};
+}
+
 void CDemoActions::languageChange()
 {
     CToolActions::languageChange();
@@ -196,6 +203,7 @@ void CDemoActions::languageChange()
     m_showHarmInforAction->setText(tr("Harmonic Information"));
     m_showSeqInforAction->setText(tr("Phasee-sequence Component Information"));
     m_showGongPinInforAction->setText(tr("Power Frequency Variety Information "));
+    m_showImpedChartAction->setText(tr("Impedance Diagram"));
     m_showTriggerLineAction->setText(tr("Show/Hide Triggers"));
     m_displayConfigAction->setText(tr("Show Argument Settings"));
     m_anaGroupAction->setText(tr("Analog Groups"));

@@ -32,6 +32,13 @@ public:
     QActionGroup* ComputeActions() const { return m_computeGroup; }
     // "Fault Briefing", the fault report of the active record.
     QAction* ReportAction() const { return m_showReportAction; }
+    // The information windows of the active record window, in the order the
+    // View menu lists them: the wave information, harmonic, phase-sequence
+    // and power-frequency docks, and the impedance chart of an impedance
+    // result page. The four docks join no group; the list is all that
+    // gathers them.
+    QList<QAction*> DockActions() const;
+    QAction* ImpedanceChartAction() const { return m_showImpedChartAction; }
     // The wave view's settings dialogs for the active record window: grid,
     // line style and colour of the selected channel, the two channel tables.
     QActionGroup* SettingsActions() const { return m_settingsGroup; }
@@ -78,6 +85,7 @@ private:
     QAction* m_showHarmInforAction;
     QAction* m_showSeqInforAction;
     QAction* m_showGongPinInforAction;
+    QAction* m_showImpedChartAction;
     QAction* m_showTriggerLineAction;
     QActionGroup* m_configGroup;
     QActionGroup* m_channelGroup;

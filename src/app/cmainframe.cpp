@@ -1,5 +1,6 @@
 #include "cmainframe.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 #include <QMdiArea>
@@ -13,8 +14,10 @@
 #include "ctoolworkbench.h"
 #include "cuiseam.h"
 #include "cwavegraph.h"
+#include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "loadprogress.h"
+#include "phasorpass.h"
 #include "quillicons.h"
 
 CMainFrame::CMainFrame(CSetup* workbench) : CMdiMainFrame(workbench), m_pageCount(0)
@@ -133,14 +136,21 @@ bool CMainFrame::LoadFile(const QString& path)
     std::unique_ptr<CLoadProgress> progress =
         CUiSeam::instance()->loadProgress(this, tr("Open Wave File"));
     const bool opened = m_curRecord->OpenFile(folder, fileName, progress.get());
-    const bool cancelled = progress && progress->Cancelled();
-    progress.reset();
+    bool cancelled = progress && progress->Cancelled();
+    // With "Calculate Basic Data" on, the phasors are part of the open: they
+    // are worked out now, off this thread and with the progress moving,
+    // rather than all at once the first time a view reads them. Cancelled,
+    // the record is not opened, as when the reading is cancelled.
+    if (opened && !cancelled && env->m_baseCompute && !m_curRecord->m_byTimestamp)
+        cancelled = !ComputePendingPhasors(*m_curRecord, progress.get());
     if (cancelled) {
+        progress.reset();
         m_curRecord = std::move(previous);
         return false;
     }
 
     if (!opened) {
+        progress.reset();
         QString text = m_curRecord->m_lastError;
         if (text.isEmpty())
             text = PathError(CComtradeFile::tr("Data File Open Failed"), path);
@@ -150,6 +160,14 @@ bool CMainFrame::LoadFile(const QString& path)
     m_curWaveGraph = CreateWaveGraph();
     if (m_curWaveGraph)
         ShowLoadedFile();
+    // The progress, modal to this window, stays until the record window has
+    // been shown and first filled: input that came in meanwhile (a click on
+    // Cancel at the very end) is taken in while it still blocks the views
+    // and goes nowhere, instead of landing on the new record's view.
+    if (progress) {
+        QCoreApplication::processEvents();
+        progress.reset();
+    }
     return true;
 }
 
@@ -159,6 +177,10 @@ void CMainFrame::ShowLoadedFile()
         return;
     m_curRecord->PrepareAfterLoad();
     m_curWaveGraph->SetComtradeFile(*m_curRecord);
+    // A new record starts fitted into its window, whatever zoom the record
+    // shown before was left at.
+    if (CWaveShow* view = m_curWaveGraph->WaveShow())
+        view->FitWhenShown();
     m_curWaveGraph->showMaximized();
     m_curWaveGraph->ShowCfgText();
     m_curWaveGraph->ShowFileInfo();

@@ -142,6 +142,10 @@ void CStart::createMenus()
         addEachAction(actions->TagsActions(), m_showMenu);
         m_showMenu->addSeparator();
         addEachAction(actions->TriggerActions(), m_showMenu);
+        // The record window's information windows, together.
+        m_showMenu->addSeparator();
+        for (QAction* dock : actions->DockActions())
+            m_showMenu->addAction(dock);
         // Settings the View menu would otherwise not reach.
         m_showMenu->addSeparator();
         m_settingsMenu = m_showMenu->addMenu(tr("Settings"));
@@ -348,6 +352,11 @@ void CStart::updateMenu()
     setActionsEnabled(actions->TagsActions(), on);
     setActionsEnabled(actions->ShowExtraActions(), on);
     setActionsEnabled(actions->TriggerActions(), on);
+    for (QAction* dock : actions->DockActions())
+        dock->setEnabled(on);
+    // The impedance chart belongs to impedance result pages only.
+    CWaveGraph* graph = activeWaveGraph();
+    actions->ImpedanceChartAction()->setEnabled(graph && graph->HasImpedanceResult());
 
     for (QAction* action : {m_toolZoomInAna, m_toolZoomOutAna, m_toolZoomInTime, m_toolZoomOutTime,
                             m_toolZoomInTag, m_toolZoomOutTag, m_toolZoomResume, m_toolZoomFull,

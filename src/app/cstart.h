@@ -153,6 +153,8 @@ public slots:
     virtual void onShowHarmInfor();
     virtual void onShowSeqInfor();
     virtual void onShowGongPinInfor();
+    // Shows or hides the impedance chart of the active impedance result page.
+    virtual void onShowImpedChart();
     virtual void onShowTriggerLine();
     virtual void onAnaGroup();
     virtual void onDigitalGroup();

@@ -52,6 +52,12 @@ void CStart::onShowGongPinInfor()
     ToggleActiveDock(&CWaveGraph::PowerFreqDock, 800, 300);
 }
 
+void CStart::onShowImpedChart()
+{
+    if (CWaveGraph* graph = activeWaveGraph())
+        graph->ToggleImpedanceChart();
+}
+
 void CStart::onVectorAnalysis()
 {
     ToggleActiveDock(&CWaveGraph::VectorInfoDock, 800, 200);

@@ -378,8 +378,8 @@ void CBaseCompute::ComputeRmsAngle(const SegmentTable& table)
     const QString unit = SourceUnit();
     QVector<QVector<double>> series = RunPerSegment(
         table, FindAnalogExact(m_file, m_waveName), 2,
-        [](const double* x, int c, int rate, double* const* out) {
-            ComputeKernels::RmsAngle(x, c, rate, out[0], out[1]);
+        [hz = table.systemHz](const double* x, int c, int rate, double* const* out) {
+            ComputeKernels::RmsAngle(x, c, rate, out[0], out[1], hz);
         });
     AddAnaChannel(m_rmsName, unit, kTypeRms, table, series.at(0));
     QVector<double>& angles = series[1];
@@ -412,8 +412,8 @@ void CBaseCompute::ComputeSingleSeries(const SegmentTable& table)
     case FrequencyType:
         name = m_freqName;
         unit = QStringLiteral("Hz");
-        kernel = [](const double* x, int c, int rate, double* const* out) {
-            ComputeKernels::Frequency(x, c, rate, out[0]);
+        kernel = [hz = table.systemHz](const double* x, int c, int rate, double* const* out) {
+            ComputeKernels::Frequency(x, c, rate, out[0], hz);
         };
         break;
     case AverageType: {
@@ -448,8 +448,8 @@ void CBaseCompute::ComputePeak(const SegmentTable& table)
 {
     const QVector<QVector<double>> series = RunPerSegment(
         table, FindAnalogExact(m_file, m_waveName), 2,
-        [](const double* x, int c, int rate, double* const* out) {
-            ComputeKernels::RmsAngle(x, c, rate, out[0], out[1]);
+        [hz = table.systemHz](const double* x, int c, int rate, double* const* out) {
+            ComputeKernels::RmsAngle(x, c, rate, out[0], out[1], hz);
         });
     const QVector<double>& v = series.at(0);
     const int n = table.total;
@@ -505,7 +505,7 @@ void CBaseCompute::ComputeTrip(const SegmentTable& table)
         if (analog) {
             angles.fill(0.0, count);
             ComputeKernels::RmsAngle(input.constData(), count, table.rates.at(q),
-                                     watched.data() + offset, angles.data());
+                                     watched.data() + offset, angles.data(), table.systemHz);
         }
         if (status)
             std::copy(input.constBegin(), input.constEnd(), watched.begin() + offset);

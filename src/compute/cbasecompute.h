@@ -92,13 +92,15 @@ public:
     int CopyChannelByName(CComtradeFile* out, const QString& name) const;
 
     // The kernels (computekernels.h), under the names of this class.
-    static void RmsAngle(const double* x, int c, int R, double* r, double* phi)
+    static void RmsAngle(const double* x, int c, int R, double* r, double* phi,
+                         double hz = SystemFrequency::kDefaultHz)
     {
-        ComputeKernels::RmsAngle(x, c, R, r, phi);
+        ComputeKernels::RmsAngle(x, c, R, r, phi, hz);
     }
-    static void Frequency(const double* x, int c, int R, double* f)
+    static void Frequency(const double* x, int c, int R, double* f,
+                          double hz = SystemFrequency::kDefaultHz)
     {
-        ComputeKernels::Frequency(x, c, R, f);
+        ComputeKernels::Frequency(x, c, R, f, hz);
     }
     static void MovingAverage(const double* x, int c, int n, double* m)
     {

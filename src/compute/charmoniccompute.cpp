@@ -229,16 +229,18 @@ QVector<QVector<double>> CHarmonicCompute::Pass(HarmonicKernels::Kind kind,
     const CAnaChannel* source = FindAnalogExact(m_file, m_rawWaveName);
     if (m_calcMethod == SingleOrderMethod) {
         const int n = m_order;
-        return RunPerSegment(table, source, 1,
-                             [kind, n](const double* x, int c, int r, double* const* y) {
-                                 SingleOrder(kind, c, r, x, n, y[0]);
-                             });
+        return RunPerSegment(
+            table, source, 1,
+            [kind, n, hz = table.systemHz](const double* x, int c, int r, double* const* y) {
+                SingleOrder(kind, c, r, x, n, y[0], hz);
+            });
     }
     const int H = count - 1;
-    return RunPerSegment(table, source, count,
-                         [kind, H](const double* x, int c, int r, double* const* y) {
-                             AllOrders(kind, c, r, x, H, y);
-                         });
+    return RunPerSegment(
+        table, source, count,
+        [kind, H, hz = table.systemHz](const double* x, int c, int r, double* const* y) {
+            AllOrders(kind, c, r, x, H, y, hz);
+        });
 }
 
 int CHarmonicCompute::Compute()

@@ -60,14 +60,14 @@ public:
     int CopyChannelByName(CComtradeFile* out, const QString& name) const;
 
     static void AllOrders(HarmonicKernels::Kind kind, int c, int r, const double* x, int H,
-                          double* const* y)
+                          double* const* y, double hz = SystemFrequency::kDefaultHz)
     {
-        HarmonicKernels::AllOrders(kind, c, r, x, H, y);
+        HarmonicKernels::AllOrders(kind, c, r, x, H, y, hz);
     }
     static void SingleOrder(HarmonicKernels::Kind kind, int c, int r, const double* x, int n,
-                            double* y)
+                            double* y, double hz = SystemFrequency::kDefaultHz)
     {
-        HarmonicKernels::SingleOrder(kind, c, r, x, n, y);
+        HarmonicKernels::SingleOrder(kind, c, r, x, n, y, hz);
     }
 
     // GB18030 text helpers (gb18030text.h), under this class's names.

@@ -229,7 +229,8 @@ int CImpedCompute::Compute()
         CalcImpedance(code, m_algorithm, unsigned(count), unsigned(rate), input[0].constData(),
                       input[1].constData(), input[2].constData(), input[3].constData(),
                       input[4].constData(), input[5].constData(), m_k0, m_currentShift,
-                      m_shiftAngle, resistance.data() + offset, reactance.data() + offset);
+                      m_shiftAngle, resistance.data() + offset, reactance.data() + offset,
+                      table.systemHz);
     }
 
     // The kernel divides values in the channels' own units (kV by A gives

@@ -84,7 +84,9 @@ void AddComputedChannel(CComtradeFile& record, const QString& name, const QStrin
         }
     }
     if (before == 0) {
-        record.m_lineFreq = 50.0;
+        // The frequency the series were computed at (50 Hz unless the
+        // record they came from said otherwise).
+        record.m_lineFreq = segments.systemHz;
         record.m_rateCount = segments.size();
         record.m_sampleRates.resize(segments.size());
         for (int q = 0; q < segments.size(); ++q)

@@ -77,8 +77,9 @@ int ComputedChannelRaw(double value, double a);
 // Appends the series as a new analogue channel of the record:
 //  - the first analogue channel with the same name (exact) is removed first,
 //    wherever it stands, and the counts are lowered;
-//  - a record that had no analogue channel takes 50 Hz and the table's
-//    rates and counts as its rate table;
+//  - a record that had no analogue channel takes the table's system
+//    frequency as its line frequency and the table's rates and counts as its
+//    rate table;
 //  - number = analogue channels before the call + 1; a =
 //    ComputedChannelFactor, b 0, skew 0, raw range -32767 .. 32767, one raw
 //    sample per value (ComputedChannelRaw), all valid, display code = type

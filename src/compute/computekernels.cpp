@@ -95,9 +95,9 @@ double WindowSums::Sum(int e)
 
 // ---- RmsAngle ----
 
-void RmsAngle(const double* x, int c, int R, double* r, double* phi)
+void RmsAngle(const double* x, int c, int R, double* r, double* phi, double hz)
 {
-    const int w = R / 50;
+    const int w = SystemFrequency::CycleSamples(R, hz);
     if (w <= 0 || c <= 0 || !x || !r || !phi)
         return;
     WindowSums squares(x, c, w, true);
@@ -134,23 +134,24 @@ void RmsAngle(const double* x, int c, int R, double* r, double* phi)
 
 // ---- Frequency ----
 
-void Frequency(const double* x, int c, int R, double* f)
+void Frequency(const double* x, int c, int R, double* f, double hz)
 {
-    const int w = R / 50;
+    const int w = SystemFrequency::CycleSamples(R, hz);
     if (!x || !f || c < w || c <= 1)
         return;
     if (w < 2) {
-        std::fill(f, f + c, 50.0);
+        std::fill(f, f + c, hz);
         return;
     }
     QVector<double> y(c);
     QVector<quint32> marks(c);
-    FrequencyFromCrossings(x, c, R, f, y.data(), marks.data());
+    FrequencyFromCrossings(x, c, R, f, y.data(), marks.data(), hz);
 }
 
-void FrequencyFromCrossings(const double* x, int c, int R, double* f, double* y, quint32* marks)
+void FrequencyFromCrossings(const double* x, int c, int R, double* f, double* y, quint32* marks,
+                            double hz)
 {
-    const int w = R / 50;
+    const int w = SystemFrequency::CycleSamples(R, hz);
     if (!x || !f || !y || !marks || w < 1 || c < w || c <= 1)
         return;
 
@@ -185,10 +186,10 @@ void FrequencyFromCrossings(const double* x, int c, int R, double* f, double* y,
                          + Fraction(std::fabs(y[i - 1]), std::fabs(y[i]));
         f[i] = h != 0.0 ? R / (2.0 * h) : 0.0;
     }
-    f[0] = 50.0;
-    f[1] = 50.0;
+    f[0] = hz;
+    f[1] = hz;
     if (first != 0)
-        f[first] = 50.0;
+        f[first] = hz;
 
     // Linear between neighbouring crossings, from the last one backwards.
     for (int j = c - 1; j >= 1; --j) {

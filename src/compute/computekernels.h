@@ -4,13 +4,17 @@
 #include <QDateTime>
 #include <QVector>
 
+#include "systemfrequency.h"
+
 // Numeric kernels of the computations: plain functions on arrays of one
 // sampling-rate segment, free of any window, so that they can be tested and
 // timed on their own.
 //
 // Conventions shared by the kernels:
-//  - x holds c values of one segment; R is the segment's rate in whole hertz
-//    and W = R / 50 (integer division) the samples of one 50 Hz cycle;
+//  - x holds c values of one segment; R is the segment's rate in whole hertz,
+//    hz the record's system frequency (CComtradeFile::SystemHz) and
+//    W = SystemFrequency::CycleSamples(R, hz) the samples of one cycle
+//    (R / 50, integer division, at 50 Hz);
 //  - a window "before sample i" is x(i-W) .. x(i-1), sample i excluded;
 //  - output arrays hold c values and are zero-filled by the caller; a kernel
 //    that cannot compute leaves them as they are;
@@ -67,12 +71,13 @@ private:
 //    for i < W while i + W < c; the rest of a short segment stays 0.
 // Nothing is written when W or c is 0 or less. The crossing offset is a
 // full int: exact for any W.
-void RmsAngle(const double* x, int c, int R, double* r, double* phi);
+void RmsAngle(const double* x, int c, int R, double* r, double* phi,
+              double hz = SystemFrequency::kDefaultHz);
 
 // Frequency of every sample of a segment from the zero crossings of the
 // signal with its moving mean removed.
-//  - c < W or c <= 1: nothing written. W < 2 (R below 100 Hz): 50 at every
-//    sample.
+//  - c < W or c <= 1: nothing written. W < 2 (R below twice hz): hz at
+//    every sample.
 //  - y(i) = x(i) - mean of the window before i for i >= W; y(i) = y(i+W) for
 //    i < W while i + W < c.
 //  - A crossing at i (1 <= i < c) when y(i-1) * y(i) < 0 or y(i) = 0; it is
@@ -82,17 +87,19 @@ void RmsAngle(const double* x, int c, int R, double* r, double* phi);
 //    h = (m-1) + |y(p)| / (|y(p-1)| + |y(p)|) + |y(i-1)| / (|y(i-1)| + |y(i)|)
 //    (a fraction with denominator 0 counts as 0) and f(i) = R / (2h), 0 when
 //    h is 0.
-//  - f(0) = f(1) = 50 and the first marked sample reads 50; between two
+//  - f(0) = f(1) = hz and the first marked sample reads hz; between two
 //    marked samples f goes linearly from the earlier value to the later one;
 //    samples after the last crossing keep 0.
-void Frequency(const double* x, int c, int R, double* f);
+void Frequency(const double* x, int c, int R, double* f,
+               double hz = SystemFrequency::kDefaultHz);
 
 // The rule of Frequency without its shortcut for W < 2, with its working
 // series kept: y (c values) receives the signal less its moving mean and
 // marks (c values) the crossing marks (0 where there is none); f is written
 // only at and between crossings, so the caller zero-fills it. Nothing is
 // written when W is 0, c < W or c <= 1.
-void FrequencyFromCrossings(const double* x, int c, int R, double* f, double* y, quint32* marks);
+void FrequencyFromCrossings(const double* x, int c, int R, double* f, double* y, quint32* marks,
+                            double hz = SystemFrequency::kDefaultHz);
 
 // m(i) = mean of x(i), x(i-1), ... over at most n samples, not before sample
 // 0 (fewer at the start). Every m(i) is 0 when n <= 0.

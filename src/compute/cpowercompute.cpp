@@ -389,12 +389,12 @@ QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table)
         if (single) {
             SinglePhasePower(m_algorithm, unsigned(count), rate, inputs[0].constData(),
                              inputs[1].constData(), m_currentShift, m_shiftAngle, p, q, sOut,
-                             pf);
+                             pf, table.systemHz);
         } else {
             ThreePhasePower(m_algorithm, unsigned(count), rate, inputs[0].constData(),
                             inputs[1].constData(), inputs[2].constData(), inputs[3].constData(),
                             inputs[4].constData(), inputs[5].constData(), m_currentShift,
-                            m_shiftAngle, p, q, sOut, pf);
+                            m_shiftAngle, p, q, sOut, pf, table.systemHz);
         }
     }
     return series;

@@ -81,18 +81,20 @@ public:
     // The kernels (powerkernels.h), under the names of this class.
     static void SinglePhasePower(int algorithm, unsigned count, unsigned rate,
                                  const double* current, const double* voltage, bool switching,
-                                 double angle, double* p, double* q, double* s, double* pf)
+                                 double angle, double* p, double* q, double* s, double* pf,
+                                 double hz = SystemFrequency::kDefaultHz)
     {
         PowerKernels::SinglePhasePower(algorithm, count, rate, current, voltage, switching, angle,
-                                       p, q, s, pf);
+                                       p, q, s, pf, hz);
     }
     static void ThreePhasePower(int algorithm, unsigned count, unsigned rate, const double* ia,
                                 const double* ib, const double* ic, const double* ua,
                                 const double* ub, const double* uc, bool switching,
-                                double angle, double* p, double* q, double* s, double* pf)
+                                double angle, double* p, double* q, double* s, double* pf,
+                                double hz = SystemFrequency::kDefaultHz)
     {
         PowerKernels::ThreePhasePower(algorithm, count, rate, ia, ib, ic, ua, ub, uc, switching,
-                                      angle, p, q, s, pf);
+                                      angle, p, q, s, pf, hz);
     }
 
     // GB18030 text conversions (gb18030text.h).

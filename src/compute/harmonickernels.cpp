@@ -69,31 +69,33 @@ void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, doub
         RepeatFirstCycle(c, N, yIm);
 }
 
-bool Usable(int c, int r)
+// A rate below hz has no sample per cycle.
+bool Usable(int c, int r, double hz)
 {
-    return c > 0 && r >= 50 && c >= CycleLength(r);
+    const int N = CycleLength(r, hz);
+    return c > 0 && N >= 1 && c >= N;
 }
 
 } // namespace
 
-int CycleLength(int rate)
+int CycleLength(int rate, double hz)
 {
-    return rate / 50;
+    return SystemFrequency::CycleSamples(rate, hz);
 }
 
-int OrderLimit(int rate)
+int OrderLimit(int rate, double hz)
 {
-    const int N = CycleLength(rate);
+    const int N = CycleLength(rate, hz);
     return N <= 40 ? N / 2 : 20;
 }
 
-void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y)
+void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y, double hz)
 {
-    if (!Usable(c, r) || H < 0)
+    if (!Usable(c, r, hz) || H < 0)
         return;
-    const int N = CycleLength(r);
+    const int N = CycleLength(r, hz);
     SlidingMean(c, N, x, y[0]);
-    const int top = std::min(H, OrderLimit(r));
+    const int top = std::min(H, OrderLimit(r, hz));
     if (top < 1)
         return;
     std::vector<double> d(c);
@@ -106,9 +108,10 @@ void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y
 namespace {
 
 // Order n >= 1 of x less its sliding mean into y (and yIm, see OneOrder).
-void MeanFreeOrder(Kind kind, int c, int r, const double* x, int n, double* y, double* yIm)
+void MeanFreeOrder(Kind kind, int c, int r, const double* x, int n, double* y, double* yIm,
+                   double hz)
 {
-    const int N = CycleLength(r);
+    const int N = CycleLength(r, hz);
     std::vector<double> mean(c, 0.0);
     SlidingMean(c, N, x, mean.data());
     std::vector<double> d(c);
@@ -119,22 +122,22 @@ void MeanFreeOrder(Kind kind, int c, int r, const double* x, int n, double* y, d
 
 } // namespace
 
-void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y)
+void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y, double hz)
 {
-    if (!Usable(c, r) || n < 0 || n > OrderLimit(r))
+    if (!Usable(c, r, hz) || n < 0 || n > OrderLimit(r, hz))
         return;
     if (n == 0) {
-        SlidingMean(c, CycleLength(r), x, y);
+        SlidingMean(c, CycleLength(r, hz), x, y);
         return;
     }
-    MeanFreeOrder(kind, c, r, x, n, y, nullptr);
+    MeanFreeOrder(kind, c, r, x, n, y, nullptr, hz);
 }
 
-void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im)
+void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im, double hz)
 {
-    if (!Usable(c, r) || n < 1 || !re)
+    if (!Usable(c, r, hz) || n < 1 || !re)
         return;
-    MeanFreeOrder(Instantaneous, c, r, x, n, re, im);
+    MeanFreeOrder(Instantaneous, c, r, x, n, re, im, hz);
 }
 
 } // namespace HarmonicKernels

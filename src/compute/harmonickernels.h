@@ -4,7 +4,9 @@
 // Sliding one-cycle harmonic analysis of one rate segment, as the harmonic
 // computation runs it. No widget header: pure functions on arrays.
 //
-// One cycle holds N = rate / 50 samples (integer division). Order 0 is the
+// One cycle holds N = SystemFrequency::CycleSamples(rate, hz) samples, hz
+// being the record's system frequency (rounded down: rate / 50 at 50 Hz);
+// order h is h times that frequency. Order 0 is the
 // mean of the N samples before a sample; order h (1 .. L) is the Fourier
 // component of the window x[i - N] .. x[i - 1] less the mean stored at each
 // window sample, with step w = 6.28318530718 h / N:
@@ -16,29 +18,34 @@
 // The window sums come from block sums of one cycle (ForEachCycleWindow,
 // WindowSums), so the cost per sample and order does not grow with N and no
 // rounding error builds up over a long segment.
+#include "systemfrequency.h"
+
 namespace HarmonicKernels {
 
 enum Kind { Instantaneous, Amplitude };
 
-// Samples of one 50 Hz cycle at the rate.
-int CycleLength(int rate);
+// Samples of one cycle at the rate.
+int CycleLength(int rate, double hz = SystemFrequency::kDefaultHz);
 // Highest order the rate allows.
-int OrderLimit(int rate);
+int OrderLimit(int rate, double hz = SystemFrequency::kDefaultHz);
 
 // Orders 0 .. H of c samples x at rate r into y[0] .. y[H], each c zeros on
-// entry. Nothing is written when c is 0, r is below 50, c is below one cycle
+// entry. Nothing is written when c is 0, r is below hz, c is below one cycle
 // or H is negative; orders above the limit stay 0.
-void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y);
+void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y,
+               double hz = SystemFrequency::kDefaultHz);
 
 // Order n alone into y (c zeros on entry): the mean for n = 0 (both kinds),
 // nothing for a negative order or one above the limit.
-void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y);
+void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y,
+                 double hz = SystemFrequency::kDefaultHz);
 
 // Both parts of the peak phasor of order n >= 1, 2 Re / N into re and
 // 2 Im / N into im (c zeros each on entry; im may be null), first cycle
 // repeated. Unlike SingleOrder no order limit applies (order 1 at N = 1
 // too); nothing for an order below 1.
-void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im);
+void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im,
+                 double hz = SystemFrequency::kDefaultHz);
 
 } // namespace HarmonicKernels
 

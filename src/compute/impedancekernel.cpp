@@ -218,11 +218,11 @@ bool Computable(int algorithm, unsigned int n, std::size_t cycle)
 void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsigned int rate,
                    const double* ia, const double* ib, const double* ic, const double* ua,
                    const double* ub, const double* uc, double k0, bool shift, double angle,
-                   double* r, double* x)
+                   double* r, double* x, double hz)
 {
     std::fill(r, r + n, 0.0);
     std::fill(x, x + n, 0.0);
-    const std::size_t cycle = rate / 50;
+    const std::size_t cycle = std::size_t(SystemFrequency::CycleSamples(rate, hz));
     if (faultCode < 1 || faultCode > 10 || !Computable(algorithm, n, cycle))
         return;
 
@@ -237,11 +237,12 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
 
 void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
                                const double* current, const double* voltage, bool shift,
-                               double angle, double* r, double* x, double* z2, double* rt)
+                               double angle, double* r, double* x, double* z2, double* rt,
+                               double hz)
 {
     std::fill(r, r + n, 0.0);
     std::fill(x, x + n, 0.0);
-    const std::size_t cycle = rate / 50;
+    const std::size_t cycle = std::size_t(SystemFrequency::CycleSamples(rate, hz));
     if (!Computable(algorithm, n, cycle))
         return;
     FilteredLoop(algorithm, n, cycle, CycleTables(cycle), current, voltage, shift, angle, r, x,

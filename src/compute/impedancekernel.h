@@ -3,7 +3,8 @@
 
 // The numeric kernel of the impedance computation: the resistance R and the
 // reactance X of one fault loop, sample by sample, over one sampling-rate
-// segment of a 50 Hz record.
+// segment of a record whose power system runs at hz (its system frequency,
+// CComtradeFile::SystemHz).
 //
 // Fault codes 1 to 10 follow the order of the fault types: 1 to 3 the phase
 // A, B, C to earth loops (phase current plus K times the sum current, phase
@@ -11,9 +12,10 @@
 // to earth faults on the same phase-to-phase loops, 10 the three-phase fault
 // on the AB loop. Code 0 (no fault type matched) computes nothing.
 //
-// Every signal first goes through a full-cycle cosine filter (N = rate / 50
-// samples, integer division): it passes the 50 Hz wave unchanged and removes
-// a constant and the whole-numbered harmonics. Then:
+// Every signal first goes through a full-cycle cosine filter (N =
+// SystemFrequency::CycleSamples(rate, hz) samples, rounded down): it passes
+// the fundamental wave unchanged and removes a constant and the
+// whole-numbered harmonics. Then:
 //  - algorithm 0, full-cycle Fourier: R + jX = U / I of the fundamental
 //    phasors over the cycle before each sample;
 //  - algorithm 1, three-point sampled-value product: R and X from three
@@ -24,8 +26,10 @@
 // The first cycle (the first two samples for three points) repeats the
 // values one cycle (two samples) later, as far as the segment holds them;
 // samples without a value, and samples where the loop current vanishes or a
-// result is not finite, are 0. A rate below 50 Hz or an algorithm other than
-// 0 and 1 gives zeros throughout.
+// result is not finite, are 0. A rate below hz or an algorithm other than 0
+// and 1 gives zeros throughout.
+
+#include "systemfrequency.h"
 
 enum ImpedanceAlgorithm { FullCycleFourier = 0, ThreePointProduct = 1 };
 
@@ -35,7 +39,7 @@ enum ImpedanceAlgorithm { FullCycleFourier = 0, ThreePointProduct = 1 };
 void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsigned int rate,
                    const double* ia, const double* ib, const double* ic, const double* ua,
                    const double* ub, const double* uc, double k0, bool shift, double angle,
-                   double* r, double* x);
+                   double* r, double* x, double hz = SystemFrequency::kDefaultHz);
 
 // The stage after the filter: R and X of a loop whose current and voltage
 // (n samples each) are already filtered, by the algorithm, with the turn
@@ -47,6 +51,6 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
 void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
                                const double* current, const double* voltage, bool shift,
                                double angle, double* r, double* x, double* z2 = nullptr,
-                               double* rt = nullptr);
+                               double* rt = nullptr, double hz = SystemFrequency::kDefaultHz);
 
 #endif // IMPEDANCEKERNEL_H

@@ -17,7 +17,6 @@ namespace {
 // The constants the power results have always been computed with.
 const double kTwoPi = 6.28318530718;
 const double kPi = 3.14159265359;
-const unsigned kSystemHz = 50;
 
 // The current and voltage series of one phase.
 struct PhasePair
@@ -225,13 +224,14 @@ void FillFirstCycle(unsigned count, unsigned n, const Outputs& out)
 }
 
 void Power(int algorithm, unsigned count, unsigned rate, const PhasePair* phases, int phaseCount,
-           bool switching, double angle, const Outputs& out)
+           bool switching, double angle, const Outputs& out, double hz)
 {
     if (!out.p || !out.q || !out.s || !out.pf)
         return;
-    if (count == 0 || rate < kSystemHz || count > unsigned(INT_MAX))
+    // A rate below the system frequency has no sample per cycle.
+    const unsigned n = SamplesPerCycle(rate, hz);
+    if (count == 0 || n == 0 || count > unsigned(INT_MAX))
         return;
-    const unsigned n = SamplesPerCycle(rate);
     if (count < n)
         return;
     // Below four samples per cycle there is no quarter-cycle shift.
@@ -249,26 +249,26 @@ void Power(int algorithm, unsigned count, unsigned rate, const PhasePair* phases
 
 } // namespace
 
-unsigned SamplesPerCycle(unsigned rate)
+unsigned SamplesPerCycle(unsigned rate, double hz)
 {
-    return rate / kSystemHz;
+    return unsigned(SystemFrequency::CycleSamples(rate, hz));
 }
 
 void SinglePhasePower(int algorithm, unsigned count, unsigned rate, const double* current,
                       const double* voltage, bool switching, double angle, double* p, double* q,
-                      double* s, double* pf)
+                      double* s, double* pf, double hz)
 {
     const PhasePair phase{current, voltage};
-    Power(algorithm, count, rate, &phase, 1, switching, angle, Outputs{p, q, s, pf});
+    Power(algorithm, count, rate, &phase, 1, switching, angle, Outputs{p, q, s, pf}, hz);
 }
 
 void ThreePhasePower(int algorithm, unsigned count, unsigned rate, const double* ia,
                      const double* ib, const double* ic, const double* ua, const double* ub,
                      const double* uc, bool switching, double angle, double* p, double* q,
-                     double* s, double* pf)
+                     double* s, double* pf, double hz)
 {
     const PhasePair phases[3] = {{ia, ua}, {ib, ub}, {ic, uc}};
-    Power(algorithm, count, rate, phases, 3, switching, angle, Outputs{p, q, s, pf});
+    Power(algorithm, count, rate, phases, 3, switching, angle, Outputs{p, q, s, pf}, hz);
 }
 
 } // namespace PowerKernels

@@ -9,13 +9,14 @@
 // Conventions:
 //  - every array holds `count` values; the outputs are zero-filled by the
 //    caller and written in place; a null input series counts as all zeros;
-//  - one cycle is N = rate / 50 samples (integer division: 1225 Hz gives
-//    24); the system frequency is taken as 50 Hz whatever the record says;
+//  - one cycle is N = SystemFrequency::CycleSamples(rate, hz) samples, hz
+//    being the record's system frequency (rounded down: 1225 Hz at 50 Hz
+//    gives 24, 1440 Hz at 60 Hz gives 24);
 //  - output sample i (N <= i < count) comes from the window of the N samples
 //    before it, i - N .. i - 1;
 //  - the first cycle, which has no full window, repeats the next one:
 //    out(k) = out(k + N) for k < N while k + N < count;
-//  - a rate below 50 Hz, or fewer than N samples, leaves the outputs at 0;
+//  - a rate below hz, or fewer than N samples, leaves the outputs at 0;
 //  - S = sqrt(P^2 + Q^2) and pf = P / S, 0 where S is 0;
 //  - switching turns (P, Q) by the angle t (degrees): P' = P cos t - Q sin t,
 //    Q' = Q cos t + P sin t, before S and the power factor are formed.
@@ -41,6 +42,8 @@
 // of one block plus the head of the next, each summed without any
 // subtraction), which costs the same per sample whatever N and matches the
 // direct sums within rounding.
+#include "systemfrequency.h"
+
 namespace PowerKernels {
 
 // Algorithm indexes as the computation's algorithm list orders them.
@@ -49,18 +52,18 @@ enum Algorithm {
     kPowerIntegral = 1,
 };
 
-// Samples of one 50 Hz cycle at the rate: rate / 50, truncated.
-unsigned SamplesPerCycle(unsigned rate);
+// Samples of one cycle of a system at hz at the rate, rounded down.
+unsigned SamplesPerCycle(unsigned rate, double hz = SystemFrequency::kDefaultHz);
 
 void SinglePhasePower(int algorithm, unsigned count, unsigned rate, const double* current,
                       const double* voltage, bool switching, double angle, double* p, double* q,
-                      double* s, double* pf);
+                      double* s, double* pf, double hz = SystemFrequency::kDefaultHz);
 
 // The products of the three phase pairs (A, B, C) are summed.
 void ThreePhasePower(int algorithm, unsigned count, unsigned rate, const double* ia,
                      const double* ib, const double* ic, const double* ua, const double* ub,
                      const double* uc, bool switching, double angle, double* p, double* q,
-                     double* s, double* pf);
+                     double* s, double* pf, double hz = SystemFrequency::kDefaultHz);
 
 } // namespace PowerKernels
 

@@ -29,6 +29,7 @@ SegmentTable SegmentTableOf(const CComtradeFile& record)
         offset += count;
     }
     table.total = int(offset);
+    table.systemHz = record.SystemHz();
     return table;
 }
 

@@ -5,6 +5,8 @@
 #include <QVector>
 #include <functional>
 
+#include "systemfrequency.h"
+
 class CAnaChannel;
 class CComtradeFile;
 class CDgtChannel;
@@ -12,11 +14,13 @@ class CDgtChannel;
 // The sampling-rate segments of a record as the computations walk them.
 //
 // Every computation processes each rate segment by itself: the segment's
-// rate brought to whole hertz (rate + 0.5, truncated), one cycle of W =
-// R / 50 samples (integer division), no window reaching across a segment
+// rate brought to whole hertz (rate + 0.5, truncated), one cycle of the
+// record's system frequency W = SystemFrequency::CycleSamples(R, hz) samples
+// (rounded down: R / 50 at 50 Hz), no window reaching across a segment
 // border. The segment results are joined into one series over all samples.
-// The Fourier filter of the record model counts (rate + 25) / 50 samples per
-// cycle instead; this walk is the computations' own.
+// The Fourier filter of the record model rounds its cycle to the nearest
+// sample instead (SystemFrequency::FilterCycleSamples); this walk is the
+// computations' own.
 
 // The segments of one computation run.
 struct SegmentTable
@@ -25,6 +29,7 @@ struct SegmentTable
     QVector<int> rates;    // R(q): whole-hertz rate of segment q
     QVector<int> offsets;  // o(q): samples before segment q
     int total = 0;         // N: samples of all segments
+    double systemHz = SystemFrequency::kDefaultHz; // CComtradeFile::SystemHz
 
     int size() const { return counts.size(); }
 };

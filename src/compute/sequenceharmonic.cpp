@@ -16,10 +16,11 @@ namespace {
 // The record model walks at most this many rate segments.
 constexpr int kMaxSegments = 10000;
 
-// Samples per cycle of the Fourier filter at a whole-hertz rate.
-qint64 FilterCycle(int rate)
+// Samples per cycle of the Fourier filter at a whole-hertz rate of a system
+// at hz.
+qint64 FilterCycle(int rate, double hz)
 {
-    return (qint64(rate) + 25) / 50;
+    return SystemFrequency::FilterCycleSamples(rate, hz);
 }
 
 // Raw samples offset .. offset + count - 1 of a channel as doubles; 0 past
@@ -216,7 +217,7 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
     for (int s = 0; s < table.size(); ++s) {
         const int count = table.counts.at(s);
         const int offset = table.offsets.at(s);
-        const qint64 cycle = FilterCycle(table.rates.at(s));
+        const qint64 cycle = FilterCycle(table.rates.at(s), table.systemHz);
         if (count <= 0 || (cycle > 0 && count < cycle) || refused.contains(cycle))
             continue;
         QVector<QVector<double>> inputs(roles, QVector<double>(count, 0.0));
@@ -224,6 +225,7 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         data.numic = roles;
         data.samples = unsigned(count);
         data.rate = table.rates.at(s);
+        data.systemHz = table.systemHz;
         for (int r = 0; r < roles; ++r) {
             FeedSegment(source.m_analogs.at(index[r]), feeds[r], offset, count,
                         inputs[r].data());
@@ -281,7 +283,7 @@ bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& ch
     for (int s = 0; s < table.size(); ++s) {
         const int count = table.counts.at(s);
         const int offset = table.offsets.at(s);
-        const qint64 cycle = FilterCycle(table.rates.at(s));
+        const qint64 cycle = FilterCycle(table.rates.at(s), table.systemHz);
         if (count <= 0 || (cycle > 0 && count < cycle))
             continue;
         input.fill(0.0, count);
@@ -292,7 +294,8 @@ bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& ch
             const bool ok = CFourierFilter::PhasorSeries(
                 input.constData(), unsigned(count), table.rates.at(s), unsigned(k),
                 channel.m_re.data() + offset, channel.m_im.data() + offset,
-                channel.m_rms.data() + offset, channel.m_angle.data() + offset);
+                channel.m_rms.data() + offset, channel.m_angle.data() + offset,
+                table.systemHz);
             if (!ok) {
                 refusedFrom.insert(cycle, k);
                 // A failed transform may have written part of its outputs.

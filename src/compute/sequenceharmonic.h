@@ -23,7 +23,8 @@ class CComtradeFile;
 // limits -32767 .. 32767, so its samples show the RMS value through factor a
 // alone. Its raw samples are the magnitude truncated toward zero, its valid
 // bits one per sample of the record. A segment shorter than one filter cycle
-// ((rate + 25) / 50 samples) stays zero, and a case the filter refused with
+// (SystemFrequency::FilterCycleSamples at the record's system frequency)
+// stays zero, and a case the filter refused with
 // its message is not asked again in the same run (it stays zero too), so each
 // message appears at most once per run.
 

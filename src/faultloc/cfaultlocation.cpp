@@ -476,11 +476,12 @@ void CFaultLocation::LocateSingleEnded(int faultType, unsigned int sampleCount,
                                        const double* ub, const double* uc, const double* i0,
                                        bool shiftEnabled, double shiftAngle, double r1, double x1,
                                        double r0, double x0, double lineLength,
-                                       double startThreshold, double* impedance, double* distance)
+                                       double startThreshold, double* impedance, double* distance,
+                                       double systemHz)
 {
     LocationKernel::LocateSingleEnded(faultType, sampleCount, sampleRate, ia, ib, ic, ua, ub, uc,
                                       i0, shiftEnabled, shiftAngle, r1, x1, r0, x0, lineLength,
-                                      startThreshold, impedance, distance);
+                                      startThreshold, impedance, distance, systemHz);
 }
 
 void CFaultLocation::LocateDoubleEnded(
@@ -491,13 +492,14 @@ void CFaultLocation::LocateDoubleEnded(
     const double* remoteIb, const double* remoteIc, const double* remoteUa,
     const double* remoteUb, const double* remoteUc, const double* remoteI0,
     bool remoteShiftEnabled, double remoteShiftAngle, double compFactor, double r1, double x1,
-    double lineLength, double startThreshold, double* impedance, double* distance)
+    double lineLength, double startThreshold, double* impedance, double* distance,
+    double localHz, double remoteHz)
 {
     LocationKernel::LocateDoubleEnded(
         faultType, localCount, localRate, localIa, localIb, localIc, localUa, localUb, localUc,
         localI0, localShiftEnabled, localShiftAngle, remoteCount, remoteRate, remoteIa, remoteIb,
         remoteIc, remoteUa, remoteUb, remoteUc, remoteI0, remoteShiftEnabled, remoteShiftAngle,
-        compFactor, r1, x1, lineLength, startThreshold, impedance, distance);
+        compFactor, r1, x1, lineLength, startThreshold, impedance, distance, localHz, remoteHz);
 }
 
 // ---- the parameter dialog and the recorder configuration ----

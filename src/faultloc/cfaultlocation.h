@@ -89,7 +89,8 @@ public:
                                   const double* uc, const double* i0, bool shiftEnabled,
                                   double shiftAngle, double r1, double x1, double r0, double x0,
                                   double lineLength, double startThreshold, double* impedance,
-                                  double* distance);
+                                  double* distance,
+                                  double systemHz = SystemFrequency::kDefaultHz);
     static void LocateDoubleEnded(
         int faultType, unsigned int localCount, unsigned int localRate, const double* localIa,
         const double* localIb, const double* localIc, const double* localUa,
@@ -99,7 +100,9 @@ public:
         const double* remoteIc, const double* remoteUa, const double* remoteUb,
         const double* remoteUc, const double* remoteI0, bool remoteShiftEnabled,
         double remoteShiftAngle, double compFactor, double r1, double x1, double lineLength,
-        double startThreshold, double* impedance, double* distance);
+        double startThreshold, double* impedance, double* distance,
+        double localHz = SystemFrequency::kDefaultHz,
+        double remoteHz = SystemFrequency::kDefaultHz);
 
     // The locator program ShowResult starts: the application folder's
     // "Quillmark" unless a path was set (for tests); an empty path restores

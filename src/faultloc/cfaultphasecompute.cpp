@@ -69,11 +69,11 @@ unsigned int CFaultPhaseCompute::SelectFaultPhase(
     unsigned int n, unsigned int rate, const double* ia, const double* ib, const double* ic,
     const double* ua, const double* ub, const double* uc, double ratedCurrent,
     double ratedVoltage, double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
-    double zeroSeqVoltage, double threePhaseCurrent)
+    double zeroSeqVoltage, double threePhaseCurrent, double hz)
 {
     return FaultPhaseRule::SelectFaultPhase(n, rate, ia, ib, ic, ua, ub, uc, ratedCurrent,
                                             ratedVoltage, startCurrent, zeroSeqCurrentDelta,
-                                            zeroSeqCurrent, zeroSeqVoltage, threePhaseCurrent);
+                                            zeroSeqCurrent, zeroSeqVoltage, threePhaseCurrent, hz);
 }
 
 QString CFaultPhaseCompute::DecodeGB18030(const QString& text)
@@ -463,9 +463,11 @@ int CFaultPhaseCompute::Compute()
     unsigned int code = FaultPhaseRule::kNoDecision;
     const double rate = m_record.m_sampleRates.first();
     const double whole = std::isfinite(rate) ? std::floor(rate + 0.5) : 0.0;
-    // Below 50 Hz the rule has no cycle; a rate it cannot take as an
-    // unsigned number would convert to nonsense. Neither reads a sample.
-    if (whole >= 50.0 && whole <= double(std::numeric_limits<unsigned int>::max())) {
+    const double hz = m_record.SystemHz();
+    // Below the system frequency the rule has no cycle; a rate it cannot
+    // take as an unsigned number would convert to nonsense. Neither reads a
+    // sample.
+    if (whole >= hz && whole <= double(std::numeric_limits<unsigned int>::max())) {
         // Ia, Ib, Ic, Ua, Ub, Uc over the first segment. A channel chosen
         // twice fills both; a later channel of the same name overwrites
         // what it reaches.
@@ -485,7 +487,7 @@ int CFaultPhaseCompute::Compute()
                                 series[2].data(), series[3].data(), series[4].data(),
                                 series[5].data(), m_ratedCurrent, m_ratedVoltage,
                                 m_startCurrent, m_zeroSeqCurrentDelta, m_zeroSeqCurrent,
-                                m_zeroSeqVoltage, m_threePhaseCurrent);
+                                m_zeroSeqVoltage, m_threePhaseCurrent, hz);
     }
     if (code >= 1 && code <= unsigned(m_faultTypes.size()))
         m_result = m_faultTypes.at(int(code) - 1);

@@ -53,8 +53,8 @@ public:
     // the first line's channels and rated values from the recorder
     // configuration (as SetWaveList seeded them). 1 when the record has no rate
     // segment, no sample count or a first segment without samples. A rate
-    // that is not finite, below 50 Hz or beyond the unsigned range gives the
-    // no-result text without converting any sample.
+    // that is not finite, below the record's system frequency or beyond the
+    // unsigned range gives the no-result text without converting any sample.
     int Compute() override;
     // The information box "Result of Fault Phase Compute".
     int ShowResult() override;
@@ -66,7 +66,8 @@ public:
                                          const double* ub, const double* uc, double ratedCurrent,
                                          double ratedVoltage, double startCurrent,
                                          double zeroSeqCurrentDelta, double zeroSeqCurrent,
-                                         double zeroSeqVoltage, double threePhaseCurrent);
+                                         double zeroSeqVoltage, double threePhaseCurrent,
+                                         double hz = SystemFrequency::kDefaultHz);
 
     // The parameter-list lookup and store of this computation; the store
     // names an empty list's group "Fault Location".

@@ -270,9 +270,9 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
                          const double* ic, const double* ua, const double* ub,
                          const double* uc, double ratedCurrent, double ratedVoltage,
                          double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
-                         double zeroSeqVoltage, double threePhaseCurrent)
+                         double zeroSeqVoltage, double threePhaseCurrent, double hz)
 {
-    const int N = CycleLength(rate);
+    const int N = CycleLength(rate, hz);
     if (N < 1 || n == 0 || !ia || !ib || !ic || !ua || !ub || !uc)
         return kNoDecision;
     const qint64 count = n;

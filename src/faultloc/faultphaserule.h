@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include "systemfrequency.h"
+
 // The fault phase selection rule: from three phase currents and three phase
 // voltages, the moment a fault begins and the kind of short circuit.
 //
@@ -13,7 +15,8 @@
 // through copies, so both callers run the same code on their own storage.
 //
 // Conventions:
-//  - N = rate / 50 (integer division), the samples of one 50 Hz cycle;
+//  - N = SystemFrequency::CycleSamples(rate, hz), the samples of one cycle of
+//    the record's system frequency hz, rounded down (rate / 50 at 50 Hz);
 //  - a persistence counter starts at 0, rises by one for every sample at
 //    which its condition holds, falls by one (never below 0) otherwise, and
 //    fires once it exceeds 3;
@@ -56,10 +59,10 @@ private:
     quint32 m_count = 0;
 };
 
-// Samples of one 50 Hz cycle: rate / 50, 0 below 50 Hz.
-inline int CycleLength(quint32 rate)
+// Samples of one cycle at hz, rounded down; 0 below hz.
+inline int CycleLength(quint32 rate, double hz = SystemFrequency::kDefaultHz)
 {
-    return int(rate / 50u);
+    return SystemFrequency::CycleSamples(rate, hz);
 }
 
 // A read-only view of a sample row: the row holds samples first .. end - 1,
@@ -259,15 +262,16 @@ quint32 DecideFaultPhase(const CycleViews& v, qint64 t, int N, const Thresholds&
 // ---- The whole selection ------------------------------------------------
 
 // The fault type of n samples of ia .. uc (instantaneous values) at a whole
-// sampling rate: code 0 .. 10. A rate below 50 Hz returns 0 before any
-// sample is read. 3I0 and 3U0 are the sums of the phases; the working
+// sampling rate of a system at hz: code 0 .. 10. A rate below hz returns 0
+// before any sample is read. 3I0 and 3U0 are the sums of the phases; the working
 // series cover only the samples the scans read, so the cost does not grow
 // with the samples before the inception (beyond the inception scan).
 quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double* ib,
                          const double* ic, const double* ua, const double* ub,
                          const double* uc, double ratedCurrent, double ratedVoltage,
                          double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
-                         double zeroSeqVoltage, double threePhaseCurrent);
+                         double zeroSeqVoltage, double threePhaseCurrent,
+                         double hz = SystemFrequency::kDefaultHz);
 
 } // namespace FaultPhaseRule
 

@@ -82,13 +82,15 @@ bool ReadLocatorSamples(const CComtradeFile& record, const LocatorLine& line,
     samples = LocatorSamples();
     const double rate = record.m_sampleRates.isEmpty() ? 0.0 : record.m_sampleRates.first();
     const int count = record.m_sampleCounts.isEmpty() ? 0 : record.m_sampleCounts.first();
-    // The location needs whole cycles of a 50 Hz system.
-    if (record.m_rateCount < 1 || !std::isfinite(rate) || rate < 50.0 || rate > 4.0e9
+    // The location needs whole cycles of the record's system frequency.
+    const double hz = record.SystemHz();
+    if (record.m_rateCount < 1 || !std::isfinite(rate) || rate < hz || rate > 4.0e9
         || count < 1) {
         error = LocatorText::tr("The record has no sampling rate to locate with.");
         return false;
     }
     samples.rate = unsigned(std::lround(rate));
+    samples.systemHz = hz;
     samples.count = unsigned(count);
     for (int role = 0; role < 6; ++role) {
         const CAnaChannel& channel = record.m_analogs.at(line.channels[role] - 1);
@@ -114,7 +116,8 @@ bool ReadLocatorSamples(const CComtradeFile& record, const LocatorLine& line,
 bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, LocatorResult& result,
                  QString& error)
 {
-    const unsigned int cycle = samples.rate / 50u;
+    const unsigned int cycle =
+        unsigned(SystemFrequency::CycleSamples(samples.rate, samples.systemHz));
     if (cycle < 1 || samples.count < cycle) {
         error = LocatorText::tr("The record is shorter than one cycle.");
         return false;
@@ -135,7 +138,7 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
     const quint32 code = FaultPhaseRule::SelectFaultPhase(
         samples.count, samples.rate, r[3].data(), r[4].data(), r[5].data(), r[0].data(),
         r[1].data(), r[2].data(), ratedCurrent, ratedVoltage, start, kZeroSeqCurrentDelta,
-        kZeroSeqCurrent, kZeroSeqVoltage, kThreePhase);
+        kZeroSeqCurrent, kZeroSeqVoltage, kThreePhase, samples.systemHz);
     if (code < 1 || code > 10) {
         error = LocatorText::tr("No fault type could be decided.");
         return false;
@@ -149,6 +152,7 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
     LocationKernel::EndRecord end;
     end.count = samples.count;
     end.rate = samples.rate;
+    end.systemHz = samples.systemHz;
     end.ua = r[0].data();
     end.ub = r[1].data();
     end.uc = r[2].data();

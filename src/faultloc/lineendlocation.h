@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "systemfrequency.h"
+
 class CComtradeFile;
 
 // One single-ended location of a line from the record of its end, as both
@@ -26,6 +28,7 @@ struct LocatorSamples
 {
     unsigned int count = 0;
     unsigned int rate = 0;
+    double systemHz = SystemFrequency::kDefaultHz; // the record's (CComtradeFile::SystemHz)
     std::vector<double> rows[6]; // ua, ub, uc, ia, ib, ic
     std::vector<double> i0;      // ia + ib + ic
 };

@@ -108,7 +108,7 @@ Location NotComputed(qint64 inception = 0)
 // An end fit for a two-ended location: its inception, or -1.
 qint64 TwoEndedInception(const EndRecord& end)
 {
-    const qint64 N = CycleLength(end.rate);
+    const qint64 N = CycleLength(end.rate, end.systemHz);
     if (N < 1 || end.count < N)
         return -1;
     const qint64 inc = FindInception(end);
@@ -119,9 +119,9 @@ qint64 TwoEndedInception(const EndRecord& end)
 
 } // namespace
 
-qint64 CycleLength(qint64 rate)
+qint64 CycleLength(qint64 rate, double hz)
 {
-    return rate >= 50 ? rate / 50 : 0;
+    return SystemFrequency::CycleSamples(rate, hz);
 }
 
 double LoopSeries::At(qint64 k) const
@@ -222,7 +222,7 @@ void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, qint64 lag, 
 
 qint64 FindInception(const EndRecord& end)
 {
-    const qint64 N = CycleLength(end.rate);
+    const qint64 N = CycleLength(end.rate, end.systemHz);
     if (N < 1 || N > end.count || N > std::numeric_limits<int>::max() || !end.ia || !end.ib
         || !end.ic)
         return 0;
@@ -234,7 +234,7 @@ qint64 FindInception(const EndRecord& end)
 
 Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& line)
 {
-    const qint64 N = CycleLength(end.rate);
+    const qint64 N = CycleLength(end.rate, end.systemHz);
     if (end.count <= 0 || N < 1 || end.count < N || !HasArrays(end))
         return Location();
     const qint64 inc = FindInception(end);
@@ -308,10 +308,10 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
 Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& remote,
                        double compFactor, const LineConstants& line)
 {
-    const qint64 NM = CycleLength(local.rate);
+    const qint64 NM = CycleLength(local.rate, local.systemHz);
     if (local.count <= 0 || NM < 1 || local.count < NM || !HasArrays(local) || !HasArrays(remote))
         return Location();
-    const qint64 NN = CycleLength(remote.rate);
+    const qint64 NN = CycleLength(remote.rate, remote.systemHz);
     const FaultLoop loop = SelectLoop(faultType);
     const double z1 = std::hypot(line.r1, line.x1);
     if (NN < 1 || remote.count < NN || loop.kind == LoopKind::None || !Divisor(z1)
@@ -365,11 +365,13 @@ namespace {
 
 EndRecord EndOf(unsigned int count, unsigned int rate, const double* ia, const double* ib,
                 const double* ic, const double* ua, const double* ub, const double* uc,
-                const double* i0, double startThreshold, bool shiftEnabled, double shiftAngle)
+                const double* i0, double startThreshold, bool shiftEnabled, double shiftAngle,
+                double systemHz)
 {
     EndRecord end;
     end.count = count;
     end.rate = rate;
+    end.systemHz = systemHz;
     end.ia = ia;
     end.ib = ib;
     end.ic = ic;
@@ -390,10 +392,10 @@ void LocateSingleEnded(int faultType, unsigned int sampleCount, unsigned int sam
                        const double* ub, const double* uc, const double* i0, bool shiftEnabled,
                        double shiftAngle, double r1, double x1, double r0, double x0,
                        double lineLength, double startThreshold, double* impedance,
-                       double* distance)
+                       double* distance, double systemHz)
 {
     const EndRecord end = EndOf(sampleCount, sampleRate, ia, ib, ic, ua, ub, uc, i0,
-                                startThreshold, shiftEnabled, shiftAngle);
+                                startThreshold, shiftEnabled, shiftAngle, systemHz);
     const Location l = LocateOneEnd(faultType, end, {r1, x1, r0, x0, lineLength});
     const bool computed = l.outcome == Outcome::Computed;
     // A record rejected as a whole leaves both results unset; past that the
@@ -413,14 +415,15 @@ void LocateDoubleEnded(int faultType, unsigned int localCount, unsigned int loca
                        const double* remoteUa, const double* remoteUb, const double* remoteUc,
                        const double* remoteI0, bool remoteShiftEnabled, double remoteShiftAngle,
                        double compFactor, double r1, double x1, double lineLength,
-                       double startThreshold, double* impedance, double* distance)
+                       double startThreshold, double* impedance, double* distance,
+                       double localHz, double remoteHz)
 {
     const EndRecord local = EndOf(localCount, localRate, localIa, localIb, localIc, localUa,
                                   localUb, localUc, localI0, startThreshold, localShiftEnabled,
-                                  localShiftAngle);
+                                  localShiftAngle, localHz);
     const EndRecord remote = EndOf(remoteCount, remoteRate, remoteIa, remoteIb, remoteIc,
                                    remoteUa, remoteUb, remoteUc, remoteI0, startThreshold,
-                                   remoteShiftEnabled, remoteShiftAngle);
+                                   remoteShiftEnabled, remoteShiftAngle, remoteHz);
     LineConstants line;
     line.r1 = r1;
     line.x1 = x1;

@@ -4,13 +4,16 @@
 #include <QtGlobal>
 #include <complex>
 
+#include "systemfrequency.h"
+
 // Fault location from sampled line-end records: the one numeric rule set that
 // every locating operation of the program calls (the computation's single-
 // and two-ended location and the sample-array library's). Plain functions on
 // arrays, free of any window.
 //
 // Conventions:
-//  - N = rate / 50 (integer division), the samples of one 50 Hz cycle;
+//  - N = SystemFrequency::CycleSamples(rate, hz), the samples of one cycle of
+//    the end's system frequency, rounded down (rate / 50 at 50 Hz);
 //  - phasors are complex peak values of the fundamental over one cycle;
 //  - line constants are those of the whole line, in ohms when currents and
 //    voltages are in amperes and volts;
@@ -31,8 +34,8 @@ using Phasor = std::complex<double>;
 // The value the location adapters store for a result not computed.
 constexpr double kNotComputed = -9999.0;
 
-// Samples per 50 Hz cycle.
-qint64 CycleLength(qint64 rate);
+// Samples per cycle of a system at hz; 0 below hz.
+qint64 CycleLength(qint64 rate, double hz = SystemFrequency::kDefaultHz);
 
 // A series the one-cycle filter reads: first[k] + weight * second[k] (second
 // may be null), and, with lag > 0, that value less the same one lag samples
@@ -77,6 +80,7 @@ struct EndRecord
 {
     qint64 count = 0;          // samples in each array
     qint64 rate = 0;           // samples per second
+    double systemHz = SystemFrequency::kDefaultHz; // the record's (CComtradeFile::SystemHz)
     const double* ia = nullptr;
     const double* ib = nullptr;
     const double* ic = nullptr;
@@ -98,7 +102,7 @@ struct LineConstants
     double length = 0.0;
 };
 
-// Rejected: a record unusable as a whole (no samples, a rate below 50, fewer
+// Rejected: a record unusable as a whole (no samples, a rate below hz, fewer
 // samples than one cycle, a missing array); NotComputed: no usable
 // inception, or no finite result; Computed: impedance and distance hold it.
 enum class Outcome { Rejected, NotComputed, Computed };
@@ -155,10 +159,10 @@ void LocateSingleEnded(int faultType, unsigned int sampleCount, unsigned int sam
                        const double* ub, const double* uc, const double* i0, bool shiftEnabled,
                        double shiftAngle, double r1, double x1, double r0, double x0,
                        double lineLength, double startThreshold, double* impedance,
-                       double* distance);
+                       double* distance, double systemHz = SystemFrequency::kDefaultHz);
 
 // Two-ended location: both results -9999.0 unless computed; one threshold
-// for both ends.
+// for both ends, each end at its own system frequency.
 void LocateDoubleEnded(int faultType, unsigned int localCount, unsigned int localRate,
                        const double* localIa, const double* localIb, const double* localIc,
                        const double* localUa, const double* localUb, const double* localUc,
@@ -168,7 +172,9 @@ void LocateDoubleEnded(int faultType, unsigned int localCount, unsigned int loca
                        const double* remoteUa, const double* remoteUb, const double* remoteUc,
                        const double* remoteI0, bool remoteShiftEnabled, double remoteShiftAngle,
                        double compFactor, double r1, double x1, double lineLength,
-                       double startThreshold, double* impedance, double* distance);
+                       double startThreshold, double* impedance, double* distance,
+                       double localHz = SystemFrequency::kDefaultHz,
+                       double remoteHz = SystemFrequency::kDefaultHz);
 
 } // namespace LocationKernel
 

@@ -46,7 +46,8 @@ void CalcLoopImpedance(qint32 type, qint32 method)
     // The filtered rows: each sample less its one-cycle mean, through the
     // one-cycle cosine filter, 2 / N sum (x - m) cos(w k).
     for (int row = kRow3U0; row >= kRowIa; --row)
-        HarmonicKernels::OrderPhasor(c, rate, r.samples[row], 1, r.results[row + 2], nullptr);
+        HarmonicKernels::OrderPhasor(c, rate, r.samples[row], 1, r.results[row + 2], nullptr,
+                                     SystemHz(r));
 
     const double* current[3] = {r.results[kRowIa + 2], r.results[kRowIb + 2],
                                 r.results[kRowIc + 2]};
@@ -76,7 +77,8 @@ void CalcLoopImpedance(qint32 type, qint32 method)
     const bool shift = ShiftOn(r);
     if (method == FullCycleFourier) {
         CalcFilteredLoopImpedance(FullCycleFourier, n, r.sampleRate, loopI, loopU, shift,
-                                  r.shiftAngle, r.results[2], r.results[3]);
+                                  r.shiftAngle, r.results[2], r.results[3], nullptr, nullptr,
+                                  SystemHz(r));
         std::copy(r.results[2], r.results[2] + c, loopI);
         std::copy(r.results[3], r.results[3] + c, loopU);
     } else if (method == ThreePointProduct) {
@@ -84,7 +86,7 @@ void CalcLoopImpedance(qint32 type, qint32 method)
         double* R = g_scratch[0];
         double* X = g_scratch[1];
         CalcFilteredLoopImpedance(ThreePointProduct, n, r.sampleRate, loopI, loopU, shift,
-                                  r.shiftAngle, R, X, r.results[2], r.results[3]);
+                                  r.shiftAngle, R, X, r.results[2], r.results[3], SystemHz(r));
         std::copy(R, R + c, loopI);
         std::copy(X, X + c, loopU);
     }
@@ -98,7 +100,7 @@ void CalcSinglePhasePower(qint32 form)
     // Voltage as the kernel's current, current as its voltage (PowerForm).
     PowerKernels::SinglePhasePower(PowerForm(form), r.sampleCount, r.sampleRate, r.samples[0],
                                    r.samples[1], ShiftOn(r), r.shiftAngle, r.results[0],
-                                   r.results[1], g_scratch[0], r.results[2]);
+                                   r.results[1], g_scratch[0], r.results[2], SystemHz(r));
 }
 
 void CalcThreePhasePower(qint32 form)
@@ -110,5 +112,5 @@ void CalcThreePhasePower(qint32 form)
     // Voltages as the kernel's currents, currents as its voltages (PowerForm).
     PowerKernels::ThreePhasePower(PowerForm(form), r.sampleCount, r.sampleRate, x[0], x[1], x[2],
                                   x[3], x[4], x[5], ShiftOn(r), r.shiftAngle, r.results[0],
-                                  r.results[1], g_scratch[0], r.results[2]);
+                                  r.results[1], g_scratch[0], r.results[2], SystemHz(r));
 }

@@ -12,9 +12,14 @@ SampleRecord* g_recordN = nullptr;
 
 namespace SampleLibrary {
 
+double SystemHz(const SampleRecord& record)
+{
+    return SystemFrequency::OfLineFrequency(record.lineFreq);
+}
+
 int CycleLength(const SampleRecord& record)
 {
-    return FaultPhaseRule::CycleLength(record.sampleRate);
+    return FaultPhaseRule::CycleLength(record.sampleRate, SystemHz(record));
 }
 
 bool HasCycles(const SampleRecord& record)
@@ -52,6 +57,7 @@ LocationKernel::EndRecord EndRecordOf(const SampleRecord& record)
     LocationKernel::EndRecord end;
     end.count = record.sampleCount;
     end.rate = record.sampleRate;
+    end.systemHz = SystemHz(record);
     end.ia = record.samples[kRowIa];
     end.ib = record.samples[kRowIb];
     end.ic = record.samples[kRowIc];
@@ -77,7 +83,7 @@ void CalcTableRmsPhase()
     // The angle rule of the computations is this rule: an entry whose cycle
     // holds no crossing is left as it was.
     ComputeKernels::RmsAngle(r.samples[0], int(r.sampleCount), int(r.sampleRate), r.results[0],
-                             r.results[1]);
+                             r.results[1], SystemHz(r));
 }
 
 void CalcFrequency()
@@ -88,7 +94,7 @@ void CalcFrequency()
     const int c = int(r.sampleCount);
     std::fill(r.results[0], r.results[0] + c, 0.0);
     ComputeKernels::FrequencyFromCrossings(r.samples[0], c, int(r.sampleRate), r.results[0],
-                                           r.results[1], r.crossGaps);
+                                           r.results[1], r.crossGaps, SystemHz(r));
 }
 
 void CalcMovingAverage(qint32 window)

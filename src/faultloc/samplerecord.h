@@ -11,7 +11,10 @@
 // take no record argument, report nothing and allocate no record storage.
 //
 // Conventions shared by every operation of the library:
-//  - N = sampleRate / 50 (integer division), the samples of one 50 Hz cycle;
+//  - N = SystemFrequency::CycleSamples(sampleRate, hz), the samples of one
+//    cycle of the record's system frequency hz (SystemHz: its lineFreq when
+//    usable, else 50 Hz, so a zero-filled record is a 50 Hz one), rounded
+//    down (sampleRate / 50 at 50 Hz);
 //  - a scan "from N" visits i = N, N + 1, ... while i < sampleCount;
 //  - the one-cycle mean before sample i is the mean of x(i-N) .. x(i-1);
 //  - a series computed from N is finished by the first-cycle fill: entries
@@ -69,6 +72,7 @@ struct SampleRecord
     double startThreshold;    // in the units of the current rows
     double ratedCurrent;
     double ratedVoltage;
+    double lineFreq;          // the power system's frequency in Hz, as a .CFG lf
 };
 
 // The working record, zero-filled at start, and the references a caller
@@ -80,7 +84,11 @@ extern SampleRecord* g_recordN;
 
 namespace SampleLibrary {
 
-// N of the record: sampleRate / 50.
+// The system frequency of the record: SystemFrequency::OfLineFrequency of
+// its lineFreq (50 Hz for 0).
+double SystemHz(const SampleRecord& record);
+
+// N of the record: sampleRate over SystemHz, rounded down.
 int CycleLength(const SampleRecord& record);
 
 // True when the record's count fits the rows and holds two whole cycles
@@ -100,7 +108,8 @@ int FindStart(const SampleRecord& record);
 bool StartUsable(const SampleRecord& record, int t);
 
 // The record as a line end of the location kernel: rows 0 .. 6 (Ia, Ib,
-// Ic, Ua, Ub, Uc, 3I0), count, rate, startThreshold and the phase shift
+// Ic, Ua, Ub, Uc, 3I0), count, rate, system frequency, startThreshold and
+// the phase shift
 // (on when shiftEnabled is 1). For a record with HasCycles only: the count
 // is taken as it stands.
 LocationKernel::EndRecord EndRecordOf(const SampleRecord& record);
@@ -116,8 +125,8 @@ void CalcTableRmsPhase();
 
 // Result row 1: the signal less its one-cycle mean; crossGaps: at each zero
 // crossing the samples since the previous one; result row 0: frequency in
-// hertz from the half periods between crossings, 50 at samples 0, 1 and the
-// first crossing, straight lines in between and 0 after the last crossing.
+// hertz from the half periods between crossings, the system frequency at
+// samples 0, 1 and the first crossing, straight lines in between and 0 after the last crossing.
 void CalcFrequency();
 
 // Result row 0: mean of the `window` samples up to and including each one

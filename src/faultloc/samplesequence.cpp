@@ -21,11 +21,12 @@ void CalcSequenceByShift()
         return;
     const int c = int(r.sampleCount);
     const int rate = int(r.sampleRate);
+    const double hz = SystemHz(r);
     const int N = CycleLength(r);
     for (int p = 0; p < 3; ++p) {
         HarmonicKernels::SingleOrder(HarmonicKernels::Instantaneous, c, rate, r.samples[p], 0,
-                                     r.results[p]);
-        HarmonicKernels::OrderPhasor(c, rate, r.samples[p], 1, r.results[p + 3], nullptr);
+                                     r.results[p], hz);
+        HarmonicKernels::OrderPhasor(c, rate, r.samples[p], 1, r.results[p + 3], nullptr, hz);
     }
     const double* A = r.results[3];
     const double* B = r.results[4];
@@ -48,14 +49,15 @@ void CalcSequenceByDft()
         return;
     const int c = int(r.sampleCount);
     const int rate = int(r.sampleRate);
+    const double hz = SystemHz(r);
     // Peak phasors of the three phases, first cycle already repeated.
     std::vector<double> re[3], im[3];
     for (int p = 0; p < 3; ++p) {
         HarmonicKernels::SingleOrder(HarmonicKernels::Instantaneous, c, rate, r.samples[p], 0,
-                                     r.results[p + 3]);
+                                     r.results[p + 3], hz);
         re[p].assign(c, 0.0);
         im[p].assign(c, 0.0);
-        HarmonicKernels::OrderPhasor(c, rate, r.samples[p], 1, re[p].data(), im[p].data());
+        HarmonicKernels::OrderPhasor(c, rate, r.samples[p], 1, re[p].data(), im[p].data(), hz);
     }
     for (int i = 0; i < c; ++i) {
         const double ca = re[0][i], cb = re[1][i], cc = re[2][i];
@@ -74,14 +76,15 @@ void CalcHarmonics(qint32 form)
         return;
     const int c = int(r.sampleCount);
     const int rate = int(r.sampleRate);
+    const double hz = SystemHz(r);
     const int N = CycleLength(r);
-    const int H = HarmonicKernels::OrderLimit(rate);
+    const int H = HarmonicKernels::OrderLimit(rate, hz);
     double* rows[kResultRows];
     for (int h = 0; h <= H; ++h)
         rows[h] = r.results[h];
     HarmonicKernels::AllOrders(form == 0 ? HarmonicKernels::Amplitude
                                          : HarmonicKernels::Instantaneous,
-                               c, rate, r.samples[0], H, rows);
+                               c, rate, r.samples[0], H, rows, hz);
     // At order N / 2 the window's cosines are +1, -1, ...: a cosine of
     // amplitude A sums to N A, so 2 / N would read 2 A; its weight is 1 / N.
     if (H >= 1 && 2 * H == N) {

@@ -69,10 +69,9 @@ int CFormulaCompute::GetWaveList(CComtradeFile* out)
         return 1;
     if (!StartOutputRecord(m_record, *out))
         return 1;
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
-        ShowMessage(nullptr, CUiSeam::Information, QString(), channel.m_name);
+    // The channels go over silently: the caller reports the run once.
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs))
         FormulaChannels::AppendAnalog(*out, channel);
-    }
     return 0;
 }
 

@@ -45,7 +45,7 @@ public:
     int SetWaveList(CComtradeFile& source) override;
     // Empties out, gives it the working record's line frequency, time
     // stamps, times and rate table, then a copy of every analogue channel,
-    // each first shown by name in an information box. 1, with no channel,
+    // without a box per channel. 1, with no channel,
     // when the working record has no sampling-rate segment; else 0.
     int GetWaveList(CComtradeFile* out) override;
     // Runs the table (CurveFormulaList::Execute) as the current

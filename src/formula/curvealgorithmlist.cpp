@@ -1,10 +1,10 @@
 #include "curvealgorithmlist.h"
 
+#include <QDir>
 #include <QObject>
 
 #include "curvefileline.h"
 #include "cuiseam.h"
-#include "cwavetoolenv.h"
 
 namespace {
 
@@ -45,17 +45,25 @@ CurveAlgorithmList::CurveAlgorithmList()
 
 QString CurveAlgorithmList::FilePath()
 {
-    return CWaveToolEnv::GetInstance()->GetCurrentPath() + QStringLiteral("//")
-           + CurveLanguageFolder() + QStringLiteral("/CurveAlgorithm.set");
+    return CurveProgramPath(CurveLanguageFolder() + QStringLiteral("/CurveAlgorithm.set"));
 }
 
 bool CurveAlgorithmList::Load()
 {
     const QString path = FilePath();
-    ShowMessage(nullptr, CUiSeam::Information, QString(), path);
     QStringList lines;
-    if (!ReadCurveFileLines(path, lines))
+    if (path.isEmpty() || !ReadCurveFileLines(path, lines)) {
+        // Without the list no calculation type can be chosen: the user is
+        // told which file is missing, once.
+        const QString shown = path.isEmpty()
+                                  ? CurveLanguageFolder() + QStringLiteral("/CurveAlgorithm.set")
+                                  : QDir::toNativeSeparators(path);
+        ShowMessage(nullptr, CUiSeam::Warning, QObject::tr("Curve Calculation"),
+                    QObject::tr("The curve algorithm list %1 cannot be read, so no "
+                                "calculation type can be chosen.")
+                        .arg(shown));
         return false;
+    }
     bool open = false;
     CurveAlgorithm algorithm;
     for (const QString& line : qAsConst(lines)) {

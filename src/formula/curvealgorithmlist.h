@@ -17,17 +17,16 @@ public:
     // An empty list, then Load().
     CurveAlgorithmList();
 
-    // Shows the file's path in an information box (on every load, whether
-    // the file exists or not), then appends the file's algorithms. A file
-    // that cannot be opened adds nothing and gives false.
+    // Appends the file's algorithms. A file that cannot be opened adds
+    // nothing, gives false and is named in one warning.
     bool Load();
     // The first algorithm with exactly this name, or null. Valid while the
     // list is unchanged.
     const CurveAlgorithm* Find(const QString& name) const;
 
-    // The path of the file: the working directory, "/", then
-    // "/<language folder>/CurveAlgorithm.set" (the two slashes stand
-    // together; the file system takes them as one).
+    // The path of the file: "<program folder>/<language folder>/
+    // CurveAlgorithm.set" (CurveProgramFolder, CurveLanguageFolder); empty
+    // while the program folder is unknown.
     static QString FilePath();
 };
 

@@ -1,7 +1,13 @@
 #include "curvefileline.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QObject>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "cwavetoolenv.h"
 #include "formulafile.h"
@@ -45,6 +51,50 @@ QString CurveOrganisation()
 QString CurveWorkPath(const QString& name)
 {
     return QDir(CWaveToolEnv::GetInstance()->GetCurrentPath()).absoluteFilePath(name);
+}
+
+namespace {
+
+QString& ProgramFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString CurveProgramFolder()
+{
+    if (!ProgramFolderOverride().isEmpty())
+        return ProgramFolderOverride();
+    // Without an application object Qt cannot tell where the program lies;
+    // nothing is then taken from anywhere.
+    if (!QCoreApplication::instance())
+        return QString();
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetCurveProgramFolder(const QString& folder)
+{
+    ProgramFolderOverride() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
+}
+
+QString CurveProgramPath(const QString& name)
+{
+    const QString folder = CurveProgramFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + name;
+}
+
+bool IsTrustedLibraryFile(const QString& path)
+{
+    struct stat info;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    if (!S_ISREG(info.st_mode))
+        return false;
+    if (info.st_uid != ::geteuid() && info.st_uid != 0)
+        return false;
+    return (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 QString CurveLanguageFolder()

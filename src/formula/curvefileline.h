@@ -38,13 +38,35 @@ QString CurveOrganisation();
 
 // A file name of the curve calculation made absolute against the working
 // directory (CWaveToolEnv::GetCurrentPath); an absolute name stays as it is.
+// Only data goes there: curve tables and the trace.
 QString CurveWorkPath(const QString& name);
+
+// The program's own folder (QCoreApplication::applicationDirPath(), links
+// resolved): the language folders with the algorithm and library lists and
+// the harmonic library lie there, and code is loaded from nowhere else, never
+// from the working folder or a record's folder. Empty without an
+// application object, and then nothing is read or loaded.
+QString CurveProgramFolder();
+// Puts the program folder elsewhere (tests, tools that run a copy of the
+// program's files); an empty folder restores the program's own.
+void SetCurveProgramFolder(const QString& folder);
+// A name inside the program folder: the folder, "/", the name; empty while
+// the program folder is unknown.
+QString CurveProgramPath(const QString& name);
 
 // The language folder of the curve calculation's algorithm and library
 // lists, by the display environment's language value (CWaveToolEnv::
 // m_language) at the time of the call: 1 "cylier", 2 "english", any other
 // value "chinese".
 QString CurveLanguageFolder();
+
+// Whether a library file may be loaded: a regular file (symbolic links
+// resolved), owned by the user running the program or by root, and
+// writable by its owner alone. A hard link is judged like any other name of
+// its file: the owner and the permissions belong to the file, so a link to
+// a file that someone else owns or may write is refused, whatever folder
+// the link stands in.
+bool IsTrustedLibraryFile(const QString& path);
 
 // The lines of a text file, decoded by the codec rule (UTF-8, else GBK, else
 // the local encoding), LF and CR LF ending a line. False when the file cannot

@@ -64,11 +64,13 @@ struct CurveFormula
     // is name and path at once); the first matching line wins. Empty when
     // the file cannot be read or no line names the library.
     static QString FindPluginLibrary(const QString& name);
-    // Loads the library at the path (relative to the working directory) and
+    // Loads the library at the path (relative to the program folder,
+    // CurveProgramFolder, never the working folder) and
     // creates its computation object. The library is taken only when the
     // file the path resolves to (as written, else with the platform's
     // prefix and suffix, in QLibrary's order) lies, symbolic links
-    // resolved, inside allowedFolder; it is loaded with every symbol
+    // resolved, inside allowedFolder and is a file IsTrustedLibraryFile
+    // accepts; it is loaded with every symbol
     // resolved at once. A handle already in library is deleted first (its
     // object must have been destroyed by then). Traces the full path with
     // the outcome. On success returns the object with both entries set; on
@@ -97,13 +99,13 @@ struct CurveFormula
     bool GetWave(CPluginInterface* object) const;
     // The effective value of the value type's harmonic of the input, as the
     // channel "<input>_V<order>" appended to the working record, computed
-    // by the harmonic library "HarmonicCompute" of the working directory.
+    // by the harmonic library "HarmonicCompute" of the program folder.
     // Nothing without a current computation, a loadable library, or the
     // input in the working record.
     void PreCalcHarmonic(const QString& input, const QString& valueType) const;
 
     // The file name under which PreCalcHarmonic loads the harmonic library,
-    // relative to the working directory.
+    // relative to the program folder.
     static QString HarmonicLibraryName();
 
     // The numbers 1 to 8 of the pages whose flag is set, ascending, joined by

@@ -12,7 +12,6 @@
 #include "curvealgorithmlist.h"
 #include "curvefileline.h"
 #include "curveformula.h"
-#include "cwavetoolenv.h"
 #include "formulachannels.h"
 #include "segmentwalk.h"
 
@@ -50,10 +49,6 @@ struct LoadedPlugin
     }
 };
 
-QString WorkingDirectory()
-{
-    return CWaveToolEnv::GetInstance()->GetCurrentPath();
-}
 
 // The text before the first comma, and the text after it up to the second
 // comma; without a comma the whole line is both.
@@ -70,20 +65,23 @@ void SplitLibraryLine(const QString& line, QString& name, QString& path)
     path = second < 0 ? line.mid(first + 1) : line.mid(first + 1, second - first - 1);
 }
 
-// The file a relative library path stands for, as QLibrary would find it
-// for the absolute name "<working directory>/<path>": the name as written,
-// then with the platform's suffix, then with its prefix, then both (a
-// prefix or suffix the name already has is not added again). Only a
-// regular file whose canonical path lies inside the canonical allowed
-// folder is taken: its canonical path, or empty.
+// The file a library path relative to the program folder stands for, as
+// QLibrary would find it for the absolute name "<program folder>/<path>":
+// the name as written, then with the platform's suffix, then with its
+// prefix, then both (a prefix or suffix the name already has is not added
+// again). Only a file whose canonical path lies inside the canonical allowed
+// folder and that passes IsTrustedLibraryFile is taken: its canonical path,
+// or empty.
 QString ResolveLibraryFile(const QString& path, const QString& allowedFolder)
 {
-    if (path.isEmpty() || QDir::isAbsolutePath(path))
+    const QString programFolder = CurveProgramFolder();
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || programFolder.isEmpty()
+        || allowedFolder.isEmpty())
         return QString();
     const QString folder = QDir(allowedFolder).canonicalPath();
     if (folder.isEmpty())
         return QString();
-    const QFileInfo written(WorkingDirectory() + QLatin1Char('/') + path);
+    const QFileInfo written(programFolder + QLatin1Char('/') + path);
     const QString directory = written.path() + QLatin1Char('/');
     const QString name = written.fileName();
     const QString prefixes[] = {QString(), QStringLiteral("lib")};
@@ -100,7 +98,8 @@ QString ResolveLibraryFile(const QString& path, const QString& allowedFolder)
             // The first file that exists decides: one leading elsewhere is
             // refused, not passed over for a later form.
             const QString canonical = candidate.canonicalFilePath();
-            if (!candidate.isFile() || !canonical.startsWith(folder + QLatin1Char('/')))
+            if (!candidate.isFile() || !canonical.startsWith(folder + QLatin1Char('/'))
+                || !IsTrustedLibraryFile(canonical))
                 return QString();
             return canonical;
         }
@@ -169,7 +168,7 @@ void CurveFormula::Execute()
             plugin.Release();
             if (!libraryPath.isEmpty()) {
                 plugin.object = LoadPlugin(plugin.library, libraryPath, plugin.create,
-                                           plugin.destroy, CurveWorkPath(CurveLanguageFolder()));
+                                           plugin.destroy, CurveProgramPath(CurveLanguageFolder()));
             }
             if (!plugin.Ready()) {
                 log << "load library break!" << "\n";
@@ -216,8 +215,8 @@ bool CurveFormula::ParseCommand(const QString& line, QString& command, QString& 
 QString CurveFormula::FindPluginLibrary(const QString& name)
 {
     QStringList lines;
-    if (!ReadCurveFileLines(CurveWorkPath(CurveLanguageFolder() + QStringLiteral("/allplugin.set")),
-                            lines))
+    const QString list = CurveProgramPath(CurveLanguageFolder() + QStringLiteral("/allplugin.set"));
+    if (list.isEmpty() || !ReadCurveFileLines(list, lines))
         return QString();
     for (const QString& line : qAsConst(lines)) {
         if (line.isEmpty())
@@ -241,7 +240,7 @@ CPluginInterface* CurveFormula::LoadPlugin(QLibrary*& library, const QString& pa
     create = nullptr;
     destroy = nullptr;
     QTextStream& log = CurveLog();
-    const QString fullPath = WorkingDirectory() + QLatin1Char('/') + path;
+    const QString fullPath = CurveProgramFolder() + QLatin1Char('/') + path;
 
     const QString file = ResolveLibraryFile(path, allowedFolder);
     if (!file.isEmpty()) {
@@ -369,7 +368,7 @@ void CurveFormula::PreCalcHarmonic(const QString& input, const QString& valueTyp
     const QString outputName = input + QStringLiteral("_V") + QString::number(order);
     LoadedPlugin plugin;
     plugin.object = LoadPlugin(plugin.library, HarmonicLibraryName(), plugin.create,
-                               plugin.destroy, WorkingDirectory());
+                               plugin.destroy, CurveProgramFolder());
     if (!plugin.Ready())
         return;
 

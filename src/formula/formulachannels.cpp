@@ -199,6 +199,7 @@ CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& sour
         data.numic = 1;
         data.samples = unsigned(count);
         data.rate = rate;
+        data.systemHz = record.SystemHz();
         data.input[0] = input.data();
         // A negative order is refused by the filter as too high.
         const bool ok = filter.ChannelCompute(data, unsigned(order));
@@ -255,6 +256,7 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
         data.numic = 3;
         data.samples = unsigned(count);
         data.rate = rate;
+        data.systemHz = record.SystemHz();
         data.input[0] = inputA.data();
         data.input[1] = inputB.data();
         data.input[2] = inputC.data();

@@ -650,8 +650,7 @@ bool ConvertTokens(const QString& expression, const QStringList& earlierNames,
 {
     if (!list || listSize < 1)
         return false;
-    QString s = expression;
-    s.remove(QLatin1Char(' '));
+    const QString s = FormulaSyntax::RemoveBlanks(expression);
     Converter out(list, listSize);
     if (!Walk(s, earlierNames, earlierResults, out)) {
         out.Refuse();

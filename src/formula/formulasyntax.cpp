@@ -150,11 +150,25 @@ QString WordBefore(const QString& text, int pos)
     return pos + 3 > 0 ? text.left(pos + 3) : QString();
 }
 
+QString RemoveBlanks(const QString& expression)
+{
+    QString result;
+    result.reserve(expression.size());
+    bool quoted = false;
+    for (const QChar c : expression) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char(' ') && !quoted)
+            continue;
+        result.append(c);
+    }
+    return result;
+}
+
 QString FormulaWarning(const QString& expression, const QStringList& varNames,
                        const QString& channelPattern)
 {
-    QString s = expression;
-    s.remove(QLatin1Char(' '));
+    const QString s = RemoveBlanks(expression);
     const int n = s.size();
     // A character looked for beyond the end is absent and equals nothing.
     auto at = [&s, n](int i) { return i >= 0 && i < n ? s.at(i) : QChar(); };

@@ -33,6 +33,12 @@ bool IsWordAt(const QString& text, int& pos, const QString& name);
 // is the word before the pair followed by the pair.
 QString WordBefore(const QString& text, int pos);
 
+// The expression without its blanks (space characters), except those
+// between a double quote and the next one: a quoted channel name keeps its
+// blanks exactly, also leading and trailing ones. A quote left open keeps
+// everything after it.
+QString RemoveBlanks(const QString& expression);
+
 // Checks one expression (a line's text after its first "=", or the whole
 // line). Empty when it passes; otherwise the warning for the first fault
 // met, without a line break. varNames are the names defined so far;

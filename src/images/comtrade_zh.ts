@@ -1180,6 +1180,10 @@
         <translation>波形信息</translation>
     </message>
     <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
         <source>Harmonic Information</source>
         <translation>谐波信息</translation>
     </message>
@@ -2439,6 +2443,10 @@
     <message>
         <source>Preparing the channels...</source>
         <translation>正在准备通道...</translation>
+    </message>
+    <message>
+        <source>Calculating the basic data...</source>
+        <translation>正在计算基本数据...</translation>
     </message>
 </context>
 <context>
@@ -4281,6 +4289,22 @@ Do you want to replace it?</source>
 <context>
     <name>CWaveGraph</name>
     <message>
+        <source>Impedance Diagram</source>
+        <translation>阻抗图</translation>
+    </message>
+    <message>
+        <source>Delta:ms</source>
+        <translation>时间差:ms</translation>
+    </message>
+    <message>
+        <source>Delta: %1ms</source>
+        <translation>时间差: %1ms</translation>
+    </message>
+    <message>
+        <source>OK!</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
         <source>Trigger Line</source>
         <translation>触发线</translation>
     </message>
@@ -5461,6 +5485,14 @@ Do you want to replace it?</source>
 </context>
 <context>
     <name>QObject</name>
+    <message>
+        <source>Curve Calculation</source>
+        <translation>曲线计算</translation>
+    </message>
+    <message>
+        <source>The curve algorithm list %1 cannot be read, so no calculation type can be chosen.</source>
+        <translation>无法读取曲线算法列表 %1，因此无法选择计算类型。</translation>
+    </message>
     <message>
         <source>Quillmark</source>
         <translation>Quillmark</translation>

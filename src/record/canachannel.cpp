@@ -161,7 +161,7 @@ bool CAnaChannel::PhasorAt(int i, PhasorValue& out) const
                 continue;
             if (fromSamples)
                 return ::PhasorAt(m_phasorRaw.constData() + seg.start, unsigned(avail),
-                                  seg.rate, 1, unsigned(i - seg.start), out);
+                                  seg.rate, 1, unsigned(i - seg.start), out, seg.systemHz);
             covered = true;
             break;
         }
@@ -204,7 +204,8 @@ void CAnaChannel::ResolvePhasors() const
             input[size_t(j)] = from[j];
         const qint64 p = seg.start;
         CFourierFilter::PhasorSeries(input.data(), unsigned(avail), seg.rate, 1, re.data() + p,
-                                     im.data() + p, rms.data() + p, angle.data() + p);
+                                     im.data() + p, rms.data() + p, angle.data() + p,
+                                     seg.systemHz);
     }
     m_re = re;
     m_im = im;

@@ -7,6 +7,7 @@
 #include <QVector>
 
 #include "phasorat.h"
+#include "systemfrequency.h"
 
 // One run of samples whose fundamental phasors a prepared record computes:
 // first sample, number of samples and the rate handed to the Fourier filter.
@@ -15,6 +16,7 @@ struct PhasorSegment
     qint64 start = 0;
     int count = 0;
     int rate = 0;
+    double systemHz = SystemFrequency::kDefaultHz; // CComtradeFile::SystemHz
 };
 using PhasorPlan = QVector<PhasorSegment>;
 

@@ -7,6 +7,7 @@
 
 #include "cwavetoolenv.h"
 #include "safecast.h"
+#include "systemfrequency.h"
 #include "timebase.h"
 
 namespace {
@@ -167,6 +168,11 @@ TimeBase CComtradeFile::Time() const
 {
     return TimeBase(m_sampleRates, m_sampleCounts, SegmentLimit(), m_firstSampleOffset,
                     PixelRule(m_showAttr.m_sampleWidth, m_showAttr.m_zoomX));
+}
+
+double CComtradeFile::SystemHz() const
+{
+    return SystemFrequency::OfLineFrequency(m_lineFreq);
 }
 
 int CComtradeFile::SegmentStartSample(int k) const
@@ -336,9 +342,9 @@ WAVELABEL* CComtradeFile::LabelAt(const QPoint& p)
     if (!CWaveToolEnv::GetInstance()->m_showLabel)
         return nullptr;
     for (WAVELABEL& label : m_labels) {
-        const QRect box(QPoint(SampleToX(label.m_sample),
-                               int(Trunc64(label.m_offsetY * m_showAttr.m_anaZoom))),
-                        label.m_boxSize);
+        const QRect box = MarkBox(SampleToX(label.m_sample),
+                                  Trunc64(label.m_offsetY * m_showAttr.m_anaZoom),
+                                  label.m_boxSize);
         if (box.contains(p))
             return &label;
     }

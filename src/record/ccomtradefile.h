@@ -11,6 +11,7 @@
 #include "canachannel.h"
 #include "cdgtchannel.h"
 #include "ckrtconfigfile.h"
+#include "systemfrequency.h"
 #include "loadprogress.h"
 #include "cwaveshowattr.h"
 #include "paramgroup.h"
@@ -59,6 +60,9 @@ public:
     // The record's time base at the display block's sample width and time
     // zoom; the conversions below are its, limited to the int range.
     TimeBase Time() const;
+    // The power system's frequency this record's analyses work at: its line
+    // frequency when usable, else 50 Hz (SystemFrequency::OfLineFrequency).
+    double SystemHz() const;
     // Sample / pixel / time conversions. Positions outside every segment
     // give 0 (0.0 for the real-valued ones), except that a time past the end
     // lies at the last sample's x. SampleToAbsTime is the first sample's
@@ -149,12 +153,14 @@ public:
     // maxima, phase numbers, the line-frequency default and the phasor
     // series; the phasors are computed when the environment asks for them.
     void PrepareAfterLoad();
-    // Replaces every segment at 50 Hz or below by 600 Hz synthetic cycles
-    // of twelve points that join the phase of the neighbouring segments.
-    // Always true.
+    // Replaces every segment at or below the system frequency (SystemHz, one
+    // sample per cycle) by synthetic cycles of twelve points (600 Hz at
+    // 50 Hz, 720 Hz at 60 Hz) that join the phase of the neighbouring
+    // segments. False, with the last error set, when the unfolded record
+    // would not fit in memory; otherwise true.
     bool UnfoldLowRateSegments();
     // Phase at the first sample and just after the last sample of every
-    // segment faster than 50 Hz, per analogue channel: entry
+    // segment faster than the system frequency, per analogue channel: entry
     // (segment * m_analogCount + channel) * 2 and the next one. Writes
     // nothing at or past length.
     void ComputeSegmentPhases(double* table, int length);
@@ -288,9 +294,10 @@ bool GetDgtChannel(const QList<CDgtChannel>& list, int index, CDgtChannel& out);
 
 // Helpers of the preparation (ccomtradefile_prepare.cpp).
 // One-cycle effective value and phase (degrees since the last rising zero
-// crossing) of every sample; n samples at `rate` Hz.
+// crossing) of every sample; n samples at `rate` Hz, one cycle of a system
+// at hz (SystemFrequency::CycleSamples).
 void CalcRmsPhase(const double* samples, int n, unsigned int rate, double* magnitudes,
-                  double* phases);
+                  double* phases, double hz = SystemFrequency::kDefaultHz);
 // Inserts the elements of `inserted` after element p of target (p < 0: in
 // front; p at or past the last element: appended). Always true.
 bool VecInsertAfter(QVector<int>& target, const QVector<int>& inserted, int p);

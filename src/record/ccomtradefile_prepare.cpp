@@ -14,15 +14,14 @@
 #include "cwavetoolenv.h"
 #include "datparse.h"
 #include "safecast.h"
+#include "systemfrequency.h"
 
 namespace {
 
-// Segments at or below this rate hold one sample per power-system cycle.
-const double kLowRate = 50.0;
-// Rate and points per cycle of an unfolded segment.
-const double kUnfoldRate = 600.0;
+// Segments at or below the system frequency hold one sample per cycle; an
+// unfolded segment has this many points per cycle (600 Hz at 50 Hz).
 const int kPointsPerCycle = 12;
-// Segments this short get no phasors: less than one cycle at 600 Hz.
+// Segments this short get no phasors: less than one unfolded cycle.
 const int kMinPhasorSamples = 12;
 // Scales are only derived from maxima above this.
 const double kMinMax = 1e-5;
@@ -63,13 +62,14 @@ double ScaledSample(const CAnaChannel& ch, qint64 pos)
     return ch.m_raw.at(int(pos)) * ch.m_a + ch.m_b;
 }
 
-// Whether the Fourier filter computes phasors at this rate; when it does
-// not, it has shown its box.
-bool FilterAcceptsRate(int rate)
+// Whether the Fourier filter computes phasors at this rate of a system at hz;
+// when it does not, it has shown its box.
+bool FilterAcceptsRate(int rate, double hz)
 {
     CFourierFilter filter;
     WaveData data;
     data.rate = rate;
+    data.systemHz = hz;
     return filter.InitTable(data, 1);
 }
 
@@ -82,6 +82,7 @@ struct SegmentPlan
     bool unfold = false;  // replaced by synthetic cycles
     qint64 newCount = 0;  // samples after the unfolding
     qint64 t0 = 0;        // stamp of the first new sample, us
+    double hz = SystemFrequency::kDefaultHz; // the record's system frequency
 };
 
 // Start or end phase of a segment for one channel, as the phase table of
@@ -94,9 +95,9 @@ double SegmentPhase(const CAnaChannel& ch, const SegmentPlan& seg, bool end)
     if (seg.rate >= double(INT_MAX))
         return end ? 18000.0 / seg.rate : 0.0;
     const int rate = int(seg.rate);
-    if (rate <= int(kLowRate))
+    if (rate <= seg.hz)
         return 0.0;
-    const int cycle = rate / 50;
+    const int cycle = SystemFrequency::CycleSamples(rate, seg.hz);
     const int n = seg.count;
     // The sample whose phase is wanted: the first one takes the phase of
     // the second cycle, the end is the last sample plus one step.
@@ -108,7 +109,7 @@ double SegmentPhase(const CAnaChannel& ch, const SegmentPlan& seg, bool end)
             window[size_t(k)] = ScaledSample(ch, seg.start + i - cycle + k);
         phase = PhaseAt(window.data(), cycle, cycle);
     }
-    return end ? phase + 18000.0 / rate : phase;
+    return end ? phase + 360.0 * seg.hz / rate : phase;
 }
 
 } // namespace
@@ -218,9 +219,9 @@ bool RemoveBits(QBitArray& target, int p, int n)
 // ---- one-cycle magnitude and phase ----
 
 void CalcRmsPhase(const double* samples, int n, unsigned int rate, double* magnitudes,
-                  double* phases)
+                  double* phases, double hz)
 {
-    const int cycle = int(rate / 50u);
+    const int cycle = SystemFrequency::CycleSamples(rate, hz);
     if (cycle <= 0 || n <= 0 || !samples || !magnitudes || !phases)
         return;
     // Sum of squares of the window before i, slid one sample at a time and
@@ -319,7 +320,7 @@ void CComtradeFile::PrepareAfterLoad()
         ch.UpdateOperated();
 
     if (!(m_lineFreq > 0.0))
-        m_lineFreq = 50.0;
+        m_lineFreq = SystemFrequency::kDefaultHz;
 
     // Phasor series: from the first channel without them on, every channel
     // gets fresh zero series. They follow the channel's own samples, which
@@ -357,14 +358,15 @@ void CComtradeFile::PrepareAfterLoad()
     // them, the reset channels keep the plan for the phasors a view asks
     // for at single samples, and a refused rate is left out without a box.
     auto plan = QSharedPointer<PhasorPlan>::create();
+    const double hz = SystemHz();
     qint64 p = 0;
     const int segments = SegmentLimit();
     for (int k = 0; k < segments; ++k) {
         const int n = CountOf(k);
         if (n > kMinPhasorSamples && !series) {
             const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
-            if (CFourierFilter::AcceptsRate(rate, 1))
-                plan->append({p, n, rate});
+            if (CFourierFilter::AcceptsRate(rate, 1, hz))
+                plan->append({p, n, rate, hz});
         } else if (n > kMinPhasorSamples) {
             const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
             // Asked once; a refused rate is refused again for every further
@@ -377,10 +379,10 @@ void CComtradeFile::PrepareAfterLoad()
                 if (checked && !refused)
                     break;
                 checked = true;
-                refused = !FilterAcceptsRate(rate);
+                refused = !FilterAcceptsRate(rate, hz);
             }
             if (!refused)
-                plan->append({p, n, rate});
+                plan->append({p, n, rate, hz});
         }
         p += std::max(0, n);
     }
@@ -408,6 +410,7 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
     std::vector<double> values;
     std::vector<double> magnitudes;
     std::vector<double> phases;
+    const double hz = SystemHz();
     qint64 s = 0;
     const int segments = SegmentLimit();
     for (int i = 0; i < segments; ++i) {
@@ -415,7 +418,7 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
         // Whole hertz, held inside the int range: a faster rate cannot
         // have a whole cycle inside a segment anyway.
         const int rate = int(std::min<qint64>(Trunc64(RateOf(i)), INT_MAX));
-        if (rate > int(kLowRate)) {
+        if (rate > hz) {
             values.assign(size_t(n), 0.0);
             magnitudes.assign(size_t(n), 0.0);
             phases.assign(size_t(n), 0.0);
@@ -425,10 +428,11 @@ void CComtradeFile::ComputeSegmentPhases(double* table, int length)
                 for (int k = 0; k < n; ++k)
                     values[size_t(k)] = ScaledSample(ch, s + k);
                 CalcRmsPhase(values.data(), n, unsigned(rate), magnitudes.data(),
-                             phases.data());
+                             phases.data(), hz);
                 const qint64 at = (qint64(i) * m_analogCount + c) * 2;
                 const double startPhase = n > 0 ? phases[0] : 0.0;
-                const double endPhase = (n > 0 ? phases[size_t(n) - 1] : 0.0) + 18000.0 / std::trunc(RateOf(i));
+                const double endPhase = (n > 0 ? phases[size_t(n) - 1] : 0.0)
+                    + 360.0 * hz / std::trunc(RateOf(i));
                 if (at >= 0 && at < length)
                     table[at] = startPhase;
                 if (at + 1 >= 0 && at + 1 < length)
@@ -443,6 +447,10 @@ bool CComtradeFile::UnfoldLowRateSegments()
 {
     const int segments = SegmentLimit();
     std::vector<SegmentPlan> plan(static_cast<size_t>(segments));
+    // One sample per cycle of the record's own system; the unfolded segment
+    // has kPointsPerCycle points per cycle of it.
+    const double hz = SystemHz();
+    const double unfoldRate = kPointsPerCycle * hz;
     qint64 start = 0;
     bool any = false;
     for (int l = 0; l < segments; ++l) {
@@ -450,8 +458,9 @@ bool CComtradeFile::UnfoldLowRateSegments()
         seg.start = start;
         seg.count = std::max(0, CountOf(l));
         seg.rate = RateOf(l);
+        seg.hz = hz;
         // A segment without samples has nothing to unfold.
-        seg.unfold = seg.rate <= kLowRate && seg.count > 0;
+        seg.unfold = seg.rate <= hz && seg.count > 0;
         start += seg.count;
         any = any || seg.unfold;
     }
@@ -460,7 +469,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
     const qint64 oldTotal = start;
 
     // New sizes and stamps. Every stamp is read at its place before the
-    // unfolding; a missing stamp gives the nominal span of 20 ms a sample.
+    // unfolding; a missing stamp gives the nominal span of one cycle a sample.
     const QVector<qint64> oldStamps = m_sampleStamps;
     const qint64 lastStamp = oldStamps.size() - 1;
     for (int l = 0; l < segments; ++l) {
@@ -479,7 +488,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
             // Stamps going backwards give no cycles rather than a negative
             // count; far-apart ones are limited below.
             const double span = double(t1 - seg.t0) * 12.0;
-            m = span > 0.0 ? Trunc64(span * 50.0 / 1000000.0) : 0;
+            m = span > 0.0 ? Trunc64(span * hz / 1000000.0) : 0;
         } else {
             seg.t0 = l == 0 ? 0 : (lastStamp >= 0 ? oldStamps.at(int(lastStamp)) : 0);
             const qint64 cycles = last ? seg.count - 1 : seg.count;
@@ -531,7 +540,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
         for (const SegmentPlan& seg : plan) {
             if (seg.unfold) {
                 for (qint64 i = 0; i < seg.newCount; ++i)
-                    out.append(Trunc64(double(seg.t0) + i * 1000.0 * 1000.0 / kUnfoldRate));
+                    out.append(Trunc64(double(seg.t0) + i * 1000.0 * 1000.0 / unfoldRate));
             } else {
                 const qint64 end = std::min<qint64>(seg.start + seg.count, oldStamps.size());
                 for (qint64 i = seg.start; i < end; ++i)
@@ -567,7 +576,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
                 continue;
             }
             const bool continuePhase = l >= 1 && l != segments - 1
-                                       && plan[size_t(l) + 1].rate > kLowRate;
+                                       && plan[size_t(l) + 1].rate > hz;
             double phi = l >= 1 ? SegmentPhase(ch, plan[size_t(l) - 1], true) : 0.0;
             const double delta =
                 continuePhase ? (SegmentPhase(ch, plan[size_t(l) + 1], false) - phi + 360.0)
@@ -626,7 +635,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
         if (l < m_sampleCounts.size())
             m_sampleCounts[l] = int(seg.newCount);
         if (l < m_sampleRates.size())
-            m_sampleRates[l] = kUnfoldRate;
+            m_sampleRates[l] = unfoldRate;
     }
     return true;
 }

@@ -86,7 +86,7 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
         ShowInfo(QObject::tr("The Order Of Harmonic Sholud Be Greater Than 0"));
         return false;
     }
-    m_cycleLen = CycleLengthOf(data.rate);
+    m_cycleLen = CycleLengthOf(data.rate, data.systemHz);
     if (m_cycleLen == 0) {
         ShowInfo(QObject::tr("Smapling Data Reading Error"));
         return false;
@@ -294,17 +294,17 @@ bool CFourierFilter::SequenceCompute(WaveData& data)
     return true;
 }
 
-unsigned int CFourierFilter::CycleLengthOf(int rate)
+unsigned int CFourierFilter::CycleLengthOf(int rate, double systemHz)
 {
     // A negative rate cannot come from a record; it is refused like a rate
     // too low for one sample per cycle instead of being read as a huge one.
     const unsigned int r = rate < 0 ? 0u : unsigned(rate);
-    return (r + 25u) / 50u;
+    return unsigned(SystemFrequency::FilterCycleSamples(r, systemHz));
 }
 
-bool CFourierFilter::AcceptsRate(int rate, unsigned int order)
+bool CFourierFilter::AcceptsRate(int rate, unsigned int order, double systemHz)
 {
-    const unsigned int n = CycleLengthOf(rate);
+    const unsigned int n = CycleLengthOf(rate, systemHz);
     return order > 0 && n > 0 && !(n > 2 && order > n / 3);
 }
 
@@ -321,11 +321,12 @@ double CFourierFilter::GetAngle(const double& y, const double& x)
 
 bool CFourierFilter::PhasorSeries(const double* input, unsigned int count, int rate,
                                   unsigned int order, double* re, double* im, double* rms,
-                                  double* angle)
+                                  double* angle, double systemHz)
 {
     CFourierFilter filter;
     WaveData data;
     data.rate = rate;
+    data.systemHz = systemHz;
     if (!filter.InitTable(data, order))
         return false;
     return filter.SlidingDft(count, input, re, im, rms, angle);

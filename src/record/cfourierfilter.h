@@ -1,7 +1,9 @@
 #ifndef CFOURIERFILTER_H
 #define CFOURIERFILTER_H
 
-// Full-cycle Fourier filter of a 50 Hz system.
+#include "systemfrequency.h"
+
+// Full-cycle Fourier filter of the record's power system.
 //
 // For every sample of a series the filter gives one harmonic's phasor over
 // the one-cycle window that ends just before that sample: real part,
@@ -10,7 +12,9 @@
 // operation adds the positive, negative and zero sequence components of three
 // phases.
 //
-// One cycle spans N = (rate + 25) / 50 samples. The window of output i is the
+// One cycle spans N = rate / f samples rounded to the nearest whole sample
+// (SystemFrequency::FilterCycleSamples; (rate + 25) / 50 at 50 Hz), f being
+// the block's system frequency. The window of output i is the
 // N samples before sample i (sample i itself is not in it); the first N
 // outputs, which have no full window, repeat the outputs one cycle later.
 // Outputs that cannot be computed that way (fewer than two cycles of input)
@@ -31,6 +35,9 @@ struct WaveData
     unsigned int samples = 0;
     // Sampling rate in Hz, a whole number.
     int rate = 0;
+    // The power system's frequency in Hz (CComtradeFile::SystemHz of the
+    // record the samples come from): one cycle of it is the window.
+    double systemHz = SystemFrequency::kDefaultHz;
     // Input series, owned by the caller, each of `samples` values.
     double* input[kMaxInputs] = {};
     // Number of result arrays the filter allocated (4, 24 or 28).
@@ -54,10 +61,11 @@ public:
     CFourierFilter(const CFourierFilter&) = delete;
     CFourierFilter& operator=(const CFourierFilter&) = delete;
 
-    // Sets the cycle length N from data.rate and builds the cosine and sine
-    // tables of harmonic order `order`. Shows an "Info" box and returns false
-    // for order 0, a rate below 25 Hz (or negative), an order above N / 3
-    // (when N > 2), or a failed allocation.
+    // Sets the cycle length N from data.rate and data.systemHz and builds
+    // the cosine and sine tables of harmonic order `order`. Shows an "Info"
+    // box and returns false for order 0, a rate that gives no sample per
+    // cycle (below 25 Hz at 50 Hz, or negative), an order above N / 3 (when
+    // N > 2), or a failed allocation.
     bool InitTable(const WaveData& data, unsigned int order);
 
     // The transform with the tables of the last InitTable, each output summed
@@ -84,22 +92,26 @@ public:
     // into 24 to 27.
     bool SequenceCompute(WaveData& data);
 
-    // Samples per cycle at a whole-number rate: N = (rate + 25) / 50, 0 for a
-    // negative rate.
-    static unsigned int CycleLengthOf(int rate);
+    // Samples per cycle at a whole-number rate and system frequency: the
+    // filter's count of SystemFrequency (at 50 Hz (rate + 25) / 50), 0 for
+    // a negative rate.
+    static unsigned int CycleLengthOf(int rate,
+                                      double systemHz = SystemFrequency::kDefaultHz);
     // Whether InitTable accepts the rate and order, asked without its boxes.
-    static bool AcceptsRate(int rate, unsigned int order);
+    static bool AcceptsRate(int rate, unsigned int order,
+                            double systemHz = SystemFrequency::kDefaultHz);
 
     // atan2(y, x) in degrees, in 0 to below 360.
     static double GetAngle(const double& y, const double& x);
 
     // The four phasor series of one segment without a WaveData block or
-    // result allocation: `count` samples at `rate` Hz, harmonic `order`,
+    // result allocation: `count` samples at `rate` Hz of a `systemHz`
+    // system, harmonic `order`,
     // written into the four caller-owned arrays of at least `count` values.
     // Failures show the same boxes as ChannelCompute and return false.
     static bool PhasorSeries(const double* input, unsigned int count, int rate,
                              unsigned int order, double* re, double* im, double* rms,
-                             double* angle);
+                             double* angle, double systemHz = SystemFrequency::kDefaultHz);
 
     // Samples per cycle of the last InitTable (0 before the first one).
     unsigned int cycleLength() const { return m_cycleLen; }

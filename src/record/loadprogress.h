@@ -14,7 +14,9 @@ public:
     enum Phase {
         Reading = 0,  // header and configuration files
         Parsing = 1,  // the samples of the data file
-        Preparing = 2 // channel maxima, scales and phasors
+        Preparing = 2, // channel maxima, scales and phasors
+        Phasors = 3    // the phasor series of the channels ("Calculate Basic
+                       // Data"), done counted in channels
     };
 
     virtual ~CLoadProgress();

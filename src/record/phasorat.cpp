@@ -16,20 +16,24 @@ constexpr double kDegPerRad = 57.29577951308232;
 struct TableCache
 {
     int rate = -1;
+    double systemHz = 0.0;
     unsigned int order = 0;
     bool ready = false;
     std::unique_ptr<CFourierFilter> filter;
 };
 
-const CFourierFilter* Tables(int rate, unsigned int order)
+const CFourierFilter* Tables(int rate, unsigned int order, double systemHz)
 {
     thread_local TableCache cache;
-    if (!cache.filter || cache.rate != rate || cache.order != order) {
+    if (!cache.filter || cache.rate != rate || cache.order != order
+        || cache.systemHz != systemHz) {
         cache.filter = std::make_unique<CFourierFilter>();
         WaveData data;
         data.rate = rate;
+        data.systemHz = systemHz;
         cache.ready = cache.filter->InitTable(data, order);
         cache.rate = rate;
+        cache.systemHz = systemHz;
         cache.order = order;
     }
     return cache.ready ? cache.filter.get() : nullptr;
@@ -75,11 +79,11 @@ PhasorValue Output(const T* x, unsigned int n, const double* cs, const double* s
 
 template <typename T>
 bool PhasorAtImpl(const T* samples, unsigned int count, int rate, unsigned int order,
-                  unsigned int i, PhasorValue& out)
+                  unsigned int i, PhasorValue& out, double systemHz)
 {
     if (!samples || i >= count)
         return false;
-    const CFourierFilter* filter = Tables(rate, order);
+    const CFourierFilter* filter = Tables(rate, order, systemHz);
     if (!filter)
         return false;
     const unsigned int n = filter->cycleLength();
@@ -97,13 +101,13 @@ bool PhasorAtImpl(const T* samples, unsigned int count, int rate, unsigned int o
 } // namespace
 
 bool PhasorAt(const int* samples, unsigned int count, int rate, unsigned int order,
-              unsigned int i, PhasorValue& out)
+              unsigned int i, PhasorValue& out, double systemHz)
 {
-    return PhasorAtImpl(samples, count, rate, order, i, out);
+    return PhasorAtImpl(samples, count, rate, order, i, out, systemHz);
 }
 
 bool PhasorAt(const double* samples, unsigned int count, int rate, unsigned int order,
-              unsigned int i, PhasorValue& out)
+              unsigned int i, PhasorValue& out, double systemHz)
 {
-    return PhasorAtImpl(samples, count, rate, order, i, out);
+    return PhasorAtImpl(samples, count, rate, order, i, out, systemHz);
 }

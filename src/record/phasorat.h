@@ -11,6 +11,8 @@
 // i, split at the cycle grid of the series into the tail of one cycle and the
 // head of the next; the first cycle repeats the outputs one cycle later.
 
+#include "systemfrequency.h"
+
 // One phasor: real part, imaginary part, magnitude (RMS) and angle in degrees.
 struct PhasorValue
 {
@@ -21,13 +23,15 @@ struct PhasorValue
 };
 
 // Output i of the transform over `count` samples at `rate` Hz, harmonic
-// `order`. False, with `out` untouched, when i lies outside 0 .. count - 1,
+// `order`, with cycles of the system frequency `systemHz`. False, with `out` untouched, when i lies outside 0 .. count - 1,
 // when the samples give output i no full window (fewer than two cycles; the
 // series hold zero there) or when the filter does not work at this rate and
 // order (it then says so in its box, as the series would).
 bool PhasorAt(const int* samples, unsigned int count, int rate, unsigned int order,
-              unsigned int i, PhasorValue& out);
+              unsigned int i, PhasorValue& out,
+              double systemHz = SystemFrequency::kDefaultHz);
 bool PhasorAt(const double* samples, unsigned int count, int rate, unsigned int order,
-              unsigned int i, PhasorValue& out);
+              unsigned int i, PhasorValue& out,
+              double systemHz = SystemFrequency::kDefaultHz);
 
 #endif // PHASORAT_H

@@ -56,6 +56,14 @@ bool RemoveFirstSameMark(QList<WAVELABEL>& labels, const WAVELABEL& target)
     return false;
 }
 
+QRect MarkBox(qint64 x, qint64 y, const QSize& size)
+{
+    const qint64 limit = qint64(1) << 29;
+    return QRect(int(qBound(-limit, x, limit)), int(qBound(-limit, y, limit)),
+                 qBound(0, size.width(), kMaxMarkBoxSide),
+                 qBound(0, size.height(), kMaxMarkBoxSide));
+}
+
 QString LabelFilePath(const QString& folder, const QString& baseName)
 {
     const QString name = baseName + QStringLiteral(".LABEL");
@@ -127,10 +135,11 @@ bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QStrin
             label.m_fontFamily = f.at(4);
             label.m_bold = f.at(5).toShort() != 0;
             label.m_italic = f.at(6).toShort() != 0;
-            label.m_pointSize = f.at(7).toInt();
+            label.m_pointSize = qBound(0, f.at(7).toInt(), kMaxMarkPointSize);
             label.m_sample = f.at(8).toInt();
             label.m_offsetY = std::trunc(f.at(9).toDouble());
-            label.m_boxSize = QSize(f.at(10).toInt(), f.at(11).toInt());
+            label.m_boxSize = QSize(qBound(0, f.at(10).toInt(), kMaxMarkBoxSide),
+                                    qBound(0, f.at(11).toInt(), kMaxMarkBoxSide));
             labels.append(label);
         }
     }

@@ -2,6 +2,7 @@
 #define WAVELABEL_H
 
 #include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -31,6 +32,17 @@ bool SameMark(const WAVELABEL& a, const WAVELABEL& b);
 // false when there is none.
 bool RemoveFirstSameMark(QList<WAVELABEL>& labels, const WAVELABEL& target);
 
+// Limits kept on what a mark file says: a box side or a text size larger
+// than any screen is cut to these, so that drawing and finding a mark stay
+// within int pixel coordinates.
+constexpr int kMaxMarkBoxSide = 10000; // pixels
+constexpr int kMaxMarkPointSize = 1000;
+
+// The box of a mark whose top-left corner is at (x, y): the corner kept
+// within +-2^29 pixels and the sides within 0 to kMaxMarkBoxSide, so that
+// the box's far edges fit an int wherever the mark stands.
+QRect MarkBox(qint64 x, qint64 y, const QSize& size);
+
 // The mark file of a record: folder/base.LABEL.
 QString LabelFilePath(const QString& folder, const QString& baseName);
 
@@ -44,6 +56,8 @@ bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path);
 
 // Empties the list and reads the mark file back, block by block (a count
 // line, then up to that many mark lines). Malformed lines end their block.
+// Box sides are cut to 0 to kMaxMarkBoxSide, text sizes to 0 to
+// kMaxMarkPointSize.
 // False only when the file cannot be opened.
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName);
 

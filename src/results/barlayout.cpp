@@ -5,13 +5,19 @@
 
 #include "safecast.h"
 
-BarLayout ComputeBarLayout(const QSize& widget, int xGranularity, int yGranularity)
+BarLayout ComputeBarLayout(const QSize& widget, int xGranularity, int yGranularity, int items)
 {
     BarLayout layout;
     layout.plot = QRect(2, 2, widget.width() - 4, widget.height() - 40);
     layout.x0 = layout.plot.left() + 50;
     layout.y0 = layout.plot.bottom() - 25;
     layout.slot = std::max(15, xGranularity);
+    if (items > 0) {
+        // The room right of the origin, up to the last pixel inside the plot.
+        const int room = layout.plot.right() - layout.x0;
+        layout.slot = std::max(layout.slot, room / items);
+    }
+    layout.barWidth = std::max(6, std::min(48, int(qint64(layout.slot) * 3 / 5)));
     layout.stepPx = std::max(15, yGranularity);
     const qint64 sy = layout.stepPx;
     layout.steps = int(std::max<qint64>(1, (layout.plot.height() - 2 * sy) / sy));
@@ -74,25 +80,50 @@ bool BarRect(const BarLayout& layout, int i, double value, double pixelsPerUnit,
     int h = 0;
     if (!BarHeight(layout, value, pixelsPerUnit, h))
         return false;
-    const qint64 c = BarSlotLeft(layout, i) + layout.slot / 2;
-    if (c + 3 > layout.plot.right())
+    const qint64 left = BarSlotLeft(layout, i) + (layout.slot - layout.barWidth) / 2;
+    const qint64 right = left + layout.barWidth - 1;
+    if (right > layout.plot.right())
         return false;
-    rect = QRect(QPoint(int(c - 2), layout.y0 - h), QPoint(int(c + 3), layout.y0 - 1));
+    rect = QRect(QPoint(int(left), layout.y0 - h), QPoint(int(right), layout.y0 - 1));
     return true;
 }
 
-bool BarLabelRect(const BarLayout& layout, int i, double value, double pixelsPerUnit,
-                  int textWidth, QRect& rect)
+BarLabel PlaceBarLabel(const BarLayout& layout, int i, double value, double pixelsPerUnit,
+                       const QSize& text, const QRect& keepClear)
 {
-    int h = 0;
-    if (!BarHeight(layout, value, pixelsPerUnit, h))
-        return false;
-    const qint64 left = BarSlotLeft(layout, i);
-    const qint64 top = qint64(layout.y0) - h - 16;
-    if (left + textWidth > layout.plot.right() || top < layout.plot.top())
-        return false;
-    rect = QRect(QPoint(int(left), int(top)), QPoint(int(left + textWidth), layout.y0 - h - 1));
-    return true;
+    BarLabel label;
+    QRect bar;
+    if (!BarRect(layout, i, value, pixelsPerUnit, bar) || text.isEmpty())
+        return label;
+    // The label's footprint on the chart: across, or turned upright.
+    constexpr int kMargin = 2;
+    QSize foot = text;
+    if (text.width() + 2 * kMargin > layout.slot) {
+        if (text.height() + 2 * kMargin > layout.slot)
+            return label;
+        label.upright = true;
+        foot = text.transposed();
+    }
+    const int left = int(BarSlotLeft(layout, i) + (layout.slot - foot.width()) / 2);
+    // Above the bar: its bottom one pixel over the bar's top.
+    const QRect above(QPoint(left, bar.top() - 1 - foot.height()),
+                      QSize(foot.width(), foot.height()));
+    if (above.top() > layout.plot.top() + 1 && !above.intersects(keepClear)) {
+        label.placement = BarLabel::Above;
+        label.box = above;
+        return label;
+    }
+    // Inside the bar's top, when the bar holds the text; below the title
+    // when that crosses the bar's top.
+    QRect inside(QPoint(left, bar.top() + 2), QSize(foot.width(), foot.height()));
+    if (inside.intersects(keepClear))
+        inside.moveTop(keepClear.bottom() + 2);
+    if (foot.width() <= bar.width() && inside.bottom() <= bar.bottom() - 1
+        && !inside.intersects(keepClear)) {
+        label.placement = BarLabel::Inside;
+        label.box = inside;
+    }
+    return label;
 }
 
 int BarTickCount(const BarLayout& layout)

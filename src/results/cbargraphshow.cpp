@@ -207,9 +207,10 @@ void CBarGraphShow::contextMenuEvent(QContextMenuEvent*)
 
 void CBarGraphShow::DrawBars(QPainter& painter)
 {
-    const BarLayout g = ComputeBarLayout(size(), m_attr.m_xGranularity, m_attr.m_yGranularity);
-    const QRect& p = g.plot;
     const int n = ItemCount();
+    const BarLayout g =
+        ComputeBarLayout(size(), m_attr.m_xGranularity, m_attr.m_yGranularity, n);
+    const QRect& p = g.plot;
     const double maximum = m_attr.m_fixMax ? m_attr.m_max : m_dataMax;
     const Qt::BGMode startMode = painter.backgroundMode();
     const QFont startFont = painter.font();
@@ -275,21 +276,12 @@ void CBarGraphShow::DrawBars(QPainter& painter)
 
     painter.setFont(m_attr.m_numericFont);
     const QString title = m_attr.m_numericName + tr("Amplitude") + m_attr.m_yAxisName;
-    const int titleWidth = QFontMetrics(painter.font()).horizontalAdvance(title);
+    const QFontMetrics titleMetrics(painter.font());
+    const int titleWidth = titleMetrics.horizontalAdvance(title);
     painter.drawText(QRect(QPoint(g.x0 + 2, p.top() + 4), QPoint(g.x0 + 2 + titleWidth, p.top() + 100)),
                      Qt::AlignLeft | Qt::AlignTop | single, title);
-
-    if (scaled && m_attr.m_showNumerics) {
-        painter.setFont(m_attr.m_xAxisFont);
-        const QFontMetrics metrics(painter.font());
-        for (int i = 0; i < n; ++i) {
-            const double v = m_values.at(i);
-            const QString text = BarValueText(v);
-            QRect box;
-            if (BarLabelRect(g, i, v, scale.pixelsPerUnit, metrics.horizontalAdvance(text), box))
-                painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop | single, text);
-        }
-    }
+    const QRect titleBox(QPoint(g.x0 + 2, p.top() + 4),
+                         QSize(titleWidth, titleMetrics.height()));
 
     if (scaled) {
         // Filled and outlined in the same colour: the bar covers exactly its
@@ -298,6 +290,34 @@ void CBarGraphShow::DrawBars(QPainter& painter)
             QRect bar;
             if (BarRect(g, i, m_values.at(i), scale.pixelsPerUnit, bar))
                 painter.fillRect(bar, m_attr.m_barColor);
+        }
+    }
+
+    if (scaled && m_attr.m_showNumerics) {
+        painter.setFont(m_attr.m_xAxisFont);
+        const QFontMetrics metrics(painter.font());
+        // Written inside a bar, a label takes the colour that shows on it.
+        const QColor onBar = m_attr.m_barColor.lightness() < 128 ? Qt::white : Qt::black;
+        for (int i = 0; i < n; ++i) {
+            const double v = m_values.at(i);
+            const QString text = BarValueText(v);
+            const QSize textSize(metrics.horizontalAdvance(text), metrics.height());
+            const BarLabel label =
+                PlaceBarLabel(g, i, v, scale.pixelsPerUnit, textSize, titleBox);
+            if (label.placement == BarLabel::None)
+                continue;
+            painter.setPen(label.placement == BarLabel::Inside ? onBar : QColor(64, 64, 64));
+            if (!label.upright) {
+                painter.drawText(label.box, Qt::AlignHCenter | Qt::AlignTop | single, text);
+                continue;
+            }
+            // Upright: drawn across in a turned painter, reading upward.
+            painter.save();
+            painter.translate(label.box.left(), label.box.bottom() + 1);
+            painter.rotate(-90);
+            painter.drawText(QRect(QPoint(0, 0), textSize),
+                             Qt::AlignHCenter | Qt::AlignTop | single, text);
+            painter.restore();
         }
     }
 

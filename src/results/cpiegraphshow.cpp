@@ -1,5 +1,6 @@
 #include "cpiegraphshow.h"
 
+#include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
 #include <QPolygon>
@@ -201,10 +202,29 @@ void CPieGraphShow::contextMenuEvent(QContextMenuEvent*)
     ExecChartMenu(CreateContextMenu());
 }
 
+PieLayout CPieGraphShow::Layout() const
+{
+    const int n = SliceCount();
+    int textWidth = 0;
+    if (m_attr.m_showNumerics || m_attr.m_showPieName) {
+        // The widest row the legend writes; a row of nothing still keeps its
+        // swatch.
+        const QFontMetrics metrics(m_attr.m_numericFont);
+        const QVector<PieSlice> slices = ComputePieSlices(m_values, n, m_total);
+        textWidth = 1;
+        for (int i = 0; i < n; ++i) {
+            const QString text = PieLegendText(m_names.at(i), slices.at(i).share,
+                                               m_attr.m_showPieName, m_attr.m_showNumerics);
+            textWidth = std::max(textWidth, metrics.horizontalAdvance(text));
+        }
+    }
+    return ComputePieLayout(size(), n, textWidth);
+}
+
 void CPieGraphShow::DrawPie(QPainter& painter)
 {
     const int n = SliceCount();
-    const PieLayout g = ComputePieLayout(size(), n);
+    const PieLayout g = Layout();
     const QVector<PieSlice> slices = ComputePieSlices(m_values, n, m_total);
     const QList<QColor>& colors = m_attr.m_pieColors;
 
@@ -250,13 +270,13 @@ void CPieGraphShow::DrawPie(QPainter& painter)
         painter.setBrush(m_attr.m_nameZoneColor);
         painter.drawRect(OutlineOf(g.legend));
         painter.setFont(m_attr.m_numericFont);
-        const QRect& l = g.legend;
-        const int rows = PieLegendRowsShown(l, n);
-        for (int i = 0; i < rows; ++i) {
-            const int y = l.top() + 18 * i + 2;
+        for (int i = 0; i < n; ++i) {
+            const QRect swatch = PieLegendSwatch(g, i);
+            if (swatch.isNull())
+                continue;
             painter.setBrush(PieSliceColor(colors, i));
-            painter.drawRect(OutlineOf(QRect(l.left() + 2, y, 12, 12)));
-            painter.drawText(QRect(l.left() + 18, y, l.width() - 18, 12),
+            painter.drawRect(OutlineOf(swatch));
+            painter.drawText(PieLegendTextBox(g, i),
                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                              PieLegendText(m_names.at(i), slices.at(i).share,
                                            m_attr.m_showPieName, m_attr.m_showNumerics));
@@ -265,8 +285,8 @@ void CPieGraphShow::DrawPie(QPainter& painter)
 
     painter.setPen(Qt::black);
     painter.setFont(m_attr.m_captionFont);
-    painter.drawText(QRect(0, 0, g.top.width(), 50),
-                     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, m_attr.m_title);
+    painter.drawText(g.title, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                     m_attr.m_title);
 
     DrawChartBevel(painter, g.background);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "pieattribute.h"
+#include "pielayout.h"
 
 class ParamGroupList;
 class QMenu;
@@ -36,6 +37,9 @@ public:
     void ShowProperty();
     void Print();
 
+    // Where the pie, its legend and title go at the present size, data
+    // and attributes.
+    PieLayout Layout() const;
     void DrawPie(QPainter& painter);
     void DrawList(QPainter& painter);
 

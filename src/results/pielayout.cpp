@@ -1,34 +1,81 @@
 #include "pielayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "safecast.h"
 
-PieLayout ComputePieLayout(const QSize& widget, int sliceCount)
+PieLayout ComputePieLayout(const QSize& widget, int sliceCount, int legendTextWidth)
 {
-    const int W = widget.width();
-    const int H = widget.height();
-    int w = TruncToInt(0.45 * W);
-    w = w > 200 ? W - 200 : TruncToInt(0.55 * W);
-    int h = TruncToInt(w * 3.0 / 5.0);
-    if (h > H - 100)
-        h = H - 100;
-
     PieLayout layout;
-    layout.top = QRect(10, 50, w, h);
-    // A widget too small for any pie has no depth rather than a division by 0.
+    const int W = std::max(0, widget.width());
+    const int H = std::max(0, widget.height());
+    const int n = std::max(0, sliceCount);
+    layout.background = QRect(1, 1, std::max(0, W - 2), std::max(0, H - 2));
+    const QRect& b = layout.background;
+
+    int areaRight = b.right() - 9;
+    if (legendTextWidth > 0 && n > 0) {
+        const int rowsFit = std::max(1, (b.height() - 8 - 2) / 18);
+        layout.legendRows = std::min(n, rowsFit);
+        layout.legendColumnWidth = legendTextWidth + 22;
+        const int columnsNeeded = (n + layout.legendRows - 1) / layout.legendRows;
+        const int widest = b.width() / 2;
+        layout.legendColumns =
+            std::max(1, std::min(columnsNeeded, (widest - 2) / layout.legendColumnWidth));
+        const int legendWidth =
+            std::min(widest, layout.legendColumns * layout.legendColumnWidth + 2);
+        const int legendHeight = std::min(18 * layout.legendRows + 2, std::max(0, b.height() - 8));
+        layout.legend = QRect(b.right() - 4 - legendWidth + 1, b.top() + 4, legendWidth,
+                              legendHeight);
+        areaRight = layout.legend.left() - 10;
+    }
+
+    const int areaLeft = b.left() + 9;
+    const int areaTop = b.top() + 30;
+    const int areaBottom = b.bottom() - 9;
+    const int areaWidth = std::max(0, areaRight - areaLeft + 1);
+    const int areaHeight = std::max(0, areaBottom - areaTop + 1);
+    layout.title = QRect(areaLeft, b.top(), areaWidth, 30);
+
+    // Width w, height 3/5 w and the side faces (15 px at that ratio) below.
+    int w = std::min(areaWidth, TruncToInt((areaHeight - 15) * 5.0 / 3.0));
+    int h = TruncToInt(w * 3.0 / 5.0);
+    if (w < 20 || h < 10)
+        w = h = 0;
     const double sum = double(w) + h;
     layout.depth = sum != 0 ? TruncToInt(60.0 * std::fabs(double(w) - h) / sum) : 0;
-    layout.lower = QRect(10, 50 + layout.depth, w, h);
-
-    const qint64 tall = 22 * qint64(sliceCount) + 2;
-    const qint64 rows = 18 * qint64(sliceCount) + 2;
-    const int legendHeight = H - 35 < tall ? H - 35 : ClampToInt(rows);
-    layout.legend = QRect(w + 15, 5, W - w, legendHeight);
-    const int backHeight = H - 40 > tall ? H - 40 : ClampToInt(rows);
-    layout.background = QRect(1, 1, W - 2, backHeight);
+    const int x = areaLeft + (areaWidth - w) / 2;
+    const int y = areaTop + std::max(0, areaHeight - h - layout.depth) / 2;
+    layout.top = QRect(x, y, w, h);
+    layout.lower = layout.top.translated(0, layout.depth);
     return layout;
+}
+
+QRect PieLegendSwatch(const PieLayout& layout, int i)
+{
+    if (layout.legendRows <= 0 || i < 0)
+        return QRect();
+    const int column = i / layout.legendRows;
+    const int row = i % layout.legendRows;
+    if (column >= layout.legendColumns)
+        return QRect();
+    const QRect swatch(layout.legend.left() + 2 + column * layout.legendColumnWidth,
+                       layout.legend.top() + 18 * row + 2, 12, 12);
+    if (swatch.bottom() > layout.legend.bottom() || swatch.right() > layout.legend.right())
+        return QRect();
+    return swatch;
+}
+
+QRect PieLegendTextBox(const PieLayout& layout, int i)
+{
+    const QRect swatch = PieLegendSwatch(layout, i);
+    if (swatch.isNull())
+        return QRect();
+    const int right = std::min(layout.legend.right() - 1,
+                               swatch.left() + layout.legendColumnWidth - 5);
+    return QRect(QPoint(swatch.left() + 16, swatch.top()), QPoint(right, swatch.bottom()));
 }
 
 double PieMagnitude(double value)
@@ -101,15 +148,6 @@ QString PieLegendText(const QString& name, double share, bool showName, bool sho
     if (showNumerics)
         text += PiePercentText(share) + QStringLiteral("  ");
     return text;
-}
-
-int PieLegendRowsShown(const QRect& legend, int n)
-{
-    int shown = 0;
-    // Swatch bottom: top + 18 i + 2 + 11.
-    while (shown < n && legend.top() + 18 * qint64(shown) + 13 <= legend.bottom())
-        ++shown;
-    return shown;
 }
 
 QStringList PieTableRow(const QString& name, double value, double share)

@@ -20,11 +20,30 @@ struct PieLayout
     QRect top;        // the pie's upper surface
     QRect lower;      // the same ellipse moved down by the depth
     int depth = 0;    // height of the side faces
-    QRect legend;     // the name zone; may reach past the widget's right edge
-    QRect background; // filled and bevelled
+    QRect legend;     // the name zone, inside the background at its right
+    QRect background; // filled and bevelled: the widget less 1 px each side
+    QRect title;      // the title's box, over the pie
+    int legendRows = 0;    // rows of one legend column
+    int legendColumns = 0; // columns the legend shows
+    int legendColumnWidth = 0;
 };
 
-PieLayout ComputePieLayout(const QSize& widget, int sliceCount);
+// Everything stays inside the background, which is the widget less one
+// pixel each side (the bevel's outer lines take that pixel). The legend,
+// when legendTextWidth (the widest row text, in pixels) is above 0, stands
+// 4 px inside the background's top right corner: rows of 18 px, in as many
+// columns of textWidth + 22 px as its height needs, at most half the
+// background wide (entries that still do not fit are left out). The title
+// band is the top 30 px over the pie. The pie takes the rest, 9 px in from
+// the background's edges and 10 px left of the legend: as wide as fits with
+// the height three fifths of the width, the side faces below it, centred
+// in that room. Too little room (under 20 x 10 px) gives no pie.
+PieLayout ComputePieLayout(const QSize& widget, int sliceCount, int legendTextWidth = 0);
+
+// The colour swatch of legend entry i (12 x 12) and its text box; an empty
+// rectangle for an entry the legend cannot show.
+QRect PieLegendSwatch(const PieLayout& layout, int i);
+QRect PieLegendTextBox(const PieLayout& layout, int i);
 
 // One slice: its share of the total and its angles. Angles run counter-
 // clockwise from 3 o'clock; start and span also in sixteenths of a degree as
@@ -60,10 +79,6 @@ QList<QColor> PieDefaultColors();
 // numbers are shown; the share as "%4.2f%%" of share x 100.
 QString PiePercentText(double share);
 QString PieLegendText(const QString& name, double share, bool showName, bool showNumerics);
-
-// How many of n legend rows fit: row i's 12 px swatch at legend top + 18 i + 2
-// must not reach below the legend's bottom edge.
-int PieLegendRowsShown(const QRect& legend, int n);
 
 // The table's cells of one slice: name, signed value and share ("%10.3f").
 QStringList PieTableRow(const QString& name, double value, double share);

@@ -820,9 +820,9 @@ void CAnalogueShow::DrawMark(QPainter* painter, const WAVELABEL& label, const QP
 {
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
-    const QRect box(m_pWaveFile->SampleToX(label.m_sample) - m_nHScroll,
-                    TruncOffset(label.m_offsetY * attr.m_anaZoom) - m_nVScroll,
-                    label.m_boxSize.width(), label.m_boxSize.height());
+    const QRect box = MarkBox(qint64(m_pWaveFile->SampleToX(label.m_sample)) - m_nHScroll,
+                              qint64(TruncOffset(label.m_offsetY * attr.m_anaZoom)) - m_nVScroll,
+                              label.m_boxSize);
 
     painter->save();
     painter->setBackgroundMode(Qt::OpaqueMode);
@@ -992,9 +992,9 @@ void CAnalogueShow::PrintMark(QPainter* painter, const QRect&, const QPoint& off
 {
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
-    const QRect box(m_pWaveFile->SampleToX(label.m_sample) + offset.x(),
-                    TruncOffset(attr.m_anaZoom * label.m_offsetY) + offset.y(),
-                    label.m_boxSize.width(), label.m_boxSize.height());
+    const QRect box = MarkBox(qint64(m_pWaveFile->SampleToX(label.m_sample)) + offset.x(),
+                              qint64(TruncOffset(attr.m_anaZoom * label.m_offsetY)) + offset.y(),
+                              label.m_boxSize);
     const QPoint end = anchor + offset;
 
     painter->save();

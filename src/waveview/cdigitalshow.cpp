@@ -246,9 +246,9 @@ void CDigitalShow::DrawChannelLabel(QPainter* painter, const WAVELABEL& label,
 {
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const CWaveShowAttr& attr = m_record->m_showAttr;
-    const QRect box(QPoint(m_record->SampleToX(label.m_sample) - m_hScroll,
-                           TruncToInt(attr.m_anaZoom * label.m_offsetY) - m_vScroll),
-                    label.m_boxSize);
+    const QRect box = MarkBox(qint64(m_record->SampleToX(label.m_sample)) - m_hScroll,
+                              qint64(TruncToInt(attr.m_anaZoom * label.m_offsetY)) - m_vScroll,
+                              label.m_boxSize);
 
     painter->save();
     painter->setPen(QPen(QBrush(env->m_labelFrameColor), 1, Qt::SolidLine));
@@ -396,9 +396,9 @@ void CDigitalShow::PrintChannelLabel(QPainter* painter, const WAVELABEL& label,
                                      const QPoint& anchor, const QPoint& offset, bool colour)
 {
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
-    const QRect box(QPoint(m_record->SampleToX(label.m_sample),
-                           TruncToInt(m_record->m_showAttr.m_anaZoom * label.m_offsetY)),
-                    label.m_boxSize);
+    const QRect box = MarkBox(m_record->SampleToX(label.m_sample),
+                              TruncToInt(m_record->m_showAttr.m_anaZoom * label.m_offsetY),
+                              label.m_boxSize);
     const QPoint attach = StatusTrace::MarkAttachPoint(box, anchor.y());
 
     QFont font;

@@ -81,7 +81,7 @@ QString LineStatusText(const QString& title, const QDateTime& trigger, double li
 
 QString DeltaText(double lineBTime, double lineCTime)
 {
-    return QStringLiteral("Delta: %1ms").arg(lineCTime - lineBTime);
+    return QCoreApplication::translate("CWaveGraph", "Delta: %1ms").arg(lineCTime - lineBTime);
 }
 
 } // namespace CursorTexts

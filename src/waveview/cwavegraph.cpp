@@ -61,7 +61,7 @@ CWaveGraph::CWaveGraph(QWidget* parent, Qt::WindowFlags flags)
         m_triggerLabel->setText(tr("Trigger Line") + QStringLiteral(": "));
         m_lineBLabel->setText(tr("Line B") + QStringLiteral(": "));
         m_lineCLabel->setText(tr("Line C") + QStringLiteral(": "));
-        m_deltaLabel->setText(QStringLiteral("Delta:ms"));
+        m_deltaLabel->setText(tr("Delta:ms"));
     }
 }
 
@@ -317,7 +317,7 @@ void CWaveGraph::showStatus()
     m_lineBLabel->setText(CursorTexts::LineStatusText(tr("Line B"), trigger, attr.m_lineBTime));
     m_lineCLabel->setText(CursorTexts::LineStatusText(tr("Line C"), trigger, attr.m_lineCTime));
     m_deltaLabel->setText(CursorTexts::DeltaText(attr.m_lineBTime, attr.m_lineCTime));
-    m_stateLabel->setText(QStringLiteral("OK!"));
+    m_stateLabel->setText(tr("OK!"));
 }
 
 void CWaveGraph::OnLineBCChanged()

@@ -8,6 +8,7 @@
 #include "ccomtradefile.h"
 
 class CAnaHormView1;
+class CAnaImpedView1;
 class CAnaSeqView1;
 class CAnalysisView1;
 class CListGraph;
@@ -115,6 +116,16 @@ public:
     CAnaHormView1* HarmView() const;
     CVectorView1* VectorView() const;
 
+    // The impedance chart of an impedance result page (a record holding the
+    // resistance and reactance channels of the impedance computation): a
+    // bottom dock, made when first asked for, showing the R-X trajectory
+    // over the whole record. The toggle shows a hidden chart, filled afresh,
+    // or hides a visible one; false, and nothing shown, on any other record.
+    bool HasImpedanceResult() const;
+    bool ToggleImpedanceChart();
+    QDockWidget* ImpedanceDock() const;
+    CAnaImpedView1* ImpedanceView() const;
+
     // The two text pages of the analysis view, filled once a record has been
     // loaded: the complete configuration text, and the file information with
     // the header text and the configuration lines that are not channel lines.
@@ -162,6 +173,8 @@ private:
     // lists.
     void SetDockColumnTitles();
     QDockWidget* CreateInfoDock(const QString& title);
+    // Hands the record's resistance and reactance values to the chart.
+    void ShowImpedanceChart();
 
     CComtradeFile m_record;
     QPointer<CWaveShow> m_waveShow;
@@ -183,6 +196,8 @@ private:
     QStringList m_harmNamesShown;
     QVector<double> m_harmValuesShown;
     bool m_harmShown = false;
+    QPointer<QDockWidget> m_impedDock;
+    QPointer<CAnaImpedView1> m_impedView;
     QStatusBar* m_statusBar;
     QLabel* m_lineBLabel;
     QLabel* m_lineCLabel;

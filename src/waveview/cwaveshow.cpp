@@ -250,10 +250,21 @@ void CWaveShow::resizeEvent(QResizeEvent* event)
     m_pDigitalShow->UpdateScrollRange();
     m_pTimeAxisShow->UpdateScrollRange();
     QFrame::resizeEvent(event);
+    FitIfPending();
+}
+
+void CWaveShow::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    FitIfPending();
 }
 
 void CWaveShow::paintEvent(QPaintEvent*)
 {
+    if (m_fitPending) {
+        FitIfPending();
+        m_fitPending = false;
+    }
     const QColor back = CWaveToolEnv::GetInstance()->m_waveBackColor;
     if (palette().color(QPalette::Window) != back)
         SetBackground(this, back);
@@ -711,7 +722,10 @@ void CWaveShow::WheelTimeZoom(int delta)
     const int lineCOnScreen = m_pComtradeFile->SampleToX(lineC) - oldOffset;
     const int leftSample = int(m_pComtradeFile->XToSample(qMax(0, oldOffset)));
 
-    attr.m_zoomX = ZoomRules::WheelTimeZoom(attr.m_zoomX, delta);
+    const double before = attr.m_zoomX;
+    attr.m_zoomX = ZoomRules::WheelTimeZoom(before, delta);
+    if (delta <= 0)
+        attr.m_zoomX = ZoomRules::LimitZoomOut(attr.m_zoomX, before, FitTimeZoom(0.0));
     m_pTimeAxisShow->UpdateScrollRange();
     const bool lineCShown = lineCOnScreen >= 0 && lineCOnScreen <= width;
     ScrollTimeTo(lineCShown ? m_pComtradeFile->SampleToX(lineC) - lineCOnScreen
@@ -732,8 +746,15 @@ void CWaveShow::ZoomOutTime()
     if (!m_pComtradeFile)
         return;
     double& zoom = m_pComtradeFile->m_showAttr.m_zoomX;
-    zoom = ZoomRules::ZoomOutTime(zoom);
+    zoom = ZoomRules::LimitZoomOut(ZoomRules::ZoomOutTime(zoom), zoom, FitTimeZoom(0.0));
     RecentreOnLineC(m_pTimeAxisShow->width());
+}
+
+double CWaveShow::FitTimeZoom(double current) const
+{
+    const CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    return ZoomRules::FitZoom(m_pComtradeFile->TotalSamples(), attr.m_sampleWidth,
+                              m_pAnalogueShow->width(), current);
 }
 
 void CWaveShow::ZoomFit()
@@ -741,10 +762,24 @@ void CWaveShow::ZoomFit()
     if (!m_pComtradeFile)
         return;
     CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    const int w = m_pAnalogueShow->width();
-    attr.m_zoomX = ZoomRules::FitZoom(m_pComtradeFile->TotalSamples(), attr.m_sampleWidth, w,
-                                      attr.m_zoomX);
-    RecentreOnLineC(w);
+    attr.m_zoomX = FitTimeZoom(attr.m_zoomX);
+    RecentreOnLineC(m_pAnalogueShow->width());
+}
+
+void CWaveShow::FitWhenShown()
+{
+    m_fitPending = true;
+    FitIfPending();
+}
+
+void CWaveShow::FitIfPending()
+{
+    // The fit needs the panes' real widths. A window being shown maximised
+    // passes through several sizes before it settles, so the fit is made
+    // again at every resize until the view is first painted.
+    if (!m_fitPending || !m_pComtradeFile || !isVisible() || m_pAnalogueShow->width() <= 80)
+        return;
+    ZoomFit();
 }
 
 void CWaveShow::RepaintSide(bool analogue)

@@ -180,16 +180,22 @@ public:
     // The page set-up; replaced by an accepted set-up dialog.
     PRINTPARAM m_printParam;
 
-    // Time zoom doubled (at most 16) or halved (at least 1/16), or fitted to
-    // the analogue waveforms; each recentres on Line C, as far as the scroll
+    // Time zoom doubled (at most 16) or halved down to fit-to-window (1/16
+    // when no fit can be worked out), or fitted to the analogue waveforms; each recentres on Line C, as far as the scroll
     // range allows.
     void ZoomInTime();
     void ZoomOutTime();
     void ZoomFit();
-    // One wheel turn of time zoom over any pane: doubled or halved (1/32 to
-    // 16). Line C keeps its place on screen when it was in view, else the
-    // sample at the left edge does; the offset stays inside the new scroll
-    // range, so the view never runs past the record's end.
+    // Fits the time zoom once the view is shown at its real size: at once
+    // when it is shown, and again at each resize until it is first painted.
+    // A newly opened record starts fitted this way instead of at the zoom
+    // last used.
+    void FitWhenShown();
+    // One wheel turn of time zoom over any pane: doubled, at most 16, or
+    // halved down to fit-to-window (1/32 when no fit can be worked out).
+    // Line C keeps its place on screen when it was in view, else the sample
+    // at the left edge does; the offset stays inside the new scroll range,
+    // so the view never runs past the record's end.
     void WheelTimeZoom(int delta);
     // Scrolls the time panes to the offset, limited to the time ruler's
     // scroll range; the scroll bar shows it.
@@ -344,8 +350,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The zoom that fits the record into the analogue waveforms, or current
+    // when no fit can be worked out (no samples, a pane too narrow).
+    double FitTimeZoom(double current) const;
+    // Runs a fit asked for by FitWhenShown once the panes have their size.
+    void FitIfPending();
     void MoveLineC(int step);
     // The view's own handlers: the bars, the zoom and selection rectangles.
     void ViewMousePress(QMouseEvent* e);
@@ -439,6 +451,7 @@ private:
     QAction* m_moveLeftAction;
     QAction* m_moveRightAction;
     QList<QPointer<QAction>> m_menuExtras;
+    bool m_fitPending = false;
 };
 
 #endif // CWAVESHOW_H

@@ -70,6 +70,13 @@ double FitZoom(int samples, double sampleWidth, int paneWidth, double current)
     return std::trunc((a / b + 0.5) * 0.8);
 }
 
+double LimitZoomOut(double zoomed, double before, double fit)
+{
+    if (!(fit > 0.0) || !(before > 0.0))
+        return zoomed;
+    return std::max(before / 2.0, std::min(before, fit));
+}
+
 int WidenName(int nameWidth, int viewWidth)
 {
     return qMin(nameWidth + 10, viewWidth - 20);

@@ -51,6 +51,14 @@ double LimitWheelHeight(double zoom);
 // is kept.
 double FitZoom(int samples, double sampleWidth, int paneWidth, double current);
 
+// The time zoom after a zoom-out step from `before`, which stops at
+// fit-to-window: half of before, but not below fit (the zoom that fits the
+// record into the pane, FitZoom), and a zoom already below fit stays. A
+// record that still does not fit at the step's own floor (1/16, 1/32) is
+// zoomed on out to its fit. Without a fit (fit not above 0) the step's own
+// result, zoomed, stands.
+double LimitZoomOut(double zoomed, double before, double fit);
+
 // Name column width after a step of +10 (at most viewWidth - 20) or -10
 // (at least 0).
 int WidenName(int nameWidth, int viewWidth);

@@ -57,6 +57,7 @@ public:
     START_TEST_RECORD(onShowHarmInfor)
     START_TEST_RECORD(onShowSeqInfor)
     START_TEST_RECORD(onShowGongPinInfor)
+    START_TEST_RECORD(onShowImpedChart)
     START_TEST_RECORD(onShowTriggerLine)
     START_TEST_RECORD(onAnaGroup)
     START_TEST_RECORD(onDigitalGroup)

@@ -56,6 +56,7 @@ const Command kCommands[] = {
     {"Harmonic Information", "list_dgt.png", "", "onShowHarmInfor"},
     {"Phasee-sequence Component Information", "list_dgt.png", "", "onShowSeqInfor"},
     {"Power Frequency Variety Information ", "list_dgt.png", "", "onShowGongPinInfor"},
+    {"Impedance Diagram", "", "", "onShowImpedChart"},
     {"Show/Hide Triggers", "", "", "onShowTriggerLine"},
     {"Show Argument Settings", "edit_maintain.png", "", "onDisplayConfig"},
     {"Analog Groups", "wave_list_ana.png", "", "onAnaGroup"},
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(groupTexts(g), texts);
     }
 
-    void elevenCommandsJoinNoGroup()
+    void commandsOutsideAnyGroup()
     {
         m_actions->languageChange();
         QStringList loose;
@@ -263,8 +264,30 @@ private slots:
                                      "Zoom Out State", "Hide All States", "Wave Information",
                                      "Harmonic Information",
                                      "Phasee-sequence Component Information",
-                                     "Power Frequency Variety Information ", "Delete Mark",
-                                     "Extract Wave Data"}));
+                                     "Power Frequency Variety Information ",
+                                     "Impedance Diagram", "Delete Mark", "Extract Wave Data"}));
+    }
+
+    // The information windows the View menu lists together: the four docks
+    // and the impedance chart, each reaching its own slot.
+    void dockCommandsInViewOrder()
+    {
+        m_actions->languageChange();
+        QStringList texts;
+        const QList<QAction*> docks = m_actions->DockActions();
+        for (QAction* a : docks)
+            texts << a->text();
+        QCOMPARE(texts, (QStringList{"Wave Information", "Harmonic Information",
+                                     "Phasee-sequence Component Information",
+                                     "Power Frequency Variety Information ",
+                                     "Impedance Diagram"}));
+        QCOMPARE(m_actions->ImpedanceChartAction(), docks.last());
+        m_start->calls.clear();
+        for (QAction* a : docks)
+            a->trigger();
+        QCOMPARE(m_start->calls, (QStringList{"onShowWaveInfor", "onShowHarmInfor",
+                                              "onShowSeqInfor", "onShowGongPinInfor",
+                                              "onShowImpedChart"}));
     }
 
     void languageSwitchResetsEveryTextAndKeepsTheRest()

@@ -17,6 +17,8 @@
 #include "cdemoactions.h"
 #include "cmainframe.h"
 #include "ctoolsettings.h"
+#include "cwavegraph.h"
+#include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "loadprogress.h"
 #include "quilltest.h"
@@ -206,6 +208,31 @@ private slots:
         QCOMPARE(graph->AnalysisView()->m_pConfigText->GetWidget()->toPlainText(), cfg);
     }
 
+    // A record opened after another was zoomed far out starts fitted into
+    // its window: it fills most of the analogue waveforms, neither a strip
+    // at their left edge nor a fraction of a record past their right one.
+    void openStartsFitted_data()
+    {
+        QTest::addColumn<double>("previousZoom");
+        QTest::newRow("after zooming out") << 1.0 / 32.0;
+        QTest::newRow("after zooming in") << 16.0;
+    }
+    void openStartsFitted()
+    {
+        QFETCH(double, previousZoom);
+        CWaveToolEnv::GetInstance()->m_zoomX = previousZoom;
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        auto* graph = qobject_cast<CWaveGraph*>(subWindows().first()->widget());
+        QVERIFY(graph);
+        CAnalogueShow* pane = graph->WaveShow()->AnalogueShow();
+        QVERIFY(QTest::qWaitForWindowExposed(pane));
+        QTRY_VERIFY(graph->Record().m_showAttr.m_zoomX != previousZoom);
+        const CComtradeFile& record = graph->Record();
+        const int recordWidth = record.SampleToX(record.TotalSamples() - 1);
+        QVERIFY2(recordWidth >= pane->width() / 2 && recordWidth <= pane->width() * 6 / 5,
+                 qPrintable(QStringLiteral("%1 of %2").arg(recordWidth).arg(pane->width())));
+    }
+
     void theSameSetTwiceGivesTwoCopies()
     {
         QVERIFY(m_frame->OpenFile(samplePath("CFG")));
@@ -287,11 +314,14 @@ private slots:
         QTest::newRow("reading the configuration") << int(CLoadProgress::Reading);
         QTest::newRow("reading the samples") << int(CLoadProgress::Parsing);
         QTest::newRow("preparing the channels") << int(CLoadProgress::Preparing);
+        // With "Calculate Basic Data" on: the record is not opened either.
+        QTest::newRow("calculating the basic data") << int(CLoadProgress::Phasors);
     }
 
     void cancelledOpenLeavesNothing()
     {
         QFETCH(int, phase);
+        CWaveToolEnv::GetInstance()->m_baseCompute = phase == CLoadProgress::Phasors;
         QuillTest::RecordingSeam& seam = QuillTest::seam();
         // A record opened before: it stays as it was.
         QVERIFY(m_frame->OpenFile(samplePath("DAT")));
@@ -350,6 +380,50 @@ private slots:
         QVERIFY(std::is_sorted(done.begin(), done.end()));
         QVERIFY(done.last() <= size);
         QCOMPARE(subWindows().size(), 1);
+    }
+
+    // With "Calculate Basic Data" on, the open works out every channel's
+    // phasors before the window shows, reporting the channels done; the
+    // window's series are those a first read of the lazily prepared record
+    // gives, and nothing is left to compute when a view reads them.
+    void openCalculatesBasicData()
+    {
+        CWaveToolEnv::GetInstance()->m_baseCompute = true;
+        QList<qint64> done;
+        qint64 total = -1;
+        bool windowBeforeProgressEnded = false;
+        QuillTest::seam().progressHandler = [&](int at, qint64 d, qint64 t) {
+            if (at == CLoadProgress::Phasors) {
+                done.append(d);
+                total = t;
+                // The window does not exist while the phasors are worked out.
+                windowBeforeProgressEnded = windowBeforeProgressEnded || !subWindows().isEmpty();
+            }
+            return true;
+        };
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QuillTest::seam().progressHandler = nullptr;
+        // The sample's 8 analogue channels, counted up to all of them.
+        QCOMPARE(total, 8);
+        QVERIFY(!done.isEmpty());
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+        QCOMPARE(done.last(), 8);
+        QVERIFY(!windowBeforeProgressEnded);
+
+        CWaveGraph* graph = m_frame->ActiveWaveGraph();
+        QVERIFY(graph);
+        CComtradeFile lazy;
+        QVERIFY(lazy.OpenFile(sampleFolder(), QStringLiteral("sample_fault01.DAT")));
+        for (int i = 0; i < 8; ++i) {
+            const CAnaChannel& channel = graph->Record().m_analogs.at(i);
+            QVERIFY(!channel.PhasorsPending());
+            QVERIFY(lazy.m_analogs.at(i).PhasorsPending());
+            QCOMPARE(channel.Rms(), lazy.m_analogs.at(i).Rms());
+            QCOMPARE(channel.Angle(), lazy.m_analogs.at(i).Angle());
+        }
+        // Not all zeros: the sample's currents and voltages have phasors.
+        const QVector<double>& rms = graph->Record().m_analogs.at(0).Rms();
+        QVERIFY(*std::max_element(rms.begin(), rms.end()) > 1.0);
     }
 
     void openCommandAsksForADataFile()

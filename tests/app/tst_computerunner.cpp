@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -7,9 +8,18 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <cmath>
+
 #include "../compute/computefixture.h"
+#include "recordfixture.h"
+#include "canaimpedview1.h"
 #include "ccomtradefile.h"
+#include "cimpedgraph.h"
+#include "cimpedgraphshow.h"
 #include "cformulacompute.h"
+#include "curvefileline.h"
+#include "formuladefinedlg.h"
+#include "formulalistdlg.h"
 #include "cmainframe.h"
 #include "computedchannel.h"
 #include "computekeytable.h"
@@ -717,6 +727,11 @@ private slots:
         QVERIFY(table.Save(QStringLiteral("curves.ccl")));
         m_dir->write(QStringLiteral("formulacompute.attr"),
                      "[Curve_Table]\nFormula-Table Filename=curves.ccl\n");
+        // An algorithm list in the folder that stands for the program's.
+        QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("chinese")));
+        m_dir->write(QStringLiteral("chinese/CurveAlgorithm.set"),
+                     "[HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD Scale]\n");
+        SetCurveProgramFolder(m_dir->path());
         CWaveGraph* source = openSample();
         QVERIFY(source);
         // The source's channels: Ia, A and B.
@@ -734,8 +749,9 @@ private slots:
         QStringList texts;
         for (const QuillTest::ShownMessage& box : QuillTest::seam().messages)
             texts << box.text;
-        // The algorithm list's path, then one box per channel handed out.
-        QStringList expected{m_dir->path() + "//chinese/CurveAlgorithm.set", "Ia", "A", "B"};
+        SetCurveProgramFolder(QString());
+        // The run reports once: its pages, or one box when there are none.
+        QStringList expected;
         if (pages.isEmpty())
             expected << QStringLiteral("The computation produced no result channel.");
         QCOMPARE(texts, expected);
@@ -761,6 +777,91 @@ private slots:
             QCOMPARE(record.m_showAttr.m_dgtAreaMode, static_cast<unsigned char>(2));
         }
         QVERIFY(!CFormulaCompute::current);
+    }
+
+    // The curve calculation as shipped: the algorithm list, the library
+    // list and the libraries the build puts into the program's folder, in
+    // the English interface (language value 0) and in the Chinese one (1).
+    void curveCalculationWithTheShippedFiles_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("algorithm"); // the display name offered
+        QTest::addColumn<QString>("finished");  // the end of a table run
+        QTest::newRow("English") << 0 << "Scale" << "Formula Calculation Finished";
+        QTest::newRow("Chinese") << 1 << QString::fromUtf8("比例缩放")
+                                 << QString::fromUtf8("公式计算完成");
+    }
+
+    void curveCalculationWithTheShippedFiles()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, algorithm);
+        QFETCH(QString, finished);
+        QuillTest::TsTranslator chinese;
+        if (language == 1) {
+            QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+            QVERIFY(QCoreApplication::installTranslator(&chinese));
+        }
+        CWaveToolEnv::GetInstance()->m_language = language;
+        // The build tree's program folder; the test's working folder holds
+        // nothing of the curve calculation.
+        SetCurveProgramFolder(QStringLiteral(QUILL_BUILD_DIR));
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        const CAnaChannel input = source->Record().m_analogs.first();
+
+        QStringList offered;
+        QStringList boxesWhileOpen;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            if (auto* define = qobject_cast<FormulaDefineDlg*>(d)) {
+                for (int i = 0; i < define->comboBox1->count(); ++i)
+                    offered << define->comboBox1->itemText(i);
+                // The user steps from the empty entry to the algorithm.
+                QTest::keyClick(define->comboBox1, Qt::Key_Down);
+                define->comboBox3->setCurrentIndex(define->comboBox3->findText(input.m_name));
+                define->lineEdit4->setText(QStringLiteral("2"));
+                QTest::mouseClick(define->pushButton1, Qt::LeftButton);
+                return define->result();
+            }
+            auto* list = qobject_cast<FormulaListDlg*>(d);
+            if (!list)
+                return int(QDialog::Rejected);
+            for (const QuillTest::ShownMessage& box : QuillTest::seam().messages)
+                boxesWhileOpen << box.text;
+            QTest::mouseClick(list->pushButton6, Qt::LeftButton); // Add
+            QTest::mouseClick(list->pushButton1, Qt::LeftButton); // Calculation
+            QTest::mouseClick(list->pushButton2, Qt::LeftButton); // Exit
+            return list->result();
+        };
+        m_start->onCurveAnalysis();
+        SetCurveProgramFolder(QString());
+        QCoreApplication::removeTranslator(&chinese);
+
+        // No box before the table: the list was found and read.
+        QVERIFY2(boxesWhileOpen.isEmpty(), qPrintable(boxesWhileOpen.join('|')));
+        QCOMPARE(offered, (QStringList{QString(), algorithm}));
+        // The table run reports once; Exit adds no box.
+        QStringList texts;
+        for (const QuillTest::ShownMessage& box : QuillTest::seam().messages)
+            texts << box.text;
+        QCOMPARE(texts.join(QLatin1Char('|')), finished);
+        QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Information);
+        // The curve: the input's values times 2, on result page 1, the
+        // definition dialog's default page. The stand-in stores them with a
+        // step of its own, so each value is within half that step.
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 2);
+        auto* page = qobject_cast<CWaveGraph*>(windows.at(1)->widget());
+        QVERIFY(page && page->m_isResultPage);
+        const CComtradeFile& result = page->Record();
+        QCOMPARE(result.m_analogs.size(), 1);
+        const CAnaChannel& curve = result.m_analogs.first();
+        QCOMPARE(curve.m_raw.size(), input.m_raw.size());
+        for (int i = 0; i < input.m_raw.size(); ++i) {
+            const double expected = 2.0 * (input.m_raw.at(i) * input.m_a + input.m_b);
+            const double actual = curve.m_raw.at(i) * curve.m_a + curve.m_b;
+            QUILL_COMPARE_NEAR("curve value", actual, expected, 0.5 * std::fabs(curve.m_a) + 1e-9);
+        }
     }
 
     // The program's fault phase selection from the Analysis menu, its
@@ -1023,6 +1124,38 @@ private slots:
         const int samples = source->Record().m_analogs.at(0).m_raw.size();
         QCOMPARE(record.m_analogs.at(7).m_raw.size(), samples);
         QCOMPARE(record.m_sampleRates, source->Record().m_sampleRates);
+
+        // The View menu reaches the page's R-X chart, and only on such a page.
+        QAction* chart = nullptr;
+        for (QAction* a : m_start->showMenu()->actions()) {
+            if (a->text() == QLatin1String("Impedance Diagram"))
+                chart = a;
+        }
+        QVERIFY(chart);
+        QVERIFY(chart->isEnabled());
+        chart->trigger();
+        QDockWidget* dock = page->ImpedanceDock();
+        QVERIFY(dock && dock->isVisible());
+        QCOMPARE(dock->windowTitle(), QStringLiteral("Impedance Diagram"));
+        // The chart holds the page's resistance and reactance, sample by
+        // sample, as the two channels hold them (raw x a + b, in ohm).
+        const CImpedGraphShow* show = page->ImpedanceView()->m_pImpedGraph->GetWidget();
+        QVERIFY(show && show->isVisible());
+        QCOMPARE(show->Resistance().size(), samples);
+        QCOMPARE(show->Reactance().size(), samples);
+        const CAnaChannel& r = record.m_analogs.at(6);
+        const CAnaChannel& x = record.m_analogs.at(7);
+        for (int k = 0; k < samples; k += 97) {
+            QCOMPARE(show->Resistance().at(k), r.m_raw.at(k) * r.m_a + r.m_b);
+            QCOMPARE(show->Reactance().at(k), x.m_raw.at(k) * x.m_a + x.m_b);
+        }
+        chart->trigger();
+        QVERIFY(!dock->isVisible());
+        // The record the page came from has no impedance: no chart there.
+        m_frame->mdiArea()->setActiveSubWindow(windows.first());
+        QVERIFY(!chart->isEnabled());
+        QVERIFY(!source->ToggleImpedanceChart());
+        QVERIFY(!source->ImpedanceDock());
     }
 };
 

@@ -128,7 +128,11 @@ private slots:
                                              "Set Mark", "Scan Mark", "-",
                                              "Show Argument Settings", "-",
                                              "Show States Changed", "Show/Hide All States", "-",
-                                             "Show/Hide Triggers", "-", ">Settings"};
+                                             "Show/Hide Triggers", "-", "Wave Information",
+                                             "Harmonic Information",
+                                             "Phasee-sequence Component Information",
+                                             "Power Frequency Variety Information ",
+                                             "Impedance Diagram", "-", ">Settings"};
         QTest::newRow("analysis") << "&Analysis(A)"
                                   << QStringList{"Wave Vector Analysis",
                                                  "Power Frequency Variety Analysis",
@@ -342,7 +346,11 @@ private slots:
                 // checked below.
                 if (a->isSeparator() || !a->isVisible() || qobject_cast<QWidgetAction*>(a))
                     continue;
-                const bool expected = alwaysOn.contains(a) ? true : on;
+                // The impedance chart asks for an impedance result page,
+                // which the page shown here is not.
+                const bool expected = alwaysOn.contains(a)                    ? true
+                                      : a == m_start->demoActions()->ImpedanceChartAction() ? false
+                                                                                    : on;
                 QVERIFY2(a->isEnabled() == expected,
                          qPrintable(QStringLiteral("%1 %2").arg(a->text(), a->toolTip())));
             }

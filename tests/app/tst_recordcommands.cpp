@@ -792,10 +792,9 @@ private slots:
         CWaveGraph* graph = openSample();
         QVERIFY(graph);
         const CWaveShowAttr& attr = graph->Record().m_showAttr;
-        QCOMPARE(attr.m_zoomX, 1.0);
         QWidget* pane = graph->WaveShow()->AnalogueShow();
         // The trigger stands 100 ms into the record at 2400 Hz: sample 240,
-        // two pixels a sample.
+        // two pixels a sample at the zoom the record opened fitted at.
         const int triggerX =
             int(kTriggerAfterMs * kSampleRate / 1000 * attr.m_sampleWidth * attr.m_zoomX);
         QVERIFY(triggerX < pane->width());

@@ -206,18 +206,20 @@ const LocationFixture::TestLine kLine;
 // Balanced load: 200 A peak at -20 deg, 90 kV peak. From `from` on an
 // earth fault of phase A at fraction m through rf: Ia = 2000∠-75 A,
 // Ua = m ((Ia - I0) Z1 + I0 Z0) + rf 3I0 with I0 = (Ia + Ib + Ic) / 3, the
-// other phases as before. The single-ended location must give m x 100 km.
-LocationFixture::End AEarthFault(double from, double m, double rf, unsigned int count = 400)
+// other phases as before, at f Hz sampled at `rate`. The single-ended
+// location must give m x 100 km.
+LocationFixture::End AEarthFault(double from, double m, double rf, unsigned int count = 400,
+                                 double f = 50.0, unsigned int rate = 1000)
 {
     using namespace LocationFixture;
-    return Sample({Load(), EarthFault(0, from, m, rf, kLine)}, 1000, count);
+    return Sample({Load(), EarthFault(0, from, m, rf, kLine)}, rate, count, 0.0, f);
 }
 
 // The end as a record set on disk, written by the record writer: channels
 // Ua, Ub, Uc, Ia, Ib, Ic as 16-bit raw samples of a BINARY data file, in
-// volts and amperes or (kilo) in kV and kA.
+// volts and amperes or (kilo) in kV and kA, with line frequency lineFreq.
 bool WriteEndRecord(const LocationFixture::End& end, const QString& folder, const QString& base,
-                    bool kilo)
+                    bool kilo, double lineFreq = 50.0)
 {
     static const char* const kNames[] = {"Ua", "Ub", "Uc", "Ia", "Ib", "Ic"};
     // Rows of the end: ia, ib, ic, ua, ub, uc.
@@ -229,7 +231,7 @@ bool WriteEndRecord(const LocationFixture::End& end, const QString& folder, cons
     record->m_isAscii = false;
     record->m_revYear = QStringLiteral("1999");
     record->m_timeMult = 1.0;
-    record->m_lineFreq = 50.0;
+    record->m_lineFreq = lineFreq;
     record->m_sampleRates = {double(end.rate)};
     record->m_firstSampleTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7));
     record->m_triggerTime = record->m_firstSampleTime.addMSecs(150);
@@ -1333,16 +1335,22 @@ private slots:
     void endToEndWithTheLocator_data()
     {
         QTest::addColumn<bool>("kilo");
-        QTest::newRow("volts and amperes") << false;
-        QTest::newRow("kV and kA") << true;
+        QTest::addColumn<double>("lineFreq");
+        QTest::addColumn<unsigned int>("rate");
+        QTest::newRow("volts and amperes") << false << 50.0 << 1000u;
+        QTest::newRow("kV and kA") << true << 50.0 << 1000u;
+        // A 60 Hz network's record (lf 60), 20 samples a cycle.
+        QTest::newRow("60 Hz record") << false << 60.0 << 1200u;
     }
 
     void endToEndWithTheLocator()
     {
         QFETCH(bool, kilo);
+        QFETCH(double, lineFreq);
+        QFETCH(unsigned int, rate);
         QuillTest::WorkDir dir;
-        QVERIFY(WriteEndRecord(AEarthFault(0.150, 0.3, 10.0), dir.path(), QStringLiteral("LINE1"),
-                               kilo));
+        QVERIFY(WriteEndRecord(AEarthFault(0.150, 0.3, 10.0, rate * 2 / 5, lineFreq, rate),
+                               dir.path(), QStringLiteral("LINE1"), kilo, lineFreq));
         CComtradeFile source;
         QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("LINE1.DAT")),
                  qPrintable(source.m_lastError));

@@ -33,13 +33,15 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Clears the working record, sets count and rate and marks every result
-// row and gap with NaN / a sentinel, so that a test sees what was written.
-void Prepare(quint32 count, quint32 rate)
+// Clears the working record, sets count and rate (and the line frequency,
+// 0 for a 50 Hz record unless given) and marks every result row and gap with
+// NaN / a sentinel, so that a test sees what was written.
+void Prepare(quint32 count, quint32 rate, double lineFreq = 0.0)
 {
     SampleRecord& r = g_sampleRecord;
     r.sampleCount = count;
     r.sampleRate = rate;
+    r.lineFreq = lineFreq;
     r.shiftEnabled = 0;
     r.shiftAngle = 0.0;
     for (auto& row : r.samples)
@@ -102,6 +104,7 @@ private slots:
     void harmonicOrders_data();
     void harmonicOrders();
     void harmonicAmplitudes();
+    void sixtyHertzRecord();
     void balancedSequences_data();
     void balancedSequences();
     void shiftSequencesInexactAtN20();
@@ -402,6 +405,38 @@ void TestSampleLibrary::harmonicAmplitudes()
     QVERIFY(MaxError(1, [](int) { return 0.0; }) < 1e-9);
     CalcHarmonics(1);
     QVERIFY(MaxError(10, [](int k) { return 2.0 * std::cos(kPi * k); }) < 1e-9);
+}
+
+void TestSampleLibrary::sixtyHertzRecord()
+{
+    // A record of a 60 Hz system (lineFreq 60) at 1200 Hz: one cycle is 20
+    // samples, 18 degrees each. x = 3 sin(18k deg + 0.3): RMS 3 / sqrt 2 at
+    // every sample; every half period is 10 samples, so the frequency reads
+    // 60 Hz at and between the crossings and 60 at samples 0 and 1 (the
+    // record's frequency, not 50); the harmonic rows give amplitude 3 at
+    // order 1 (60 Hz) and about 0 at orders 2 .. 10 (120 .. 600 Hz).
+    const auto x = [](int k) { return 3.0 * std::sin(2.0 * kPi * 60.0 * k / 1200.0 + 0.3); };
+    Prepare(300, 1200, 60.0);
+    Fill(0, x);
+    CalcTableRmsPhase();
+    QVERIFY(MaxError(0, [](int) { return 3.0 / std::sqrt(2.0); }) < 1e-9);
+
+    Prepare(300, 1200, 60.0);
+    Fill(0, x);
+    CalcFrequency();
+    QCOMPARE(g_sampleRecord.results[0][0], 60.0);
+    QCOMPARE(g_sampleRecord.results[0][1], 60.0);
+    // The last crossing lies within the last half period.
+    for (int i = 0; i < 290; ++i)
+        QVERIFY2(std::fabs(g_sampleRecord.results[0][i] - 60.0) < 1e-9,
+                 qPrintable(QString::number(i)));
+
+    Prepare(300, 1200, 60.0);
+    Fill(0, x);
+    CalcHarmonics(0);
+    QVERIFY(MaxError(1, [](int) { return 3.0; }) < 1e-9);
+    for (int h = 2; h <= 10; ++h)
+        QVERIFY2(MaxError(h, [](int) { return 0.0; }) < 1e-9, qPrintable(QString::number(h)));
 }
 
 namespace {

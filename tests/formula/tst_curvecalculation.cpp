@@ -130,7 +130,7 @@ private:
 
     QString AlgorithmPath(const QString& folder) const
     {
-        return m_dir->path() + QStringLiteral("//") + folder + QStringLiteral("/CurveAlgorithm.set");
+        return m_dir->path() + QLatin1Char('/') + folder + QStringLiteral("/CurveAlgorithm.set");
     }
 
     void WriteAlgorithms(const QString& folder, const QByteArray& text)
@@ -143,6 +143,9 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QuillTest::WorkDir>();
+        // The test's folder stands for the program's folder, where the
+        // language folders lie.
+        SetCurveProgramFolder(m_dir->path());
         QuillTest::rebuildEnvironment();
         CWaveToolEnv::GetInstance()->m_language = 0;
         QuillTest::seam().clear();
@@ -151,6 +154,7 @@ private slots:
     void cleanup()
     {
         QuillTest::seam().clear();
+        SetCurveProgramFolder(QString());
         m_dir.reset();
     }
 
@@ -277,21 +281,43 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, folder);
         CWaveToolEnv::GetInstance()->m_language = language;
-        // Missing first: the box shows the path all the same.
+        // Missing first: one warning, one sentence naming the file.
         {
             const CurveAlgorithmList missing;
             QVERIFY(missing.isEmpty());
         }
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage box = QuillTest::seam().messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.title, QStringLiteral("Curve Calculation"));
+        QCOMPARE(box.text, QStringLiteral("The curve algorithm list %1 cannot be read, so no "
+                                          "calculation type can be chosen.")
+                               .arg(AlgorithmPath(folder)));
         for (const char* other : {"chinese", "cylier", "english"}) {
             WriteAlgorithms(other, QStringLiteral("[%1 %2]\n").arg(kOrg, other).toUtf8());
         }
+        // Present: read without a word.
+        QuillTest::seam().clear();
         const CurveAlgorithmList list;
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().m_name, folder);
-        QCOMPARE(MessageTexts(), (QStringList{AlgorithmPath(folder), AlgorithmPath(folder)}));
-        const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
-        QCOMPARE(box.icon, QMessageBox::Information);
-        QVERIFY(box.title.isEmpty());
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+
+    void algorithmFileOnlyFromTheProgramFolder()
+    {
+        // A list in the working folder is not the program's: the program
+        // folder, elsewhere, has none, and that is what the user is told.
+        const QString program = m_dir->filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        SetCurveProgramFolder(program);
+        WriteAlgorithms(QStringLiteral("chinese"),
+                        QStringLiteral("[%1 Planted]\n").arg(kOrg).toUtf8());
+        const CurveAlgorithmList list;
+        QVERIFY(list.isEmpty());
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QVERIFY(QuillTest::seam().messages.first().text.contains(
+            program + QStringLiteral("/chinese/CurveAlgorithm.set")));
     }
 
     void algorithmFileLines()
@@ -689,7 +715,8 @@ private slots:
         auto* compute = qobject_cast<CFormulaCompute*>(first.data());
         QVERIFY(compute);
         QCOMPARE(CFormulaCompute::current, compute);
-        QCOMPARE(MessageTexts(), QStringList{AlgorithmPath("chinese")});
+        // A list that reads gives no box.
+        QVERIFY(MessageTexts().isEmpty());
         QCOMPARE(compute->m_tableFile, QStringLiteral("default.ccl"));
         QCOMPARE(compute->m_formulas.size(), 1);
         CompareRows(compute->m_formulas.first(), FullRow());
@@ -811,11 +838,8 @@ private slots:
         CComtradeFile out;
         out.m_analogs.append(CAnaChannel());
         QCOMPARE(compute.GetWaveList(&out), 0);
-        QCOMPARE(MessageTexts(), names);
-        for (const QuillTest::ShownMessage& box : QuillTest::seam().messages) {
-            QVERIFY(box.title.isEmpty());
-            QCOMPARE(box.icon, QMessageBox::Information);
-        }
+        // Handed over without a box per channel.
+        QVERIFY(MessageTexts().isEmpty());
         QCOMPARE(out.m_analogs.size(), 17);
         QCOMPARE(out.m_analogCount, 17);
         QCOMPARE(out.m_totalChannels, 17);

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "cformulacompute.h"
+#include "curvefileline.h"
 #include "cwavetoolenv.h"
 #include "formtexts.h"
 #include "formuladefinedlg.h"
@@ -151,6 +152,8 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QuillTest::WorkDir>();
+        // The test's folder stands for the program's folder.
+        SetCurveProgramFolder(m_dir->path());
         QuillTest::rebuildEnvironment();
         CWaveToolEnv::GetInstance()->m_language = 2;
         QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("english")));
@@ -168,6 +171,7 @@ private slots:
         QuillTest::seam().clear();
         m_list.reset();
         m_compute.reset();
+        SetCurveProgramFolder(QString());
         m_dir.reset();
     }
 

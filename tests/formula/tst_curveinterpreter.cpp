@@ -12,9 +12,12 @@
 #include <QtTest>
 #include <cmath>
 #include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 
 #include "cformulacompute.h"
+#include "curvefileline.h"
 #include "curveformula.h"
 #include "curveformulalist.h"
 #include "cwavetoolenv.h"
@@ -26,6 +29,13 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+
+// rwxr-xr-x: what an installed library has.
+constexpr QFileDevice::Permissions kLibraryPermissions =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+    | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser
+    | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+    | QFileDevice::ExeOther;
 
 // Whether the library file is loaded in this process (never loads it).
 bool IsLoaded(const QString& path)
@@ -223,12 +233,14 @@ private:
     QString WorkFile(const QString& name) const { return m_work + QLatin1Char('/') + name; }
 
     // Copies a built stand-in library to a path of the test's folder (a
-    // fresh file each time, so every test loads its own copy).
+    // fresh file each time, so every test loads its own copy), writable by
+    // its owner only, whatever the build's umask left on the original.
     QString Install(const char* built, const QString& path)
     {
         const QString target = m_dir->path() + QLatin1Char('/') + path;
         QDir().mkpath(QFileInfo(target).path());
-        if (!QFile::copy(QString::fromUtf8(built), target))
+        if (!QFile::copy(QString::fromUtf8(built), target)
+            || !QFile::setPermissions(target, kLibraryPermissions))
             return QString();
         return QFileInfo(target).canonicalFilePath();
     }
@@ -263,7 +275,9 @@ private:
                 QStringLiteral("load library<%1>").arg(path)};
     }
 
-    QString Dir() const { return CWaveToolEnv::GetInstance()->GetCurrentPath(); }
+    // The program folder the traces name: the working folder stands for it
+    // unless a test says otherwise.
+    QString Dir() const { return CurveProgramFolder(); }
 
 private slots:
     void init()
@@ -272,6 +286,7 @@ private slots:
         m_work = m_dir->filePath(QStringLiteral("work"));
         QVERIFY(QDir().mkpath(m_work));
         QVERIFY(QDir::setCurrent(m_work));
+        SetCurveProgramFolder(m_work);
         QuillTest::rebuildEnvironment();
         CWaveToolEnv::GetInstance()->m_language = 2;
         QuillTest::seam().clear();
@@ -280,6 +295,7 @@ private slots:
     void cleanup()
     {
         QuillTest::seam().clear();
+        SetCurveProgramFolder(QString());
         m_dir.reset();
     }
 
@@ -375,12 +391,21 @@ private slots:
         QTest::newRow("symlink leading out") << "english/link" << false;
         QTest::newRow("no file") << "english/none" << false;
         QTest::newRow("a folder") << "english/plugins" << false;
+        // The file itself: writable by its owner alone, owned by the user
+        // or root. A hard link is judged by the file it names.
+        QTest::newRow("group may write") << "english/plugins/libscale|g+w" << false;
+        QTest::newRow("others may write") << "english/plugins/libscale|o+w" << false;
+        QTest::newRow("someone else's") << "english/plugins/libscale|chown" << false;
+        QTest::newRow("hard link to someone else's") << "english/hard|chown" << false;
+        QTest::newRow("hard link to the user's own") << "english/hard" << true;
     }
 
     void safeLoading()
     {
         QFETCH(QString, listed);
         QFETCH(bool, loads);
+        const QString change = listed.section(QLatin1Char('|'), 1);
+        listed = listed.section(QLatin1Char('|'), 0, 0);
         // The same library inside the language folder, in the test's folder
         // above the working directory, and elsewhere in the working
         // directory; a link in the language folder to the outside copy.
@@ -388,6 +413,22 @@ private slots:
         const QString above = Install(QUILL_PLUGIN_SCALE, QStringLiteral("libscale.so"));
         const QString elsewhere = Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/plugins/libscale.so"));
         QVERIFY(QFile::link(above, WorkFile(QStringLiteral("english/link.so"))));
+        // A hard link in the language folder to the copy above it.
+        QVERIFY(::link(QFile::encodeName(above).constData(),
+                       QFile::encodeName(WorkFile(QStringLiteral("english/hard.so"))).constData())
+                == 0);
+        const QString target = listed == QLatin1String("english/hard") ? above : inside;
+        if (change == QLatin1String("g+w") || change == QLatin1String("o+w")) {
+            QVERIFY(QFile::setPermissions(target, kLibraryPermissions
+                                                      | (change == QLatin1String("g+w")
+                                                             ? QFileDevice::WriteGroup
+                                                             : QFileDevice::WriteOther)));
+        } else if (change == QLatin1String("chown")) {
+            // Only root can give a file away.
+            if (::geteuid() != 0)
+                QSKIP("giving a file to another user needs root");
+            QVERIFY(::chown(QFile::encodeName(target).constData(), 65534, 65534) == 0);
+        }
         if (listed == QLatin1String("ABSOLUTE"))
             listed = WorkFile(QStringLiteral("english/plugins/libscale"));
         Write(QStringLiteral("english/allplugin.set"), ("scale," + listed + ",x\n").toUtf8());
@@ -408,12 +449,13 @@ private slots:
             expected << full + " Loading Failed!" << "load library break!";
         }
         QCOMPARE(trace, expected);
-        // Only the library inside the folder is ever loaded, and nothing
-        // stays alive.
-        QCOMPARE(IsLoaded(inside), loads);
-        QVERIFY(!IsLoaded(above));
+        // Only the library the list names, inside the folder, is ever
+        // loaded, and nothing stays alive.
+        QCOMPARE(IsLoaded(target), loads);
+        if (target != above)
+            QVERIFY(!IsLoaded(above));
         QVERIFY(!IsLoaded(elsewhere));
-        QCOMPARE(LiveObjects(inside), 0);
+        QCOMPARE(LiveObjects(target), 0);
     }
 
     void brokenLibraries_data()
@@ -866,30 +908,102 @@ private slots:
                               "{unload library}<english/plugins/libscale>"}));
     }
 
-    void shippedFilesUnderTheProgramsTranslation()
+    void shippedFilesInTheBuildTree_data()
     {
-        // The files the build puts beside the program, read under its
-        // Chinese translation with the language value 0.
-        CWaveToolEnv::GetInstance()->m_language = 0;
-        const QString source = QStringLiteral(QUILL_SOURCE_DIR "/tools/curveplugins/chinese/");
-        QVERIFY(QDir().mkpath(WorkFile(QStringLiteral("chinese"))));
-        for (const char* name : {"allplugin.set", "CurveAlgorithm.set"})
-            QVERIFY(QFile::copy(source + name, WorkFile(QStringLiteral("chinese/") + name)));
-        const QString scale = Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/chinese/plugins/libscale.so"));
-        Install(QUILL_PLUGIN_HARMONICCOMPUTE, QStringLiteral("work/libHarmonicCompute.so"));
+        QTest::addColumn<int>("language");
+        QTest::newRow("English interface, folder chinese") << 0;
+        QTest::newRow("Chinese interface, folder cylier") << 1;
+        QTest::newRow("language 2, folder english") << 2;
+    }
+
+    void shippedFilesInTheBuildTree()
+    {
+        // The files the build puts beside the program, each language
+        // folder read under its interface's translation; the working folder
+        // holds nothing of them.
+        QFETCH(int, language);
+        CWaveToolEnv::GetInstance()->m_language = language;
+        SetCurveProgramFolder(QStringLiteral(QUILL_BUILD_DIR));
         QuillTest::TsTranslator chinese;
-        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
-        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        if (language == 1) {
+            QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+            QVERIFY(QCoreApplication::installTranslator(&chinese));
+        }
         CFormulaCompute compute;
         FillSineRecord(compute.m_record);
         const CurveFormula row = Row(QStringLiteral("S"), QStringLiteral("Scale"),
                                      CurveValueTypes().value(2), QStringLiteral("Ua"), 2.0);
-        Run(compute, {row});
+        const QStringList trace = Run(compute, {row});
         QCoreApplication::removeTranslator(&chinese);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
         QCOMPARE(compute.m_algorithms.size(), 1);
-        QVERIFY(AllSamplesAre(Find(compute.m_record, QStringLiteral("Ua_V2")), Effective(400)));
+        QVERIFY(!compute.m_algorithms.first().m_displayName.isEmpty());
+        QVERIFY2(AllSamplesAre(Find(compute.m_record, QStringLiteral("Ua_V2")), Effective(400)),
+                 qPrintable(trace.join('\n')));
         QVERIFY(AllSamplesAre(Find(compute.m_record, QStringLiteral("S")), 2 * Effective(400)));
-        QCOMPARE(LiveObjects(scale), 0);
+        const QString folder = CurveLanguageFolder();
+        QCOMPARE(LiveObjects(QStringLiteral(QUILL_BUILD_DIR "/") + folder
+                             + QStringLiteral("/plugins/libscale.so")),
+                 0);
+    }
+
+    void plantedLibrariesAreNotLoaded_data()
+    {
+        QTest::addColumn<bool>("programHasLists");
+        QTest::newRow("program folder empty") << false;
+        QTest::newRow("lists in the program folder, libraries planted") << true;
+    }
+
+    void plantedLibrariesAreNotLoaded()
+    {
+        // A complete set in the working folder, as someone could leave it
+        // where the program is started or beside a record: lists, the
+        // algorithm library and a harmonic library.
+        QFETCH(bool, programHasLists);
+        const QString scale = Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
+        const QString harmonic = Install(QUILL_PLUGIN_HARMONICCOMPUTE, QStringLiteral("work/libHarmonicCompute.so"));
+        const QByteArray list = "scale,english/plugins/libscale\n";
+        const QByteArray algorithms = Algorithm(
+            QStringLiteral("Scale"), {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)",
+                                      "SETVARPARAM(Input,C1)", "SETVARPARAM(Factor,K1)",
+                                      "CALCULATE()", "GETWAVE()"});
+        Write(QStringLiteral("english/allplugin.set"), list);
+        Write(QStringLiteral("english/CurveAlgorithm.set"), algorithms);
+        const QString program = m_dir->filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program + QStringLiteral("/english")));
+        if (programHasLists) {
+            for (const auto& file : {std::make_pair("allplugin.set", list),
+                                     std::make_pair("CurveAlgorithm.set", algorithms)}) {
+                QFile out(program + QStringLiteral("/english/") + QLatin1String(file.first));
+                QVERIFY(out.open(QIODevice::WriteOnly));
+                out.write(file.second);
+            }
+        }
+        SetCurveProgramFolder(program);
+        CFormulaCompute compute;
+        FillSineRecord(compute.m_record);
+        QCOMPARE(compute.m_algorithms.size(), programHasLists ? 1 : 0);
+        Run(compute, {Row(QStringLiteral("S"), QStringLiteral("Scale"),
+                          QStringLiteral("2-nd harmonic effective"), QStringLiteral("Ua"), 2.0)});
+        QVERIFY(!IsLoaded(scale));
+        QVERIFY(!IsLoaded(harmonic));
+        QCOMPARE(compute.m_record.m_analogs.size(), 1);
+    }
+
+    void libraryFileChecks()
+    {
+        // A regular file, the user's or root's, writable by its owner only.
+        const QString file = Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/libcheck.so"));
+        QVERIFY(IsTrustedLibraryFile(file));
+        QVERIFY(!IsTrustedLibraryFile(m_work));
+        QVERIFY(!IsTrustedLibraryFile(WorkFile(QStringLiteral("none.so"))));
+        QVERIFY(!IsTrustedLibraryFile(QString()));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                | QFileDevice::WriteGroup));
+        QVERIFY(!IsTrustedLibraryFile(file));
+        QVERIFY(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(IsTrustedLibraryFile(file));
+        QVERIFY(!IsTrustedLibraryFile(QStringLiteral("/dev/null")));
     }
 };
 

@@ -281,6 +281,28 @@ private slots:
         }
     }
 
+    // A source whose name holds blanks, inside or at its end, is found by
+    // its exact name: the fundamental's effective value of the fixture.
+    void harmonicOfNameWithBlanks_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("inner blanks") << "Line 1 Phase A";
+        QTest::newRow("trailing blank") << "IA ";
+    }
+    void harmonicOfNameWithBlanks()
+    {
+        QFETCH(QString, source);
+        auto dialog = Editor({{1200, 240}}, {source, "Ib", "Ic"});
+        Compute(*dialog, "y = harm_e(\"" + source + "\", 1)");
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is y_H1"});
+        QCOMPARE(Names(dialog->m_record), (QStringList{source, "Ib", "Ic", "y_H1"}));
+        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        for (int i = 0; i < 240; ++i)
+            QVERIFY2(std::fabs(channel.m_rms.at(i) - kFundamental) < 0.5,
+                     qPrintable(QString::number(i)));
+    }
+
     // The source keeps its samples: the derived channel has its own.
     void sourceUnchanged()
     {

@@ -303,6 +303,9 @@ private slots:
         QTest::newRow("IA") << QStringList{"IA", "IB"} << 0 << "\"IA\"";
         QTest::newRow("Ib") << QStringList{"Ia", "Ib", "Ic"} << 1 << "\"Ib\"";
         QTest::newRow("no channels") << QStringList() << 0 << "\"a\"";
+        QTest::newRow("blanks inside") << QStringList{"Line 1 Phase A", "IB"} << 0
+                                       << "\"Line 1 Phase A\"";
+        QTest::newRow("trailing blank") << QStringList{"IA ", "IB"} << 0 << "\"IA \"";
     }
     void channelDoubleClick()
     {
@@ -314,6 +317,10 @@ private slots:
         DoubleClickCell(*dialog, dialog->tableWidget_2, row, 0);
         QCOMPARE(dialog->textEdit->toPlainText(), text);
         QCOMPARE(dialog->textEdit->textCursor().position(), text.size());
+        // What the editor inserts itself passes its own check.
+        QTest::mouseClick(dialog->checkButton, Qt::LeftButton);
+        QCOMPARE(dialog->textBrowser->toPlainText(), QString::fromLatin1(kOk));
+        QVERIFY(!dialog->m_hasError);
     }
 
     void operatorButtons_data()

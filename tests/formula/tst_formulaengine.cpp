@@ -130,7 +130,9 @@ private slots:
         QTest::newRow("floor after digit") << "2floor(1)" << "2 1 floor ×";
         QTest::newRow("harmonic") << "harm_e(\"Ia\",3)" << "Ia 3 harm_e";
         QTest::newRow("blanks removed") << "2 ( 3 )" << "2 3 ×";
-        QTest::newRow("blank inside quotes") << "\"I a\"" << "Ia";
+        // A quoted channel name keeps its blanks.
+        QTest::newRow("blank inside quotes") << "\"I a\"" << "I a";
+        QTest::newRow("trailing blank inside quotes") << "2 * \"IA \"" << "2 IA  *";
         QTest::newRow("open quote") << "\"Ia" << "";
         QTest::newRow("open quote skips one") << "1+\"5" << "1  +";
         QTest::newRow("bracket at start") << "(1+2)×3" << "1 2 + 3 ×";

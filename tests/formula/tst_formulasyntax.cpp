@@ -260,6 +260,52 @@ private slots:
             << QStringList{"IA", "IB"} << "IA|IB" << "\"I\"" << "Warning: The Name I is Invalid!";
         QTest::newRow("second name whole") << QStringList{"IA", "IB"} << "IA|IB" << "\"IB\"" << "";
     }
+    // Blanks go, except inside quotes: a quoted channel name keeps its own
+    // blanks exactly, leading and trailing ones included.
+    void removeBlanks_data()
+    {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("outside") << "sin ( 2 ) + 1" << "sin(2)+1";
+        QTest::newRow("inside quotes") << "2 * \"Line 1 Phase A\" + 1" << "2*\"Line 1 Phase A\"+1";
+        QTest::newRow("trailing blank") << "sin( \"IA \" )" << "sin(\"IA \")";
+        QTest::newRow("two channels") << "\" a\" - \"b \"" << "\" a\"-\"b \"";
+        QTest::newRow("quote left open") << "1 + \"I a" << "1+\"I a";
+        QTest::newRow("tab stays") << "1 +\t2" << "1+\t2";
+    }
+    void removeBlanks()
+    {
+        QFETCH(QString, expression);
+        QFETCH(QString, result);
+        QCOMPARE(RemoveBlanks(expression), result);
+    }
+
+    // Channel names with blanks, as recorders write them, pass when quoted
+    // exactly; the quoted text is matched with its blanks.
+    void blanksInChannelNames_data()
+    {
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("warning");
+        const QStringList line{"Line 1 Phase A", "Line 1 Phase B"};
+        const QStringList trailing{"IA ", "IB"};
+        QTest::newRow("inner blanks") << line << "sin(\"Line 1 Phase A\")" << "";
+        QTest::newRow("with arithmetic") << line << "2 * \"Line 1 Phase B\" + 1" << "";
+        QTest::newRow("harmonic") << line << "harm_e(\"Line 1 Phase A\", 3)" << "";
+        QTest::newRow("trailing blank") << trailing << "sin(\"IA \")" << "";
+        QTest::newRow("blanks are not dropped")
+            << line << "\"Line1PhaseA\"" << "Warning: The Name Line1PhaseA is Invalid!";
+        QTest::newRow("shown with its blanks")
+            << line << "\"Line 2 Phase A\"" << "Warning: The Name Line 2 Phase A is Invalid!";
+    }
+    void blanksInChannelNames()
+    {
+        QFETCH(QStringList, channels);
+        QFETCH(QString, expression);
+        QFETCH(QString, warning);
+        QCOMPARE(FormulaWarning(expression, {}, ChannelPattern(channels)), warning);
+    }
+
     void channelPattern()
     {
         QFETCH(QStringList, channels);

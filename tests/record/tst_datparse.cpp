@@ -93,8 +93,10 @@ void TestDatParse::plainLines_data()
     QTest::newRow("nine digits") << QByteArray("1,0,999999999,-999999999,0") << true;
     QTest::newRow("stamp not a number") << QByteArray("x,y,1,2,3") << true;
     QTest::newRow("ten digits") << QByteArray("1,0,2147483647,0,0") << false;
+    // Past the int range: handed on like any tenth digit, without overflow.
     QTest::newRow("ten digits past int") << QByteArray("1,0,2147483648,0,0") << false;
     QTest::newRow("ten digits, negative, past int") << QByteArray("1,0,0,-9999999999,0") << false;
+    QTest::newRow("ten digits, largest") << QByteArray("1,0,9999999999,0,0") << false;
     QTest::newRow("leading zeros") << QByteArray("1,0,0000000001,0,0") << false;
     QTest::newRow("empty value") << QByteArray("1,0,,2,3") << false;
     QTest::newRow("sign alone") << QByteArray("1,0,-,2,3") << false;

@@ -21,6 +21,7 @@ private slots:
     void slowSegmentClamped();
     void missingStampsAndShortChannel();
     void rateBeyondIntBesideLowRate();
+    void sixtyHertzRecord();
 };
 
 namespace {
@@ -338,6 +339,63 @@ void TestPrepareUnfold::rateBeyondIntBesideLowRate()
     for (int j = 0; j < 48; ++j)
         QCOMPARE(ch.m_raw[24 + j], Synthetic(amps[j / 12], endStep + delta * (j / 12), j));
     QCOMPARE(ch.m_raw.mid(72), QVector<int>(24, 7));
+}
+
+// A record whose lf is 60 Hz: its one-sample-per-cycle segments are those at
+// 60 Hz or below, unfolded into twelve points per 60 Hz cycle (720 Hz), and
+// a 1440 Hz segment holds 24 samples a cycle. The stamps are whole
+// microseconds, the nearest to k x 1e6 / 60 in the 60 Hz segment.
+//  - First segment, 10 samples: 10 cycles of 12 points (166667 us x 12 x 60
+//    / 1e6 = 120.0002), stamps i x 1e6 / 720, the same synthetic waves as a
+//    50 Hz segment gives.
+//  - Last segment after 48 samples of sin(15 k) at 1440 Hz: its last sample
+//    has phase 345 over a 24-sample cycle, and one step more is
+//    345 + 360 x 60 / 1440 = 360, where the synthetic cycles start.
+//  - The same record with lf 0 is a 50 Hz one: a 60 Hz segment is no
+//    low-rate segment there and stays.
+void TestPrepareUnfold::sixtyHertzRecord()
+{
+    const QVector<int> amps = {100, -200, 300, 400, 500, 600, 700, 800, 900, 1000};
+    const QVector<int> tail = Sine1200(24, 0, 5000.0);
+    const auto stamps = [](const QVector<Seg>& segs) {
+        QVector<qint64> out;
+        double t = 0.0;
+        for (const Seg& seg : segs) {
+            for (int i = 0; i < seg.count; ++i)
+                out.append(std::llround(t + i * seg.stepUs));
+            t += seg.count * seg.stepUs;
+        }
+        return out;
+    };
+    const QVector<Seg> firstLayout = {{60.0, 10, 1e6 / 60.0}, {1440.0, 24, 1e6 / 1440.0}};
+    auto rec = MakeRecord(firstLayout, amps + tail);
+    rec->m_sampleStamps = stamps(firstLayout);
+    rec->m_lineFreq = 60.0;
+    QVERIFY(rec->UnfoldLowRateSegments());
+    QCOMPARE(rec->m_sampleCounts, QVector<int>({120, 24}));
+    QCOMPARE(rec->m_sampleRates, QVector<double>({720.0, 1440.0}));
+    for (int i = 0; i < 120; ++i)
+        QCOMPARE(rec->m_sampleStamps[i], qint64(i * 1000000.0 / 720.0));
+    for (int j = 0; j < 120; ++j)
+        QCOMPARE(rec->m_analogs[0].m_raw[j], Synthetic(amps[j / 12], 0.0, j));
+    for (int i = 0; i < 24; ++i)
+        QCOMPARE(rec->m_analogs[0].m_raw[120 + i], tail[i]);
+
+    const QVector<Seg> lastLayout = {{1440.0, 48, 1e6 / 1440.0}, {60.0, 4, 1e6 / 60.0}};
+    const QVector<int> last = {10, 20, 30, 40};
+    auto lastRec = MakeRecord(lastLayout, Sine1200(48, 0, 10000.0) + last);
+    lastRec->m_sampleStamps = stamps(lastLayout);
+    lastRec->m_lineFreq = 60.0;
+    QVERIFY(lastRec->UnfoldLowRateSegments());
+    QCOMPARE(lastRec->m_sampleCounts, QVector<int>({48, 37}));
+    for (int j = 0; j < 37; ++j)
+        QCOMPARE(lastRec->m_analogs[0].m_raw[48 + j], Synthetic(last[j / 12], 360.0, j));
+
+    auto fiftyRec = MakeRecord(firstLayout, amps + tail);
+    fiftyRec->m_sampleStamps = stamps(firstLayout);
+    QVERIFY(fiftyRec->UnfoldLowRateSegments());
+    QCOMPARE(fiftyRec->m_sampleCounts, QVector<int>({10, 24}));
+    QCOMPARE(fiftyRec->m_analogs[0].m_raw, amps + tail);
 }
 
 QUILL_TEST_MAIN(TestPrepareUnfold)

@@ -1,12 +1,17 @@
 #include <QCoreApplication>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
+
 #include "cuiseam.h"
+#include "systemfrequency.h"
 #include "timebase.h"
 
-// The one time base every conversion goes through, and the message seam
-// without a window. This program runs without any display: it makes a plain
-// QCoreApplication, and its test is registered with no platform plugin set.
+// The one time base every conversion goes through, the system frequency and
+// the samples of one of its cycles, and the message seam without a window.
+// This program runs without any display: it makes a plain QCoreApplication,
+// and its test is registered with no platform plugin set.
 class TestTimeBase : public QObject
 {
     Q_OBJECT
@@ -16,6 +21,10 @@ private slots:
     void pastTheEnd();
     void emptyAndDegenerate();
     void seamWithoutWindowLogs();
+    void systemFrequency_data();
+    void systemFrequency();
+    void cycleSamples_data();
+    void cycleSamples();
 };
 
 namespace {
@@ -151,6 +160,81 @@ void TestTimeBase::seamWithoutWindowLogs()
     CUiSeam::instance()->font(&ok, QFont(), nullptr, "t");
     QVERIFY(!ok);
     QCOMPARE(ExecDialog(nullptr), int(CUiSeam::Rejected));
+}
+
+void TestTimeBase::systemFrequency_data()
+{
+    QTest::addColumn<double>("lineFreq");
+    QTest::addColumn<double>("hz");
+    // The record's lf is taken from 10 to 1000 Hz; anything else is 50.
+    QTest::newRow("50") << 50.0 << 50.0;
+    QTest::newRow("60") << 60.0 << 60.0;
+    QTest::newRow("16.7") << 16.7 << 16.7;
+    QTest::newRow("10, lowest taken") << 10.0 << 10.0;
+    QTest::newRow("1000, highest taken") << 1000.0 << 1000.0;
+    QTest::newRow("9.99") << 9.99 << 50.0;
+    QTest::newRow("1000.5") << 1000.5 << 50.0;
+    QTest::newRow("missing (0)") << 0.0 << 50.0;
+    QTest::newRow("negative") << -60.0 << 50.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 50.0;
+    QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 50.0;
+}
+
+void TestTimeBase::systemFrequency()
+{
+    QFETCH(double, lineFreq);
+    QFETCH(double, hz);
+    QCOMPARE(SystemFrequency::OfLineFrequency(lineFreq), hz);
+}
+
+void TestTimeBase::cycleSamples_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<int>("down");    // floor(rate / hz)
+    QTest::addColumn<int>("nearest"); // floor(rate / hz + 1/2)
+    // At 50 Hz the two are rate / 50 and (rate + 25) / 50 in integers.
+    QTest::newRow("1200 at 50") << 1200 << 50.0 << 24 << 24;
+    QTest::newRow("1224 at 50") << 1224 << 50.0 << 24 << 24;
+    QTest::newRow("1225 at 50") << 1225 << 50.0 << 24 << 25;
+    QTest::newRow("1249 at 50") << 1249 << 50.0 << 24 << 25;
+    QTest::newRow("1250 at 50") << 1250 << 50.0 << 25 << 25;
+    QTest::newRow("49 at 50") << 49 << 50.0 << 0 << 1;
+    QTest::newRow("24 at 50") << 24 << 50.0 << 0 << 0;
+    QTest::newRow("1440 at 60") << 1440 << 60.0 << 24 << 24;
+    QTest::newRow("3840 at 60") << 3840 << 60.0 << 64 << 64;
+    // 83.33 samples a cycle.
+    QTest::newRow("5000 at 60") << 5000 << 60.0 << 83 << 83;
+    // 1030 / 60 = 17.17, 1050 / 60 = 17.5.
+    QTest::newRow("1030 at 60") << 1030 << 60.0 << 17 << 17;
+    QTest::newRow("1050 at 60") << 1050 << 60.0 << 17 << 18;
+    QTest::newRow("29 at 60") << 29 << 60.0 << 0 << 0;
+    QTest::newRow("30 at 60") << 30 << 60.0 << 0 << 1;
+    // 1200 / 59.94 = 20.02.
+    QTest::newRow("1200 at 59.94") << 1200 << 59.94 << 20 << 20;
+    QTest::newRow("rate 0") << 0 << 60.0 << 0 << 0;
+    QTest::newRow("negative rate") << -1200 << 50.0 << 0 << 0;
+    // A frequency that is no frequency counts as 50 Hz.
+    QTest::newRow("hz 0") << 1200 << 0.0 << 24 << 24;
+    QTest::newRow("hz NaN") << 1200 << std::numeric_limits<double>::quiet_NaN() << 24 << 24;
+}
+
+void TestTimeBase::cycleSamples()
+{
+    QFETCH(int, rate);
+    QFETCH(double, hz);
+    QFETCH(int, down);
+    QFETCH(int, nearest);
+    QCOMPARE(SystemFrequency::CycleSamples(rate, hz), down);
+    QCOMPARE(SystemFrequency::FilterCycleSamples(rate, hz), nearest);
+    // At 50 Hz both are exactly the integer rules, for every rate up to
+    // 100 kHz.
+    if (rate == 1200 && hz == 50.0) {
+        for (int r = 0; r <= 100000; ++r) {
+            QCOMPARE(SystemFrequency::CycleSamples(r, 50.0), r / 50);
+            QCOMPARE(SystemFrequency::FilterCycleSamples(r, 50.0), (r + 25) / 50);
+        }
+    }
 }
 
 int main(int argc, char** argv)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "ccomtradefile.h"
 #include "quilltest.h"
 #include "wavelabel.h"
 
@@ -14,6 +15,7 @@ private slots:
     void roundTrip();
     void load_data();
     void load();
+    void farMarksAreFoundWithoutOverflow();
     void commaInTextShiftsFields();
     void missingFiles();
 };
@@ -150,6 +152,12 @@ void TestWaveLabel::load_data()
     QTest::newRow("huge numbers") << QByteArray("1\nH,t,1e300,,A,70000,0,x,,nan,,\n")
         << QStringList{"H"} << std::numeric_limits<int>::max() << false << -1.0 << 0;
     QTest::newRow("empty file") << QByteArray() << none << 0 << false << 0.0 << 0;
+    // Box sides cut to 0 .. kMaxMarkBoxSide (10000 pixels).
+    QTest::newRow("box taller than any screen")
+        << QByteArray("1\nB,t,20,x,Arial,1,0,8,4,2000000000,200,2000000000\n")
+        << QStringList{"B"} << 20 << true << 2.0e9 << 10000;
+    QTest::newRow("box of negative height") << QByteArray("1\nN,t,5,,Arial,0,0,9,10,10,60,-60\n")
+        << QStringList{"N"} << 5 << false << 10.0 << 0;
 }
 
 void TestWaveLabel::load()
@@ -176,6 +184,24 @@ void TestWaveLabel::load()
             QCOMPARE(marks.at(0).m_offsetY, offset0);
         QCOMPARE(marks.at(0).m_boxSize.height(), height0);
     }
+}
+
+void TestWaveLabel::farMarksAreFoundWithoutOverflow()
+{
+    // A mark 2e9 pixels down with a box 2e9 pixels tall, and one at the
+    // last int sample: looking for a mark under a point goes over both
+    // with no arithmetic leaving the int range (the sanitizers would stop
+    // here), and the text size is cut to kMaxMarkPointSize.
+    QuillTest::WorkDir dir;
+    dir.write("r.LABEL", "2\nB,t,20,x,Arial,1,0,2000000000,4,2000000000,200,2000000000\n"
+                         "S,t,20,x,Arial,1,0,8,2147483647,0,2000000000,200\n");
+    CComtradeFile record;
+    QVERIFY(LoadLabelFile(record.m_labels, dir.path(), "r"));
+    QCOMPARE(record.m_labels.size(), 2);
+    QCOMPARE(record.m_labels.at(0).m_pointSize, kMaxMarkPointSize);
+    QVERIFY(!record.LabelAt(QPoint(-5, -5)));
+    const QRect box = MarkBox(qint64(1) << 40, -(qint64(1) << 40), QSize(1 << 30, 5));
+    QCOMPARE(box, QRect(1 << 29, -(1 << 29), kMaxMarkBoxSide, 5));
 }
 
 void TestWaveLabel::commaInTextShiftsFields()

@@ -180,7 +180,165 @@ private slots:
         QCOMPARE(BarTickCount(huge), 0);
         QRect r;
         QVERIFY(!BarRect(huge, 1, 1.0, 1.0, r));
-        QVERIFY(!BarLabelRect(huge, 2, 1.0, 1.0, 10, r));
+        QCOMPARE(PlaceBarLabel(huge, 2, 1.0, 1.0, QSize(10, 12)).placement, BarLabel::None);
+    }
+
+    // The slots share the room right of the origin (plot right - x0, here
+    // W - 3 - 52) between the items, never below the granularity (15 at
+    // least); a bar is 3/5 of its slot, 6 to 48 px. A harmonic dock of
+    // 1300 px spreads its bars over the whole chart.
+    void barSlots_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("granularity");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("barWidth");
+        QTest::addColumn<int>("lastBarRight"); // -1: the last item falls outside
+        QTest::addColumn<int>("drawn");        // how many bars fit
+        // 245 / 3 = 81; bar trunc(48.6) = 48, 16 px in: slot 2 from
+        // 52 + 162 = 214, bar 230 .. 277.
+        QTest::newRow("300 px, 3 items") << 300 << 3 << 4 << 81 << 48 << 277 << 3;
+        // 1245 / 14 = 88; bar 48 (52.8 capped), 20 px in: slot 13 from
+        // 52 + 1144 = 1196, bar 1216 .. 1263.
+        QTest::newRow("1300 px, 14 orders") << 1300 << 14 << 4 << 88 << 48 << 1263 << 14;
+        // 1245 / 42 = 29; bar trunc(17.4) = 17, 6 px in: slot 41 from
+        // 52 + 1189 = 1241, bar 1247 .. 1263.
+        QTest::newRow("1300 px, 42 bars") << 1300 << 42 << 4 << 29 << 17 << 1263 << 42;
+        // 1245 / 100 = 12 is below 15: slots 15, bars 9, 3 px in; bar i ends
+        // at 52 + 15 i + 3 + 8, inside 1297 up to i = 82.
+        QTest::newRow("1300 px, 100 bars") << 1300 << 100 << 4 << 15 << 9 << -1 << 83;
+        // A granularity above the share is kept.
+        QTest::newRow("granularity 100") << 300 << 3 << 100 << 100 << 48 << -1 << 2;
+        QTest::newRow("no items") << 300 << 0 << 4 << 15 << 9 << -1 << 0;
+    }
+    void barSlots()
+    {
+        QFETCH(int, width);
+        QFETCH(int, items);
+        QFETCH(int, granularity);
+        QFETCH(int, slot);
+        QFETCH(int, barWidth);
+        QFETCH(int, lastBarRight);
+        QFETCH(int, drawn);
+        const BarLayout g = ComputeBarLayout(QSize(width, 250), granularity, 4, items);
+        QCOMPARE(g.slot, slot);
+        QCOMPARE(g.barWidth, barWidth);
+        int count = 0;
+        QRect bar;
+        for (int i = 0; i < items; ++i) {
+            if (!BarRect(g, i, 10.0, 1.0, bar))
+                continue;
+            ++count;
+            QCOMPARE(bar.width(), barWidth);
+            // Centred in its slot (to a pixel).
+            const qint64 before = bar.left() - BarSlotLeft(g, i);
+            const qint64 after = BarSlotLeft(g, i + 1) - 1 - bar.right();
+            QVERIFY(after - before == 0 || after - before == 1);
+        }
+        QCOMPARE(count, drawn);
+        if (lastBarRight >= 0) {
+            QVERIFY(BarRect(g, items - 1, 10.0, 1.0, bar));
+            QCOMPARE(bar.right(), lastBarRight);
+        }
+    }
+
+    // Value labels: across when the text fits its slot with 2 px each side,
+    // upright when only its height does, none when neither; above the bar
+    // while there is room under the plot's top and beside the title, else
+    // inside the bar's top when the bar holds it. Chart 300 x 250: y0 = 186,
+    // plot top 2.
+    void labelPlacement_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<double>("value"); // at 1 px per unit
+        QTest::addColumn<QSize>("text");
+        QTest::addColumn<QRect>("keepClear");
+        QTest::addColumn<int>("placement");
+        QTest::addColumn<bool>("upright");
+        QTest::addColumn<QRect>("box");
+        // Slot 0 of 81 px from 52. Bar 100 px: top 86; a 40 x 13 label from
+        // 52 + (81 - 40) / 2 = 72, its bottom at 84.
+        QTest::newRow("across, above") << 300 << 3 << 100.0 << QSize(40, 13) << QRect() << 1
+                                       << false << QRect(72, 72, 40, 13);
+        // 1300 px, 42 items: slot 29 < 40 + 4, upright 13 x 40 from
+        // 52 + (29 - 13) / 2 = 60.
+        QTest::newRow("upright, above") << 1300 << 42 << 100.0 << QSize(40, 13) << QRect() << 1
+                                        << true << QRect(60, 45, 13, 40);
+        // 1300 px, 100 items: slot 15 < 13 + 4: no label at all.
+        QTest::newRow("slot too narrow") << 1300 << 100 << 100.0 << QSize(40, 13) << QRect()
+                                         << 0 << false << QRect();
+        // A bar of 180 px reaches y 6: no room above; inside its top (bar
+        // 48 wide from 68) from y 8.
+        QTest::newRow("inside a tall bar") << 300 << 3 << 180.0 << QSize(40, 13) << QRect() << 2
+                                           << false << QRect(72, 8, 40, 13);
+        // The title over the label's place sends it into the bar.
+        QTest::newRow("title in the way") << 300 << 3 << 100.0 << QSize(40, 13)
+                                          << QRect(54, 70, 120, 14) << 2 << false
+                                          << QRect(72, 88, 40, 13);
+        // A tall bar under the title: inside, just below the title's box.
+        QTest::newRow("tall bar under the title") << 300 << 3 << 180.0 << QSize(40, 13)
+                                                  << QRect(54, 6, 120, 14) << 2 << false
+                                                  << QRect(72, 21, 40, 13);
+        // A bar too short to hold the label, with no room above: none.
+        QTest::newRow("no room anywhere") << 300 << 3 << 180.0 << QSize(60, 13)
+                                          << QRect() << 0 << false << QRect();
+    }
+    void labelPlacement()
+    {
+        QFETCH(int, width);
+        QFETCH(int, items);
+        QFETCH(double, value);
+        QFETCH(QSize, text);
+        QFETCH(QRect, keepClear);
+        QFETCH(int, placement);
+        QFETCH(bool, upright);
+        QFETCH(QRect, box);
+        const BarLayout g = ComputeBarLayout(QSize(width, 250), 4, 4, items);
+        const BarLabel label = PlaceBarLabel(g, 0, value, 1.0, text, keepClear);
+        QCOMPARE(int(label.placement), placement);
+        if (placement == BarLabel::None)
+            return;
+        QCOMPARE(label.upright, upright);
+        QCOMPARE(label.box, box);
+    }
+
+    // Whatever the values, no two labels of a chart overlap, none meets the
+    // title and each stays inside its slot.
+    void labelsNeverOverlap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<QSize>("text");
+        QTest::newRow("wide slots") << 1300 << 14 << QSize(50, 13);
+        QTest::newRow("upright") << 1300 << 42 << QSize(50, 13);
+        QTest::newRow("narrow") << 600 << 20 << QSize(50, 13);
+        QTest::newRow("text as wide as the slot") << 1300 << 25 << QSize(49, 13);
+    }
+    void labelsNeverOverlap()
+    {
+        QFETCH(int, width);
+        QFETCH(int, items);
+        QFETCH(QSize, text);
+        const BarLayout g = ComputeBarLayout(QSize(width, 250), 4, 4, items);
+        const QRect title(54, 6, 120, 14);
+        QList<QRect> boxes;
+        for (int i = 0; i < items; ++i) {
+            // Heights from nothing to the top of the plot, in a zigzag.
+            const double value = (i * 37) % 185;
+            const BarLabel label = PlaceBarLabel(g, i, value, 1.0, text, title);
+            if (label.placement == BarLabel::None)
+                continue;
+            QVERIFY(!label.box.intersects(title));
+            QVERIFY(label.box.left() >= BarSlotLeft(g, i));
+            QVERIFY(label.box.right() < BarSlotLeft(g, i + 1));
+            QVERIFY(label.box.top() > g.plot.top());
+            for (const QRect& other : boxes)
+                QVERIFY(!label.box.intersects(other));
+            boxes << label.box;
+        }
+        QVERIFY(!boxes.isEmpty());
     }
 
     // The scale of the 300 x 250 chart for a maximum of 100: d = 10,
@@ -201,46 +359,84 @@ private slots:
         QVERIFY(BarTickRect(g, 12).top() < g.plot.top());
     }
 
-    // Bars of the 300 x 250 chart at q = 1.5: value 50 is 75 px high, so its
-    // rectangle runs from y 186 - 75 = 111 to 185; slot 0's centre is
-    // 52 + 15 / 2 = 59, so x from 57 to 62. Value 100: 150 px, top 36, slot 2
-    // centre 52 + 30 + 7 = 89. Value -2.5: trunc(3.75) = 3 px at centre 74.
+    // Bars of the 300 x 250 chart at q = 1.5 in slots of 245 / 3 = 81 px,
+    // 48 px wide, (81 - 48) / 2 = 16 px into their slots: value 50 is 75 px
+    // high, so its rectangle runs from y 186 - 75 = 111 to 185, x from 68 to
+    // 115. Value 100: 150 px, top 36, x 230 .. 277. Value -2.5: trunc(3.75)
+    // = 3 px, x 149 .. 196.
     void barPixels()
     {
         auto chart = Chart({"1", "2", "3"}, {50, -2.5, 100});
         QCOMPARE(chart->DataMax(), 100.0);
         const QImage image = Grab(*chart);
-        const QRect bar0(QPoint(57, 111), QPoint(62, 185));
+        const QRect bar0(QPoint(68, 111), QPoint(115, 185));
         QCOMPARE(CountColor(image, kBar, bar0), bar0.width() * bar0.height());
-        QCOMPARE(CountColor(image, kBar, QRect(50, 110, 20, 1)), 0);
-        QCOMPARE(CountColor(image, kBar, QRect(QPoint(56, 111), QPoint(56, 185))), 0);
-        QCOMPARE(CountColor(image, kBar, QRect(QPoint(63, 111), QPoint(63, 185))), 0);
-        QCOMPARE(image.pixelColor(89, 36), kBar);
-        QCOMPARE(CountColor(image, kBar, QRect(80, 35, 20, 1)), 0);
-        const QRect bar1(QPoint(72, 183), QPoint(77, 185));
+        QCOMPARE(CountColor(image, kBar, QRect(60, 110, 60, 1)), 0);
+        QCOMPARE(CountColor(image, kBar, QRect(QPoint(67, 111), QPoint(67, 185))), 0);
+        QCOMPARE(CountColor(image, kBar, QRect(QPoint(116, 111), QPoint(116, 185))), 0);
+        QCOMPARE(image.pixelColor(254, 36), kBar);
+        QCOMPARE(CountColor(image, kBar, QRect(220, 35, 70, 1)), 0);
+        const QRect bar1(QPoint(149, 183), QPoint(196, 185));
         QCOMPARE(CountColor(image, kBar, bar1), bar1.width() * bar1.height());
-        QCOMPARE(CountColor(image, kBar), 6 * (75 + 3 + 150));
+        QCOMPARE(CountColor(image, kBar), 48 * (75 + 3 + 150));
 
-        // Value labels: signed, three decimals, above their bars.
+        // Value labels: signed, three decimals, across and centred above
+        // their bars (the text's bottom 2 px over the bar).
         QCOMPARE(BarValueText(50), QStringLiteral("50.000"));
         QCOMPARE(BarValueText(-2.5), QStringLiteral("-2.500"));
         QCOMPARE(BarValueText(100), QStringLiteral("100.000"));
-        const BarLayout g = ComputeBarLayout(chart->size(), 4, 4);
-        QRect label;
-        QVERIFY(BarLabelRect(g, 0, 50, 1.5, 30, label));
-        // From y0 - h - 16 = 95 to y0 - h - 1 = 110; x from slot left 52.
-        QCOMPARE(label, QRect(QPoint(52, 95), QPoint(82, 110)));
         const QList<QColor> known = {kBack, kMinorGrid, kMajorGrid, kBar};
-        QVERIFY(CountOther(image, QRect(QPoint(53, 96), QPoint(66, 109)), known) > 0);
-        QVERIFY(CountOther(image, QRect(QPoint(83, 24), QPoint(110, 34)), known) > 0);
+        QVERIFY(CountOther(image, QRect(QPoint(70, 95), QPoint(114, 109)), known) > 0);
+        QVERIFY(CountOther(image, QRect(QPoint(232, 20), QPoint(276, 34)), known) > 0);
+        // Nothing written in the slot borders above the bars (below the
+        // title's line).
+        for (int x : {52 + 81, 52 + 162})
+            QCOMPARE(CountOther(image, QRect(QPoint(x - 1, 24), QPoint(x + 1, 110)),
+                                known + QList<QColor>{QColor(0, 0, 0)}),
+                     0);
 
         // Without value labels the same places hold no text.
         SetAttributes(*chart, {{"Show Numerics", "false"}, {"Background Color", "224,224,224"},
                                {"Bar Color", "0,128,128"}, {"Max", "1"},
                                {"X-axis Granularity", "4"}, {"Y-axis Granularity", "4"}});
         const QImage bare = Grab(*chart);
-        QCOMPARE(CountOther(bare, QRect(QPoint(53, 96), QPoint(66, 109)), known), 0);
+        QCOMPARE(CountOther(bare, QRect(QPoint(70, 95), QPoint(114, 109)), known), 0);
         QCOMPARE(CountColor(bare, kBar), CountColor(image, kBar));
+    }
+
+    // A harmonic dock's chart, 1300 x 200, of 14 orders with values of
+    // four digits: the bars spread over the chart's width (the last ends at
+    // 1263, see barSlots), and the labels keep inside their own slots: the
+    // column at every slot border above the bars holds no text.
+    void wideChartSpreadsItsBars()
+    {
+        QStringList names;
+        QVector<double> values;
+        for (int i = 0; i < 14; ++i) {
+            names << QString::number(i);
+            values << 1000.0 + 37.5 * i;
+        }
+        auto chart = Chart(names, values);
+        chart->resize(1300, 200);
+        const QImage image = Grab(*chart);
+        // Plot (2, 2, 1296, 160): y0 = 161 - 25 = 136. Slots of 88 px.
+        const QRect last(QPoint(1216, 100), QPoint(1263, 135));
+        QCOMPARE(CountColor(image, kBar, last), last.width() * last.height());
+        QCOMPARE(CountColor(image, kBar, QRect(QPoint(1264, 3), QPoint(1296, 135))), 0);
+        const QList<QColor> known = {kBack, kMinorGrid, kMajorGrid, kBar, QColor(0, 0, 0)};
+        for (int i = 1; i < 14; ++i) {
+            const int x = 52 + 88 * i;
+            QCOMPARE(CountOther(image, QRect(QPoint(x - 1, 24), QPoint(x + 1, 135)), known), 0);
+        }
+        // Every bar has its label just above it. Scale: 8 steps, the largest
+        // value 1487.5 gives the step 200, so 15 / 200 px per unit.
+        for (int i = 0; i < 14; ++i) {
+            const int centre = 52 + 88 * i + 44;
+            const int top = 136 - int((1000.0 + 37.5 * i) * 15.0 / 200.0);
+            QVERIFY2(CountOther(image, QRect(QPoint(centre - 20, top - 16), QPoint(centre + 20, top - 2)),
+                                known) > 0,
+                     qPrintable(QString::number(i)));
+        }
     }
 
     // Before any data: maximum 100.0, grid, axes, "Times", the title and the
@@ -280,8 +476,8 @@ private slots:
                                {"Background Color", "224,224,224"}, {"Bar Color", "0,128,128"},
                                {"X-axis Granularity", "4"}, {"Y-axis Granularity", "4"}});
         const QImage fixed = Grab(*chart);
-        // -2.5 is trunc(37.5) = 37 px high.
-        QCOMPARE(CountColor(fixed, kBar), 6 * 37);
+        // -2.5 is trunc(37.5) = 37 px high, 48 px wide.
+        QCOMPARE(CountColor(fixed, kBar), 48 * 37);
         chart->SetValues({kNaN, -2.5, kNaN});
         QCOMPARE(Grab(*chart), fixed);
     }
@@ -678,10 +874,11 @@ private slots:
         QCOMPARE(a.m_barColor, QColor(10, 20, 30));
         QCOMPARE(a.m_yAxisFont.family(), QStringLiteral("Courier"));
         QCOMPARE(a.m_xAxisFont.family(), QStringLiteral("Arial"));
-        // Granularity 0 draws as 15 px: the bar of 5 (d = 0.5 for 2.5 / 12,
-        // q = 15 / 0.5 = 30) is 150 px high in slot 0 at x 57 .. 62.
+        // Granularity 0 draws as 15 px, below the single item's share of the
+        // width (245 px), so the bar is 48 px wide; the bar of 5 (d = 0.5 for
+        // 2.5 / 12, q = 15 / 0.5 = 30) is 150 px high.
         const QImage image = Grab(*chart);
-        QCOMPARE(CountColor(image, QColor(10, 20, 30)), 6 * 150);
+        QCOMPARE(CountColor(image, QColor(10, 20, 30)), 48 * 150);
 
         RunDialog(*chart, [](CBarShowAttrDlg& d) {
             [&] { QCOMPARE(d.m_editMaxvalue->text(), QStringLiteral("2.5")); }();

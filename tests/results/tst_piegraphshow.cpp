@@ -40,8 +40,7 @@ QStringList Names(int n)
     return names;
 }
 
-// A chart of 400 x 300. Its top pie box is (10, 50, 220, 132): centre
-// ((10 + 229) / 2, (50 + 181) / 2) = (119, 115), half axes 110 and 66.
+// A chart of 400 x 300.
 std::unique_ptr<CPieGraphShow> Chart(const QVector<double>& values = {})
 {
     auto chart = std::make_unique<CPieGraphShow>();
@@ -52,11 +51,14 @@ std::unique_ptr<CPieGraphShow> Chart(const QVector<double>& values = {})
 }
 
 // The point halfway out along the angle (degrees, counter-clockwise from
-// 3 o'clock) in the top pie of a 400 x 300 chart.
-QPoint Inside(double degrees)
+// 3 o'clock) in the chart's top pie.
+QPoint Inside(const CPieGraphShow& chart, double degrees)
 {
+    const QRect top = chart.Layout().top;
     const double a = degrees * kPi / 180.0;
-    return QPoint(int(std::lround(119 + 55 * std::cos(a))), int(std::lround(115 - 33 * std::sin(a))));
+    const QPoint c = top.center();
+    return QPoint(int(std::lround(c.x() + top.width() / 4.0 * std::cos(a))),
+                  int(std::lround(c.y() - top.height() / 4.0 * std::sin(a))));
 }
 
 // Every colour of the default table, plain and darkened.
@@ -112,52 +114,98 @@ private slots:
         QCOMPARE(PieDarkColor(QColor(93, 98, 45)), QColor(62, 65, 30));
     }
 
-    // w = trunc(0.45 W), replaced by W - 200 when above 200 and by
-    // trunc(0.55 W) otherwise; h = trunc(0.6 w), at most H - 100;
-    // depth trunc(60 |w - h| / (w + h)).
+    // The background is the widget less 1 px each side; the legend stands
+    // 4 px inside its top right corner, rows of 18 px in columns of text + 22
+    // px (at most half the background wide); the pie takes the room 9 px in
+    // from the background, 30 px down (the title) and 10 px left of the
+    // legend: w = min(room width, trunc((room height - 15) x 5 / 3)),
+    // h = trunc(3/5 w), depth trunc(60 |w - h| / (w + h)), centred.
     void layout_data()
     {
         QTest::addColumn<QSize>("widget");
         QTest::addColumn<int>("slices");
+        QTest::addColumn<int>("textWidth");
         QTest::addColumn<QRect>("top");
         QTest::addColumn<int>("depth");
         QTest::addColumn<QRect>("legend");
-        QTest::addColumn<QRect>("background");
-        // 180 -> 220 x 132, depth trunc(60 x 88 / 352) = 15; legend 18 x 3 + 2
-        // high (265 is not below 68); background H - 40 (260 is above 68).
-        QTest::newRow("400 x 300") << QSize(400, 300) << 3 << QRect(10, 50, 220, 132) << 15
-                                   << QRect(235, 5, 180, 56) << QRect(1, 1, 398, 260);
-        // 270 -> 400 x 240, cut to 200; depth trunc(60 x 200 / 600) = 20.
-        QTest::newRow("600 x 300") << QSize(600, 300) << 3 << QRect(10, 50, 400, 200) << 20
-                                   << QRect(415, 5, 200, 56) << QRect(1, 1, 598, 260);
-        // 220 x 132 cut to 50; depth trunc(60 x 170 / 270) = 37; legend 56
-        // (115 is not below 68), background H - 40 = 110 (above 68).
-        QTest::newRow("400 x 150") << QSize(400, 150) << 3 << QRect(10, 50, 220, 50) << 37
-                                   << QRect(235, 5, 180, 56) << QRect(1, 1, 398, 110);
-        // Thirty slices in 400 x 300: 265 < 662, so the legend is H - 35 high;
-        // 260 is not above 662, so the background is 18 x 30 + 2.
-        QTest::newRow("30 slices") << QSize(400, 300) << 30 << QRect(10, 50, 220, 132) << 15
-                                   << QRect(235, 5, 180, 265) << QRect(1, 1, 398, 542);
-        // No width: w + h = 0, depth 0 rather than a division by zero; legend
-        // 18 x 0 + 2 (65 is not below 2), background H - 40 (60 is above 2).
-        QTest::newRow("no width") << QSize(0, 100) << 0 << QRect(10, 50, 0, 0) << 0
-                                  << QRect(15, 5, 0, 2) << QRect(1, 1, -2, 60);
+        QTest::addColumn<int>("columns");
+        // Background (1, 1, 398, 298); legend 94 x 56 from 398 - 4 - 94 + 1 =
+        // 301. Room x 10 .. 291, y 31 .. 289 (282 x 259): w 282, h 169,
+        // depth trunc(60 x 113 / 451) = 15, y 31 + (259 - 184) / 2 = 68.
+        QTest::newRow("400 x 300") << QSize(400, 300) << 3 << 70 << QRect(10, 68, 282, 169) << 15
+                                   << QRect(301, 5, 94, 56) << 1;
+        // A harmonic dock's pie, 1300 x 160, 14 orders: 8 rows fit
+        // ((158 - 10) / 18), so two columns of 102: legend 206 x 146 from
+        // 1089. Room 1070 x 119: w trunc(104 x 5 / 3) = 173, h 103, depth
+        // trunc(60 x 70 / 276) = 15, x 10 + (1070 - 173) / 2 = 458.
+        QTest::newRow("1300 x 160 dock") << QSize(1300, 160) << 14 << 80
+                                         << QRect(458, 31, 173, 103) << 15
+                                         << QRect(1089, 5, 206, 146) << 2;
+        // Thirty slices: 16 rows, two columns (186 px); room 190 x 259:
+        // w 190, h 114, depth 15, y 31 + (259 - 129) / 2 = 96.
+        QTest::newRow("30 slices") << QSize(400, 300) << 30 << 70 << QRect(10, 96, 190, 114) << 15
+                                   << QRect(209, 5, 186, 290) << 2;
+        // No legend: the room reaches 9 px from the right edge (380 px).
+        QTest::newRow("no legend") << QSize(400, 300) << 3 << 0 << QRect(10, 39, 380, 228) << 15
+                                   << QRect() << 0;
+        // No room: no pie, no division by zero.
+        QTest::newRow("no width") << QSize(0, 100) << 0 << 0 << QRect(10, 60, 0, 0) << 0
+                                  << QRect() << 0;
     }
 
     void layout()
     {
         QFETCH(QSize, widget);
         QFETCH(int, slices);
+        QFETCH(int, textWidth);
         QFETCH(QRect, top);
         QFETCH(int, depth);
         QFETCH(QRect, legend);
-        QFETCH(QRect, background);
-        const PieLayout g = ComputePieLayout(widget, slices);
+        QFETCH(int, columns);
+        const PieLayout g = ComputePieLayout(widget, slices, textWidth);
         QCOMPARE(g.top, top);
         QCOMPARE(g.depth, depth);
         QCOMPARE(g.lower, top.translated(0, depth));
         QCOMPARE(g.legend, legend);
-        QCOMPARE(g.background, background);
+        QCOMPARE(g.legendColumns, columns);
+        QCOMPARE(g.background, QRect(1, 1, qMax(0, widget.width() - 2), widget.height() - 2));
+        if (top.isEmpty())
+            return;
+        // Everything inside the frame, the pie clear of the legend.
+        QVERIFY(g.background.contains(g.lower));
+        QVERIFY(g.background.contains(g.top));
+        QVERIFY(legend.isNull() || g.background.contains(legend));
+        QVERIFY(!g.top.united(g.lower).intersects(legend));
+        // Every entry's swatch and text inside the legend, one after another
+        // down each column.
+        for (int i = 0; i < slices; ++i) {
+            const QRect swatch = PieLegendSwatch(g, i);
+            if (legend.isNull()) {
+                QVERIFY(swatch.isNull());
+                continue;
+            }
+            QVERIFY(legend.contains(swatch));
+            QVERIFY(legend.contains(PieLegendTextBox(g, i)));
+            QCOMPARE(PieLegendTextBox(g, i).width(), textWidth + 2);
+        }
+    }
+
+    // Legend entries run down a column, then on in the next; an entry the
+    // legend cannot hold has no swatch.
+    void legendEntries()
+    {
+        const PieLayout g = ComputePieLayout(QSize(400, 300), 30, 70);
+        // Entry 16 opens column 2: 209 + 2 + 92, top 5 + 2.
+        QCOMPARE(PieLegendSwatch(g, 16), QRect(303, 7, 12, 12));
+        QCOMPARE(PieLegendSwatch(g, 15), QRect(211, 5 + 18 * 15 + 2, 12, 12));
+        QCOMPARE(PieLegendTextBox(g, 0), QRect(227, 7, 72, 12));
+        // A legend half the chart wide holds one column of 150 + 22 px in a
+        // 400 px chart: 16 entries of 30 are shown.
+        const PieLayout narrow = ComputePieLayout(QSize(400, 300), 30, 150);
+        QCOMPARE(narrow.legendColumns, 1);
+        QVERIFY(!PieLegendSwatch(narrow, 15).isNull());
+        QVERIFY(PieLegendSwatch(narrow, 16).isNull());
+        QVERIFY(PieLegendSwatch(narrow, -1).isNull());
     }
 
     // Values 1, 1, 2 of total 4: quarter, quarter, half.
@@ -188,26 +236,61 @@ private slots:
         QCOMPARE(chart->Total(), 4.0);
         const QImage image = Grab(*chart);
         const QList<QColor> colors = PieDefaultColors();
-        QCOMPARE(image.pixelColor(Inside(45)), colors[0]);
-        QCOMPARE(image.pixelColor(Inside(135)), colors[1]);
-        QCOMPARE(image.pixelColor(Inside(270)), colors[2]);
-        QCOMPARE(image.pixelColor(Inside(315)), colors[2]);
-        // Below the top pie's lowest point (181) the side of slice 2 shows,
-        // darkened: lower box bottom 181 + 15.
-        QCOMPARE(image.pixelColor(119, 190), PieDarkColor(colors[2]));
-        // Legend (235, 5, 180, 56) in the name-zone colour; swatch of row 0 at
-        // (237, 7, 12, 12) in slice 0's colour.
-        QCOMPARE(image.pixelColor(250, 57), kNameZone);
-        QCOMPARE(image.pixelColor(242, 12), colors[0]);
-        QCOMPARE(image.pixelColor(236, 60), QColor(0, 0, 0)); // legend outline, bottom edge
-        QCOMPARE(image.pixelColor(250, 62), kBack);
-        // Background and its bevel.
-        QCOMPARE(image.pixelColor(5, 250), kBack);
+        QCOMPARE(image.pixelColor(Inside(*chart, 45)), colors[0]);
+        QCOMPARE(image.pixelColor(Inside(*chart, 135)), colors[1]);
+        QCOMPARE(image.pixelColor(Inside(*chart, 270)), colors[2]);
+        QCOMPARE(image.pixelColor(Inside(*chart, 315)), colors[2]);
+        // Below the top pie's lowest point the side of slice 2 shows,
+        // darkened.
+        const PieLayout g = chart->Layout();
+        QVERIFY(g.depth > 4);
+        QCOMPARE(image.pixelColor(g.top.center().x(), g.top.bottom() + g.depth / 2),
+                 PieDarkColor(colors[2]));
+        // Legend in the name-zone colour, inside the chart; swatch of row 0
+        // in slice 0's colour.
+        QVERIFY(QRect(0, 0, 400, 300).contains(g.legend));
+        QCOMPARE(image.pixelColor(g.legend.right() - 2, g.legend.bottom() - 2), kNameZone);
+        QCOMPARE(image.pixelColor(PieLegendSwatch(g, 0).center()), colors[0]);
+        QCOMPARE(image.pixelColor(g.legend.left() + 10, g.legend.bottom()), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(g.legend.left() + 10, g.legend.bottom() + 3), kBack);
+        // Background and its bevel, around the whole chart.
+        QCOMPARE(image.pixelColor(5, 290), kBack);
         QCOMPARE(image.pixelColor(1, 100), QColor(64, 64, 64));
         QCOMPARE(image.pixelColor(398, 100), QColor(255, 255, 255));
+        QCOMPARE(image.pixelColor(200, 298), QColor(255, 255, 255));
         // The title above the pie.
-        QVERIFY(CountOther(image, QRect(0, 0, 220, 50), {kBack, QColor(64, 64, 64),
-                                                         QColor(192, 192, 192)}) > 0);
+        QVERIFY(CountOther(image, g.title, {kBack, QColor(64, 64, 64), QColor(192, 192, 192)})
+                > 0);
+    }
+
+    // A pie in a wide, low dock keeps inside its frame with its legend:
+    // nothing of the slices' colours outside the pie's boxes, the legend's
+    // right edge inside the chart.
+    void fitsItsFrame()
+    {
+        QVector<double> values;
+        for (int i = 0; i < 14; ++i)
+            values << 100.0 / (i + 1);
+        auto chart = Chart(values);
+        chart->resize(1300, 160);
+        const QImage image = Grab(*chart);
+        const PieLayout g = chart->Layout();
+        QVERIFY(QRect(0, 0, 1300, 160).contains(g.legend));
+        QVERIFY(g.lower.bottom() < 159);
+        QVERIFY(g.top.width() > 100);
+        QVERIFY(!g.top.united(g.lower).intersects(g.legend));
+        // Every slice colour shows only within the pie's boxes or on its
+        // legend swatch.
+        const QRect pie = g.top.united(g.lower);
+        for (int i = 0; i < 14; ++i) {
+            const QColor c = PieDefaultColors()[i];
+            const int inPie = CountColor(image, c, pie);
+            const int onSwatch = CountColor(image, c, PieLegendSwatch(g, i));
+            QCOMPARE(CountColor(image, c), inPie + onSwatch);
+            QVERIFY2(onSwatch > 0, qPrintable(QString::number(i)));
+        }
+        // The legend holds its 14 rows in two columns.
+        QCOMPARE(g.legendColumns, 2);
     }
 
     void counts()
@@ -224,7 +307,7 @@ private slots:
         QCOMPARE(chart->SliceCount(), 4);
         QCOMPARE(chart->Total(), 10.0);
         // Slice 3 (-4 of 10) spans 144 degrees from 216.
-        QCOMPARE(Grab(*chart).pixelColor(Inside(288)), PieDefaultColors()[3]);
+        QCOMPARE(Grab(*chart).pixelColor(Inside(*chart, 288)), PieDefaultColors()[3]);
     }
 
     void negativeValue()
@@ -232,8 +315,8 @@ private slots:
         auto chart = Chart({-2, 2});
         QCOMPARE(chart->Total(), 4.0);
         const QImage image = Grab(*chart);
-        QCOMPARE(image.pixelColor(Inside(90)), PieDefaultColors()[0]);
-        QCOMPARE(image.pixelColor(Inside(270)), PieDefaultColors()[1]);
+        QCOMPARE(image.pixelColor(Inside(*chart, 90)), PieDefaultColors()[0]);
+        QCOMPARE(image.pixelColor(Inside(*chart, 270)), PieDefaultColors()[1]);
         QCOMPARE(PieTableRow("1", -2, 0.5),
                  (QStringList{"1", "    -2.000", "     0.500"}));
     }
@@ -245,12 +328,13 @@ private slots:
         QCOMPARE(chart->Total(), 0.0);
         const QImage image = Grab(*chart);
         for (const QColor& c : SliceColors())
-            QCOMPARE(CountColor(image, c, QRect(10, 50, 220, 160)), 0);
+            QCOMPARE(CountColor(image, c, chart->Layout().top.united(chart->Layout().lower)), 0);
         const QVector<PieSlice> s = ComputePieSlices({0, 0, kNaN}, 3, 0.0);
         QCOMPARE(PiePercentText(s[0].share), QStringLiteral("0.00%"));
         QCOMPARE(PieTableRow("0", 0, s[0].share)[2], QStringLiteral("     0.000"));
         // Legend swatches still show the colours.
-        QCOMPARE(image.pixelColor(242, 12), PieDefaultColors()[0]);
+        QCOMPARE(image.pixelColor(PieLegendSwatch(chart->Layout(), 0).center()),
+                 PieDefaultColors()[0]);
         QMenu* menu = chart->CreateContextMenu();
         ListEntry(menu)->trigger();
         delete menu;
@@ -268,13 +352,13 @@ private slots:
         QCOMPARE(chart->Attr().m_pieColors,
                  (QList<QColor>{{10, 20, 30}, {40, 50, 60}, {70, 80, 90}}));
         QImage image = Grab(*chart);
-        QCOMPARE(image.pixelColor(Inside(315)), QColor(10, 20, 30));
-        QCOMPARE(image.pixelColor(Inside(225)), QColor(70, 80, 90));
+        QCOMPARE(image.pixelColor(Inside(*chart, 315)), QColor(10, 20, 30));
+        QCOMPARE(image.pixelColor(Inside(*chart, 225)), QColor(70, 80, 90));
 
         chart->LoadAttr(Document({{"Pie Color Count", "0"}}));
         QVERIFY(chart->Attr().m_pieColors.isEmpty());
         image = Grab(*chart);
-        QCOMPARE(image.pixelColor(Inside(45)), QColor(128, 128, 128));
+        QCOMPARE(image.pixelColor(Inside(*chart, 45)), QColor(128, 128, 128));
         QCOMPARE(PieSliceColor({}, 7), QColor(128, 128, 128));
     }
 
@@ -395,22 +479,26 @@ private slots:
         QCOMPARE(fresh[0].GetValue("Show Pie Title", "?"), QStringLiteral("true"));
     }
 
-    // Both legend flags off: no legend box, the title stays.
+    // Both legend flags off: no legend box, the title stays, and the pie
+    // takes the room the legend had.
     void noLegend()
     {
         auto chart = Chart({1, 1, 2});
-        QCOMPARE(Grab(*chart).pixelColor(250, 57), kNameZone);
+        const PieLayout before = chart->Layout();
+        const QRect legend = before.legend;
+        QCOMPARE(Grab(*chart).pixelColor(legend.right() - 2, legend.bottom() - 2), kNameZone);
         RunDialog(*chart, [](CPieShowAttrDlg& d) {
             d.m_checkName->setChecked(false);
             d.m_checkValue->setChecked(false);
             return Click(d.buttonOk, d);
         });
         const QImage image = Grab(*chart);
-        QCOMPARE(image.pixelColor(250, 57), kBack);
-        QCOMPARE(CountColor(image, kNameZone, QRect(235, 5, 165, 56)), 0);
-        QCOMPARE(CountColor(image, PieDefaultColors()[0], QRect(235, 5, 165, 56)), 0);
-        QVERIFY(CountOther(image, QRect(0, 0, 220, 50), {kBack, QColor(64, 64, 64),
-                                                         QColor(192, 192, 192)}) > 0);
+        const PieLayout after = chart->Layout();
+        QVERIFY(after.legend.isNull());
+        QVERIFY(after.top.width() > before.top.width());
+        QCOMPARE(CountColor(image, kNameZone, legend), 0);
+        QVERIFY(CountOther(image, after.title, {kBack, QColor(64, 64, 64),
+                                                QColor(192, 192, 192)}) > 0);
     }
 
     // Table (10, 50, 320, 288) for a width of 400: columns 64, 128, 128.
@@ -447,7 +535,7 @@ private slots:
         QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(menu->actions().at(3)->menu()->actions().size(), 3);
         delete menu;
-        QCOMPARE(Grab(*chart).pixelColor(Inside(45)), PieDefaultColors()[0]);
+        QCOMPARE(Grab(*chart).pixelColor(Inside(*chart, 45)), PieDefaultColors()[0]);
     }
 
     void dialogForm()
@@ -514,7 +602,7 @@ private slots:
             return Click(d.buttonCancel, d);
         });
         QCOMPARE(chart->Attr().m_pieColors, PieDefaultColors());
-        QCOMPARE(Grab(*chart).pixelColor(Inside(315)), PieDefaultColors()[3]);
+        QCOMPARE(Grab(*chart).pixelColor(Inside(*chart, 315)), PieDefaultColors()[3]);
 
         // The same with OK: slice 3 (270 .. 360 degrees) in the new colour.
         QuillTest::seam().colorAnswers.enqueue(QColor(5, 6, 7));
@@ -524,7 +612,7 @@ private slots:
             return Click(d.buttonOk, d);
         });
         QCOMPARE(chart->Attr().m_pieColors[3], QColor(5, 6, 7));
-        QCOMPARE(Grab(*chart).pixelColor(Inside(315)), QColor(5, 6, 7));
+        QCOMPARE(Grab(*chart).pixelColor(Inside(*chart, 315)), QColor(5, 6, 7));
     }
 
     void dialogFields()
@@ -579,7 +667,7 @@ private slots:
             return Click(d.buttonOk, d);
         });
         QVERIFY(chart->Attr().m_pieColors.isEmpty());
-        QCOMPARE(Grab(*chart).pixelColor(Inside(45)), QColor(128, 128, 128));
+        QCOMPARE(Grab(*chart).pixelColor(Inside(*chart, 45)), QColor(128, 128, 128));
     }
 
     // With the program's Chinese translation: menu, keys, caption font and

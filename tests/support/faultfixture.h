@@ -5,9 +5,10 @@
 // selection, the sample-array library and fault location tests. Header only,
 // free of widgets.
 //
-// Signals, 50 Hz, sample k at time k / rate (rate 1000 Hz and 400 samples
-// unless given): a phasor M∠θ stands for the instantaneous value
-//     x(k) = M sin(2 pi 50 k / rate + θ)      (M the peak value).
+// Signals at f = 50 Hz (or the setup's frequency), sample k at time k / rate
+// (rate 1000 Hz and 400 samples unless given): a phasor M∠θ stands for the
+// instantaneous value
+//     x(k) = M sin(2 pi f k / rate + θ)      (M the peak value).
 // Phase angles: p = 0, 1, 2 for A, B, C.
 //  - Before the fault sample s, every phase is healthy: current
 //    1∠(-20° - 120° p) A, voltage 81.6∠(-120° p) V.
@@ -101,6 +102,8 @@ struct Setup
     // Time constant of the fault currents' decaying offset, seconds (0:
     // none).
     double offsetTau = 0.0;
+    // f, the frequency of every signal, in Hz.
+    double frequency = 50.0;
 };
 
 // The six series, indexes 0 .. 5 for Ia, Ib, Ic, Ua, Ub, Uc.
@@ -128,19 +131,20 @@ private:
     }
 };
 
-// M sin(2 pi 50 k / rate + θ), θ in degrees.
-inline double Phasor(double m, double thetaDeg, int k, double rate)
+// M sin(2 pi f k / rate + θ), θ in degrees.
+inline double Phasor(double m, double thetaDeg, int k, double rate, double f = 50.0)
 {
-    return m * std::sin(2.0 * kPi * 50.0 * k / rate + thetaDeg * kPi / 180.0);
+    return m * std::sin(2.0 * kPi * f * k / rate + thetaDeg * kPi / 180.0);
 }
 
 // A fault current M∠θ from sample s on, with the decaying offset of time
 // constant tau (seconds; none for tau <= 0).
-inline double FaultCurrent(double m, double thetaDeg, int k, int s, double rate, double tau)
+inline double FaultCurrent(double m, double thetaDeg, int k, int s, double rate, double tau,
+                           double f = 50.0)
 {
-    double i = Phasor(m, thetaDeg, k, rate);
+    double i = Phasor(m, thetaDeg, k, rate, f);
     if (tau > 0.0)
-        i -= Phasor(m, thetaDeg, s, rate) * std::exp(-(k - s) / (rate * tau));
+        i -= Phasor(m, thetaDeg, s, rate, f) * std::exp(-(k - s) / (rate * tau));
     return i;
 }
 
@@ -166,21 +170,22 @@ inline Signals Generate(const Setup& setup)
     const double pairAngle = x >= 0 ? (kAngle[x] + kAngle[y]) / 2.0 + 10.0 : 0.0;
     for (int k = 0; k < setup.samples; ++k) {
         const bool faultOn = setup.fault != Fault::None && k >= setup.faultSample;
-        const int cycle = std::max(1, int(setup.rate) / 50);
+        const int cycle = std::max(1, int(setup.rate / setup.frequency));
         const double grown =
             faultOn ? std::pow(1.0 + setup.growth, (k - setup.faultSample) / cycle) : 1.0;
         for (int p = 0; p < 3; ++p) {
-            double i = Phasor(1.0, -20.0 + kAngle[p], k, setup.rate);
-            double u = Phasor(81.6, kAngle[p], k, setup.rate);
+            const double f = setup.frequency;
+            double i = Phasor(1.0, -20.0 + kAngle[p], k, setup.rate, f);
+            double u = Phasor(81.6, kAngle[p], k, setup.rate, f);
             if (faultOn && Faulted(setup.fault, p)) {
                 if (PhaseToPhase(setup.fault)) {
                     i += (p == x ? 1.0 : -1.0)
                          * FaultCurrent(20.0 * grown, pairAngle, k, setup.faultSample,
-                                        setup.rate, setup.offsetTau);
+                                        setup.rate, setup.offsetTau, f);
                     u *= 0.6;
                 } else {
                     i = FaultCurrent(20.0 * grown, -80.0 + kAngle[p], k, setup.faultSample,
-                                     setup.rate, setup.offsetTau);
+                                     setup.rate, setup.offsetTau, f);
                     u *= 0.3;
                 }
             }
@@ -207,9 +212,10 @@ inline Signals Generate(Fault fault, int faultSample, double step = 0.0)
 // A record of one segment at the setup's rate holding the signals as
 // channels IA, IB, IC, UA, UB, UC (in that order; units "A" and "V") with
 // factors a and b: raw = round((value - b) / a), so a x raw + b is the value
-// within a / 2. Line frequency 50 Hz.
+// within a / 2. Line frequency lineFreq (50 Hz unless given).
 inline std::unique_ptr<CComtradeFile> Record(const Signals& waves, double rate = 1000.0,
-                                             double a = 0.01, double b = 0.0)
+                                             double a = 0.01, double b = 0.0,
+                                             double lineFreq = 50.0)
 {
     static const char* const kNames[] = {"IA", "IB", "IC", "UA", "UB", "UC"};
     auto record = std::make_unique<CComtradeFile>();
@@ -230,7 +236,7 @@ inline std::unique_ptr<CComtradeFile> Record(const Signals& waves, double rate =
     }
     record->m_analogCount = 6;
     record->m_totalChannels = 6;
-    record->m_lineFreq = 50.0;
+    record->m_lineFreq = lineFreq;
     record->m_rateCount = 1;
     record->m_sampleRates = {rate};
     record->m_sampleCounts = {n};

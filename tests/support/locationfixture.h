@@ -1,11 +1,11 @@
 #ifndef LOCATIONFIXTURE_H
 #define LOCATIONFIXTURE_H
 
-// Line-end records of exact 50 Hz sinusoids for the fault location tests.
-// Header only, free of widgets.
+// Line-end records of exact sinusoids (50 Hz unless a frequency f is given)
+// for the fault location tests. Header only, free of widgets.
 //
 // A phasor X (complex peak value) stands for the instantaneous value
-//     x(t) = Re(X e^{j 2 pi 50 t}),
+//     x(t) = Re(X e^{j 2 pi f t}),
 // t in seconds on one time axis shared by both line ends; an end sampled at
 // `rate` from `startTime` on has sample k at t = startTime + k / rate. An end
 // passes through stages: each holds the phasors of Ia, Ib, Ic, Ua, Ub, Uc
@@ -69,14 +69,14 @@ struct End
 };
 
 inline End Sample(const std::vector<Stage>& stages, unsigned int rate, unsigned int count,
-                  double startTime = 0.0)
+                  double startTime = 0.0, double frequency = 50.0)
 {
     End end;
     end.rate = rate;
     end.count = count;
     for (auto& row : end.rows)
         row.assign(count, 0.0);
-    const double w = 2.0 * kPi * 50.0;
+    const double w = 2.0 * kPi * frequency;
     for (unsigned int k = 0; k < count; ++k) {
         const double t = startTime + double(k) / rate;
         const Stage* stage = &stages.front();

@@ -151,6 +151,36 @@ void rebuildEnvironment()
     CWaveToolEnv::RebuildInstance();
 }
 
+namespace {
+
+// Tests compare glyph pixels and text widths, so every machine must give
+// them the same font, whatever font packages it has: the process's font
+// configuration names one folder, the font shipped with the tests, and
+// nothing else. Every family a test or the program asks for ("Arial",
+// "Courier", "Serif", ...) then resolves to that font.
+void UseTestFonts(const QString& root)
+{
+    const QString config = root + QStringLiteral("/fonts.conf");
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        qFatal("cannot write the test font configuration %s", qPrintable(config));
+    const QString text = QStringLiteral(
+                             "<?xml version=\"1.0\"?>\n"
+                             "<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                             "<fontconfig>\n"
+                             "  <dir>%1</dir>\n"
+                             "  <cachedir>%2</cachedir>\n"
+                             "</fontconfig>\n")
+                             .arg(QStringLiteral(QUILL_TESTDATA "/fonts").toHtmlEscaped(),
+                                  (root + QStringLiteral("/fontcache")).toHtmlEscaped());
+    file.write(text.toUtf8());
+    file.close();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+    qunsetenv("FONTCONFIG_PATH");
+}
+
+} // namespace
+
 void prepareProcess()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -162,6 +192,7 @@ void prepareProcess()
     const QString root = g_processDir->path();
     QDir(root).mkpath(QStringLiteral("config"));
     QDir(root).mkpath(QStringLiteral("work"));
+    UseTestFonts(root);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
     QDir::setCurrent(root + QStringLiteral("/work"));
     QStandardPaths::setTestModeEnabled(true);

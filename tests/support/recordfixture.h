@@ -137,11 +137,13 @@ inline double SampleSeconds(const QVector<RateSegment>& segments, int s)
 }
 
 // A record of the analogue channels sampled over the segments (status
-// channels none; add them with AddStatusChannels). Line frequency 50 Hz,
-// first sample 20 ms before the trigger, display as Record().
+// channels none; add them with AddStatusChannels). Line frequency lineFreq
+// (the .CFG lf; 50 Hz unless given), first sample 20 ms before the trigger,
+// display as Record().
 inline std::unique_ptr<CComtradeFile> SineRecord(const QVector<SineChannel>& channels,
                                                  const QVector<RateSegment>& segments,
-                                                 RawRounding rounding = RawRounding::Nearest)
+                                                 RawRounding rounding = RawRounding::Nearest,
+                                                 double lineFreq = 50.0)
 {
     QStringList names;
     for (const SineChannel& c : channels)
@@ -157,7 +159,7 @@ inline std::unique_ptr<CComtradeFile> SineRecord(const QVector<SineChannel>& cha
         record->m_sampleRates.append(seg.rate);
         record->m_sampleCounts.append(seg.count);
     }
-    record->m_lineFreq = 50.0;
+    record->m_lineFreq = lineFreq;
     for (int i = 0; i < channels.size(); ++i) {
         const SineChannel& c = channels.at(i);
         CAnaChannel& channel = record->m_analogs[i];
@@ -188,9 +190,11 @@ struct ThreePhaseSetup
     double faultCurrent = 10.0; // faulted phase current as a multiple of `current`
     double faultAngleDeg = 80.0; // faulted current lags its voltage by this much
     RateSegment segment = {1000.0, 400};
+    double frequency = 50.0;    // f of the signals and the record's lf
 };
 
-// UA, UB, UC, IA, IB, IC: phase A at 0 degrees, B at -120, C at +120, 50 Hz.
+// UA, UB, UC, IA, IB, IC: phase A at 0 degrees, B at -120, C at +120, at the
+// setup's frequency f (50 Hz unless given), which is also the record's lf.
 // Before faultSample every phase is healthy (voltage sin(wt + p), current
 // lagging by loadAngle); from faultSample on a faulted phase's voltage peak
 // is voltage x faultVoltage and its current peak current x faultCurrent,
@@ -208,7 +212,7 @@ inline std::unique_ptr<CComtradeFile> ThreePhaseFault(const ThreePhaseSetup& set
         c.amplitude = 0.0; // filled sample by sample below
         channels.append(c);
     }
-    auto record = SineRecord(channels, {setup.segment});
+    auto record = SineRecord(channels, {setup.segment}, RawRounding::Nearest, setup.frequency);
     const QString fault = setup.fault.toUpper();
     for (int s = 0; s < setup.segment.count; ++s) {
         const double t = s / setup.segment.rate;
@@ -217,7 +221,7 @@ inline std::unique_ptr<CComtradeFile> ThreePhaseFault(const ThreePhaseSetup& set
             const double u = setup.voltage * (faulted ? setup.faultVoltage : 1.0);
             const double i = setup.current * (faulted ? setup.faultCurrent : 1.0);
             const double lag = faulted ? setup.faultAngleDeg : setup.loadAngleDeg;
-            const double wt = 2 * kPi * 50.0 * t + kPhase[p] * kPi / 180;
+            const double wt = 2 * kPi * setup.frequency * t + kPhase[p] * kPi / 180;
             record->m_analogs[p].m_raw[s] = int(std::lround(u * std::sin(wt) / 0.001));
             record->m_analogs[p + 3].m_raw[s] =
                 int(std::lround(i * std::sin(wt - lag * kPi / 180) / 0.0001));

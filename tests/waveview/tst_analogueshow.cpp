@@ -739,24 +739,29 @@ void TestAnalogueShow::wheel_data()
     QTest::addColumn<double>("expectedAnaZoom");
     QTest::addColumn<double>("expectedZoomX");
     QTest::addColumn<int>("scrollChange");
+    QTest::addColumn<int>("samples");
     const int ctrl = Qt::ControlModifier;
     const int shift = Qt::ShiftModifier;
-    QTest::newRow("ctrl up") << ctrl << 120 << 1.0 << 1.0 << 1.1 << 1.0 << 0;
-    QTest::newRow("ctrl down") << ctrl << -120 << 1.0 << 1.0 << 0.9 << 1.0 << 0;
-    QTest::newRow("ctrl up to 20") << ctrl << 120 << 19.95 << 1.0 << 20.0 << 1.0 << 0;
-    QTest::newRow("ctrl down to 0.5") << ctrl << -120 << 0.55 << 1.0 << 0.5 << 1.0 << 0;
-    QTest::newRow("shift up") << shift << 120 << 1.0 << 1.0 << 1.0 << 2.0 << 0;
-    QTest::newRow("shift up at 16") << shift << 120 << 1.0 << 16.0 << 1.0 << 16.0 << 0;
-    QTest::newRow("shift down") << shift << -120 << 1.0 << 1.0 << 1.0 << 0.5 << 0;
-    QTest::newRow("shift down to 1/32") << shift << -120 << 1.0 << 0.0625 << 1.0 << 0.03125 << 0;
-    QTest::newRow("shift down at 1/32") << shift << -120 << 1.0 << 0.03125 << 1.0 << 0.03125
-                                        << 0;
-    QTest::newRow("plain 120") << 0 << 120 << 1.0 << 1.0 << 1.0 << 1.0 << -12;
-    QTest::newRow("plain -120") << 0 << -120 << 1.0 << 1.0 << 1.0 << 1.0 << 12;
-    QTest::newRow("plain -5") << 0 << -5 << 1.0 << 1.0 << 1.0 << 1.0 << 0;
+    QTest::newRow("ctrl up") << ctrl << 120 << 1.0 << 1.0 << 1.1 << 1.0 << 0 << 20000;
+    QTest::newRow("ctrl down") << ctrl << -120 << 1.0 << 1.0 << 0.9 << 1.0 << 0 << 20000;
+    QTest::newRow("ctrl up to 20") << ctrl << 120 << 19.95 << 1.0 << 20.0 << 1.0 << 0 << 20000;
+    QTest::newRow("ctrl down to 0.5") << ctrl << -120 << 0.55 << 1.0 << 0.5 << 1.0 << 0 << 20000;
+    QTest::newRow("shift up") << shift << 120 << 1.0 << 1.0 << 1.0 << 2.0 << 0 << 20000;
+    QTest::newRow("shift up at 16") << shift << 120 << 1.0 << 16.0 << 1.0 << 16.0 << 0 << 20000;
+    QTest::newRow("shift down") << shift << -120 << 1.0 << 1.0 << 1.0 << 0.5 << 0 << 20000;
+    QTest::newRow("shift down to 1/32") << shift << -120 << 1.0 << 0.0625 << 1.0 << 0.03125 << 0 << 20000;
+    // 20000 samples of 2 px in a pane of some 400 px fit only near 1/100:
+    // zooming out goes on below 1/32; 100 samples fit already at 1.
+    QTest::newRow("shift down past 1/32") << shift << -120 << 1.0 << 0.03125 << 1.0 << 0.015625
+                                          << 0 << 20000;
+    QTest::newRow("shift down, record fits") << shift << -120 << 1.0 << 1.0 << 1.0 << 1.0 << 0
+                                             << 100;
+    QTest::newRow("plain 120") << 0 << 120 << 1.0 << 1.0 << 1.0 << 1.0 << -12 << 20000;
+    QTest::newRow("plain -120") << 0 << -120 << 1.0 << 1.0 << 1.0 << 1.0 << 12 << 20000;
+    QTest::newRow("plain -5") << 0 << -5 << 1.0 << 1.0 << 1.0 << 1.0 << 0 << 20000;
     QTest::newRow("ctrl and shift scroll") << (ctrl | shift) << 120 << 1.0 << 1.0 << 1.0 << 1.0
-                                           << -12;
-    QTest::newRow("plain limits zoom") << 0 << -120 << 25.0 << 1.0 << 20.0 << 1.0 << 12;
+                                           << -12 << 20000;
+    QTest::newRow("plain limits zoom") << 0 << -120 << 25.0 << 1.0 << 20.0 << 1.0 << 12 << 20000;
 }
 
 void TestAnalogueShow::wheel()
@@ -768,10 +773,11 @@ void TestAnalogueShow::wheel()
     QFETCH(double, expectedAnaZoom);
     QFETCH(double, expectedZoomX);
     QFETCH(int, scrollChange);
+    QFETCH(int, samples);
     QStringList names;
     for (int i = 0; i < 30; ++i)
         names << QStringLiteral("U%1").arg(i);
-    auto record = Fixture::Record(names);
+    auto record = Fixture::Record(names, {}, samples);
     record->m_showAttr.m_anaZoom = anaZoom;
     record->m_showAttr.m_zoomX = zoomX;
     CWaveShow view;

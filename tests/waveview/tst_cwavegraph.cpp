@@ -1268,6 +1268,15 @@ void TestCWaveGraph::languageSwitch()
     QCOMPARE(HeaderTexts(SeqPane(graph, true)->List()).value(4), QString::fromUtf8("虚部"));
     QCOMPARE(HeaderTexts(VectorPane(graph)->List()).value(2), QString::fromUtf8("有效值"));
     QVERIFY(graph.LineBLabel()->text().startsWith(QString::fromUtf8("光标线B: ")));
+    // No English is left in the status bar: the delta and the state read in
+    // Chinese too (the texts of the translation file).
+    QVERIFY(graph.DeltaLabel()->text().startsWith(QString::fromUtf8("时间差: ")));
+    QVERIFY(graph.DeltaLabel()->text().endsWith(QStringLiteral("ms")));
+    QCOMPARE(graph.StateLabel()->text(), QString::fromUtf8("就绪"));
+    {
+        CWaveGraph fresh;
+        QCOMPARE(fresh.DeltaLabel()->text(), QString::fromUtf8("时间差:ms"));
+    }
     // The visible docks' lists hold their rows again.
     QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"V", "U1"}));
     QCOMPARE(Column(SeqPane(graph, false)->List(), 0), QStringList({"V"}));
@@ -1291,6 +1300,8 @@ void TestCWaveGraph::languageSwitch()
     QCOMPARE(graph.LineBLabel()->text(), lineB);
     QCOMPARE(graph.DeltaLabel()->text(), delta);
     QVERIFY(delta.endsWith(QStringLiteral("ms")));
+    QVERIFY(delta.startsWith(QStringLiteral("Delta: ")));
+    QCOMPARE(graph.StateLabel()->text(), QStringLiteral("OK!"));
 }
 
 QUILL_TEST_MAIN(TestCWaveGraph)

@@ -647,13 +647,15 @@ void TestCDigitalShow::wheel()
     pane->ApplyWheel(0, Qt::ControlModifier, true);
     QVERIFY(qAbs(attr.m_dgtZoom - 1.0) < 1e-9);
 
+    // Four samples are narrower than the pane at any zoom: zooming out stops
+    // at once (fit-to-window), zooming in doubles.
     attr.m_zoomX = 1.0 / 16;
     pane->ApplyWheel(-120, Qt::ShiftModifier, true);
-    QCOMPARE(attr.m_zoomX, 1.0 / 32);
-    pane->ApplyWheel(-120, Qt::ShiftModifier, true);
-    QCOMPARE(attr.m_zoomX, 1.0 / 32);
-    pane->ApplyWheel(120, Qt::ShiftModifier, true);
     QCOMPARE(attr.m_zoomX, 1.0 / 16);
+    pane->ApplyWheel(120, Qt::ShiftModifier, true);
+    QCOMPARE(attr.m_zoomX, 1.0 / 8);
+    pane->ApplyWheel(-120, Qt::ShiftModifier, true);
+    QCOMPARE(attr.m_zoomX, 1.0 / 8);
 
     // Control and Shift together scroll: 120 lowers the value by 12, and
     // both status panes follow.

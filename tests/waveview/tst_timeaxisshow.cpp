@@ -76,6 +76,8 @@ class TestTimeAxisShow : public QObject
 {
     Q_OBJECT
 private slots:
+    void everyFamilyIsTheTestFont_data();
+    void everyFamilyIsTheTestFont();
     void init();
     void cleanup();
 
@@ -104,6 +106,22 @@ private slots:
 private:
     CWaveToolEnv m_savedEnv;
 };
+
+void TestTimeAxisShow::everyFamilyIsTheTestFont_data()
+{
+    QTest::addColumn<QString>("family");
+    for (const char* family : {"Arial", "Courier", "Serif", "Times", "Helvetica", "Song"})
+        QTest::newRow(family) << QString::fromLatin1(family);
+}
+
+void TestTimeAxisShow::everyFamilyIsTheTestFont()
+{
+    // The label glyphs compared below are those of the font shipped with
+    // the tests, on every machine: each family the program asks for
+    // resolves to it, whatever fonts are installed.
+    QFETCH(QString, family);
+    QCOMPARE(QFontInfo(QFont(family, 10)).family(), QStringLiteral("DejaVu Sans"));
+}
 
 void TestTimeAxisShow::init()
 {

@@ -34,6 +34,8 @@ private slots:
     void zoomFitWithoutSamplesKeepsTheZoom();
     void zoomOutAtTheEndStaysInTheRecord_data();
     void zoomOutAtTheEndStaysInTheRecord();
+    void zoomOutStopsAtFit_data();
+    void zoomOutStopsAtFit();
     void wheelZoomKeepsLineCInPlace();
     void heightZoomLimits();
     void nameWidthSteps();
@@ -111,11 +113,16 @@ void TestWaveCommands::timeZoomLimits_data()
     QTest::addColumn<double>("zoom");
     QTest::addColumn<bool>("in");
     QTest::addColumn<double>("expected");
-    QTest::newRow("in from 1") << 1.0 << true << 2.0;
-    QTest::newRow("in at 16") << 16.0 << true << 16.0;
-    QTest::newRow("out from 1") << 1.0 << false << 0.5;
-    QTest::newRow("out at 1/16") << 1.0 / 16.0 << false << 1.0 / 16.0;
-    QTest::newRow("out from 0.1") << 0.1 << false << 1.0 / 16.0;
+    QTest::addColumn<int>("samples");
+    // 1000 samples of 2 px fit at 1/4 and below; 100000 samples (200000
+    // px) fit only far below 1/16, so zooming out goes on past that step
+    // floor towards the fit.
+    QTest::newRow("in from 1") << 1.0 << true << 2.0 << 1000;
+    QTest::newRow("in at 16") << 16.0 << true << 16.0 << 1000;
+    QTest::newRow("out from 1") << 1.0 << false << 0.5 << 1000;
+    QTest::newRow("out at 1/16") << 1.0 / 16.0 << false << 1.0 / 16.0 << 1000;
+    QTest::newRow("out from 0.1, long record") << 0.1 << false << 0.05 << 100000;
+    QTest::newRow("out at 1/16, long record") << 1.0 / 16.0 << false << 1.0 / 32.0 << 100000;
 }
 
 void TestWaveCommands::timeZoomLimits()
@@ -123,7 +130,8 @@ void TestWaveCommands::timeZoomLimits()
     QFETCH(double, zoom);
     QFETCH(bool, in);
     QFETCH(double, expected);
-    Setup s = Make(1000);
+    QFETCH(int, samples);
+    Setup s = Make(1000, samples);
     s.record->m_showAttr.m_zoomX = zoom;
     if (in)
         s.view->ZoomInTime();
@@ -197,6 +205,75 @@ void WheelOn(QWidget* pane, int delta, Qt::KeyboardModifiers modifiers)
 }
 
 } // namespace
+
+void TestWaveCommands::zoomOutStopsAtFit_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<double>("start");
+    QTest::newRow("shift+wheel, analogue") << int(TimeZoomOut::ShiftWheelAnalogue) << 3000 << 4.0;
+    QTest::newRow("wheel, ruler") << int(TimeZoomOut::WheelRuler) << 3000 << 4.0;
+    QTest::newRow("zoom out command") << int(TimeZoomOut::Command) << 3000 << 4.0;
+    QTest::newRow("long record, ruler") << int(TimeZoomOut::WheelRuler) << 40000 << 1.0;
+    // 200 samples take 400 px at zoom 1, less than the pane: a zoom already
+    // below fit-to-window is not lowered.
+    QTest::newRow("short record") << int(TimeZoomOut::WheelRuler) << 200 << 1.0;
+}
+
+// Zooming out, however often, stops with the record filling most of the
+// analogue waveforms: never wider than the pane by more than one fit step,
+// never shrunk to a strip at its left edge; further turns change nothing.
+void TestWaveCommands::zoomOutStopsAtFit()
+{
+    QFETCH(int, how);
+    QFETCH(int, samples);
+    QFETCH(double, start);
+    // A 1100-pixel time ruler (1403 - 300 - 3); 2 px a sample at zoom 1.
+    Setup s = Make(1403, samples);
+    CWaveShowAttr& attr = s.record->m_showAttr;
+    attr.m_zoomX = start;
+    attr.m_lineCSample = samples / 2 + 0.1;
+    CTimeAxisShow* ruler = s.view->TimeAxisShow();
+    ruler->UpdateScrollRange();
+    const auto zoomOut = [&] {
+        switch (TimeZoomOut(how)) {
+        case TimeZoomOut::ShiftWheelAnalogue:
+            WheelOn(s.view->AnalogueShow(), -120, Qt::ShiftModifier);
+            break;
+        case TimeZoomOut::WheelRuler:
+            WheelOn(ruler, -120, Qt::NoModifier);
+            break;
+        default:
+            s.view->ZoomOutTime();
+            break;
+        }
+    };
+    for (int turn = 0; turn < 12; ++turn)
+        zoomOut();
+    const double stopped = attr.m_zoomX;
+    zoomOut();
+    QCOMPARE(attr.m_zoomX, stopped);
+
+    const int pane = s.view->AnalogueShow()->width();
+    const int recordWidth = s.record->SampleToX(samples - 1);
+    if (samples * 2 < pane) {
+        // Already narrower than the pane at zoom 1: left there.
+        QCOMPARE(stopped, 1.0);
+        QCOMPARE(recordWidth, 2 * (samples - 1));
+        return;
+    }
+    // Fit-to-window leaves the record between half the pane and the pane
+    // plus a fifth (the fit's rounding); the old floor of 1/32 left 3000
+    // samples 187 px wide in a pane of over 1000.
+    QVERIFY2(recordWidth >= pane / 2, qPrintable(QStringLiteral("%1 of %2").arg(recordWidth).arg(pane)));
+    QVERIFY2(recordWidth <= pane * 6 / 5, qPrintable(QStringLiteral("%1 of %2").arg(recordWidth).arg(pane)));
+    // It is where the fit command puts the record.
+    s.view->ZoomFit();
+    QCOMPARE(attr.m_zoomX, stopped);
+    // Zooming in again works from there.
+    s.view->ZoomInTime();
+    QCOMPARE(attr.m_zoomX, stopped * 2);
+}
 
 void TestWaveCommands::zoomOutAtTheEndStaysInTheRecord_data()
 {

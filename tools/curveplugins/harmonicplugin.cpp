@@ -9,7 +9,8 @@
 // sample the peak value of harmonic n over the one-cycle window (the Fourier
 // filter's magnitude, an effective value, times the square root of 2),
 // rounded, in the raw scale of the input and with the input's factors, its
-// unit "Output Wave Unit". Each rate segment is filtered on its own.
+// unit "Output Wave Unit". Each rate segment is filtered on its own, over
+// one cycle of the record's system frequency.
 
 #include <QCoreApplication>
 #include <QVector>
@@ -49,7 +50,7 @@ public:
             if (count > 0
                 && !CFourierFilter::PhasorSeries(samples.constData() + start, unsigned(count),
                                                  rate, unsigned(order), re.data(), im.data(),
-                                                 rms.data(), angle.data()))
+                                                 rms.data(), angle.data(), m_record.SystemHz()))
                 return 1;
             for (int i = 0; i < count; ++i)
                 peaks[start + i] = StandIn::RawSample(rms.at(i) * std::sqrt(2.0));

@@ -332,7 +332,7 @@ bool FormulaEditorDlg::CheckFormula(QString formula)
 
 void FormulaEditorDlg::ConvertToPostfix(QString formula)
 {
-    formula.remove(QLatin1Char(' '));
+    formula = FormulaSyntax::RemoveBlanks(formula);
     m_formulaTooLong = false;
 
     // A line that refers to a channel is a channel formula; without a name

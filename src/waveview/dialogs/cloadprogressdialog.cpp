@@ -26,6 +26,9 @@ int CLoadProgressDialog::BarValue(Phase phase, qint64 done, qint64 total)
         return 50 + int(share * 850);
     case Preparing:
         return 900 + int(share * 100);
+    case Phasors:
+        // A run of its own, after the record was read.
+        return int(share * kSteps);
     }
     return 0;
 }
@@ -39,6 +42,8 @@ QString CLoadProgressDialog::PhaseText(Phase phase)
         return tr("Reading the samples...");
     case Preparing:
         return tr("Preparing the channels...");
+    case Phasors:
+        return tr("Calculating the basic data...");
     }
     return QString();
 }

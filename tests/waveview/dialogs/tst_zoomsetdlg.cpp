@@ -163,6 +163,12 @@ void TestZoomSetDlg::loadProgressDialog()
     QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Parsing, 50, 100), 50 + 425);
     QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Parsing, 100, 100), 900);
     QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Preparing, 1, 1), 1000);
+    // The phasors of "Calculate Basic Data" run the bar again, by channels:
+    // 24 of 96 channels are a quarter.
+    QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Phasors, 24, 96), 250);
+    QCOMPARE(CLoadProgressDialog::BarValue(CLoadProgress::Phasors, 96, 96), 1000);
+    QCOMPARE(CLoadProgressDialog::PhaseText(CLoadProgress::Phasors),
+             QStringLiteral("Calculating the basic data..."));
 
     // A quick open shows nothing.
     QVERIFY(progress.Step(CLoadProgress::Parsing, 10, 100));
