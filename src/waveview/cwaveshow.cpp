@@ -1097,26 +1097,25 @@ void CWaveShow::OnResumeGroup()
         UpdateShow(part);
 }
 
-bool CWaveShow::ColorSet()
+bool CWaveShow::RunOnSelectedSide(void (CWaveShow::*analogue)(), void (CWaveShow::*status)())
 {
     if (SelectedAnalog() >= 0)
-        OnAnaColorSet();
+        (this->*analogue)();
     else if (SelectedDigital() >= 0)
-        OnDgtColorSet();
+        (this->*status)();
     else
         return false;
     return true;
 }
 
+bool CWaveShow::ColorSet()
+{
+    return RunOnSelectedSide(&CWaveShow::OnAnaColorSet, &CWaveShow::OnDgtColorSet);
+}
+
 bool CWaveShow::LineSet()
 {
-    if (SelectedAnalog() >= 0)
-        OnAnaLineSet();
-    else if (SelectedDigital() >= 0)
-        OnDgtLineSet();
-    else
-        return false;
-    return true;
+    return RunOnSelectedSide(&CWaveShow::OnAnaLineSet, &CWaveShow::OnDgtLineSet);
 }
 
 void CWaveShow::ChooseChannelColour(bool analogue)

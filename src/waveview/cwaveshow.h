@@ -399,6 +399,9 @@ private:
     // the side, asked for and applied.
     void ChooseChannelColour(bool analogue);
     void ChooseChannelLine(bool analogue);
+    // The analogue command when an analogue channel is selected, else the
+    // status command when a status channel is; false when neither ran.
+    bool RunOnSelectedSide(void (CWaveShow::*analogue)(), void (CWaveShow::*status)());
     // scale = height x 45 / axis range, when the channel has a range.
     void UpdateAnaScale(int channel, double height);
     void SetDigitalAreaMode(int mode);
