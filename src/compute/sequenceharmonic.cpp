@@ -5,7 +5,6 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "ccomtradefile.h"
 #include "cfourierfilter.h"
