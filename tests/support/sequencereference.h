@@ -7,6 +7,7 @@
 // segment by segment. Header only.
 
 #include <QByteArray>
+#include <QVector>
 #include <algorithm>
 #include <cmath>
 #include <vector>
