@@ -85,8 +85,7 @@ void ZeroPhasors(CAnaChannel& channel, int total)
 CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int code, int total)
 {
     CAnaChannel channel;
-    channel = from;
-    channel.Detach();
+    channel = from; // raw samples and valid bits are replaced below
     channel.m_name = name;
     channel.m_b = 0.0;
     channel.m_holdsMagnitude = false; // it carries the phasor it shows
@@ -99,27 +98,15 @@ CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int c
     return channel;
 }
 
-// Stores one phasor's four result arrays at the segment's samples, the
-// real part, imaginary part and magnitude times back (into the channel's
-// own raw units).
-void StorePhasor(CAnaChannel& channel, const double* const* result, int offset, int count,
-                 double back = 1.0)
-{
-    for (int k = 0; k < count; ++k) {
-        channel.m_re[offset + k] = result[0][k] * back;
-        channel.m_im[offset + k] = result[1][k] * back;
-        channel.m_rms[offset + k] = result[2][k] * back;
-        channel.m_angle[offset + k] = result[3][k];
-    }
-}
-
 // Raw samples of a magnitude channel: the magnitude truncated toward zero.
 void MagnitudeToRaw(CAnaChannel& channel)
 {
-    for (int k = 0; k < channel.m_rms.size(); ++k) {
-        channel.m_raw[k] = TruncToInt(channel.m_rms.at(k));
-        channel.m_valid.setBit(k, true);
-    }
+    const int count = channel.m_rms.size();
+    const double* rms = channel.m_rms.constData();
+    int* raw = channel.m_raw.data();
+    for (int k = 0; k < count; ++k)
+        raw[k] = TruncToInt(rms[k]);
+    channel.m_valid = QBitArray(count, true);
 }
 
 // The segments a command walks: at most 10000, never past the record's total.
@@ -220,26 +207,32 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         const qint64 cycle = FilterCycle(table.rates.at(s), table.systemHz);
         if (count <= 0 || (cycle > 0 && count < cycle) || refused.contains(cycle))
             continue;
-        QVector<QVector<double>> inputs(roles, QVector<double>(count, 0.0));
+        // The filter reads the phases a cycle at a time.
+        const CFourierFilter::SequenceFeed feed = [&](std::size_t from, std::size_t len,
+                                                      double* const* in) {
+            for (int r = 0; r < roles; ++r)
+                FeedSegment(source.m_analogs.at(index[r]), feeds[r], offset + int(from),
+                            int(len), in[r]);
+        };
         WaveData data;
-        data.numic = roles;
-        data.samples = unsigned(count);
         data.rate = table.rates.at(s);
         data.systemHz = table.systemHz;
-        for (int r = 0; r < roles; ++r) {
-            FeedSegment(source.m_analogs.at(index[r]), feeds[r], offset, count,
-                        inputs[r].data());
-            data.input[r] = inputs[r].data();
-        }
-        const unsigned int needed = choice.useZeroPhase ? 28 : 24;
-        const bool ok = filter.SequenceCompute(data) && data.resultCount >= needed;
+        bool ok = filter.InitTable(data, 1);
         if (ok) {
-            for (int i = 0; i < work.size(); ++i)
-                StorePhasor(work[i], data.result + 4 * i, offset, count, back[i]);
-        } else {
-            refused.insert(cycle);
+            // Straight into the working channels' series at the segment.
+            PhasorTarget targets[7];
+            for (int i = 0; i < work.size(); ++i) {
+                CAnaChannel& channel = work[i];
+                targets[i].re = channel.m_re.data() + offset;
+                targets[i].im = channel.m_im.data() + offset;
+                targets[i].rms = channel.m_rms.data() + offset;
+                targets[i].angle = channel.m_angle.data() + offset;
+                targets[i].scale = back[i];
+            }
+            ok = filter.SequenceInto(unsigned(count), roles, feed, targets);
         }
-        FreeWaveResults(data);
+        if (!ok)
+            refused.insert(cycle);
     }
     for (int r = 3; r < 6; ++r)
         MagnitudeToRaw(work[r]);

@@ -17,11 +17,11 @@ namespace {
 
 // Result series of the filter: a phasor's four series start here.
 const int kChannelPhasor = 0;
-const int kPositivePhasor = 12;
-const int kNegativePhasor = 16;
-const int kZeroPhasor = 20;
 const unsigned int kChannelResults = 4;
-const unsigned int kSequenceResults = 24;
+// The sequences among CFourierFilter::SequenceInto's targets.
+const int kPositiveTarget = 3;
+const int kNegativeTarget = 4;
+const int kZeroTarget = 5;
 
 // Display codes a sequence channel carries until its samples are written.
 const int kInterimCurrent[3] = {121, 122, 123};  // zero, positive, negative
@@ -47,14 +47,21 @@ void ForEachSegment(const CComtradeFile& record,
 }
 
 // Raw samples first .. first + count - 1 of the channel as doubles, times
-// scale; samples the channel does not hold read as 0.
-std::vector<double> SegmentInput(const CAnaChannel& channel, int first, int count, double scale)
+// scale, into out; samples the channel does not hold read as 0.
+void ScaledSamples(const CAnaChannel& channel, int first, int count, double scale, double* out)
 {
-    std::vector<double> input(size_t(count), 0.0);
-    const int held = std::min(channel.m_raw.size() - first, count);
+    const int held = std::max(0, std::min(channel.m_raw.size() - first, count));
     const int* raw = channel.m_raw.constData();
     for (int i = 0; i < held; ++i)
-        input[size_t(i)] = raw[first + i] * scale;
+        out[i] = raw[first + i] * scale;
+    std::fill(out + held, out + count, 0.0);
+}
+
+// The same as a new array.
+std::vector<double> SegmentInput(const CAnaChannel& channel, int first, int count, double scale)
+{
+    std::vector<double> input(static_cast<std::size_t>(count));
+    ScaledSamples(channel, first, count, scale, input.data());
     return input;
 }
 
@@ -127,6 +134,19 @@ void StorePhasors(CAnaChannel& channel, int kind, const WaveData& data, int seri
         outRaw[i] = TruncToInt(KindValue(kind, outRe[i], outIm[i], outRms[i], outAngle[i]));
         channel.m_valid.setBit(first + i);
     }
+}
+
+// The raw samples first .. first + count - 1 of a sequence channel whose
+// phasor series are written: the value of the kind, truncated toward zero.
+void StoreKindValues(CAnaChannel& channel, int kind, int first, int count)
+{
+    const double* re = channel.m_re.constData() + first;
+    const double* im = channel.m_im.constData() + first;
+    const double* rms = channel.m_rms.constData() + first;
+    const double* angle = channel.m_angle.constData() + first;
+    int* raw = channel.m_raw.data() + first;
+    for (int i = 0; i < count; ++i)
+        raw[i] = TruncToInt(KindValue(kind, re[i], im[i], rms[i], angle[i]));
 }
 
 // True when the filter delivered the series and none of them is missing.
@@ -217,24 +237,25 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
     const double scaleB = FactorRatio(chB.m_a, chA.m_a);
     const double scaleC = FactorRatio(chC.m_a, chA.m_a);
 
-    // The selected sequence: its description, its series and the scale back
-    // into the described channel's raw units.
+    // The selected sequence: its description, its place among the filter's
+    // sequence phasors (positive, negative, zero) and the scale back into the
+    // described channel's raw units.
     const CAnaChannel* described = nullptr;
-    int series = 0;
+    int target = 0;
     double back = 1.0;
     switch (selector) {
     case PositiveSequence:
         described = &chA;
-        series = kPositivePhasor;
+        target = kPositiveTarget;
         break;
     case NegativeSequence:
         described = &chB;
-        series = kNegativePhasor;
+        target = kNegativeTarget;
         back = 1.0 / scaleB;
         break;
     case ZeroSequence:
         described = &chC;
-        series = kZeroPhasor;
+        target = kZeroTarget;
         back = 1.0 / scaleC;
         break;
     default:
@@ -249,21 +270,32 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
 
     CFourierFilter filter;
     ForEachSegment(record, [&](int first, int count, int rate) {
-        std::vector<double> inputA = SegmentInput(chA, first, count, 1.0);
-        std::vector<double> inputB = SegmentInput(chB, first, count, scaleB);
-        std::vector<double> inputC = SegmentInput(chC, first, count, scaleC);
         WaveData data;
-        data.numic = 3;
-        data.samples = unsigned(count);
         data.rate = rate;
         data.systemHz = record.SystemHz();
-        data.input[0] = inputA.data();
-        data.input[1] = inputB.data();
-        data.input[2] = inputC.data();
-        const bool ok = filter.SequenceCompute(data);
-        if (described && Delivered(ok, data, kSequenceResults))
-            StorePhasors(channel, kind, data, series, first, count, back);
-        FreeWaveResults(data);
+        // Every segment is put to the filter, so that a rate it refuses is
+        // reported even when no sequence is kept.
+        if (!filter.InitTable(data, 1) || !described)
+            return;
+        // The phases are read a cycle at a time, B and C in A's raw units.
+        const CAnaChannel* phases[3] = {&chA, &chB, &chC};
+        const double scales[3] = {1.0, scaleB, scaleC};
+        const CFourierFilter::SequenceFeed feed = [&](std::size_t from, std::size_t len,
+                                                      double* const* out) {
+            for (int p = 0; p < 3; ++p)
+                ScaledSamples(*phases[p], first + int(from), int(len), scales[p], out[p]);
+        };
+        // Only the selected sequence's phasor is computed, straight into the
+        // channel's series.
+        PhasorTarget targets[6];
+        PhasorTarget& kept = targets[target];
+        kept.re = channel.m_re.data() + first;
+        kept.im = channel.m_im.data() + first;
+        kept.rms = channel.m_rms.data() + first;
+        kept.angle = channel.m_angle.data() + first;
+        kept.scale = back;
+        if (filter.SequenceInto(unsigned(count), 3, feed, targets))
+            StoreKindValues(channel, kind, first, count);
     });
     made = described != nullptr;
     if (!made)

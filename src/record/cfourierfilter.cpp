@@ -5,7 +5,9 @@
 #include <QObject>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -22,18 +24,193 @@ void ShowInfo(const QString& text)
     ShowMessage(nullptr, CUiSeam::Information, QStringLiteral("Info"), text);
 }
 
+// A phasor's magnitude and its angle in degrees (-180 to 180).
+inline double MagnitudeOf(double r, double m)
+{
+    return std::sqrt(r * r + m * m);
+}
+
+inline double AngleOf(double r, double m)
+{
+    return std::atan2(m, r) * kDegPerRad;
+}
+
+// The real and imaginary parts, scaled to RMS, of the window whose sine and
+// cosine correlation sums are sSin and sCos: the real part comes from the
+// sine sum, the imaginary part from the cosine sum.
+inline double PhasorPart(double sum, unsigned int n)
+{
+    return ((2.0 * sum) / n) / kSqrt2;
+}
+
 // Turns the sine and cosine correlation sums of one window into the four
-// outputs at index i. The real part comes from the sine sum, the imaginary
-// part from the cosine sum; both are scaled to RMS.
+// outputs at index i.
 inline void WritePhasor(double sSin, double sCos, unsigned int n, std::size_t i, double* re,
                         double* im, double* rms, double* angle)
 {
-    const double r = ((2.0 * sSin) / n) / kSqrt2;
-    const double m = ((2.0 * sCos) / n) / kSqrt2;
+    const double r = PhasorPart(sSin, n);
+    const double m = PhasorPart(sCos, n);
     re[i] = r;
     im[i] = m;
-    rms[i] = std::sqrt(r * r + m * m);
-    angle[i] = std::atan2(m, r) * kDegPerRad;
+    rms[i] = MagnitudeOf(r, m);
+    angle[i] = AngleOf(r, m);
+}
+
+// The positive, negative and zero (plain sum) sequence phasors of phases A,
+// B and C, each on its own: sequence 0 positive, 1 negative, 2 zero.
+template <int Sequence>
+inline void SequencePart(double aRe, double aIm, double bRe, double bIm, double cRe, double cIm,
+                         double& re, double& im)
+{
+    if (Sequence == 2) {
+        re = aRe + bRe + cRe;
+        im = aIm + bIm + cIm;
+        return;
+    }
+    const double sumRe = bRe + cRe;
+    const double sumIm = bIm + cIm;
+    const double diffRe = bRe - cRe;
+    const double diffIm = bIm - cIm;
+    if (Sequence == 0) {
+        re = (aRe - 0.5 * sumRe - kRotIm * diffIm) / 3;
+        im = (aIm - 0.5 * sumIm + kRotIm * diffRe) / 3;
+    } else {
+        re = (aRe - 0.5 * sumRe + kRotIm * diffIm) / 3;
+        im = (aIm - 0.5 * sumIm - kRotIm * diffRe) / 3;
+    }
+}
+
+// All three: parts[s][0] real, parts[s][1] imaginary.
+inline void SequenceParts(double aRe, double aIm, double bRe, double bIm, double cRe,
+                          double cIm, double parts[3][2])
+{
+    SequencePart<0>(aRe, aIm, bRe, bIm, cRe, cIm, parts[0][0], parts[0][1]);
+    SequencePart<1>(aRe, aIm, bRe, bIm, cRe, cIm, parts[1][0], parts[1][1]);
+    SequencePart<2>(aRe, aIm, bRe, bIm, cRe, cIm, parts[2][0], parts[2][1]);
+}
+
+// Sequence `Sequence` of the phase phasors in part[0 .. 2] over a block of
+// len samples into out[0] (real) and out[1] (imaginary).
+template <int Sequence>
+void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out)
+{
+    const double* aRe = part[0][0];
+    const double* aIm = part[0][1];
+    const double* bRe = part[1][0];
+    const double* bIm = part[1][1];
+    const double* cRe = part[2][0];
+    const double* cIm = part[2][1];
+    for (std::size_t r = 0; r < len; ++r)
+        SequencePart<Sequence>(aRe[r], aIm[r], bRe[r], bIm[r], cRe[r], cIm[r], out[0][r],
+                               out[1][r]);
+}
+
+// With T[q] = cos(q a) + j sin(q a) the window sum of output i is
+// C(i) = sum over q of x[i - N + q] T[q], whose real part is the cosine sum
+// and imaginary part the sine sum. Since T is periodic in N, indexing every
+// sample by its place in the cycle grid (i0 = N, 2N, ...) gives
+//   C(i0 + r) = (S(r) + P(r)) * conj(T[r]),
+// S(r) = sum over q = r .. N-1 of x[i0 - N + q] T[q]   (tail of the last cycle)
+// P(r) = sum over q = 0 .. r-1 of x[i0 + q] T[q]       (head of this cycle).
+// S is built backwards once per cycle, P grows by one term per sample, so a
+// sample costs a fixed number of operations whatever N is, and both partial
+// sums hold only samples of the current window: no rounding is carried from
+// samples that have left it, which a plain recursive update would do.
+//
+// One block of that transform: outputs i0 .. i0 + len - 1 (len <= N) from
+// the previous cycle's N samples `prev` and the block's own samples `cur`,
+// their real and imaginary parts written to re[0 .. len - 1] and
+// im[0 .. len - 1].
+inline void SlidingBlock(const double* prev, const double* cur, std::size_t len, unsigned int n,
+                         const double* cs, const double* sn, double* re, double* im)
+{
+    // Tail sums of the previous cycle, parked in the block's outputs until
+    // each output is written.
+    double tailCos = 0.0;
+    double tailSin = 0.0;
+    std::size_t q = n;
+    while (q > len) {
+        --q;
+        tailCos += prev[q] * cs[q];
+        tailSin += prev[q] * sn[q];
+    }
+    while (q > 0) {
+        --q;
+        tailCos += prev[q] * cs[q];
+        tailSin += prev[q] * sn[q];
+        re[q] = tailCos;
+        im[q] = tailSin;
+    }
+
+    double headCos = 0.0;
+    double headSin = 0.0;
+    for (std::size_t r = 0; r < len; ++r) {
+        const double c = re[r] + headCos;
+        const double s = im[r] + headSin;
+        // Rotate back to the window's own start: (c + js)(cos - j sin).
+        const double sCos = c * cs[r] + s * sn[r];
+        const double sSin = s * cs[r] - c * sn[r];
+        re[r] = sSin;
+        im[r] = sCos;
+        headCos += cur[r] * cs[r];
+        headSin += cur[r] * sn[r];
+    }
+    // Apart from the running sums, so that the divisions go in pairs.
+    for (std::size_t r = 0; r < len; ++r) {
+        re[r] = PhasorPart(re[r], n);
+        im[r] = PhasorPart(im[r], n);
+    }
+}
+
+// Writes the phasor (re, im) at index i of the target's series it keeps.
+inline void WriteTarget(const PhasorTarget& t, std::size_t i, double re, double im)
+{
+    if (t.re)
+        t.re[i] = re * t.scale;
+    if (t.im)
+        t.im[i] = im * t.scale;
+    if (t.rms)
+        t.rms[i] = MagnitudeOf(re, im) * t.scale;
+    if (t.angle)
+        t.angle[i] = AngleOf(re, im);
+}
+
+// Writes the phasors re[r] + j im[r], r = 0 .. len - 1, at indexes
+// i0 .. i0 + len - 1 of the target's series it keeps; series by series, so
+// that all but the angle are plain loops over arrays.
+void WriteTargetBlock(const PhasorTarget& t, std::size_t i0, std::size_t len, const double* re,
+                      const double* im)
+{
+    const double scale = t.scale;
+    if (t.re) {
+        double* out = t.re + i0;
+        for (std::size_t r = 0; r < len; ++r)
+            out[r] = re[r] * scale;
+    }
+    if (t.im) {
+        double* out = t.im + i0;
+        for (std::size_t r = 0; r < len; ++r)
+            out[r] = im[r] * scale;
+    }
+    if (t.rms) {
+        double* out = t.rms + i0;
+        for (std::size_t r = 0; r < len; ++r)
+            out[r] = MagnitudeOf(re[r], im[r]) * scale;
+    }
+    if (t.angle) {
+        double* out = t.angle + i0;
+        for (std::size_t r = 0; r < len; ++r)
+            out[r] = AngleOf(re[r], im[r]);
+    }
+}
+
+// Copies the values at n .. n + len - 1 of the target's series to 0 .. len - 1.
+void CopyTargetCycle(const PhasorTarget& t, std::size_t n, std::size_t len)
+{
+    for (double* series : {t.re, t.im, t.rms, t.angle}) {
+        if (series)
+            std::copy(series + n, series + n + len, series);
+    }
 }
 
 // Outputs 0 .. min(n, count) - 1 start at zero; the ones that have a full
@@ -146,17 +323,7 @@ bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, do
     return true;
 }
 
-// With T[q] = cos(q a) + j sin(q a) the window sum of output i is
-// C(i) = sum over q of x[i - N + q] T[q], whose real part is the cosine sum
-// and imaginary part the sine sum. Since T is periodic in N, indexing every
-// sample by its place in the cycle grid (i0 = N, 2N, ...) gives
-//   C(i0 + r) = (S(r) + P(r)) * conj(T[r]),
-// S(r) = sum over q = r .. N-1 of x[i0 - N + q] T[q]   (tail of the last cycle)
-// P(r) = sum over q = 0 .. r-1 of x[i0 + q] T[q]       (head of this cycle).
-// S is built backwards once per cycle, P grows by one term per sample, so a
-// sample costs a fixed number of operations whatever N is, and both partial
-// sums hold only samples of the current window: no rounding is carried from
-// samples that have left it, which a plain recursive update would do.
+// The sliding transform of SlidingBlock, cycle by cycle.
 bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double* re, double* im,
                                 double* rms, double* angle)
 {
@@ -165,43 +332,13 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
         return false;
     }
     const unsigned int n = m_cycleLen;
-    const double* cs = m_cos;
-    const double* sn = m_sin;
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i0 = n; i0 < count; i0 += n) {
         const std::size_t len = std::min<std::size_t>(n, count - i0);
-        const double* prev = input + (i0 - n);
-        const double* cur = input + i0;
-
-        // Tail sums of the previous cycle, parked in this block's real and
-        // imaginary outputs until each output is written.
-        double tailCos = 0.0;
-        double tailSin = 0.0;
-        std::size_t q = n;
-        while (q > len) {
-            --q;
-            tailCos += prev[q] * cs[q];
-            tailSin += prev[q] * sn[q];
-        }
-        while (q > 0) {
-            --q;
-            tailCos += prev[q] * cs[q];
-            tailSin += prev[q] * sn[q];
-            re[i0 + q] = tailCos;
-            im[i0 + q] = tailSin;
-        }
-
-        double headCos = 0.0;
-        double headSin = 0.0;
-        for (std::size_t r = 0; r < len; ++r) {
-            const double c = re[i0 + r] + headCos;
-            const double s = im[i0 + r] + headSin;
-            // Rotate back to the window's own start: (c + js)(cos - j sin).
-            const double sCos = c * cs[r] + s * sn[r];
-            const double sSin = s * cs[r] - c * sn[r];
-            WritePhasor(sSin, sCos, n, i0 + r, re, im, rms, angle);
-            headCos += cur[r] * cs[r];
-            headSin += cur[r] * sn[r];
+        SlidingBlock(input + (i0 - n), input + i0, len, n, m_cos, m_sin, re + i0, im + i0);
+        for (std::size_t i = i0; i < i0 + len; ++i) {
+            rms[i] = MagnitudeOf(re[i], im[i]);
+            angle[i] = AngleOf(re[i], im[i]);
         }
     }
     CopyFirstCycle(n, count, re, im, rms, angle);
@@ -262,36 +399,131 @@ bool CFourierFilter::SequenceCompute(WaveData& data)
     }
 
     for (std::size_t i = 0; i < data.samples; ++i) {
-        const double aRe = out[0][i], aIm = out[1][i];
-        const double bRe = out[4][i], bIm = out[5][i];
-        const double cRe = out[8][i], cIm = out[9][i];
-        const double sumRe = bRe + cRe;
-        const double sumIm = bIm + cIm;
-        const double diffRe = bRe - cRe;
-        const double diffIm = bIm - cIm;
-
-        const double posRe = (aRe - 0.5 * sumRe - kRotIm * diffIm) / 3;
-        const double posIm = (aIm - 0.5 * sumIm + kRotIm * diffRe) / 3;
-        const double negRe = (aRe - 0.5 * sumRe + kRotIm * diffIm) / 3;
-        const double negIm = (aIm - 0.5 * sumIm - kRotIm * diffRe) / 3;
-        const double zeroRe = aRe + bRe + cRe;
-        const double zeroIm = aIm + bIm + cIm;
-
-        const double parts[3][2] = {{posRe, posIm}, {negRe, negIm}, {zeroRe, zeroIm}};
+        double parts[3][2];
+        SequenceParts(out[0][i], out[1][i], out[4][i], out[5][i], out[8][i], out[9][i], parts);
         for (int s = 0; s < 3; ++s) {
             double** series = out + 12 + 4 * s;
             const double r = parts[s][0];
             const double m = parts[s][1];
             series[0][i] = r;
             series[1][i] = m;
-            series[2][i] = std::sqrt(r * r + m * m);
-            series[3][i] = std::atan2(m, r) * kDegPerRad;
+            series[2][i] = MagnitudeOf(r, m);
+            series[3][i] = AngleOf(r, m);
         }
     }
 
     if (data.numic == 4)
         return SlidingDft(data.samples, data.input[3], out[24], out[25], out[26], out[27]);
     return true;
+}
+
+// Each cycle block of the inputs goes through SlidingBlock into a scratch
+// of 2 x N values per input, and every kept phasor is written from there;
+// the first cycle, which has no full window, takes the values one cycle
+// later, as SlidingDft's outputs do. The inputs are held two cycles at a
+// time (the block and the cycle before it).
+bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const SequenceFeed& feed,
+                                  const PhasorTarget* targets)
+{
+    if ((inputCount != 3 && inputCount != 4) || !feed || !targets || !tablesReady()) {
+        ShowInfo(QObject::tr("input error"));
+        return false;
+    }
+    const std::size_t n = m_cycleLen;
+    const int phasorCount = inputCount == 4 ? 7 : 6;
+    PhasorTarget kept[7];
+    int keptIndex[7];
+    int keptCount = 0;
+    for (int t = 0; t < phasorCount; ++t) {
+        if (targets[t].re || targets[t].im || targets[t].rms || targets[t].angle) {
+            kept[keptCount] = targets[t];
+            keptIndex[keptCount++] = t;
+        }
+    }
+    const std::size_t head = std::min<std::size_t>(n, count);
+    for (int k = 0; k < keptCount; ++k) {
+        for (std::size_t i = 0; i < head; ++i)
+            WriteTarget(kept[k], i, 0.0, 0.0);
+    }
+    if (keptCount == 0 || count <= n)
+        return true;
+
+    // Per input: the phasor's real and imaginary parts of the block and two
+    // cycles of samples; then the three sequences' parts of the block.
+    const std::size_t arrays = 4 * std::size_t(inputCount) + 6;
+    std::unique_ptr<double[]> scratch(new (std::nothrow) double[arrays * n]);
+    if (!scratch) {
+        ShowInfo(QObject::tr("Out of Memory"));
+        return false;
+    }
+    // part[t][0] / part[t][1]: real / imaginary parts of phasor t.
+    double* part[7][2] = {};
+    double* prev[4] = {};
+    double* cur[4] = {};
+    double* next = scratch.get();
+    auto take = [&]() {
+        double* a = next;
+        next += n;
+        return a;
+    };
+    for (int p = 0; p < inputCount; ++p) {
+        const int t = p < 3 ? p : 6;
+        part[t][0] = take();
+        part[t][1] = take();
+        prev[p] = take();
+        cur[p] = take();
+    }
+    for (int t = 3; t < 6; ++t) {
+        part[t][0] = take();
+        part[t][1] = take();
+    }
+    feed(0, n, prev);
+    for (std::size_t i0 = n; i0 < count; i0 += n) {
+        const std::size_t len = std::min<std::size_t>(n, count - i0);
+        feed(i0, len, cur);
+        for (int p = 0; p < inputCount; ++p) {
+            const int t = p < 3 ? p : 6;
+            SlidingBlock(prev[p], cur[p], len, unsigned(n), m_cos, m_sin, part[t][0],
+                         part[t][1]);
+        }
+        // Only the sequences kept.
+        for (int k = 0; k < keptCount; ++k) {
+            switch (keptIndex[k]) {
+            case 3: SequenceBlock<0>(part, len, part[3]); break;
+            case 4: SequenceBlock<1>(part, len, part[4]); break;
+            case 5: SequenceBlock<2>(part, len, part[5]); break;
+            default: break;
+            }
+        }
+        for (int k = 0; k < keptCount; ++k) {
+            const int t = keptIndex[k];
+            WriteTargetBlock(kept[k], i0, len, part[t][0], part[t][1]);
+            if (i0 == n)
+                CopyTargetCycle(kept[k], n, len);
+        }
+        std::swap(prev, cur);
+    }
+    return true;
+}
+
+bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const double* const* inputs,
+                                  const PhasorTarget* targets)
+{
+    if (!inputs || (inputCount != 3 && inputCount != 4)) {
+        ShowInfo(QObject::tr("input error"));
+        return false;
+    }
+    for (int p = 0; p < inputCount; ++p) {
+        if (!inputs[p]) {
+            ShowInfo(QObject::tr("input error"));
+            return false;
+        }
+    }
+    const SequenceFeed feed = [&](std::size_t from, std::size_t len, double* const* out) {
+        for (int p = 0; p < inputCount; ++p)
+            std::copy(inputs[p] + from, inputs[p] + from + len, out[p]);
+    };
+    return SequenceInto(count, inputCount, feed, targets);
 }
 
 unsigned int CFourierFilter::CycleLengthOf(int rate, double systemHz)

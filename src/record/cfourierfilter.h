@@ -1,6 +1,9 @@
 #ifndef CFOURIERFILTER_H
 #define CFOURIERFILTER_H
 
+#include <cstddef>
+#include <functional>
+
 #include "systemfrequency.h"
 
 // Full-cycle Fourier filter of the record's power system.
@@ -53,6 +56,19 @@ struct WaveData
 // Frees result arrays 0 .. resultCount - 1 and sets both counts to 0.
 void FreeWaveResults(WaveData& data);
 
+// Where SequenceInto writes one phasor: caller-owned series of at least
+// `count` values; a null series is not computed. The real part, imaginary
+// part and magnitude are written times `scale` (the angle as it is), the
+// way a caller takes a phasor back into its own channel's unit.
+struct PhasorTarget
+{
+    double* re = nullptr;
+    double* im = nullptr;
+    double* rms = nullptr;
+    double* angle = nullptr;
+    double scale = 1.0;
+};
+
 class CFourierFilter
 {
 public:
@@ -91,6 +107,27 @@ public:
     // sum of the three phases into 20 to 23 and, when numic is 4, input 3
     // into 24 to 27.
     bool SequenceCompute(WaveData& data);
+
+    // The phasors of SequenceCompute written only where the caller keeps
+    // them, for `count` samples of `inputCount` (3 or 4) inputs: targets[0 ..
+    // 2] phases A, B, C, targets[3] the positive, [4] the negative sequence,
+    // [5] the plain sum of the three phases and, with four inputs, [6]
+    // input 3. Needs the tables of the last InitTable (order 1). Every value
+    // equals the one SequenceCompute gives at the same index, times the
+    // target's scale.
+    //
+    // The inputs come from `feed`, asked for one cycle at a time in order:
+    // feed(from, n, out) writes samples from .. from + n - 1 of input p into
+    // out[p][0 .. n - 1]. No result arrays are allocated and no whole input
+    // needs to exist: the scratch is a few cycles. False ("input error") for
+    // an input count other than 3 or 4 or when no tables of the current cycle
+    // length exist; "Out of Memory" when the scratch cannot be had.
+    using SequenceFeed = std::function<void(std::size_t, std::size_t, double* const*)>;
+    bool SequenceInto(unsigned int count, int inputCount, const SequenceFeed& feed,
+                      const PhasorTarget* targets);
+    // The same over whole input arrays of `count` values each.
+    bool SequenceInto(unsigned int count, int inputCount, const double* const* inputs,
+                      const PhasorTarget* targets);
 
     // Samples per cycle at a whole-number rate and system frequency: the
     // filter's count of SystemFrequency (at 50 Hz (rate + 25) / 50), 0 for

@@ -12,10 +12,13 @@
 #include "formtexts.h"
 #include "quilltest.h"
 #include "recordfixture.h"
+#include "sequencereference.h"
 #include "sequenceharmonic.h"
 
 using namespace Fixture;
 using QuillTest::seam;
+
+Q_DECLARE_METATYPE(Fixture::RateSegment)
 
 namespace {
 
@@ -75,6 +78,8 @@ private slots:
     void sequenceOwnFactors();
     void sequenceMissingPhase();
     void sequenceShortAndRefusedSegments();
+    void sequenceKeepsTheFullFilter_data();
+    void sequenceKeepsTheFullFilter();
 
     void harmonicSquareWave();
     void harmonicThirdAndRefusedOrders();
@@ -310,6 +315,95 @@ void TestSequenceHarmonic::sequenceShortAndRefusedSegments()
     // The last segment: a balanced set of peak 1000 whatever its start phase.
     for (int i = 70; i < 270; ++i)
         QCOMPARE(out[3].m_raw[i], 707);
+}
+
+void TestSequenceHarmonic::sequenceKeepsTheFullFilter_data()
+{
+    QTest::addColumn<bool>("zeroPhase");
+    QTest::addColumn<bool>("ownFactors");
+    QTest::addColumn<QVector<RateSegment>>("segments");
+    const QVector<RateSegment> two{{4000, 1013}, {1200, 250}};
+    QTest::newRow("own factors, two rates") << false << true << two;
+    QTest::newRow("own factors, two rates, zero phase") << true << true << two;
+    QTest::newRow("shared factors, zero phase") << true << false << two;
+    // The middle segment is shorter than its cycle (N = 80) and stays zero.
+    QTest::newRow("a short segment between")
+        << true << true << QVector<RateSegment>{{1200, 130}, {4000, 50}, {1200, 97}};
+}
+
+// The channels hold the phasors of the whole three-phase filter over each
+// segment. By the command's contract phases B and C are fed in A's raw unit
+// (raw x their a / A's a + (their b - A's b) / A's a), the zero phase as it
+// is, and the copies of B and C and the sequences I2 and 3I0 are stored back
+// times A's a / their a; a magnitude channel's raw samples are its
+// magnitude truncated toward zero, every one valid.
+void TestSequenceHarmonic::sequenceKeepsTheFullFilter()
+{
+    QFETCH(bool, zeroPhase);
+    QFETCH(bool, ownFactors);
+    QFETCH(QVector<RateSegment>, segments);
+    const double ownA[4] = {0.01, 0.02, 0.005, 0.03};
+    const double ownB[4] = {3.0, -7.0, 44.6, 1.5};
+    QVector<SineChannel> phases(4);
+    double a[4];
+    double b[4];
+    for (int p = 0; p < 4; ++p) {
+        a[p] = ownFactors ? ownA[p] : 0.01;
+        b[p] = ownFactors ? ownB[p] : 0.0;
+        SineChannel& c = phases[p];
+        static const char* const kNames[4] = {"IA", "IB", "IC", "IN"};
+        c.name = QString::fromLatin1(kNames[p]);
+        c.amplitude = 100.0 + 40.0 * p;
+        c.phaseDeg = 10.0 - 115.0 * p;
+        c.dc = 2.0 * p;
+        c.harmonics = {{5, 12.0, 30.0 * p}};
+        c.a = a[p];
+        c.b = b[p];
+    }
+    const auto record = SineRecord(phases, segments);
+    const QList<CAnaChannel>& ch = record->m_analogs;
+
+    const int roles = zeroPhase ? 4 : 3;
+    std::vector<std::vector<double>> inputs(static_cast<std::size_t>(roles));
+    for (int p = 0; p < roles; ++p) {
+        for (int raw : ch.at(p).m_raw)
+            inputs[std::size_t(p)].push_back(
+                p == 3 ? double(raw) : raw * (a[p] / a[0]) + (b[p] - b[0]) / a[0]);
+    }
+    const auto full = FullSequence(*record, inputs);
+
+    SequenceChoice choice;
+    choice.nameA = QStringLiteral("IA");
+    choice.nameB = QStringLiteral("IB");
+    choice.nameC = QStringLiteral("IC");
+    choice.nameZero = QStringLiteral("IN");
+    choice.useZeroPhase = zeroPhase;
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, choice, out));
+    QVERIFY(seam().messages.isEmpty());
+    QCOMPARE(out.size(), roles + 3);
+
+    // Channel i and the phase whose unit it is stored in: IA IB IC, I1 (A),
+    // I2 (B), 3I0 (C), IN; its phasor starts at the filter's series 4 i.
+    const int unitOf[7] = {0, 1, 2, 0, 1, 2, 3};
+    for (int i = 0; i < out.size(); ++i) {
+        const CAnaChannel& channel = out.at(i);
+        const double back = unitOf[i] == 3 ? 1.0 : 1.0 / (a[unitOf[i]] / a[0]);
+        const QVector<double>* series[4] = {&channel.m_re, &channel.m_im, &channel.m_rms,
+                                            &channel.m_angle};
+        for (int k = 0; k < 4; ++k) {
+            const QByteArray name = channel.m_name.toLatin1() + " series " + QByteArray::number(k);
+            const QByteArray off = SeriesMismatch(name.constData(), *series[k],
+                                                  full[std::size_t(4 * i + k)],
+                                                  k == 3 ? 1.0 : back, k == 3);
+            QVERIFY2(off.isEmpty(), off.constData());
+        }
+        if (i >= 3 && i < 6) {
+            for (int s = 0; s < channel.m_rms.size(); ++s)
+                QCOMPARE(channel.m_raw.at(s), int(std::trunc(channel.m_rms.at(s))));
+            QCOMPARE(channel.m_valid, QBitArray(channel.m_rms.size(), true));
+        }
+    }
 }
 
 void TestSequenceHarmonic::harmonicSquareWave()

@@ -18,9 +18,12 @@
 #include <memory>
 
 #include "cformulaeditor.h"
+#include "formulachannels.h"
 #include "formulaeditordlg.h"
 #include "formuladialogstest.h"
 #include "quilltest.h"
+#include "recordfixture.h"
+#include "sequencereference.h"
 #include "tstranslator.h"
 
 namespace {
@@ -209,6 +212,74 @@ class TestFormulaChannels : public QObject
     QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 private slots:
     void init() { QuillTest::seam().clear(); }
+
+    // The sequence channel keeps one phasor of the three-phase filter; it
+    // must be the phasor the whole filter gives, on a record of two rates
+    // whose phases have their own factors. By the channel's contract B and C
+    // are fed as raw x their a / A's a (their b left out), the negative and
+    // zero sequences are stored back times A's a / their a, and the raw
+    // samples are the kind's value truncated toward zero.
+    void sequenceKeepsTheFullFiltersPhasor_data()
+    {
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("positive, effective") << 1 << 700;
+        QTest::newRow("negative, real") << 2 << 400;
+        QTest::newRow("zero, angle") << 0 << 600;
+        QTest::newRow("negative, imaginary") << 2 << 500;
+    }
+    void sequenceKeepsTheFullFiltersPhasor()
+    {
+        QFETCH(int, selector);
+        QFETCH(int, kind);
+        QVector<Fixture::SineChannel> phases(3);
+        const double a[3] = {0.01, 0.02, 0.005};
+        const double b[3] = {3.0, -7.0, 44.6};
+        for (int p = 0; p < 3; ++p) {
+            Fixture::SineChannel& c = phases[p];
+            c.name = QStringLiteral("I%1").arg(QChar('a' + p));
+            c.amplitude = 100.0 + 40.0 * p;
+            c.phaseDeg = 10.0 - 115.0 * p;
+            c.harmonics = {{3, 15.0, 20.0 * p}};
+            c.a = a[p];
+            c.b = b[p];
+        }
+        const auto record = Fixture::SineRecord(phases, {{4000, 1013}, {1200, 250}});
+        const QList<CAnaChannel>& ch = record->m_analogs;
+
+        std::vector<std::vector<double>> inputs(3);
+        for (int p = 0; p < 3; ++p) {
+            for (int raw : ch.at(p).m_raw)
+                inputs[std::size_t(p)].push_back(raw * (a[p] / a[0]));
+        }
+        const auto full = Fixture::FullSequence(*record, inputs);
+
+        bool made = false;
+        const CAnaChannel channel = FormulaChannels::SequenceChannel(
+            *record, ch.at(0), ch.at(1), ch.at(2), kind, selector, true, "L_I", made);
+        QVERIFY(made);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        // Positive from series 12 in A's units, negative from 16 in B's,
+        // zero from 20 in C's.
+        const int phase = selector == 1 ? 0 : selector == 2 ? 1 : 2;
+        const std::size_t first = selector == 1 ? 12 : selector == 2 ? 16 : 20;
+        const double back = 1.0 / (a[phase] / a[0]);
+        QCOMPARE(channel.m_a, a[phase]);
+        QCOMPARE(channel.m_b, 0.0);
+        const QVector<double>* series[4] = {&channel.m_re, &channel.m_im, &channel.m_rms,
+                                            &channel.m_angle};
+        for (int k = 0; k < 4; ++k) {
+            const QByteArray off = Fixture::SeriesMismatch(
+                "series", *series[k], full[first + std::size_t(k)], k == 3 ? 1.0 : back, k == 3);
+            QVERIFY2(off.isEmpty(), off.constData());
+        }
+        const QVector<double>& value = *series[kind == 400 ? 0 : kind == 500 ? 1 : kind == 600 ? 3 : 2];
+        QCOMPARE(channel.m_raw.size(), value.size());
+        for (int i = 0; i < value.size(); ++i)
+            QCOMPARE(channel.m_raw.at(i), int(std::trunc(value.at(i))));
+        QCOMPARE(channel.m_valid, QBitArray(value.size(), true));
+        QCOMPARE(channel.m_showMode, kind);
+    }
 
     void harmonic_data()
     {

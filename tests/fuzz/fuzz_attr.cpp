@@ -39,11 +39,7 @@ void RunWith(ParamGroupList list, const CComtradeFile& source)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QString work = FuzzSupport::Prepare();
-    static CComtradeFile* const source = [] {
-        auto* record = new CComtradeFile;
-        FuzzSupport::OpenSmallRecord(*record, work);
-        return record;
-    }();
+    static const CComtradeFile& source = FuzzSupport::SmallRecord(work);
     if (size > 65536)
         return 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data), int(size));
@@ -77,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     record.OpenFile(work + QLatin1Char('/'), QStringLiteral("small.DAT"));
     QFile::remove(work + QStringLiteral("/small.INF"));
 
-    RunWith<CHarmonicCompute>(list, *source);
-    RunWith<CPowerCompute>(list, *source);
-    RunWith<CImpedCompute>(list, *source);
-    RunWith<CFaultPhaseCompute>(list, *source);
+    RunWith<CHarmonicCompute>(list, source);
+    RunWith<CPowerCompute>(list, source);
+    RunWith<CImpedCompute>(list, source);
+    RunWith<CFaultPhaseCompute>(list, source);
     return 0;
 }

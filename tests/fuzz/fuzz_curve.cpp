@@ -39,11 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         SetCurveProgramFolder(folder);
         return folder;
     }();
-    static CComtradeFile* const source = [] {
-        auto* record = new CComtradeFile;
-        FuzzSupport::OpenSmallRecord(*record, work);
-        return record;
-    }();
+    static CComtradeFile& source = FuzzSupport::SmallRecord(work);
     if (size > 65536)
         return 0;
 
@@ -54,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CWaveToolEnv::GetInstance()->m_language = 2;
 
     CFormulaCompute compute;
-    compute.SetWaveList(*source);
+    compute.SetWaveList(source);
     compute.m_formulas.Load(QStringLiteral("table.ccl"));
     // What the table dialog writes reads back.
     compute.m_formulas.Save(QStringLiteral("copy.ccl"));

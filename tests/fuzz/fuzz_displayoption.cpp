@@ -7,18 +7,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QString work = FuzzSupport::Prepare();
-    static CComtradeFile* const source = [] {
-        auto* record = new CComtradeFile;
-        FuzzSupport::OpenSmallRecord(*record, work);
-        return record;
-    }();
+    static const CComtradeFile& source = FuzzSupport::SmallRecord(work);
     if (size > 65536)
         return 0;
 
     FuzzSupport::WriteFile(work + QStringLiteral("/displayoption.attr"),
                            QByteArray(reinterpret_cast<const char*>(data), int(size)));
     CComtradeFile record;
-    record = *source;
+    record = source;
     {
         const FuzzSupport::CurrentFolder inside(work);
         record.LoadDisplayOption();

@@ -60,11 +60,7 @@ QString Sequence(Run& run, int kind, const QString& chA, const QString& chB, con
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QString folder = FuzzSupport::Prepare();
-    static CComtradeFile* const source = [] {
-        auto* record = new CComtradeFile;
-        FuzzSupport::OpenSmallRecord(*record, folder);
-        return record;
-    }();
+    static const CComtradeFile& source = FuzzSupport::SmallRecord(folder);
     if (size > 65536)
         return 0;
 
@@ -76,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QStringList lines = text.split(QLatin1Char('\n'));
 
     QStringList channelNames;
-    for (const CAnaChannel& channel : qAsConst(source->m_analogs))
+    for (const CAnaChannel& channel : qAsConst(source.m_analogs))
         channelNames.append(channel.m_name);
     const QString pattern = FormulaSyntax::ChannelPattern(channelNames);
 
@@ -97,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
 
     Run run;
-    run.record = *source;
+    run.record = source;
     FormulaEngine::ChannelFunctions channels;
     channels.harmonic = [&run](int kind, const QString& name, int order) {
         return Harmonic(run, kind, name, order);

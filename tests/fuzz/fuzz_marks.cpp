@@ -11,18 +11,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const QString work = FuzzSupport::Prepare();
-    static CComtradeFile* const source = [] {
-        auto* record = new CComtradeFile;
-        FuzzSupport::OpenSmallRecord(*record, work);
-        return record;
-    }();
+    static const CComtradeFile& source = FuzzSupport::SmallRecord(work);
     if (size > 65536)
         return 0;
 
     FuzzSupport::WriteFile(work + QStringLiteral("/input.LABEL"),
                            QByteArray(reinterpret_cast<const char*>(data), int(size)));
     CComtradeFile record;
-    record = *source;
+    record = source;
     if (!LoadLabelFile(record.m_labels, work, QStringLiteral("input")))
         std::abort();
     for (const QPoint& p : {QPoint(0, 0), QPoint(10, 10), QPoint(100, 40), QPoint(-5, 300)})

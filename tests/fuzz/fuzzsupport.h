@@ -144,6 +144,18 @@ inline void OpenSmallRecord(CComtradeFile& record, const QString& folder)
     }
 }
 
+// The small record opened once in folder for the whole run; the targets
+// read their input into a copy of it.
+inline CComtradeFile& SmallRecord(const QString& folder)
+{
+    static CComtradeFile* const record = [&folder] {
+        auto* opened = new CComtradeFile;
+        OpenSmallRecord(*opened, folder);
+        return opened;
+    }();
+    return *record;
+}
+
 } // namespace FuzzSupport
 
 #endif // FUZZSUPPORT_H

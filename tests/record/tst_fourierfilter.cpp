@@ -8,6 +8,7 @@
 #include "cfourierfilter.h"
 #include "quilltest.h"
 #include "recordfixture.h"
+#include "sequencereference.h"
 
 namespace {
 
@@ -98,6 +99,9 @@ private slots:
     void sequenceBadNumic_data();
     void sequenceBadNumic();
     void sequenceNullInput();
+    void sequenceIntoMatchesFull_data();
+    void sequenceIntoMatchesFull();
+    void sequenceIntoRefuses();
 
     void nullPointers();
     void staleTablesAreNotUsed();
@@ -611,6 +615,125 @@ void TestFourierFilter::getAngle()
     const double got = CFourierFilter::GetAngle(y, x);
     QVERIFY(got >= 0.0 && got < 360.0);
     QVERIFY2(std::fabs(got - angle) < 1e-9, qPrintable(QString::number(got, 'g', 17)));
+}
+
+void TestFourierFilter::sequenceIntoMatchesFull_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<unsigned int>("count");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<QVector<int>>("kept");
+    QTest::addColumn<double>("scale");
+    // N = 24 at 1200 Hz, 80 at 4000 Hz: counts below, at and just above
+    // one cycle, and many cycles with a partial last one.
+    const QVector<int> all{0, 1, 2, 3, 4, 5};
+    QTest::newRow("all, 7.5 cycles") << 1200 << 180u << 3 << all << 1.0;
+    QTest::newRow("all and input 3, scaled") << 1200 << 180u << 4 << QVector<int>{0, 1, 2, 3, 4, 5, 6}
+                                             << -2.5;
+    QTest::newRow("positive only, 4000 Hz") << 4000 << 1013u << 3 << QVector<int>{3} << 1.0;
+    QTest::newRow("negative only, scaled") << 4000 << 1013u << 3 << QVector<int>{4} << 0.25;
+    QTest::newRow("sum and phase B") << 1200 << 49u << 3 << QVector<int>{1, 5} << 3.0;
+    QTest::newRow("input 3 only") << 1200 << 100u << 4 << QVector<int>{6} << 1.0;
+    QTest::newRow("one cycle and one sample") << 1200 << 25u << 3 << all << 1.0;
+    QTest::newRow("exactly one cycle") << 1200 << 24u << 4 << all << 1.0;
+    QTest::newRow("under one cycle") << 1200 << 10u << 3 << all << 1.0;
+}
+
+// Writing only some phasors must give SequenceCompute's values of those
+// phasors (times the target's scale) at every sample, the first cycle and a
+// partial last cycle included.
+void TestFourierFilter::sequenceIntoMatchesFull()
+{
+    QFETCH(int, rate);
+    QFETCH(unsigned int, count);
+    QFETCH(int, inputs);
+    QFETCH(QVector<int>, kept);
+    QFETCH(double, scale);
+
+    // Unbalanced phases with a harmonic and an offset, and a fault that
+    // triples phase A a third of the way in.
+    std::vector<std::vector<double>> in;
+    for (int p = 0; p < inputs; ++p) {
+        Fixture::SineChannel c;
+        c.amplitude = 100.0 + 37.0 * p;
+        c.phaseDeg = 10.0 - 117.0 * p;
+        c.dc = 3.0 * p - 2.0;
+        c.harmonics = {{5, 11.0 + p, 30.0 * p}};
+        std::vector<double> x = Fixture::Samples(c, rate, int(count));
+        if (p == 0) {
+            for (std::size_t i = count / 3; i < x.size(); ++i)
+                x[i] *= 3.0;
+        }
+        in.push_back(x);
+    }
+    Block full(rate, in);
+    CFourierFilter reference;
+    QVERIFY(reference.SequenceCompute(full.data));
+
+    // Series first filled with a value no output takes, so that a sample
+    // left unwritten shows.
+    const int series = 4 * inputs + 12;
+    std::vector<std::vector<double>> out(std::size_t(series),
+                                         std::vector<double>(count, -12345.678));
+    PhasorTarget targets[7];
+    for (int t : kept) {
+        targets[t].re = out[std::size_t(4 * t)].data();
+        targets[t].im = out[std::size_t(4 * t + 1)].data();
+        targets[t].rms = out[std::size_t(4 * t + 2)].data();
+        targets[t].angle = out[std::size_t(4 * t + 3)].data();
+        targets[t].scale = scale;
+    }
+    WaveData data;
+    data.rate = rate;
+    CFourierFilter filter;
+    QVERIFY(filter.InitTable(data, 1));
+    const double* pointers[4] = {};
+    for (int p = 0; p < inputs; ++p)
+        pointers[p] = in[std::size_t(p)].data();
+    QVERIFY(filter.SequenceInto(count, inputs, pointers, targets));
+
+    // Target t is SequenceCompute's result series 4 t .. 4 t + 3.
+    for (int t : kept) {
+        for (int k = 0; k < 4; ++k) {
+            const std::vector<double> expected(full.data.result[4 * t + k],
+                                               full.data.result[4 * t + k] + count);
+            const std::vector<double>& got = out[std::size_t(4 * t + k)];
+            const QByteArray name = "target " + QByteArray::number(t) + " series "
+                                    + QByteArray::number(k);
+            const QByteArray off = Fixture::SeriesMismatch(
+                name.constData(), QVector<double>(got.begin(), got.end()), expected,
+                k == 3 ? 1.0 : scale, k == 3);
+            QVERIFY2(off.isEmpty(), off.constData());
+        }
+    }
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+}
+
+void TestFourierFilter::sequenceIntoRefuses()
+{
+    const std::vector<double> x = Sine(48, 24, 1, 1, 0);
+    const double* inputs[4] = {x.data(), x.data(), x.data(), x.data()};
+    std::vector<double> rms(48);
+    PhasorTarget targets[7];
+    targets[3].rms = rms.data();
+
+    // No tables yet.
+    CFourierFilter filter;
+    QVERIFY(!filter.SequenceInto(48u, 3, inputs, targets));
+    CheckSingleInfo(kInputError);
+
+    WaveData data;
+    data.rate = 1200;
+    QVERIFY(filter.InitTable(data, 1));
+    for (int count : {2, 5}) {
+        QuillTest::seam().clear();
+        QVERIFY(!filter.SequenceInto(48u, count, inputs, targets));
+        CheckSingleInfo(kInputError);
+    }
+    QuillTest::seam().clear();
+    inputs[2] = nullptr;
+    QVERIFY(!filter.SequenceInto(48u, 3, inputs, targets));
+    CheckSingleInfo(kInputError);
 }
 
 QUILL_TEST_MAIN(TestFourierFilter)
