@@ -1,11 +1,10 @@
 #include "cbasecompute.h"
 
-#include <QListWidget>
 #include <algorithm>
 
+#include "computedialogs.h"
 #include "cuiseam.h"
 #include "paramlist.h"
-#include "waveselectdlg.h"
 
 namespace {
 
@@ -230,25 +229,18 @@ int CBaseCompute::ParamDialog()
 {
     if (m_calcType != WaveOutputType)
         return -1;
-    WaveOutputDlg dialog(nullptr);
-    dialog.listBox1->clear();
-    dialog.listBox2->clear();
-    for (const CAnaChannel& channel : m_file.m_analogs)
-        dialog.listBox1->addItem(channel.m_name);
+    WaveOutputSettings settings;
+    settings.channels = AnalogueChannelNames(m_file);
     for (const CDgtChannel& channel : m_file.m_digitals)
-        dialog.listBox1->addItem(channel.m_name);
-    dialog.listBox2->addItems(m_outputWaves);
-    for (int p = 1; p <= kPages; ++p)
-        dialog.PageBox(p)->setChecked(m_outputPages[p - 1]);
+        settings.channels.append(channel.m_name);
+    settings.outputWaves = m_outputWaves;
+    std::copy(m_outputPages, m_outputPages + kPages, settings.outputPages.begin());
 
-    if (ExecDialog(&dialog) != QDialog::Accepted)
+    if (!ComputeDialogs::instance()->editWaveOutput(settings))
         return -1;
 
-    for (int p = 1; p <= kPages; ++p)
-        m_outputPages[p - 1] = dialog.PageBox(p)->isChecked();
-    m_outputWaves.clear();
-    for (int i = 0; i < dialog.listBox2->count(); ++i)
-        m_outputWaves.append(dialog.listBox2->item(i)->text());
+    std::copy(settings.outputPages.begin(), settings.outputPages.end(), m_outputPages);
+    m_outputWaves = settings.outputWaves;
     return 0;
 }
 

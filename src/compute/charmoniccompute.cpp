@@ -1,15 +1,11 @@
 #include "charmoniccompute.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <algorithm>
 #include <climits>
 
+#include "computedialogs.h"
 #include "cuiseam.h"
 #include "gb18030text.h"
-#include "harmonicparamdlg.h"
 #include "paramlist.h"
 
 namespace {
@@ -146,38 +142,26 @@ int CHarmonicCompute::GetParam(QList<ParamGroup>* list)
 
 int CHarmonicCompute::ParamDialog()
 {
-    HarmonicParamDlg dialog(nullptr);
-    for (const CAnaChannel& channel : m_file.m_analogs) {
-        dialog.comboBox1->addItem(channel.m_name);
-        if (channel.m_name == m_rawWaveName)
-            dialog.comboBox1->setCurrentIndex(dialog.comboBox1->count() - 1);
-    }
-    dialog.lineEdit1->setText(QString::number(m_maxOrder));
-    dialog.checkBox1->setChecked(m_outRawWave);
-    dialog.checkBox2->setChecked(m_outAmplitude);
-    dialog.checkBox3->setChecked(m_outInstant);
-    for (int p = 1; p <= kPages; ++p)
-        dialog.PageBox(p)->setChecked(m_outPages[p - 1]);
-    dialog.radioButton1->setChecked(m_graphType == 0);
-    dialog.radioButton2->setChecked(m_graphType == 1);
-    dialog.radioButton3->setChecked(m_graphType == 2);
+    HarmonicSettings settings;
+    settings.channels = AnalogueChannelNames(m_file);
+    settings.rawWaveName = m_rawWaveName;
+    settings.maxOrder = m_maxOrder;
+    settings.outRawWave = m_outRawWave;
+    settings.outAmplitude = m_outAmplitude;
+    settings.outInstant = m_outInstant;
+    std::copy(m_outPages, m_outPages + kPages, settings.outPages.begin());
+    settings.graphType = m_graphType;
 
-    if (ExecDialog(&dialog) != QDialog::Accepted)
+    if (!ComputeDialogs::instance()->editHarmonic(settings))
         return -1;
 
-    m_rawWaveName = dialog.comboBox1->currentText();
-    m_maxOrder = ParamToInt(dialog.lineEdit1->text());
-    m_outRawWave = dialog.checkBox1->isChecked();
-    m_outAmplitude = dialog.checkBox2->isChecked();
-    m_outInstant = dialog.checkBox3->isChecked();
-    for (int p = 1; p <= kPages; ++p)
-        m_outPages[p - 1] = dialog.PageBox(p)->isChecked();
-    if (dialog.radioButton1->isChecked())
-        m_graphType = 0;
-    else if (dialog.radioButton2->isChecked())
-        m_graphType = 1;
-    else if (dialog.radioButton3->isChecked())
-        m_graphType = 2;
+    m_rawWaveName = settings.rawWaveName;
+    m_maxOrder = settings.maxOrder;
+    m_outRawWave = settings.outRawWave;
+    m_outAmplitude = settings.outAmplitude;
+    m_outInstant = settings.outInstant;
+    std::copy(settings.outPages.begin(), settings.outPages.end(), m_outPages);
+    m_graphType = settings.graphType;
     return 0;
 }
 

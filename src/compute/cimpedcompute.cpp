@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "computedchannel.h"
+#include "computedialogs.h"
 #include "cuiseam.h"
 #include "gb18030text.h"
 #include "impedancekernel.h"
-#include "impedparamdlg.h"
 #include "paramlist.h"
 
 namespace {
@@ -173,40 +173,29 @@ int CImpedCompute::ParamDialog()
 {
     PreselectChannels();
 
-    ImpedParamDlg dialog(nullptr);
-    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
+    ImpedSettings settings;
+    settings.channels = AnalogueChannelNames(m_file);
+    settings.faultTypes = m_faultTypes;
+    settings.algorithms = m_algorithms;
     const QList<QString*> channels = ChannelMembers();
-    // Each name becomes current where it equals the box's channel, so with
-    // equal names the last one is current; with none the first item shows.
-    for (const CAnaChannel& channel : qAsConst(m_file.m_analogs)) {
-        for (int k = 0; k < 6; ++k) {
-            boxes[k]->addItem(channel.m_name);
-            if (channel.m_name == *channels.at(k))
-                boxes[k]->setCurrentIndex(boxes[k]->count() - 1);
-        }
-    }
-    for (const QString& faultType : qAsConst(m_faultTypes)) {
-        dialog.comboBox10->addItem(faultType);
-        if (faultType == m_faultType)
-            dialog.comboBox10->setCurrentIndex(dialog.comboBox10->count() - 1);
-    }
-    dialog.comboBox7->addItems(m_algorithms);
-    dialog.comboBox7->setCurrentIndex(m_algorithm);
-    dialog.lineEdit1->setText(QString::number(m_k0, 'f', 3));
-    dialog.lineEdit2->setText(QString::number(m_shiftAngle, 'f', 3));
-    dialog.checkBox1->setChecked(m_currentShift);
+    for (int k = 0; k < 6; ++k)
+        settings.phases[k] = *channels.at(k);
+    settings.faultType = m_faultType;
+    settings.algorithm = m_algorithm;
+    settings.k0 = m_k0;
+    settings.currentShift = m_currentShift;
+    settings.shiftAngle = m_shiftAngle;
 
-    if (ExecDialog(&dialog) != QDialog::Accepted)
+    if (!ComputeDialogs::instance()->editImped(settings))
         return -1;
 
     for (int k = 0; k < 6; ++k)
-        *channels.at(k) = boxes[k]->currentText();
-    m_faultType = dialog.comboBox10->currentText();
-    m_algorithm = dialog.comboBox7->currentIndex();
-    m_k0 = ParamToDouble(dialog.lineEdit1->text());
-    m_currentShift = dialog.checkBox1->isChecked();
-    m_shiftAngle = ParamToDouble(dialog.lineEdit2->text());
+        *channels.at(k) = settings.phases[k];
+    m_faultType = settings.faultType;
+    m_algorithm = settings.algorithm;
+    m_k0 = settings.k0;
+    m_currentShift = settings.currentShift;
+    m_shiftAngle = settings.shiftAngle;
     return 0;
 }
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "channelchoice.h"
 #include "computedchannel.h"
+#include "computedialogs.h"
 #include "cuiseam.h"
 #include "gb18030text.h"
 #include "paramlist.h"
-#include "powerparamdlg.h"
 
 namespace {
 
@@ -266,62 +265,46 @@ int CPowerCompute::ParamDialog()
 {
     ChannelsFromRecorder();
 
-    PowerParamDlg dialog(nullptr);
-    if (m_singlePhase)
-        dialog.MonoPhaseSelected();
-    else
-        dialog.TriPhaseSelected();
+    PowerSettings settings;
+    settings.channels = AnalogueChannelNames(m_file);
+    settings.algorithms = m_algorithms;
+    settings.singlePhase = m_singlePhase;
+    settings.chI = m_chI;
+    settings.chU = m_chU;
+    settings.phases = {m_chIa, m_chIb, m_chIc, m_chUa, m_chUb, m_chUc};
+    settings.algorithm = m_algorithm;
+    settings.currentShift = m_currentShift;
+    settings.shiftAngle = m_shiftAngle;
+    settings.outActive = m_outActive;
+    settings.outReactive = m_outReactive;
+    settings.outApparent = m_outApparent;
+    settings.outFactor = m_outFactor;
 
-    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
-    QStringList* const lists[6] = {&dialog.m_listIa, &dialog.m_listIb, &dialog.m_listIc,
-                                   &dialog.m_listUa, &dialog.m_listUb, &dialog.m_listUc};
-    // The boxes first, then their lists, entry by entry: the pre-selection
-    // runs on every change and reads the list sizes of that moment.
-    const auto addEntry = [&](const QString& text) {
-        for (QComboBox* box : boxes)
-            box->addItem(text);
-        for (QStringList* list : lists)
-            list->append(text);
-    };
-    addEntry(ChannelChoice::placeholder());
-    for (const CAnaChannel& channel : m_file.m_analogs)
-        addEntry(channel.m_name);
-
-    dialog.comboBox7->addItems(m_algorithms);
-    dialog.comboBox7->setCurrentIndex(m_algorithm);
-    dialog.checkBox1->setChecked(m_currentShift);
-    dialog.lineEdit1->setText(QString::number(m_shiftAngle, 'f', 3));
-    dialog.checkBox2->setChecked(m_outActive);
-    dialog.checkBox3->setChecked(m_outReactive);
-    dialog.checkBox4->setChecked(m_outApparent);
-    dialog.checkBox5->setChecked(m_outFactor);
-
-    if (ExecDialog(&dialog) != QDialog::Accepted)
+    if (!ComputeDialogs::instance()->editPower(settings))
         return -1;
 
-    m_singlePhase = dialog.radioButton1->isChecked();
+    m_singlePhase = settings.singlePhase;
     if (m_singlePhase) {
-        m_chI = dialog.comboBox1->currentText();
-        m_chU = dialog.comboBox4->currentText();
+        m_chI = settings.chI;
+        m_chU = settings.chU;
     } else {
-        m_chIa = dialog.comboBox1->currentText();
-        m_chIb = dialog.comboBox2->currentText();
-        m_chIc = dialog.comboBox3->currentText();
-        m_chUa = dialog.comboBox4->currentText();
-        m_chUb = dialog.comboBox5->currentText();
-        m_chUc = dialog.comboBox6->currentText();
+        m_chIa = settings.phases[0];
+        m_chIb = settings.phases[1];
+        m_chIc = settings.phases[2];
+        m_chUa = settings.phases[3];
+        m_chUb = settings.phases[4];
+        m_chUc = settings.phases[5];
     }
     // The result comes from the channels just chosen: the type follows the
     // chosen mode.
     m_calcType = TypeForFamily(m_calcType, m_singlePhase);
-    m_algorithm = std::max(0, dialog.comboBox7->currentIndex());
-    m_currentShift = dialog.checkBox1->isChecked();
-    m_shiftAngle = ParamToDouble(dialog.lineEdit1->text());
-    m_outActive = dialog.checkBox2->isChecked();
-    m_outReactive = dialog.checkBox3->isChecked();
-    m_outApparent = dialog.checkBox4->isChecked();
-    m_outFactor = dialog.checkBox5->isChecked();
+    m_algorithm = std::max(0, settings.algorithm);
+    m_currentShift = settings.currentShift;
+    m_shiftAngle = settings.shiftAngle;
+    m_outActive = settings.outActive;
+    m_outReactive = settings.outReactive;
+    m_outApparent = settings.outApparent;
+    m_outFactor = settings.outFactor;
     return 0;
 }
 

@@ -1,22 +1,18 @@
 #include "cfaultlocation.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QProcess>
-#include <QProgressDialog>
 #include <algorithm>
 #include <limits>
 #include <utility>
 
-#include "channelchoice.h"
 #include "cuiseam.h"
 #include "faultlocationfiles.h"
-#include "faultlocparamdlg.h"
-#include "faultlocresultdlg.h"
+#include "computedialogs.h"
+#include "faultlocationdialogs.h"
 #include "lenientxml.h"
 #include "lineendlocation.h"
 #include "locationkernel.h"
@@ -550,113 +546,35 @@ int CFaultLocation::ParamDialog()
         return -1;
     }
 
-    FaultLocParamDlg dialog(nullptr);
-    QComboBox* const local[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
-    QComboBox* const opposite[6] = {dialog.comboBox1_2, dialog.comboBox2_2, dialog.comboBox3_2,
-                                    dialog.comboBox4_2, dialog.comboBox5_2, dialog.comboBox6_2};
-    QStringList* const dialogLists[6] = {&dialog.channelListIa, &dialog.channelListIb,
-                                         &dialog.channelListIc, &dialog.channelListUa,
-                                         &dialog.channelListUb, &dialog.channelListUc};
+    FaultLocationSettings settings;
     // The channels the first line already has (its recorder configuration
     // or its attribute list), in the order Ia, Ib, Ic, Ua, Ub, Uc. Without
     // a configuration the lists offer every channel instead: no choice yet.
-    QString lineChannels[6];
     if (!m_noConfiguration) {
         const QStringList* const chosen[6] = {&m_localIa, &m_localIb, &m_localIc,
                                               &m_localUa, &m_localUb, &m_localUc};
         for (int k = 0; k < 6; ++k)
-            lineChannels[k] = chosen[k]->value(0);
+            settings.lineChannels[k] = chosen[k]->value(0);
     }
-    for (QComboBox* box : local)
-        box->clear();
-    for (QComboBox* box : opposite)
-        box->clear();
     for (QStringList* list : {&m_localIa, &m_localIb, &m_localIc, &m_localUa, &m_localUb,
                               &m_localUc})
         list->clear();
-    for (QStringList* list : dialogLists)
-        list->clear();
-
-    QStringList items{ChannelChoice::placeholder()};
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs))
-        items.append(channel.m_name);
-    for (const QString& item : qAsConst(items)) {
-        for (QComboBox* box : local)
-            box->addItem(item);
-        for (QComboBox* box : opposite)
-            box->addItem(item);
-        for (QStringList* list : dialogLists)
-            list->append(item);
-    }
-    for (QComboBox* box : opposite)
-        box->setEnabled(false);
-    dialog.checkBox2_2->setEnabled(false);
-
-    // The selectors open on the line's own channels. Without them Ia and Ua
-    // open on the first channel whose name holds "ia" ("ua"); the dialog
-    // then moves Ib, Ic (Ub, Uc) to the channels after it.
-    const auto preselect = [&items](QComboBox* box, const QLatin1String& part) {
-        for (int k = 1; k < items.size(); ++k) {
-            if (items.at(k).toLower().contains(part)) {
-                box->setCurrentIndex(k);
-                return;
-            }
-        }
-    };
-    const auto lineItem = [&items, &lineChannels](int role) {
-        const QString& name = lineChannels[role];
-        return name.isEmpty() ? -1 : items.indexOf(name, 1);
-    };
-    for (int first : {0, 3}) {
-        if (lineItem(first) < 1) {
-            preselect(local[first], QLatin1String(first == 0 ? "ia" : "ua"));
-            continue;
-        }
-        // The first of the three fills the other two; the line's own
-        // choices then replace them.
-        for (int role = first; role < first + 3; ++role) {
-            if (lineItem(role) >= 1)
-                local[role]->setCurrentIndex(lineItem(role));
-        }
-    }
-
-    dialog.lineEdit1->setText(QStringLiteral("78.00"));
-    dialog.lineEdit1_2->setText(QStringLiteral("78.00"));
-    dialog.lineEdit4->setText(QStringLiteral("0.00"));
+    settings.channels = AnalogueChannelNames(m_record);
     // The constants open with what the line already holds (its recorder
     // configuration or its attribute list), so that OK on an untouched
     // dialog writes them back rather than zeros.
-    dialog.lineEdit5->setText(ConstantEditText(m_compFactor));
-    dialog.lineEdit6->setText(ConstantEditText(m_lineLength));
-    dialog.lineEdit7->setText(ConstantEditText(m_x1));
-    dialog.lineEdit8->setText(ConstantEditText(m_r1));
-    dialog.lineEdit9->setText(ConstantEditText(m_x0));
-    dialog.lineEdit10->setText(ConstantEditText(m_r0));
-
-    dialog.comboBox25->clear();
-    for (const QString& name : qAsConst(m_faultTypeNames)) {
-        dialog.comboBox25->addItem(name);
-        if (name == m_faultType)
-            dialog.comboBox25->setCurrentIndex(dialog.comboBox25->count() - 1);
-    }
-
-    // What the dialog opens with, to tell the user's changes from it.
-    int openedChannels[6];
-    for (int k = 0; k < 6; ++k)
-        openedChannels[k] = local[k]->currentIndex();
-    QLineEdit* const constantEdits[6] = {dialog.lineEdit8, dialog.lineEdit7,  dialog.lineEdit10,
-                                         dialog.lineEdit9, dialog.lineEdit5, dialog.lineEdit6};
-    QString openedConstants[6];
-    for (int k = 0; k < 6; ++k)
-        openedConstants[k] = constantEdits[k]->text();
+    settings.constants = {ConstantEditText(m_r1),         ConstantEditText(m_x1),
+                          ConstantEditText(m_r0),         ConstantEditText(m_x0),
+                          ConstantEditText(m_compFactor), ConstantEditText(m_lineLength)};
+    settings.faultTypes = m_faultTypeNames;
+    settings.faultType = m_faultType;
 
     m_dialogRun = true;
     m_type = false;
-    if (ExecDialog(&dialog) != QDialog::Accepted)
+    if (!FaultLocationDialogs::instance()->editFaultLocation(settings))
         return -1;
 
-    m_faultType = dialog.comboBox25->currentText();
+    m_faultType = settings.faultType;
     if (m_lineFaultTypes.isEmpty())
         m_lineFaultTypes.append(m_faultType);
     else
@@ -664,15 +582,15 @@ int CFaultLocation::ParamDialog()
 
     AuxChannelChoice chosen[6];
     for (int k = 0; k < 6; ++k)
-        chosen[k] = {local[k]->currentText(), local[k]->currentIndex()};
+        chosen[k] = {settings.chosenNames[k], settings.chosenIndices[k]};
 
-    m_lengthText = dialog.lineEdit6->text();
-    m_c1Text = dialog.lineEdit5->text();
-    m_localAngleText = dialog.lineEdit1->text();
-    m_x1Text = dialog.lineEdit7->text();
-    m_r1Text = dialog.lineEdit8->text();
-    m_x0Text = dialog.lineEdit9->text();
-    m_r0Text = dialog.lineEdit10->text();
+    m_lengthText = settings.constants[5];
+    m_c1Text = settings.constants[4];
+    m_localAngleText = settings.localAngle;
+    m_x1Text = settings.constants[1];
+    m_r1Text = settings.constants[0];
+    m_x0Text = settings.constants[3];
+    m_r0Text = settings.constants[2];
 
     AuxTextInput input;
     input.ia = chosen[0];
@@ -705,11 +623,11 @@ int CFaultLocation::ParamDialog()
     bool* const channelEdited[6] = {&edits.ia, &edits.ib, &edits.ic,
                                     &edits.ua, &edits.ub, &edits.uc};
     for (int k = 0; k < 6; ++k)
-        *channelEdited[k] = local[k]->currentIndex() != openedChannels[k];
+        *channelEdited[k] = settings.channelEdited[k];
     bool* const constantEdited[6] = {&edits.r1, &edits.x1, &edits.r0,
                                      &edits.x0, &edits.c1, &edits.length};
     for (int k = 0; k < 6; ++k)
-        *constantEdited[k] = constantEdits[k]->text() != openedConstants[k];
+        *constantEdited[k] = settings.constantEdited[k];
     if (!edits.Any())
         return 0;
 
@@ -760,29 +678,22 @@ bool CFaultLocation::RunLocator(const QString& program)
     // The progress dialog is modal: while the locator runs, no window of
     // the program can be closed and no second run started. It has no time
     // limit; Cancel (or closing it) ends the locator.
-    QProgressDialog progress(tr("Running the fault locator..."), tr("Cancel"), 0, 0);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.show();
     g_locatorRunning = true;
-    bool cancelled = false;
-    while (process.state() != QProcess::NotRunning) {
-        if (progress.wasCanceled()) {
-            cancelled = true;
-            process.kill();
-            process.waitForFinished(-1);
-            break;
-        }
-        m_mutex.lock();
-        m_waitCondition.wait(&m_mutex, 10);
-        QCoreApplication::processEvents();
-        m_mutex.unlock();
+    const bool finished = FaultLocationDialogs::instance()->runWithProgress(
+        tr("Running the fault locator..."), tr("Cancel"),
+        [&process]() { return process.state() != QProcess::NotRunning; },
+        [this]() {
+            m_mutex.lock();
+            m_waitCondition.wait(&m_mutex, 10);
+            QCoreApplication::processEvents();
+            m_mutex.unlock();
+        });
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(-1);
     }
     g_locatorRunning = false;
-    progress.hide();
-    return !cancelled;
+    return finished;
 }
 
 int CFaultLocation::ShowResult()
@@ -819,11 +730,7 @@ int CFaultLocation::ShowResult()
     }
 
     m_distance = ParamToDouble(m_resDistance);
-    FaultLocResultDlg dialog(nullptr);
-    dialog.m_totalLength = m_lineTotalLength;
-    dialog.m_distance = m_distance;
-    dialog.PaintDistance();
-    ExecDialog(&dialog);
+    FaultLocationDialogs::instance()->showFaultLocation(m_lineTotalLength, m_distance);
     return 0;
 }
 

@@ -1,16 +1,13 @@
 #include "cfaultphasecompute.h"
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
 
-#include "channelchoice.h"
 #include "computedchannel.h"
+#include "computedialogs.h"
 #include "cuiseam.h"
-#include "faultphaseparamdlg.h"
 #include "faultphaserule.h"
 #include "gb18030text.h"
 #include "paramlist.h"
@@ -363,67 +360,35 @@ void CFaultPhaseCompute::SeedWithoutComponents()
 
 int CFaultPhaseCompute::ParamDialog()
 {
-    FaultPhaseParamDlg dialog(nullptr);
-    dialog.m_LineNames = m_lines;
-    dialog.m_ChannelNames = m_channelNames;
+    FaultPhaseSettings settings;
+    settings.lines = m_lines;
+    settings.channelNames = m_channelNames;
+    settings.analogs = AnalogueChannelNames(m_record);
     const QList<QStringList*> ownParameters = LineParameterLists();
-    const QList<QStringList*> dialogParameters = {
-        &dialog.m_ParRatedU, &dialog.m_ParRatedI, &dialog.m_ParStartI, &dialog.m_ParDeltaI0,
-        &dialog.m_ParI0,     &dialog.m_ParU0,     &dialog.m_ParThreeI};
     for (int p = 0; p < ownParameters.size(); ++p)
-        *dialogParameters.at(p) = *ownParameters.at(p);
+        settings.lineParameters[p] = *ownParameters.at(p);
     const QList<QStringList*> ownDefaults = DefaultChannelLists();
-    const QList<QStringList*> dialogDefaults = {&dialog.m_CfgIa, &dialog.m_CfgIb,
-                                                &dialog.m_CfgIc, &dialog.m_CfgUa,
-                                                &dialog.m_CfgUb, &dialog.m_CfgUc};
     for (int k = 0; k < 6; ++k)
-        *dialogDefaults.at(k) = *ownDefaults.at(k);
-    dialog.m_bAllChannels = m_freeChoice;
+        settings.defaultChannels[k] = *ownDefaults.at(k);
+    settings.freeChoice = m_freeChoice;
     const QList<QStringList*> ownChoices = LineChannelLists();
-    const QList<QStringList*> dialogChoices = {&dialog.m_SelIa, &dialog.m_SelIb,
-                                               &dialog.m_SelIc, &dialog.m_SelUa,
-                                               &dialog.m_SelUb, &dialog.m_SelUc};
     for (int k = 0; k < 6; ++k)
-        *dialogChoices.at(k) = *ownChoices.at(k);
-
-    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
-    const QString placeholder = ChannelChoice::placeholder();
-    for (QComboBox* box : boxes) {
-        box->clear();
-        box->addItem(placeholder);
-    }
-    // The choice lists take the placeholder and the channel names as well:
-    // their length tells the dialog how many channels it may pre-select.
-    for (QStringList* choices : dialogChoices)
-        choices->append(placeholder);
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
-        for (int k = 0; k < 6; ++k) {
-            dialogChoices.at(k)->append(channel.m_name);
-            boxes[k]->addItem(channel.m_name);
-        }
-    }
-    dialog.comboBox1->setCurrentIndex(0);
-    dialog.comboBox4->setCurrentIndex(0);
-
-    QLineEdit* const edits[7] = {dialog.lineEdit1, dialog.lineEdit2, dialog.lineEdit3,
-                                 dialog.lineEdit4, dialog.lineEdit5, dialog.lineEdit6,
-                                 dialog.lineEdit7};
+        settings.lineChannels[k] = *ownChoices.at(k);
     const QList<double*> values = ParameterValues();
     for (int p = 0; p < 7; ++p)
-        edits[p]->setText(ParameterText(*values.at(p)));
+        settings.parameters[p] = ParameterText(*values.at(p));
 
-    if (ExecDialog(&dialog) != QDialog::Accepted)
+    if (!ComputeDialogs::instance()->editFaultPhase(settings))
         return -1;
 
     for (int k = 0; k < 6; ++k)
-        *ownChoices.at(k) = *dialogChoices.at(k);
+        *ownChoices.at(k) = settings.lineChannels[k];
     const QList<QString*> channels = ChosenChannels();
     for (int k = 0; k < 6; ++k)
-        *channels.at(k) = boxes[k]->currentText();
+        *channels.at(k) = settings.channels[k];
     const QList<QString*> texts = ParameterTexts();
     for (int p = 0; p < 7; ++p) {
-        *texts.at(p) = edits[p]->text();
+        *texts.at(p) = settings.parameters[p];
         *values.at(p) = ParamToDouble(*texts.at(p));
     }
     return 0;

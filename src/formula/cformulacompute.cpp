@@ -5,7 +5,7 @@
 #include "computedchannel.h"
 #include "cuiseam.h"
 #include "formulachannels.h"
-#include "formulalistdlg.h"
+#include "formuladialogs.h"
 #include "paramlist.h"
 #include "segmentwalk.h"
 
@@ -36,11 +36,10 @@ int CFormulaCompute::SetParam(QList<ParamGroup>* list)
 int CFormulaCompute::ParamDialog()
 {
     current = this;
-    FormulaListDlg dialog(nullptr);
+    QStringList channelNames;
     for (const CAnaChannel& channel : qAsConst(m_record.m_analogs))
-        dialog.m_ChannelNames.append(channel.m_name);
-    dialog.refreshTable();
-    ExecDialog(&dialog);
+        channelNames.append(channel.m_name);
+    FormulaDialogs::instance()->editCurveTable(channelNames);
     return 0;
 }
 

@@ -1,10 +1,8 @@
 #include "cformulaeditor.h"
 
-#include <memory>
-
 #include "computedchannel.h"
 #include "cuiseam.h"
-#include "formulaeditordlg.h"
+#include "formuladialogs.h"
 #include "paramlist.h"
 
 CFormulaEditor::CFormulaEditor() = default;
@@ -19,15 +17,8 @@ int CFormulaEditor::SetParam(QList<ParamGroup>* list)
 
 int CFormulaEditor::ParamDialog()
 {
-    auto dialog = std::make_unique<FormulaEditorDlg>();
-    dialog->m_record = m_record;
-    dialog->InitFunctionTable();
-    dialog->InitFunctionHelp();
-    dialog->InitChannelTable();
-    if (ExecDialog(dialog.get()) != QDialog::Accepted)
+    if (!FormulaDialogs::instance()->editFormulas(m_record, m_resultNames))
         return -1;
-    m_record = dialog->m_record;
-    m_resultNames = dialog->m_resultNames;
     return 0;
 }
 

@@ -1,11 +1,12 @@
 #ifndef CHANNELCHOICE_H
 #define CHANNELCHOICE_H
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 
-class QComboBox;
+#include <array>
 
 // What every computation's parameter dialog shares about choosing the
 // three-phase current and voltage channels (Ia, Ib, Ic, Ua, Ub, Uc):
@@ -16,7 +17,9 @@ class QComboBox;
 //  - the companion pre-selection: choosing the Ia (or Ua) channel moves the
 //    Ib and Ic (or Ub and Uc) combos to the two entries after it;
 //  - the check on OK: the dialog stays open, with a warning box, while a
-//    tested combo shows no chosen channel.
+//    tested combo shows no chosen channel;
+//  - the wiring of the six channel combos to the dialog's slots
+//    channelIaChanged .. channelUcChanged, which every such dialog has.
 //
 // The placeholder is translated here, in one translation context, for the
 // computation that inserts it and for the check that looks for it alike: two
@@ -54,6 +57,21 @@ public:
     // "please select channel!" through the message seam and returns false.
     // Returns true when every box holds a chosen channel (or none is given).
     static bool checkChosen(const QList<const QComboBox*>& boxes);
+
+    // Connects the index change of each channel combo (Ia, Ib, Ic, Ua, Ub,
+    // Uc) to the dialog's slot of that channel. The slots are virtual, so a
+    // class derived from the dialog receives the changes in its overrides.
+    template <class Dialog>
+    static void connectPhaseRow(Dialog* dialog, const std::array<QComboBox*, 6>& boxes)
+    {
+        using Slot = void (Dialog::*)(int);
+        const Slot handlers[6] = {&Dialog::channelIaChanged, &Dialog::channelIbChanged,
+                               &Dialog::channelIcChanged, &Dialog::channelUaChanged,
+                               &Dialog::channelUbChanged, &Dialog::channelUcChanged};
+        const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
+        for (int k = 0; k < 6; ++k)
+            QObject::connect(boxes[k], changed, dialog, handlers[k]);
+    }
 };
 
 #endif // CHANNELCHOICE_H

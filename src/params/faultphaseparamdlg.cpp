@@ -76,13 +76,8 @@ FaultPhaseParamDlg::FaultPhaseParamDlg(QWidget* parent, Qt::WindowFlags flags)
 
     connect(pushButton1, &QPushButton::clicked, this, &FaultPhaseParamDlg::accept);
     connect(pushButton2, &QPushButton::clicked, this, &FaultPhaseParamDlg::reject);
-    const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    connect(comboBox1, changed, this, &FaultPhaseParamDlg::channelIaChanged);
-    connect(comboBox2, changed, this, &FaultPhaseParamDlg::channelIbChanged);
-    connect(comboBox3, changed, this, &FaultPhaseParamDlg::channelIcChanged);
-    connect(comboBox4, changed, this, &FaultPhaseParamDlg::channelUaChanged);
-    connect(comboBox5, changed, this, &FaultPhaseParamDlg::channelUbChanged);
-    connect(comboBox6, changed, this, &FaultPhaseParamDlg::channelUcChanged);
+    ChannelChoice::connectPhaseRow(
+        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
 }
 
 FaultPhaseParamDlg::~FaultPhaseParamDlg() = default;

@@ -13,13 +13,8 @@ ImpedParamDlg::ImpedParamDlg(QWidget* parent, Qt::WindowFlags flags)
     dialogFont.setPointSize(10);
     setFont(dialogFont);
 
-    const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
-    connect(comboBox1, changed, this, &ImpedParamDlg::channelIaChanged);
-    connect(comboBox2, changed, this, &ImpedParamDlg::channelIbChanged);
-    connect(comboBox3, changed, this, &ImpedParamDlg::channelIcChanged);
-    connect(comboBox4, changed, this, &ImpedParamDlg::channelUaChanged);
-    connect(comboBox5, changed, this, &ImpedParamDlg::channelUbChanged);
-    connect(comboBox6, changed, this, &ImpedParamDlg::channelUcChanged);
+    ChannelChoice::connectPhaseRow(
+        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
 
     languageChange();
 }

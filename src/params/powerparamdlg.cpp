@@ -11,14 +11,10 @@ PowerParamDlg::PowerParamDlg(QWidget* parent, Qt::WindowFlags flags)
     f.setPointSize(10);
     setFont(f);
 
-    connect(radioButton1, SIGNAL(clicked()), this, SLOT(MonoPhaseSelected()));
-    connect(radioButton2, SIGNAL(clicked()), this, SLOT(TriPhaseSelected()));
-    connect(comboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIaChanged(int)));
-    connect(comboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIbChanged(int)));
-    connect(comboBox3, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIcChanged(int)));
-    connect(comboBox4, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUaChanged(int)));
-    connect(comboBox5, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUbChanged(int)));
-    connect(comboBox6, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUcChanged(int)));
+    connect(radioButton1, &QRadioButton::clicked, this, &PowerParamDlg::MonoPhaseSelected);
+    connect(radioButton2, &QRadioButton::clicked, this, &PowerParamDlg::TriPhaseSelected);
+    ChannelChoice::connectPhaseRow(
+        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
     languageChange();
 }
 

@@ -684,8 +684,7 @@ void CWaveShow::OnLineSliderMove(int pos)
     if (!CWaveToolEnv::GetInstance()->m_showCompLine)
         return;
     m_pAnalogueShow->m_nCompareY = pos;
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    RepaintSide(true);
 }
 
 // ---- Zoom and layout commands ----------------------------------------------
@@ -783,26 +782,34 @@ void CWaveShow::FitIfPending()
     ZoomFit();
 }
 
-void CWaveShow::ApplyAnaZoom(double (*rule)(double))
+void CWaveShow::RepaintSide(bool analogue)
+{
+    UpdateShow(analogue ? PartAnaAxis : PartDgtNames);
+    UpdateShow(analogue ? PartAnalogue : PartDigital);
+}
+
+void CWaveShow::ApplyZoom(bool analogue, double (*rule)(double))
 {
     if (!m_pComtradeFile)
         return;
-    double& zoom = m_pComtradeFile->m_showAttr.m_anaZoom;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    double& zoom = analogue ? attr.m_anaZoom : attr.m_dgtZoom;
     zoom = rule(zoom);
-    m_pAnalogueShow->UpdateScrollRange();
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    if (analogue)
+        m_pAnalogueShow->UpdateScrollRange();
+    else
+        m_pDigitalShow->UpdateScrollRange();
+    RepaintSide(analogue);
+}
+
+void CWaveShow::ApplyAnaZoom(double (*rule)(double))
+{
+    ApplyZoom(true, rule);
 }
 
 void CWaveShow::ApplyDgtZoom(double (*rule)(double))
 {
-    if (!m_pComtradeFile)
-        return;
-    double& zoom = m_pComtradeFile->m_showAttr.m_dgtZoom;
-    zoom = rule(zoom);
-    m_pDigitalShow->UpdateScrollRange();
-    UpdateShow(PartDgtNames);
-    UpdateShow(PartDigital);
+    ApplyZoom(false, rule);
 }
 
 void CWaveShow::ZoomInAna()
@@ -846,8 +853,7 @@ void CWaveShow::SetDigitalAreaMode(int mode)
     m_pComtradeFile->m_showAttr.m_dgtAreaMode = static_cast<unsigned char>(mode);
     CalcLayout();
     m_pDigitalShow->UpdateScrollRange();
-    UpdateShow(PartDgtNames);
-    UpdateShow(PartDigital);
+    RepaintSide(false);
 }
 
 void CWaveShow::ToggleDigitalArea()
@@ -948,20 +954,23 @@ void CWaveShow::OnCacelZone()
 
 // ---- Channel commands ----------------------------------------------------
 
-int CWaveShow::SelectedAnalog() const
+int CWaveShow::SelectedOnSide(bool analogue) const
 {
     if (!m_pComtradeFile)
         return -1;
-    const int s = m_pComtradeFile->m_showAttr.m_selAnalog;
+    const CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    const int s = analogue ? attr.m_selAnalog : attr.m_selDigital;
     return s >= 0 && s < CWaveShowAttr::MaxChannels ? s : -1;
+}
+
+int CWaveShow::SelectedAnalog() const
+{
+    return SelectedOnSide(true);
 }
 
 int CWaveShow::SelectedDigital() const
 {
-    if (!m_pComtradeFile)
-        return -1;
-    const int s = m_pComtradeFile->m_showAttr.m_selDigital;
-    return s >= 0 && s < CWaveShowAttr::MaxChannels ? s : -1;
+    return SelectedOnSide(false);
 }
 
 void CWaveShow::UpdateAnaScale(int channel, double height)
@@ -976,8 +985,7 @@ void CWaveShow::UpdateAnaScale(int channel, double height)
 void CWaveShow::RescaleAnalog(int channel)
 {
     UpdateAnaScale(channel, m_pComtradeFile->m_showAttr.m_anaHeight[channel]);
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    RepaintSide(true);
 }
 
 void CWaveShow::ChangeAnalogHeight(double delta)
@@ -1024,7 +1032,7 @@ void CWaveShow::OnAnaAmpSet()
 {
 }
 
-void CWaveShow::OnAnaAreaIn()
+void CWaveShow::ChangeGroupHeight(double delta)
 {
     const int s = SelectedAnalog();
     if (s < 0)
@@ -1037,35 +1045,25 @@ void CWaveShow::OnAnaAreaIn()
     for (int i = 0; i < count; ++i) {
         if (attr.m_anaGroup[i] != g)
             continue;
-        attr.m_anaHeight[i] += 5.0;
+        double& height = attr.m_anaHeight[i];
+        // A band of 5 pixels or less would draw a flat or inverted trace.
+        height = delta > 0.0 ? height + delta : qMax(5.0, height + delta);
         // Bands are laid out by group number: the group's entry sets the
         // scale of every member.
         UpdateAnaScale(i, attr.m_anaHeight[g]);
     }
     m_pAnalogueShow->UpdateScrollRange();
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    RepaintSide(true);
+}
+
+void CWaveShow::OnAnaAreaIn()
+{
+    ChangeGroupHeight(5.0);
 }
 
 void CWaveShow::OnAnaAreaOut()
 {
-    const int s = SelectedAnalog();
-    if (s < 0)
-        return;
-    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    const int g = attr.m_anaGroup[s];
-    if (g < 0 || g >= CWaveShowAttr::MaxChannels)
-        return;
-    const int count = m_pComtradeFile->UsableAnalogCount();
-    for (int i = 0; i < count; ++i) {
-        if (attr.m_anaGroup[i] != g)
-            continue;
-        attr.m_anaHeight[i] = qMax(5.0, attr.m_anaHeight[i] - 5.0);
-        UpdateAnaScale(i, attr.m_anaHeight[g]);
-    }
-    m_pAnalogueShow->UpdateScrollRange();
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    ChangeGroupHeight(-5.0);
 }
 
 void CWaveShow::OnHideWaveChannel()
@@ -1078,8 +1076,7 @@ void CWaveShow::OnHideWaveChannel()
     if (g < 0 || g >= CWaveShowAttr::MaxChannels)
         return;
     attr.m_groupHidden[g] = 1;
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    RepaintSide(true);
 }
 
 void CWaveShow::OnHideTagChannel()
@@ -1088,8 +1085,7 @@ void CWaveShow::OnHideTagChannel()
     if (s < 0)
         return;
     m_pComtradeFile->m_showAttr.m_dgtOrder[s] = -1;
-    UpdateShow(PartDgtNames);
-    UpdateShow(PartDigital);
+    RepaintSide(false);
 }
 
 void CWaveShow::OnResumeGroup()
@@ -1101,58 +1097,49 @@ void CWaveShow::OnResumeGroup()
         UpdateShow(part);
 }
 
+bool CWaveShow::RunOnSelectedSide(void (CWaveShow::*analogue)(), void (CWaveShow::*status)())
+{
+    if (SelectedAnalog() >= 0)
+        (this->*analogue)();
+    else if (SelectedDigital() >= 0)
+        (this->*status)();
+    else
+        return false;
+    return true;
+}
+
 bool CWaveShow::ColorSet()
 {
-    if (SelectedAnalog() >= 0) {
-        OnAnaColorSet();
-        return true;
-    }
-    if (SelectedDigital() >= 0) {
-        OnDgtColorSet();
-        return true;
-    }
-    return false;
+    return RunOnSelectedSide(&CWaveShow::OnAnaColorSet, &CWaveShow::OnDgtColorSet);
 }
 
 bool CWaveShow::LineSet()
 {
-    if (SelectedAnalog() >= 0) {
-        OnAnaLineSet();
-        return true;
-    }
-    if (SelectedDigital() >= 0) {
-        OnDgtLineSet();
-        return true;
-    }
-    return false;
+    return RunOnSelectedSide(&CWaveShow::OnAnaLineSet, &CWaveShow::OnDgtLineSet);
+}
+
+void CWaveShow::ChooseChannelColour(bool analogue)
+{
+    const int s = SelectedOnSide(analogue);
+    if (s < 0)
+        return;
+    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+    QColor& colour = analogue ? attr.m_anaColor[s] : attr.m_dgtColor[s];
+    const QColor chosen = CUiSeam::instance()->color(colour, this, QString());
+    if (!chosen.isValid() || chosen == colour)
+        return;
+    colour = chosen;
+    RepaintSide(analogue);
 }
 
 void CWaveShow::OnAnaColorSet()
 {
-    const int s = SelectedAnalog();
-    if (s < 0)
-        return;
-    QColor& colour = m_pComtradeFile->m_showAttr.m_anaColor[s];
-    const QColor chosen = CUiSeam::instance()->color(colour, this, QString());
-    if (!chosen.isValid() || chosen == colour)
-        return;
-    colour = chosen;
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    ChooseChannelColour(true);
 }
 
 void CWaveShow::OnDgtColorSet()
 {
-    const int s = SelectedDigital();
-    if (s < 0)
-        return;
-    QColor& colour = m_pComtradeFile->m_showAttr.m_dgtColor[s];
-    const QColor chosen = CUiSeam::instance()->color(colour, this, QString());
-    if (!chosen.isValid() || chosen == colour)
-        return;
-    colour = chosen;
-    UpdateShow(PartDgtNames);
-    UpdateShow(PartDigital);
+    ChooseChannelColour(false);
 }
 
 bool CWaveShow::RunLineDialog(int& style, int& width)
@@ -1169,28 +1156,27 @@ bool CWaveShow::RunLineDialog(int& style, int& width)
     return style != oldStyle || width != oldWidth;
 }
 
-void CWaveShow::OnAnaLineSet()
+void CWaveShow::ChooseChannelLine(bool analogue)
 {
-    const int s = SelectedAnalog();
+    const int s = SelectedOnSide(analogue);
     if (s < 0)
         return;
     CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    if (!RunLineDialog(attr.m_anaLineStyle[s], attr.m_anaLineWidth[s]))
+    int& style = analogue ? attr.m_anaLineStyle[s] : attr.m_dgtLineStyle[s];
+    int& width = analogue ? attr.m_anaLineWidth[s] : attr.m_dgtLineWidth[s];
+    if (!RunLineDialog(style, width))
         return;
-    UpdateShow(PartAnaAxis);
-    UpdateShow(PartAnalogue);
+    RepaintSide(analogue);
+}
+
+void CWaveShow::OnAnaLineSet()
+{
+    ChooseChannelLine(true);
 }
 
 void CWaveShow::OnDgtLineSet()
 {
-    const int s = SelectedDigital();
-    if (s < 0)
-        return;
-    CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
-    if (!RunLineDialog(attr.m_dgtLineStyle[s], attr.m_dgtLineWidth[s]))
-        return;
-    UpdateShow(PartDgtNames);
-    UpdateShow(PartDigital);
+    ChooseChannelLine(false);
 }
 
 // ---- Timezone -----------------------------------------------------------

@@ -387,6 +387,21 @@ private:
     // The selected analogue or status channel; -1 when none in 0..2047.
     int SelectedAnalog() const;
     int SelectedDigital() const;
+    int SelectedOnSide(bool analogue) const;
+    // The analogue side (axis column and analogue pane) or the status side
+    // (name column and status pane) repainted.
+    void RepaintSide(bool analogue);
+    void ApplyZoom(bool analogue, double (*rule)(double));
+    // Band height of every channel in the selected channel's group changed
+    // by delta (not below 5 when shrinking), each rescaled.
+    void ChangeGroupHeight(double delta);
+    // The colour, or the line style and width, of the channel selected on
+    // the side, asked for and applied.
+    void ChooseChannelColour(bool analogue);
+    void ChooseChannelLine(bool analogue);
+    // The analogue command when an analogue channel is selected, else the
+    // status command when a status channel is; false when neither ran.
+    bool RunOnSelectedSide(void (CWaveShow::*analogue)(), void (CWaveShow::*status)());
     // scale = height x 45 / axis range, when the channel has a range.
     void UpdateAnaScale(int channel, double height);
     void SetDigitalAreaMode(int mode);

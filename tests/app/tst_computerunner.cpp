@@ -38,7 +38,11 @@
 #include "faultphaseparamdlg.h"
 #include "formulaeditordlg.h"
 #include "impedparamdlg.h"
+#include "computedialogstest.h"
+#include "faultlocdialogstest.h"
+#include "formuladialogstest.h"
 #include "quilltest.h"
+#include "workbenchfixture.h"
 #include "starttestsupport.h"
 #include "tstranslator.h"
 
@@ -159,10 +163,16 @@ class TstComputeRunner : public QObject
 {
     Q_OBJECT
 
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
+    QuillTest::WidgetFaultLocationDialogsScope m_faultLocationDialogs;
+    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
+
 private:
-    CStart* m_start = nullptr;
-    CMainFrame* m_frame = nullptr;
-    QuillTest::WorkDir* m_dir = nullptr;
+    QuillTest::Workbench<CStart> m_bench;
+    CStart*& m_start = m_bench.start;
+    CMainFrame*& m_frame = m_bench.frame;
+    QuillTest::WorkDir*& m_dir = m_bench.dir;
     RunLog m_log;
 
     QList<QMdiSubWindow*> subWindows() const
@@ -225,30 +235,13 @@ private:
 private slots:
     void init()
     {
-        m_dir = new QuillTest::WorkDir;
-        QuillTest::rebuildEnvironment();
-        CToolSettings().setRecentFiles(QStringList());
-        QuillTest::seam().clear();
         m_log = RunLog();
-        m_start = new CStart;
-        m_frame = m_start->mainFrame();
-        QVERIFY(m_frame);
-        m_start->init();
-        m_start->showMainWindow();
-        m_frame->resize(1000, 700);
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QVERIFY(m_bench.setUp(QuillTest::Workbench<CStart>::FreshEnvironment, QSize(1000, 700)));
     }
 
     void cleanup()
     {
-        QuillTest::seam().clear();
-        delete m_start;
-        delete m_frame;
-        delete m_dir;
-        m_start = nullptr;
-        m_frame = nullptr;
-        m_dir = nullptr;
+        m_bench.tearDown();
     }
 
     void registeredComputations()

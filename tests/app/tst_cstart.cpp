@@ -13,6 +13,7 @@
 #include "cmainframe.h"
 #include "cxmmaintoolbar.h"
 #include "quilltest.h"
+#include "workbenchfixture.h"
 #include "starttestsupport.h"
 
 using StartTest::MarkingTranslator;
@@ -49,8 +50,9 @@ class TstCStart : public QObject
     Q_OBJECT
 
 private:
-    RecordingStart* m_start = nullptr;
-    CMainFrame* m_frame = nullptr;
+    QuillTest::Workbench<RecordingStart> m_bench;
+    RecordingStart*& m_start = m_bench.start;
+    CMainFrame*& m_frame = m_bench.frame;
 
     QMenu* menuTitled(const QString& title) const
     {
@@ -88,22 +90,13 @@ private:
 private slots:
     void init()
     {
-        m_start = new RecordingStart;
-        m_frame = m_start->mainFrame();
-        QVERIFY(m_frame);
+        QVERIFY(m_bench.setUp(QuillTest::Workbench<RecordingStart>::KeepEnvironment));
         QCOMPARE(m_start->mainWindow(), static_cast<QMainWindow*>(m_frame));
-        m_start->init();
-        m_start->showMainWindow();
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame));
     }
 
     void cleanup()
     {
-        delete m_start;
-        delete m_frame;
-        m_start = nullptr;
-        m_frame = nullptr;
+        m_bench.tearDown();
     }
 
     void menuBarHoldsTheMenusInOrder()

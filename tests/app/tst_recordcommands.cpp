@@ -45,6 +45,7 @@
 #include "cxmmaintoolbar.h"
 #include "enumlanguage.h"
 #include "quilltest.h"
+#include "workbenchfixture.h"
 #include "starttestsupport.h"
 
 namespace {
@@ -114,9 +115,10 @@ class TstRecordCommands : public QObject
     Q_OBJECT
 
 private:
-    CStart* m_start = nullptr;
-    CMainFrame* m_frame = nullptr;
-    QuillTest::WorkDir* m_dir = nullptr;
+    QuillTest::Workbench<CStart> m_bench;
+    CStart*& m_start = m_bench.start;
+    CMainFrame*& m_frame = m_bench.frame;
+    QuillTest::WorkDir*& m_dir = m_bench.dir;
 
     QList<QMdiSubWindow*> subWindows() const
     {
@@ -237,29 +239,12 @@ private slots:
 
     void init()
     {
-        m_dir = new QuillTest::WorkDir;
-        QuillTest::rebuildEnvironment();
-        CToolSettings().setRecentFiles(QStringList());
-        QuillTest::seam().clear();
-        m_start = new CStart;
-        m_frame = m_start->mainFrame();
-        QVERIFY(m_frame);
-        m_start->init();
-        m_start->showMainWindow();
-        m_frame->resize(1000, 700);
-        m_frame->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        QVERIFY(m_bench.setUp(QuillTest::Workbench<CStart>::FreshEnvironment, QSize(1000, 700)));
     }
 
     void cleanup()
     {
-        QuillTest::seam().clear();
-        delete m_start;
-        delete m_frame;
-        delete m_dir;
-        m_start = nullptr;
-        m_frame = nullptr;
-        m_dir = nullptr;
+        m_bench.tearDown();
     }
 
     void commandsChangeTheView_data()

@@ -8,6 +8,7 @@
 #include "cbasecompute.h"
 #include "computefixture.h"
 #include "paramlist.h"
+#include "computedialogstest.h"
 #include "quilltest.h"
 #include "waveselectdlg.h"
 
@@ -60,6 +61,9 @@ void ClearSoe(CBaseCompute& compute)
 class TestCBaseCompute : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }

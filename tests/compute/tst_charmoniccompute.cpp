@@ -18,6 +18,7 @@
 #include "formtexts.h"
 #include "harmonicparamdlg.h"
 #include "paramlist.h"
+#include "computedialogstest.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -100,6 +101,9 @@ std::vector<std::vector<double>> DirectSums(HarmonicKernels::Kind kind, const st
 class TestCHarmonicCompute : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void kernelsMatchDirectSums_data();

@@ -16,6 +16,7 @@
 #include "paramlist.h"
 #include "powerkernels.h"
 #include "powerparamdlg.h"
+#include "computedialogstest.h"
 #include "quilltest.h"
 
 using namespace ComputeFixture;
@@ -266,6 +267,9 @@ class TestPowerCompute : public QObject
 {
     Q_OBJECT
 
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
+
 private slots:
     void init() { QuillTest::seam().clear(); }
 
@@ -301,6 +305,8 @@ private slots:
     void parameterKeys();
     void parameterWriteOrder();
     void dialogFilledFromSettings();
+    void settingsThroughStandIn_data();
+    void settingsThroughStandIn();
     void dialogDefaultsFromRecorder();
     void dialogSwitchesType_data();
     void dialogSwitchesType();
@@ -1074,6 +1080,62 @@ void TestPowerCompute::dialogFilledFromSettings()
     QVERIFY(!compute.m_outFactor);
     QVERIFY(!compute.m_outApparent);
     QVERIFY(compute.m_outActive);
+}
+
+void TestPowerCompute::settingsThroughStandIn_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("calcType");
+    QTest::addColumn<QString>("chIa");
+    QTest::addColumn<QString>("chUc");
+    QTest::addColumn<int>("algorithm");
+    // Accepted three-phase: the single-phase power factor (type 6) becomes
+    // the three-phase power factor (type 9), the family's twin; the phase
+    // channels are the ones answered.
+    QTest::newRow("accepted") << true << 0 << 9 << "Ic" << "Ua" << 1;
+    // Cancelled: the settings stay as SetParam left them.
+    QTest::newRow("cancelled") << false << -1 << 6 << "" << "" << 0;
+}
+
+// The computation alone, without any window: the dialogs' stand-in sees
+// what a dialog would be offered and answers for the user.
+void TestPowerCompute::settingsThroughStandIn()
+{
+    QFETCH(bool, accept);
+    QFETCH(int, result);
+    QFETCH(int, calcType);
+    QFETCH(QString, chIa);
+    QFETCH(QString, chUc);
+    QFETCH(int, algorithm);
+
+    CComtradeFile record;
+    BalancedRecord(record);
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", "Single-Phase Power Factor"}});
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+
+    QuillTest::RecordingComputeDialogs dialogs;
+    dialogs.power = [&](PowerSettings& s) {
+        s.singlePhase = false;
+        s.phases = {"Ic", "Ib", "Ia", "Uc", "Ub", "Ua"};
+        s.algorithm = 1;
+        return accept;
+    };
+    QCOMPARE(compute.ParamDialog(), result);
+    QCOMPARE(dialogs.asked, QStringList({"power"}));
+    // Offered: the record's channels (the dialog puts its placeholder
+    // before them), both algorithms, the single-phase family of type 6.
+    QCOMPARE(dialogs.lastPower.channels, QStringList({"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"}));
+    QCOMPARE(dialogs.lastPower.algorithms.size(), 2);
+    QVERIFY(dialogs.lastPower.singlePhase);
+    QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+
+    QCOMPARE(compute.m_calcType, calcType);
+    QCOMPARE(compute.m_chIa, chIa);
+    QCOMPARE(compute.m_chUc, chUc);
+    QCOMPARE(compute.m_algorithm, algorithm);
 }
 
 void TestPowerCompute::dialogDefaultsFromRecorder()

@@ -17,6 +17,7 @@
 #include "computefixture.h"
 #include "impedancekernel.h"
 #include "impedparamdlg.h"
+#include "computedialogstest.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -313,6 +314,9 @@ Q_DECLARE_METATYPE(Inputs)
 class TestImpedCompute : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }

@@ -28,6 +28,7 @@
 #include "lenientxml.h"
 #include "locationfixture.h"
 #include "paramlist.h"
+#include "faultlocdialogstest.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 
@@ -277,6 +278,9 @@ LocatorRun RunLocatorProgram(const QStringList& arguments)
 class TestFaultLocation : public QObject
 {
     Q_OBJECT
+
+    // The fault-location dialogs as windows, answered through the seam.
+    QuillTest::WidgetFaultLocationDialogsScope m_faultLocationDialogs;
 
 private slots:
     void init()

@@ -18,6 +18,7 @@
 #include "faultfixture.h"
 #include "faultphaseparamdlg.h"
 #include "faultphaserule.h"
+#include "computedialogstest.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "tstranslator.h"
@@ -204,6 +205,9 @@ QList<QLineEdit*> parameterEdits(FaultPhaseParamDlg* d)
 class TestFaultPhase : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }

@@ -19,6 +19,7 @@
 #include "cwavetoolenv.h"
 #include "formulalistdlg.h"
 #include "formulatestsupport.h"
+#include "formuladialogstest.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -120,6 +121,9 @@ QStringList MessageTexts()
 class TestCurveCalculation : public QObject
 {
     Q_OBJECT
+
+    // The formula dialogs as windows, answered through the seam.
+    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 
 private:
     std::unique_ptr<QuillTest::WorkDir> m_dir;

@@ -20,6 +20,7 @@
 #include "cformulaeditor.h"
 #include "formulachannels.h"
 #include "formulaeditordlg.h"
+#include "formuladialogstest.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "sequencereference.h"
@@ -206,6 +207,9 @@ int AllValid(const CAnaChannel& channel, int first, int end)
 class TestFormulaChannels : public QObject
 {
     Q_OBJECT
+
+    // The formula dialogs as windows, answered through the seam.
+    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 private slots:
     void init() { QuillTest::seam().clear(); }
 

@@ -125,19 +125,16 @@ FaultLocParamDlg::FaultLocParamDlg(QWidget* parent, Qt::WindowFlags flags)
 
     // Connected last, so that neither the tick of checkBox1 nor the texts
     // set above reach a slot.
-    connect(pushButton1, SIGNAL(clicked()), this, SLOT(accept()));
-    connect(checkBox1, SIGNAL(toggled(bool)), this, SLOT(MonoDualChanged()));
-    connect(pushButton2, SIGNAL(clicked()), this, SLOT(reject()));
-    connect(checkBox2, SIGNAL(toggled(bool)), this, SLOT(CurrShift1()));
-    connect(checkBox2_2, SIGNAL(toggled(bool)), this, SLOT(CurrShift2()));
-    connect(comboBoxLine, SIGNAL(currentIndexChanged(QString)), this,
-            SLOT(LineChanged(QString)));
-    connect(comboBox1, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIaChanged(int)));
-    connect(comboBox2, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIbChanged(int)));
-    connect(comboBox3, SIGNAL(currentIndexChanged(int)), this, SLOT(channelIcChanged(int)));
-    connect(comboBox4, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUaChanged(int)));
-    connect(comboBox5, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUbChanged(int)));
-    connect(comboBox6, SIGNAL(currentIndexChanged(int)), this, SLOT(channelUcChanged(int)));
+    connect(pushButton1, &QPushButton::clicked, this, &FaultLocParamDlg::accept);
+    connect(checkBox1, &QCheckBox::toggled, this, &FaultLocParamDlg::MonoDualChanged);
+    connect(pushButton2, &QPushButton::clicked, this, &FaultLocParamDlg::reject);
+    connect(checkBox2, &QCheckBox::toggled, this, &FaultLocParamDlg::CurrShift1);
+    connect(checkBox2_2, &QCheckBox::toggled, this, &FaultLocParamDlg::CurrShift2);
+    // The line's name, as the combo's text-carrying index signal gives it.
+    connect(comboBoxLine, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { LineChanged(comboBoxLine->itemText(index)); });
+    ChannelChoice::connectPhaseRow(
+        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
 }
 
 FaultLocParamDlg::~FaultLocParamDlg()
