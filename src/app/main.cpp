@@ -1,8 +1,7 @@
 #include "ctoolapp.h"
 #include "cwidgetseam.h"
+#include "programdialogs.h"
 #include "startup.h"
-#include "widgetfaultlocationdialogs.h"
-#include "widgetcomputedialogs.h"
 
 int main(int argc, char** argv)
 {
@@ -11,14 +10,12 @@ int main(int argc, char** argv)
     CWidgetSeam seam;
     CUiSeam::install(&seam);
     // The computations ask their parameters through their widget dialogs.
-    WidgetComputeDialogs computeDialogs;
-    ComputeDialogs::install(&computeDialogs);
-    WidgetFaultLocationDialogs faultLocationDialogs;
-    FaultLocationDialogs::install(&faultLocationDialogs);
-    StartApplication(app, CreateProgramWorkbench());
-    const int result = app.exec();
-    FaultLocationDialogs::install(nullptr);
-    ComputeDialogs::install(nullptr);
+    int result = 0;
+    {
+        const ProgramDialogs dialogs;
+        StartApplication(app, CreateProgramWorkbench());
+        result = app.exec();
+    }
     CUiSeam::install(nullptr);
     return result;
 }

@@ -9,6 +9,7 @@
 #include "cstart.h"
 #include "cwavetoolenv.h"
 #include "enumlanguage.h"
+#include "programdialogs.h"
 #include "ctoolactions.h"
 #include "ctoolsettings.h"
 #include "ctoolworkbench.h"
@@ -42,6 +43,21 @@ private slots:
     void initTestCase()
     {
         StartApplication(*app(), CreateProgramWorkbench());
+    }
+
+    // The program installs the window dialogs of every analysis interface
+    // while it runs, and the windowless defaults are back afterwards.
+    void programInstallsEveryDialogInterface()
+    {
+        {
+            const ProgramDialogs dialogs;
+            QVERIFY(dynamic_cast<WidgetComputeDialogs*>(ComputeDialogs::instance()));
+            QVERIFY(dynamic_cast<WidgetFaultLocationDialogs*>(FaultLocationDialogs::instance()));
+            QVERIFY(dynamic_cast<WidgetFormulaDialogs*>(FormulaDialogs::instance()));
+        }
+        QVERIFY(!dynamic_cast<WidgetComputeDialogs*>(ComputeDialogs::instance()));
+        QVERIFY(!dynamic_cast<WidgetFaultLocationDialogs*>(FaultLocationDialogs::instance()));
+        QVERIFY(!dynamic_cast<WidgetFormulaDialogs*>(FormulaDialogs::instance()));
     }
 
     void namesAndToolInformation()
