@@ -29,17 +29,19 @@ bool ComputePendingPhasors(const CComtradeFile& record, CLoadProgress* progress)
             channel->ResolvePhasors();
             done.fetch_add(1);
         });
+    if (!progress) {
+        future.waitForFinished();
+        return true;
+    }
     while (!future.isFinished()) {
-        if (progress) {
-            if (!progress->Step(CLoadProgress::Phasors, done.load(), total)) {
-                future.cancel();
-                future.waitForFinished();
-                return false;
-            }
-            // The progress dialog is modal: only it answers meanwhile.
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!progress->Step(CLoadProgress::Phasors, done.load(), total)) {
+            future.cancel();
+            future.waitForFinished();
+            return false;
         }
+        // The progress dialog is modal: only it answers meanwhile.
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(30);
     }
-    return !progress || progress->Step(CLoadProgress::Phasors, total, total);
+    return progress->Step(CLoadProgress::Phasors, total, total);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "ccomtradefile.h"
 #include "safecast.h"
@@ -108,4 +109,10 @@ QVector<QVector<double>> RunPerSegment(const SegmentTable& table, const CAnaChan
         kernel(input.constData(), count, table.rates.at(q), outputs.constData());
     }
     return series;
+}
+
+double FactorRatio(double b, double a)
+{
+    const double ratio = b / a;
+    return a != 0.0 && b != 0.0 && std::isfinite(ratio) ? ratio : 1.0;
 }

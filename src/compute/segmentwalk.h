@@ -49,6 +49,11 @@ SegmentTable SegmentTableOf(const CComtradeFile& record);
 const CAnaChannel* FindAnalogExact(const CComtradeFile& record, const QString& name);
 const CDgtChannel* FindStatusExact(const CComtradeFile& record, const QString& name);
 
+// The ratio b / a of two channels' factors a, which feeds one channel in
+// the other's unit; 1 when either is 0 (or the ratio not finite), so the
+// samples pass unchanged.
+double FactorRatio(double b, double a);
+
 // Values of samples offset .. offset + count - 1 of an analogue channel into
 // out: raw x a + b, without the channel's raw limits and without primary or
 // secondary conversion; 0 past the channel's samples and for a null channel.

@@ -52,8 +52,9 @@ PhaseFeed FeedOf(const CAnaChannel& phase, const CAnaChannel& reference)
     const double a = reference.m_a;
     if (a == 0.0 || !std::isfinite(a) || !std::isfinite(phase.m_a))
         return feed; // no unit to share: the raw samples as they are
-    if (phase.m_a != a)
-        feed.scale = phase.m_a / a;
+    // A phase without a factor of its own passes unchanged, as in formulas
+    // (its phasor could not be stored back in its raw unit).
+    feed.scale = FactorRatio(phase.m_a, a);
     if (phase.m_b != reference.m_b && std::isfinite(phase.m_b - reference.m_b))
         feed.shift = (phase.m_b - reference.m_b) / a;
     return feed;

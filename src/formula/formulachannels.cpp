@@ -65,14 +65,6 @@ std::vector<double> SegmentInput(const CAnaChannel& channel, int first, int coun
     return input;
 }
 
-// The ratio b / a of two factors; 1 when either is 0 (or not finite), so
-// the samples pass unchanged.
-double FactorRatio(double b, double a)
-{
-    const double ratio = b / a;
-    return a != 0.0 && b != 0.0 && std::isfinite(ratio) ? ratio : 1.0;
-}
-
 // A new channel with the source's description, its own samples, one zero
 // sample and one zero phasor per sample of the record.
 CAnaChannel DerivedChannel(const CComtradeFile& record, const CAnaChannel& source,

@@ -93,7 +93,7 @@ double SegmentPhase(const CAnaChannel& ch, const SegmentPlan& seg, bool end)
     // A rate past the int range spreads one cycle over more samples than a
     // segment holds, so no phase is found; only the closing step remains.
     if (seg.rate >= double(INT_MAX))
-        return end ? 18000.0 / seg.rate : 0.0;
+        return end ? 360.0 * seg.hz / seg.rate : 0.0;
     const int rate = int(seg.rate);
     if (rate <= seg.hz)
         return 0.0;
@@ -363,12 +363,11 @@ void CComtradeFile::PrepareAfterLoad()
     const int segments = SegmentLimit();
     for (int k = 0; k < segments; ++k) {
         const int n = CountOf(k);
+        const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
         if (n > kMinPhasorSamples && !series) {
-            const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
             if (CFourierFilter::AcceptsRate(rate, 1, hz))
                 plan->append({p, n, rate, hz});
         } else if (n > kMinPhasorSamples) {
-            const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
             // Asked once; a refused rate is refused again for every further
             // channel, as each channel's own pass would meet it.
             bool checked = false;

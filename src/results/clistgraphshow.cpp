@@ -1,10 +1,13 @@
 #include "clistgraphshow.h"
 
+#include <climits>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QStyle>
 #include <algorithm>
+#include <climits>
 
 #include "charttext.h"
 #include "paramgroup.h"
@@ -113,7 +116,7 @@ void CListGraphShow::RebuildList()
     m_sizing = false;
     for (int i = 0; i < n; ++i) {
         m_contentWidths[i] = 0;
-        FitColumn(i, i < kMaxColumns ? m_columns[i] : QStringList());
+        FitColumn(i, i < kMaxColumns ? m_columns[i] : QStringList(), INT_MAX);
     }
     resizeColumn();
 }
@@ -134,7 +137,7 @@ void CListGraphShow::RefreshValue(int nCol, bool bErase)
     for (int i = 0; i < n && i < rows; ++i)
         topLevelItem(i)->setText(nCol, texts.at(i));
     if (nCol < columnCount())
-        FitColumn(nCol, texts.mid(0, rows));
+        FitColumn(nCol, texts, rows);
 }
 
 void CListGraphShow::resizeColumn()
@@ -148,22 +151,26 @@ void CListGraphShow::resizeColumn()
     }
 }
 
-int CListGraphShow::CellWidth(const QString& text) const
+int CListGraphShow::CellMargin() const
 {
     // The item delegate keeps this margin on either side of a cell's text.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    return fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+    return 2 * margin + 2;
 }
 
-void CListGraphShow::FitColumn(int column, const QStringList& texts)
+void CListGraphShow::FitColumn(int column, const QStringList& texts, int count)
 {
     if (column < 0 || column >= m_contentWidths.size())
         return;
     int need = m_contentWidths.at(column);
     if (need == 0)
         need = header()->sectionSizeHint(column);
-    for (const QString& text : texts)
-        need = std::max(need, CellWidth(text));
+    // Asked once a column: the list refits on every cursor step.
+    const int margin = CellMargin();
+    const QFontMetrics metrics = fontMetrics();
+    const int n = std::min(count, int(texts.size()));
+    for (int i = 0; i < n; ++i)
+        need = std::max(need, metrics.horizontalAdvance(texts.at(i)) + margin);
     m_contentWidths[column] = need;
     if (!m_userWidths.at(column) && columnWidth(column) < need)
         SetWidth(column, need);

@@ -100,11 +100,11 @@ protected:
     QStringList m_columns[kMaxColumns];
 
 private:
-    // Width that shows the text whole in a cell of this list.
-    int CellWidth(const QString& text) const;
-    // Widens the column's content width to its header and the texts, and
-    // the column itself when the user has not sized it.
-    void FitColumn(int column, const QStringList& texts);
+    // Width a cell of this list adds to its text's advance.
+    int CellMargin() const;
+    // Widens the column's content width to its header and the first count
+    // texts, and the column itself when the user has not sized it.
+    void FitColumn(int column, const QStringList& texts, int count);
     void SetWidth(int column, int width);
     void OnSectionResized(int column, int oldWidth, int newWidth);
 

@@ -24,10 +24,6 @@ ChannelTableSet::ChannelTableSet(bool analogue, CComtradeFile* record, QWidget* 
                                  Qt::WindowFlags flags)
     : QDialog(parent, flags), m_analogue(analogue), m_record(record)
 {
-    for (int i = 0; i < LineStyleCodes::kCount; ++i) {
-        m_stylePictures.append(LineStyleCodes::Picture(i));
-        m_styleCodes.append(LineStyleCodes::kCodes[i]);
-    }
     if (m_record)
         m_attr = m_record->m_showAttr;
 }
@@ -250,8 +246,8 @@ void ChannelTableSet::AcceptEdits()
         if (!box || !m_styleChanged.at(i))
             continue;
         const int entry = box->currentIndex();
-        if (entry >= 0 && entry < m_styleCodes.size())
-            LineStyle(i) = m_styleCodes.at(entry);
+        if (entry >= 0 && entry < LineStyleCodes::kCount)
+            LineStyle(i) = LineStyleCodes::kCodes[entry];
     }
     CWaveShowAttr& attr = m_record->m_showAttr;
     for (int i = 0; i < n; ++i) {

@@ -70,8 +70,6 @@ private:
     QTableWidget* m_table = nullptr;
     CComtradeFile* m_record;
     CWaveShowAttr m_attr;
-    QVector<int> m_styleCodes;
-    QVector<QPixmap> m_stylePictures;
     // The style box of each channel and whether the user changed it.
     QVector<QPointer<QComboBox>> m_styleBoxes;
     QVector<bool> m_styleChanged;
