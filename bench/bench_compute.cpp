@@ -203,21 +203,27 @@ void BM_PowerIntegral(benchmark::State& state)
 // limit at both rates), amplitude kind; the summary divides by 12 orders.
 constexpr int kHarmonicOrders = 12;
 
-void BM_HarmonicAllOrders(benchmark::State& state)
+// Amplitudes of every order 0 .. orders of the harmonic computation.
+void RunHarmonicOrders(benchmark::State& state, int orders)
 {
     const int rate = int(state.range(0));
     const std::vector<double> x = MakeInput(rate);
-    std::vector<std::vector<double>> y(kHarmonicOrders + 1, std::vector<double>(kSamples));
+    std::vector<std::vector<double>> y(orders + 1, std::vector<double>(kSamples));
     std::vector<double*> out;
     for (auto& v : y)
         out.push_back(v.data());
     for (auto _ : state) {
-        HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, kSamples, rate, x.data(),
-                                   kHarmonicOrders, out.data());
+        HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, kSamples, rate, x.data(), orders,
+                                   out.data());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
     SetPerSample(state);
+}
+
+void BM_HarmonicAllOrders(benchmark::State& state)
+{
+    RunHarmonicOrders(state, kHarmonicOrders);
 }
 
 // The harmonic command's builder, H = 8, amplitudes only: the Fourier
@@ -290,19 +296,7 @@ constexpr int kKeptOrders = 13;
 
 void BM_HarmonicOrders0To13(benchmark::State& state)
 {
-    const int rate = int(state.range(0));
-    const std::vector<double> x = MakeInput(rate);
-    std::vector<std::vector<double>> y(kKeptOrders + 1, std::vector<double>(kSamples));
-    std::vector<double*> out;
-    for (auto& v : y)
-        out.push_back(v.data());
-    for (auto _ : state) {
-        HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, kSamples, rate, x.data(),
-                                   kKeptOrders, out.data());
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    SetPerSample(state);
+    RunHarmonicOrders(state, kKeptOrders);
 }
 
 // A 12-channel record of 1,000,000 samples at the rate: four three-phase

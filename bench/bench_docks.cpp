@@ -8,7 +8,8 @@
 //    - the record window shown: the open, the preparation, the window with
 //      its five docks visible at full HD, its text pages and its first
 //      paint, as the main frame shows a loaded record;
-//    - the memory that window added to the process at its peak, steps
+//    - the memory the open and that window added to the process at its
+//      peak (the record's own samples included), steps
 //      included, against the .DAT size;
 //    - cursor steps with every dock open: the wall clock from the step of
 //      Line C to the finished repaint of the window and its docks, with the
@@ -278,7 +279,7 @@ int main(int argc, char** argv)
     std::printf("plain open                         %9.1f ms (%.1f .. %.1f)\n", open.ms, open.minMs,
                 open.maxMs);
     std::printf("record window shown, every dock    %9.1f ms (max %.1f)\n", shown, Max(shownMs));
-    std::printf("memory the window added            %9.1f MB (max %.1f), %.2fx the .DAT\n", memory,
+    std::printf("memory of the open and the window  %9.1f MB (max %.1f), %.2fx the .DAT\n", memory,
                 Max(memoryMb), memory / datMiB);
     const char* pages[2] = {"\"Current Value\" page", "\"Vectogram\" page"};
     QVector<double> every;
@@ -292,7 +293,7 @@ int main(int argc, char** argv)
     std::printf("\n");
     goal("record window shown <= 1.5x the plain open", std::min(open.runs, shownMs.size()),
          shown <= kMaxWindowRatio * open.ms, shown / std::max(open.ms, 1e-9), kMaxWindowRatio);
-    goal("memory added by the window <= 3x the .DAT", memoryMb.size(),
+    goal("memory of the open and window <= 3x the .DAT", memoryMb.size(),
          memory <= kMaxMemoryRatio * datMiB, memory / datMiB, kMaxMemoryRatio);
     goal("cursor step to the finished repaint, median (ms)", every.size(),
          stepMedian <= kMaxStepMs, stepMedian, kMaxStepMs);

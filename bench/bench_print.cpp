@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "benchprocess.h"
 #include "benchrecord.h"
 #include "cpageshow.h"
 #include "cprintpreview.h"
@@ -53,14 +54,13 @@ struct Figures
     double best = 0.0;
 };
 
-Figures Summarise(std::vector<double> ms)
+Figures Summarise(const std::vector<double>& ms)
 {
-    std::sort(ms.begin(), ms.end());
     Figures f;
-    f.best = ms.front();
-    f.max = ms.back();
-    const size_t n = ms.size();
-    f.median = n % 2 ? ms[n / 2] : (ms[n / 2 - 1] + ms[n / 2]) / 2.0;
+    const auto least = std::minmax_element(ms.begin(), ms.end());
+    f.best = *least.first;
+    f.max = *least.second;
+    f.median = BenchProcess::Median(QVector<double>(ms.begin(), ms.end()));
     return f;
 }
 
