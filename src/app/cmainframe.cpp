@@ -175,7 +175,8 @@ void CMainFrame::ShowLoadedFile()
 {
     if (!m_curRecord || !m_curWaveGraph)
         return;
-    m_curRecord->PrepareAfterLoad();
+    // The open has prepared the record already (scales, maxima, phasor
+    // plan); preparing it again would only pass over every sample twice.
     m_curWaveGraph->SetComtradeFile(*m_curRecord);
     // A new record starts fitted into its window, whatever zoom the record
     // shown before was left at.
