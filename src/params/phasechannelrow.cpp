@@ -150,14 +150,17 @@ bool PhaseChannelRow::checkChosen(Mode mode) const
         {m_combos[Ia], m_combos[Ib], m_combos[Ic], m_combos[Ua], m_combos[Ub], m_combos[Uc]});
 }
 
+void PhaseChannelRow::bindMembers(const std::array<QLabel**, kPhases>& captions,
+                                  const std::array<QComboBox**, kPhases>& combos) const
+{
+    for (int k = 0; k < kPhases; ++k) {
+        *captions[k] = m_captions[k];
+        *combos[k] = m_combos[k];
+    }
+}
+
 void PhaseChannelMembers::bindPhaseChannels(const PhaseChannelRow* row)
 {
-    QLabel** const captions[PhaseChannelRow::kPhases] = {
-        &textLabel1, &textLabel2, &textLabel3, &textLabel4, &textLabel5, &textLabel6};
-    QComboBox** const combos[PhaseChannelRow::kPhases] = {
-        &comboBox1, &comboBox2, &comboBox3, &comboBox4, &comboBox5, &comboBox6};
-    for (int k = 0; k < PhaseChannelRow::kPhases; ++k) {
-        *captions[k] = row->caption(k);
-        *combos[k] = row->combo(k);
-    }
+    row->bindMembers({&textLabel1, &textLabel2, &textLabel3, &textLabel4, &textLabel5, &textLabel6},
+                     {&comboBox1, &comboBox2, &comboBox3, &comboBox4, &comboBox5, &comboBox6});
 }

@@ -42,6 +42,9 @@ public:
 
     QComboBox* combo(int phase) const { return m_combos[phase]; }
     QLabel* caption(int phase) const { return m_captions[phase]; }
+    // Points a dialog's member pointers, Ia to Uc, at the captions and combos.
+    void bindMembers(const std::array<QLabel**, kPhases>& captions,
+                     const std::array<QComboBox**, kPhases>& combos) const;
 
     // Appends suffix to the object name of every caption and combo.
     void setNameSuffix(const QString& suffix);

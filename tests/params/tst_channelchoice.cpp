@@ -42,6 +42,26 @@ QList<int> currentIndexes(const PhaseChannelRow& row)
     return indexes;
 }
 
+// Adds a row holding one label above or below the channel rows.
+QLabel* addTextRow(PhaseChannelRow& row, const QString& text, bool above)
+{
+    auto* layout = new QHBoxLayout;
+    auto* label = new QLabel(text, &row);
+    layout->addWidget(label);
+    if (above)
+        row.addRowAbove(layout);
+    else
+        row.addRowBelow(layout);
+    return label;
+}
+
+bool showAtSize(PhaseChannelRow& row, int width, int height)
+{
+    row.resize(width, height);
+    row.show();
+    return QTest::qWaitForWindowExposed(&row);
+}
+
 // Stands for a parameter dialog: the six channel slots, virtual as the
 // dialogs have them, each recording what it received.
 class ChannelSlots : public QObject
@@ -393,9 +413,7 @@ private slots:
         row.fillChannels(channelNames(6));
         for (int k = 0; k < PhaseChannelRow::kPhases; ++k)
             row.combo(k)->setCurrentIndex(k + 1);
-        row.resize(460, 160);
-        row.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&row));
+        QVERIFY(showAtSize(row, 460, 160));
         const QRect threePhaseIa = row.combo(PhaseChannelRow::Ia)->geometry();
         const QRect threePhaseUa = row.combo(PhaseChannelRow::Ua)->geometry();
 
@@ -431,13 +449,8 @@ private slots:
         // Two columns: currents left of voltages, each column top to bottom,
         // a row added above over both columns.
         PhaseChannelRow columns;
-        auto* above = new QHBoxLayout;
-        auto* aboveLabel = new QLabel(QStringLiteral("above"), &columns);
-        above->addWidget(aboveLabel);
-        columns.addRowAbove(above);
-        columns.resize(400, 200);
-        columns.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&columns));
+        const QLabel* aboveLabel = addTextRow(columns, QStringLiteral("above"), true);
+        QVERIFY(showAtSize(columns, 400, 200));
         const auto box = [](const PhaseChannelRow& row, int phase) {
             return row.combo(phase)->geometry();
         };
@@ -446,20 +459,16 @@ private slots:
                 < columns.caption(PhaseChannelRow::Ua)->geometry().left());
         QCOMPARE(box(columns, PhaseChannelRow::Ua).top(), box(columns, PhaseChannelRow::Ia).top());
         QCOMPARE(box(columns, PhaseChannelRow::Uc).top(), box(columns, PhaseChannelRow::Ic).top());
-        QVERIFY(box(columns, PhaseChannelRow::Ia).bottom() < box(columns, PhaseChannelRow::Ib).top());
-        QVERIFY(box(columns, PhaseChannelRow::Ib).bottom() < box(columns, PhaseChannelRow::Ic).top());
+        for (int k : {PhaseChannelRow::Ib, PhaseChannelRow::Ic, PhaseChannelRow::Ub,
+                      PhaseChannelRow::Uc})
+            QVERIFY(box(columns, k - 1).bottom() < box(columns, k).top());
 
         // One column: Ia .. Uc stacked at one left edge and one width, a row
         // added below under Uc.
         PhaseChannelRow column;
         column.arrangeInOneColumn();
-        auto* below = new QHBoxLayout;
-        auto* belowLabel = new QLabel(QStringLiteral("below"), &column);
-        below->addWidget(belowLabel);
-        column.addRowBelow(below);
-        column.resize(300, 320);
-        column.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&column));
+        const QLabel* belowLabel = addTextRow(column, QStringLiteral("below"), false);
+        QVERIFY(showAtSize(column, 300, 320));
         for (int k = 1; k < PhaseChannelRow::kPhases; ++k) {
             QVERIFY(box(column, k - 1).bottom() < box(column, k).top());
             QCOMPARE(box(column, k).left(), box(column, 0).left());

@@ -152,14 +152,10 @@ FaultLocParamDlg::ChannelSide FaultLocParamDlg::oppositeSide()
 
 void FaultLocParamDlg::bindOppositeChannels()
 {
-    QLabel** const captions[PhaseChannelRow::kPhases] = {
-        &textLabel1_2, &textLabel2_2, &textLabel3_2, &textLabel4_2, &textLabel5_2, &textLabel6_2};
-    QComboBox** const combos[PhaseChannelRow::kPhases] = {
-        &comboBox1_2, &comboBox2_2, &comboBox3_2, &comboBox4_2, &comboBox5_2, &comboBox6_2};
-    for (int k = 0; k < PhaseChannelRow::kPhases; ++k) {
-        *captions[k] = groupBox2->caption(k);
-        *combos[k] = groupBox2->combo(k);
-    }
+    groupBox2->bindMembers({&textLabel1_2, &textLabel2_2, &textLabel3_2, &textLabel4_2,
+                            &textLabel5_2, &textLabel6_2},
+                           {&comboBox1_2, &comboBox2_2, &comboBox3_2, &comboBox4_2,
+                            &comboBox5_2, &comboBox6_2});
 }
 
 void FaultLocParamDlg::createChannelSide(QWidget* dialog, const char* boxName,
