@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <array>
-
 // What every computation's parameter dialog shares about choosing the
 // three-phase current and voltage channels (Ia, Ib, Ic, Ua, Ub, Uc):
 //
@@ -17,9 +15,9 @@
 //  - the companion pre-selection: choosing the Ia (or Ua) channel moves the
 //    Ib and Ic (or Ub and Uc) combos to the two entries after it;
 //  - the check on OK: the dialog stays open, with a warning box, while a
-//    tested combo shows no chosen channel;
-//  - the wiring of the six channel combos to the dialog's slots
-//    channelIaChanged .. channelUcChanged, which every such dialog has.
+//    tested combo shows no chosen channel.
+//
+// PhaseChannelRow, the group of the six combos, builds on these.
 //
 // The placeholder is translated here, in one translation context, for the
 // computation that inserts it and for the check that looks for it alike: two
@@ -57,21 +55,6 @@ public:
     // "please select channel!" through the message seam and returns false.
     // Returns true when every box holds a chosen channel (or none is given).
     static bool checkChosen(const QList<const QComboBox*>& boxes);
-
-    // Connects the index change of each channel combo (Ia, Ib, Ic, Ua, Ub,
-    // Uc) to the dialog's slot of that channel. The slots are virtual, so a
-    // class derived from the dialog receives the changes in its overrides.
-    template <class Dialog>
-    static void connectPhaseRow(Dialog* dialog, const std::array<QComboBox*, 6>& boxes)
-    {
-        using Slot = void (Dialog::*)(int);
-        const Slot handlers[6] = {&Dialog::channelIaChanged, &Dialog::channelIbChanged,
-                               &Dialog::channelIcChanged, &Dialog::channelUaChanged,
-                               &Dialog::channelUbChanged, &Dialog::channelUcChanged};
-        const auto changed = QOverload<int>::of(&QComboBox::currentIndexChanged);
-        for (int k = 0; k < 6; ++k)
-            QObject::connect(boxes[k], changed, dialog, handlers[k]);
-    }
 };
 
 #endif // CHANNELCHOICE_H

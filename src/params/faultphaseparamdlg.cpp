@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "channelchoice.h"
 #include "namedwidgets.h"
 
 namespace {
@@ -19,16 +18,6 @@ namespace {
 QString entryAt(const QStringList& list, int index)
 {
     return index >= 0 && index < list.size() ? list.at(index) : QString();
-}
-
-// Makes every item equal to `text` current in turn, so the last equal one
-// wins; without an equal item the combo keeps its current item.
-void selectEqualItems(QComboBox* combo, const QString& text)
-{
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i) == text)
-            combo->setCurrentIndex(i);
-    }
 }
 
 } // namespace
@@ -55,7 +44,10 @@ FaultPhaseParamDlg::FaultPhaseParamDlg(QWidget* parent, Qt::WindowFlags flags)
     hLineLayout->addWidget(textLabelLine);
     hLineLayout->addWidget(comboBoxLine);
 
-    createChannelGroup();
+    groupBox1 = newNamed<PhaseChannelRow>(this, QStringLiteral("groupBox1"));
+    bindPhaseChannels(groupBox1);
+    for (int k = 0; k < PhaseChannelRow::kPhases; ++k)
+        groupBox1->combo(k)->setMinimumWidth(180);
     createParameterGroup();
 
     pushButton1 = newNamed<QPushButton>(this, QStringLiteral("pushButton1"));
@@ -76,43 +68,10 @@ FaultPhaseParamDlg::FaultPhaseParamDlg(QWidget* parent, Qt::WindowFlags flags)
 
     connect(pushButton1, &QPushButton::clicked, this, &FaultPhaseParamDlg::accept);
     connect(pushButton2, &QPushButton::clicked, this, &FaultPhaseParamDlg::reject);
-    ChannelChoice::connectPhaseRow(
-        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
+    groupBox1->connectTo(this);
 }
 
 FaultPhaseParamDlg::~FaultPhaseParamDlg() = default;
-
-void FaultPhaseParamDlg::createChannelGroup()
-{
-    groupBox1 = newNamed<QGroupBox>(this, QStringLiteral("groupBox1"));
-    QLabel** labels[6] = {&textLabel1, &textLabel2, &textLabel3,
-                          &textLabel4, &textLabel5, &textLabel6};
-    QComboBox** combos[6] = {&comboBox1, &comboBox2, &comboBox3,
-                             &comboBox4, &comboBox5, &comboBox6};
-    QHBoxLayout** rows[6] = {&groupBox1Layout1, &groupBox1Layout2, &groupBox1Layout3,
-                             &groupBox1Layout4, &groupBox1Layout5, &groupBox1Layout6};
-    for (int r = 0; r < 6; ++r) {
-        const QString number = QString::number(r + 1);
-        *labels[r] = newNamed<QLabel>(groupBox1, QStringLiteral("textLabel") + number);
-        *combos[r] = newNamed<QComboBox>(groupBox1, QStringLiteral("comboBox") + number);
-        (*labels[r])->setFixedWidth(30);
-        (*combos[r])->setMinimumWidth(180);
-        *rows[r] = newLayout<QHBoxLayout>(QStringLiteral("groupBox1Layout") + number);
-        (*rows[r])->addWidget(*labels[r]);
-        (*rows[r])->addWidget(*combos[r]);
-    }
-
-    groupBox1Layout7 = new QHBoxLayout(groupBox1);
-    groupBox1Layout7->setObjectName(QStringLiteral("groupBox1Layout7"));
-    vGroupBox1Layout1 = newLayout<QVBoxLayout>(QStringLiteral("vGroupBox1Layout1"));
-    vGroupBox1Layout2 = newLayout<QVBoxLayout>(QStringLiteral("vGroupBox1Layout2"));
-    for (int r = 0; r < 3; ++r) {
-        vGroupBox1Layout1->addLayout(*rows[r]);
-        vGroupBox1Layout2->addLayout(*rows[r + 3]);
-    }
-    groupBox1Layout7->addLayout(vGroupBox1Layout1);
-    groupBox1Layout7->addLayout(vGroupBox1Layout2);
-}
 
 void FaultPhaseParamDlg::createParameterGroup()
 {
@@ -167,12 +126,7 @@ void FaultPhaseParamDlg::languageChange()
     textLabelLine->setText(tr("Select Line"));
     groupBox1->setTitle(tr("Select Wave"));
     groupBox2->setTitle(tr("Parameters"));
-    // Phase captions and unit symbols are the same in every language.
-    const char* const captions[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
-    const QList<QLabel*> captionLabels = {textLabel1, textLabel2, textLabel3,
-                                          textLabel4, textLabel5, textLabel6};
-    for (int r = 0; r < 6; ++r)
-        captionLabels.at(r)->setText(QLatin1String(captions[r]));
+    // Unit symbols are the same in every language.
     textLabel7->setText(tr("Rated Voltage") + QStringLiteral("(Un)"));
     textLabel8->setText(tr("Rated Current") + QStringLiteral("(In)"));
     textLabel4_2->setText(tr("Starting Current"));
@@ -193,8 +147,7 @@ void FaultPhaseParamDlg::languageChange()
 
 void FaultPhaseParamDlg::accept()
 {
-    if (!ChannelChoice::checkChosen(
-            {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6}))
+    if (!groupBox1->checkChosen())
         return;
     QDialog::accept();
 }
@@ -211,7 +164,7 @@ void FaultPhaseParamDlg::TriPhaseSelected()
 
 void FaultPhaseParamDlg::channelIaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(m_SelIa.size(), nCh, comboBox2, comboBox3);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ia, m_SelIa.size(), nCh);
 }
 
 void FaultPhaseParamDlg::channelIbChanged(int) {}
@@ -220,17 +173,12 @@ void FaultPhaseParamDlg::channelIcChanged(int) {}
 
 void FaultPhaseParamDlg::channelUaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(m_SelUa.size(), nCh, comboBox5, comboBox6);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ua, m_SelUa.size(), nCh);
 }
 
 void FaultPhaseParamDlg::channelUbChanged(int) {}
 
 void FaultPhaseParamDlg::channelUcChanged(int) {}
-
-QList<QComboBox*> FaultPhaseParamDlg::channelCombos() const
-{
-    return {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6};
-}
 
 QList<QLineEdit*> FaultPhaseParamDlg::parameterEdits() const
 {
@@ -280,43 +228,35 @@ void FaultPhaseParamDlg::storeLine(int line)
             (*params.at(r))[line] = edits.at(r)->text();
     }
     const QList<QStringList*> choices = choiceLists();
-    const QList<QComboBox*> combos = channelCombos();
     for (int c = 0; c < choices.size(); ++c) {
         if (line < choices.at(c)->size())
-            (*choices.at(c))[line] = combos.at(c)->currentText();
+            (*choices.at(c))[line] = groupBox1->channelName(c);
     }
 }
 
 void FaultPhaseParamDlg::loadLine(int line)
 {
-    const QList<QComboBox*> combos = channelCombos();
     // The stored choices are read before the refill: its pre-selections run
     // the channel slots, which only move the combos.
     QStringList stored;
     for (QStringList* choice : choiceLists())
         stored << entryAt(*choice, line);
 
-    for (QComboBox* combo : combos)
-        combo->clear();
     if (m_bAllChannels) {
-        for (const QString& name : qAsConst(m_ChannelNames)) {
-            for (QComboBox* combo : combos)
-                combo->addItem(name);
-        }
+        groupBox1->fill(m_ChannelNames);
     } else {
-        const QList<QStringList*> configured = configuredLists();
-        for (QComboBox* combo : combos) {
-            for (QStringList* names : configured) {
-                if (line < names->size())
-                    combo->addItem(names->at(line));
-            }
+        QStringList lineChannels;
+        for (QStringList* names : configuredLists()) {
+            if (line < names->size())
+                lineChannels << names->at(line);
         }
+        groupBox1->fill(lineChannels);
     }
 
     const QList<QStringList*> choices = choiceLists();
-    for (int c = 0; c < combos.size(); ++c) {
+    for (int c = 0; c < choices.size(); ++c) {
         if (line < choices.at(c)->size())
-            selectEqualItems(combos.at(c), stored.at(c));
+            groupBox1->selectText(c, stored.at(c));
     }
 
     // A list without an entry for the line leaves its edit empty rather

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "phasechannelrow.h"
+
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -26,8 +28,8 @@ class QVBoxLayout;
 // between them with LineChanged; the line row is built but stays hidden.
 //
 // The whole form is built in code; the widget and layout members carry the
-// object names of their objects.
-class FaultPhaseParamDlg : public QDialog
+// object names of their objects. The channel group is a PhaseChannelRow.
+class FaultPhaseParamDlg : public QDialog, public PhaseChannelMembers
 {
     Q_OBJECT
 
@@ -40,19 +42,7 @@ public:
     QComboBox* comboBoxLine;
 
     // Channel group.
-    QGroupBox* groupBox1;
-    QLabel* textLabel1;
-    QComboBox* comboBox1;
-    QLabel* textLabel2;
-    QComboBox* comboBox2;
-    QLabel* textLabel3;
-    QComboBox* comboBox3;
-    QLabel* textLabel4;
-    QComboBox* comboBox4;
-    QLabel* textLabel5;
-    QComboBox* comboBox5;
-    QLabel* textLabel6;
-    QComboBox* comboBox6;
+    PhaseChannelRow* groupBox1;
 
     // Parameter group: name label, edit and unit label of each row.
     QGroupBox* groupBox2;
@@ -119,15 +109,6 @@ public:
     // Layouts.
     QGridLayout* vFaultFhaseDlg;
     QHBoxLayout* hLineLayout;
-    QHBoxLayout* groupBox1Layout7;
-    QVBoxLayout* vGroupBox1Layout1;
-    QVBoxLayout* vGroupBox1Layout2;
-    QHBoxLayout* groupBox1Layout1;
-    QHBoxLayout* groupBox1Layout2;
-    QHBoxLayout* groupBox1Layout3;
-    QHBoxLayout* groupBox1Layout4;
-    QHBoxLayout* groupBox1Layout5;
-    QHBoxLayout* groupBox1Layout6;
     QVBoxLayout* vGroupBox2Layout;
     QHBoxLayout* groupBox2Layout1;
     QHBoxLayout* groupBox2Layout2;
@@ -161,13 +142,11 @@ protected slots:
     virtual void languageChange();
 
 private:
-    QList<QComboBox*> channelCombos() const;
     QList<QLineEdit*> parameterEdits() const;
     QList<QStringList*> choiceLists();
     QList<QStringList*> configuredLists();
     QList<QStringList*> parameterLists();
 
-    void createChannelGroup();
     void createParameterGroup();
     // Keeps the shown edit texts and channel choices as line `line`'s.
     void storeLine(int line);

@@ -2,19 +2,17 @@
 
 #include <QDebug>
 
-#include "channelchoice.h"
-
 ImpedParamDlg::ImpedParamDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    bindPhaseChannels(groupBox1);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     QFont dialogFont(font());
     dialogFont.setPointSize(10);
     setFont(dialogFont);
 
-    ChannelChoice::connectPhaseRow(
-        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
+    groupBox1->connectTo(this);
 
     languageChange();
 }
@@ -25,13 +23,6 @@ void ImpedParamDlg::languageChange()
 {
     setWindowTitle(tr("Parameters of Impedance Calculation"));
     groupBox1->setTitle(tr("Select Wave"));
-    // Phase captions are the same in every language.
-    textLabel1->setText(QStringLiteral("Ia"));
-    textLabel2->setText(QStringLiteral("Ib"));
-    textLabel3->setText(QStringLiteral("Ic"));
-    textLabel4->setText(QStringLiteral("Ua"));
-    textLabel5->setText(QStringLiteral("Ub"));
-    textLabel6->setText(QStringLiteral("Uc"));
     groupBox2->setTitle(QString());
     textLabel10->setText(tr("Fault Type"));
     textLabel7->setText(tr("Algorithm Type"));
@@ -57,7 +48,7 @@ void ImpedParamDlg::LineChanged(QString) {}
 
 void ImpedParamDlg::channelIaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(m_listIa.size(), nCh, comboBox2, comboBox3);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ia, m_listIa.size(), nCh);
 }
 
 void ImpedParamDlg::channelIbChanged(int) {}
@@ -66,7 +57,7 @@ void ImpedParamDlg::channelIcChanged(int) {}
 
 void ImpedParamDlg::channelUaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(m_listUa.size(), nCh, comboBox5, comboBox6);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ua, m_listUa.size(), nCh);
 }
 
 void ImpedParamDlg::channelUbChanged(int) {}
@@ -75,8 +66,7 @@ void ImpedParamDlg::channelUcChanged(int) {}
 
 void ImpedParamDlg::accept()
 {
-    if (!ChannelChoice::checkChosen(
-            {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6}))
+    if (!groupBox1->checkChosen())
         return;
     QDialog::accept();
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "phasechannelrow.h"
 #include "ui_impedparambase.h"
 
 // The parameter dialog of one impedance run: the three current and three
@@ -14,8 +15,9 @@
 // The impedance computation fills the public widgets before it runs the
 // dialog and reads them back after Accepted. The dialog itself pre-selects
 // Ib/Ic and Ub/Uc after Ia or Ua is chosen (when the caller keeps the channel
-// lists) and refuses OK while a channel combo shows no channel.
-class ImpedParamDlg : public QDialog, public Ui::ImpedParamBase
+// lists) and refuses OK while a channel combo shows no channel. The channel
+// group groupBox1 is a PhaseChannelRow.
+class ImpedParamDlg : public QDialog, public Ui::ImpedParamBase, public PhaseChannelMembers
 {
     Q_OBJECT
 

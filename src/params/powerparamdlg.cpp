@@ -1,11 +1,23 @@
 #include "powerparamdlg.h"
 
-#include "channelchoice.h"
+#include <QHBoxLayout>
 
 PowerParamDlg::PowerParamDlg(QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi(this);
+    bindPhaseChannels(groupBox1);
+    auto* modeRow = new QHBoxLayout;
+    modeRow->addWidget(radioButton1);
+    modeRow->addWidget(radioButton2);
+    modeRow->addStretch();
+    groupBox1->addRowAbove(modeRow);
+    // Tab goes from the mode buttons across the channel rows line by line.
+    QWidget* previous = radioButton2;
+    for (QWidget* next : {comboBox1, comboBox4, comboBox2, comboBox5, comboBox3, comboBox6}) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     QFont f = font();
     f.setPointSize(10);
@@ -13,8 +25,7 @@ PowerParamDlg::PowerParamDlg(QWidget* parent, Qt::WindowFlags flags)
 
     connect(radioButton1, &QRadioButton::clicked, this, &PowerParamDlg::MonoPhaseSelected);
     connect(radioButton2, &QRadioButton::clicked, this, &PowerParamDlg::TriPhaseSelected);
-    ChannelChoice::connectPhaseRow(
-        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
+    groupBox1->connectTo(this);
     languageChange();
 }
 
@@ -22,25 +33,19 @@ void PowerParamDlg::MonoPhaseSelected()
 {
     radioButton1->setChecked(true);
     radioButton2->setChecked(false);
-    textLabel1->setText(QStringLiteral("I"));
-    textLabel4->setText(QStringLiteral("U"));
-    for (QWidget* w : CompanionRows())
-        w->hide();
+    groupBox1->setMode(PhaseChannelRow::SinglePhase);
 }
 
 void PowerParamDlg::TriPhaseSelected()
 {
     radioButton1->setChecked(false);
     radioButton2->setChecked(true);
-    textLabel1->setText(QStringLiteral("Ia"));
-    textLabel4->setText(QStringLiteral("Ua"));
-    for (QWidget* w : CompanionRows())
-        w->show();
+    groupBox1->setMode(PhaseChannelRow::ThreePhase);
 }
 
 void PowerParamDlg::channelIaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(m_listIa.size(), nCh, comboBox2, comboBox3);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ia, m_listIa.size(), nCh);
 }
 
 void PowerParamDlg::channelIbChanged(int) {}
@@ -49,29 +54,19 @@ void PowerParamDlg::channelIcChanged(int) {}
 
 void PowerParamDlg::channelUaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(m_listUa.size(), nCh, comboBox5, comboBox6);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ua, m_listUa.size(), nCh);
 }
 
 void PowerParamDlg::channelUbChanged(int) {}
 
 void PowerParamDlg::channelUcChanged(int) {}
 
-QList<QWidget*> PowerParamDlg::CompanionRows() const
-{
-    return {textLabel2, comboBox2, textLabel3, comboBox3,
-            textLabel5, comboBox5, textLabel6, comboBox6};
-}
-
-QList<const QComboBox*> PowerParamDlg::ShownChannelBoxes() const
-{
-    if (radioButton1->isChecked())
-        return {comboBox1, comboBox4};
-    return {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6};
-}
-
 void PowerParamDlg::accept()
 {
-    if (ChannelChoice::checkChosen(ShownChannelBoxes()))
+    // The boxes the user sees in the mode now chosen.
+    const auto mode =
+        radioButton1->isChecked() ? PhaseChannelRow::SinglePhase : PhaseChannelRow::ThreePhase;
+    if (groupBox1->checkChosen(mode))
         QDialog::accept();
 }
 
@@ -81,13 +76,7 @@ void PowerParamDlg::languageChange()
     groupBox1->setTitle(tr("Select Wave"));
     radioButton1->setText(tr("Single-Phase Power"));
     radioButton2->setText(tr("Three-Phase Power"));
-    // Phase captions and result symbols stand as they are in every language.
-    textLabel1->setText(QStringLiteral("Ia"));
-    textLabel2->setText(QStringLiteral("Ib"));
-    textLabel3->setText(QStringLiteral("Ic"));
-    textLabel4->setText(QStringLiteral("Ua"));
-    textLabel5->setText(QStringLiteral("Ub"));
-    textLabel6->setText(QStringLiteral("Uc"));
+    // Result symbols stand as they are in every language.
     groupBox2->setTitle(QString());
     textLabel7->setText(tr("Algorithms"));
     checkBox1->setText(tr("Front Current-Switching"));

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "phasechannelrow.h"
 #include "ui_powerparamform.h"
 
 // The parameter dialog of the power computation: single-phase or
@@ -20,8 +21,9 @@
 // placeholder ChannelChoice::placeholder() first, then one entry per
 // channel); the companion pre-selection reads the sizes of m_listIa and
 // m_listUa. OK is refused, with one warning box, while a shown channel box
-// is on the placeholder.
-class PowerParamDlg : public QDialog, public Ui::PowerParamForm
+// is on the placeholder. The channel group groupBox1 is a PhaseChannelRow
+// with the two mode buttons above its rows.
+class PowerParamDlg : public QDialog, public Ui::PowerParamForm, public PhaseChannelMembers
 {
     Q_OBJECT
 
@@ -55,12 +57,6 @@ protected slots:
     virtual void languageChange();
     // Closes with Accepted only when every shown channel box holds a channel.
     void accept() override;
-
-private:
-    // The Ib, Ic, Ub and Uc rows: captions and boxes.
-    QList<QWidget*> CompanionRows() const;
-    // The channel boxes the user sees in the current mode.
-    QList<const QComboBox*> ShownChannelBoxes() const;
 };
 
 #endif // POWERPARAMDLG_H

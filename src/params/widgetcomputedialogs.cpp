@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include "channelchoice.h"
 #include "cuiseam.h"
 #include "faultphaseparamdlg.h"
 #include "harmonicparamdlg.h"
@@ -21,21 +20,12 @@ bool WidgetComputeDialogs::editPower(PowerSettings& settings)
     else
         dialog.TriPhaseSelected();
 
-    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
-    QStringList* const lists[6] = {&dialog.m_listIa, &dialog.m_listIb, &dialog.m_listIc,
-                                   &dialog.m_listUa, &dialog.m_listUb, &dialog.m_listUc};
-    // The boxes first, then their lists, entry by entry: the pre-selection
-    // runs on every change and reads the list sizes of that moment.
-    const auto addEntry = [&](const QString& text) {
-        for (QComboBox* box : boxes)
-            box->addItem(text);
-        for (QStringList* list : lists)
-            list->append(text);
-    };
-    addEntry(ChannelChoice::placeholder());
-    for (const QString& channel : qAsConst(settings.channels))
-        addEntry(channel);
+    // The lists beside the boxes hold the same entries: their sizes gate the
+    // companion pre-selection.
+    const QStringList entries = dialog.groupBox1->fillChannels(settings.channels);
+    for (QStringList* list : {&dialog.m_listIa, &dialog.m_listIb, &dialog.m_listIc,
+                              &dialog.m_listUa, &dialog.m_listUb, &dialog.m_listUc})
+        *list = entries;
 
     dialog.comboBox7->addItems(settings.algorithms);
     dialog.comboBox7->setCurrentIndex(settings.algorithm);
@@ -51,11 +41,11 @@ bool WidgetComputeDialogs::editPower(PowerSettings& settings)
 
     settings.singlePhase = dialog.radioButton1->isChecked();
     if (settings.singlePhase) {
-        settings.chI = dialog.comboBox1->currentText();
-        settings.chU = dialog.comboBox4->currentText();
+        settings.chI = dialog.groupBox1->channelName(PhaseChannelRow::Ia);
+        settings.chU = dialog.groupBox1->channelName(PhaseChannelRow::Ua);
     } else {
         for (int k = 0; k < 6; ++k)
-            settings.phases[k] = boxes[k]->currentText();
+            settings.phases[k] = dialog.groupBox1->channelName(k);
     }
     settings.algorithm = dialog.comboBox7->currentIndex();
     settings.currentShift = dialog.checkBox1->isChecked();
@@ -70,17 +60,11 @@ bool WidgetComputeDialogs::editPower(PowerSettings& settings)
 bool WidgetComputeDialogs::editImped(ImpedSettings& settings)
 {
     ImpedParamDlg dialog(nullptr);
-    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
     // Each name becomes current where it equals the box's channel, so with
     // equal names the last one is current; with none the first item shows.
-    for (const QString& channel : qAsConst(settings.channels)) {
-        for (int k = 0; k < 6; ++k) {
-            boxes[k]->addItem(channel);
-            if (channel == settings.phases[k])
-                boxes[k]->setCurrentIndex(boxes[k]->count() - 1);
-        }
-    }
+    dialog.groupBox1->fill(settings.channels);
+    for (int k = 0; k < 6; ++k)
+        dialog.groupBox1->selectText(k, settings.phases[k]);
     for (const QString& faultType : qAsConst(settings.faultTypes)) {
         dialog.comboBox10->addItem(faultType);
         if (faultType == settings.faultType)
@@ -96,7 +80,7 @@ bool WidgetComputeDialogs::editImped(ImpedSettings& settings)
         return false;
 
     for (int k = 0; k < 6; ++k)
-        settings.phases[k] = boxes[k]->currentText();
+        settings.phases[k] = dialog.groupBox1->channelName(k);
     settings.faultType = dialog.comboBox10->currentText();
     settings.algorithm = dialog.comboBox7->currentIndex();
     settings.k0 = ParamToDouble(dialog.lineEdit1->text());
@@ -185,25 +169,11 @@ bool WidgetComputeDialogs::editFaultPhase(FaultPhaseSettings& settings)
     for (int k = 0; k < 6; ++k)
         *dialogChoices.at(k) = settings.lineChannels[k];
 
-    QComboBox* const boxes[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
-    const QString placeholder = ChannelChoice::placeholder();
-    for (QComboBox* box : boxes) {
-        box->clear();
-        box->addItem(placeholder);
-    }
     // The choice lists take the placeholder and the channel names as well:
     // their length tells the dialog how many channels it may pre-select.
+    const QStringList entries = dialog.groupBox1->fillChannels(settings.analogs);
     for (QStringList* choices : dialogChoices)
-        choices->append(placeholder);
-    for (const QString& channel : qAsConst(settings.analogs)) {
-        for (int k = 0; k < 6; ++k) {
-            dialogChoices.at(k)->append(channel);
-            boxes[k]->addItem(channel);
-        }
-    }
-    dialog.comboBox1->setCurrentIndex(0);
-    dialog.comboBox4->setCurrentIndex(0);
+        choices->append(entries);
 
     QLineEdit* const edits[7] = {dialog.lineEdit1, dialog.lineEdit2, dialog.lineEdit3,
                                  dialog.lineEdit4, dialog.lineEdit5, dialog.lineEdit6,
@@ -217,7 +187,7 @@ bool WidgetComputeDialogs::editFaultPhase(FaultPhaseSettings& settings)
     for (int k = 0; k < 6; ++k)
         settings.lineChannels[k] = *dialogChoices.at(k);
     for (int k = 0; k < 6; ++k)
-        settings.channels[k] = boxes[k]->currentText();
+        settings.channels[k] = dialog.groupBox1->channelName(k);
     for (int p = 0; p < 7; ++p)
         settings.parameters[p] = edits[p]->text();
     return true;

@@ -9,30 +9,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <array>
 #include <cmath>
 
-#include "channelchoice.h"
 #include "cuiseam.h"
 #include "namedwidgets.h"
 
 struct FaultLocParamDlg::ChannelSide
 {
-    QGroupBox*& box;
-    std::array<QLabel**, 6> labels;    // Ia, Ib, Ic, Ua, Ub, Uc
-    std::array<QComboBox**, 6> combos; // in the same order
-    QCheckBox*& shift;                 // "Front Current-Switching"
+    PhaseChannelRow*& box;
+    QCheckBox*& shift; // "Front Current-Switching"
     QLabel*& angleLabel;
     QLineEdit*& angle;
     QLabel*& degree;
-    QVBoxLayout*& column;
-    std::array<QHBoxLayout**, 8> rows; // six channel rows, the check box, the angle
 };
 
 namespace {
-
-// The captions of the six channel rows: the same in every language.
-const std::array<const char*, 6> kPhaseCaptions = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
 
 // A quantity's label, a field of fixed width 80 and its unit (width 20).
 void sizeQuantityRow(QLabel* label, QLineEdit* field, QLabel* unit)
@@ -68,6 +59,7 @@ FaultLocParamDlg::FaultLocParamDlg(QWidget* parent, Qt::WindowFlags flags)
     // opposite group.
     createCalculationGroup();
     createChannelSide(this, "groupBox1", QString(), localSide());
+    bindPhaseChannels(groupBox1);
 
     pushButton1 = newNamed<QPushButton>(this, QStringLiteral("pushButton1"));
     pushButton2 = newNamed<QPushButton>(this, QStringLiteral("pushButton2"));
@@ -87,11 +79,12 @@ FaultLocParamDlg::FaultLocParamDlg(QWidget* parent, Qt::WindowFlags flags)
     checkBox1->setEnabled(false);
 
     createChannelSide(this, "groupBox2", QStringLiteral("_2"), oppositeSide());
+    bindOppositeChannels();
 
     // The layouts.
     layOutCalculationGroup();
-    layOutChannelSide(localSide(), "vGroupBox1Layout", "groupBox1");
-    layOutChannelSide(oppositeSide(), "vGroupBox2Layout", "groupBox2");
+    layOutChannelSide(localSide());
+    layOutChannelSide(oppositeSide());
 
     textLabelLine->setFixedWidth(80);
     comboBoxLine->setMinimumSize(160, 20);
@@ -115,7 +108,7 @@ FaultLocParamDlg::FaultLocParamDlg(QWidget* parent, Qt::WindowFlags flags)
     for (QLabel* label : {textLabel12, textLabel100, textLabel13, textLabel14, textLabel15,
                           textLabel16, textLabel17, textLabel3_3, textLabel3_3_2, textLabelLine})
         widenFixedToText(label);
-    for (QGroupBox* box : {groupBox1, groupBox2, groupBox4})
+    for (QGroupBox* box : std::initializer_list<QGroupBox*>{groupBox1, groupBox2, groupBox4})
         growMinimumToLayout(box);
 
     resize(630, 510);
@@ -133,8 +126,7 @@ FaultLocParamDlg::FaultLocParamDlg(QWidget* parent, Qt::WindowFlags flags)
     // The line's name, as the combo's text-carrying index signal gives it.
     connect(comboBoxLine, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { LineChanged(comboBoxLine->itemText(index)); });
-    ChannelChoice::connectPhaseRow(
-        this, {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6});
+    groupBox1->connectTo(this);
 }
 
 FaultLocParamDlg::~FaultLocParamDlg()
@@ -150,46 +142,27 @@ FaultLocParamDlg::~FaultLocParamDlg()
 
 FaultLocParamDlg::ChannelSide FaultLocParamDlg::localSide()
 {
-    return ChannelSide{
-        groupBox1,
-        {&textLabel1, &textLabel2, &textLabel3, &textLabel4, &textLabel5, &textLabel6},
-        {&comboBox1, &comboBox2, &comboBox3, &comboBox4, &comboBox5, &comboBox6},
-        checkBox2,
-        textLabel2_3,
-        lineEdit1,
-        textLabel3_3,
-        vGroupBox1Layout,
-        {&groupBox1RowIa, &groupBox1RowIb, &groupBox1RowIc, &groupBox1RowUa, &groupBox1RowUb,
-         &groupBox1RowUc, &groupBox1RowShift, &groupBox1RowAngle}};
+    return ChannelSide{groupBox1, checkBox2, textLabel2_3, lineEdit1, textLabel3_3};
 }
 
 FaultLocParamDlg::ChannelSide FaultLocParamDlg::oppositeSide()
 {
-    return ChannelSide{groupBox2,
-                       {&textLabel1_2, &textLabel2_2, &textLabel3_2, &textLabel4_2,
-                        &textLabel5_2, &textLabel6_2},
-                       {&comboBox1_2, &comboBox2_2, &comboBox3_2, &comboBox4_2, &comboBox5_2,
-                        &comboBox6_2},
-                       checkBox2_2,
-                       textLabel2_3_2,
-                       lineEdit1_2,
-                       textLabel3_3_2,
-                       vGroupBox2Layout,
-                       {&groupBox2RowIa, &groupBox2RowIb, &groupBox2RowIc, &groupBox2RowUa,
-                        &groupBox2RowUb, &groupBox2RowUc, &groupBox2RowShift,
-                        &groupBox2RowAngle}};
+    return ChannelSide{groupBox2, checkBox2_2, textLabel2_3_2, lineEdit1_2, textLabel3_3_2};
+}
+
+void FaultLocParamDlg::bindOppositeChannels()
+{
+    groupBox2->bindMembers({&textLabel1_2, &textLabel2_2, &textLabel3_2, &textLabel4_2,
+                            &textLabel5_2, &textLabel6_2},
+                           {&comboBox1_2, &comboBox2_2, &comboBox3_2, &comboBox4_2,
+                            &comboBox5_2, &comboBox6_2});
 }
 
 void FaultLocParamDlg::createChannelSide(QWidget* dialog, const char* boxName,
                                          const QString& suffix, const ChannelSide& side)
 {
-    side.box = newNamed<QGroupBox>(dialog, QLatin1String(boxName));
-    for (int row = 0; row < 6; ++row) {
-        *side.labels[row] =
-            newNamed<QLabel>(side.box, QStringLiteral("textLabel%1").arg(row + 1) + suffix);
-        *side.combos[row] =
-            newNamed<QComboBox>(side.box, QStringLiteral("comboBox%1").arg(row + 1) + suffix);
-    }
+    side.box = newNamed<PhaseChannelRow>(dialog, QLatin1String(boxName));
+    side.box->setNameSuffix(suffix);
     side.shift = newNamed<QCheckBox>(side.box, QStringLiteral("checkBox2") + suffix);
     side.angleLabel = newNamed<QLabel>(side.box, QStringLiteral("textLabel2_3") + suffix);
     side.angle = newNamed<QLineEdit>(side.box, QStringLiteral("lineEdit1") + suffix);
@@ -200,38 +173,26 @@ void FaultLocParamDlg::createChannelSide(QWidget* dialog, const char* boxName,
     side.degree->setEnabled(false);
 }
 
-void FaultLocParamDlg::layOutChannelSide(const ChannelSide& side, const char* columnName,
-                                         const char* rowPrefix)
+void FaultLocParamDlg::layOutChannelSide(const ChannelSide& side)
 {
-    static const std::array<const char*, 8> rowNames = {
-        "RowIa", "RowIb", "RowIc", "RowUa", "RowUb", "RowUc", "RowShift", "RowAngle"};
     side.box->setMinimumSize(240, 280);
-    side.column = new QVBoxLayout(side.box);
-    side.column->setObjectName(QLatin1String(columnName));
-    for (int row = 0; row < 8; ++row) {
-        *side.rows[row] =
-            newLayout<QHBoxLayout>(QLatin1String(rowPrefix) + QLatin1String(rowNames[row]));
-        side.column->addLayout(*side.rows[row]);
-    }
-    for (int row = 0; row < 6; ++row) {
-        (*side.labels[row])->setFixedWidth(30);
-        (*side.rows[row])->addWidget(*side.labels[row]);
-        (*side.rows[row])->addWidget(*side.combos[row]);
-    }
-    (*side.rows[6])->addWidget(side.shift);
+    side.box->arrangeInOneColumn();
+    auto* shiftRow = new QHBoxLayout;
+    shiftRow->addWidget(side.shift);
+    side.box->addRowBelow(shiftRow);
     side.angleLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     side.angle->setFixedWidth(100);
     side.degree->setFixedWidth(50);
-    (*side.rows[7])->addWidget(side.angleLabel);
-    (*side.rows[7])->addWidget(side.angle);
-    (*side.rows[7])->addWidget(side.degree);
+    auto* angleRow = new QHBoxLayout;
+    angleRow->addWidget(side.angleLabel);
+    angleRow->addWidget(side.angle);
+    angleRow->addWidget(side.degree);
+    side.box->addRowBelow(angleRow);
 }
 
 void FaultLocParamDlg::setChannelSideTexts(const ChannelSide& side, const QString& title)
 {
     side.box->setTitle(title);
-    for (int row = 0; row < 6; ++row)
-        (*side.labels[row])->setText(QLatin1String(kPhaseCaptions[row]));
     side.shift->setText(tr("Front Current-Switching"));
     side.angleLabel->setText(tr("Current Phase-Shifting Angle"));
     side.degree->setText(tr("Degree"));
@@ -378,7 +339,7 @@ void FaultLocParamDlg::LineChanged(QString) {}
 
 void FaultLocParamDlg::channelIaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(channelListIa.size(), nCh, comboBox2, comboBox3);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ia, channelListIa.size(), nCh);
 }
 
 void FaultLocParamDlg::channelIbChanged(int) {}
@@ -387,7 +348,7 @@ void FaultLocParamDlg::channelIcChanged(int) {}
 
 void FaultLocParamDlg::channelUaChanged(int nCh)
 {
-    ChannelChoice::preselectCompanions(channelListUa.size(), nCh, comboBox5, comboBox6);
+    groupBox1->preselectCompanions(PhaseChannelRow::Ua, channelListUa.size(), nCh);
 }
 
 void FaultLocParamDlg::channelUbChanged(int) {}
@@ -425,8 +386,7 @@ bool FaultLocParamDlg::checkLineConstants()
 
 void FaultLocParamDlg::accept()
 {
-    if (!ChannelChoice::checkChosen(
-            {comboBox1, comboBox2, comboBox3, comboBox4, comboBox5, comboBox6}))
+    if (!groupBox1->checkChosen())
         return;
     if (!checkLineConstants())
         return;

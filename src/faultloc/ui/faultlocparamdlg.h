@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "phasechannelrow.h"
+
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -28,8 +30,9 @@ class QVBoxLayout;
 // check boxes, and refuses OK while a local channel combo shows no channel.
 //
 // The whole form is built in code; the widget and layout members carry the
-// object names of their objects.
-class FaultLocParamDlg : public QDialog
+// object names of their objects. Both side groups are PhaseChannelRows, with
+// the current-switching rows under their channel rows.
+class FaultLocParamDlg : public QDialog, public PhaseChannelMembers
 {
     Q_OBJECT
 
@@ -75,19 +78,7 @@ public:
     QLabel* textLabel16;
 
     // Local side group.
-    QGroupBox* groupBox1;
-    QLabel* textLabel1;
-    QComboBox* comboBox1;
-    QLabel* textLabel2;
-    QComboBox* comboBox2;
-    QLabel* textLabel3;
-    QComboBox* comboBox3;
-    QLabel* textLabel4;
-    QComboBox* comboBox4;
-    QLabel* textLabel5;
-    QComboBox* comboBox5;
-    QLabel* textLabel6;
-    QComboBox* comboBox6;
+    PhaseChannelRow* groupBox1;
     QCheckBox* checkBox2;
     QLabel* textLabel2_3;
     QLineEdit* lineEdit1;
@@ -100,7 +91,7 @@ public:
     QCheckBox* checkBox1;
 
     // Opposite side group.
-    QGroupBox* groupBox2;
+    PhaseChannelRow* groupBox2;
     QLabel* textLabel1_2;
     QComboBox* comboBox1_2;
     QLabel* textLabel2_2;
@@ -122,24 +113,6 @@ public:
     QGridLayout* CFaulLocParamDlgLayout;
     QHBoxLayout* hLineLayout1;
     QHBoxLayout* hLineLayout2;
-    QVBoxLayout* vGroupBox1Layout;
-    QHBoxLayout* groupBox1RowIa;
-    QHBoxLayout* groupBox1RowIb;
-    QHBoxLayout* groupBox1RowIc;
-    QHBoxLayout* groupBox1RowUa;
-    QHBoxLayout* groupBox1RowUb;
-    QHBoxLayout* groupBox1RowUc;
-    QHBoxLayout* groupBox1RowShift;
-    QHBoxLayout* groupBox1RowAngle;
-    QVBoxLayout* vGroupBox2Layout;
-    QHBoxLayout* groupBox2RowIa;
-    QHBoxLayout* groupBox2RowIb;
-    QHBoxLayout* groupBox2RowIc;
-    QHBoxLayout* groupBox2RowUa;
-    QHBoxLayout* groupBox2RowUb;
-    QHBoxLayout* groupBox2RowUc;
-    QHBoxLayout* groupBox2RowShift;
-    QHBoxLayout* groupBox2RowAngle;
     QHBoxLayout* hGroupBox4Layout3;
     QHBoxLayout* hGroupBox4Layout1;
     QVBoxLayout* vGroupBox4Layout1;
@@ -180,16 +153,17 @@ protected slots:
     virtual void CurrShift1();
 
 private:
-    // The widgets and layouts of one channel group, so that one routine
-    // builds, lays out and names the local and the opposite side alike.
+    // The current-switching widgets of one side group, so that one routine
+    // builds, lays out and names them on the local and the opposite side.
     struct ChannelSide;
     ChannelSide localSide();
     ChannelSide oppositeSide();
     static void createChannelSide(QWidget* dialog, const char* boxName, const QString& suffix,
                                   const ChannelSide& side);
-    static void layOutChannelSide(const ChannelSide& side, const char* columnName,
-                                  const char* rowPrefix);
+    static void layOutChannelSide(const ChannelSide& side);
     static void setChannelSideTexts(const ChannelSide& side, const QString& title);
+    // Points the opposite side's members at that group's captions and combos.
+    void bindOppositeChannels();
 
     // The first line constant that is no number a line can have, after a
     // warning naming it; true when every one is.

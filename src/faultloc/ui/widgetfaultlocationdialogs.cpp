@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 
-#include "channelchoice.h"
 #include "cuiseam.h"
 #include "faultlocparamdlg.h"
 #include "faultlocresultdlg.h"
@@ -12,33 +11,18 @@
 bool WidgetFaultLocationDialogs::editFaultLocation(FaultLocationSettings& settings)
 {
     FaultLocParamDlg dialog(nullptr);
-    QComboBox* const local[6] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4, dialog.comboBox5, dialog.comboBox6};
-    QComboBox* const opposite[6] = {dialog.comboBox1_2, dialog.comboBox2_2, dialog.comboBox3_2,
-                                    dialog.comboBox4_2, dialog.comboBox5_2, dialog.comboBox6_2};
-    QStringList* const dialogLists[6] = {&dialog.channelListIa, &dialog.channelListIb,
-                                         &dialog.channelListIc, &dialog.channelListUa,
-                                         &dialog.channelListUb, &dialog.channelListUc};
+    PhaseChannelRow* const local = dialog.groupBox1;
     const std::array<QString, 6>& lineChannels = settings.lineChannels;
-    for (QComboBox* box : local)
-        box->clear();
-    for (QComboBox* box : opposite)
-        box->clear();
-    for (QStringList* list : dialogLists)
-        list->clear();
-
-    QStringList items{ChannelChoice::placeholder()};
-    items.append(settings.channels);
-    for (const QString& item : qAsConst(items)) {
-        for (QComboBox* box : local)
-            box->addItem(item);
-        for (QComboBox* box : opposite)
-            box->addItem(item);
-        for (QStringList* list : dialogLists)
-            list->append(item);
-    }
-    for (QComboBox* box : opposite)
-        box->setEnabled(false);
+    // The lists beside the local combos hold the same entries: their sizes
+    // gate the companion pre-selection.
+    const QStringList items = local->fillChannels(settings.channels);
+    dialog.groupBox2->fill(items);
+    for (QStringList* list : {&dialog.channelListIa, &dialog.channelListIb,
+                              &dialog.channelListIc, &dialog.channelListUa,
+                              &dialog.channelListUb, &dialog.channelListUc})
+        *list = items;
+    for (int k = 0; k < PhaseChannelRow::kPhases; ++k)
+        dialog.groupBox2->combo(k)->setEnabled(false);
     dialog.checkBox2_2->setEnabled(false);
 
     // The selectors open on the line's own channels. Without them Ia and Ua
@@ -58,14 +42,14 @@ bool WidgetFaultLocationDialogs::editFaultLocation(FaultLocationSettings& settin
     };
     for (int first : {0, 3}) {
         if (lineItem(first) < 1) {
-            preselect(local[first], QLatin1String(first == 0 ? "ia" : "ua"));
+            preselect(local->combo(first), QLatin1String(first == 0 ? "ia" : "ua"));
             continue;
         }
         // The first of the three fills the other two; the line's own
         // choices then replace them.
         for (int role = first; role < first + 3; ++role) {
             if (lineItem(role) >= 1)
-                local[role]->setCurrentIndex(lineItem(role));
+                local->combo(role)->setCurrentIndex(lineItem(role));
         }
     }
 
@@ -88,7 +72,7 @@ bool WidgetFaultLocationDialogs::editFaultLocation(FaultLocationSettings& settin
     // What the dialog opens with, to tell the user's changes from it.
     int openedChannels[6];
     for (int k = 0; k < 6; ++k)
-        openedChannels[k] = local[k]->currentIndex();
+        openedChannels[k] = local->chosenIndex(k);
     QString openedConstants[6];
     for (int k = 0; k < 6; ++k)
         openedConstants[k] = constantEdits[k]->text();
@@ -98,9 +82,9 @@ bool WidgetFaultLocationDialogs::editFaultLocation(FaultLocationSettings& settin
 
     settings.faultType = dialog.comboBox25->currentText();
     for (int k = 0; k < 6; ++k) {
-        settings.chosenNames[k] = local[k]->currentText();
-        settings.chosenIndices[k] = local[k]->currentIndex();
-        settings.channelEdited[k] = local[k]->currentIndex() != openedChannels[k];
+        settings.chosenNames[k] = local->channelName(k);
+        settings.chosenIndices[k] = local->chosenIndex(k);
+        settings.channelEdited[k] = local->chosenIndex(k) != openedChannels[k];
     }
     for (int k = 0; k < 6; ++k) {
         settings.constants[k] = constantEdits[k]->text();
