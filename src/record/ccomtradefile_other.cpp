@@ -196,9 +196,12 @@ bool PrepareTarget(CComtradeFile& rec, const HeaderlessTarget& target)
     QVector<qint64> stamps;
     QVector<qint64> times;
     try {
+        // The validity bits: one array shared by every channel until one
+        // of them changes a bit.
+        const QBitArray allValid(n, true);
         for (int k = 0; k < analogs; ++k) {
             raw.append(ZeroSamples(n));
-            valid.append(QBitArray(n, true));
+            valid.append(allValid);
         }
         for (int k = 0; k < digitals; ++k)
             states.append(ZeroStates(n));
