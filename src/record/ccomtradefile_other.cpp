@@ -259,10 +259,12 @@ void ZeroFrom(const HeaderlessTarget& target, const std::vector<int*>& raw, cons
         std::fill(st + from, st + n, char(0));
 }
 
-// The block buffer of ReadHeaderlessFile for records of this size.
+// The block buffer of ReadHeaderlessFile for records of this size: a few
+// dozen kilobytes, so that the decoding finds the bytes still in the cache,
+// in whole groups of sixteen records, which the decoding takes best.
 QByteArray HeaderlessBlock(qint64 recordSize)
 {
-    return DatBlockBuffer(qMax<qint64>(1, (1 << 20) / recordSize) * recordSize);
+    return DatBlockBuffer(qMax<qint64>(16, (64 << 10) / recordSize / 16 * 16) * recordSize);
 }
 
 // Reads the file's headerless records into the prepared target, in large
