@@ -30,6 +30,8 @@ private slots:
     void rateStampsAt1200Hz();
     void decodeRecords_data();
     void decodeRecords();
+    void unheldZeros_data();
+    void unheldZeros();
     void stampSegments_data();
     void stampSegments();
     void stampSegmentLimit();
@@ -410,6 +412,35 @@ void TestDatParse::decodeRecords()
     DecodeHeaderlessRecords(data, records, layout, againOut.data(), stateOut.data(), 0);
     for (size_t k = 0; k < again.size(); ++k)
         QCOMPARE(again[k], raw[k]);
+}
+
+void TestDatParse::unheldZeros_data()
+{
+    QTest::addColumn<int>("n");
+    // Within one page, across page ends, many pages and an odd count.
+    for (int n : {1, 7, 511, 512, 513, 4096, 100000, 1000003})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void TestDatParse::unheldZeros()
+{
+    QFETCH(int, n);
+    // Memory written all over and released first, so that the zeros are
+    // likely to be handed the same memory again.
+    {
+        QVector<double> dirty(n + 64, -1.5);
+        QCOMPARE(dirty.at(n / 2), -1.5);
+    }
+    QVector<double> zeros = UnheldZeros(n);
+    QCOMPARE(zeros.size(), n);
+    for (int i = 0; i < n; ++i) {
+        if (zeros.at(i) != 0.0)
+            QFAIL(qPrintable(QStringLiteral("element %1 is %2").arg(i).arg(zeros.at(i))));
+    }
+    // They are plain values: written, they hold what was written.
+    zeros[n - 1] = 3.0;
+    QCOMPARE(zeros.at(n - 1), 3.0);
+    QCOMPARE(zeros.at(0), n == 1 ? 3.0 : 0.0);
 }
 
 void TestDatParse::stampSegments_data()
