@@ -201,9 +201,10 @@ int main(int argc, char** argv)
         PrintFigures("  OpenFile, phasors on", on);
         std::printf("  docks open: every channel at one sample %9.1f ms, added %.1f MB (one channel's four series: %.1f MB)\n",
                     dock.ms, dock.addedMb, 4.0 * 8.0 * samples / (1024.0 * 1024.0));
-        std::printf("  open / fresh read %.2fx, open / warm read %.2fx; memory added %.2fx the BINARY .DAT "
-                    "(peak of the process %.2fx)\n",
-                    off.ms / fresh.ms, off.ms / warm.ms, off.addedMb() / binMiB, off.peakMb / binMiB);
+        std::printf("  open / fresh read %.2fx (slowest to slowest %.2fx), open / warm read %.2fx; memory added "
+                    "%.2fx the BINARY .DAT (peak of the process %.2fx)\n",
+                    off.ms / fresh.ms, fresh.maxMs > 0.0 ? off.maxMs / fresh.maxMs : 0.0, off.ms / warm.ms,
+                    off.addedMb() / binMiB, off.peakMb / binMiB);
         goal(isAscii ? "ASCII open <= 3x reading its own bytes (fresh)" : "BINARY open <= 3x reading its bytes (fresh)",
              std::min(off.runs, fresh.runs), off.ms <= 3 * fresh.ms, off.ms / fresh.ms, 3.0);
         if (!isAscii) {

@@ -19,6 +19,7 @@
 #include "wavelabel.h"
 
 struct DatStop;
+struct DecodedSummary;
 
 // One fault record in memory: the COMTRADE header values, the analogue and
 // status channels, the sampling-rate segments, the time base, the .INF
@@ -278,6 +279,13 @@ private:
     // The body of OpenFile, which catches what it throws when memory runs
     // out.
     bool OpenRecordSet(const QString& folder, const QString& fileName);
+    // ReadDatFile; with `seen`, what the reader learnt of a BINARY file's
+    // samples while decoding them (left empty for an ASCII file).
+    bool ReadRateDatFile(DecodedSummary* seen);
+    // PrepareAfterLoad; with `seen` (for every channel, of the samples as
+    // they still are), the maxima and operated states are taken from it
+    // instead of another pass over the samples.
+    void PrepareRead(const DecodedSummary* seen);
 
     // The segments a walk may visit: at most m_rateCount and MaxSegments;
     // a segment missing from the vectors has no samples and no rate.

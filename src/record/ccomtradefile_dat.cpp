@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -21,9 +22,10 @@
 namespace {
 
 constexpr qint64 kBlockBytes = 4 << 20;
-// BINARY records are decoded in pieces of about this size anyway; a larger
-// block only holds more fresh memory (a fixed cost that small records feel).
-constexpr qint64 kBinaryBlockBytes = 256 << 10;
+// BINARY records are decoded in pieces of a few dozen kilobytes; a block of
+// a few pieces keeps the reads few, and a larger one only holds more fresh
+// memory (a fixed cost that small records feel).
+constexpr qint64 kBinaryBlockBytes = 64 << 10;
 
 // A read buffer of at most `bytes`, and never larger than what is left of
 // the file (plus one byte, so that a reader can see the end).
@@ -45,20 +47,26 @@ QString EmptyRecordError(qint64 samples)
                        : CComtradeFile::tr("The record has no channels");
 }
 
-// Sizes every per-sample array of the record to n samples: raw values 0
-// with their validity bits set, states 0, times 0; the analogue maxima get
-// their start value. False (with the arrays released) when memory runs out.
+// Sizes every per-sample array of the record to n samples for a reader
+// that writes every raw value, state, stamp and time: those arrays are left
+// unfilled (their first write is the reader's; UnreadSamplesZero puts zeros
+// where a reader that stopped did not come), the validity bits are set (one
+// shared array) and the analogue maxima get their start value. False (with
+// the arrays released) when memory runs out.
 bool PrepareSamples(CComtradeFile& rec, int n)
 {
     try {
-        for (CAnaChannel& ch : rec.m_analogs) {
-            ch.m_raw = ZeroSamples(n);
-            ch.m_valid = QBitArray(n, true);
-        }
+        for (CAnaChannel& ch : rec.m_analogs)
+            ch.m_raw = UnfilledSamples(n);
         for (CDgtChannel& ch : rec.m_digitals)
-            ch.m_values = ZeroStates(n);
-        rec.m_sampleStamps = ZeroStamps(n);
-        rec.m_sampleTimes = ZeroStamps(n);
+            ch.m_values = UnfilledStates(n);
+        rec.m_sampleStamps = UnfilledStamps(n);
+        rec.m_sampleTimes = UnfilledStamps(n);
+        // One array of set bits, shared by every channel until a reader
+        // clears a bit of one (which then gets its own).
+        const QBitArray allValid(n, true);
+        for (CAnaChannel& ch : rec.m_analogs)
+            ch.m_valid = allValid;
         rec.m_analogMax = QVector<double>(rec.m_analogs.size(), 10.0);
     } catch (const std::bad_alloc&) {
         for (CAnaChannel& ch : rec.m_analogs) {
@@ -72,6 +80,26 @@ bool PrepareSamples(CComtradeFile& rec, int n)
         return false;
     }
     return true;
+}
+
+// Zeros in the raw values, states and (with `stamps`) the stamps of the
+// samples from `from` on, which a reader that stopped did not write, and
+// (with `times`) in every time: what an array sized with zeros would hold.
+void UnreadSamplesZero(CComtradeFile& rec, qint64 from, bool stamps, bool times)
+{
+    auto zeroFrom = [from](auto& array) {
+        const qint64 size = array.size();
+        if (from < size)
+            std::fill(array.begin() + int(qMax<qint64>(0, from)), array.end(), 0);
+    };
+    for (CAnaChannel& ch : rec.m_analogs)
+        zeroFrom(ch.m_raw);
+    for (CDgtChannel& ch : rec.m_digitals)
+        zeroFrom(ch.m_values);
+    if (stamps)
+        zeroFrom(rec.m_sampleStamps);
+    if (times)
+        rec.m_sampleTimes.fill(0);
 }
 
 // Where the readers put what they parse. With null arrays the lines are
@@ -194,9 +222,10 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
 }
 
 // Reads n BINARY records. Stops at the first record the file does not hold
-// whole.
+// whole. With a summary (reset here), the extremes and operated states of
+// the values decoded are added to it.
 DatStop ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
-                         const SampleSink& sink)
+                         const SampleSink& sink, DecodedSummary* summary = nullptr)
 {
     const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
     // Past the sample number and the time stamp a record is laid out as a
@@ -209,16 +238,19 @@ DatStop ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, 
         layout.analogOffsets.push_back(8 + 2 * qint64(c));
     for (int c = 0; c < digitals; ++c)
         layout.statusBits.push_back(c);
+    // Whole blocks of sixteen records suit the decoding best.
     const qint64 perBlock =
-        qBound<qint64>(1, kBinaryBlockBytes / recordSize, qMax<qint64>(1, n));
+        qBound<qint64>(1, qMax<qint64>(16, kBinaryBlockBytes / recordSize / 16 * 16), qMax<qint64>(1, n));
     QByteArray block = DatBlockBuffer(perBlock * recordSize);
+    if (summary)
+        summary->Reset(size_t(analogs), size_t(digitals));
     qint64 s = 0;
     while (s < n) {
         const qint64 wanted = qMin(perBlock, n - s);
         const qint64 got = ReadFully(file, block.data(), wanted * recordSize);
         const qint64 whole = got / recordSize;
         const uchar* records = reinterpret_cast<const uchar*>(block.constData());
-        DecodeHeaderlessRecords(records, whole, layout, sink.raw.data(), sink.states.data(), s);
+        DecodeHeaderlessRecords(records, whole, layout, sink.raw.data(), sink.states.data(), s, summary);
         if (byStamps) {
             // Stamps are read; -32768 is a sample without a value.
             for (qint64 r = 0; r < whole; ++r)
@@ -278,6 +310,13 @@ QString CComtradeFile::DatStopError(const DatStop& stop, qint64 expected) const
 
 bool CComtradeFile::ReadDatFile()
 {
+    return ReadRateDatFile(nullptr);
+}
+
+bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
+{
+    if (seen)
+        *seen = DecodedSummary();
     const int segments = qMax(0, qMin(qMin(m_rateCount, int(MaxSegments)), m_sampleCounts.size()));
     if (m_cumulativeEndSamples) {
         for (int i = segments - 1; i >= 1; --i)
@@ -316,23 +355,34 @@ bool CComtradeFile::ReadDatFile()
         return false;
     }
 
-    ComputeRateStamps(m_sampleRates, m_sampleCounts, segments, m_cumulativeEndSamples,
-                      m_sampleStamps.data(), total);
+    qint64* stamps = m_sampleStamps.data();
+    const qint64 timed = ComputeRateStamps(m_sampleRates, m_sampleCounts, segments, m_cumulativeEndSamples,
+                                           stamps, total);
+    std::fill(stamps + timed, stamps + total, 0);
     qint64* times = m_sampleTimes.data();
-    const qint64* stamps = m_sampleStamps.constData();
     for (qint64 j = 0; j < total; ++j)
         times[j] = DatTruncToInt64(double(stamps[j]) / 1000.0 + m_firstSampleOffset);
 
     const SampleSink sink = SampleSink::For(*this);
     CProgressReader source(&file, m_loadProgress);
     source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    const DatStop stop = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink)
-                                   : ReadBinarySamples(source, total, analogs, digitals, false, sink);
+    DecodedSummary summary;
+    DatStop stop;
+    try {
+        stop = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink)
+                         : ReadBinarySamples(source, total, analogs, digitals, false, sink, &summary);
+    } catch (...) {
+        UnreadSamplesZero(*this, 0, false, false);
+        throw;
+    }
     if (stop) {
+        UnreadSamplesZero(*this, stop.record - 1, false, false);
         m_lastError = DatStopError(stop, total);
         return false;
     }
     file.close();
+    if (seen && !m_isAscii)
+        *seen = std::move(summary);
     return true;
 }
 
@@ -363,9 +413,16 @@ bool CComtradeFile::ReadDatFileByTimestamps()
     const SampleSink sink = SampleSink::For(*this);
     CProgressReader source(&file, m_loadProgress);
     source.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    const DatStop stop = m_isAscii ? ReadAsciiSamples(source, n, analogs, digitals, true, sink)
-                                   : ReadBinarySamples(source, n, analogs, digitals, true, sink);
+    DatStop stop;
+    try {
+        stop = m_isAscii ? ReadAsciiSamples(source, n, analogs, digitals, true, sink)
+                         : ReadBinarySamples(source, n, analogs, digitals, true, sink);
+    } catch (...) {
+        UnreadSamplesZero(*this, 0, true, true);
+        throw;
+    }
     if (stop) {
+        UnreadSamplesZero(*this, stop.record - 1, true, true);
         m_lastError = DatStopError(stop, n);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "recorderrors.h"
 
 #include "cwavetoolenv.h"
+#include "datparse.h"
 #include "recordfilewriters.h"
 #include "recordsetnames.h"
 #include "recordsettransaction.h"
@@ -186,15 +187,21 @@ bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName
         return false;
     if (m_datPath.isEmpty())
         m_datPath = folder + baseName + QLatin1String(".DAT");
-    const bool samplesRead = m_byTimestamp ? ReadDatFileByTimestamps() : ReadDatFile();
+    // What the reader learns of the samples spares the preparation a pass
+    // over them, as long as nothing changes them in between.
+    DecodedSummary seen;
+    const bool samplesRead = m_byTimestamp ? ReadDatFileByTimestamps() : ReadRateDatFile(&seen);
     if (!samplesRead) {
         Clear();
         return false;
     }
 
-    if (CWaveToolEnv::GetInstance()->m_extensive && !UnfoldLowRateSegments()) {
-        Clear();
-        return false;
+    if (CWaveToolEnv::GetInstance()->m_extensive) {
+        seen = DecodedSummary();
+        if (!UnfoldLowRateSegments()) {
+            Clear();
+            return false;
+        }
     }
     ReadAuxFile(m_auxPath);
 
@@ -205,7 +212,7 @@ bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName
 
     if (stopped(CLoadProgress::Preparing, 0))
         return false;
-    PrepareAfterLoad();
+    PrepareRead(&seen);
     return !stopped(CLoadProgress::Preparing, 1);
 }
 

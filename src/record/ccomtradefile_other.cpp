@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <algorithm>
 #include <limits>
 #include <new>
 #include <vector>
@@ -179,9 +180,11 @@ bool WholeRecordLayout(const CComtradeFile& rec, HeaderlessLayout& layout)
     return SelectionLayout(rec, analogs, digitals, analogPositions, digitalPositions, layout);
 }
 
-// Sizes the target channels and the time arrays to the samples (raw values
-// 0 with their validity bits set, states 0) and times every sample from the
-// segments. False, with nothing changed, when the record cannot be held.
+// Sizes the target channels and the time arrays to the samples and times
+// every sample from the segments. The raw values and states are left to the
+// reader, which writes every one (ZeroFrom clears those it does not reach);
+// the validity bits are set. False, with nothing changed, when the record
+// cannot be held.
 bool PrepareTarget(CComtradeFile& rec, const HeaderlessTarget& target)
 {
     const int n = target.samples;
@@ -196,14 +199,17 @@ bool PrepareTarget(CComtradeFile& rec, const HeaderlessTarget& target)
     QVector<qint64> stamps;
     QVector<qint64> times;
     try {
+        // The validity bits: one array shared by every channel until one
+        // of them changes a bit.
+        const QBitArray allValid(n, true);
         for (int k = 0; k < analogs; ++k) {
-            raw.append(ZeroSamples(n));
-            valid.append(QBitArray(n, true));
+            raw.append(UnfilledSamples(n));
+            valid.append(allValid);
         }
         for (int k = 0; k < digitals; ++k)
-            states.append(ZeroStates(n));
-        stamps = ZeroStamps(n);
-        times = ZeroStamps(n);
+            states.append(UnfilledStates(n));
+        stamps = UnfilledStamps(n);
+        times = UnfilledStamps(n);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -215,8 +221,9 @@ bool PrepareTarget(CComtradeFile& rec, const HeaderlessTarget& target)
         rec.m_digitals[k].m_values.swap(states[k]);
     rec.m_analogMax = QVector<double>(analogs, 10.0);
 
-    ComputeRateStamps(rec.m_sampleRates, rec.m_sampleCounts, target.segments,
-                      CWaveToolEnv::GetInstance()->m_isEndStamp, stamps.data(), n);
+    const qint64 timed = ComputeRateStamps(rec.m_sampleRates, rec.m_sampleCounts, target.segments,
+                                           CWaveToolEnv::GetInstance()->m_isEndStamp, stamps.data(), n);
+    std::fill(stamps.begin() + int(timed), stamps.end(), 0);
     const qint64* s = stamps.constData();
     qint64* t = times.data();
     for (int j = 0; j < n; ++j)
@@ -238,10 +245,26 @@ void TargetPointers(CComtradeFile& rec, const HeaderlessTarget& target, std::vec
         states.push_back(rec.m_digitals[int(k)].m_values.data());
 }
 
-// The block buffer of ReadHeaderlessFile for records of this size.
+// Zeros in the target channels' raw values and states from sample `from`
+// on: the samples a reader did not reach hold no value.
+void ZeroFrom(const HeaderlessTarget& target, const std::vector<int*>& raw, const std::vector<char*>& states,
+              qint64 from)
+{
+    const qint64 n = target.samples;
+    if (from >= n)
+        return;
+    for (int* r : raw)
+        std::fill(r + from, r + n, 0);
+    for (char* st : states)
+        std::fill(st + from, st + n, char(0));
+}
+
+// The block buffer of ReadHeaderlessFile for records of this size: a few
+// dozen kilobytes, so that the decoding finds the bytes still in the cache,
+// in whole groups of sixteen records, which the decoding takes best.
 QByteArray HeaderlessBlock(qint64 recordSize)
 {
-    return DatBlockBuffer(qMax<qint64>(1, (1 << 20) / recordSize) * recordSize);
+    return DatBlockBuffer(qMax<qint64>(16, (64 << 10) / recordSize / 16 * 16) * recordSize);
 }
 
 // Reads the file's headerless records into the prepared target, in large
@@ -264,8 +287,10 @@ qint64 ReadHeaderlessFile(QIODevice& file, CComtradeFile& rec, const HeaderlessT
         DecodeHeaderlessRecords(reinterpret_cast<const uchar*>(block.constData()), whole, target.layout,
                                 raw.data(), states.data(), s);
         s += whole;
-        if (whole < wanted)
+        if (whole < wanted) {
+            ZeroFrom(target, raw, states, s);
             return s + 1;
+        }
     }
     return 0;
 }
@@ -595,6 +620,7 @@ bool CComtradeFile::ReadDatFromBuffer(const char* data, int size, int* analogTot
     DecodeHeaderlessRecords(reinterpret_cast<const uchar*>(data), records, target.layout, raw.data(),
                             states.data(), 0);
     // Samples beyond the records the buffer holds have no value.
+    ZeroFrom(target, raw, states, records);
     if (records < target.samples) {
         for (size_t k = 0; k < raw.size(); ++k)
             m_analogs[int(k)].m_valid.fill(false, int(records), target.samples);

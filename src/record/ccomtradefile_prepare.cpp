@@ -251,11 +251,21 @@ void CalcRmsPhase(const double* samples, int n, unsigned int rate, double* magni
 
 void CComtradeFile::PrepareAfterLoad()
 {
+    PrepareRead(nullptr);
+}
+
+void CComtradeFile::PrepareRead(const DecodedSummary* seen)
+{
     ComputeTimeBase();
 
     const int analogs = UsableAnalogCount();
     const int digitals = UsableDigitalCount();
     m_analogMax.fill(0.0, std::max(0, m_analogCount));
+    // What the reader saw holds for every channel, or is not used.
+    if (seen
+        && (seen->low.size() != size_t(m_analogs.size()) || seen->high.size() != size_t(m_analogs.size())
+            || seen->anySet.size() != size_t(m_digitals.size())))
+        seen = nullptr;
 
     for (int i = 0; i < analogs; ++i) {
         const CAnaChannel& ch = m_analogs.at(i);
@@ -270,12 +280,12 @@ void CComtradeFile::PrepareAfterLoad()
     // The status area starts hidden unless some status channel operates.
     bool operates = false;
     for (int i = 0; i < digitals && !operates; ++i)
-        operates = m_digitals.at(i).m_values.contains(char(1));
+        operates = seen ? seen->anySet[size_t(i)] != 0 : m_digitals.at(i).m_values.contains(char(1));
     if (m_showAttr.m_dgtAreaMode != 1 || !operates)
         m_showAttr.m_dgtAreaMode = 2;
 
     for (int i = 0; i < analogs; ++i)
-        m_analogMax[i] = m_analogs.at(i).GetMaxAbs(0, 0.0);
+        m_analogMax[i] = seen ? seen->MaxAbs(size_t(i)) : m_analogs.at(i).GetMaxAbs(0, 0.0);
 
     // One maximum for all voltage channels and one for all current
     // channels, so that equal band heights give equal scales. The unit
@@ -316,8 +326,13 @@ void CComtradeFile::PrepareAfterLoad()
 
     for (CAnaChannel& ch : m_analogs)
         ch.SetPhaseFromName();
-    for (CDgtChannel& ch : m_digitals)
-        ch.UpdateOperated();
+    for (int i = 0; i < m_digitals.size(); ++i) {
+        CDgtChannel& ch = m_digitals[i];
+        if (seen)
+            ch.m_operated = seen->anySet[size_t(i)] != 0;
+        else
+            ch.UpdateOperated();
+    }
 
     if (!(m_lineFreq > 0.0))
         m_lineFreq = SystemFrequency::kDefaultHz;
@@ -325,7 +340,8 @@ void CComtradeFile::PrepareAfterLoad()
     // Phasor series: from the first channel without them on, every channel
     // gets fresh zero series. They follow the channel's own samples, which
     // in time-stamp mode are one more than the segments count. The zeros are
-    // one shared vector per length, so they cost no memory per channel.
+    // one shared vector per length, so they cost no memory per channel, and
+    // take none at all until something writes them.
     int firstReset = analogs;
     for (int i = 0; i < analogs; ++i) {
         if (!m_analogs.at(i).m_hasPhasor) {
@@ -341,7 +357,7 @@ void CComtradeFile::PrepareAfterLoad()
         const int n = ch.m_raw.size();
         auto zero = zeros.find(n);
         if (zero == zeros.end())
-            zero = zeros.insert(n, QVector<double>(n));
+            zero = zeros.insert(n, UnheldZeros(n));
         ch.ResetPhasors(*zero);
     }
 

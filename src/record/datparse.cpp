@@ -3,12 +3,17 @@
 #include <QIODevice>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <new>
 
 #include <QFile>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #if defined(Q_OS_UNIX)
 #include <sys/resource.h>
@@ -279,7 +284,7 @@ bool DatLineReader::next(const char*& begin, const char*& end)
     }
 }
 
-void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
+qint64 ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
                        int segmentCount, bool periodFromPrevious, qint64* stamps, qint64 sampleCount)
 {
     const int segments = qMin(segmentCount, qMin(rates.size(), counts.size()));
@@ -307,6 +312,7 @@ void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
         if (j > 0)
             t = double(stamps[j - 1]);
     }
+    return j;
 }
 
 bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
@@ -339,17 +345,6 @@ bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegmen
         return false;
     counts.last() = int(sampleCount - start);
     return true;
-}
-
-qint64 DatTruncToInt64(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9.2e18)
-        return std::numeric_limits<qint64>::max();
-    if (value <= -9.2e18)
-        return std::numeric_limits<qint64>::min();
-    return qint64(value);
 }
 
 namespace {
@@ -470,39 +465,263 @@ bool DatFitsInMemory(qint64 samples, qint64 analogs, qint64 digitals)
     return RecordHeldBytes(samples, analogs, digitals) <= RecordMemoryLimit();
 }
 
+void DecodedSummary::Reset(size_t analogs, size_t digitals)
+{
+    low.assign(analogs, 0);
+    high.assign(analogs, 0);
+    anySet.assign(digitals, 0);
+}
+
+namespace {
+
+// Records decoded at a time: few enough that their bytes stay in the
+// first-level cache while every channel group reads them.
+constexpr qint64 kDecodePieceBytes = 32 << 10;
+
+// Channels whose values lie side by side in a record are decoded eight at a
+// time: eight records' values of eight channels are one 8 x 8 block of
+// 16-bit numbers, turned around so that each channel's eight samples are
+// written together.
+constexpr size_t kAnalogGroup = 8;
+
+// Analogue channels k .. k + 7 whose values follow one another in the record.
+bool AdjacentAnalogs(const qint64* offsets, size_t k)
+{
+    for (size_t j = 1; j < kAnalogGroup; ++j) {
+        if (offsets[k + j] != offsets[k] + 2 * qint64(j))
+            return false;
+    }
+    return true;
+}
+
+// Status channels k .. k + 7 that are the eight bits of one status byte, in
+// order.
+bool WholeStatusByte(const qint64* bits, size_t k)
+{
+    if (bits[k] < 0 || bits[k] % 8 != 0)
+        return false;
+    for (size_t j = 1; j < 8; ++j) {
+        if (bits[k + j] != bits[k] + qint64(j))
+            return false;
+    }
+    return true;
+}
+
+// One analogue channel, record by record.
+void DecodeAnalog(const uchar* piece, qint64 n, qint64 recordSize, qint64 offset, int* out, int* low,
+                  int* high)
+{
+    const uchar* p = piece + offset;
+    if (!low) {
+        for (qint64 r = 0; r < n; ++r, p += recordSize)
+            out[r] = DatReadInt16(p);
+        return;
+    }
+    int lo = *low;
+    int hi = *high;
+    for (qint64 r = 0; r < n; ++r, p += recordSize) {
+        const int v = DatReadInt16(p);
+        out[r] = v;
+        lo = qMin(lo, v);
+        hi = qMax(hi, v);
+    }
+    *low = lo;
+    *high = hi;
+}
+
+// One status channel, record by record; bit < 0 reads as 0.
+void DecodeStatus(const uchar* piece, qint64 n, qint64 recordSize, qint64 statusOffset, qint64 bit,
+                  char* out, char* anySet)
+{
+    if (bit < 0) {
+        std::memset(out, 0, size_t(n));
+        return;
+    }
+    const uchar* p = piece + statusOffset + (bit >> 3);
+    const int shift = int(bit & 7);
+    uchar any = 0;
+    for (qint64 r = 0; r < n; ++r, p += recordSize) {
+        const uchar v = uchar((*p >> shift) & 1);
+        out[r] = char(v);
+        any |= v;
+    }
+    if (anySet && any)
+        *anySet = 1;
+}
+
+#if defined(__SSE2__)
+
+// Eight adjacent analogue channels over the first n - n % 8 records; the
+// rest is left to DecodeAnalog.
+void DecodeAnalogGroup(const uchar* piece, qint64 n, qint64 recordSize, qint64 offset, int* const* out,
+                       int* low, int* high)
+{
+    __m128i lo = _mm_setzero_si128();
+    __m128i hi = _mm_setzero_si128();
+    const uchar* p = piece + offset;
+    for (qint64 r = 0; r + 8 <= n; r += 8, p += 8 * recordSize) {
+        // Row i: the eight channels of record r + i.
+        __m128i row[8];
+        for (int i = 0; i < 8; ++i) {
+            row[i] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i * recordSize));
+            lo = _mm_min_epi16(lo, row[i]);
+            hi = _mm_max_epi16(hi, row[i]);
+        }
+        // Turned around in three steps of pairs: 16-, 32- and 64-bit units.
+        const __m128i a0 = _mm_unpacklo_epi16(row[0], row[1]);
+        const __m128i a1 = _mm_unpackhi_epi16(row[0], row[1]);
+        const __m128i a2 = _mm_unpacklo_epi16(row[2], row[3]);
+        const __m128i a3 = _mm_unpackhi_epi16(row[2], row[3]);
+        const __m128i a4 = _mm_unpacklo_epi16(row[4], row[5]);
+        const __m128i a5 = _mm_unpackhi_epi16(row[4], row[5]);
+        const __m128i a6 = _mm_unpacklo_epi16(row[6], row[7]);
+        const __m128i a7 = _mm_unpackhi_epi16(row[6], row[7]);
+        const __m128i b0 = _mm_unpacklo_epi32(a0, a2);
+        const __m128i b1 = _mm_unpackhi_epi32(a0, a2);
+        const __m128i b2 = _mm_unpacklo_epi32(a1, a3);
+        const __m128i b3 = _mm_unpackhi_epi32(a1, a3);
+        const __m128i b4 = _mm_unpacklo_epi32(a4, a6);
+        const __m128i b5 = _mm_unpackhi_epi32(a4, a6);
+        const __m128i b6 = _mm_unpacklo_epi32(a5, a7);
+        const __m128i b7 = _mm_unpackhi_epi32(a5, a7);
+        const __m128i channel[8] = {
+            _mm_unpacklo_epi64(b0, b4), _mm_unpackhi_epi64(b0, b4), _mm_unpacklo_epi64(b1, b5),
+            _mm_unpackhi_epi64(b1, b5), _mm_unpacklo_epi64(b2, b6), _mm_unpackhi_epi64(b2, b6),
+            _mm_unpacklo_epi64(b3, b7), _mm_unpackhi_epi64(b3, b7),
+        };
+        for (int j = 0; j < 8; ++j) {
+            // Each 16-bit value into the top half of a 32-bit one, then
+            // shifted down with its sign.
+            const __m128i first = _mm_srai_epi32(_mm_unpacklo_epi16(channel[j], channel[j]), 16);
+            const __m128i second = _mm_srai_epi32(_mm_unpackhi_epi16(channel[j], channel[j]), 16);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out[j] + r), first);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out[j] + r + 4), second);
+        }
+    }
+    if (low) {
+        alignas(16) qint16 los[8];
+        alignas(16) qint16 his[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(los), lo);
+        _mm_store_si128(reinterpret_cast<__m128i*>(his), hi);
+        for (int j = 0; j < 8; ++j) {
+            low[j] = qMin(low[j], int(los[j]));
+            high[j] = qMax(high[j], int(his[j]));
+        }
+    }
+}
+
+// The eight status channels of one status byte over the first n - n % 16
+// records; the rest is left to DecodeStatus.
+void DecodeStatusByte(const uchar* piece, qint64 n, qint64 recordSize, qint64 byteOffset, char* const* out,
+                      char* anySet)
+{
+    const __m128i one = _mm_set1_epi8(1);
+    __m128i any = _mm_setzero_si128();
+    const uchar* p = piece + byteOffset;
+    const qint64 step = recordSize;
+    for (qint64 r = 0; r + 16 <= n; r += 16, p += 16 * step) {
+        // The byte of sixteen records side by side, gathered in two 64-bit
+        // numbers that go to the vector register directly (a vector read
+        // of bytes just stored would wait for the stores).
+        quint64 first = 0;
+        quint64 second = 0;
+        for (int i = 0; i < 8; ++i) {
+            first |= quint64(p[i * step]) << (8 * i);
+            second |= quint64(p[(i + 8) * step]) << (8 * i);
+        }
+        const __m128i v = _mm_set_epi64x(qint64(second), qint64(first));
+        any = _mm_or_si128(any, v);
+        // Bit j of every byte: a 16-bit shift moves bits of the next byte
+        // into the top of each low byte, which the mask drops.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[0] + r), _mm_and_si128(v, one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[1] + r), _mm_and_si128(_mm_srli_epi16(v, 1), one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[2] + r), _mm_and_si128(_mm_srli_epi16(v, 2), one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[3] + r), _mm_and_si128(_mm_srli_epi16(v, 3), one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[4] + r), _mm_and_si128(_mm_srli_epi16(v, 4), one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[5] + r), _mm_and_si128(_mm_srli_epi16(v, 5), one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[6] + r), _mm_and_si128(_mm_srli_epi16(v, 6), one));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[7] + r), _mm_and_si128(_mm_srli_epi16(v, 7), one));
+    }
+    if (anySet) {
+        alignas(16) uchar bytes[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(bytes), any);
+        uchar bitsSeen = 0;
+        for (uchar b : bytes)
+            bitsSeen |= b;
+        for (int j = 0; j < 8; ++j) {
+            if ((bitsSeen >> j) & 1)
+                anySet[j] = 1;
+        }
+    }
+}
+
+#endif
+
+} // namespace
+
 void DecodeHeaderlessRecords(const uchar* records, qint64 count, const HeaderlessLayout& layout,
-                             int* const* raw, char* const* states, qint64 first)
+                             int* const* raw, char* const* states, qint64 first, DecodedSummary* summary)
 {
     const size_t analogs = layout.analogOffsets.size();
     const size_t digitals = layout.statusBits.size();
     const qint64* offsets = layout.analogOffsets.data();
     const qint64* bits = layout.statusBits.data();
-    if (count <= 0 || layout.recordSize <= 0)
+    const qint64 recordSize = layout.recordSize;
+    if (count <= 0 || recordSize <= 0)
         return;
-    // Channel by channel over pieces small enough to stay in the cache:
-    // each channel's samples are written one after the other, and the
-    // piece's bytes are fetched from memory once.
-    const qint64 perPiece = qMax<qint64>(1, (256 << 10) / layout.recordSize);
+    int* low = summary ? summary->low.data() : nullptr;
+    int* high = summary ? summary->high.data() : nullptr;
+    char* anySet = summary ? summary->anySet.data() : nullptr;
+    // Over pieces small enough to stay in the cache while every channel
+    // reads them: each channel's samples are written one after the other.
+    // Whole blocks of sixteen records, so that only the last piece of a
+    // call has records left over for the one-by-one decoding.
+    const qint64 perPiece = qMax<qint64>(16, kDecodePieceBytes / recordSize / 16 * 16);
     for (qint64 done = 0; done < count; done += perPiece) {
         const qint64 n = qMin(perPiece, count - done);
-        const uchar* piece = records + done * layout.recordSize;
+        const uchar* piece = records + done * recordSize;
         const qint64 at = first + done;
-        for (size_t k = 0; k < analogs; ++k) {
-            int* out = raw[k] + at;
-            const uchar* p = piece + offsets[k];
-            for (qint64 r = 0; r < n; ++r, p += layout.recordSize)
-                out[r] = DatReadInt16(p);
-        }
-        for (size_t k = 0; k < digitals; ++k) {
-            char* out = states[k] + at;
-            if (bits[k] < 0) {
-                std::memset(out, 0, size_t(n));
+        size_t k = 0;
+        while (k < analogs) {
+#if defined(__SSE2__)
+            if (k + kAnalogGroup <= analogs && AdjacentAnalogs(offsets, k)) {
+                int* out[kAnalogGroup];
+                for (size_t j = 0; j < kAnalogGroup; ++j)
+                    out[j] = raw[k + j] + at;
+                DecodeAnalogGroup(piece, n, recordSize, offsets[k], out, low ? low + k : nullptr,
+                                  high ? high + k : nullptr);
+                const qint64 from = n - n % 8;
+                for (size_t j = 0; j < kAnalogGroup; ++j)
+                    DecodeAnalog(piece + from * recordSize, n - from, recordSize, offsets[k + j],
+                                 out[j] + from, low ? low + k + j : nullptr, high ? high + k + j : nullptr);
+                k += kAnalogGroup;
                 continue;
             }
-            const uchar* p = piece + layout.statusOffset + (bits[k] >> 3);
-            const int shift = int(bits[k] & 7);
-            for (qint64 r = 0; r < n; ++r, p += layout.recordSize)
-                out[r] = char((*p >> shift) & 1);
+#endif
+            DecodeAnalog(piece, n, recordSize, offsets[k], raw[k] + at, low ? low + k : nullptr,
+                         high ? high + k : nullptr);
+            ++k;
+        }
+        k = 0;
+        while (k < digitals) {
+#if defined(__SSE2__)
+            if (k + 8 <= digitals && WholeStatusByte(bits, k)) {
+                char* out[8];
+                for (size_t j = 0; j < 8; ++j)
+                    out[j] = states[k + j] + at;
+                const qint64 byteOffset = layout.statusOffset + (bits[k] >> 3);
+                DecodeStatusByte(piece, n, recordSize, byteOffset, out, anySet ? anySet + k : nullptr);
+                const qint64 from = n - n % 16;
+                for (size_t j = 0; j < 8; ++j)
+                    DecodeStatus(piece + from * recordSize, n - from, recordSize, layout.statusOffset,
+                                 bits[k + j], out[j] + from, anySet ? anySet + k + j : nullptr);
+                k += 8;
+                continue;
+            }
+#endif
+            DecodeStatus(piece, n, recordSize, layout.statusOffset, bits[k], states[k] + at,
+                         anySet ? anySet + k : nullptr);
+            ++k;
         }
     }
 }
@@ -561,6 +780,68 @@ QByteArray ZeroStates(int n)
     std::memset(out.data(), 0, size_t(n));
     return out;
 }
+
+namespace {
+
+template <typename T>
+QVector<T> UnfilledVector(int n, bool largePages)
+{
+    if (n <= 0)
+        return QVector<T>();
+    QTypedArrayData<T>* data = QTypedArrayData<T>::allocate(size_t(n));
+    if (!data)
+        throw std::bad_alloc();
+    data->size = n;
+    if (largePages)
+        AdviseLargePages(data->data(), qint64(n) * qint64(sizeof(T)));
+    return QVector<T>(QArrayDataPointerRef<T>{data});
+}
+
+} // namespace
+
+QVector<int> UnfilledSamples(int n)
+{
+    return UnfilledVector<int>(n, true);
+}
+
+QVector<qint64> UnfilledStamps(int n)
+{
+    return UnfilledVector<qint64>(n, true);
+}
+
+QVector<double> UnheldZeros(int n)
+{
+    QVector<double> out = UnfilledVector<double>(n, false);
+    if (n <= 0)
+        return out;
+    char* begin = reinterpret_cast<char*>(out.data());
+    char* end = begin + qint64(n) * qint64(sizeof(double));
+#if defined(__linux__) && defined(MADV_DONTNEED)
+    // The whole pages are handed back: private memory the system hands
+    // back reads as zeros from then on, and takes memory again only where
+    // it is written. The parts of pages at both ends may hold other data.
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    char* inner = reinterpret_cast<char*>((quintptr(begin) + page - 1) / page * page);
+    char* innerEnd = reinterpret_cast<char*>(quintptr(end) / page * page);
+    if (inner < innerEnd && madvise(inner, size_t(innerEnd - inner), MADV_DONTNEED) == 0) {
+        std::memset(begin, 0, size_t(inner - begin));
+        std::memset(innerEnd, 0, size_t(end - innerEnd));
+        return out;
+    }
+#endif
+    std::memset(begin, 0, size_t(end - begin));
+    return out;
+}
+
+QByteArray UnfilledStates(int n)
+{
+    if (n <= 0)
+        return QByteArray();
+    QByteArray out(n, Qt::Uninitialized);
+    AdviseLargePages(out.data(), n);
+    return out;
+}
+
 
 qint64 ReadFully(QIODevice& file, char* data, qint64 size)
 {

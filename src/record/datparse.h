@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 class QIODevice;
@@ -129,8 +131,9 @@ inline void DatWriteInt16(uchar* p, qint16 value)
 //    segment's rate when periodFromPrevious is set, else from its own.
 //    The data file reader sets it when the end samples were cumulative; the
 //    headerless readers follow the environment's end-stamp choice.
-// Samples that no segment reaches keep the time 0.
-void ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
+// Samples that no segment reaches are not written (a caller's zeros stay).
+// Returns the number of samples written, which are the first ones.
+qint64 ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
                        int segmentCount, bool periodFromPrevious, qint64* stamps, qint64 sampleCount);
 
 // Sampling-rate segments derived from time stamps: a segment begins where the
@@ -198,15 +201,44 @@ struct HeaderlessLayout
     std::vector<qint64> statusBits;
 };
 
+// What a decoding saw of the values it wrote: per analogue channel the
+// smallest and the largest value (both start at 0), per status channel
+// whether some state was 1. A summary handed to several decodings of one
+// record's pieces covers them all.
+struct DecodedSummary
+{
+    std::vector<int> low;
+    std::vector<int> high;
+    std::vector<char> anySet;
+
+    // Starts a summary of the channels of this layout.
+    void Reset(size_t analogs, size_t digitals);
+    // The largest magnitude of analogue channel k (INT_MIN's is held by the
+    // double).
+    double MaxAbs(size_t k) const { return qMax(-double(low[k]), double(high[k])); }
+};
+
 // Decodes count whole records starting at records into the samples first,
 // first + 1, ...: raw[k][s] takes the signed 16-bit value at analogue offset
-// k, states[k][s] the status bit k as 0 or 1.
+// k, states[k][s] the status bit k as 0 or 1. With a summary (sized for the
+// layout by Reset), the extremes and operated states of the values written
+// are added to it.
 void DecodeHeaderlessRecords(const uchar* records, qint64 count, const HeaderlessLayout& layout,
-                             int* const* raw, char* const* states, qint64 first);
+                             int* const* raw, char* const* states, qint64 first,
+                             DecodedSummary* summary = nullptr);
 
 // A double turned into a 64-bit integer by dropping its fraction, held
-// inside the range (NaN gives 0).
-qint64 DatTruncToInt64(double value);
+// inside the range (NaN gives 0). Inline: the readers call it per sample.
+inline qint64 DatTruncToInt64(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9.2e18)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -9.2e18)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
 
 // n zeros in a fresh array for a record's per-sample data. Arrays of many
 // megabytes ask the system for large memory pages (where it offers them on
@@ -215,6 +247,19 @@ qint64 DatTruncToInt64(double value);
 QVector<int> ZeroSamples(int n);
 QVector<qint64> ZeroStamps(int n);
 QByteArray ZeroStates(int n);
+
+// n elements in a fresh array whose values are left as the system hands
+// them out, for a reader that writes every element before anything reads
+// it: no pass of zeros goes before the reader's own. Large arrays ask for
+// large pages as ZeroSamples does. Throws std::bad_alloc when memory runs
+// out, like the containers.
+QVector<int> UnfilledSamples(int n);
+QVector<qint64> UnfilledStamps(int n);
+QByteArray UnfilledStates(int n);
+// n zeros that take no memory until they are written, where the system
+// allows (else plain zeros): for series that stand for values not computed,
+// which are read but seldom written.
+QVector<double> UnheldZeros(int n);
 
 // Reads up to size bytes, in as many reads as the device needs; fewer only
 // at the end of the file (or on a read error).

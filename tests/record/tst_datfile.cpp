@@ -22,6 +22,7 @@ private slots:
     void lineErrors_data();
     void lineErrors();
     void binaryTooShort();
+    void binaryOpenMaximaAndOperated();
     void dataEndsEarly_data();
     void dataEndsEarly();
     void valueBeyondInt_data();
@@ -232,6 +233,18 @@ void TestDatFile::lineErrors()
     QVERIFY(rec.m_byTimestamp ? !rec.ReadDatFileByTimestamps() : !rec.ReadDatFile());
     QCOMPARE(rec.m_lastError,
              QStringLiteral("Data file %1, record %2: wrong format").arg(rec.m_datPath).arg(line));
+    // The samples from the refused line on were never read: they hold 0,
+    // not whatever the memory held before.
+    for (int s = line - 1; s < rec.m_analogs.at(0).m_raw.size(); ++s) {
+        QCOMPARE(rec.m_analogs.at(0).m_raw.at(s), 0);
+        QCOMPARE(int(rec.m_digitals.at(0).m_values.at(s)), 0);
+        if (rec.m_byTimestamp)
+            QCOMPARE(rec.m_sampleStamps.at(s), qint64(0));
+    }
+    if (rec.m_byTimestamp) {
+        for (qint64 t : qAsConst(rec.m_sampleTimes))
+            QCOMPARE(t, qint64(0));
+    }
 
     // The Chinese interface keeps the text it always had, with the file.
     QuillTest::TsTranslator chinese;
@@ -262,6 +275,71 @@ void TestDatFile::binaryTooShort()
     QVERIFY(load(rec, Cfg(1, 1, "1\n1000,2\n", "BINARY"), dat));
     QVERIFY(rec.ReadDatFile()); // bytes after the counted records are not read
     QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{1, 2}));
+}
+
+void TestDatFile::binaryOpenMaximaAndOperated()
+{
+    // Ten analogue channels (a group of eight read together and two more)
+    // and 19 status channels (two whole status bytes and three bits) over
+    // 37 records (records left over after groups of 8 and 16). Channel 1
+    // is in Hz and keeps its own maximum; channels 2-5 (kV) share one, as
+    // do channels 6-10 (A). Raw value of channel c (0-based) at sample s:
+    // (s - 18) * k(c), with k = 100 c for kV and 10 (c - 4) for A, so the
+    // largest magnitude of a channel is 18 k(c), at the first and the last
+    // sample; channel 0 is s % 5 - 2 with one -32768 at sample 35.
+    const int records = 37;
+    const int analogs = 10;
+    const int digitals = 19;
+    auto rawAt = [](int c, int s) {
+        if (c == 0)
+            return s == 35 ? -32768 : s % 5 - 2;
+        return (s - 18) * (c <= 4 ? 100 * c : 10 * (c - 4));
+    };
+    // Status channel d operates at sample d + 10 when d % 3 == 0; channel
+    // 18 only in the last sample; the others never.
+    auto stateAt = [&](int d, int s) { return (d % 3 == 0 && s == d + 10) || (d == 18 && s == records - 1); };
+
+    QByteArray cfg = "S,1,1999\n29,10A,19D\n";
+    for (int c = 0; c < analogs; ++c) {
+        const char* unit = c == 0 ? "Hz" : (c <= 4 ? "kV" : "A");
+        cfg += QByteArray::number(c + 1) + ",U" + QByteArray::number(c + 1) + ",,," + unit
+            + ",1,0,0,-32768,32767,1,1,S\n";
+    }
+    for (int d = 0; d < digitals; ++d)
+        cfg += QByteArray::number(d + 1) + ",D" + QByteArray::number(d + 1) + ",,,0\n";
+    cfg += "50\n1\n1000," + QByteArray::number(records)
+        + "\n01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nBINARY\n1\n";
+    QByteArray dat;
+    for (int s = 0; s < records; ++s) {
+        QVector<qint16> values;
+        QVector<int> states;
+        for (int c = 0; c < analogs; ++c)
+            values << qint16(rawAt(c, s));
+        for (int d = 0; d < digitals; ++d)
+            states << (stateAt(d, s) ? 1 : 0);
+        dat += BinRecord(s + 1, s * 1000, values, states);
+    }
+    m_dir->write(QStringLiteral("m.CFG"), cfg);
+    m_dir->write(QStringLiteral("m.DAT"), dat);
+
+    CComtradeFile rec;
+    rec.m_showAttr.m_dgtAreaMode = 1;
+    QVERIFY2(rec.OpenFile(m_dir->path() + QLatin1Char('/'), QStringLiteral("m.DAT")), qPrintable(rec.m_lastError));
+    for (int c = 0; c < analogs; ++c) {
+        for (int s = 0; s < records; ++s)
+            QCOMPARE(rec.m_analogs.at(c).m_raw.at(s), rawAt(c, s));
+    }
+    // Hz: 32768; kV: 18 * 400 = 7200; A: 18 * 10 * 5 = 900.
+    QVector<double> maxima{32768.0};
+    for (int c = 1; c < analogs; ++c)
+        maxima << (c <= 4 ? 7200.0 : 900.0);
+    QCOMPARE(rec.m_analogMax, maxima);
+    for (int d = 0; d < digitals; ++d)
+        QCOMPARE(rec.m_digitals.at(d).m_operated, d % 3 == 0 || d == 18);
+    QCOMPARE(int(rec.m_showAttr.m_dgtAreaMode), 1); // shown: channels operate
+    // A second preparation reads the samples themselves: the same maxima.
+    rec.PrepareAfterLoad();
+    QCOMPARE(rec.m_analogMax, maxima);
 }
 
 void TestDatFile::dataEndsEarly_data()

@@ -4,12 +4,13 @@
 #include "datparse.h"
 #include "quilltest.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The byte-level pieces of the data file reader: numbers read from bytes
 // the way the toolkit reads them from text, lines read in blocks, the BINARY
-// record layout, the sample times of rate segments and the segments derived
-// from time stamps.
+// record layout and its decoding into channels, the sample times of rate
+// segments and the segments derived from time stamps.
 class TestDatParse : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,10 @@ private slots:
     void rateStamps_data();
     void rateStamps();
     void rateStampsAt1200Hz();
+    void decodeRecords_data();
+    void decodeRecords();
+    void unheldZeros_data();
+    void unheldZeros();
     void stampSegments_data();
     void stampSegments();
     void stampSegmentLimit();
@@ -227,20 +232,25 @@ void TestDatParse::rateStamps_data()
     QTest::addColumn<QVector<double>>("rates");
     QTest::addColumn<QVector<int>>("counts");
     QTest::addColumn<bool>("cumulative");
-    QTest::addColumn<QVector<qint64>>("stamps");
+    QTest::addColumn<QVector<qint64>>("stamps"); // -7: not written
+    QTest::addColumn<int>("written");
     QTest::newRow("cumulative") << QVector<double>{1000, 2000} << QVector<int>{3, 2} << true
-                                << QVector<qint64>{0, 1000, 2000, 3000, 4000};
+                                << QVector<qint64>{0, 1000, 2000, 3000, 4000} << 5;
     QTest::newRow("per segment") << QVector<double>{1000, 2000} << QVector<int>{3, 2} << false
-                                 << QVector<qint64>{0, 1000, 2000, 3000, 3500};
+                                 << QVector<qint64>{0, 1000, 2000, 3000, 3500} << 5;
     QTest::newRow("three segments, per segment")
         << QVector<double>{1000, 500, 2000} << QVector<int>{2, 2, 2} << false
-        << QVector<qint64>{0, 1000, 2000, 4000, 6000, 6500};
+        << QVector<qint64>{0, 1000, 2000, 4000, 6000, 6500} << 6;
     QTest::newRow("fraction dropped") << QVector<double>{1000.9} << QVector<int>{3} << false
-                                      << QVector<qint64>{0, 1000, 2000};
+                                      << QVector<qint64>{0, 1000, 2000} << 3;
     QTest::newRow("below 1 Hz") << QVector<double>{0.5} << QVector<int>{3} << false
-                                << QVector<qint64>{0, 2000000, 4000000};
+                                << QVector<qint64>{0, 2000000, 4000000} << 3;
     QTest::newRow("empty segment") << QVector<double>{1000, 0, 1000} << QVector<int>{2, 0, 2} << false
-                                   << QVector<qint64>{0, 1000, 2000, 3000};
+                                   << QVector<qint64>{0, 1000, 2000, 3000} << 4;
+    // A segment without a rate times none of its samples; the first
+    // segment times one sample past its own count.
+    QTest::newRow("segment without a rate") << QVector<double>{1000, 0} << QVector<int>{2, 2} << false
+                                            << QVector<qint64>{0, 1000, 2000, -7} << 3;
 }
 
 void TestDatParse::rateStamps()
@@ -249,8 +259,10 @@ void TestDatParse::rateStamps()
     QFETCH(QVector<int>, counts);
     QFETCH(bool, cumulative);
     QFETCH(QVector<qint64>, stamps);
+    QFETCH(int, written);
     QVector<qint64> actual(stamps.size(), -7);
-    ComputeRateStamps(rates, counts, rates.size(), cumulative, actual.data(), actual.size());
+    QCOMPARE(ComputeRateStamps(rates, counts, rates.size(), cumulative, actual.data(), actual.size()),
+             qint64(written));
     QCOMPARE(actual, stamps);
 }
 
@@ -262,6 +274,173 @@ void TestDatParse::rateStampsAt1200Hz()
     ComputeRateStamps({1200.0}, {n}, 1, false, stamps.data(), n);
     for (int l = 0; l < n; ++l)
         QCOMPARE(stamps.at(l), qint64(std::trunc(l * 1000000.0 / 1200.0)));
+}
+
+namespace {
+
+// The analogue value of file channel c (0-based) in record s, spread over
+// the whole 16-bit range by a multiplicative hash; both ends of the range
+// are put into fixed records so that every row meets them.
+qint16 FileValue(int c, int s)
+{
+    if (s == 3 && c % 2 == 0)
+        return -32768;
+    if (s == 5 && c % 3 == 0)
+        return 32767;
+    return qint16(quint16((quint32(s) * 2654435761u + quint32(c) * 40503u) >> 16));
+}
+
+// The state of file status channel d in record s: most channels operate
+// now and then, channel 5 never, channel 9 only in the last record.
+bool FileState(int d, int s, int records)
+{
+    if (d == 5)
+        return false;
+    if (d == 9)
+        return s == records - 1;
+    return (s * 7 + d) % (d + 3) == 0;
+}
+
+} // namespace
+
+void TestDatParse::decodeRecords_data()
+{
+    // A record of `fileAnalogs` values and `fileDigitals` status bits, with
+    // `header` bytes (sample number and stamp) in front; the channels read
+    // are the file channels listed (analogue positions 0-based, status bits
+    // 0-based, -1 a bit past the status area).
+    QTest::addColumn<int>("header");
+    QTest::addColumn<int>("fileAnalogs");
+    QTest::addColumn<int>("fileDigitals");
+    QTest::addColumn<QVector<int>>("analogs");
+    QTest::addColumn<QVector<int>>("digitals");
+    QTest::addColumn<int>("records");
+    auto upTo = [](int n) {
+        QVector<int> v;
+        for (int i = 0; i < n; ++i)
+            v << i;
+        return v;
+    };
+    QTest::newRow("one channel each, one record") << 8 << 1 << 1 << upTo(1) << upTo(1) << 1;
+    QTest::newRow("eight and sixteen, sixteen records") << 8 << 8 << 16 << upTo(8) << upTo(16) << 16;
+    // Groups of eight and channels left over, records left over.
+    QTest::newRow("seventeen and twenty, 37 records") << 8 << 17 << 20 << upTo(17) << upTo(20) << 37;
+    QTest::newRow("headerless 64 and 64, 300 records") << 0 << 64 << 64 << upTo(64) << upTo(64) << 300;
+    // More records than one piece of the decoding holds.
+    QTest::newRow("64 and 64, 1000 records") << 8 << 64 << 64 << upTo(64) << upTo(64) << 1000;
+    QTest::newRow("chosen channels out of order")
+        << 0 << 12 << 24 << QVector<int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 0}
+        << QVector<int>{8, 9, 10, 11, 12, 13, 14, 15, 2, -1, 0, 23} << 45;
+}
+
+void TestDatParse::decodeRecords()
+{
+    QFETCH(int, header);
+    QFETCH(int, fileAnalogs);
+    QFETCH(int, fileDigitals);
+    QFETCH(QVector<int>, analogs);
+    QFETCH(QVector<int>, digitals);
+    QFETCH(int, records);
+
+    HeaderlessLayout layout;
+    layout.recordSize = header + HeaderlessRecordSize(fileAnalogs, fileDigitals);
+    layout.statusOffset = header + 2 * fileAnalogs;
+    for (int c : analogs)
+        layout.analogOffsets.push_back(header + 2 * c);
+    for (int d : digitals)
+        layout.statusBits.push_back(d);
+    QByteArray bytes(int(layout.recordSize) * records, '\0');
+    for (int s = 0; s < records; ++s) {
+        uchar* r = reinterpret_cast<uchar*>(bytes.data()) + s * layout.recordSize;
+        DatWriteInt32(r, s + 1);
+        for (int c = 0; c < fileAnalogs; ++c)
+            DatWriteInt16(r + header + 2 * c, FileValue(c, s));
+        for (int d = 0; d < fileDigitals; ++d) {
+            if (FileState(d, s, records))
+                r[layout.statusOffset + d / 8] |= uchar(1u << (d % 8));
+        }
+    }
+
+    std::vector<QVector<int>> raw(size_t(analogs.size()), QVector<int>(records, -1));
+    std::vector<QByteArray> states(size_t(digitals.size()), QByteArray(records, '\x7f'));
+    std::vector<int*> rawOut;
+    std::vector<char*> stateOut;
+    for (QVector<int>& v : raw)
+        rawOut.push_back(v.data());
+    for (QByteArray& v : states)
+        stateOut.push_back(v.data());
+    // In two calls, as a reader decodes block after block, into one summary.
+    DecodedSummary summary;
+    summary.Reset(size_t(analogs.size()), size_t(digitals.size()));
+    const int firstPart = records / 3;
+    const uchar* data = reinterpret_cast<const uchar*>(bytes.constData());
+    DecodeHeaderlessRecords(data, firstPart, layout, rawOut.data(), stateOut.data(), 0, &summary);
+    DecodeHeaderlessRecords(data + firstPart * layout.recordSize, records - firstPart, layout, rawOut.data(),
+                            stateOut.data(), firstPart, &summary);
+
+    // Expected: the values and states put in, their extremes (from 0) and
+    // whether a state is ever 1, taken from the formulas directly.
+    for (int k = 0; k < analogs.size(); ++k) {
+        int low = 0;
+        int high = 0;
+        for (int s = 0; s < records; ++s) {
+            const int expected = FileValue(analogs.at(k), s);
+            QCOMPARE(raw[size_t(k)].at(s), expected);
+            low = std::min(low, expected);
+            high = std::max(high, expected);
+        }
+        QCOMPARE(summary.low[size_t(k)], low);
+        QCOMPARE(summary.high[size_t(k)], high);
+        QCOMPARE(summary.MaxAbs(size_t(k)), std::max(-double(low), double(high)));
+    }
+    for (int k = 0; k < digitals.size(); ++k) {
+        const int d = digitals.at(k);
+        bool any = false;
+        for (int s = 0; s < records; ++s) {
+            const bool expected = d >= 0 && FileState(d, s, records);
+            QCOMPARE(int(states[size_t(k)].at(s)), expected ? 1 : 0);
+            any = any || expected;
+        }
+        QCOMPARE(summary.anySet[size_t(k)] != 0, any);
+    }
+
+    // Without a summary the samples are the same.
+    std::vector<QVector<int>> again(size_t(analogs.size()), QVector<int>(records, -1));
+    std::vector<int*> againOut;
+    for (QVector<int>& v : again)
+        againOut.push_back(v.data());
+    DecodeHeaderlessRecords(data, records, layout, againOut.data(), stateOut.data(), 0);
+    for (size_t k = 0; k < again.size(); ++k)
+        QCOMPARE(again[k], raw[k]);
+}
+
+void TestDatParse::unheldZeros_data()
+{
+    QTest::addColumn<int>("n");
+    // Within one page, across page ends, many pages and an odd count.
+    for (int n : {1, 7, 511, 512, 513, 4096, 100000, 1000003})
+        QTest::newRow(qPrintable(QString::number(n))) << n;
+}
+
+void TestDatParse::unheldZeros()
+{
+    QFETCH(int, n);
+    // Memory written all over and released first, so that the zeros are
+    // likely to be handed the same memory again.
+    {
+        QVector<double> dirty(n + 64, -1.5);
+        QCOMPARE(dirty.at(n / 2), -1.5);
+    }
+    QVector<double> zeros = UnheldZeros(n);
+    QCOMPARE(zeros.size(), n);
+    for (int i = 0; i < n; ++i) {
+        if (zeros.at(i) != 0.0)
+            QFAIL(qPrintable(QStringLiteral("element %1 is %2").arg(i).arg(zeros.at(i))));
+    }
+    // They are plain values: written, they hold what was written.
+    zeros[n - 1] = 3.0;
+    QCOMPARE(zeros.at(n - 1), 3.0);
+    QCOMPARE(zeros.at(0), n == 1 ? 3.0 : 0.0);
 }
 
 void TestDatParse::stampSegments_data()
