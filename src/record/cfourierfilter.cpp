@@ -110,19 +110,19 @@ void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out
 // previous cycle's N samples prev[p] and the block's own samples cur[p],
 // their real and imaginary parts, scaled by `factor`, written to
 // re[p][0 .. len - 1] and im[p][0 .. len - 1]. Each series gets exactly the
-// operations it gets on its own.
+// operations it gets on its own. `parked` is scratch of 2 x P x N values.
 template <int P>
 void SlidingBlocks(const double* const* prev, const double* const* cur, std::size_t len,
                    unsigned int n, const double* cs, const double* sn, double factor,
-                   double* const* re, double* const* im)
+                   double* const* re, double* const* im, double* parked)
 {
 #if defined(__GNUC__)
     // The cosine and sine sums of a series side by side in one pair of
     // lanes: one multiplication and one addition per sample for both, each
     // lane with the operations of the plain form below.
     using Pair = PhasorMath::Detail::Lanes2;
-    // Tail sums of the previous cycle, parked in the block's outputs until
-    // each output is written.
+    // Tail sums of the previous cycle, parked as pairs (those of sample q
+    // at parked[2 P q ..]) until each output is written.
     Pair tail[P] = {};
     std::size_t q = n;
     while (q > len) {
@@ -136,8 +136,7 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
         const Pair table = {cs[q], sn[q]};
         for (int p = 0; p < P; ++p) {
             tail[p] += prev[p][q] * table;
-            re[p][q] = tail[p][0];
-            im[p][q] = tail[p][1];
+            __builtin_memcpy(parked + 2 * (P * q + p), &tail[p], sizeof(Pair));
         }
     }
 
@@ -151,7 +150,9 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
         const double s = sn[r];
         const Pair table = {c, s};
         for (int p = 0; p < P; ++p) {
-            const Pair sums = Pair{re[p][r], im[p][r]} + head[p];
+            Pair sums;
+            __builtin_memcpy(&sums, parked + 2 * (P * r + p), sizeof(Pair));
+            sums += head[p];
             const Pair swapped = {sums[1], sums[0]};
             const Pair turned = (sums * c + swapped * s * negateSin) * factor;
             re[p][r] = turned[1];
@@ -160,6 +161,7 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
         }
     }
 #else
+    (void)parked;
     double tailCos[P] = {};
     double tailSin[P] = {};
     std::size_t q = n;
@@ -364,6 +366,11 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
     }
     const unsigned int n = m_cycleLen;
     const double factor = PhasorMath::PartFactor(n);
+    std::unique_ptr<double[]> parked(new (std::nothrow) double[2 * std::size_t(n)]);
+    if (!parked) {
+        ShowInfo(QObject::tr("Out of Memory"));
+        return false;
+    }
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i0 = n; i0 < count; i0 += n) {
         const std::size_t len = std::min<std::size_t>(n, count - i0);
@@ -371,7 +378,8 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
         const double* cur = input + i0;
         double* outRe = re + i0;
         double* outIm = im + i0;
-        SlidingBlocks<1>(&prev, &cur, len, n, m_cos, m_sin, factor, &outRe, &outIm);
+        SlidingBlocks<1>(&prev, &cur, len, n, m_cos, m_sin, factor, &outRe, &outIm,
+                         parked.get());
         PhasorMath::Magnitudes(outRe, outIm, 1.0, rms + i0, len);
         PhasorMath::Angles(outRe, outIm, angle + i0, len);
     }
@@ -487,9 +495,10 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
         return true;
     }
 
-    // Per input: the phasor's real and imaginary parts of the block and two
-    // cycles of samples; then the three sequences' parts of the block.
-    const std::size_t arrays = 4 * std::size_t(inputCount) + 6;
+    // Per input: the phasor's real and imaginary parts of the block, two
+    // cycles of samples and the parked tail sums (two values a sample);
+    // then the three sequences' parts of the block.
+    const std::size_t arrays = 6 * std::size_t(inputCount) + 6;
     std::unique_ptr<double[]> scratch(new (std::nothrow) double[arrays * n]);
     if (!scratch) {
         ShowInfo(QObject::tr("Out of Memory"));
@@ -516,6 +525,7 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
         part[t][0] = take();
         part[t][1] = take();
     }
+    double* const parked = next; // the rest: 2 x inputCount x N
     // The phasor parts of input p, in the order of the inputs.
     double* outRe[4] = {};
     double* outIm[4] = {};
@@ -530,9 +540,11 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
         const std::size_t len = std::min<std::size_t>(n, count - i0);
         feed(i0, len, cur);
         if (inputCount == 4)
-            SlidingBlocks<4>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm);
+            SlidingBlocks<4>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
+                             parked);
         else
-            SlidingBlocks<3>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm);
+            SlidingBlocks<3>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
+                             parked);
         // Only the sequences kept.
         for (int k = 0; k < keptCount; ++k) {
             switch (keptIndex[k]) {
