@@ -93,7 +93,9 @@ inline __attribute__((always_inline)) void Atan2Lanes(const V& y, const V& x, V&
     using I = decltype(y > x); // a lane mask: all ones or all zeros
     const V zero = V{} * 0.0;
     const I sign = (I)(zero * -1.0); // -0.0: the sign bit only
-    const auto pick = [](I mask, V a, V b) { return (V)((mask & (I)a) | (~mask & (I)b)); };
+    const auto pick = [](const I& mask, const V& a, const V& b) -> V {
+        return (V)((mask & (I)a) | (~mask & (I)b));
+    };
     const V one = zero + 1.0;
     const V ay = (V)((I)y & ~sign);
     const V ax = (V)((I)x & ~sign);
