@@ -8,6 +8,7 @@
 
 #include "ccomtradefile.h"
 #include "cfourierfilter.h"
+#include "freshseries.h"
 #include "safecast.h"
 #include "segmentwalk.h"
 
@@ -81,9 +82,33 @@ void ZeroPhasors(CAnaChannel& channel, int total)
     channel.m_hasPhasor = true;
 }
 
+// A channel's four phasor series as T values still to be written (every one
+// of them), marked present.
+void FreshPhasors(CAnaChannel& channel, int total)
+{
+    channel.m_re = FreshSeries::Doubles(total);
+    channel.m_im = FreshSeries::Doubles(total);
+    channel.m_rms = FreshSeries::Doubles(total);
+    channel.m_angle = FreshSeries::Doubles(total);
+    channel.m_hasPhasor = true;
+}
+
+// Zeros into the phasors of samples first .. end - 1.
+void ZeroPhasorRange(CAnaChannel& channel, int first, int end)
+{
+    if (end <= first)
+        return;
+    for (QVector<double>* series :
+         {&channel.m_re, &channel.m_im, &channel.m_rms, &channel.m_angle})
+        std::fill(series->begin() + first, series->begin() + end, 0.0);
+}
+
 // A magnitude channel made from `from`: its description under a new name,
-// b 0, full raw limits, T zero samples with valid bits, zero phasors.
-CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int code, int total)
+// b 0, full raw limits, T zero samples with valid bits, zero phasors; with
+// `fresh` the samples and phasors are still to be written instead (every
+// one of them).
+CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int code, int total,
+                             bool fresh = false)
 {
     CAnaChannel channel;
     channel = from; // raw samples and valid bits are replaced below
@@ -93,21 +118,25 @@ CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int c
     channel.m_min = -32767;
     channel.m_max = 32767;
     channel.m_showMode = code;
-    channel.m_raw = QVector<int>(total, 0);
     channel.m_valid = QBitArray(total, false);
-    ZeroPhasors(channel, total);
+    if (fresh) {
+        channel.m_raw = FreshSeries::Ints(total);
+        FreshPhasors(channel, total);
+    } else {
+        channel.m_raw = QVector<int>(total, 0);
+        ZeroPhasors(channel, total);
+    }
     return channel;
 }
 
-// Raw samples of a magnitude channel: the magnitude truncated toward zero.
-void MagnitudeToRaw(CAnaChannel& channel)
+// Raw samples first .. first + count - 1 of a magnitude channel: the
+// magnitude truncated toward zero.
+void MagnitudeToRaw(CAnaChannel& channel, int first, int count)
 {
-    const int count = channel.m_rms.size();
-    const double* rms = channel.m_rms.constData();
-    int* raw = channel.m_raw.data();
+    const double* rms = channel.m_rms.constData() + first;
+    int* raw = channel.m_raw.data() + first;
     for (int k = 0; k < count; ++k)
         raw[k] = TruncToInt(rms[k]);
-    channel.m_valid = QBitArray(count, true);
 }
 
 // The segments a command walks: at most 10000, never past the record's total.
@@ -167,26 +196,38 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
 
     // Working channels: inputs A, B, C, the three sequence channels, the zero
     // phase. (Assignment leaves the phasor series and the code behind, so
-    // the list takes copies.)
+    // the list takes copies.) Their phasors are written segment by segment
+    // below, and set to zero wherever no segment computes them.
     QList<CAnaChannel> work;
     for (int r = 0; r < 3; ++r) {
         CAnaChannel input;
         input = source.m_analogs.at(index[r]);
         input.m_showMode = (current ? kSeqInputCurrent : kSeqInputVoltage) + r;
-        ZeroPhasors(input, total);
+        FreshPhasors(input, total);
         work.append(input);
     }
     for (int r = 0; r < 3; ++r)
         work.append(MagnitudeChannel(
             source.m_analogs.at(index[r]),
             QString::fromLatin1(current ? kCurrentNames[r] : kVoltageNames[r]), seqCodes[r],
-            total));
+            total, true));
     if (choice.useZeroPhase) {
         CAnaChannel zero;
         zero = source.m_analogs.at(index[3]);
-        ZeroPhasors(zero, total);
+        FreshPhasors(zero, total);
         work.append(zero);
     }
+    // Samples before this one have their phasors written (and the sequence
+    // channels their raw samples, the magnitude truncated toward zero).
+    int written = 0;
+    const auto zeroUpTo = [&](int end) {
+        if (end <= written)
+            return;
+        for (CAnaChannel& channel : work)
+            ZeroPhasorRange(channel, written, end);
+        for (int r = 3; r < 6; ++r)
+            std::fill(work[r].m_raw.begin() + written, work[r].m_raw.begin() + end, 0);
+    };
 
     // Phases A, B and C are fed in phase A's unit; each working channel
     // stores its phasor back in the raw unit of the channel it describes
@@ -230,13 +271,25 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
                 targets[i].angle = channel.m_angle.data() + offset;
                 targets[i].scale = back[i];
             }
-            ok = filter.SequenceInto(unsigned(count), roles, feed, targets);
+            zeroUpTo(offset);
+            // The sequence channels' raw samples as each cycle is written.
+            const CFourierFilter::SequenceWritten toRaw = [&](std::size_t from,
+                                                              std::size_t len) {
+                for (int r = 3; r < 6; ++r)
+                    MagnitudeToRaw(work[r], offset + int(from), int(len));
+            };
+            ok = filter.SequenceInto(unsigned(count), roles, feed, targets, toRaw);
         }
-        if (!ok)
+        // A segment not computed (a failed transform may have written part
+        // of it) is set to zero with the next one, or at the end.
+        if (ok)
+            written = offset + count;
+        else
             refused.insert(cycle);
     }
+    zeroUpTo(total);
     for (int r = 3; r < 6; ++r)
-        MagnitudeToRaw(work[r]);
+        work[r].m_valid = QBitArray(total, true);
     out = work;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "canachannel.h"
 #include "ccomtradefile.h"
 #include "cfourierfilter.h"
+#include "freshseries.h"
 #include "safecast.h"
 #include "segmentwalk.h"
 
@@ -65,10 +66,11 @@ std::vector<double> SegmentInput(const CAnaChannel& channel, int first, int coun
     return input;
 }
 
-// A new channel with the source's description, its own samples, one zero
-// sample and one zero phasor per sample of the record.
+// A new channel with the source's description, its own samples, one sample
+// and one phasor per sample of the record: zeros, or with `fresh` values
+// still to be written (every one of them; ZeroSamples writes zeros).
 CAnaChannel DerivedChannel(const CComtradeFile& record, const CAnaChannel& source,
-                           const QString& name, int showMode)
+                           const QString& name, int showMode, bool fresh = false)
 {
     // The description and validity bits come from the source. Nothing is
     // copied ahead: the samples are replaced, and the shared bits are copied
@@ -81,15 +83,34 @@ CAnaChannel DerivedChannel(const CComtradeFile& record, const CAnaChannel& sourc
     // harmonic, sequence component or magnitude holds.
     channel.m_b = 0.0;
     channel.m_holdsMagnitude = false; // it carries the phasor it shows
-    channel.m_raw = QVector<int>(total, 0);
     channel.m_valid.resize(total);
-    channel.m_re = QVector<double>(total, 0.0);
-    channel.m_im = QVector<double>(total, 0.0);
-    channel.m_rms = QVector<double>(total, 0.0);
-    channel.m_angle = QVector<double>(total, 0.0);
+    if (fresh) {
+        channel.m_raw = FreshSeries::Ints(total);
+        channel.m_re = FreshSeries::Doubles(total);
+        channel.m_im = FreshSeries::Doubles(total);
+        channel.m_rms = FreshSeries::Doubles(total);
+        channel.m_angle = FreshSeries::Doubles(total);
+    } else {
+        channel.m_raw = QVector<int>(total, 0);
+        channel.m_re = QVector<double>(total, 0.0);
+        channel.m_im = QVector<double>(total, 0.0);
+        channel.m_rms = QVector<double>(total, 0.0);
+        channel.m_angle = QVector<double>(total, 0.0);
+    }
     channel.m_hasPhasor = true;
     channel.m_showMode = showMode;
     return channel;
+}
+
+// Zeros into samples first .. end - 1 and their phasors.
+void ZeroSamples(CAnaChannel& channel, int first, int end)
+{
+    if (end <= first)
+        return;
+    std::fill(channel.m_raw.begin() + first, channel.m_raw.begin() + end, 0);
+    for (QVector<double>* series :
+         {&channel.m_re, &channel.m_im, &channel.m_rms, &channel.m_angle})
+        std::fill(series->begin() + first, series->begin() + end, 0.0);
 }
 
 // The value of the kind out of one phasor.
@@ -132,13 +153,15 @@ void StorePhasors(CAnaChannel& channel, int kind, const WaveData& data, int seri
 // phasor series are written: the value of the kind, truncated toward zero.
 void StoreKindValues(CAnaChannel& channel, int kind, int first, int count)
 {
-    const double* re = channel.m_re.constData() + first;
-    const double* im = channel.m_im.constData() + first;
-    const double* rms = channel.m_rms.constData() + first;
-    const double* angle = channel.m_angle.constData() + first;
+    // The series KindValue takes for the kind.
+    const QVector<double>& series = kind == RealKind        ? channel.m_re
+                                    : kind == ImaginaryKind ? channel.m_im
+                                    : kind == AngleKind     ? channel.m_angle
+                                                            : channel.m_rms;
+    const double* values = series.constData() + first;
     int* raw = channel.m_raw.data() + first;
     for (int i = 0; i < count; ++i)
-        raw[i] = TruncToInt(KindValue(kind, re[i], im[i], rms[i], angle[i]));
+        raw[i] = TruncToInt(values[i]);
 }
 
 // True when the filter delivered the series and none of them is missing.
@@ -255,10 +278,14 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
     }
 
     // Built in place: the assignment of a channel leaves its series behind.
+    // The series are written segment by segment; whatever no segment
+    // computes is set to zero.
     const int* interim = currents ? kInterimCurrent : kInterimVoltage;
     CAnaChannel channel = described
-                              ? DerivedChannel(record, *described, name, interim[selector])
+                              ? DerivedChannel(record, *described, name, interim[selector], true)
                               : CAnaChannel();
+    // Samples before this one are written.
+    int written = 0;
 
     CFourierFilter filter;
     ForEachSegment(record, [&](int first, int count, int rate) {
@@ -286,9 +313,17 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
         kept.rms = channel.m_rms.data() + first;
         kept.angle = channel.m_angle.data() + first;
         kept.scale = back;
-        if (filter.SequenceInto(unsigned(count), 3, feed, targets))
-            StoreKindValues(channel, kind, first, count);
+        ZeroSamples(channel, written, first);
+        // The samples take the value of the kind as each cycle is written.
+        const CFourierFilter::SequenceWritten store = [&](std::size_t from, std::size_t len) {
+            StoreKindValues(channel, kind, first + int(from), int(len));
+        };
+        if (!filter.SequenceInto(unsigned(count), 3, feed, targets, store))
+            ZeroSamples(channel, first, first + count);
+        written = first + count;
     });
+    if (described)
+        ZeroSamples(channel, written, channel.m_raw.size());
     made = described != nullptr;
     if (!made)
         return channel;

@@ -1,6 +1,7 @@
 #include "cfourierfilter.h"
 
 #include "cuiseam.h"
+#include "phasormath.h"
 
 #include <QObject>
 #include <algorithm>
@@ -12,11 +13,11 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
-constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDegPerRad = 57.29577951308232;
 // The 120 degree rotation operator is taken as (-0.5, 0.866); the sequence
 // results of existing reports were computed with this rounded value.
 constexpr double kRotIm = 0.866;
+// The symmetrical components carry a third of the rotated sum.
+constexpr double kThird = 1.0 / 3.0;
 
 // Every failure of the filter is reported in one information box.
 void ShowInfo(const QString& text)
@@ -24,36 +25,22 @@ void ShowInfo(const QString& text)
     ShowMessage(nullptr, CUiSeam::Information, QStringLiteral("Info"), text);
 }
 
-// A phasor's magnitude and its angle in degrees (-180 to 180).
-inline double MagnitudeOf(double r, double m)
-{
-    return std::sqrt(r * r + m * m);
-}
-
-inline double AngleOf(double r, double m)
-{
-    return std::atan2(m, r) * kDegPerRad;
-}
-
-// The real and imaginary parts, scaled to RMS, of the window whose sine and
-// cosine correlation sums are sSin and sCos: the real part comes from the
-// sine sum, the imaginary part from the cosine sum.
-inline double PhasorPart(double sum, unsigned int n)
-{
-    return ((2.0 * sum) / n) / kSqrt2;
-}
+using PhasorMath::AngleDegrees;
+using PhasorMath::Magnitude;
 
 // Turns the sine and cosine correlation sums of one window into the four
-// outputs at index i.
-inline void WritePhasor(double sSin, double sCos, unsigned int n, std::size_t i, double* re,
+// outputs at index i: the real part comes from the sine sum, the imaginary
+// part from the cosine sum, both scaled to RMS by `factor`
+// (PhasorMath::PartFactor).
+inline void WritePhasor(double sSin, double sCos, double factor, std::size_t i, double* re,
                         double* im, double* rms, double* angle)
 {
-    const double r = PhasorPart(sSin, n);
-    const double m = PhasorPart(sCos, n);
+    const double r = sSin * factor;
+    const double m = sCos * factor;
     re[i] = r;
     im[i] = m;
-    rms[i] = MagnitudeOf(r, m);
-    angle[i] = AngleOf(r, m);
+    rms[i] = Magnitude(r, m);
+    angle[i] = AngleDegrees(r, m);
 }
 
 // The positive, negative and zero (plain sum) sequence phasors of phases A,
@@ -72,11 +59,11 @@ inline void SequencePart(double aRe, double aIm, double bRe, double bIm, double 
     const double diffRe = bRe - cRe;
     const double diffIm = bIm - cIm;
     if (Sequence == 0) {
-        re = (aRe - 0.5 * sumRe - kRotIm * diffIm) / 3;
-        im = (aIm - 0.5 * sumIm + kRotIm * diffRe) / 3;
+        re = (aRe - 0.5 * sumRe - kRotIm * diffIm) * kThird;
+        im = (aIm - 0.5 * sumIm + kRotIm * diffRe) * kThird;
     } else {
-        re = (aRe - 0.5 * sumRe + kRotIm * diffIm) / 3;
-        im = (aIm - 0.5 * sumIm - kRotIm * diffRe) / 3;
+        re = (aRe - 0.5 * sumRe + kRotIm * diffIm) * kThird;
+        im = (aIm - 0.5 * sumIm - kRotIm * diffRe) * kThird;
     }
 }
 
@@ -117,49 +104,100 @@ void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out
 // sums hold only samples of the current window: no rounding is carried from
 // samples that have left it, which a plain recursive update would do.
 //
-// One block of that transform: outputs i0 .. i0 + len - 1 (len <= N) from
-// the previous cycle's N samples `prev` and the block's own samples `cur`,
-// their real and imaginary parts written to re[0 .. len - 1] and
-// im[0 .. len - 1].
-inline void SlidingBlock(const double* prev, const double* cur, std::size_t len, unsigned int n,
-                         const double* cs, const double* sn, double* re, double* im)
+// One block of that transform for P series at once (their independent
+// running sums interleave, so the additions of one series need not wait for
+// each other): outputs i0 .. i0 + len - 1 (len <= N) of series p from the
+// previous cycle's N samples prev[p] and the block's own samples cur[p],
+// their real and imaginary parts, scaled by `factor`, written to
+// re[p][0 .. len - 1] and im[p][0 .. len - 1]. Each series gets exactly the
+// operations it gets on its own. `parked` is scratch of 2 x P x N values.
+template <int P>
+void SlidingBlocks(const double* const* prev, const double* const* cur, std::size_t len,
+                   unsigned int n, const double* cs, const double* sn, double factor,
+                   double* const* re, double* const* im, double* parked)
 {
-    // Tail sums of the previous cycle, parked in the block's outputs until
-    // each output is written.
-    double tailCos = 0.0;
-    double tailSin = 0.0;
+#if defined(__GNUC__)
+    // The cosine and sine sums of a series side by side in one pair of
+    // lanes: one multiplication and one addition per sample for both, each
+    // lane with the operations of the plain form below.
+    using Pair = PhasorMath::Detail::Lanes2;
+    // Tail sums of the previous cycle, parked as pairs (those of sample q
+    // at parked[2 P q ..]) until each output is written.
+    Pair tail[P] = {};
     std::size_t q = n;
     while (q > len) {
         --q;
-        tailCos += prev[q] * cs[q];
-        tailSin += prev[q] * sn[q];
+        const Pair table = {cs[q], sn[q]};
+        for (int p = 0; p < P; ++p)
+            tail[p] += prev[p][q] * table;
     }
     while (q > 0) {
         --q;
-        tailCos += prev[q] * cs[q];
-        tailSin += prev[q] * sn[q];
-        re[q] = tailCos;
-        im[q] = tailSin;
+        const Pair table = {cs[q], sn[q]};
+        for (int p = 0; p < P; ++p) {
+            tail[p] += prev[p][q] * table;
+            __builtin_memcpy(parked + 2 * (P * q + p), &tail[p], sizeof(Pair));
+        }
     }
 
-    double headCos = 0.0;
-    double headSin = 0.0;
+    // (c + js)(cos - j sin) = (c cos + s sin) + j (s cos - c sin): the pair
+    // (c, s) times cos plus the swapped pair (s, c) times sin, the second
+    // product's sine lane negated (x + -y is x - y exactly).
+    const Pair negateSin = {1.0, -1.0};
+    Pair head[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
-        const double c = re[r] + headCos;
-        const double s = im[r] + headSin;
-        // Rotate back to the window's own start: (c + js)(cos - j sin).
-        const double sCos = c * cs[r] + s * sn[r];
-        const double sSin = s * cs[r] - c * sn[r];
-        re[r] = sSin;
-        im[r] = sCos;
-        headCos += cur[r] * cs[r];
-        headSin += cur[r] * sn[r];
+        const double c = cs[r];
+        const double s = sn[r];
+        const Pair table = {c, s};
+        for (int p = 0; p < P; ++p) {
+            Pair sums;
+            __builtin_memcpy(&sums, parked + 2 * (P * r + p), sizeof(Pair));
+            sums += head[p];
+            const Pair swapped = {sums[1], sums[0]};
+            const Pair turned = (sums * c + swapped * s * negateSin) * factor;
+            re[p][r] = turned[1];
+            im[p][r] = turned[0];
+            head[p] += cur[p][r] * table;
+        }
     }
-    // Apart from the running sums, so that the divisions go in pairs.
+#else
+    (void)parked;
+    double tailCos[P] = {};
+    double tailSin[P] = {};
+    std::size_t q = n;
+    while (q > len) {
+        --q;
+        for (int p = 0; p < P; ++p) {
+            tailCos[p] += prev[p][q] * cs[q];
+            tailSin[p] += prev[p][q] * sn[q];
+        }
+    }
+    while (q > 0) {
+        --q;
+        for (int p = 0; p < P; ++p) {
+            tailCos[p] += prev[p][q] * cs[q];
+            tailSin[p] += prev[p][q] * sn[q];
+            re[p][q] = tailCos[p];
+            im[p][q] = tailSin[p];
+        }
+    }
+
+    double headCos[P] = {};
+    double headSin[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
-        re[r] = PhasorPart(re[r], n);
-        im[r] = PhasorPart(im[r], n);
+        for (int p = 0; p < P; ++p) {
+            const double c = re[p][r] + headCos[p];
+            const double s = im[p][r] + headSin[p];
+            // Rotate back to the window's own start: (c + js)(cos - j sin).
+            const double sCos = c * cs[r] + s * sn[r];
+            const double sSin = s * cs[r] - c * sn[r];
+            re[p][r] = sSin * factor;
+            im[p][r] = sCos * factor;
+            headCos[p] += cur[p][r] * cs[r];
+            headSin[p] += cur[p][r] * sn[r];
+        }
     }
+#endif
 }
 
 // Writes the phasor (re, im) at index i of the target's series it keeps.
@@ -170,9 +208,9 @@ inline void WriteTarget(const PhasorTarget& t, std::size_t i, double re, double 
     if (t.im)
         t.im[i] = im * t.scale;
     if (t.rms)
-        t.rms[i] = MagnitudeOf(re, im) * t.scale;
+        t.rms[i] = Magnitude(re, im) * t.scale;
     if (t.angle)
-        t.angle[i] = AngleOf(re, im);
+        t.angle[i] = AngleDegrees(re, im);
 }
 
 // Writes the phasors re[r] + j im[r], r = 0 .. len - 1, at indexes
@@ -192,16 +230,10 @@ void WriteTargetBlock(const PhasorTarget& t, std::size_t i0, std::size_t len, co
         for (std::size_t r = 0; r < len; ++r)
             out[r] = im[r] * scale;
     }
-    if (t.rms) {
-        double* out = t.rms + i0;
-        for (std::size_t r = 0; r < len; ++r)
-            out[r] = MagnitudeOf(re[r], im[r]) * scale;
-    }
-    if (t.angle) {
-        double* out = t.angle + i0;
-        for (std::size_t r = 0; r < len; ++r)
-            out[r] = AngleOf(re[r], im[r]);
-    }
+    if (t.rms)
+        PhasorMath::Magnitudes(re, im, scale, t.rms + i0, len);
+    if (t.angle)
+        PhasorMath::Angles(re, im, t.angle + i0, len);
 }
 
 // Copies the values at n .. n + len - 1 of the target's series to 0 .. len - 1.
@@ -308,6 +340,7 @@ bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, do
         return false;
     }
     const unsigned int n = m_cycleLen;
+    const double factor = PhasorMath::PartFactor(n);
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i = n; i < count; ++i) {
         const double* window = input + (i - n);
@@ -317,7 +350,7 @@ bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, do
             sSin += window[j] * m_sin[j];
             sCos += window[j] * m_cos[j];
         }
-        WritePhasor(sSin, sCos, n, i, re, im, rms, angle);
+        WritePhasor(sSin, sCos, factor, i, re, im, rms, angle);
     }
     CopyFirstCycle(n, count, re, im, rms, angle);
     return true;
@@ -332,14 +365,23 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
         return false;
     }
     const unsigned int n = m_cycleLen;
+    const double factor = PhasorMath::PartFactor(n);
+    std::unique_ptr<double[]> parked(new (std::nothrow) double[2 * std::size_t(n)]);
+    if (!parked) {
+        ShowInfo(QObject::tr("Out of Memory"));
+        return false;
+    }
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i0 = n; i0 < count; i0 += n) {
         const std::size_t len = std::min<std::size_t>(n, count - i0);
-        SlidingBlock(input + (i0 - n), input + i0, len, n, m_cos, m_sin, re + i0, im + i0);
-        for (std::size_t i = i0; i < i0 + len; ++i) {
-            rms[i] = MagnitudeOf(re[i], im[i]);
-            angle[i] = AngleOf(re[i], im[i]);
-        }
+        const double* prev = input + (i0 - n);
+        const double* cur = input + i0;
+        double* outRe = re + i0;
+        double* outIm = im + i0;
+        SlidingBlocks<1>(&prev, &cur, len, n, m_cos, m_sin, factor, &outRe, &outIm,
+                         parked.get());
+        PhasorMath::Magnitudes(outRe, outIm, 1.0, rms + i0, len);
+        PhasorMath::Angles(outRe, outIm, angle + i0, len);
     }
     CopyFirstCycle(n, count, re, im, rms, angle);
     return true;
@@ -407,8 +449,8 @@ bool CFourierFilter::SequenceCompute(WaveData& data)
             const double m = parts[s][1];
             series[0][i] = r;
             series[1][i] = m;
-            series[2][i] = MagnitudeOf(r, m);
-            series[3][i] = AngleOf(r, m);
+            series[2][i] = Magnitude(r, m);
+            series[3][i] = AngleDegrees(r, m);
         }
     }
 
@@ -423,7 +465,7 @@ bool CFourierFilter::SequenceCompute(WaveData& data)
 // later, as SlidingDft's outputs do. The inputs are held two cycles at a
 // time (the block and the cycle before it).
 bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const SequenceFeed& feed,
-                                  const PhasorTarget* targets)
+                                  const PhasorTarget* targets, const SequenceWritten& written)
 {
     if ((inputCount != 3 && inputCount != 4) || !feed || !targets || !tablesReady()) {
         ShowInfo(QObject::tr("input error"));
@@ -445,12 +487,18 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
         for (std::size_t i = 0; i < head; ++i)
             WriteTarget(kept[k], i, 0.0, 0.0);
     }
-    if (keptCount == 0 || count <= n)
+    if (keptCount == 0)
         return true;
+    if (count <= n) {
+        if (written)
+            written(0, head);
+        return true;
+    }
 
-    // Per input: the phasor's real and imaginary parts of the block and two
-    // cycles of samples; then the three sequences' parts of the block.
-    const std::size_t arrays = 4 * std::size_t(inputCount) + 6;
+    // Per input: the phasor's real and imaginary parts of the block, two
+    // cycles of samples and the parked tail sums (two values a sample);
+    // then the three sequences' parts of the block.
+    const std::size_t arrays = 6 * std::size_t(inputCount) + 6;
     std::unique_ptr<double[]> scratch(new (std::nothrow) double[arrays * n]);
     if (!scratch) {
         ShowInfo(QObject::tr("Out of Memory"));
@@ -477,15 +525,26 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
         part[t][0] = take();
         part[t][1] = take();
     }
+    double* const parked = next; // the rest: 2 x inputCount x N
+    // The phasor parts of input p, in the order of the inputs.
+    double* outRe[4] = {};
+    double* outIm[4] = {};
+    for (int p = 0; p < inputCount; ++p) {
+        const int t = p < 3 ? p : 6;
+        outRe[p] = part[t][0];
+        outIm[p] = part[t][1];
+    }
+    const double factor = PhasorMath::PartFactor(unsigned(n));
     feed(0, n, prev);
     for (std::size_t i0 = n; i0 < count; i0 += n) {
         const std::size_t len = std::min<std::size_t>(n, count - i0);
         feed(i0, len, cur);
-        for (int p = 0; p < inputCount; ++p) {
-            const int t = p < 3 ? p : 6;
-            SlidingBlock(prev[p], cur[p], len, unsigned(n), m_cos, m_sin, part[t][0],
-                         part[t][1]);
-        }
+        if (inputCount == 4)
+            SlidingBlocks<4>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
+                             parked);
+        else
+            SlidingBlocks<3>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
+                             parked);
         // Only the sequences kept.
         for (int k = 0; k < keptCount; ++k) {
             switch (keptIndex[k]) {
@@ -501,13 +560,19 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
             if (i0 == n)
                 CopyTargetCycle(kept[k], n, len);
         }
+        if (written) {
+            // The first cycle is final with the first block.
+            if (i0 == n)
+                written(0, n);
+            written(i0, len);
+        }
         std::swap(prev, cur);
     }
     return true;
 }
 
 bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const double* const* inputs,
-                                  const PhasorTarget* targets)
+                                  const PhasorTarget* targets, const SequenceWritten& written)
 {
     if (!inputs || (inputCount != 3 && inputCount != 4)) {
         ShowInfo(QObject::tr("input error"));
@@ -523,7 +588,7 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const doub
         for (int p = 0; p < inputCount; ++p)
             std::copy(inputs[p] + from, inputs[p] + from + len, out[p]);
     };
-    return SequenceInto(count, inputCount, feed, targets);
+    return SequenceInto(count, inputCount, feed, targets, written);
 }
 
 unsigned int CFourierFilter::CycleLengthOf(int rate, double systemHz)
@@ -542,7 +607,7 @@ bool CFourierFilter::AcceptsRate(int rate, unsigned int order, double systemHz)
 
 double CFourierFilter::GetAngle(const double& y, const double& x)
 {
-    double a = std::atan2(y, x) * kDegPerRad;
+    double a = std::atan2(y, x) * PhasorMath::kDegPerRad;
     if (a < 0.0)
         a += 360.0;
     // A tiny negative angle would round up to a full turn.

@@ -122,12 +122,18 @@ public:
     // needs to exist: the scratch is a few cycles. False ("input error") for
     // an input count other than 3 or 4 or when no tables of the current cycle
     // length exist; "Out of Memory" when the scratch cannot be had.
+    //
+    // When given, written(from, n) is called once the targets' values from ..
+    // from + n - 1 are final, for every value once and in order, a cycle or
+    // less at a time, so that the caller can derive more from them while
+    // they are at hand.
     using SequenceFeed = std::function<void(std::size_t, std::size_t, double* const*)>;
+    using SequenceWritten = std::function<void(std::size_t, std::size_t)>;
     bool SequenceInto(unsigned int count, int inputCount, const SequenceFeed& feed,
-                      const PhasorTarget* targets);
+                      const PhasorTarget* targets, const SequenceWritten& written = nullptr);
     // The same over whole input arrays of `count` values each.
     bool SequenceInto(unsigned int count, int inputCount, const double* const* inputs,
-                      const PhasorTarget* targets);
+                      const PhasorTarget* targets, const SequenceWritten& written = nullptr);
 
     // Samples per cycle at a whole-number rate and system frequency: the
     // filter's count of SystemFrequency (at 50 Hz (rate + 25) / 50), 0 for

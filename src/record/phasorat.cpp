@@ -4,11 +4,9 @@
 #include <memory>
 
 #include "cfourierfilter.h"
+#include "phasormath.h"
 
 namespace {
-
-constexpr double kSqrt2 = 1.4142135623730951;
-constexpr double kDegPerRad = 57.29577951308232;
 
 // The tables of the last rate and order asked for on this thread: a view asks
 // for every channel at one sample, and the channels share their segments, so
@@ -41,7 +39,8 @@ const CFourierFilter* Tables(int rate, unsigned int order, double systemHz)
 
 // The sums of CFourierFilter::SlidingDft for output i >= n: the tail of the
 // previous cycle summed downwards from its end, the head of this cycle summed
-// upwards, rotated back to the window's start and scaled to RMS.
+// upwards, rotated back to the window's start and scaled to RMS, with the
+// filter's own phasor arithmetic.
 template <typename T>
 PhasorValue Output(const T* x, unsigned int n, const double* cs, const double* sn,
                    std::size_t i)
@@ -70,10 +69,11 @@ PhasorValue Output(const T* x, unsigned int n, const double* cs, const double* s
     const double sCos = c * cs[r] + s * sn[r];
     const double sSin = s * cs[r] - c * sn[r];
     PhasorValue p;
-    p.re = ((2.0 * sSin) / n) / kSqrt2;
-    p.im = ((2.0 * sCos) / n) / kSqrt2;
-    p.rms = std::sqrt(p.re * p.re + p.im * p.im);
-    p.angle = std::atan2(p.im, p.re) * kDegPerRad;
+    const double factor = PhasorMath::PartFactor(n);
+    p.re = sSin * factor;
+    p.im = sCos * factor;
+    p.rms = PhasorMath::Magnitude(p.re, p.im);
+    p.angle = PhasorMath::AngleDegrees(p.re, p.im);
     return p;
 }
 

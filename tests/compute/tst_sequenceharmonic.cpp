@@ -78,6 +78,8 @@ private slots:
     void sequenceOwnFactors();
     void sequenceMissingPhase();
     void sequenceShortAndRefusedSegments();
+    void sequenceUncomputedSamplesAreZero_data();
+    void sequenceUncomputedSamplesAreZero();
     void sequenceKeepsTheFullFilter_data();
     void sequenceKeepsTheFullFilter();
 
@@ -315,6 +317,57 @@ void TestSequenceHarmonic::sequenceShortAndRefusedSegments()
     // The last segment: a balanced set of peak 1000 whatever its start phase.
     for (int i = 70; i < 270; ++i)
         QCOMPARE(out[3].m_raw[i], 707);
+}
+
+// Samples of segments the filter cannot compute (a rate it refuses, fewer
+// samples than a cycle) hold zero in every series of every channel, wherever
+// the segment lies; the computed segment holds the balanced set's values:
+// phase and positive-sequence magnitude 1000 / sqrt 2 (raw 707), negative and
+// zero sequence 0.
+void TestSequenceHarmonic::sequenceUncomputedSamplesAreZero_data()
+{
+    QTest::addColumn<QVector<RateSegment>>("segments");
+    QTest::addColumn<int>("first"); // the computed segment
+    QTest::addColumn<int>("count");
+    QTest::newRow("refused first") << QVector<RateSegment>{{20, 30}, {1000, 200}} << 30 << 200;
+    QTest::newRow("refused last") << QVector<RateSegment>{{1000, 200}, {20, 30}} << 0 << 200;
+    QTest::newRow("short between")
+        << QVector<RateSegment>{{20, 30}, {1000, 15}, {1000, 200}, {1000, 10}} << 45 << 200;
+}
+
+void TestSequenceHarmonic::sequenceUncomputedSamplesAreZero()
+{
+    QFETCH(QVector<RateSegment>, segments);
+    QFETCH(int, first);
+    QFETCH(int, count);
+    auto record = ThreePhases({0, 1, 2}, {1000, 1000, 1000}, segments);
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, {"IA", "IB", "IC", QString(), false, true}, out));
+    QCOMPARE(out.size(), 6);
+    const double rms = 1000.0 / std::sqrt(2.0);
+    const double magnitudes[6] = {rms, rms, rms, rms, 0.0, 0.0};
+    for (int c = 0; c < 6; ++c) {
+        const CAnaChannel& channel = out[c];
+        const int total = channel.m_rms.size();
+        QCOMPARE(channel.m_re.size(), total);
+        for (int i = 0; i < total; ++i) {
+            if (i >= first && i < first + count) {
+                QVERIFY2(std::fabs(channel.m_rms[i] - magnitudes[c]) < 0.5,
+                         qPrintable(QStringLiteral("channel %1 sample %2: %3")
+                                        .arg(c).arg(i).arg(channel.m_rms[i])));
+                continue;
+            }
+            const double values[4] = {channel.m_re[i], channel.m_im[i], channel.m_rms[i],
+                                      channel.m_angle[i]};
+            for (double v : values)
+                QVERIFY2(v == 0.0, qPrintable(QStringLiteral("channel %1 sample %2: %3")
+                                                  .arg(c).arg(i).arg(v)));
+            if (c >= 3)
+                QCOMPARE(channel.m_raw[i], 0);
+        }
+        if (c >= 3)
+            QCOMPARE(channel.m_valid, QBitArray(total, true));
+    }
 }
 
 void TestSequenceHarmonic::sequenceKeepsTheFullFilter_data()

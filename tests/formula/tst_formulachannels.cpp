@@ -724,6 +724,29 @@ private slots:
         QVERIFY(AllValid(sequence, 0, sequence.m_raw.size()));
     }
 
+    // The sequence channel's phasor series hold zero at the refused samples
+    // too, and the balanced set's positive sequence (1000 / sqrt 2) at the
+    // computed ones.
+    void sequencePhasorsOfRefusedSamples_data() { segments_data(); }
+    void sequencePhasorsOfRefusedSamples()
+    {
+        QFETCH(QList<Segment>, table);
+        QFETCH(int, refused);
+        QFETCH(int, refusedEnd);
+        QFETCH(int, computed);
+        auto dialog = Editor(table);
+        Compute(*dialog, QStringLiteral("z=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
+        const CAnaChannel& sequence = *Find(dialog->m_record, "z_I1");
+        for (int i = refused; i < refusedEnd; ++i) {
+            QCOMPARE(sequence.m_re.at(i), 0.0);
+            QCOMPARE(sequence.m_im.at(i), 0.0);
+            QCOMPARE(sequence.m_rms.at(i), 0.0);
+            QCOMPARE(sequence.m_angle.at(i), 0.0);
+        }
+        for (int i = computed; i < computed + 240; ++i)
+            QVERIFY(std::fabs(sequence.m_rms.at(i) - kFundamental) < 0.5);
+    }
+
     // A channel shorter than the record: the samples it lacks read as 0.
     void shortChannel()
     {

@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
 #include "cfourierfilter.h"
+#include "phasormath.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 
@@ -141,6 +143,39 @@ Deviation Compare(const Series& got, const Series& ref)
     return d;
 }
 
+// Distance of two doubles in units in the last place: their places in the
+// ordered list of all doubles (-0 and +0 are neighbours).
+std::int64_t UlpDistance(double a, double b)
+{
+    const auto place = [](double d) {
+        std::int64_t i;
+        std::memcpy(&i, &d, sizeof i);
+        return i < 0 ? std::numeric_limits<std::int64_t>::min() - i : i;
+    };
+    const std::int64_t d = place(a) - place(b);
+    return d < 0 ? -d : d;
+}
+
+// The phasor angle's atan2 against the library's: NaN where it gives NaN,
+// the same sign on zero results, else within two units in the last place.
+QByteArray Atan2Mismatch(double y, double x)
+{
+    const double got = PhasorMath::Atan2(y, x);
+    const double want = std::atan2(y, x);
+    const bool ok = std::isnan(want)
+                        ? std::isnan(got)
+                        : (want == 0.0 ? got == 0.0 && std::signbit(got) == std::signbit(want)
+                                       : UlpDistance(got, want) <= 2);
+    if (ok)
+        return QByteArray();
+    return QStringLiteral("atan2(%1, %2): %3, library %4")
+        .arg(y, 0, 'a')
+        .arg(x, 0, 'a')
+        .arg(got, 0, 'a')
+        .arg(want, 0, 'a')
+        .toLatin1();
+}
+
 } // namespace
 
 class TestFourierFilterFast : public QObject
@@ -150,6 +185,10 @@ private slots:
     void init() { QuillTest::seam().clear(); }
     void slidingMatchesDirectSum_data();
     void slidingMatchesDirectSum();
+    void atan2MatchesLibrary_data();
+    void atan2MatchesLibrary();
+    void atan2AroundTheCircle();
+    void anglesOfArraysMatchOneByOne();
 };
 
 void TestFourierFilterFast::slidingMatchesDirectSum_data()
@@ -232,6 +271,103 @@ void TestFourierFilterFast::slidingMatchesDirectSum()
     QVERIFY(d.angle < 1e-9);
 
     QVERIFY(QuillTest::seam().messages.isEmpty());
+}
+
+void TestFourierFilterFast::atan2MatchesLibrary_data()
+{
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("x");
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double big = std::numeric_limits<double>::max();
+    const double tiny = std::numeric_limits<double>::denorm_min();
+    const struct
+    {
+        const char* name;
+        double y, x;
+    } rows[] = {
+        // Every octant, both sides of each diagonal.
+        {"octant 1", 1.0, 2.0}, {"octant 2", 2.0, 1.0}, {"octant 3", 2.0, -1.0},
+        {"octant 4", 1.0, -2.0}, {"octant 5", -1.0, -2.0}, {"octant 6", -2.0, -1.0},
+        {"octant 7", -2.0, 1.0}, {"octant 8", -1.0, 2.0},
+        {"diagonal", 1.0, 1.0}, {"diagonal, x < 0", 3.0, -3.0}, {"diagonal, both < 0", -3.0, -3.0},
+        // Either side of tan(pi / 8), where the reduction changes.
+        {"below tan(pi/8)", 0.41421356237309503, 1.0}, {"at tan(pi/8)", 0.41421356237309509, 1.0},
+        {"above tan(pi/8)", 0.4142135623730952, 1.0}, {"x over y at tan(pi/8)", -1.0, 0.41421356237309509},
+        {"small angle", 1e-9, 1.0}, {"near pi", 1e-9, -1.0}, {"near -pi/2", -1.0, 1e-12},
+        // Signed zeros: atan2(+-0, +0) = +-0, atan2(+-0, -0) = +-pi.
+        {"+0, +0", 0.0, 0.0}, {"-0, +0", -0.0, 0.0}, {"+0, -0", 0.0, -0.0}, {"-0, -0", -0.0, -0.0},
+        {"+0, x > 0", 0.0, 5.0}, {"-0, x < 0", -0.0, -5.0}, {"y > 0, +0", 5.0, 0.0},
+        {"y < 0, -0", -5.0, -0.0},
+        // Infinities.
+        {"inf, inf", inf, inf}, {"-inf, inf", -inf, inf}, {"inf, -inf", inf, -inf},
+        {"-inf, -inf", -inf, -inf}, {"inf, finite", inf, 3.0}, {"-inf, finite < 0", -inf, -3.0},
+        {"finite, inf", 3.0, inf}, {"finite, -inf", 3.0, -inf}, {"-finite, -inf", -3.0, -inf},
+        // NaN in either place.
+        {"nan, 1", nan, 1.0}, {"1, nan", 1.0, nan}, {"nan, nan", nan, nan}, {"inf, nan", inf, nan},
+        {"nan, inf", nan, inf}, {"nan, 0", nan, 0.0}, {"0, nan", 0.0, nan},
+        // Parts near the ends of the range: no overflow in the reduction, and
+        // subnormal quotients.
+        {"largest, largest", big, big}, {"largest, -largest / 3", big, -big / 3},
+        {"1e300, 3e300", 1e300, 3e300}, {"-largest, 1", -big, 1.0},
+        {"subnormal, 1", tiny, 1.0}, {"subnormals", 1e-310, 3e-310},
+        {"subnormals, x < 0", 5e-324, -5e-324}, {"1e-300, 1e300", 1e-300, 1e300},
+        {"1e-300, -1e300", -1e-300, -1e300}, {"1, 1e-300", 1.0, 1e-300}};
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.y << row.x;
+}
+
+// The fast atan2 of the phasor angles against the library's on the cases
+// where an implementation goes wrong: quadrants, the reduction's edges,
+// signed zeros, infinities, NaN, extreme magnitudes.
+void TestFourierFilterFast::atan2MatchesLibrary()
+{
+    QFETCH(double, y);
+    QFETCH(double, x);
+    const QByteArray off = Atan2Mismatch(y, x);
+    QVERIFY2(off.isEmpty(), off.constData());
+}
+
+// Every tenth of a degree round the circle, at magnitudes from 1e-6 to 1e6,
+// with a little noise so the parts are not round numbers.
+void TestFourierFilterFast::atan2AroundTheCircle()
+{
+    Noise noise;
+    for (double magnitude : {1e-6, 1.0, 707.1, 1e6}) {
+        for (int k = -1800; k <= 1800; ++k) {
+            const double a = k * kPi / 1800 + 1e-4 * noise.next();
+            const double y = magnitude * std::sin(a);
+            const double x = magnitude * std::cos(a);
+            const QByteArray off = Atan2Mismatch(y, x);
+            QVERIFY2(off.isEmpty(), off.constData());
+        }
+    }
+}
+
+// The array form takes several values at a time (in lanes): it must give
+// every value exactly as the one-value form does, whatever the length of
+// the arrays and the place of a special value in them.
+void TestFourierFilterFast::anglesOfArraysMatchOneByOne()
+{
+    Noise noise;
+    const double specials[] = {0.0, -0.0, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN(), 1e-310, -3.0};
+    for (std::size_t n = 0; n <= 11; ++n) {
+        std::vector<double> re(n), im(n), out(n, -1.0), magnitude(n, -1.0);
+        for (std::size_t i = 0; i < n; ++i) {
+            re[i] = 1000 * noise.next();
+            im[i] = (i % 4 == 3) ? specials[(i + n) % 6] : 1000 * noise.next();
+        }
+        PhasorMath::Angles(re.data(), im.data(), out.data(), n);
+        PhasorMath::Magnitudes(re.data(), im.data(), 2.5, magnitude.data(), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double one = PhasorMath::AngleDegrees(re[i], im[i]);
+            QVERIFY2(UlpDistance(out[i], one) == 0 || (std::isnan(out[i]) && std::isnan(one)),
+                     qPrintable(QStringLiteral("n %1, i %2").arg(n).arg(i)));
+            const double m = PhasorMath::Magnitude(re[i], im[i]) * 2.5;
+            QVERIFY(UlpDistance(magnitude[i], m) == 0 || (std::isnan(magnitude[i]) && std::isnan(m)));
+        }
+    }
 }
 
 QUILL_TEST_MAIN(TestFourierFilterFast)
