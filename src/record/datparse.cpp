@@ -1,4 +1,5 @@
 #include "datparse.h"
+#include "freshseries.h"
 
 #include <QIODevice>
 #include <QString>
@@ -728,36 +729,13 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
 
 namespace {
 
-// Arrays from this size on are worth large pages.
-constexpr qint64 kLargeArrayBytes = qint64(1) << 20;
-
-// Asks for large pages over every page that [data, data + bytes) touches: a
-// hint only, which changes nothing where the system does not take it. The
-// pages at both ends are advised whole, so that the arrays of a record that
-// the allocator maps one after the other form one advised area, inside
-// which every aligned large page can be used.
-void AdviseLargePages(void* data, qint64 bytes)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes < kLargeArrayBytes)
-        return;
-    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr begin = quintptr(data) / page * page;
-    const quintptr end = (quintptr(data) + quintptr(bytes) + page - 1) / page * page;
-    madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(bytes);
-#endif
-}
-
 // The array reserved (not yet touched), advised, then sized with zeros.
 template <typename Array>
 Array ZeroArray(int n, qint64 elementBytes)
 {
     Array out;
     out.reserve(n);
-    AdviseLargePages(out.data(), qint64(n) * elementBytes);
+    FreshSeries::AdviseLargePages(out.data(), qint64(n) * elementBytes);
     out.resize(n);
     return out;
 }
@@ -781,37 +759,19 @@ QByteArray ZeroStates(int n)
     return out;
 }
 
-namespace {
-
-template <typename T>
-QVector<T> UnfilledVector(int n, bool largePages)
-{
-    if (n <= 0)
-        return QVector<T>();
-    QTypedArrayData<T>* data = QTypedArrayData<T>::allocate(size_t(n));
-    if (!data)
-        throw std::bad_alloc();
-    data->size = n;
-    if (largePages)
-        AdviseLargePages(data->data(), qint64(n) * qint64(sizeof(T)));
-    return QVector<T>(QArrayDataPointerRef<T>{data});
-}
-
-} // namespace
-
 QVector<int> UnfilledSamples(int n)
 {
-    return UnfilledVector<int>(n, true);
+    return FreshSeries::Unfilled<int>(n);
 }
 
 QVector<qint64> UnfilledStamps(int n)
 {
-    return UnfilledVector<qint64>(n, true);
+    return FreshSeries::Unfilled<qint64>(n);
 }
 
 QVector<double> UnheldZeros(int n)
 {
-    QVector<double> out = UnfilledVector<double>(n, false);
+    QVector<double> out = FreshSeries::Unfilled<double>(n, false);
     if (n <= 0)
         return out;
     char* begin = reinterpret_cast<char*>(out.data());
@@ -838,7 +798,7 @@ QByteArray UnfilledStates(int n)
     if (n <= 0)
         return QByteArray();
     QByteArray out(n, Qt::Uninitialized);
-    AdviseLargePages(out.data(), n);
+    FreshSeries::AdviseLargePages(out.data(), n);
     return out;
 }
 

@@ -2,19 +2,53 @@
 #define FRESHSERIES_H
 
 #include <QVector>
+#include <QtGlobal>
 
-// Storage for long series that the caller writes in full straight away (a
-// computed channel's samples or phasor series): n values with no fill
-// before they are written, which on a large record saves a pass over the
-// whole series. Where the system allows it, a large series is asked to be
-// backed by large memory pages, so that writing it the first time costs a
-// few page faults instead of one every 4 KiB. Every value must be written
-// before anything reads it. Allocation failure behaves as for a QVector of
-// that size.
+#include <new>
+
+// Storage for long per-sample arrays that the caller writes in full straight
+// away (a reader's decoded samples, a computed channel's series): n values
+// with no fill before they are written, which on a large record saves a
+// pass over the whole array. Where the system allows it, a large array is
+// asked to be backed by large memory pages, so that writing it the first
+// time costs a few page faults instead of one every 4 KiB. Every value must
+// be written before anything reads it. Throws std::bad_alloc when memory
+// runs out, like the containers.
 namespace FreshSeries {
 
-QVector<double> Doubles(int n);
-QVector<int> Ints(int n);
+// Asks for large pages over every page that [data, data + bytes) touches,
+// for arrays of a megabyte or more: a hint only, which changes nothing where
+// the system does not take it. The pages at both ends are advised whole, so
+// that arrays the allocator maps one after the other form one advised area,
+// inside which every aligned large page can be used.
+void AdviseLargePages(void* data, qint64 bytes);
+
+// n elements whose values are left as the system hands them out; large
+// ones advised onto large pages unless largePages is false.
+template <typename T>
+QVector<T> Unfilled(int n, bool largePages = true)
+{
+    if (n <= 0)
+        return QVector<T>();
+    // What QVector(n) does, less its fill.
+    QTypedArrayData<T>* d = QTypedArrayData<T>::allocate(std::size_t(n));
+    if (!d)
+        throw std::bad_alloc();
+    d->size = n;
+    if (largePages)
+        AdviseLargePages(d->begin(), qint64(n) * qint64(sizeof(T)));
+    return QVector<T>(QArrayDataPointerRef<T>{d});
+}
+
+inline QVector<double> Doubles(int n)
+{
+    return Unfilled<double>(n);
+}
+
+inline QVector<int> Ints(int n)
+{
+    return Unfilled<int>(n);
+}
 
 } // namespace FreshSeries
 
