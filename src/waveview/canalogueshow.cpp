@@ -95,6 +95,25 @@ bool Thinnable(const QPen& pen)
     return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.color().alpha() == 255;
 }
 
+// A solid pen w wide with square caps strokes a vertical line as the
+// rectangle w wide centred on it that reaches w / 2 past both ends. Under a
+// transform that keeps rectangles upright (pages: a scale to the device) the
+// painter fills that rectangle a row at a time, where it strokes the line as
+// a polygon a scanline at a time, many times slower for the tall column lines
+// of a thinned trace on a printed page. Only for a pen wider than a device
+// pixel both ways: a cosmetic pen, or one the scale makes a pixel wide or
+// less, is drawn as a one-pixel line from end to end, which keeps its lines.
+bool ColumnsAsRects(const QPainter* painter, const QPen& pen)
+{
+    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap || pen.isCosmetic()
+        || pen.brush().style() != Qt::SolidPattern)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    return pen.widthF() * std::min(std::abs(t.m11()), std::abs(t.m22())) > 1.0;
+}
+
 } // namespace
 
 CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
@@ -505,6 +524,12 @@ void CAnalogueShow::FlushLines(QPainter* painter)
         painter->drawLines(m_columns.constData(), m_columns.size());
     }
     m_columns.clear();
+    if (!m_pageColumns.isEmpty()) {
+        const QColor colour = painter->pen().color();
+        for (const QRectF& r : qAsConst(m_pageColumns))
+            painter->fillRect(r, colour);
+    }
+    m_pageColumns.clear();
 }
 
 const CAnalogueShow::ColumnPlan& CAnalogueShow::PlanColumns(
@@ -664,8 +689,13 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
         return;
     m_lines.clear();
     m_columns.clear();
+    m_pageColumns.clear();
     // On screen the column lines of a thinned trace become rectangles.
     const bool columnRects = style.thin && style.screen;
+    // So do those of a page's wide pen, as the pen strokes them.
+    const qreal halfWidth = painter->pen().widthF() / 2;
+    const bool pageRects =
+        style.thin && !style.screen && ColumnsAsRects(painter, painter->pen());
     // On screen a thinned trace's lines are stamped into a layer when the
     // painter allows it; the lines it cannot take go to the painter.
     TraceRaster* raster =
@@ -798,6 +828,11 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                 const QLine column(x, top, x, bottom);
                 if (raster) {
                     raster->AddColumn(x, top, bottom);
+                } else if (pageRects) {
+                    m_pageColumns.append(QRectF(x - halfWidth, top - halfWidth,
+                                                2 * halfWidth, bottom - top + 2 * halfWidth));
+                    if (m_pageColumns.size() >= kLineBatch)
+                        FlushLines(painter);
                 } else if (columnRects) {
                     m_columns.append(column);
                     if (m_columns.size() >= kLineBatch)

@@ -218,6 +218,9 @@ private:
     // The column lines of a thinned screen trace, filled as rectangles.
     QVector<QLine> m_columns;
     QVector<QRect> m_rects;
+    // The column lines of a thinned page trace in a wide pen, as the
+    // rectangles the pen covers.
+    QVector<QRectF> m_pageColumns;
     // Stamps of the painter's lines for thinned screen traces.
     TraceRaster m_raster;
     QVector<ColumnPlan> m_columnPlans;
