@@ -135,6 +135,11 @@ CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
         m_pen[i] = QPen(penColours[i], 1, Qt::SolidLine);
 
     PaneUtil::PreparePane(this, CWaveToolEnv::GetInstance()->m_waveBackColor);
+    // The paint fills the pane itself: the wave background covers all but
+    // its last column, so filling the whole pane first would write every
+    // pixel twice.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_pScrollBar = PaneUtil::AddVerticalScrollBar(this, 10);
     connect(m_pScrollBar, &QScrollBar::valueChanged, this, &CAnalogueShow::VerticalScrollBarMove);
@@ -383,6 +388,20 @@ void CAnalogueShow::wheelEvent(QWheelEvent* event)
 void CAnalogueShow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The pane's own background where the wave background leaves it.
+    const QColor own = palette().color(backgroundRole());
+    const QRect wave = m_pWaveFile ? WaveBackgroundRect() : QRect();
+    if (wave.isEmpty() || CWaveToolEnv::GetInstance()->m_waveBackColor.alpha() != 255) {
+        painter.fillRect(rect(), own);
+    } else {
+        // An opaque wave background covers its rectangle and one pixel
+        // more to the right and below.
+        const QRect covered(wave.topLeft(), wave.size() + QSize(1, 1));
+        if (covered.right() < rect().right())
+            painter.fillRect(QRect(QPoint(covered.right() + 1, 0), rect().bottomRight()), own);
+        if (covered.bottom() < rect().bottom())
+            painter.fillRect(QRect(QPoint(0, covered.bottom() + 1), rect().bottomRight()), own);
+    }
     painter.setBrush(Qt::white);
     DrawAll(&painter);
 }
@@ -404,12 +423,20 @@ void CAnalogueShow::DrawAll(QPainter* painter)
         DrawCompareLine(painter);
 }
 
-void CAnalogueShow::DrawBackground(QPainter* painter)
+QRect CAnalogueShow::WaveBackgroundRect() const
 {
     // The last 3 pixels stay in the pane's own background.
     QRect r = rect();
     r.setRight(width() - 3);
     if (r.left() >= r.right())
+        return QRect();
+    return r;
+}
+
+void CAnalogueShow::DrawBackground(QPainter* painter)
+{
+    const QRect r = WaveBackgroundRect();
+    if (r.isEmpty())
         return;
     PaneUtil::FillOutlinedRect(painter, r, CWaveToolEnv::GetInstance()->m_waveBackColor);
 }
@@ -572,15 +599,21 @@ void CAnalogueShow::ComputeColumnOffsets(const CAnaChannel& channel, qint64 firs
     auto offsetAt = [&](qint64 sample) {
         return SampleOffset(channel, sample, style.scale, style.divisor, style.zoom);
     };
-    // The offset of a raw value as offsetAt gives it for a sample.
-    auto offsetOfRaw = [&](int v) {
+    // The offset of a raw value as offsetAt gives it for a sample. The
+    // factors are copied, so that writing the offsets does not make the
+    // compiler read them again for every column.
+    const double scale = style.scale;
+    const double divisor = style.divisor;
+    const double zoom = style.zoom;
+    auto offsetOfRaw = [scale, divisor, zoom, lo, hi](int v) {
         const double value = std::min(std::max(v, lo), hi);
-        return TruncOffset(style.scale * value / style.divisor * style.zoom);
+        return TruncOffset(scale * value / divisor * zoom);
     };
+    const qint64* starts = plan.starts.constData();
     const int columnCount = plan.xs.size();
     for (int c = 0; c < columnCount; ++c) {
-        const qint64 sample = firstSample + plan.starts.at(c);
-        const qint64 n = plan.starts.at(c + 1) - plan.starts.at(c);
+        const qint64 sample = firstSample + starts[c];
+        const qint64 n = starts[c + 1] - starts[c];
         ColumnOffsets& o = out[c];
         if (sample >= 0 && sample + n <= rawSize) {
             // The offset grows or falls with the raw value, so the column's

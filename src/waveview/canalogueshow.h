@@ -125,6 +125,9 @@ private:
     CWaveShow* View() const;
 
     void DrawAll(QPainter* painter);
+    // The outline the wave background is drawn in (filled one pixel beyond
+    // it to the right and below); empty when the pane is too narrow.
+    QRect WaveBackgroundRect() const;
     void DrawBackground(QPainter* painter);
     void DrawWave(QPainter* painter);
     void DrawMark(QPainter* painter, const WAVELABEL& label, const QPoint& anchor);
