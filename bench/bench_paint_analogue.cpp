@@ -11,7 +11,9 @@
 // window opens, and is judged against the same 10 ms: timed from the pane's
 // creation to its finished paint, in a fresh process at zoom 1/32, 1 and 16
 // (nothing learned or allocated by an earlier paint; median and slowest of
-// 9 processes), and in this process at every zoom from 1/32 to 16.
+// 9 processes; the process has done what the program does at start-up before
+// a record window can open: the application font and the paint helpers'
+// threads), and in this process at every zoom from 1/32 to 16.
 //
 //   bench_paint_analogue [benchmark options]
 
@@ -37,6 +39,7 @@
 #include "canalogueshow.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
+#include "parallelwork.h"
 
 namespace {
 
@@ -92,6 +95,9 @@ int RunChild(char** argv)
             // (which loads the font configuration, some tens of ms) before
             // any record window opens; that start-up cost is not the pane's.
             QFontMetrics(QApplication::font()).height();
+            // The program starts the paint helpers' threads at start-up
+            // (StartApplication), before any record window can open.
+            StartParallelHelpers();
             SetUpEnvironment();
             record = BenchRecord::MakeRecord(kBandHeight);
             image = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);

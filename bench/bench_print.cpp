@@ -7,9 +7,10 @@
 // middle and end, painted onto an A4 landscape page at 300 dots per inch,
 // at time zooms 1/32, 1 and 16. The page image stands for the printer's
 // device, which exists before the page is painted, so it is allocated once.
-// Goal: a page within 100 ms, and the end page within 1.5 times the start
-// page (a page paints from the first sample of its own x range), by the
-// medians. The "best" column is the figure this benchmark used to report.
+// Goal: a page within 100 ms by the median and by the slowest run, and the
+// end page within 1.5 times the start page by the medians (a page paints
+// from the first sample of its own x range). The "best" column is the figure
+// this benchmark used to report.
 //
 // Preview: from the preview command to page 1 drawn in the open preview
 // (opened as on a full HD screen), on a 300 dots per inch printer, at zooms
@@ -172,7 +173,7 @@ int main(int argc, char** argv)
             }
             const Figures f = Summarise(ms);
             medians[p] = f.median;
-            pagesMet = pagesMet && f.median <= kPageGoalMs;
+            pagesMet = pagesMet && f.median <= kPageGoalMs && f.max <= kPageGoalMs;
             std::printf("%-6s %-7s %9d %11lld %10.2f %10.2f %10.2f\n", z.name, places[p],
                         columns[p], static_cast<long long>(plan.PageCount()), f.median, f.max,
                         f.best);
@@ -181,7 +182,8 @@ int main(int argc, char** argv)
         pagesMet = pagesMet && ratio <= kEndOverStart;
         std::printf("%-6s end / start %.2f\n", z.name, ratio);
     }
-    std::printf("goal: a page within %.0f ms and end / start at most %.1f (medians): %s\n",
+    std::printf("goal: a page within %.0f ms (median and slowest) and end / start at most %.1f "
+                "(medians): %s\n",
                 kPageGoalMs, kEndOverStart, pagesMet ? "met" : "NOT MET");
 
     // ---- Preview: time to page 1 ----

@@ -9,6 +9,7 @@
 #include "ctoolsettings.h"
 #include "ctoolworkbench.h"
 #include "cwavetoolenv.h"
+#include "parallelwork.h"
 
 const char kStyleSheetPath[] = ":/images/Quillmark.qss";
 const char kBuiltinTranslationPath[] = ":/images/comtrade.qm";
@@ -31,6 +32,9 @@ void ApplyStoredLanguage(CToolApp& app)
 
 void StartApplication(CToolApp& app, CSetup* workbench)
 {
+    // The wave panes' paint helpers start now, beside the rest of start-up,
+    // rather than in the first paint of the first record opened.
+    StartParallelHelpers();
     app.SwitchLanguage(enumLanguage(CWaveToolEnv::GetInstance()->m_language), true);
     app.setQuitOnLastWindowClosed(false);
     // From here on the scope of the platform settings store.

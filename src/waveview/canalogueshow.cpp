@@ -95,6 +95,25 @@ bool Thinnable(const QPen& pen)
     return pen.style() == Qt::SolidLine && pen.widthF() <= 1.0 && pen.color().alpha() == 255;
 }
 
+// A solid pen w wide with square caps strokes a vertical line as the
+// rectangle w wide centred on it that reaches w / 2 past both ends. Under a
+// transform that keeps rectangles upright (pages: a scale to the device) the
+// painter fills that rectangle a row at a time, where it strokes the line as
+// a polygon a scanline at a time, many times slower for the tall column lines
+// of a thinned trace on a printed page. Only for a pen wider than a device
+// pixel both ways: a cosmetic pen, or one the scale makes a pixel wide or
+// less, is drawn as a one-pixel line from end to end, which keeps its lines.
+bool ColumnsAsRects(const QPainter* painter, const QPen& pen)
+{
+    if (pen.style() != Qt::SolidLine || pen.capStyle() != Qt::SquareCap || pen.isCosmetic()
+        || pen.brush().style() != Qt::SolidPattern)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxScale)
+        return false;
+    return pen.widthF() * std::min(std::abs(t.m11()), std::abs(t.m22())) > 1.0;
+}
+
 } // namespace
 
 CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
@@ -116,6 +135,11 @@ CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
         m_pen[i] = QPen(penColours[i], 1, Qt::SolidLine);
 
     PaneUtil::PreparePane(this, CWaveToolEnv::GetInstance()->m_waveBackColor);
+    // The paint fills the pane itself: the wave background covers all but
+    // its last column, so filling the whole pane first would write every
+    // pixel twice.
+    setAutoFillBackground(false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     m_pScrollBar = PaneUtil::AddVerticalScrollBar(this, 10);
     connect(m_pScrollBar, &QScrollBar::valueChanged, this, &CAnalogueShow::VerticalScrollBarMove);
@@ -364,6 +388,20 @@ void CAnalogueShow::wheelEvent(QWheelEvent* event)
 void CAnalogueShow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The pane's own background where the wave background leaves it.
+    const QColor own = palette().color(backgroundRole());
+    const QRect wave = m_pWaveFile ? WaveBackgroundRect() : QRect();
+    if (wave.isEmpty() || CWaveToolEnv::GetInstance()->m_waveBackColor.alpha() != 255) {
+        painter.fillRect(rect(), own);
+    } else {
+        // An opaque wave background covers its rectangle and one pixel
+        // more to the right and below.
+        const QRect covered(wave.topLeft(), wave.size() + QSize(1, 1));
+        if (covered.right() < rect().right())
+            painter.fillRect(QRect(QPoint(covered.right() + 1, 0), rect().bottomRight()), own);
+        if (covered.bottom() < rect().bottom())
+            painter.fillRect(QRect(QPoint(0, covered.bottom() + 1), rect().bottomRight()), own);
+    }
     painter.setBrush(Qt::white);
     DrawAll(&painter);
 }
@@ -385,12 +423,20 @@ void CAnalogueShow::DrawAll(QPainter* painter)
         DrawCompareLine(painter);
 }
 
-void CAnalogueShow::DrawBackground(QPainter* painter)
+QRect CAnalogueShow::WaveBackgroundRect() const
 {
     // The last 3 pixels stay in the pane's own background.
     QRect r = rect();
     r.setRight(width() - 3);
     if (r.left() >= r.right())
+        return QRect();
+    return r;
+}
+
+void CAnalogueShow::DrawBackground(QPainter* painter)
+{
+    const QRect r = WaveBackgroundRect();
+    if (r.isEmpty())
         return;
     PaneUtil::FillOutlinedRect(painter, r, CWaveToolEnv::GetInstance()->m_waveBackColor);
 }
@@ -505,6 +551,12 @@ void CAnalogueShow::FlushLines(QPainter* painter)
         painter->drawLines(m_columns.constData(), m_columns.size());
     }
     m_columns.clear();
+    if (!m_pageColumns.isEmpty()) {
+        const QColor colour = painter->pen().color();
+        for (const QRectF& r : qAsConst(m_pageColumns))
+            painter->fillRect(r, colour);
+    }
+    m_pageColumns.clear();
 }
 
 const CAnalogueShow::ColumnPlan& CAnalogueShow::PlanColumns(
@@ -547,15 +599,21 @@ void CAnalogueShow::ComputeColumnOffsets(const CAnaChannel& channel, qint64 firs
     auto offsetAt = [&](qint64 sample) {
         return SampleOffset(channel, sample, style.scale, style.divisor, style.zoom);
     };
-    // The offset of a raw value as offsetAt gives it for a sample.
-    auto offsetOfRaw = [&](int v) {
+    // The offset of a raw value as offsetAt gives it for a sample. The
+    // factors are copied, so that writing the offsets does not make the
+    // compiler read them again for every column.
+    const double scale = style.scale;
+    const double divisor = style.divisor;
+    const double zoom = style.zoom;
+    auto offsetOfRaw = [scale, divisor, zoom, lo, hi](int v) {
         const double value = std::min(std::max(v, lo), hi);
-        return TruncOffset(style.scale * value / style.divisor * style.zoom);
+        return TruncOffset(scale * value / divisor * zoom);
     };
+    const qint64* starts = plan.starts.constData();
     const int columnCount = plan.xs.size();
     for (int c = 0; c < columnCount; ++c) {
-        const qint64 sample = firstSample + plan.starts.at(c);
-        const qint64 n = plan.starts.at(c + 1) - plan.starts.at(c);
+        const qint64 sample = firstSample + starts[c];
+        const qint64 n = starts[c + 1] - starts[c];
         ColumnOffsets& o = out[c];
         if (sample >= 0 && sample + n <= rawSize) {
             // The offset grows or falls with the raw value, so the column's
@@ -664,8 +722,13 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
         return;
     m_lines.clear();
     m_columns.clear();
+    m_pageColumns.clear();
     // On screen the column lines of a thinned trace become rectangles.
     const bool columnRects = style.thin && style.screen;
+    // So do those of a page's wide pen, as the pen strokes them.
+    const qreal halfWidth = painter->pen().widthF() / 2;
+    const bool pageRects =
+        style.thin && !style.screen && ColumnsAsRects(painter, painter->pen());
     // On screen a thinned trace's lines are stamped into a layer when the
     // painter allows it; the lines it cannot take go to the painter.
     TraceRaster* raster =
@@ -798,6 +861,11 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                 const QLine column(x, top, x, bottom);
                 if (raster) {
                     raster->AddColumn(x, top, bottom);
+                } else if (pageRects) {
+                    m_pageColumns.append(QRectF(x - halfWidth, top - halfWidth,
+                                                2 * halfWidth, bottom - top + 2 * halfWidth));
+                    if (m_pageColumns.size() >= kLineBatch)
+                        FlushLines(painter);
                 } else if (columnRects) {
                     m_columns.append(column);
                     if (m_columns.size() >= kLineBatch)

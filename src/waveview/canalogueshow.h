@@ -125,6 +125,9 @@ private:
     CWaveShow* View() const;
 
     void DrawAll(QPainter* painter);
+    // The outline the wave background is drawn in (filled one pixel beyond
+    // it to the right and below); empty when the pane is too narrow.
+    QRect WaveBackgroundRect() const;
     void DrawBackground(QPainter* painter);
     void DrawWave(QPainter* painter);
     void DrawMark(QPainter* painter, const WAVELABEL& label, const QPoint& anchor);
@@ -218,6 +221,9 @@ private:
     // The column lines of a thinned screen trace, filled as rectangles.
     QVector<QLine> m_columns;
     QVector<QRect> m_rects;
+    // The column lines of a thinned page trace in a wide pen, as the
+    // rectangles the pen covers.
+    QVector<QRectF> m_pageColumns;
     // Stamps of the painter's lines for thinned screen traces.
     TraceRaster m_raster;
     QVector<ColumnPlan> m_columnPlans;

@@ -55,20 +55,4 @@ qint64 NextColumn(const SampleSpacing& spacing, qint64 l, qint64 end)
     return std::min(end, std::max(l + 1, spacing.FirstAtOrAfter(spacing.Span(l) + 1)));
 }
 
-Limits ColumnLimits(const int* values, qint64 n, int lo, int hi)
-{
-    // Limiting is monotone, so the limits of the extremes are the extremes
-    // of the limited values; plain minimum and maximum loops vectorise.
-    int least = values[0];
-    int greatest = values[0];
-    for (qint64 i = 1; i < n; ++i) {
-        least = std::min(least, values[i]);
-        greatest = std::max(greatest, values[i]);
-    }
-    Limits limits;
-    limits.least = std::min(std::max(least, lo), hi);
-    limits.greatest = std::min(std::max(greatest, lo), hi);
-    return limits;
-}
-
 } // namespace TraceGeometry

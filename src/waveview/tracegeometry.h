@@ -5,6 +5,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <algorithm>
+
 #include "timebase.h"
 
 class CComtradeFile;
@@ -72,7 +74,22 @@ struct Limits
     int least = 0;
     int greatest = 0;
 };
-Limits ColumnLimits(const int* values, qint64 n, int lo, int hi);
+// Inline, as it runs once for every pixel column of a trace.
+inline Limits ColumnLimits(const int* values, qint64 n, int lo, int hi)
+{
+    // Limiting is monotone, so the limits of the extremes are the extremes
+    // of the limited values; plain minimum and maximum loops vectorise.
+    int least = values[0];
+    int greatest = values[0];
+    for (qint64 i = 1; i < n; ++i) {
+        least = std::min(least, values[i]);
+        greatest = std::max(greatest, values[i]);
+    }
+    Limits limits;
+    limits.least = std::min(std::max(least, lo), hi);
+    limits.greatest = std::min(std::max(greatest, lo), hi);
+    return limits;
+}
 
 // Thinning a trace: of the samples in one pixel column, one vertical line
 // from the highest to the lowest point in a solid one-pixel pen covers the

@@ -1,12 +1,15 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "canalogueshow.h"
 #include "ctimeaxisshow.h"
 #include "paneutil.h"
+#include "parallelwork.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
@@ -42,6 +45,10 @@ private slots:
     void wheel();
     void shortBandAndScrollRange();
     void withoutRecord();
+    void paneFillsItsWholeArea_data();
+    void paneFillsItsWholeArea();
+    void parallelForRunsEveryItemOnce_data();
+    void parallelForRunsEveryItemOnce();
 
 private:
     static QImage Grab(CAnalogueShow& pane);
@@ -831,6 +838,88 @@ void TestAnalogueShow::withoutRecord()
     page.fill(Qt::white);
     QPainter painter(&page);
     pane.Print(&painter, QRect(0, 0, 100, 100), QPoint(), true);
+}
+
+void TestAnalogueShow::paneFillsItsWholeArea_data()
+{
+    QTest::addColumn<bool>("withRecord");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("record, opaque background") << true << 255;
+    QTest::newRow("record, translucent background") << true << 128;
+    QTest::newRow("no record") << false << 255;
+}
+
+void TestAnalogueShow::paneFillsItsWholeArea()
+{
+    // The pane takes its own background from the wave background colour of
+    // its making; the wave background drawn is the colour of the paint.
+    QFETCH(bool, withRecord);
+    QFETCH(int, alpha);
+    const QColor own(10, 20, 30);
+    const QColor wave(200, 100, 50, alpha);
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    env->m_waveBackColor = own;
+    CAnalogueShow pane;
+    env->m_waveBackColor = wave;
+    pane.resize(120, 80);
+    pane.findChild<QScrollBar*>()->hide();
+    auto record = MakeRecord({"Ua"}, {{1000.0, 10}}, [](int, int) { return 0; });
+    record->m_showAttr.m_lineCSample = -1;
+    if (withRecord)
+        pane.SetWaveFile(record.get());
+    // Paint over a different colour, so that nothing shows through.
+    QImage image(pane.size(), QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    pane.render(&image);
+
+    // The wave background, over the pane's own one: src + dst x (1 - a).
+    const double a = alpha / 255.0;
+    auto over = [a](int src, int dst) { return src * a + dst * (1 - a); };
+    const QColor middle = withRecord ? QColor(qRound(over(200, 10)), qRound(over(100, 20)),
+                                              qRound(over(50, 30)))
+                                     : own;
+    for (const QPoint& p : {QPoint(60, 70), QPoint(2, 2)}) {
+        const QColor c = At(image, p.x(), p.y());
+        QVERIFY2(std::abs(c.red() - middle.red()) <= 1 && std::abs(c.green() - middle.green()) <= 1
+                     && std::abs(c.blue() - middle.blue()) <= 1,
+                 qPrintable(c.name()));
+    }
+    // The last column always in the pane's own background (the wave
+    // background reaches the next-to-last one).
+    for (int y : {0, 40, 79})
+        QCOMPARE(At(image, 119, y), own);
+    if (withRecord && alpha == 255)
+        QCOMPARE(At(image, 118, 40), QColor(200, 100, 50));
+}
+
+void TestAnalogueShow::parallelForRunsEveryItemOnce_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("helpersStarted");
+    QTest::newRow("one item") << 1 << false;
+    QTest::newRow("fewer than the threads") << 3 << true;
+    QTest::newRow("many items") << 5000 << false;
+    QTest::newRow("many items, helpers started") << 5000 << true;
+}
+
+void TestAnalogueShow::parallelForRunsEveryItemOnce()
+{
+    QFETCH(int, count);
+    QFETCH(bool, helpersStarted);
+    if (helpersStarted)
+        StartParallelHelpers();
+    // Each item writes its own slot; every slot is written exactly once and
+    // all are written when ParallelFor returns, whether or not a helper ever
+    // ran. Ten rounds, so that helpers still starting from one round meet
+    // the next.
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+        for (auto& r : runs)
+            r = 0;
+        ParallelFor(count, [&runs](int i) { runs[size_t(i)].fetch_add(1); });
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(runs[size_t(i)].load(), 1);
+    }
 }
 
 QUILL_TEST_MAIN(TestAnalogueShow)

@@ -21,6 +21,8 @@ private slots:
     void clipAndOffset();
     void marksPrintedWithoutShowLabel();
     void thinnedPageEqualsPlain();
+    void widePenPageMatchesPlainStrokes_data();
+    void widePenPageMatchesPlainStrokes();
 };
 
 namespace {
@@ -71,6 +73,47 @@ QImage Page(CAnalogueShow& pane, const QRect& clip, const QPoint& offset, bool c
 QColor At(const QImage& image, int x, int y)
 {
     return QColor(image.pixel(x, y));
+}
+
+// Pixels of a that differ from b and have no pixel of their own colour in b
+// within one pixel: more than a one-pixel shift of an edge.
+int FarDifferences(const QImage& a, const QImage& b)
+{
+    int far = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb c = a.pixel(x, y);
+            if (c == b.pixel(x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy) {
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    near = b.rect().contains(p) && b.pixel(p) == c;
+                }
+            }
+            far += near ? 0 : 1;
+        }
+    }
+    return far;
+}
+
+int Differences(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+int Ink(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += QColor(image.pixel(x, y)) != kWhite;
+    return n;
 }
 
 } // namespace
@@ -240,6 +283,97 @@ void TestAnalogueShowPrint::thinnedPageEqualsPlain()
     const QImage plain = Page(pane, clip, QPoint(-290, 10), true, QSize(520, 200));
     QCOMPARE(thinned, plain);
     QVERIFY(thinned != QImage(QSize(520, 200), QImage::Format_RGB32));
+}
+
+void TestAnalogueShowPrint::widePenPageMatchesPlainStrokes_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<double>("scaleX");
+    QTest::addColumn<double>("scaleY");
+    // A page of 1000 x 600 units on A4 landscape at 300 dots per inch
+    // (3508 x 2479 pixels): the trace pen 1 unit wide is 3.5 by 4.1 pixels.
+    QTest::newRow("1/32 on the printer") << 1.0 / 32.0 << 3.508 << 2479.0 / 600.0;
+    QTest::newRow("1 on the printer") << 1.0 << 3.508 << 2479.0 / 600.0;
+    QTest::newRow("1/32 at 2.5") << 1.0 / 32.0 << 2.5 << 2.5;
+}
+
+void TestAnalogueShowPrint::widePenPageMatchesPlainStrokes()
+{
+    QFETCH(double, zoom);
+    QFETCH(double, scaleX);
+    QFETCH(double, scaleY);
+    const int samples = 14000;
+    auto record = Fixture::Record({"Ua"}, {}, samples);
+    CAnaChannel& channel = record->m_analogs[0];
+    channel.m_min = -100000;
+    channel.m_max = 100000;
+    channel.m_raw.resize(samples);
+    // A 50 Hz wave at 1000 Hz with a ripple, so that the columns of 1/32
+    // hold 16 samples spanning many rows each.
+    for (int s = 0; s < samples; ++s)
+        channel.m_raw[s] = int(std::lround(800 * std::sin(2 * M_PI * s / 20.0)
+                                           + 60 * std::sin(2 * M_PI * s / 3.0)));
+    CWaveShowAttr& attr = record->m_showAttr;
+    attr.m_anaHeight[0] = 60.0;
+    attr.m_anaScale[0] = 60.0 * 45.0 / 1000.0;
+    attr.m_anaPrinted[0] = 1;
+    attr.m_anaColor[0] = QColor(0, 0, 200);
+    attr.m_anaLineWidth[0] = 1;
+    attr.m_zoomX = zoom;
+    CAnalogueShow pane;
+    pane.SetWaveFile(record.get());
+
+    const QRect clip(100, 0, 300, 60);
+    const QPoint offset(10, 10);
+    const QSize size(qCeil(320 * scaleX), qCeil(80 * scaleY));
+    const QTransform scale = QTransform::fromScale(scaleX, scaleY);
+    QImage printed(size, QImage::Format_RGB32);
+    printed.fill(kWhite);
+    {
+        QPainter painter(&printed);
+        painter.setWorldTransform(scale);
+        pane.Print(&painter, clip, offset, true);
+    }
+
+    // The plain drawing: a line from every sample to the next in the trace
+    // pen, the sample at record x = trunc(l x sample width 2 x time zoom)
+    // and at the offset trunc(scale x value / 100 x height factor 1) above
+    // the band's baseline (y 30), for the samples whose x lies in the clip.
+    // A sample at the point of the one before adds no line: the painter
+    // draws a line of no length as a square whose width it scales twice,
+    // where the lines to the neighbouring samples already cover the point.
+    QImage reference(size, QImage::Format_RGB32);
+    reference.fill(kWhite);
+    {
+        QPainter painter(&reference);
+        painter.setWorldTransform(scale);
+        painter.setClipRect(clip.translated(offset));
+        painter.setPen(QPen(QColor(0, 0, 200), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        QPoint prev;
+        bool hasPrev = false;
+        for (int l = 0; l < samples; ++l) {
+            const int x = int(std::trunc(l * 2.0 * zoom));
+            if (x < clip.left() || x > clip.right())
+                continue;
+            const int y = 30 - int(std::trunc(attr.m_anaScale[0] * channel.m_raw[l] / 100));
+            const QPoint p = QPoint(x, y) + offset;
+            if (hasPrev && p != prev)
+                painter.drawLine(prev, p);
+            prev = p;
+            hasPrev = true;
+        }
+    }
+
+    // Tolerance: where the page's pixels differ from the plain drawing's, an
+    // edge has moved by one pixel at most (the rasteriser rounds a stroke's
+    // edges and a filled rectangle's edges that fall on a pixel's middle
+    // differently), and such pixels are at most 2 % of the trace's pixels.
+    const int ink = Ink(reference);
+    QVERIFY(ink > 5000);
+    QCOMPARE(FarDifferences(printed, reference), 0);
+    QCOMPARE(FarDifferences(reference, printed), 0);
+    const int differing = Differences(printed, reference);
+    QVERIFY2(differing * 50 <= ink, qPrintable(QStringLiteral("%1 of %2").arg(differing).arg(ink)));
 }
 
 QUILL_TEST_MAIN(TestAnalogueShowPrint)
