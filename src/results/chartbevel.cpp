@@ -1,5 +1,6 @@
 #include "chartbevel.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QTransform>
@@ -15,13 +16,15 @@ namespace {
 
 // Whether a one-pixel line along a row or a column of the painter's
 // coordinates covers exactly the pixels of the rectangle between its end
-// points: the painter moves by whole pixels at most, draws without
-// smoothing and paints over the device as it is.
+// points: the painter rasterises (a printer or a vector file keeps lines),
+// moves by whole pixels at most, draws without smoothing and paints over the
+// device as it is.
 bool LinesArePixelRows(const QPainter& painter)
 {
     const QTransform transform = painter.deviceTransform();
     const QPaintDevice* device = painter.device();
-    return device && device->devicePixelRatioF() == 1.0
+    return device && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster
+           && device->devicePixelRatioF() == 1.0
            && transform.type() <= QTransform::TxTranslate
            && transform.dx() == std::round(transform.dx())
            && transform.dy() == std::round(transform.dy())

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -180,13 +181,15 @@ void CVectorPicture::DrawBackground(QPainter& painter, const VectorGeometry& g) 
 bool CVectorPicture::DrawCachedBackground(QPainter& painter, const VectorGeometry& g)
 {
     // The picture is the same pixels as drawing the parts in place only when
-    // the painter puts whole pixels where the picture has them and every
-    // part is opaque: then blending it over the device copies it.
+    // the painter rasterises (a printer or a vector file keeps its lines),
+    // puts whole pixels where the picture has them and every part is
+    // opaque: then blending it over the device copies it.
     const QTransform transform = painter.deviceTransform();
     const QPaintDevice* device = painter.device();
     const QPen startPen = painter.pen();
     const auto opaque = [](const QColor& color) { return color.alpha() == 255; };
-    if (!device || device->devicePixelRatioF() != 1.0
+    if (!device || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
+        || device->devicePixelRatioF() != 1.0
         || transform.type() > QTransform::TxTranslate
         || transform.dx() != std::round(transform.dx())
         || transform.dy() != std::round(transform.dy()) || painter.opacity() != 1.0
