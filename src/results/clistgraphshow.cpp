@@ -169,11 +169,40 @@ void CListGraphShow::FitColumn(int column, const QStringList& texts, int count)
     const int margin = CellMargin();
     const QFontMetrics metrics = fontMetrics();
     const int n = std::min(count, int(texts.size()));
-    for (int i = 0; i < n; ++i)
-        need = std::max(need, metrics.horizontalAdvance(texts.at(i)) + margin);
+    for (int i = 0; i < n; ++i) {
+        const QString& text = texts.at(i);
+        // Shaping every text costs more than the rest of a refit; a text
+        // whose most generous estimate fits already cannot widen the column.
+        const int bound = AdvanceBound(text);
+        if (bound >= 0 && bound + margin <= need)
+            continue;
+        need = std::max(need, metrics.horizontalAdvance(text) + margin);
+    }
     m_contentWidths[column] = need;
     if (!m_userWidths.at(column) && columnWidth(column) < need)
         SetWidth(column, need);
+}
+
+int CListGraphShow::AdvanceBound(const QString& text)
+{
+    if (m_advanceFont != font() || m_charAdvances.isEmpty()) {
+        m_advanceFont = font();
+        m_charAdvances = QVector<int>(kLastBoundChar - kFirstBoundChar + 1, -1);
+    }
+    const QFontMetrics metrics = fontMetrics();
+    int bound = 0;
+    for (const QChar ch : text) {
+        const ushort code = ch.unicode();
+        if (code < kFirstBoundChar || code > kLastBoundChar)
+            return -1;
+        int& advance = m_charAdvances[code - kFirstBoundChar];
+        if (advance < 0)
+            advance = metrics.horizontalAdvance(ch);
+        // Each character rounded on its own, and the pair kerning the shaped
+        // text may add, stay well inside two pixels.
+        bound += advance + 2;
+    }
+    return bound + 2;
 }
 
 void CListGraphShow::SetWidth(int column, int width)

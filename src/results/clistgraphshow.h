@@ -2,6 +2,7 @@
 #define CLISTGRAPHSHOW_H
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -105,6 +106,11 @@ private:
     // Widens the column's content width to its header and the first count
     // texts, and the column itself when the user has not sized it.
     void FitColumn(int column, const QStringList& texts, int count);
+    // A width in pixels that the text's advance in the list's font does not
+    // exceed: the single advances of its characters, each with room for
+    // rounding and kerning; -1 for a text with characters outside printable
+    // ASCII, which only shaping measures.
+    int AdvanceBound(const QString& text);
     void SetWidth(int column, int width);
     void OnSectionResized(int column, int oldWidth, int newWidth);
 
@@ -116,6 +122,12 @@ private:
     QVector<bool> m_userWidths;
     // Set while the list sizes its own columns.
     bool m_sizing = false;
+    // Advances of the printable ASCII characters in m_advanceFont, -1 until
+    // asked.
+    static constexpr ushort kFirstBoundChar = 0x20;
+    static constexpr ushort kLastBoundChar = 0x7e;
+    QVector<int> m_charAdvances;
+    QFont m_advanceFont;
 };
 
 #endif // CLISTGRAPHSHOW_H

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -150,13 +151,11 @@ void CVectorPicture::RecalAmplitude()
     }
 }
 
-void CVectorPicture::Draw(QPainter& painter)
+void CVectorPicture::DrawBackground(QPainter& painter, const VectorGeometry& g) const
 {
-    const QPen startPen = painter.pen();
-    const VectorGeometry g = ComputeVectorGeometry(size());
     const QPoint centre = g.centre;
 
-    // 1. The frame; its outline is covered by the bevel below.
+    // 1. The frame; its outline is covered by the bevel.
     painter.setBrush(QBrush(m_attr.m_backColor, Qt::SolidPattern));
     painter.drawRect(g.frame);
 
@@ -177,6 +176,74 @@ void CVectorPicture::Draw(QPainter& painter)
     painter.drawConvexPolygon(QPolygon({up, up + QPoint(-2, 5), up + QPoint(2, 5)}));
     const QPoint east = centre + QPoint(g.halfX, 0);
     painter.drawConvexPolygon(QPolygon({east, east + QPoint(-5, -2), east + QPoint(-5, 2)}));
+}
+
+bool CVectorPicture::DrawCachedBackground(QPainter& painter, const VectorGeometry& g)
+{
+    // The picture is the same pixels as drawing the parts in place only when
+    // the painter rasterises (a printer or a vector file keeps its lines),
+    // puts whole pixels where the picture has them and every part is
+    // opaque: then blending it over the device copies it.
+    const QTransform transform = painter.deviceTransform();
+    const QPaintDevice* device = painter.device();
+    const QPen startPen = painter.pen();
+    const auto opaque = [](const QColor& color) { return color.alpha() == 255; };
+    if (!device || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
+        || device->devicePixelRatioF() != 1.0
+        || transform.type() > QTransform::TxTranslate
+        || transform.dx() != std::round(transform.dx())
+        || transform.dy() != std::round(transform.dy()) || painter.opacity() != 1.0
+        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
+        || painter.testRenderHint(QPainter::Antialiasing) || !opaque(m_attr.m_backColor)
+        || !opaque(m_attr.m_axisColor)
+        || (startPen.style() != Qt::NoPen
+            && (startPen.brush().style() != Qt::SolidPattern || !opaque(startPen.color()))))
+        return false;
+
+    const int cells = m_axes.isEmpty() ? 0 : m_axes.first().m_amplitudeCells;
+    BackgroundKey key{size(), m_attr.m_backColor, m_attr.m_axisColor, cells, startPen};
+    if (m_background.isNull() || !(key == m_backgroundKey)) {
+        // Where Draw paints nothing the picture stays transparent, so the
+        // device keeps what it had there.
+        m_background = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_background.fill(Qt::transparent);
+        QPainter picture(&m_background);
+        picture.setPen(startPen);
+        DrawBackground(picture, g);
+        DrawChartBevel(picture, g.frame);
+        picture.end();
+        m_backgroundKey = key;
+    }
+    painter.drawImage(QPoint(0, 0), m_background);
+    // The painter leaves the parts as drawing them in place leaves it.
+    painter.setPen(QPen(QBrush(m_attr.m_axisColor), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(QBrush(m_attr.m_backColor, Qt::SolidPattern));
+    return true;
+}
+
+int CVectorPicture::LabelWidth(const QFontMetrics& metrics, const QFont& font, const QString& name)
+{
+    if (font != m_labelFont || m_labelWidths.size() > 4 * m_vectors.size() + 64) {
+        m_labelFont = font;
+        m_labelWidths.clear();
+    }
+    auto it = m_labelWidths.constFind(name);
+    if (it == m_labelWidths.constEnd())
+        it = m_labelWidths.insert(name, metrics.horizontalAdvance(name));
+    return it.value();
+}
+
+void CVectorPicture::Draw(QPainter& painter)
+{
+    const QPen startPen = painter.pen();
+    const VectorGeometry g = ComputeVectorGeometry(size());
+    const QPoint centre = g.centre;
+
+    // 1 to 5, and the bevel of 9 beneath what follows, from the stored
+    // picture where the painter allows it.
+    const bool cached = DrawCachedBackground(painter, g);
+    if (!cached)
+        DrawBackground(painter, g);
 
     // 6. The reference angle: that of the reference vector while it is selected.
     const QBitArray& sel = m_attr.m_selection;
@@ -189,7 +256,12 @@ void CVectorPicture::Draw(QPainter& painter)
 
     // 7. The selected vectors; one beyond the last selection bit counts as
     // selected. A vector without a usable magnitude or angle is left out.
-    const QFontMetrics metrics(painter.font());
+    // `reach` gathers where they and their labels may have painted, with
+    // room for glyphs that stand out of their rectangle.
+    const QFont font = painter.font();
+    const QFontMetrics metrics(font);
+    const int glyphRoom = metrics.height() + metrics.maxWidth() + 4;
+    QRect reach;
     for (int i = 0; i < m_vectors.size(); ++i) {
         if (i < sel.size() && !sel.testBit(i))
             continue;
@@ -216,13 +288,23 @@ void CVectorPicture::Draw(QPainter& painter)
 
         const QPointF p = VectorTip(centre, len, a);
         const QRect label(TruncToInt(p.x()), TruncToInt(p.y()),
-                          metrics.horizontalAdvance(item.m_name), 20);
+                          LabelWidth(metrics, font, item.m_name), 20);
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                          item.m_name);
+
+        if (cached) {
+            // The arrow lies within its length and head of the centre.
+            const int arm = std::max(std::abs(tip), std::abs(back)) + 4;
+            reach |= QRect(centre - QPoint(arm, arm), centre + QPoint(arm, arm));
+            reach |= label.adjusted(-glyphRoom, -glyphRoom, glyphRoom, glyphRoom);
+        }
     }
 
-    // 9, 10. The bevel around the frame, then the pen the painter came with.
-    DrawChartBevel(painter, g.frame);
+    // 9. The bevel around the frame, over anything that came near it; the
+    // stored picture holds it already where nothing did.
+    if (!cached || (!reach.isNull() && !g.frame.adjusted(1, 1, -1, -1).contains(reach)))
+        DrawChartBevel(painter, g.frame);
+    // 10. The pen the painter came with.
     painter.setPen(startPen);
 }
 

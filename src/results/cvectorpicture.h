@@ -1,13 +1,20 @@
 #ifndef CVECTORPICTURE_H
 #define CVECTORPICTURE_H
 
+#include <QColor>
+#include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QList>
+#include <QPen>
+#include <QSize>
 #include <QWidget>
 
+#include "vectorgeometry.h"
 #include "vectorrecords.h"
 
 class ParamGroupList;
+class QFontMetrics;
 class QMenu;
 class QPainter;
 
@@ -77,11 +84,43 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // What the stored background picture was drawn for.
+    struct BackgroundKey
+    {
+        QSize size;
+        QColor backColor;
+        QColor axisColor;
+        int cells = 0;
+        QPen startPen;
+        bool operator==(const BackgroundKey& other) const
+        {
+            return size == other.size && backColor == other.backColor
+                   && axisColor == other.axisColor && cells == other.cells
+                   && startPen == other.startPen;
+        }
+    };
+
+    // The frame, the circles and the axes with their heads.
+    void DrawBackground(QPainter& painter, const VectorGeometry& g) const;
+    // Those parts and the bevel from a stored picture that is drawn anew only
+    // when the size or what they show changed; false, with nothing drawn,
+    // when the painter could not show the picture as the same pixels.
+    bool DrawCachedBackground(QPainter& painter, const VectorGeometry& g);
+    // The advance of a vector name, measured once while the font stays.
+    int LabelWidth(const QFontMetrics& metrics, const QFont& font, const QString& name);
+
     QList<CVectorItem> m_vectors;
     QList<CVectorAxis> m_axes;
     QList<CVectorZone> m_zones;
     CVectorAttr m_attr;
     QHash<QString, double> m_unitMax;
+
+    // Every cursor step redraws the diagram, while its background and the
+    // widths of its names change seldom.
+    QImage m_background;
+    BackgroundKey m_backgroundKey;
+    QHash<QString, int> m_labelWidths;
+    QFont m_labelFont;
 };
 
 #endif // CVECTORPICTURE_H

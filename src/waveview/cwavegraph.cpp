@@ -326,12 +326,17 @@ void CWaveGraph::OnLineBCChanged()
     // analysis view there is nothing to refresh.
     if (!m_analysisView)
         return;
+    // The refreshers read the record at one cursor; they share its values.
+    m_refreshingDocks = true;
+    m_cursorValuesHeld = false;
     ShowHarmonicInfo();
     ShowVectogram();
     ShowSequenceInfo();
     ShowCurrentValue();
     ShowPowerFreqInfo();
     ShowVectorInfo();
+    m_refreshingDocks = false;
+    m_cursorValuesHeld = false;
 }
 
 QDockWidget* CWaveGraph::CreateInfoDock(const QString& title)

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "ccomtradefile.h"
+#include "dockvalues.h"
 
 class CAnaHormView1;
 class CAnaImpedView1;
@@ -175,6 +176,10 @@ private:
     QDockWidget* CreateInfoDock(const QString& title);
     // Hands the record's resistance and reactance values to the chart.
     void ShowImpedanceChart();
+    // The record's values at sample c in the mode, with the value-list texts
+    // when asked; while OnLineBCChanged runs the refreshers it works them
+    // out once and every refresher reads the same.
+    const DockValues::RecordValues& ValuesAtCursor(int c, unsigned char mode, bool withTexts);
 
     CComtradeFile m_record;
     QPointer<CWaveShow> m_waveShow;
@@ -196,6 +201,11 @@ private:
     QStringList m_harmNamesShown;
     QVector<double> m_harmValuesShown;
     bool m_harmShown = false;
+    // The values the refreshers of one cursor change share; kept only while
+    // m_refreshingDocks is set.
+    DockValues::RecordValues m_cursorValues;
+    bool m_cursorValuesHeld = false;
+    bool m_refreshingDocks = false;
     QPointer<QDockWidget> m_impedDock;
     QPointer<CAnaImpedView1> m_impedView;
     QStatusBar* m_statusBar;

@@ -70,6 +70,31 @@ CVectorView1* CWaveGraph::VectorView() const
     return m_vectorView;
 }
 
+const RecordValues& CWaveGraph::ValuesAtCursor(int c, unsigned char mode, bool withTexts)
+{
+    RecordValues& v = m_cursorValues;
+    if (!m_refreshingDocks || !m_cursorValuesHeld || v.sample != c || v.mode != mode) {
+        v.sample = c;
+        v.mode = mode;
+        v.channels.resize(m_record.m_analogs.size());
+        for (int i = 0; i < m_record.m_analogs.size(); ++i)
+            v.channels[i] = ValuesAt(m_record.m_analogs.at(i), c, mode);
+        v.hasTexts = false;
+        m_cursorValuesHeld = m_refreshingDocks;
+    }
+    if (withTexts && !v.hasTexts) {
+        const int n = qMin(m_record.m_analogs.size(), kMaxListChannels);
+        for (QStringList& column : v.texts) {
+            column.clear();
+            column.reserve(n);
+        }
+        for (int i = 0; i < n; ++i)
+            AppendValueTexts(v.texts, m_record.m_analogs.at(i).m_name, v.channels.at(i));
+        v.hasTexts = true;
+    }
+    return v;
+}
+
 void CWaveGraph::ConnectDockRefresh()
 {
     connect(m_waveInfoDock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
@@ -205,13 +230,11 @@ void CWaveGraph::ShowVectogram()
     const int c = GetCurPos();
     if (c < 0)
         return;
-    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, false);
     QList<CVectorItem> records;
     records.reserve(m_record.m_analogs.size());
-    for (int i = 0; i < m_record.m_analogs.size(); ++i) {
-        const CAnaChannel& channel = m_record.m_analogs.at(i);
-        records.append(PhasorRecord(channel, i, i, ValuesAt(channel, c, mode), false));
-    }
+    for (int i = 0; i < m_record.m_analogs.size(); ++i)
+        records.append(PhasorRecord(m_record.m_analogs.at(i), i, i, values.channels.at(i), false));
     m_analysisView->m_pVectorGraph->SetVectors(records);
 }
 
@@ -222,7 +245,7 @@ void CWaveGraph::ShowSequenceInfo()
     const int c = GetCurPos();
     if (c < 0)
         return;
-    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
     // Sequence components go to the right pane, every other channel to the
     // left one; a record's index is its place in its own pane.
     QList<CVectorItem> left;
@@ -231,12 +254,11 @@ void CWaveGraph::ShowSequenceInfo()
     QStringList rightColumns[kSequenceColumns];
     for (int i = 0; i < m_record.m_analogs.size(); ++i) {
         const CAnaChannel& channel = m_record.m_analogs.at(i);
-        const ChannelValues values = ValuesAt(channel, c, mode);
         const bool isRight = IsSequenceCode(channel.m_showMode);
         QList<CVectorItem>& records = isRight ? right : left;
-        records.append(PhasorRecord(channel, records.size(), i, values, true));
+        records.append(PhasorRecord(channel, records.size(), i, values.channels.at(i), true));
         if (i < kMaxListChannels)
-            AppendSequenceTexts(isRight ? rightColumns : leftColumns, channel.m_name, values);
+            AppendSequenceTexts(isRight ? rightColumns : leftColumns, values.texts, i);
     }
     CVectorGraph* leftPane = m_seqView->m_pVectorLeft;
     CVectorGraph* rightPane = m_seqView->m_pVectorRight;
@@ -260,15 +282,9 @@ void CWaveGraph::ShowCurrentValue()
         || !IsCurrentPage(m_analysisView->m_pTab, m_analysisView->m_pListGraph->GetWidget()))
         return;
     const int c = GetCurPos();
-    const unsigned char mode = m_record.m_showAttr.m_valueMode;
-    QStringList columns[kValueColumns];
-    const int n = qMin(m_record.m_analogs.size(), kMaxListChannels);
-    for (int i = 0; i < n; ++i) {
-        const CAnaChannel& channel = m_record.m_analogs.at(i);
-        AppendValueTexts(columns, channel.m_name, ValuesAt(channel, c, mode));
-    }
+    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
     for (int k = 0; k < kValueColumns; ++k)
-        m_analysisView->m_pListGraph->SetColumnValues(columns[k], k);
+        m_analysisView->m_pListGraph->SetColumnValues(values.texts[k], k);
 }
 
 void CWaveGraph::ShowPowerFreqInfo()
@@ -296,21 +312,15 @@ void CWaveGraph::ShowVectorInfo()
     const int c = GetCurPos();
     if (c < 0)
         return;
-    const unsigned char mode = m_record.m_showAttr.m_valueMode;
+    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
     QList<CVectorItem> records;
     records.reserve(m_record.m_analogs.size());
-    QStringList columns[kValueColumns];
-    for (int i = 0; i < m_record.m_analogs.size(); ++i) {
-        const CAnaChannel& channel = m_record.m_analogs.at(i);
-        const ChannelValues values = ValuesAt(channel, c, mode);
-        records.append(PhasorRecord(channel, i, i, values, false));
-        if (i < kMaxListChannels)
-            AppendValueTexts(columns, channel.m_name, values);
-    }
+    for (int i = 0; i < m_record.m_analogs.size(); ++i)
+        records.append(PhasorRecord(m_record.m_analogs.at(i), i, i, values.channels.at(i), false));
     CVectorGraph* pane = m_vectorView->m_pVectorGraph;
     pane->SetVectors(records);
     for (int k = 0; k < kValueColumns; ++k)
-        pane->SetColumnData(columns[k], k);
+        pane->SetColumnData(values.texts[k], k);
 }
 
 void CWaveGraph::RetranslateDocks()

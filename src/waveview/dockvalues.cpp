@@ -111,14 +111,13 @@ void AppendValueTexts(QStringList (&columns)[kValueColumns], const QString& name
     columns[6].append(NumberText(values.imag * kPeakFactor));
 }
 
-void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns], const QString& name,
-                         const ChannelValues& values)
+void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns],
+                         const QStringList (&valueTexts)[kValueColumns], int row)
 {
-    columns[0].append(name);
-    columns[1].append(NumberText(values.effective * kPeakFactor));
-    columns[2].append(NumberText(values.angle));
-    columns[3].append(NumberText(values.real * kPeakFactor));
-    columns[4].append(NumberText(values.imag * kPeakFactor));
+    columns[0].append(valueTexts[0].at(row));
+    // Amplitude, angle, real and imaginary part are value columns 3 to 6.
+    for (int k = 1; k < kSequenceColumns; ++k)
+        columns[k].append(valueTexts[k + 2].at(row));
 }
 
 bool IsHarmonicCode(int code)

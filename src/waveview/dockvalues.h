@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include "canachannel.h"
 #include "vectorrecords.h"
@@ -69,9 +70,22 @@ void AppendValueTexts(QStringList (&columns)[kValueColumns], const QString& name
                       const ChannelValues& values);
 
 // Appends the five texts of a phase-sequence list: name, amplitude, angle,
-// real and imaginary part (peak values, the angle as it is).
-void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns], const QString& name,
-                         const ChannelValues& values);
+// real and imaginary part (peak values, the angle as it is), taken from
+// row `row` of the value-list texts, which hold the same numbers.
+void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns],
+                         const QStringList (&valueTexts)[kValueColumns], int row);
+
+// The values of every analogue channel of a record at one sample and the
+// value-list texts of the first kMaxListChannels of them: what one cursor
+// change shows in several docks, worked out once for all of them.
+struct RecordValues
+{
+    int sample = 0;
+    unsigned char mode = 0;
+    QVector<ChannelValues> channels;
+    bool hasTexts = false;
+    QStringList texts[kValueColumns];
+};
 
 // Harmonic channels carry display codes 200 .. 299 (order code - 200).
 bool IsHarmonicCode(int code);

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -102,6 +104,89 @@ int CountColor(const QImage& image, const QColor& color)
         for (int x = 0; x < image.width(); ++x)
             n += Same(image.pixelColor(x, y), color);
     return n;
+}
+
+// The bevel as one-pixel lines, pair by pair, the way every chart drew it
+// before it was filled in rows and columns.
+void BevelAsLines(QPainter& painter, const QRect& area)
+{
+    const int l = area.left(), t = area.top(), r = area.right(), b = area.bottom();
+    const auto pair = [&painter](const QColor& color, QPoint from, QPoint to1, QPoint to2) {
+        painter.setPen(QPen(color, 1, Qt::SolidLine));
+        painter.drawLine(from, to1);
+        painter.drawLine(from, to2);
+    };
+    pair(QColor(64, 64, 64), {l, t}, {r - 1, t}, {l, b - 1});
+    pair(QColor(192, 192, 192), {l - 1, t - 1}, {r, t - 1}, {l - 1, b});
+    pair(QColor(255, 255, 255), {r, b}, {r, t}, {l, b});
+    pair(QColor(128, 128, 128), {r + 1, b + 1}, {r + 1, t - 1}, {l - 1, b + 1});
+}
+
+// The diagram drawn part by part, in the order of its description and with
+// nothing kept from an earlier drawing: frame, circles, axes and their heads,
+// each selected vector rotated into place with its name, then the bevel.
+void DrawDiagramInPlace(QPainter& painter, const QSize& size, const QList<CVectorItem>& vectors,
+                        const QColor& back, const QColor& axis, int cells)
+{
+    const VectorGeometry g = ComputeVectorGeometry(size);
+    const QPoint m = g.centre;
+    painter.setBrush(back);
+    painter.drawRect(g.frame);
+    painter.setPen(QPen(QBrush(axis), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (int k = 1; k <= cells; ++k) {
+        const double w = double(g.side) * k / cells;
+        painter.drawArc(QRectF(m.x() - w / 2.0, m.y() - w / 2.0, w, w), 0, 360 * 16);
+    }
+    painter.drawLine(m + QPoint(0, g.halfY), m - QPoint(0, g.halfY));
+    painter.drawLine(m - QPoint(g.halfX, 0), m + QPoint(g.halfX, 0));
+    const QPoint up = m - QPoint(0, g.halfY);
+    painter.drawConvexPolygon(QPolygon({up, up + QPoint(-2, 5), up + QPoint(2, 5)}));
+    const QPoint east = m + QPoint(g.halfX, 0);
+    painter.drawConvexPolygon(QPolygon({east, east + QPoint(-5, -2), east + QPoint(-5, 2)}));
+    // Every vector in one unit: the largest magnitude reaches r0.
+    double largest = CVectorPicture::kMinUnitMax;
+    for (const CVectorItem& v : vectors)
+        largest = std::max(largest, std::fabs(v.m_amplitude.first()));
+    for (const CVectorItem& v : vectors) {
+        painter.setPen(QPen(QBrush(v.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setBrush(v.m_color);
+        const double len = v.m_amplitude.first() * g.radius / largest;
+        const int tip = int(len), back5 = int(len - 5);
+        painter.save();
+        painter.translate(m);
+        painter.rotate(-v.m_angle.first());
+        painter.drawLine(QPoint(0, 0), QPoint(tip, 0));
+        painter.drawConvexPolygon(QPolygon({QPoint(tip, 0), QPoint(back5, -2), QPoint(back5, 2)}));
+        painter.restore();
+        const double a = v.m_angle.first() * 6.283185307 / 360.0;
+        const QPointF p(m.x() + len * std::cos(a), m.y() - len * std::sin(a));
+        painter.drawText(QRect(int(p.x()), int(p.y()),
+                               QFontMetrics(painter.font()).horizontalAdvance(v.m_name), 20),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, v.m_name);
+    }
+    BevelAsLines(painter, g.frame);
+}
+
+// Pixels in which two images of one size differ.
+int DifferingPixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// 24 named phasors around the circle in one unit, magnitudes 40 .. 100 %,
+// so that names cross the bevel on the right and at the bottom.
+QList<CVectorItem> Fan()
+{
+    QList<CVectorItem> vectors;
+    const QColor colors[] = {kRed, kBlue, kMagenta, QColor(0, 64, 128)};
+    for (int i = 0; i < 24; ++i)
+        vectors << Vector("V", {40.0 + 60.0 * ((i * 7) % 24) / 23.0}, i * 15.0 + 2.5,
+                          colors[i % 4], QStringLiteral("U%1 feeder").arg(i));
+    return vectors;
 }
 
 } // namespace
@@ -241,6 +326,104 @@ private slots:
         for (const Probe& p : probes)
             QVERIFY2(image.pixelColor(p.x, p.y) == p.c,
                      qPrintable(QStringLiteral("%1,%2").arg(p.x).arg(p.y)));
+    }
+
+    void bevelSamePixels_data()
+    {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QTransform>("transform");
+        // Filled rows and columns where the painter moves by whole pixels,
+        // lines where it does not; both must give the pixels of the lines.
+        QTest::newRow("chart frame") << QRect(2, 2, 200, 300) << QTransform();
+        QTest::newRow("moved by whole pixels") << QRect(5, 4, 37, 21) << QTransform::fromTranslate(7, 3);
+        QTest::newRow("three pixels wide") << QRect(10, 10, 3, 3) << QTransform();
+        QTest::newRow("one pixel wide") << QRect(10, 10, 1, 40) << QTransform();
+        QTest::newRow("empty") << QRect(10, 10, 0, 0) << QTransform();
+        QTest::newRow("scaled") << QRect(3, 3, 40, 30) << QTransform::fromScale(2, 1.5);
+    }
+
+    void bevelSamePixels()
+    {
+        QFETCH(QRect, area);
+        QFETCH(QTransform, transform);
+        QImage lines(240, 340, QImage::Format_RGB32);
+        lines.fill(QColor(10, 20, 30));
+        QImage bevel = lines;
+        {
+            QPainter painter(&lines);
+            painter.setTransform(transform);
+            BevelAsLines(painter, area);
+        }
+        {
+            QPainter painter(&bevel);
+            painter.setTransform(transform);
+            DrawChartBevel(painter, area);
+            // The painter's pen is left as the last pair's.
+            QCOMPARE(painter.pen().color(), QColor(128, 128, 128));
+        }
+        // Tolerance: none, every pixel the same.
+        QCOMPARE(DifferingPixels(lines, bevel, lines.rect()), 0);
+    }
+
+    void redrawSamePixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("offset");
+        QTest::newRow("dock pane") << QSize(300, 200) << QPoint(0, 0);
+        QTest::newRow("tall, moved painter") << QSize(204, 304) << QPoint(9, 4);
+        QTest::newRow("wide") << QSize(520, 180) << QPoint(0, 0);
+    }
+
+    void redrawSamePixels()
+    {
+        // The diagram keeps its background between drawings and measures its
+        // names once; every drawing, the first and the later ones, after a
+        // change of the vectors and of the background colour, must be the
+        // pixels of drawing each part in place.
+        QFETCH(QSize, size);
+        QFETCH(QPoint, offset);
+        auto picture = Picture({});
+        picture->resize(size);
+        const QRect inside(offset + QPoint(1, 1), size - QSize(2, 2)); // F and its bevel
+        QList<CVectorItem> vectors = Fan();
+        QColor back = Qt::white;
+        for (int round = 0; round < 4; ++round) {
+            if (round == 2) {
+                // The same names turned by 7 degrees, as on a cursor step.
+                for (CVectorItem& v : vectors)
+                    v.m_angle[0] += 7.0;
+            }
+            if (round == 3) {
+                back = QColor(255, 255, 200);
+                ParamGroupList doc;
+                picture->SaveAttributes(doc);
+                doc[0].SetValue(QStringLiteral("Background Color"), ColorToText(back));
+                picture->LoadAttributes(doc);
+            }
+            picture->SetVectors(vectors);
+            QImage expected(size + QSize(offset.x(), offset.y()), QImage::Format_RGB32);
+            expected.fill(Qt::black);
+            QImage drawn = expected;
+            {
+                QPainter painter(&expected);
+                painter.setFont(picture->font());
+                painter.translate(offset);
+                DrawDiagramInPlace(painter, size, vectors, back, kAxis, 4);
+            }
+            {
+                QPainter painter(&drawn);
+                painter.setFont(picture->font());
+                painter.translate(offset);
+                picture->Draw(painter);
+            }
+            // Tolerance: none, every pixel of F and its bevel the same.
+            QCOMPARE(DifferingPixels(expected, drawn, inside), 0);
+            if (offset.isNull()) {
+                // And as the widget paints itself.
+                const QImage grabbed = Grab(*picture);
+                QCOMPARE(DifferingPixels(expected, grabbed, inside), 0);
+            }
+        }
     }
 
     void geometry_data()

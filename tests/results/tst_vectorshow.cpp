@@ -216,6 +216,50 @@ private slots:
         QCOMPARE(list.columnWidth(2), std::max((1300 - 20) / 8, list.header()->sectionSizeHint(2)));
     }
 
+    void columnFitsEveryText_data()
+    {
+        QTest::addColumn<QList<QStringList>>("steps");
+        // Column 1's texts on successive refreshes; the column must end as
+        // wide as the widest text it was ever given needs.
+        QTest::newRow("numbers grow")
+            << QList<QStringList>{{"1.000", "2.000"}, {"-12345.678", "0.1"}, {"1.5", "2"}};
+        // Fewer characters than the widest text so far, yet wider: a width
+        // guessed from the count of characters would miss it.
+        QTest::newRow("fewer but wider letters")
+            << QList<QStringList>{{"1111111111111111111111", "1"}, {"1", "WWWWWWWWWWWWWWWW"}};
+        QTest::newRow("beyond plain ASCII")
+            << QList<QStringList>{{"1.000", "1"}, {"\u00c4\u00d6\u00dc\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac\u20ac", "1"}};
+        QTest::newRow("spaces and signs")
+            << QList<QStringList>{{"1", "2"}, {"-1.5e+06 % / ~", "M M M M M M M M"}};
+    }
+
+    void columnFitsEveryText()
+    {
+        QFETCH(QList<QStringList>, steps);
+        CListGraphShow list;
+        list.SetHeader("Name", 0);
+        list.SetHeader("Value", 1);
+        list.SetColumnValues({"a", "b"}, 0);
+        list.resize(60, 200);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        // A cell shows its text whole when the column holds the text's
+        // advance and the delegate's margin of PM_FocusFrameHMargin + 1 on
+        // either side, plus 2; the header needs its size hint.
+        const int margin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 2;
+        const QFontMetrics fm = list.fontMetrics();
+        int widest = list.header()->sectionSizeHint(1);
+        for (const QStringList& texts : steps) {
+            list.SetColumnValues(texts, 1);
+            for (const QString& text : texts)
+                widest = std::max(widest, fm.horizontalAdvance(text) + margin);
+            // The narrow list gives each column max(5, (60 - 20) / 3) = 13 px.
+            QCOMPARE(list.columnWidth(1), std::max(13, widest));
+        }
+        QString what;
+        QVERIFY2(QuillTest::TreeTextsWhole(list, what), qPrintable(what));
+    }
+
     void columnZero()
     {
         CListGraphShow list;

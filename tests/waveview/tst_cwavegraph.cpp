@@ -185,6 +185,7 @@ private slots:
     void harmonic_data();
     void harmonic();
     void sequence();
+    void docksFollowEachStep();
     void powerFrequency_data();
     void powerFrequency();
     void guards_data();
@@ -976,6 +977,56 @@ void TestCWaveGraph::sequence()
              QStringList({"U1", QString::asprintf("%.3f", 50.0 * std::sqrt(2.0)), "370.000",
                           QString::asprintf("%.3f", 3.0 * std::sqrt(2.0)),
                           QString::asprintf("%.3f", 4.0 * std::sqrt(2.0))}));
+}
+
+void TestCWaveGraph::docksFollowEachStep()
+{
+    // Every open dock shows the values at the cursor of the latest change,
+    // step after step, whichever page of the analysis view is current.
+    // Ua's phasor at sample 40: 10 at 30 degrees, 1 + 2j; at 41: 20 at 60
+    // degrees, 3 + 4j. U1 (code 123) is zero at both.
+    CAnaChannel ua = Channel(QStringLiteral("Ua"), 100);
+    SetPhasor(ua, 100, 40, 10.0, 30.0, 1.0, 2.0);
+    ua.m_rms[41] = 20.0;
+    ua.m_angle[41] = 60.0;
+    ua.m_re[41] = 3.0;
+    ua.m_im[41] = 4.0;
+    CAnaChannel u1 = Channel(QStringLiteral("U1"), 100, 0, 1.0, 123);
+    SetPhasor(u1, 100, 40, 0.0, 0.0, 0.0, 0.0);
+    auto record = DockRecord({ua, u1}, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record,
+                  {graph.WaveInfoDock(), graph.SeqInfoDock(), graph.VectorInfoDock()});
+    // The lists show peak values: amplitude, real and imaginary part times
+    // sqrt 2; the angle as it is.
+    const auto peak = [](double v) { return QString::asprintf("%.3f", v * std::sqrt(2.0)); };
+    const auto expectStep = [&](double rms, const QString& angle, double re, double im) {
+        const QStringList sequence{"Ua", peak(rms), angle, peak(re), peak(im)};
+        QCOMPARE(Row(SeqPane(graph, false)->List(), 0), sequence);
+        QCOMPARE(Row(VectorPane(graph)->List(), 0).mid(2),
+                 (QStringList{QString::asprintf("%.3f", rms), peak(rms), angle, peak(re), peak(im)}));
+        QCOMPARE(VectorPane(graph)->GetChannelList().first().m_amplitude, QVector<double>{rms});
+        QCOMPARE(SeqPane(graph, false)->GetChannelList().first().m_amplitude,
+                 QVector<double>{rms});
+    };
+
+    graph.AnalysisView()->m_pTab->setCurrentIndex(0);
+    for (int c : {40, 41, 40, 41}) {
+        MoveLineC(graph, c);
+        if (c == 40)
+            expectStep(10.0, "30.000", 1.0, 2.0);
+        else
+            expectStep(20.0, "60.000", 3.0, 4.0);
+        // The "Current Value" list reads as the vector list.
+        QCOMPARE(Row(ValueList(graph), 0), Row(VectorPane(graph)->List(), 0));
+    }
+    // The vectogram, made current at sample 41, then stepped to 40.
+    graph.AnalysisView()->m_pTab->setCurrentIndex(1);
+    QCOMPARE(Vectogram(graph)->GetChannelList().first().m_angle, QVector<double>{60.0});
+    MoveLineC(graph, 40);
+    QCOMPARE(Vectogram(graph)->GetChannelList().first().m_angle, QVector<double>{30.0});
+    expectStep(10.0, "30.000", 1.0, 2.0);
 }
 
 void TestCWaveGraph::powerFrequency_data()
