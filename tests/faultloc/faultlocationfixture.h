@@ -49,8 +49,9 @@ inline QString WithSlash(const QString& folder)
 // A record of the named channels that claims to be opened from the folder
 // under the base name; its configuration file exists (its content plays no
 // part here).
-inline std::unique_ptr<CComtradeFile> FiledRecord(const QStringList& names, const QString& folder,
-                                           const QString& base = QStringLiteral("REC"))
+inline std::unique_ptr<CComtradeFile> FiledRecord(const QStringList& names,
+                                                  const QString& folder,
+                                                  const QString& base = QStringLiteral("REC"))
 {
     auto record = Fixture::Record(names);
     record->m_folder = WithSlash(folder);
@@ -78,8 +79,9 @@ inline DFRPARAMETER Parameter(const QString& desc, float value)
 // One line-current component related to bay 101 and one voltage component
 // of bay 101, each with three analogue entries.
 inline void AddLineAndBus(CComtradeFile& record, const QList<int>& currentEntries,
-                   const QList<int>& voltageEntries, const QList<DFRPARAMETER>& parameters = {},
-                   const QString& lineName = QStringLiteral("L1"))
+                          const QList<int>& voltageEntries,
+                          const QList<DFRPARAMETER>& parameters = {},
+                          const QString& lineName = QStringLiteral("L1"))
 {
     DFRCOMPONENT line;
     line.type = QStringLiteral("line current");
@@ -156,8 +158,9 @@ const LocationFixture::TestLine kLine;
 // Ua = m ((Ia - I0) Z1 + I0 Z0) + rf 3I0 with I0 = (Ia + Ib + Ic) / 3, the
 // other phases as before, at f Hz sampled at `rate`. The single-ended
 // location must give m x 100 km.
-inline LocationFixture::End AEarthFault(double from, double m, double rf, unsigned int count = 400,
-                                 double f = 50.0, unsigned int rate = 1000)
+inline LocationFixture::End AEarthFault(double from, double m, double rf,
+                                        unsigned int count = 400, double f = 50.0,
+                                        unsigned int rate = 1000)
 {
     using namespace LocationFixture;
     return Sample({Load(), EarthFault(0, from, m, rf, kLine)}, rate, count, 0.0, f);
@@ -166,8 +169,8 @@ inline LocationFixture::End AEarthFault(double from, double m, double rf, unsign
 // The end as a record set on disk, written by the record writer: channels
 // Ua, Ub, Uc, Ia, Ib, Ic as 16-bit raw samples of a BINARY data file, in
 // volts and amperes or (kilo) in kV and kA, with line frequency lineFreq.
-inline bool WriteEndRecord(const LocationFixture::End& end, const QString& folder, const QString& base,
-                    bool kilo, double lineFreq = 50.0)
+inline bool WriteEndRecord(const LocationFixture::End& end, const QString& folder,
+                           const QString& base, bool kilo, double lineFreq = 50.0)
 {
     static const char* const kNames[] = {"Ua", "Ub", "Uc", "Ia", "Ib", "Ic"};
     // Rows of the end: ia, ib, ic, ua, ub, uc.
