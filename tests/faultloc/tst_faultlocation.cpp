@@ -285,6 +285,57 @@ private slots:
         QVERIFY(seam().messages.isEmpty());
     }
 
+    // The line data answered through the stand-in is written to the
+    // recorder configuration: a report run on the record opened again reads
+    // it back and locates the fault of the fixture.
+    void answeredLineDataIsLocated()
+    {
+        QuillTest::WorkDir dir;
+        QVERIFY(WriteEndRecord(AEarthFault(0.150, 0.3, 10.0), dir.path(), QStringLiteral("REC"),
+                               false));
+        CComtradeFile source;
+        QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+        CFaultLocation f;
+        ParamGroupList none;
+        f.SetParam(&none);
+        f.SetWaveList(source);
+        QuillTest::RecordingFaultLocationDialogs dialogs;
+        dialogs.faultLocation = [](FaultLocationSettings& s) {
+            // Ua, Ub, Uc, Ia, Ib, Ic are entries 1 to 6, behind the
+            // placeholder; the constants of kLine (locationfixture.h).
+            s.chosenNames = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+            s.chosenIndices = {4, 5, 6, 1, 2, 3};
+            s.channelEdited.fill(true);
+            s.constants = {"2.5", "30", "7.5", "90", "0", "100"};
+            s.constantEdited = {true, true, true, true, false, true};
+            s.localAngle = QStringLiteral("78.00");
+            return true;
+        };
+        QCOMPARE(f.ParamDialog(), 0);
+        QCOMPARE(dialogs.asked, QStringList{"faultLocation"});
+        QCOMPARE(dialogs.lastFaultLocation.channels,
+                 (QStringList{"Ua", "Ub", "Uc", "Ia", "Ib", "Ic"}));
+        QVERIFY(seam().messages.isEmpty());
+
+        CComtradeFile again;
+        QVERIFY(again.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+        CFaultLocation report;
+        report.SetParam(&none);
+        report.SetWaveList(again);
+        QCOMPARE(report.Compute(), 0);
+        ParamGroupList result;
+        QCOMPARE(report.GetParam(&result), 0);
+        QCOMPARE(result.size(), 1);
+        QString located;
+        for (const ParamItem& item : result.at(0).items) {
+            if (item.key == QLatin1String("Location Calculation"))
+                located = item.value;
+        }
+        // The fault lies at m = 0.3 of the 100 km line (locationfixture.h);
+        // 16-bit samples move it by far less than 0.1 km.
+        QVERIFY2(std::fabs(located.toDouble() - 30.0) <= 0.1, qPrintable(located));
+    }
+
     void recordWithoutFilesIsRefused_data()
     {
         QTest::addColumn<QString>("lack");
