@@ -113,22 +113,44 @@ function(quill_check_headless target)
   endforeach()
 endfunction()
 
-# quill_tests(LIBS ...) : one Qt Test executable per tst_*.cpp in the folder,
-# each registered with CTest.
+# quill_run_headless(test...) : the tests run with no platform plugin and
+# no display in their environment, whatever the caller's environment names,
+# so a test that reached for a window would fail rather than pass offscreen.
+function(quill_run_headless)
+  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION
+    "QT_QPA_PLATFORM=unset:;DISPLAY=unset:;WAYLAND_DISPLAY=unset:")
+endfunction()
+
+# quill_tests([HEADLESS] LIBS ... [ONLY name...]) : one Qt Test executable per
+# tst_*.cpp in the folder (or per named one), each registered with CTest.
+# By default a program of the widget
+# layer, run offscreen; HEADLESS makes each a program of the headless
+# libraries only (checked at configure), run under a QCoreApplication with
+# no platform plugin and no display.
 function(quill_tests)
-  cmake_parse_arguments(QT "" "" "LIBS;EXTRA" ${ARGN})
+  cmake_parse_arguments(QT "HEADLESS" "" "LIBS;EXTRA;ONLY" ${ARGN})
   file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   foreach(_t ${_tests})
     get_filename_component(_name ${_t} NAME_WE)
+    if(QT_ONLY AND NOT _name IN_LIST QT_ONLY)
+      continue()
+    endif()
     add_executable(${_name} ${_t} ${QT_EXTRA})
-    target_link_libraries(${_name} PRIVATE quill_testsupport ${QT_LIBS} Qt5::Test)
     target_compile_definitions(${_name} PRIVATE
       QUILL_TESTDATA="${PROJECT_SOURCE_DIR}/tests/data"
       QUILL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-    quill_use_pch(${_name})
     add_test(NAME ${_name} COMMAND ${_name})
-    set_tests_properties(${_name} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    set_tests_properties(${_name} PROPERTIES TIMEOUT 300)
+    if(QT_HEADLESS)
+      target_link_libraries(${_name} PRIVATE quill_testsupport_core ${QT_LIBS} Qt5::Test)
+      quill_use_pch(${_name} HEADLESS)
+      quill_check_headless(${_name})
+      quill_run_headless(${_name})
+    else()
+      target_link_libraries(${_name} PRIVATE quill_testsupport ${QT_LIBS} Qt5::Test)
+      quill_use_pch(${_name})
+      set_tests_properties(${_name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
   endforeach()
 endfunction()
 

@@ -1,16 +1,14 @@
-// The base computation: parameter lists, the output-channel dialog, the
+// The base computation: parameter lists, the output-channel question, the
 // output record and every calculation type, on records built in code.
 
-#include <QListWidget>
 #include <QtTest>
 #include <cmath>
 
 #include "cbasecompute.h"
 #include "computefixture.h"
 #include "paramlist.h"
-#include "computedialogstest.h"
 #include "quilltest.h"
-#include "waveselectdlg.h"
+#include "recordingcomputedialogs.h"
 
 using namespace ComputeFixture;
 
@@ -62,9 +60,6 @@ class TestCBaseCompute : public QObject
 {
     Q_OBJECT
 
-    // The computations' dialogs as windows, answered through the seam.
-    QuillTest::WidgetDialogsScope m_widgetDialogs;
-
 private slots:
     void init() { QuillTest::seam().clear(); }
 
@@ -79,7 +74,6 @@ private slots:
 
     // ---- dialog and records ----
     void paramDialogOnlyForWaveOutput();
-    void paramDialogListsAndTakesBack();
     void getWaveList();
     void getWaveListWithoutSegments();
 
@@ -283,74 +277,13 @@ void TestCBaseCompute::getParamKeys()
 void TestCBaseCompute::paramDialogOnlyForWaveOutput()
 {
     CBaseCompute compute;
+    QuillTest::RecordingComputeDialogs dialogs;
+    dialogs.waveOutput = [](WaveOutputSettings&) { return true; };
     QCOMPARE(compute.ParamDialog(), -1);
     ParamGroupList rms = List({{"Calculation Type", "RMS Angle Calculation"}});
     compute.SetParam(&rms);
-    QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Accepted); };
     QCOMPARE(compute.ParamDialog(), -1);
-    QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
-}
-
-void TestCBaseCompute::paramDialogListsAndTakesBack()
-{
-    CBaseCompute compute;
-    CComtradeFile record;
-    SetSegments(record, {1000}, {10});
-    AddAnalog(record, QStringLiteral("Ua"), 10, [](int) { return 0; });
-    AddStatus(record, QStringLiteral("Trip"), 10, [](int) { return 0; });
-    AddAnalog(record, QStringLiteral("Ub"), 10, [](int) { return 0; });
-    compute.SetWaveList(record);
-    ParamGroupList list = List({{"Calculation Type", "Wave Output"}, {"Output Wave1", "Ub"},
-                                {"Output Page3", "true"}});
-    compute.SetParam(&list);
-
-    // Cancel: -1 and nothing taken back.
-    QuillTest::seam().dialogHandler = [](QDialog* d) {
-        auto* dlg = qobject_cast<WaveOutputDlg*>(d);
-        dlg->listBox2->clear();
-        dlg->PageBox(3)->setChecked(false);
-        return int(QDialog::Rejected);
-    };
-    QCOMPARE(compute.ParamDialog(), -1);
-    QCOMPARE(compute.m_outputWaves, QStringList({"Ub"}));
-    QVERIFY(compute.m_outputPages[2]);
-
-    QStringList left, right;
-    QList<bool> pages;
-    QuillTest::seam().dialogHandler = [&](QDialog* d) {
-        auto* dlg = qobject_cast<WaveOutputDlg*>(d);
-        for (int i = 0; i < dlg->listBox1->count(); ++i)
-            left << dlg->listBox1->item(i)->text();
-        for (int i = 0; i < dlg->listBox2->count(); ++i)
-            right << dlg->listBox2->item(i)->text();
-        for (int p = 1; p <= 8; ++p)
-            pages << dlg->PageBox(p)->isChecked();
-        // Trip and Ua chosen after Ub, page 3 off and page 8 on.
-        dlg->listBox1->item(2)->setSelected(true);
-        dlg->listBox1->item(0)->setSelected(true);
-        dlg->AddToChoice();
-        dlg->PageBox(3)->setChecked(false);
-        dlg->PageBox(8)->setChecked(true);
-        return int(QDialog::Accepted);
-    };
-    QCOMPARE(compute.ParamDialog(), 0);
-    QCOMPARE(QuillTest::seam().dialogsSeen.last(), QStringLiteral("WaveOutputDlg"));
-    // Analogue names in record order, then status names.
-    QCOMPARE(left, QStringList({"Ua", "Ub", "Trip"}));
-    QCOMPARE(right, QStringList({"Ub"}));
-    QCOMPARE(pages, QList<bool>({false, false, true, false, false, false, false, false}));
-    QCOMPARE(compute.m_outputWaves, QStringList({"Ub", "Ua", "Trip"}));
-    QVERIFY(!compute.m_outputPages[2]);
-    QVERIFY(compute.m_outputPages[7]);
-
-    // The chosen channels come out in that order, status channel included.
-    CComtradeFile out;
-    QCOMPARE(compute.GetWaveList(&out), 0);
-    QCOMPARE(out.m_analogs.size(), 2);
-    QCOMPARE(out.m_analogs.at(0).m_name, QStringLiteral("Ub"));
-    QCOMPARE(out.m_analogs.at(1).m_name, QStringLiteral("Ua"));
-    QCOMPARE(out.m_digitals.size(), 1);
-    QCOMPARE(out.m_totalChannels, 3);
+    QVERIFY(dialogs.asked.isEmpty());
 }
 
 void TestCBaseCompute::getWaveList()

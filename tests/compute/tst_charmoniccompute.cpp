@@ -1,13 +1,7 @@
 // The harmonic computation: its kernels against the direct window sums, the
 // result channels on synthetic signals with closed-form values, parameter
-// keys, the output record and the parameter dialog.
+// keys and the output record.
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 #include <climits>
 #include <cmath>
@@ -15,12 +9,8 @@
 
 #include "charmoniccompute.h"
 #include "computefixture.h"
-#include "formtexts.h"
-#include "harmonicparamdlg.h"
 #include "paramlist.h"
-#include "computedialogstest.h"
 #include "quilltest.h"
-#include "tstranslator.h"
 
 using namespace ComputeFixture;
 using HarmonicKernels::Amplitude;
@@ -102,9 +92,6 @@ class TestCHarmonicCompute : public QObject
 {
     Q_OBJECT
 
-    // The computations' dialogs as windows, answered through the seam.
-    QuillTest::WidgetDialogsScope m_widgetDialogs;
-
 private slots:
     void kernelsMatchDirectSums_data();
     void kernelsMatchDirectSums();
@@ -120,10 +107,6 @@ private slots:
     void highestOrderCutToOutputLimit();
     void keysRoundTrip_data();
     void keysRoundTrip();
-    void paramDialogFillsAndTakesBack();
-    void dialogLayoutAndButtons();
-    void chineseTexts();
-    void everyFormShowsItsWholeTexts();
     void createAndRelease();
 };
 
@@ -548,145 +531,6 @@ void TestCHarmonicCompute::keysRoundTrip()
     compute.m_graphType = 5;
     compute.GetParam(&back);
     QCOMPARE(Value(back, "Analysis Graph"), QStringLiteral("Undefine"));
-}
-
-void TestCHarmonicCompute::paramDialogFillsAndTakesBack()
-{
-    CComtradeFile record;
-    SetSegments(record, {1000}, {10});
-    AddAnalog(record, "Ua", 10, [](int) { return 0; });
-    AddAnalog(record, "Ub", 10, [](int) { return 0; });
-    AddAnalog(record, "Ua", 10, [](int) { return 0; });
-    CHarmonicCompute compute;
-    compute.SetWaveList(record);
-    compute.m_rawWaveName = QStringLiteral("Ua");
-    compute.m_maxOrder = 6;
-    compute.m_outAmplitude = true;
-    compute.m_outPages[3] = true;
-    compute.m_graphType = 2;
-
-    // Cancel after every widget was changed: -1, nothing taken back.
-    int comboIndex = -1;
-    QString edit;
-    bool boxes[3] = {};
-    bool page4 = false, page5 = true;
-    bool table = false;
-    QuillTest::seam().dialogHandler = [&](QDialog* d) {
-        auto* dlg = qobject_cast<HarmonicParamDlg*>(d);
-        comboIndex = dlg->comboBox1->currentIndex();
-        edit = dlg->lineEdit1->text();
-        boxes[0] = dlg->checkBox1->isChecked();
-        boxes[1] = dlg->checkBox2->isChecked();
-        boxes[2] = dlg->checkBox3->isChecked();
-        page4 = dlg->PageBox(4)->isChecked();
-        page5 = dlg->PageBox(5)->isChecked();
-        table = dlg->radioButton3->isChecked();
-        dlg->comboBox1->setCurrentIndex(1);
-        dlg->lineEdit1->setText(QStringLiteral("abc"));
-        dlg->checkBox1->setChecked(true);
-        dlg->PageBox(4)->setChecked(false);
-        dlg->radioButton1->setChecked(true);
-        return int(QDialog::Rejected);
-    };
-    QCOMPARE(compute.ParamDialog(), -1);
-    // The last of the equal names is current.
-    QCOMPARE(comboIndex, 2);
-    QCOMPARE(edit, QStringLiteral("6"));
-    QVERIFY(!boxes[0] && boxes[1] && !boxes[2]);
-    QVERIFY(page4 && !page5 && table);
-    QCOMPARE(compute.m_rawWaveName, QStringLiteral("Ua"));
-    QCOMPARE(compute.m_maxOrder, 6);
-    QVERIFY(!compute.m_outRawWave);
-    QVERIFY(compute.m_outPages[3]);
-    QCOMPARE(compute.m_graphType, 2);
-
-    // Accepted with the same changes: taken back, "abc" as 0.
-    QuillTest::seam().dialogHandler = [](QDialog* d) {
-        auto* dlg = qobject_cast<HarmonicParamDlg*>(d);
-        dlg->comboBox1->setCurrentIndex(1);
-        dlg->lineEdit1->setText(QStringLiteral("abc"));
-        dlg->checkBox1->setChecked(true);
-        dlg->checkBox3->setChecked(true);
-        dlg->PageBox(4)->setChecked(false);
-        dlg->PageBox(7)->setChecked(true);
-        dlg->radioButton2->setChecked(true);
-        return int(QDialog::Accepted);
-    };
-    QCOMPARE(compute.ParamDialog(), 0);
-    QCOMPARE(compute.m_rawWaveName, QStringLiteral("Ub"));
-    QCOMPARE(compute.m_maxOrder, 0);
-    QVERIFY(compute.m_outRawWave && compute.m_outAmplitude && compute.m_outInstant);
-    QVERIFY(!compute.m_outPages[3] && compute.m_outPages[6]);
-    QCOMPARE(compute.m_graphType, 1);
-    QCOMPARE(QuillTest::seam().dialogsSeen.last(), QStringLiteral("HarmonicParamDlg"));
-}
-
-void TestCHarmonicCompute::dialogLayoutAndButtons()
-{
-    HarmonicParamDlg dialog;
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters of Harmonic Calculation"));
-    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-    QCOMPARE(dialog.font().pointSize(), 10);
-    QVERIFY(dialog.size().width() >= 548 && dialog.size().height() >= 350);
-    QCOMPARE(dialog.comboBox1->count(), 0);
-    QVERIFY(dialog.lineEdit1->text().isEmpty());
-    // Pages 1 - 4 on the upper row, 5 - 8 below, left to right.
-    for (int p = 1; p <= 8; ++p) {
-        QCheckBox* box = dialog.PageBox(p);
-        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(dialog.groupBox7));
-        QCOMPARE(box->text(), QStringLiteral("Page%1").arg(p));
-        QCOMPARE(box->geometry().y(), p <= 4 ? 20 : 40);
-        QCOMPARE(box->geometry().x(), 30 + 110 * ((p - 1) % 4));
-        QVERIFY(!box->isChecked());
-    }
-    QVERIFY(!dialog.PageBox(0) && !dialog.PageBox(9));
-    QVERIFY(dialog.pushButton1->geometry().x() < dialog.pushButton2->geometry().x());
-    QCOMPARE(dialog.pushButton1->text(), QStringLiteral("OK"));
-    QVERIFY(dialog.pushButton1->font().bold());
-    QVERIFY(!dialog.radioButton1->isChecked() && !dialog.radioButton2->isChecked() &&
-            !dialog.radioButton3->isChecked());
-
-    // OK with an empty combo and edit accepts; Cancel rejects.
-    dialog.show();
-    QTest::mouseClick(dialog.pushButton1, Qt::LeftButton);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    dialog.show();
-    QTest::mouseClick(dialog.pushButton2, Qt::LeftButton);
-    QCOMPARE(dialog.result(), 0);
-    // The radio buttons exclude each other.
-    dialog.radioButton1->setChecked(true);
-    dialog.radioButton3->setChecked(true);
-    QVERIFY(!dialog.radioButton1->isChecked());
-}
-
-void TestCHarmonicCompute::chineseTexts()
-{
-    QuillTest::TsTranslator chinese;
-    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
-    QVERIFY(QCoreApplication::installTranslator(&chinese));
-    HarmonicParamDlg dialog;
-    CHarmonicCompute compute;
-    compute.m_outPages[1] = true;
-    ParamGroupList back;
-    compute.GetParam(&back);
-    QCoreApplication::removeTranslator(&chinese);
-
-    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("谐波计算参数"));
-    QCOMPARE(dialog.PageBox(3)->text(), QString::fromUtf8("页面3"));
-    QCOMPARE(dialog.radioButton2->text(), QString::fromUtf8("饼图"));
-    QCOMPARE(dialog.groupBox7->title(), QString::fromUtf8("保存页面"));
-    // Keys and value texts of the list are translated too.
-    QCOMPARE(back.first().first, QString::fromUtf8("故障定位"));
-    QCOMPARE(Value(back, QString::fromUtf8("页面2")), QStringLiteral("true"));
-    QCOMPARE(Value(back, QString::fromUtf8("计算方法")), QString::fromUtf8("各次谐波分析"));
-    QCOMPARE(Value(back, QString::fromUtf8("分析图形")), QString::fromUtf8("柱状图"));
-}
-
-// The dialog shows the whole text of every button, label and group title,
-// in English and in Chinese.
-void TestCHarmonicCompute::everyFormShowsItsWholeTexts()
-{
-    QuillTest::VerifyWholeTexts([] { return new HarmonicParamDlg; });
 }
 
 void TestCHarmonicCompute::createAndRelease()

@@ -3,9 +3,6 @@
 // lists, the dialog run through the seam, the result channels and the output
 // record) on records built in code.
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QTextCodec>
 #include <QtTest>
 #include <cmath>
@@ -15,9 +12,8 @@
 #include "cpowercompute.h"
 #include "paramlist.h"
 #include "powerkernels.h"
-#include "powerparamdlg.h"
-#include "computedialogstest.h"
 #include "quilltest.h"
+#include "recordingcomputedialogs.h"
 
 using namespace ComputeFixture;
 
@@ -248,27 +244,11 @@ const std::vector<double>& SeriesOf(const Result& r, int code)
 const QStringList kSingle = {"Ia", "Ua"};
 const QStringList kThree = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
 
-// Answers the power dialog: does `act` to it, then presses OK.
-std::function<int(QDialog*)> AnswerPower(const std::function<void(PowerParamDlg&)>& act)
-{
-    return [act](QDialog* d) {
-        auto* dialog = qobject_cast<PowerParamDlg*>(d);
-        if (!dialog)
-            return int(QDialog::Rejected);
-        act(*dialog);
-        QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
-        return dialog->result();
-    };
-}
-
 } // namespace
 
 class TestPowerCompute : public QObject
 {
     Q_OBJECT
-
-    // The computations' dialogs as windows, answered through the seam.
-    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }
@@ -304,7 +284,6 @@ private slots:
     void segmentsComputedApart();
     void parameterKeys();
     void parameterWriteOrder();
-    void dialogFilledFromSettings();
     void settingsThroughStandIn_data();
     void settingsThroughStandIn();
     void dialogDefaultsFromRecorder();
@@ -1025,63 +1004,6 @@ void TestPowerCompute::parameterWriteOrder()
     QCOMPARE(Value(three, "Algorithm Type"), QString());
 }
 
-void TestPowerCompute::dialogFilledFromSettings()
-{
-    CComtradeFile record;
-    BalancedRecord(record);
-    CPowerCompute compute;
-    ParamGroupList list = List({{"Calculation Type", "Single-Phase Power Factor"},
-                                {"Algorithm Type", "Instantaneous Power Integral"},
-                                {"Non-Zero Current-Switching", "true"},
-                                {"Current Phase-Shifting Angle", "30"}});
-    compute.SetParam(&list);
-    compute.SetWaveList(record);
-    compute.m_outApparent = false;
-
-    bool answered = false;
-    QuillTest::seam().dialogHandler = AnswerPower([&](PowerParamDlg& d) {
-        PowerParamDlg* dialog = &d;
-        answered = true;
-        // Type 6 opens single-phase.
-        QVERIFY(dialog->radioButton1->isChecked());
-        QVERIFY(dialog->comboBox2->isHidden());
-        for (QComboBox* box : {dialog->comboBox1, dialog->comboBox2, dialog->comboBox3,
-                               dialog->comboBox4, dialog->comboBox5, dialog->comboBox6}) {
-            QCOMPARE(box->count(), 7);
-            QCOMPARE(box->currentIndex(), 0);
-            QCOMPARE(box->itemText(0), QStringLiteral("select channel"));
-            QCOMPARE(box->itemText(6), QStringLiteral("Uc"));
-        }
-        QCOMPARE(dialog->m_listIa, QStringList({"select channel", "Ia", "Ib", "Ic", "Ua", "Ub", "Uc"}));
-        QCOMPARE(dialog->m_listUc, dialog->m_listIa);
-        QCOMPARE(dialog->comboBox7->count(), 2);
-        QCOMPARE(dialog->comboBox7->currentIndex(), 1);
-        QVERIFY(dialog->checkBox1->isChecked());
-        QCOMPARE(dialog->lineEdit1->text(), QStringLiteral("30.000"));
-        QVERIFY(dialog->checkBox2->isChecked());
-        QVERIFY(!dialog->checkBox4->isChecked());
-        // The user's choices.
-        dialog->comboBox1->setCurrentIndex(2);
-        dialog->comboBox4->setCurrentIndex(5);
-        dialog->comboBox7->setCurrentIndex(0);
-        dialog->checkBox1->setChecked(false);
-        dialog->lineEdit1->setText(QStringLiteral("abc"));
-        dialog->checkBox5->setChecked(false);
-    });
-    QCOMPARE(compute.ParamDialog(), 0);
-    QVERIFY(answered);
-    QVERIFY(QuillTest::seam().messages.isEmpty());
-    QCOMPARE(compute.m_calcType, 6);
-    QCOMPARE(compute.m_chI, QStringLiteral("Ib"));
-    QCOMPARE(compute.m_chU, QStringLiteral("Ub"));
-    QCOMPARE(compute.m_algorithm, 0);
-    QVERIFY(!compute.m_currentShift);
-    QCOMPARE(compute.m_shiftAngle, 0.0);
-    QVERIFY(!compute.m_outFactor);
-    QVERIFY(!compute.m_outApparent);
-    QVERIFY(compute.m_outActive);
-}
-
 void TestPowerCompute::settingsThroughStandIn_data()
 {
     QTest::addColumn<bool>("accept");
@@ -1163,8 +1085,9 @@ void TestPowerCompute::dialogDefaultsFromRecorder()
     compute.m_chIb = QStringLiteral("kept");
     compute.SetWaveList(record);
     // Cancelled: the defaults stay.
+    QuillTest::RecordingComputeDialogs dialogs;
     QCOMPARE(compute.ParamDialog(), -1);
-    QCOMPARE(QuillTest::seam().dialogsSeen, QStringList({"PowerParamDlg"}));
+    QCOMPARE(dialogs.asked, QStringList({"power"}));
     QCOMPARE(compute.m_chIa, QStringLiteral("Ic"));
     QCOMPARE(compute.m_chIb, QStringLiteral("kept")); // channel 99 does not exist
     QCOMPARE(compute.m_chIc, QStringLiteral("Ia"));
@@ -1233,16 +1156,21 @@ void TestPowerCompute::dialogSwitchesType()
     compute.SetParam(&list);
     compute.SetWaveList(record);
 
+    // The user picks the mode and Ia, Ua (the dialog pre-selects Ib, Ic
+    // and Ub, Uc after them), then OK.
     bool openedSingle = false;
-    QuillTest::seam().dialogHandler = AnswerPower([&](PowerParamDlg& dialog) {
-        openedSingle = dialog.radioButton1->isChecked();
-        QTest::mouseClick(chooseSingle ? dialog.radioButton1 : dialog.radioButton2,
-                          Qt::LeftButton);
-        // Ia on entry 1 pre-selects Ib and Ic (entries 2, 3); Ua on 4 does
-        // the same for Ub and Uc.
-        dialog.comboBox1->setCurrentIndex(1);
-        dialog.comboBox4->setCurrentIndex(4);
-    });
+    QuillTest::RecordingComputeDialogs dialogs;
+    dialogs.power = [&](PowerSettings& s) {
+        openedSingle = s.singlePhase;
+        s.singlePhase = chooseSingle;
+        if (chooseSingle) {
+            s.chI = QStringLiteral("Ia");
+            s.chU = QStringLiteral("Ua");
+        } else {
+            s.phases = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+        }
+        return true;
+    };
     QCOMPARE(compute.ParamDialog(), 0);
     QCOMPARE(openedSingle, opensSingle);
     QCOMPARE(compute.m_singlePhase, chooseSingle);
@@ -1273,11 +1201,12 @@ void TestPowerCompute::dialogCancelled()
                                 {"I", "Ia"}, {"U", "Ua"}});
     compute.SetParam(&list);
     compute.SetWaveList(record);
-    QuillTest::seam().dialogHandler = [](QDialog* d) {
-        auto* dialog = qobject_cast<PowerParamDlg*>(d);
-        dialog->comboBox1->setCurrentIndex(3);
-        dialog->radioButton2->click();
-        return int(QDialog::Rejected);
+    // The user picks another current and three-phase, then cancels.
+    QuillTest::RecordingComputeDialogs dialogs;
+    dialogs.power = [](PowerSettings& s) {
+        s.chI = QStringLiteral("Ic");
+        s.singlePhase = false;
+        return false;
     };
     QCOMPARE(compute.ParamDialog(), -1);
     QCOMPARE(compute.m_chI, QStringLiteral("Ia"));

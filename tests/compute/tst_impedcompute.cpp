@@ -3,11 +3,7 @@
 // kernel against a direct transcription of its window sums, and the
 // computation with its parameters, channels and dialog.
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVector>
 #include <algorithm>
 #include <cmath>
@@ -16,9 +12,8 @@
 #include "cimpedcompute.h"
 #include "computefixture.h"
 #include "impedancekernel.h"
-#include "impedparamdlg.h"
-#include "computedialogstest.h"
 #include "quilltest.h"
+#include "recordingcomputedialogs.h"
 #include "tstranslator.h"
 
 namespace {
@@ -185,7 +180,6 @@ bool allZero(const Result& res)
     return true;
 }
 
-
 // Six channels IA, IB, IC, UA, UB, UC over the given segments: balanced
 // currents of amplitude 2 at 0, -120 and 120 degrees and voltages of
 // amplitude 20 at 60, -60 and 180 degrees, each segment's wave starting at
@@ -270,15 +264,6 @@ DFRCOMPONENT component(const QString& type, int bay, const QList<int>& channels)
     return c;
 }
 
-QStringList currentTexts(const ImpedParamDlg* dlg)
-{
-    QStringList texts;
-    for (QComboBox* combo : {dlg->comboBox1, dlg->comboBox2, dlg->comboBox3, dlg->comboBox4,
-                             dlg->comboBox5, dlg->comboBox6})
-        texts << combo->currentText();
-    return texts;
-}
-
 QStringList members(const CImpedCompute& compute)
 {
     return {compute.m_chIa, compute.m_chIb, compute.m_chIc,
@@ -314,9 +299,6 @@ Q_DECLARE_METATYPE(Inputs)
 class TestImpedCompute : public QObject
 {
     Q_OBJECT
-
-    // The computations' dialogs as windows, answered through the seam.
-    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }
@@ -961,22 +943,12 @@ private slots:
             record.m_dfrConfig.m_components << bay1 << bay2 << other;
         compute.SetWaveList(record);
 
-        QStringList shown;
-        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
-            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
-            shown = currentTexts(dlg);
-            return int(QDialog::Rejected);
-        };
+        // Cancelled: nothing answered.
+        QuillTest::RecordingComputeDialogs dialogs;
         QCOMPARE(compute.ParamDialog(), -1);
-        QuillTest::seam().dialogHandler = nullptr;
-        // The dialog opened on them (a name of no channel on the first
-        // channel), and a cancelled dialog keeps them.
-        QStringList boxes = expected;
-        for (QString& name : boxes) {
-            if (name.startsWith(QLatin1String("attr")))
-                name = QStringLiteral("c1");
-        }
-        QCOMPARE(shown, boxes);
+        // The dialog is offered them, and a cancelled dialog keeps them.
+        const std::array<QString, 6>& offered = dialogs.lastImped.phases;
+        QCOMPARE(QStringList(offered.begin(), offered.end()), expected);
         QCOMPARE(members(compute), expected);
     }
 
@@ -989,70 +961,10 @@ private slots:
         record.m_dfrConfig.m_components << component(QStringLiteral("current"), 1, {0, 10, 2})
                                         << component(QStringLiteral("voltage"), 1, {-1});
         compute.SetWaveList(record);
-        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+        QuillTest::RecordingComputeDialogs dialogs;
         compute.ParamDialog();
-        QuillTest::seam().dialogHandler = nullptr;
         QCOMPARE(members(compute),
                  QStringList({"attrIa", "attrIb", "c2", "attrUa", "attrUb", "attrUc"}));
-    }
-
-    void paramDialogShowsAndTakesTheSettings()
-    {
-        CImpedCompute compute;
-        CComtradeFile record;
-        nineChannelRecord(record);
-        // Two channels named "dup": the later one is current.
-        record.m_analogs[4].m_name = QStringLiteral("dup");
-        record.m_analogs[6].m_name = QStringLiteral("dup");
-        compute.SetWaveList(record);
-        compute.m_chIa = QStringLiteral("c3");
-        compute.m_chIb = QStringLiteral("dup");
-        compute.m_chIc = QStringLiteral("missing");
-        compute.m_faultType = QStringLiteral("no such fault");
-        compute.m_algorithm = 1;
-        compute.m_k0 = 0.5;
-        compute.m_shiftAngle = 30;
-        compute.m_currentShift = true;
-
-        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
-            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
-            [&] {
-                QVERIFY(dlg);
-                QCOMPARE(dlg->parent(), nullptr);
-                for (QComboBox* combo : {dlg->comboBox1, dlg->comboBox6})
-                    QCOMPARE(combo->count(), 9);
-                QCOMPARE(dlg->comboBox1->currentIndex(), 2);
-                QCOMPARE(dlg->comboBox2->currentIndex(), 6);
-                QCOMPARE(dlg->comboBox3->currentIndex(), 0); // no match: the first
-                QVERIFY(dlg->m_listIa.isEmpty());
-                QCOMPARE(dlg->comboBox10->count(), 10);
-                QCOMPARE(dlg->comboBox10->currentIndex(), 0);
-                QCOMPARE(dlg->comboBox7->count(), 2);
-                QCOMPARE(dlg->comboBox7->currentIndex(), 1);
-                QCOMPARE(dlg->lineEdit1->text(), QStringLiteral("0.500"));
-                QCOMPARE(dlg->lineEdit2->text(), QStringLiteral("30.000"));
-                QVERIFY(dlg->checkBox1->isChecked());
-            }();
-            // The user's choices, then OK.
-            dlg->comboBox3->setCurrentIndex(8);
-            dlg->comboBox10->setCurrentIndex(6);
-            dlg->comboBox7->setCurrentIndex(0);
-            dlg->lineEdit1->setText(QStringLiteral("0.75"));
-            dlg->lineEdit2->setText(QStringLiteral("not a number"));
-            dlg->checkBox1->setChecked(false);
-            QTest::mouseClick(dlg->pushButton1, Qt::LeftButton);
-            return dlg->result();
-        };
-        QCOMPARE(compute.ParamDialog(), 0);
-        QuillTest::seam().dialogHandler = nullptr;
-        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList({"ImpedParamDlg"}));
-        QCOMPARE(members(compute), QStringList({"c3", "dup", "c9", "c1", "c1", "c1"}));
-        QCOMPARE(compute.m_faultType, QStringLiteral("Phase AB Earth Short Circuit"));
-        QCOMPARE(compute.m_algorithm, 0);
-        QCOMPARE(compute.m_k0, 0.75);
-        QCOMPARE(compute.m_shiftAngle, 0.0);
-        QVERIFY(!compute.m_currentShift);
-        QVERIFY(QuillTest::seam().messages.isEmpty());
     }
 
     void paramDialogCancelled()
@@ -1062,14 +974,13 @@ private slots:
         impedanceRecord(record, {1000}, {100});
         compute.SetWaveList(record);
         compute.m_k0 = 0.25;
-        QuillTest::seam().dialogHandler = [](QDialog* dialog) {
-            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
-            dlg->lineEdit1->setText(QStringLiteral("9"));
-            QTest::mouseClick(dlg->pushButton2, Qt::LeftButton);
-            return dlg->result();
+        // The user types another K0, then cancels.
+        QuillTest::RecordingComputeDialogs dialogs;
+        dialogs.imped = [](ImpedSettings& settings) {
+            settings.k0 = 9.0;
+            return false;
         };
         QCOMPARE(compute.ParamDialog(), -1);
-        QuillTest::seam().dialogHandler = nullptr;
         QCOMPARE(compute.m_k0, 0.25);
         QVERIFY(compute.m_chIa.isEmpty());
     }

@@ -7,9 +7,6 @@
 #include <QtTest>
 #include <cmath>
 
-#include "charmonicset.h"
-#include "csubseqset.h"
-#include "formtexts.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "sequencereference.h"
@@ -65,8 +62,6 @@ class TestSequenceHarmonic : public QObject
     Q_OBJECT
 
 private slots:
-    void everyFormShowsItsWholeTexts_data();
-    void everyFormShowsItsWholeTexts();
     void init() { seam().clear(); }
 
     void sequenceMagnitudes_data();
@@ -89,10 +84,6 @@ private slots:
     void harmonicEmptyAndCut();
     void resultRecord();
 
-    void subseqSelection_data();
-    void subseqSelection();
-    void harmonicSetAttr_data();
-    void harmonicSetAttr();
 };
 
 void TestSequenceHarmonic::sequenceMagnitudes_data()
@@ -568,162 +559,6 @@ void TestSequenceHarmonic::resultRecord()
     FillResultRecord(*record, {}, QStringLiteral("H:"), true, harmonicPage);
     QCOMPARE(harmonicPage.m_stationName, QStringLiteral("North"));
     QCOMPARE(harmonicPage.m_analogCount, 0);
-}
-
-void TestSequenceHarmonic::subseqSelection_data()
-{
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("phases");
-    QTest::addColumn<QString>("componentType"); // empty: no configuration
-    QTest::addColumn<QVector<int>>("recChannels"); // counted from 1
-    QTest::addColumn<bool>("voltage");
-    QTest::addColumn<QVector<int>>("expected"); // selected index of A, B, C, zero
-
-    const QStringList iabcn = {"IA", "IB", "IC", "IN"};
-    const QStringList none = {"", "", "", ""};
-    QTest::newRow("names, current") << iabcn << none << QString() << QVector<int>{} << false
-                                    << QVector<int>{0, 1, 2, 3};
-    QTest::newRow("names, voltage") << iabcn << none << QString() << QVector<int>{} << true
-                                    << QVector<int>{0, 0, 0, 0};
-    QTest::newRow("Line1 holds in") << QStringList{"IA", "IB", "IC", "Line1"} << none
-                                    << QString() << QVector<int>{} << false
-                                    << QVector<int>{0, 1, 2, 3};
-    QTest::newRow("phase code wins") << QStringList{"IA", "IB", "IC", "X1"}
-                                     << QStringList{"", "", "", "IB"} << QString()
-                                     << QVector<int>{} << false << QVector<int>{0, 3, 2, 0};
-    QTest::newRow("current component") << iabcn << none << QStringLiteral("phase current")
-                                       << QVector<int>{3, 4} << false
-                                       << QVector<int>{2, 3, 0, 0};
-    QTest::newRow("Voltage does not qualify")
-        << QStringList{"UA", "UB", "UC", "UN"} << none << QStringLiteral("Voltage")
-        << QVector<int>{4, 3, 2, 1} << true << QVector<int>{0, 1, 2, 3};
-    QTest::newRow("voltage qualifies")
-        << QStringList{"UA", "UB", "UC", "UN"} << none << QStringLiteral("voltage")
-        << QVector<int>{4, 3, 2, 1} << true << QVector<int>{3, 2, 1, 0};
-    QTest::newRow("entry 0 and beyond") << iabcn << none << QStringLiteral("current")
-                                        << QVector<int>{0, 9, -1, 2} << false
-                                        << QVector<int>{0, 0, 0, 1};
-    QTest::newRow("equal names") << QStringList{"X", "IA", "IA", "IB"} << QStringList{"", "", "", ""}
-                                 << QString() << QVector<int>{} << false
-                                 << QVector<int>{1, 3, 0, 0};
-    QTest::newRow("no channels") << QStringList{} << QStringList{} << QString()
-                                 << QVector<int>{} << false << QVector<int>{-1, -1, -1, -1};
-}
-
-void TestSequenceHarmonic::subseqSelection()
-{
-    QFETCH(QStringList, names);
-    QFETCH(QStringList, phases);
-    QFETCH(QString, componentType);
-    QFETCH(QVector<int>, recChannels);
-    QFETCH(bool, voltage);
-    QFETCH(QVector<int>, expected);
-    auto record = Record(names);
-    for (int i = 0; i < names.size(); ++i)
-        record->m_analogs[i].m_phase = phases.at(i);
-    if (!componentType.isEmpty()) {
-        DFRCOMPONENT component;
-        component.type = componentType;
-        for (int n : recChannels) {
-            DFRANALOG analog;
-            analog.rec_chnl = n;
-            component.analogs.append(analog);
-        }
-        record->m_dfrConfig.m_components.append(component);
-    }
-    CSubseqSet dialog(record.get());
-    QVERIFY(dialog.m_rdCurrent->isChecked());
-    QVERIFY(!dialog.m_chkZeroPhase->isChecked());
-    if (voltage)
-        dialog.m_rdVoltage->setChecked(true); // switching redoes the selection
-    QComboBox* const lists[4] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
-                                 dialog.comboBox4};
-    for (int r = 0; r < 4; ++r)
-        QCOMPARE(lists[r]->currentIndex(), expected[r]);
-    QTest::mouseClick(dialog.buttonOk, Qt::LeftButton);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    const QString chosen[4] = {dialog.m_waveNameA, dialog.m_waveNameB, dialog.m_waveNameC,
-                               dialog.m_waveNameZero};
-    for (int r = 0; r < 4; ++r)
-        QCOMPARE(chosen[r], expected[r] < 0 ? QString() : names.at(expected[r]));
-    QCOMPARE(dialog.m_calcCurrent, !voltage);
-    QVERIFY(!dialog.m_useZeroPhase);
-}
-
-void TestSequenceHarmonic::harmonicSetAttr_data()
-{
-    QTest::addColumn<QByteArray>("file"); // empty: no file
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QString>("typedOrder"); // empty: leave the edit as shown
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("order");
-    QTest::addColumn<bool>("raw");
-    QTest::addColumn<bool>("amplitude");
-    const QStringList three = {"Ia", "Ib", "Ib"};
-    QTest::newRow("no file") << QByteArray() << three << QString() << 0 << 5 << true << true;
-    QTest::newRow("stored values")
-        << QByteArray("[Harmonic_Set]\nThe highest order harmonic=7\nRaw Wave Name=Ib\n"
-                      "Output Raw Wave=True\nOutput Harmonic Amplitude=1\n")
-        << three << QString() << 2 << 7 << false << false;
-    QTest::newRow("unknown channel")
-        << QByteArray("[A_B]\nRaw Wave Name=Uc\nOutput Raw Wave=true\n") << three << QString()
-        << 0 << 5 << true << true;
-    QTest::newRow("letters") << QByteArray() << three << QStringLiteral("abc") << 0 << 0 << true
-                             << true;
-    QTest::newRow("negative") << QByteArray() << three << QStringLiteral("-2") << 0 << -2
-                              << true << true;
-    QTest::newRow("no channels") << QByteArray() << QStringList{} << QString() << -1 << 5 << true
-                                 << true;
-}
-
-void TestSequenceHarmonic::harmonicSetAttr()
-{
-    QFETCH(QByteArray, file);
-    QFETCH(QStringList, names);
-    QFETCH(QString, typedOrder);
-    QFETCH(int, index);
-    QFETCH(int, order);
-    QFETCH(bool, raw);
-    QFETCH(bool, amplitude);
-    QuillTest::WorkDir dir;
-    if (!file.isEmpty())
-        dir.write(QStringLiteral("harmonicset.attr"), file);
-    QuillTest::rebuildEnvironment();
-    auto record = Record(names);
-    CHarmonicSet dialog(record.get());
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters of Harmonic Calculation"));
-    QCOMPARE(dialog.comboBox1->currentIndex(), index);
-    QCOMPARE(dialog.checkBox1->isChecked(), raw);
-    QCOMPARE(dialog.checkBox2->isChecked(), amplitude);
-    if (!typedOrder.isEmpty()) {
-        dialog.lineEdit1->clear();
-        QTest::keyClicks(dialog.lineEdit1, typedOrder);
-    }
-    QTest::mouseClick(dialog.pushButton1, Qt::LeftButton);
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(dialog.m_maxOrder, order);
-    QCOMPARE(dialog.m_rawWaveName, index < 0 ? QString() : names.at(index));
-    QCOMPARE(dialog.m_outRawWave, raw);
-    QCOMPARE(dialog.m_outAmplitude, amplitude);
-}
-
-// Each form shows the whole text of every button, label and group
-// title, in English and in Chinese.
-void TestSequenceHarmonic::everyFormShowsItsWholeTexts_data()
-{
-    using Make = QuillTest::FormMaker;
-    QTest::addColumn<Make>("make");
-    static std::unique_ptr<CComtradeFile> record;
-    record = Fixture::Record({"Ua", "Ub", "Uc"});
-    CComtradeFile* r = record.get();
-    QTest::newRow("CHarmonicSet") << Make([r] { return new CHarmonicSet(r); });
-    QTest::newRow("CSubseqSet") << Make([r] { return new CSubseqSet(r); });
-}
-
-void TestSequenceHarmonic::everyFormShowsItsWholeTexts()
-{
-    QFETCH(QuillTest::FormMaker, make);
-    QuillTest::VerifyWholeTexts(make);
 }
 
 QUILL_TEST_MAIN(TestSequenceHarmonic)

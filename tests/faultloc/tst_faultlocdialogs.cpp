@@ -1,7 +1,14 @@
 // The fault-location dialogs: the parameter dialog as the fault-location
-// computation fills and reads it, the result dialog and the distance graph.
+// computation fills and reads it, the result dialog and the distance graph;
+// and the computation run through them: the recorder configuration the
+// dialog's answers write, the located distance shown, the wait for the
+// outside locator, and the locator's run on the line data typed in.
 
 #include <QApplication>
+#include <QDomDocument>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,10 +20,14 @@
 #include <cmath>
 #include <limits>
 
+#include "cfaultlocation.h"
 #include "channelchoice.h"
+#include "ckrtconfigfile.h"
 #include "distancegraph.h"
 #include "distancegraphgeometry.h"
 #include "faultlocparamdlg.h"
+#include "faultlocationfixture.h"
+#include "faultlocdialogstest.h"
 #include "faultlocresultdlg.h"
 #include "formtexts.h"
 #include "quilltest.h"
@@ -159,14 +170,73 @@ int countPixels(const QImage& image, bool (*test)(QRgb))
     return n;
 }
 
+
+using namespace FaultLocationFixture;
+
+// The fault-location dialog seen through the seam: filled by a callback,
+// then accepted (or rejected).
+struct DialogAnswer
+{
+    bool accept = true;
+    std::function<void(FaultLocParamDlg*)> fill;
+    int runs = 0;
+};
+
+void AnswerParamDialog(DialogAnswer* answer)
+{
+    seam().dialogHandler = [answer](QDialog* d) {
+        auto* dialog = qobject_cast<FaultLocParamDlg*>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        ++answer->runs;
+        if (answer->fill)
+            answer->fill(dialog);
+        return int(answer->accept ? QDialog::Accepted : QDialog::Rejected);
+    };
+}
+
+struct ResultSeen
+{
+    int runs = 0;
+    QString label;
+    double distance = 0.0;
+    double length = 0.0;
+};
+
+void AnswerResultDialog(ResultSeen* seen)
+{
+    seam().dialogHandler = [seen](QDialog* d) {
+        if (auto* dialog = qobject_cast<FaultLocResultDlg*>(d)) {
+            ++seen->runs;
+            seen->label = dialog->textLabel2->text();
+            seen->distance = dialog->m_distance;
+            seen->length = dialog->m_totalLength;
+        }
+        return int(QDialog::Accepted);
+    };
+}
+
 } // namespace
 
 class TestFaultLocDialogs : public QObject
 {
     Q_OBJECT
 
+    // The fault-location dialogs as windows, answered through the seam.
+    QuillTest::WidgetFaultLocationDialogsScope m_faultLocationDialogs;
+
 private slots:
-    void init() { QuillTest::seam().clear(); }
+    void init()
+    {
+        QuillTest::seam().clear();
+        qunsetenv("QUILL_LOCATOR_MODE");
+        qunsetenv("QUILL_LOCATOR_VALUE");
+    }
+    void cleanup()
+    {
+        CFaultLocation::SetLocatorProgram(QString());
+        QuillTest::seam().dialogHandler = nullptr;
+    }
 
     // --- The parameter dialog -------------------------------------------
 
@@ -945,6 +1015,686 @@ private slots:
             QCOMPARE(countPixels(image, &isRed), 0);
             QVERIFY(QColor(image.pixel(53, 60)) != QColor(Qt::white));
         }
+    }
+
+    // --- The computation through the dialogs -------------------------------
+
+    void dialogWritesTheRecorderConfiguration_data()
+    {
+        QTest::addColumn<QString>("ubName");
+        QTest::addColumn<QString>("line6");
+        QTest::newRow("plain") << "Ub"
+                               << "<Analog typeid=\"2\" desc=\"Ub\" rec_chnl=\"2\"></Analog>";
+        // The four characters XML reserves, as entity references.
+        QTest::newRow("escaped") << "A&\"<B>"
+                                 << "<Analog typeid=\"2\" desc=\"A&amp;&quot;&lt;B&gt;\" "
+                                    "rec_chnl=\"2\"></Analog>";
+    }
+
+    void dialogWritesTheRecorderConfiguration()
+    {
+        QFETCH(QString, ubName);
+        QFETCH(QString, line6);
+        QuillTest::WorkDir dir;
+        QStringList names = kSeven;
+        names[1] = ubName;
+        auto record = FiledRecord(names, dir.path());
+        CAnaChannel& ua = record->m_analogs[0];
+        ua.m_primary = 110000;
+        ua.m_secondary = 100;
+        ua.m_fileUnit = QStringLiteral("kV");
+        CAnaChannel& ia = record->m_analogs[4];
+        ia.m_primary = 1000000;
+        ia.m_secondary = 1;
+        ia.m_fileUnit = QStringLiteral("A");
+
+        CFaultLocation f;
+        ParamGroupList list;
+        f.SetParam(&list);
+        f.SetWaveList(*record);
+        DialogAnswer answer;
+        QList<int> opened;
+        QStringList edits;
+        answer.fill = [&](FaultLocParamDlg* d) {
+            for (QComboBox* box : {d->comboBox1, d->comboBox2, d->comboBox3, d->comboBox4,
+                                   d->comboBox5, d->comboBox6})
+                opened << box->currentIndex();
+            for (QLineEdit* e : {d->lineEdit1, d->lineEdit1_2, d->lineEdit4, d->lineEdit5,
+                                 d->lineEdit6, d->lineEdit7, d->lineEdit8, d->lineEdit9,
+                                 d->lineEdit10})
+                edits << e->text();
+            QVERIFY(!d->comboBox1_2->isEnabled() && !d->checkBox2_2->isEnabled());
+            QCOMPARE(d->comboBox1->itemText(0), ChannelChoice::placeholder());
+            QCOMPARE(d->comboBox6_2->count(), 8);
+            QCOMPARE(d->channelListUc.size(), 8);
+            QCOMPARE(d->comboBox25->currentText(), QStringLiteral("Phase A Earth Short Circuit"));
+            // Line data entered: the record gets its recorder configuration.
+            d->lineEdit6->setText(QStringLiteral("12.5"));
+        };
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+        QCOMPARE(answer.runs, 1);
+        // Ia is item 5, Ua item 1; the dialog moves Ib, Ic and Ub, Uc after
+        // them.
+        QCOMPARE(opened, (QList<int>{5, 6, 7, 1, 2, 3}));
+        // Without configuration every constant of the line is "0.000".
+        QCOMPARE(edits, (QStringList{"78.00", "78.00", "0.00", "0.000", "0.000", "0.000",
+                                     "0.000", "0.000", "0.000"}));
+        QVERIFY(f.m_dialogRun);
+        QCOMPARE(f.m_lengthText, QStringLiteral("12.5"));
+
+        const QByteArray bytes = ReadAll(dir.filePath("REC.AUX"));
+        // The micro sign in GB18030, as line 1 declares.
+        QVERIFY(bytes.contains("unit=\"\xA6\xCC" "F\""));
+        const QString z = QStringLiteral("0.000");
+        const QString p = QStringLiteral("<Parameter desc=\"%1\" value=\"%2\" unit=\"%3\"></Parameter>");
+        const QStringList expected{
+            "<?xml version=\"1.0\" encoding=\"GB18030\" ?>",
+            "<DFRConfig>",
+            "<Component type=\"voltage\" name=\"Bus1\" bay_no=\"101\">",
+            "<Analogs>",
+            "<Analog typeid=\"1\" desc=\"Ua\" rec_chnl=\"1\"></Analog>",
+            line6,
+            "<Analog typeid=\"3\" desc=\"Uc\" rec_chnl=\"3\"></Analog>",
+            // The Ua name with the number after Uc.
+            "<Analog typeid=\"4\" desc=\"Ua\" rec_chnl=\"4\"></Analog>",
+            "</Analogs>",
+            "<Binaries>",
+            "<Binary desc=\"Bus1_BIN_1\" channel=\"1\" relay_act=\"0\" recd_cntr=\"0\"></Binary>",
+            "</Binaries>",
+            "<Parameters>",
+            p.arg("Rated U1n", "110000", "kV"),
+            p.arg("Rated U2n", "100", "kV"),
+            "</Parameters>",
+            "</Component>",
+            "<Component type=\"line current\" name=\"Line1\" bay_no=\"1\">",
+            "<Analogs>",
+            "<Analog typeid=\"5\" desc=\"Ia\" rec_chnl=\"5\"></Analog>",
+            "<Analog typeid=\"6\" desc=\"Ib\" rec_chnl=\"6\"></Analog>",
+            "<Analog typeid=\"7\" desc=\"Ic\" rec_chnl=\"7\"></Analog>",
+            // Ic is the last channel: one past it.
+            "<Analog typeid=\"8\" desc=\"Ia\" rec_chnl=\"8\"></Analog>",
+            "</Analogs>",
+            "<Binaries>",
+            "<Binary desc=\"Bus1_BIN_1\" channel=\"2\" relay_act=\"0\" recd_cntr=\"0\"></Binary>",
+            "</Binaries>",
+            "<Parameters>",
+            // One million in the general form with six digits.
+            p.arg("Rated I1n", "1e+06", "A"),
+            p.arg("Rated I2n", "1", "A"),
+            p.arg("R1", z, "ohm"),
+            p.arg("X1", z, "ohm"),
+            p.arg("R0", z, "ohm"),
+            p.arg("X0", z, "ohm"),
+            p.arg("C1", z, QStringLiteral("\xA6\xCC" "F")),
+            p.arg("Length", "12.5", "kM"),
+            "</Parameters>",
+            "<Relations>",
+            "<Relation bay_no=\"101\"></Relation>",
+            "</Relations>",
+            "</Component>",
+            "</DFRConfig>",
+        };
+        const QStringList lines = CrlfLines(bytes);
+        QCOMPARE(lines.size(), 42);
+        for (int i = 0; i < 42; ++i)
+            QCOMPARE(lines.at(i), expected.at(i));
+
+        // The record's reader takes it back: two components, the names
+        // unescaped.
+        CKRTConfigFile back;
+        back.Load(dir.filePath("REC.AUX"));
+        QCOMPARE(back.m_components.size(), 2);
+        const DFRCOMPONENT& bus = back.m_components.at(0);
+        const DFRCOMPONENT& line = back.m_components.at(1);
+        QCOMPARE(bus.type, QStringLiteral("voltage"));
+        QCOMPARE(bus.analogs.at(1).desc, ubName);
+        QCOMPARE(bus.analogs.at(3).rec_chnl, 4);
+        QCOMPARE(line.type, QStringLiteral("line current"));
+        QCOMPARE(line.relations, QList<int>{101});
+        QCOMPARE(line.analogs.at(0).typeid_, 5);
+        QCOMPARE(line.parameters.at(0).value, 1e6f);
+        QCOMPARE(line.parameters.at(6).desc, QStringLiteral("C1"));
+        QCOMPARE(line.parameters.at(6).unit, QString(QChar(0x03BC)) + QLatin1Char('F'));
+        // Nothing changed the configuration in memory.
+        QVERIFY(f.m_record.m_dfrConfig.m_components.isEmpty());
+        QVERIFY(!QFileInfo::exists(dir.filePath("REC.AUX.bak")));
+    }
+
+    void dialogStoresWhatWasChosen()
+    {
+        QuillTest::WorkDir dir;
+        auto record = FiledRecord({"x1", "x2", "x3", "x4", "x5", "x6"}, dir.path());
+        CFaultLocation f;
+        f.m_faultType = QStringLiteral("none of them");
+        f.SetWaveList(*record);
+        f.m_lineFaultTypes.clear();
+        DialogAnswer answer;
+        QList<int> opened;
+        answer.fill = [&](FaultLocParamDlg* d) {
+            // No name holds "ia" or "ua": every selector on the placeholder,
+            // the first fault type current.
+            for (QComboBox* box : {d->comboBox1, d->comboBox2, d->comboBox3, d->comboBox4,
+                                   d->comboBox5, d->comboBox6})
+                opened << box->currentIndex();
+            QCOMPARE(d->comboBox25->currentIndex(), 0);
+            d->comboBox1->setCurrentIndex(6);
+            d->comboBox4->setCurrentIndex(1);
+            d->lineEdit6->setText(QStringLiteral("abc"));
+            d->lineEdit8->setText(QStringLiteral("2.5"));
+            d->lineEdit1->setText(QStringLiteral("30"));
+        };
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+        QCOMPARE(opened, (QList<int>{0, 0, 0, 0, 0, 0}));
+        QCOMPARE(f.m_faultType, QStringLiteral("Phase A Earth Short Circuit"));
+        // An empty fault-type list gets the type.
+        QCOMPARE(f.m_lineFaultTypes, QStringList{"Phase A Earth Short Circuit"});
+        QCOMPARE(f.m_lengthText, QStringLiteral("abc"));
+        QCOMPARE(f.m_r1Text, QStringLiteral("2.5"));
+        QCOMPARE(f.m_localAngleText, QStringLiteral("30"));
+        QVERIFY(f.m_localIa.isEmpty());
+        const QStringList lines = CrlfLines(ReadAll(dir.filePath("REC.AUX")));
+        QCOMPARE(lines.size(), 42);
+        // Ia on the last channel: Ib and Ic stay on it, line 23 one past it.
+        QCOMPARE(lines.at(19), QStringLiteral("<Analog typeid=\"5\" desc=\"x6\" rec_chnl=\"6\"></Analog>"));
+        QCOMPARE(lines.at(21), QStringLiteral("<Analog typeid=\"7\" desc=\"x6\" rec_chnl=\"6\"></Analog>"));
+        QCOMPARE(lines.at(22), QStringLiteral("<Analog typeid=\"8\" desc=\"x6\" rec_chnl=\"7\"></Analog>"));
+        QCOMPARE(lines.at(30), QStringLiteral("<Parameter desc=\"R1\" value=\"2.5\" unit=\"ohm\"></Parameter>"));
+        QCOMPARE(lines.at(35), QStringLiteral("<Parameter desc=\"Length\" value=\"abc\" unit=\"kM\"></Parameter>"));
+    }
+
+    void oldConfigurationIsBackedUpOnce()
+    {
+        QuillTest::WorkDir dir;
+        auto record = FiledRecord(kSeven, dir.path());
+        // Found without regard to case, and replaced under its own name.
+        const QByteArray old = "<DFRConfig><!-- the recorder's own --></DFRConfig>";
+        WriteBytes(dir.filePath("REC.aux"), old);
+        DialogAnswer answer;
+        AnswerParamDialog(&answer);
+        for (const QString& length : {QStringLiteral("10"), QStringLiteral("20")}) {
+            CFaultLocation f;
+            f.SetWaveList(*record);
+            answer.fill = [length](FaultLocParamDlg* d) { d->lineEdit6->setText(length); };
+            QCOMPARE(f.ParamDialog(), 0);
+            // The first OK adds the line beside what the file holds, the
+            // second changes its length in place.
+            CKRTConfigFile back;
+            back.Load(dir.filePath("REC.aux"));
+            QCOMPARE(back.m_components.size(), 2);
+            const DFRCOMPONENT& line = back.m_components.at(1);
+            QCOMPARE(line.name, QStringLiteral("Line1"));
+            QCOMPARE(line.parameters.last().desc, QStringLiteral("Length"));
+            QCOMPARE(line.parameters.last().value, length.toFloat());
+            // The backup holds the recorder's file, also after the second OK.
+            QCOMPARE(ReadAll(dir.filePath("REC.aux.bak")), old);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
+                 (QStringList{"REC.CFG", "REC.aux", "REC.aux.bak"}));
+        QVERIFY(seam().messages.isEmpty());
+    }
+
+    void untouchedDialogWithoutConfigurationWritesNone()
+    {
+        // OK on what the dialog opened with is no line data: a record
+        // without a recorder configuration does not get one.
+        QuillTest::WorkDir dir;
+        auto record = FiledRecord(kSeven, dir.path());
+        CFaultLocation f;
+        f.SetWaveList(*record);
+        DialogAnswer answer;
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+        QCOMPARE(answer.runs, 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"REC.CFG"});
+        QVERIFY(seam().messages.isEmpty());
+    }
+
+    // The shipped sample's recorder configuration through the dialog: it
+    // opens on the configuration's channels and constants, and OK writes
+    // back exactly what was changed. Compared element by element: every
+    // element's name and attributes, in document order.
+    void dialogKeepsTheRecorderConfiguration_data()
+    {
+        QTest::addColumn<QString>("change");
+        // The one element line expected to change, before and after.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("nothing changed") << "none" << "" << "";
+        QTest::newRow("line length") << "length"
+                                     << "3|Parameter|desc=Length|unit=km|value=32.5"
+                                     << "3|Parameter|desc=Length|unit=km|value=40";
+        QTest::newRow("Ic channel") << "ic"
+                                    << "3|Analog|desc=Ic|rec_chnl=7|typeid=7"
+                                    << "3|Analog|desc=3I0|rec_chnl=8|typeid=7";
+    }
+
+    void dialogKeepsTheRecorderConfiguration()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QuillTest::WorkDir dir;
+        for (const char* ext : {"CFG", "DAT", "AUX"}) {
+            const QString name = QStringLiteral("sample_fault01.") + QLatin1String(ext);
+            QVERIFY(QFile::copy(QStringLiteral(QUILL_SOURCE_DIR "/samples/") + name,
+                                dir.filePath(name)));
+        }
+        const QString aux = dir.filePath("sample_fault01.AUX");
+        const QByteArray original = ReadAll(aux);
+        const QStringList elementsBefore = ElementLines(aux);
+        QVERIFY(elementsBefore.contains(before) || before.isEmpty());
+
+        CComtradeFile source;
+        QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("sample_fault01.DAT")),
+                 qPrintable(source.m_lastError));
+        CFaultLocation f;
+        ParamGroupList list;
+        f.SetParam(&list);
+        f.SetWaveList(source);
+        DialogAnswer answer;
+        QList<int> opened;
+        QStringList constants;
+        answer.fill = [&](FaultLocParamDlg* d) {
+            for (QComboBox* box : {d->comboBox1, d->comboBox2, d->comboBox3, d->comboBox4,
+                                   d->comboBox5, d->comboBox6})
+                opened << box->currentIndex();
+            for (QLineEdit* e : {d->lineEdit6, d->lineEdit8, d->lineEdit7, d->lineEdit10,
+                                 d->lineEdit9})
+                constants << e->text();
+            if (change == QLatin1String("length"))
+                d->lineEdit6->setText(QStringLiteral("40"));
+            else if (change == QLatin1String("ic"))
+                d->comboBox3->setCurrentIndex(8);
+        };
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+        // The configuration's channels (Ia..Ic are channels 5..7, Ua..Uc
+        // 1..3) and its length, R1, X1, R0, X0 of the sample's line.
+        QCOMPARE(opened, (QList<int>{5, 6, 7, 1, 2, 3}));
+        QCOMPARE(constants, (QStringList{"32.500", "0.878", "12.935", "7.963", "38.513"}));
+
+        QStringList expected = elementsBefore;
+        if (!before.isEmpty())
+            expected[expected.indexOf(before)] = after;
+        QCOMPARE(ElementLines(aux), expected);
+        if (change == QLatin1String("none")) {
+            QCOMPARE(ReadAll(aux), original);
+            QVERIFY(!QFileInfo::exists(aux + QStringLiteral(".bak")));
+        } else {
+            QCOMPARE(ReadAll(aux + QStringLiteral(".bak")), original);
+        }
+        QVERIFY(seam().messages.isEmpty());
+    }
+
+    void unwritableConfigurationKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("read-only folder") << "read-only";
+        // The file's name leaves no room for the temporary file beside it.
+        QTest::newRow("no room for a temporary file") << "long name";
+        // Nothing can be copied aside, so nothing is replaced.
+        QTest::newRow("a folder in the file's place") << "folder";
+    }
+
+    void unwritableConfigurationKeepsTheOldFile()
+    {
+        QFETCH(QString, kind);
+        QuillTest::WorkDir dir;
+        QString folder = dir.path();
+        QString base = QStringLiteral("REC");
+        if (kind == QLatin1String("long name"))
+            base = QString(246, QLatin1Char('r')); // + ".AUX": 250 characters
+        auto record = FiledRecord(kSeven, folder, base);
+        const QString aux = dir.filePath(base + QStringLiteral(".AUX"));
+        const QByteArray old = "<old/>";
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(folder).mkdir(base + QStringLiteral(".AUX")));
+        else
+            WriteBytes(aux, old);
+        if (kind == QLatin1String("read-only")) {
+            // Also lets the backup be made first: only the new file fails.
+            WriteBytes(aux + QStringLiteral(".bak"), old);
+            QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            if (QFile(dir.filePath("probe")).open(QIODevice::WriteOnly)) {
+                QFile::remove(dir.filePath("probe"));
+                QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner);
+                QSKIP("this user writes into read-only folders");
+            }
+        }
+        CFaultLocation f;
+        f.SetWaveList(*record);
+        DialogAnswer answer;
+        answer.fill = [](FaultLocParamDlg* d) { d->lineEdit6->setText(QStringLiteral("10")); };
+        AnswerParamDialog(&answer);
+        const int result = f.ParamDialog();
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                          | QFileDevice::ExeOwner);
+        QCOMPARE(result, -1);
+        QCOMPARE(seam().messages.size(), 1);
+        QCOMPARE(seam().messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(seam().messages.first().title, QStringLiteral("Warning"));
+        QCOMPARE(seam().messages.first().text,
+                 QStringLiteral("Cannot write the recorder configuration file %1.").arg(aux));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(aux).isDir());
+        else
+            QCOMPARE(ReadAll(aux), old);
+        // No temporary file is left behind; a backup, where one was made,
+        // holds the old bytes.
+        QStringList left = QDir(folder).entryList(QDir::Files);
+        left.removeAll(base + QStringLiteral(".CFG"));
+        left.removeAll(base + QStringLiteral(".AUX"));
+        if (left.removeAll(base + QStringLiteral(".AUX.bak")) > 0)
+            QCOMPARE(ReadAll(aux + QStringLiteral(".bak")), old);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(", ")));
+    }
+
+    void reopenedRecordOpensWithItsConstants()
+    {
+        // A record written to files and opened again: the constants typed
+        // in the dialog come back from its recorder configuration.
+        QuillTest::WorkDir dir;
+        Fixture::SineChannel c;
+        QVector<Fixture::SineChannel> channels;
+        for (const QString& name : kSeven) {
+            c.name = name;
+            channels.append(c);
+        }
+        auto written = Fixture::SineRecord(channels, {{1000.0, 100}});
+        written->m_revYear = QStringLiteral("1999");
+        written->m_timeMult = 1.0;
+        written->m_firstSampleTime = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5));
+        written->m_triggerTime = written->m_firstSampleTime.addMSecs(20);
+        for (CAnaChannel& ch : written->m_analogs) {
+            ch.m_min = -32767;
+            ch.m_max = 32767;
+            ch.m_fileUnit = QStringLiteral("V");
+        }
+        QVERIFY2(written->SaveAs(WithSlash(dir.path()), QStringLiteral("REC")),
+                 qPrintable(written->m_lastError));
+
+        DialogAnswer answer;
+        AnswerParamDialog(&answer);
+        QStringList opened;
+        QByteArray afterFirst;
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1)
+                afterFirst = ReadAll(dir.filePath("REC.AUX"));
+            CComtradeFile source;
+            QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")),
+                     qPrintable(source.m_lastError));
+            CFaultLocation f;
+            ParamGroupList list;
+            f.SetParam(&list);
+            f.SetWaveList(source);
+            answer.fill = [&opened, run](FaultLocParamDlg* d) {
+                opened = QStringList{d->lineEdit8->text(), d->lineEdit7->text(),
+                                     d->lineEdit10->text(), d->lineEdit9->text(),
+                                     d->lineEdit5->text(), d->lineEdit6->text()};
+                if (run == 0) {
+                    d->lineEdit8->setText(QStringLiteral("2.5"));
+                    d->lineEdit7->setText(QStringLiteral("30"));
+                    d->lineEdit6->setText(QStringLiteral("100"));
+                }
+            };
+            QCOMPARE(f.ParamDialog(), 0);
+        }
+        // R1, X1, R0, X0, C1, Length as the second run opened them; the
+        // untouched OK left the file as the first run wrote it.
+        QCOMPARE(opened, (QStringList{"2.500", "30.000", "0.000", "0.000", "0.000", "100.000"}));
+        QCOMPARE(ReadAll(dir.filePath("REC.AUX")), afterFirst);
+        CKRTConfigFile back;
+        back.Load(dir.filePath("REC.AUX"));
+        QCOMPARE(back.m_components.size(), 2);
+        QCOMPARE(back.m_components.at(1).parameters.value(2).desc, QStringLiteral("R1"));
+        QCOMPARE(back.m_components.at(1).parameters.value(2).value, 2.5f);
+    }
+
+    void locatorResult_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("label"); // empty: no result dialog
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mark and junk before the declaration")
+            << "bom" << "" << "12.345" << 12.345 << "";
+        QTest::newRow("beyond the range") << "value" << "100000" << "Invalid Data" << 100000.0 << "";
+        QTest::newRow("negative") << "value" << "-5" << "-5.000" << -5.0 << "";
+        QTest::newRow("no number") << "value" << "far" << "" << 0.0 << "read";
+        QTest::newRow("only as a grandchild") << "grandchild" << "" << "" << 0.0 << "read";
+        QTest::newRow("malformed") << "malformed" << "" << "" << 0.0 << "read";
+        QTest::newRow("no xml") << "noxml" << "" << "" << 0.0 << "read";
+        QTest::newRow("no file") << "none" << "" << "" << 0.0 << "new";
+    }
+
+    void locatorResult()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, value);
+        QFETCH(QString, label);
+        QFETCH(double, distance);
+        QFETCH(QString, message);
+        QuillTest::WorkDir dir;
+        auto record = FiledRecord(kSeven, dir.path());
+        CFaultLocation f;
+        f.SetWaveList(*record);
+        f.m_lengthText = QStringLiteral("100");
+        CFaultLocation::SetLocatorProgram(StandIn(dir.path()));
+        qputenv("QUILL_LOCATOR_MODE", mode.toLatin1());
+        qputenv("QUILL_LOCATOR_VALUE", value.toLatin1());
+        ResultSeen seen;
+        AnswerResultDialog(&seen);
+
+        QCOMPARE(f.ShowResult(), 0);
+        const QString fpt = dir.filePath("REC.FPT");
+        QCOMPARE(f.m_lineTotalLength, 100.0);
+        if (label.isEmpty()) {
+            QCOMPARE(seen.runs, 0);
+            QCOMPARE(seam().messages.size(), 1);
+            QCOMPARE(seam().messages.first().title, QStringLiteral("Warning"));
+            const QString text = message == QLatin1String("new")
+                                     ? QStringLiteral("The fault locator produced no new result file %1.")
+                                     : QStringLiteral("The fault locator result file %1 could not be read.");
+            QCOMPARE(seam().messages.first().text, text.arg(fpt));
+            return;
+        }
+        QVERIFY(seam().messages.isEmpty());
+        QCOMPARE(seen.runs, 1);
+        QCOMPARE(seen.label, label);
+        QCOMPARE(seen.distance, distance);
+        QCOMPARE(seen.length, 100.0);
+        QCOMPARE(f.m_distance, distance);
+        QCOMPARE(f.m_resDistanceUnit, QStringLiteral("km"));
+        QCOMPARE(f.m_resLineName, mode == QLatin1String("value") ? QStringLiteral("L1") : QString());
+    }
+
+    void oldResultFileIsNoResult()
+    {
+        QuillTest::WorkDir dir;
+        auto record = FiledRecord(kSeven, dir.path());
+        const QByteArray old =
+            "<?xml version=\"1.0\"?><R><Location_distance value=\"3.000\" unit=\"km\"/></R>";
+        WriteBytes(dir.filePath("REC.FPT"), old);
+        CFaultLocation f;
+        f.SetWaveList(*record);
+        CFaultLocation::SetLocatorProgram(StandIn(dir.path()));
+        qputenv("QUILL_LOCATOR_MODE", "none");
+        ResultSeen seen;
+        AnswerResultDialog(&seen);
+        f.ShowResult();
+        QCOMPARE(seen.runs, 0);
+        QCOMPARE(seam().lastText(),
+                 QStringLiteral("The fault locator produced no new result file %1.")
+                     .arg(dir.filePath("REC.FPT")));
+        QCOMPARE(ReadAll(dir.filePath("REC.FPT")), old);
+        QVERIFY(f.m_resDistance.isEmpty());
+
+        // Rewritten by the run, the same name is a result again.
+        qputenv("QUILL_LOCATOR_MODE", "bom");
+        seam().clear();
+        AnswerResultDialog(&seen);
+        f.ShowResult();
+        QCOMPARE(seen.runs, 1);
+        QCOMPARE(seen.label, QStringLiteral("12.345"));
+    }
+
+    void slowLocatorWaitsLiveAndCancels()
+    {
+        QuillTest::WorkDir dir;
+        auto record = FiledRecord(kSeven, dir.path());
+        CFaultLocation f;
+        f.SetWaveList(*record);
+        CFaultLocation::SetLocatorProgram(StandIn(dir.path()));
+        qputenv("QUILL_LOCATOR_MODE", "slow");
+        ResultSeen seen;
+        AnswerResultDialog(&seen);
+        bool fired = false;
+        QString shown;
+        bool modal = false;
+        int secondRunMessages = -1;
+        QTimer::singleShot(300, [&]() {
+            fired = true;
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!progress)
+                return;
+            shown = progress->labelText();
+            modal = progress->isModal();
+            // A second run meanwhile starts nothing and says nothing.
+            CFaultLocation second;
+            second.SetWaveList(*record);
+            second.ShowResult();
+            secondRunMessages = seam().messages.size();
+            QPushButton* cancel = progress->findChild<QPushButton*>();
+            if (cancel)
+                QTest::mouseClick(cancel, Qt::LeftButton);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        f.ShowResult();
+        QVERIFY(fired);
+        QCOMPARE(shown, QStringLiteral("Running the fault locator..."));
+        QVERIFY(modal);
+        QCOMPARE(secondRunMessages, 0);
+        // Cancel ended the wait long before the stand-in's two minutes.
+        QVERIFY(clock.elapsed() < 60000);
+        QCOMPARE(seen.runs, 0);
+        QVERIFY(seam().messages.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void endToEndWithTheLocator_data()
+    {
+        QTest::addColumn<bool>("kilo");
+        QTest::addColumn<double>("lineFreq");
+        QTest::addColumn<unsigned int>("rate");
+        QTest::newRow("volts and amperes") << false << 50.0 << 1000u;
+        QTest::newRow("kV and kA") << true << 50.0 << 1000u;
+        // A 60 Hz network's record (lf 60), 20 samples a cycle.
+        QTest::newRow("60 Hz record") << false << 60.0 << 1200u;
+    }
+
+    void endToEndWithTheLocator()
+    {
+        QFETCH(bool, kilo);
+        QFETCH(double, lineFreq);
+        QFETCH(unsigned int, rate);
+        QuillTest::WorkDir dir;
+        QVERIFY(WriteEndRecord(AEarthFault(0.150, 0.3, 10.0, rate * 2 / 5, lineFreq, rate),
+                               dir.path(), QStringLiteral("LINE1"), kilo, lineFreq));
+        CComtradeFile source;
+        QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("LINE1.DAT")),
+                 qPrintable(source.m_lastError));
+
+        CFaultLocation f;
+        ParamGroupList list;
+        f.SetParam(&list);
+        f.SetWaveList(source);
+        DialogAnswer answer;
+        answer.fill = [](FaultLocParamDlg* d) {
+            d->lineEdit8->setText(QStringLiteral("2.5"));
+            d->lineEdit7->setText(QStringLiteral("30"));
+            d->lineEdit10->setText(QStringLiteral("7.5"));
+            d->lineEdit9->setText(QStringLiteral("90"));
+            d->lineEdit6->setText(QStringLiteral("100"));
+        };
+        AnswerParamDialog(&answer);
+        QCOMPARE(f.ParamDialog(), 0);
+
+        CFaultLocation::SetLocatorProgram(QStringLiteral(QUILL_LOCATOR_PROGRAM));
+        ResultSeen seen;
+        AnswerResultDialog(&seen);
+        QCOMPARE(f.ShowResult(), 0);
+        QVERIFY2(seam().messages.isEmpty(), qPrintable(seam().lastText()));
+        QCOMPARE(seen.runs, 1);
+        // The fault lies at 30 % of the 100 km line; 16-bit samples move
+        // the located distance by far less than 0.1 km.
+        QVERIFY2(std::fabs(seen.label.toDouble() - 30.0) <= 0.1, qPrintable(seen.label));
+        QCOMPARE(seen.length, 100.0);
+        QCOMPARE(f.m_resDistanceUnit, QStringLiteral("km"));
+        QCOMPARE(f.m_resFaultPhase, QStringLiteral("Phase A Earth Short Circuit"));
+        QCOMPARE(f.m_resMethod, QStringLiteral("single-ended"));
+        QCOMPARE(f.m_resFileM, QStringLiteral("LINE1.CFG"));
+        QCOMPARE(f.m_resLineName, QStringLiteral("Line1"));
+        QVERIFY(std::fabs(f.m_resPercent.toDouble() - 30.0) <= 0.1);
+
+        QDomDocument document;
+        QFile file(dir.filePath("LINE1.FPT"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(document.setContent(&file));
+        const QDomElement root = document.documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("FaultLocation"));
+        QCOMPARE(root.firstChildElement(QStringLiteral("Location_distance"))
+                     .attribute(QStringLiteral("value")),
+                 seen.label);
+    }
+
+    void locatorWithoutResultWritesNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no argument") << "none" << "Usage";
+        QTest::newRow("missing file") << "missing" << "does not exist";
+        QTest::newRow("no recorder configuration") << "no aux" << "names no channel";
+        QTest::newRow("no fault") << "healthy" << "No fault type could be decided.";
+        QTest::newRow("no line length") << "no length" << "has no length";
+    }
+
+    void locatorWithoutResultWritesNothing()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QuillTest::WorkDir dir;
+        // The fault beyond the record's end: healthy throughout.
+        const double faultTime = kind == QLatin1String("healthy") ? 1.0 : 0.150;
+        QVERIFY(WriteEndRecord(AEarthFault(faultTime, 0.3, 10.0), dir.path(),
+                               QStringLiteral("REC"), false));
+        if (kind != QLatin1String("no aux")) {
+            CComtradeFile source;
+            QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+            CFaultLocation f;
+            f.SetWaveList(source);
+            DialogAnswer answer;
+            answer.fill = [kind](FaultLocParamDlg* d) {
+                d->lineEdit7->setText(QStringLiteral("30"));
+                d->lineEdit6->setText(kind == QLatin1String("no length") ? QStringLiteral("0")
+                                                                          : QStringLiteral("100"));
+            };
+            AnswerParamDialog(&answer);
+            QCOMPARE(f.ParamDialog(), 0);
+        }
+        QStringList arguments;
+        if (kind == QLatin1String("missing"))
+            arguments << dir.filePath("OTHER.CFG");
+        else if (kind != QLatin1String("none"))
+            arguments << dir.filePath("REC.CFG");
+        const LocatorRun run = RunLocatorProgram(arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
+        QVERIFY(!QFileInfo::exists(dir.filePath("REC.FPT")));
     }
 
     // Each form shows the whole text of every button, label and group

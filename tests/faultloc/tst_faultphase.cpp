@@ -5,20 +5,14 @@
 // lists, its seeding from the recorder configuration, its dialog and its
 // result.
 
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 #include "cfaultphasecompute.h"
-#include "channelchoice.h"
 #include "faultfixture.h"
-#include "faultphaseparamdlg.h"
 #include "faultphaserule.h"
-#include "computedialogstest.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "tstranslator.h"
@@ -189,25 +183,11 @@ QStringList keysOf(const ParamGroupList& list)
     return keys;
 }
 
-QList<QComboBox*> channelBoxes(FaultPhaseParamDlg* d)
-{
-    return {d->comboBox1, d->comboBox2, d->comboBox3, d->comboBox4, d->comboBox5, d->comboBox6};
-}
-
-QList<QLineEdit*> parameterEdits(FaultPhaseParamDlg* d)
-{
-    return {d->lineEdit1, d->lineEdit2, d->lineEdit3, d->lineEdit4,
-            d->lineEdit5, d->lineEdit6, d->lineEdit7};
-}
-
 } // namespace
 
 class TestFaultPhase : public QObject
 {
     Q_OBJECT
-
-    // The computations' dialogs as windows, answered through the seam.
-    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }
@@ -256,8 +236,6 @@ private slots:
     void seedFromComponents();
     void seedKeepsLoadedValues_data();
     void seedKeepsLoadedValues();
-    void dialogOffersEveryChannel();
-    void dialogAcceptedAndCancelled();
     void setParamCollectsEveryItem();
     void reportStyleRun_data();
     void reportStyleRun();
@@ -936,7 +914,7 @@ void TestFaultPhase::computeNeedsEveryChannel()
         return;
     }
     QCOMPARE(QuillTest::seam().messages.size(), 1);
-    QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(QuillTest::seam().messages.first().icon, CUiSeam::Warning);
     QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
     QCOMPARE(QuillTest::seam().messages.first().text, message);
 }
@@ -955,7 +933,7 @@ void TestFaultPhase::recordTimedByStamps()
     QVERIFY(compute.m_result.isEmpty());
     QCOMPARE(compute.ShowResult(), 0);
     QCOMPARE(QuillTest::seam().messages.size(), 1);
-    QCOMPARE(QuillTest::seam().messages.first().icon, QMessageBox::Information);
+    QCOMPARE(QuillTest::seam().messages.first().icon, CUiSeam::Information);
     QCOMPARE(QuillTest::seam().messages.first().title,
              QStringLiteral("Result of Fault Phase Compute"));
     QCOMPARE(QuillTest::seam().messages.first().text, QStringLiteral("\nNo Result!"));
@@ -1098,93 +1076,6 @@ void TestFaultPhase::seedKeepsLoadedValues()
     // The defaults always come from the record.
     QCOMPARE(compute.m_defaultIa.value(0),
              components ? QStringLiteral("c5") : QStringLiteral("c1"));
-}
-
-void TestFaultPhase::dialogOffersEveryChannel()
-{
-    auto record = fixtureRecord(Fault::AE);
-    CFaultPhaseCompute compute;
-    compute.SetWaveList(*record);
-    QStringList items;
-    QStringList edits;
-    bool allChannels = false;
-    int currentIa = -1;
-    QuillTest::seam().dialogHandler = [&](QDialog* d) {
-        auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
-        if (!dialog)
-            return int(QDialog::Rejected);
-        allChannels = dialog->m_bAllChannels;
-        currentIa = dialog->comboBox1->currentIndex();
-        for (QComboBox* box : channelBoxes(dialog)) {
-            QStringList texts;
-            for (int i = 0; i < box->count(); ++i)
-                texts << box->itemText(i);
-            items << texts.join(QLatin1Char(','));
-        }
-        for (QLineEdit* edit : parameterEdits(dialog))
-            edits << edit->text();
-        return int(QDialog::Rejected);
-    };
-    QCOMPARE(compute.ParamDialog(), -1);
-    QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FaultPhaseParamDlg"});
-    QVERIFY(allChannels);
-    QCOMPARE(currentIa, 0);
-    const QString every = (QStringList{ChannelChoice::placeholder()} + kFixtureChannels).join(',');
-    QCOMPARE(items.size(), 6);
-    for (const QString& offered : qAsConst(items))
-        QCOMPARE(offered, every);
-    // The seven numbers with three decimals: the defaults.
-    QCOMPARE(edits, (QStringList{"57.700", "5.000", "0.100", "0.100", "0.100", "0.100",
-                                 "1.500"}));
-}
-
-void TestFaultPhase::dialogAcceptedAndCancelled()
-{
-    auto record = fixtureRecord(Fault::AE);
-    CFaultPhaseCompute compute;
-    compute.SetWaveList(*record);
-    const QStringList lineIa = compute.m_lineIa;
-
-    // Cancelled: nothing changes.
-    QuillTest::seam().dialogHandler = [](QDialog* d) {
-        auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
-        dialog->comboBox1->setCurrentIndex(1);
-        dialog->lineEdit1->setText("100");
-        return int(QDialog::Rejected);
-    };
-    QCOMPARE(compute.ParamDialog(), -1);
-    QVERIFY(compute.m_channelIa.isEmpty());
-    QCOMPARE(compute.m_ratedVoltage, 57.7);
-    QVERIFY(compute.m_ratedVoltageText.isEmpty());
-    QCOMPARE(compute.m_lineIa, lineIa);
-
-    // OK with Ia on item 1 and Ua on item 4: the dialog fills the others.
-    QuillTest::seam().dialogHandler = [](QDialog* d) {
-        auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
-        dialog->comboBox1->setCurrentIndex(1);
-        dialog->comboBox4->setCurrentIndex(4);
-        dialog->lineEdit3->setText("0.25");
-        dialog->lineEdit7->setText("no number");
-        QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
-        return dialog->result();
-    };
-    QCOMPARE(compute.ParamDialog(), 0);
-    QCOMPARE((QStringList{compute.m_channelIa, compute.m_channelIb, compute.m_channelIc,
-                          compute.m_channelUa, compute.m_channelUb, compute.m_channelUc}),
-             kFixtureChannels);
-    QCOMPARE(compute.m_startCurrentText, QStringLiteral("0.25"));
-    QCOMPARE(compute.m_startCurrent, 0.25);
-    QCOMPARE(compute.m_threePhaseCurrentText, QStringLiteral("no number"));
-    QCOMPARE(compute.m_threePhaseCurrent, 0.0);
-    QCOMPARE(compute.m_ratedVoltageText, QStringLiteral("57.700"));
-    QCOMPARE(compute.m_ratedVoltage, 57.7);
-    // The choice lists come back with the placeholder and the channel names
-    // the dialog was given after the line's own entries.
-    QCOMPARE(compute.m_lineIa, lineIa + QStringList{ChannelChoice::placeholder()}
-                                   + kFixtureChannels);
-    QVERIFY(QuillTest::seam().messages.isEmpty());
-    QCOMPARE(compute.Compute(), 0);
-    QCOMPARE(compute.m_result, QStringLiteral("Phase A Earth Short Circuit"));
 }
 
 void TestFaultPhase::setParamCollectsEveryItem()

@@ -17,10 +17,9 @@
 #include "curveformula.h"
 #include "curveformulalist.h"
 #include "cwavetoolenv.h"
-#include "formulalistdlg.h"
 #include "formulatestsupport.h"
-#include "formuladialogstest.h"
 #include "quilltest.h"
+#include "recordingformuladialogs.h"
 #include "tstranslator.h"
 
 namespace {
@@ -122,9 +121,6 @@ class TestCurveCalculation : public QObject
 {
     Q_OBJECT
 
-    // The formula dialogs as windows, answered through the seam.
-    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
-
 private:
     std::unique_ptr<QuillTest::WorkDir> m_dir;
 
@@ -213,27 +209,6 @@ private slots:
         QCOMPARE(CurveHarmonicOrder(type), order);
     }
 
-    void dialogAndRunAgreeUnderATranslation()
-    {
-        // Every word is translated in the table dialog's context; the order
-        // rule reads the same translated texts, so each entry gives its
-        // position.
-        BraceTranslator translator("FormulaListDlg");
-        QCoreApplication::installTranslator(&translator);
-        const QStringList types = CurveValueTypes();
-        QList<int> orders;
-        for (const QString& type : types)
-            orders << CurveHarmonicOrder(type);
-        const FormulaListDlg dialog;
-        QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(types.at(2), QStringLiteral("{2-nd} {harmonic effective}"));
-        QCOMPARE(types.at(9), QStringLiteral("9{-th} {harmonic effective}"));
-        QCOMPARE(dialog.m_ValueTypes, types);
-        for (int i = 0; i < orders.size(); ++i)
-            QCOMPARE(orders.at(i), i == 0 ? 0 : i);
-        QCOMPARE(CurveHarmonicOrder(QStringLiteral("2-nd harmonic effective")), 2);
-    }
-
     void chineseTranslation()
     {
         // The program's own translation: value types, their orders, and a
@@ -288,7 +263,7 @@ private slots:
         }
         QCOMPARE(QuillTest::seam().messages.size(), 1);
         const QuillTest::ShownMessage box = QuillTest::seam().messages.first();
-        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.icon, CUiSeam::Warning);
         QCOMPARE(box.title, QStringLiteral("Curve Calculation"));
         QCOMPARE(box.text, QStringLiteral("The curve algorithm list %1 cannot be read, so no "
                                           "calculation type can be chosen.")
@@ -878,30 +853,31 @@ private slots:
         QCOMPARE(out.m_analogCount, 1);
     }
 
-    void paramDialogOffersTheChannels()
+    // The table is asked for with the record's channel names, the
+    // computation being the current one; an edit made there is the table
+    // the computation runs.
+    void paramDialogAsksForTheTable()
     {
+        CFormulaCompute other;
         CFormulaCompute compute;
         CComtradeFile source;
         FillRecord(source, {"Ia", "Ub"});
         compute.SetWaveList(source);
-        CurveFormula row;
-        row.m_curveName = QStringLiteral("A");
-        compute.m_formulas.append(row);
-        QStringList offered;
-        int rows = -1;
-        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
-            auto* list = qobject_cast<FormulaListDlg*>(dialog);
-            if (list) {
-                offered = list->m_ChannelNames;
-                rows = list->table1->rowCount();
-            }
-            return int(QDialog::Rejected);
+        QuillTest::RecordingFormulaDialogs dialogs;
+        const CFormulaCompute* currentSeen = nullptr;
+        dialogs.curveTable = [&](const QStringList&) {
+            currentSeen = CFormulaCompute::current;
+            CurveFormula row;
+            row.m_curveName = QStringLiteral("A");
+            CFormulaCompute::current->m_formulas.append(row);
         };
+        CFormulaCompute::current = &other;
         QCOMPARE(compute.ParamDialog(), 0);
-        QuillTest::seam().dialogHandler = nullptr;
-        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaListDlg"});
-        QCOMPARE(offered, (QStringList{"Ia", "Ub"}));
-        QCOMPARE(rows, 1);
+        QCOMPARE(dialogs.asked, QStringList{"curveTable"});
+        QCOMPARE(dialogs.lastChannelNames, (QStringList{"Ia", "Ub"}));
+        QCOMPARE(currentSeen, &compute);
+        QCOMPARE(compute.m_formulas.size(), 1);
+        QVERIFY(other.m_formulas.isEmpty());
     }
 
     void curvesOnPages()

@@ -22,6 +22,7 @@
 #include "curvefileline.h"
 #include "cwavetoolenv.h"
 #include "formtexts.h"
+#include "formuladialogstest.h"
 #include "formuladefinedlg.h"
 #include "formulalistdlg.h"
 #include "formulatestsupport.h"
@@ -104,11 +105,32 @@ QStringList ChildNames(const QWidget* parent)
     return names;
 }
 
+// Fills an empty record with analogue channels of the given names, each of
+// 4 distinct samples, and one rate segment of 4 samples at 1000 Hz.
+void FillRecord(CComtradeFile& record, const QStringList& names)
+{
+    record.m_lineFreq = 50.0;
+    record.m_rateCount = 1;
+    record.m_sampleRates = {1000.0};
+    record.m_sampleCounts = {4};
+    for (int i = 0; i < names.size(); ++i) {
+        CAnaChannel channel;
+        channel.m_name = names.at(i);
+        channel.m_raw = {i, i + 1, i + 2, i + 3};
+        record.m_analogs.append(channel);
+    }
+    record.m_analogCount = names.size();
+    record.m_totalChannels = names.size();
+}
+
 } // namespace
 
 class TestCurveDialogs : public QObject
 {
     Q_OBJECT
+
+    // The formula dialogs as windows, answered through the seam.
+    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 
 private:
     std::unique_ptr<QuillTest::WorkDir> m_dir;
@@ -862,6 +884,55 @@ private slots:
         QTest::mouseClick(m_list->pushButton2, Qt::LeftButton);
         QCOMPARE(m_list->result(), int(QDialog::Rejected));
         QVERIFY(!m_list->isVisible());
+    }
+
+    // ---- the table dialog as the curve calculation fills it ----
+
+    void dialogAndRunAgreeUnderATranslation()
+    {
+        // Every word is translated in the table dialog's context; the order
+        // rule reads the same translated texts, so each entry gives its
+        // position.
+        BraceTranslator translator("FormulaListDlg");
+        QCoreApplication::installTranslator(&translator);
+        const QStringList types = CurveValueTypes();
+        QList<int> orders;
+        for (const QString& type : types)
+            orders << CurveHarmonicOrder(type);
+        const FormulaListDlg dialog;
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(types.at(2), QStringLiteral("{2-nd} {harmonic effective}"));
+        QCOMPARE(types.at(9), QStringLiteral("9{-th} {harmonic effective}"));
+        QCOMPARE(dialog.m_ValueTypes, types);
+        for (int i = 0; i < orders.size(); ++i)
+            QCOMPARE(orders.at(i), i == 0 ? 0 : i);
+        QCOMPARE(CurveHarmonicOrder(QStringLiteral("2-nd harmonic effective")), 2);
+    }
+
+    void paramDialogOffersTheChannels()
+    {
+        CFormulaCompute compute;
+        CComtradeFile source;
+        FillRecord(source, {"Ia", "Ub"});
+        compute.SetWaveList(source);
+        CurveFormula row;
+        row.m_curveName = QStringLiteral("A");
+        compute.m_formulas.append(row);
+        QStringList offered;
+        int rows = -1;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* list = qobject_cast<FormulaListDlg*>(dialog);
+            if (list) {
+                offered = list->m_ChannelNames;
+                rows = list->table1->rowCount();
+            }
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(compute.ParamDialog(), 0);
+        QuillTest::seam().dialogHandler = nullptr;
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaListDlg"});
+        QCOMPARE(offered, (QStringList{"Ia", "Ub"}));
+        QCOMPARE(rows, 1);
     }
 
     // Each form shows the whole text of every button, label and group

@@ -22,7 +22,6 @@
 #include "curveformulalist.h"
 #include "cwavetoolenv.h"
 #include "formulatestsupport.h"
-#include "formuladialogstest.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -222,9 +221,6 @@ QString Instantaneous()
 class TestCurveInterpreter : public QObject
 {
     Q_OBJECT
-
-    // The formula dialogs as windows, answered through the seam.
-    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 
 private:
     std::unique_ptr<QuillTest::WorkDir> m_dir;

@@ -1,6 +1,7 @@
 // The channels that the harmonic and sequence functions derive, through the
 // formula editor's compute run and its two operations, and the formula
-// computation that hands them to a result page.
+// computation run through the editor. The sequence channel's own phasor and
+// the computation without a window are tested in tst_formulaengine.
 //
 // The record: 1200 Hz, so the filter's cycle is N = (1200 + 25) / 50 = 24
 // samples and w = 2 pi / 24 per sample; factor a = 1;
@@ -12,93 +13,23 @@
 // samples moves these by far less than the distance of the expected values
 // from the next whole number.
 
-#include <QPointer>
 #include <QtTest>
 #include <cmath>
 #include <memory>
 
 #include "cformulaeditor.h"
-#include "formulachannels.h"
 #include "formulaeditordlg.h"
+#include "formularecord.h"
 #include "formuladialogstest.h"
 #include "quilltest.h"
-#include "recordfixture.h"
-#include "sequencereference.h"
 #include "tstranslator.h"
 
-namespace {
-
-const double kPi = 3.14159265358979323846;
-const double kOmega = 2 * kPi / 24;
-const double kThird = 2 * kPi / 3;
-const double kPhase = 0.1;
-
-// Effective values of the fixture's components.
-const double kFundamental = 1000 / std::sqrt(2.0);  // 707.1
-const double kThirdHarmonic = 200 / std::sqrt(2.0); // 141.4
-
-struct Segment
-{
-    double rate;
-    int count;
-};
-
-} // namespace
+using namespace FormulaRecord;
 
 Q_DECLARE_METATYPE(Segment)
 Q_DECLARE_METATYPE(QList<Segment>)
 
 namespace {
-
-// Raw samples of a sine of the fixture at every sample of the record.
-QVector<int> Sine(int total, double amplitude, double shift, int size = -1)
-{
-    QVector<int> raw(size < 0 ? total : size);
-    for (int n = 0; n < raw.size(); ++n)
-        raw[n] = int(std::lround(amplitude * std::sin(kOmega * n + kPhase + shift)));
-    return raw;
-}
-
-QVector<int> IaSamples(int total)
-{
-    QVector<int> raw(total);
-    for (int n = 0; n < total; ++n)
-        raw[n] = int(std::lround(1000 * std::sin(kOmega * n + kPhase)
-                                 + 200 * std::sin(3 * kOmega * n)));
-    return raw;
-}
-
-void AddChannel(CComtradeFile& record, const QString& name, const QVector<int>& raw,
-                double a = 1.0)
-{
-    CAnaChannel channel;
-    channel.m_name = name;
-    channel.m_unit = QStringLiteral("A");
-    channel.m_a = a;
-    channel.m_raw = raw;
-    record.m_analogs.append(channel);
-    record.m_analogCount = record.m_analogs.size();
-    record.m_totalChannels = record.m_analogCount + record.m_digitalCount;
-}
-
-// The fixture's rate table and, when names are given, three phase channels
-// under those names, into an empty record.
-void Fill(CComtradeFile& record, const QList<Segment>& segments = {{1200, 240}},
-          const QStringList& names = {"Ia", "Ib", "Ic"})
-{
-    record.m_lineFreq = 50;
-    record.m_rateCount = segments.size();
-    for (const Segment& segment : segments) {
-        record.m_sampleRates.append(segment.rate);
-        record.m_sampleCounts.append(segment.count);
-    }
-    const int total = record.TotalSamples();
-    if (names.size() == 3) {
-        AddChannel(record, names.at(0), IaSamples(total));
-        AddChannel(record, names.at(1), Sine(total, 1000, -kThird));
-        AddChannel(record, names.at(2), Sine(total, 1000, kThird));
-    }
-}
 
 // A dialog as its owner prepares it, on a copy of the record.
 std::unique_ptr<FormulaEditorDlg> EditorOf(const CComtradeFile& record)
@@ -134,14 +65,6 @@ const CAnaChannel* Find(const CComtradeFile& record, const QString& name)
             return &channel;
     }
     return nullptr;
-}
-
-QStringList Names(const CComtradeFile& record)
-{
-    QStringList names;
-    for (const CAnaChannel& channel : record.m_analogs)
-        names.append(channel.m_name);
-    return names;
 }
 
 // The angle of the fixture's fundamental at output i, in -180 .. 180.
@@ -212,74 +135,6 @@ class TestFormulaChannels : public QObject
     QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 private slots:
     void init() { QuillTest::seam().clear(); }
-
-    // The sequence channel keeps one phasor of the three-phase filter; it
-    // must be the phasor the whole filter gives, on a record of two rates
-    // whose phases have their own factors. By the channel's contract B and C
-    // are fed as raw x their a / A's a (their b left out), the negative and
-    // zero sequences are stored back times A's a / their a, and the raw
-    // samples are the kind's value truncated toward zero.
-    void sequenceKeepsTheFullFiltersPhasor_data()
-    {
-        QTest::addColumn<int>("selector");
-        QTest::addColumn<int>("kind");
-        QTest::newRow("positive, effective") << 1 << 700;
-        QTest::newRow("negative, real") << 2 << 400;
-        QTest::newRow("zero, angle") << 0 << 600;
-        QTest::newRow("negative, imaginary") << 2 << 500;
-    }
-    void sequenceKeepsTheFullFiltersPhasor()
-    {
-        QFETCH(int, selector);
-        QFETCH(int, kind);
-        QVector<Fixture::SineChannel> phases(3);
-        const double a[3] = {0.01, 0.02, 0.005};
-        const double b[3] = {3.0, -7.0, 44.6};
-        for (int p = 0; p < 3; ++p) {
-            Fixture::SineChannel& c = phases[p];
-            c.name = QStringLiteral("I%1").arg(QChar('a' + p));
-            c.amplitude = 100.0 + 40.0 * p;
-            c.phaseDeg = 10.0 - 115.0 * p;
-            c.harmonics = {{3, 15.0, 20.0 * p}};
-            c.a = a[p];
-            c.b = b[p];
-        }
-        const auto record = Fixture::SineRecord(phases, {{4000, 1013}, {1200, 250}});
-        const QList<CAnaChannel>& ch = record->m_analogs;
-
-        std::vector<std::vector<double>> inputs(3);
-        for (int p = 0; p < 3; ++p) {
-            for (int raw : ch.at(p).m_raw)
-                inputs[std::size_t(p)].push_back(raw * (a[p] / a[0]));
-        }
-        const auto full = Fixture::FullSequence(*record, inputs);
-
-        bool made = false;
-        const CAnaChannel channel = FormulaChannels::SequenceChannel(
-            *record, ch.at(0), ch.at(1), ch.at(2), kind, selector, true, "L_I", made);
-        QVERIFY(made);
-        QVERIFY(QuillTest::seam().messages.isEmpty());
-        // Positive from series 12 in A's units, negative from 16 in B's,
-        // zero from 20 in C's.
-        const int phase = selector == 1 ? 0 : selector == 2 ? 1 : 2;
-        const std::size_t first = selector == 1 ? 12 : selector == 2 ? 16 : 20;
-        const double back = 1.0 / (a[phase] / a[0]);
-        QCOMPARE(channel.m_a, a[phase]);
-        QCOMPARE(channel.m_b, 0.0);
-        const QVector<double>* series[4] = {&channel.m_re, &channel.m_im, &channel.m_rms,
-                                            &channel.m_angle};
-        for (int k = 0; k < 4; ++k) {
-            const QByteArray off = Fixture::SeriesMismatch(
-                "series", *series[k], full[first + std::size_t(k)], k == 3 ? 1.0 : back, k == 3);
-            QVERIFY2(off.isEmpty(), off.constData());
-        }
-        const QVector<double>& value = *series[kind == 400 ? 0 : kind == 500 ? 1 : kind == 600 ? 3 : 2];
-        QCOMPARE(channel.m_raw.size(), value.size());
-        for (int i = 0; i < value.size(); ++i)
-            QCOMPARE(channel.m_raw.at(i), int(std::trunc(value.at(i))));
-        QCOMPARE(channel.m_valid, QBitArray(value.size(), true));
-        QCOMPARE(channel.m_showMode, kind);
-    }
 
     void harmonic_data()
     {
@@ -792,49 +647,6 @@ private slots:
 
     // ---- The formula computation ----
 
-    void setWaveList()
-    {
-        CComtradeFile source;
-        Fill(source, {{1200, 240}, {600, 60}});
-        source.m_lineFreq = 60;
-        source.m_sampleStamps = QVector<qint64>{0, 833};
-        source.m_sampleTimes = QVector<qint64>{5, 6};
-        source.m_byTimestamp = true;
-        source.m_digitals.append(CDgtChannel());
-        source.m_digitalCount = 1;
-        source.m_totalChannels = 4;
-        source.m_infoGroups.append(ParamGroup());
-        CFormulaEditor compute;
-        compute.m_record.m_infoGroups.append(ParamGroup());
-        QCOMPARE(compute.SetWaveList(source), 0);
-        const CComtradeFile& record = compute.m_record;
-        QCOMPARE(Names(record), (QStringList{"Ia", "Ib", "Ic"}));
-        QCOMPARE(record.m_analogs.at(0).m_raw, source.m_analogs.at(0).m_raw);
-        QVERIFY(record.m_digitals.isEmpty());
-        QVERIFY(record.m_infoGroups.isEmpty());
-        QCOMPARE(record.m_analogCount, 3);
-        QCOMPARE(record.m_digitalCount, 0);
-        QCOMPARE(record.m_totalChannels, 3);
-        QCOMPARE(record.m_lineFreq, 60.0);
-        QCOMPARE(record.m_rateCount, 2);
-        QCOMPARE(record.m_sampleRates, (QVector<double>{1200, 600}));
-        QCOMPARE(record.m_sampleCounts, (QVector<int>{240, 60}));
-        QCOMPARE(record.m_sampleStamps, source.m_sampleStamps);
-        QCOMPARE(record.m_sampleTimes, source.m_sampleTimes);
-        QVERIFY(record.m_byTimestamp);
-
-        // Without a segment no channel is taken.
-        source.m_rateCount = 0;
-        QCOMPARE(compute.SetWaveList(source), 1);
-        QVERIFY(compute.m_record.m_analogs.isEmpty());
-        QCOMPARE(compute.m_record.m_rateCount, 0);
-        QCOMPARE(compute.m_record.m_analogCount, 0);
-        CComtradeFile out;
-        QCOMPARE(compute.GetWaveList(&out), 1);
-        QCOMPARE(out.m_rateCount, 0);
-        QCOMPARE(out.m_sampleTimes, source.m_sampleTimes);
-    }
-
     // The dialog's run, answered through the seam, and the output record.
     void run_data()
     {
@@ -959,47 +771,6 @@ private slots:
         QCOMPARE_SAMPLES(out.m_analogs.first(), 0, 240, Constant(0));
     }
 
-    void copyChannelByName()
-    {
-        CFormulaEditor compute;
-        Fill(compute.m_record);
-        CComtradeFile out;
-        out.m_digitalCount = 2;
-        out.m_totalChannels = 2;
-        compute.CopyChannelByName(&out, QStringLiteral("ib"));
-        compute.CopyChannelByName(&out, QStringLiteral(" Ib"));
-        QVERIFY(out.m_analogs.isEmpty());
-        QCOMPARE(out.m_digitalCount, 2);
-        compute.CopyChannelByName(&out, QStringLiteral("Ib"));
-        QCOMPARE(Names(out), QStringList{"Ib"});
-        QCOMPARE(out.m_analogCount, 1);
-        QCOMPARE(out.m_digitalCount, 0);
-        QCOMPARE(out.m_totalChannels, 3);
-        compute.CopyChannelByName(nullptr, QStringLiteral("Ib"));
-    }
-
-    void setParamValue()
-    {
-        CFormulaEditor compute;
-        QList<ParamGroup> list;
-        compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("3"));
-        QCOMPARE(list.size(), 1);
-        QCOMPARE(list.first().first, QStringLiteral("Falut Location"));
-        QCOMPARE(list.first().second,
-                 QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
-        QVERIFY(list.first().comment.isEmpty());
-        QCOMPARE(list.first().items.size(), 1);
-        QCOMPARE(list.first().items.first().key, QStringLiteral("Order"));
-        QCOMPARE(list.first().items.first().value, QStringLiteral("3"));
-
-        compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("5"));
-        compute.SetParamValue(&list, QStringLiteral("Kind"), QStringLiteral("700"));
-        QCOMPARE(list.size(), 1);
-        QCOMPARE(list.first().items.size(), 2);
-        QCOMPARE(list.first().items.at(0).value, QStringLiteral("5"));
-        QCOMPARE(list.first().items.at(1).key, QStringLiteral("Kind"));
-    }
-
     // Under the Chinese translation the word for current is translated, and
     // so is the group name of a new parameter list.
     void chineseTranslation()
@@ -1020,14 +791,6 @@ private slots:
         QCOMPARE(list.first().first, QString::fromUtf8("故障测距"));
     }
 
-    void createAndRelease()
-    {
-        QPointer<CPluginInterface> compute(CFormulaEditor::CreatePlugin());
-        QVERIFY(qobject_cast<CFormulaEditor*>(compute.data()));
-        CFormulaEditor::ReleasePlugin(compute.data());
-        QVERIFY(compute.isNull());
-        CFormulaEditor::ReleasePlugin(nullptr);
-    }
 };
 
 QUILL_TEST_MAIN(TestFormulaChannels)

@@ -1,16 +1,27 @@
 // The formula arithmetic without a window: the number reader, the postfix
 // lists of expressions, the reading of value texts and the evaluation of
-// postfix lists, including the limits of the token list and both stacks.
+// postfix lists, including the limits of the token list and both stacks;
+// the sequence channel the formulas derive, and the formula computation
+// (its working record, its question answered through the stand-in, the
+// channels it hands over).
 // Postfix lists are written with blanks between the tokens; expected values
 // are worked out by hand in each row's comment or computed with the C
 // library in the test.
 
+#include <QBitArray>
+#include <QPointer>
 #include <QtTest>
 #include <cmath>
 
+#include "cformulaeditor.h"
+#include "formulachannels.h"
 #include "formulaengine.h"
+#include "formularecord.h"
 #include "formulatestsupport.h"
 #include "quilltest.h"
+#include "recordfixture.h"
+#include "recordingformuladialogs.h"
+#include "sequencereference.h"
 
 using namespace FormulaEngine;
 
@@ -502,6 +513,208 @@ private slots:
         QCOMPARE(calls, QStringList{call});
         QCOMPARE(evaluation.status, int(Evaluated));
         QCOMPARE(evaluation.result, QStringLiteral("report"));
+    }
+
+    // ---- the derived channels and the formula computation ----
+
+    // The sequence channel keeps one phasor of the three-phase filter; it
+    // must be the phasor the whole filter gives, on a record of two rates
+    // whose phases have their own factors. By the channel's contract B and C
+    // are fed as raw x their a / A's a (their b left out), the negative and
+    // zero sequences are stored back times A's a / their a, and the raw
+    // samples are the kind's value truncated toward zero.
+    void sequenceKeepsTheFullFiltersPhasor_data()
+    {
+        QTest::addColumn<int>("selector");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("positive, effective") << 1 << 700;
+        QTest::newRow("negative, real") << 2 << 400;
+        QTest::newRow("zero, angle") << 0 << 600;
+        QTest::newRow("negative, imaginary") << 2 << 500;
+    }
+
+    void sequenceKeepsTheFullFiltersPhasor()
+    {
+        QFETCH(int, selector);
+        QFETCH(int, kind);
+        QVector<Fixture::SineChannel> phases(3);
+        const double a[3] = {0.01, 0.02, 0.005};
+        const double b[3] = {3.0, -7.0, 44.6};
+        for (int p = 0; p < 3; ++p) {
+            Fixture::SineChannel& c = phases[p];
+            c.name = QStringLiteral("I%1").arg(QChar('a' + p));
+            c.amplitude = 100.0 + 40.0 * p;
+            c.phaseDeg = 10.0 - 115.0 * p;
+            c.harmonics = {{3, 15.0, 20.0 * p}};
+            c.a = a[p];
+            c.b = b[p];
+        }
+        const auto record = Fixture::SineRecord(phases, {{4000, 1013}, {1200, 250}});
+        const QList<CAnaChannel>& ch = record->m_analogs;
+
+        std::vector<std::vector<double>> inputs(3);
+        for (int p = 0; p < 3; ++p) {
+            for (int raw : ch.at(p).m_raw)
+                inputs[std::size_t(p)].push_back(raw * (a[p] / a[0]));
+        }
+        const auto full = Fixture::FullSequence(*record, inputs);
+
+        bool made = false;
+        const CAnaChannel channel = FormulaChannels::SequenceChannel(
+            *record, ch.at(0), ch.at(1), ch.at(2), kind, selector, true, "L_I", made);
+        QVERIFY(made);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        // Positive from series 12 in A's units, negative from 16 in B's,
+        // zero from 20 in C's.
+        const int phase = selector == 1 ? 0 : selector == 2 ? 1 : 2;
+        const std::size_t first = selector == 1 ? 12 : selector == 2 ? 16 : 20;
+        const double back = 1.0 / (a[phase] / a[0]);
+        QCOMPARE(channel.m_a, a[phase]);
+        QCOMPARE(channel.m_b, 0.0);
+        const QVector<double>* series[4] = {&channel.m_re, &channel.m_im, &channel.m_rms,
+                                            &channel.m_angle};
+        for (int k = 0; k < 4; ++k) {
+            const QByteArray off = Fixture::SeriesMismatch(
+                "series", *series[k], full[first + std::size_t(k)], k == 3 ? 1.0 : back, k == 3);
+            QVERIFY2(off.isEmpty(), off.constData());
+        }
+        const QVector<double>& value = *series[kind == 400 ? 0 : kind == 500 ? 1 : kind == 600 ? 3 : 2];
+        QCOMPARE(channel.m_raw.size(), value.size());
+        for (int i = 0; i < value.size(); ++i)
+            QCOMPARE(channel.m_raw.at(i), int(std::trunc(value.at(i))));
+        QCOMPARE(channel.m_valid, QBitArray(value.size(), true));
+        QCOMPARE(channel.m_showMode, kind);
+    }
+
+    void setWaveList()
+    {
+        CComtradeFile source;
+        FormulaRecord::Fill(source, {{1200, 240}, {600, 60}});
+        source.m_lineFreq = 60;
+        source.m_sampleStamps = QVector<qint64>{0, 833};
+        source.m_sampleTimes = QVector<qint64>{5, 6};
+        source.m_byTimestamp = true;
+        source.m_digitals.append(CDgtChannel());
+        source.m_digitalCount = 1;
+        source.m_totalChannels = 4;
+        source.m_infoGroups.append(ParamGroup());
+        CFormulaEditor compute;
+        compute.m_record.m_infoGroups.append(ParamGroup());
+        QCOMPARE(compute.SetWaveList(source), 0);
+        const CComtradeFile& record = compute.m_record;
+        QCOMPARE(FormulaRecord::Names(record), (QStringList{"Ia", "Ib", "Ic"}));
+        QCOMPARE(record.m_analogs.at(0).m_raw, source.m_analogs.at(0).m_raw);
+        QVERIFY(record.m_digitals.isEmpty());
+        QVERIFY(record.m_infoGroups.isEmpty());
+        QCOMPARE(record.m_analogCount, 3);
+        QCOMPARE(record.m_digitalCount, 0);
+        QCOMPARE(record.m_totalChannels, 3);
+        QCOMPARE(record.m_lineFreq, 60.0);
+        QCOMPARE(record.m_rateCount, 2);
+        QCOMPARE(record.m_sampleRates, (QVector<double>{1200, 600}));
+        QCOMPARE(record.m_sampleCounts, (QVector<int>{240, 60}));
+        QCOMPARE(record.m_sampleStamps, source.m_sampleStamps);
+        QCOMPARE(record.m_sampleTimes, source.m_sampleTimes);
+        QVERIFY(record.m_byTimestamp);
+
+        // Without a segment no channel is taken.
+        source.m_rateCount = 0;
+        QCOMPARE(compute.SetWaveList(source), 1);
+        QVERIFY(compute.m_record.m_analogs.isEmpty());
+        QCOMPARE(compute.m_record.m_rateCount, 0);
+        QCOMPARE(compute.m_record.m_analogCount, 0);
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 1);
+        QCOMPARE(out.m_rateCount, 0);
+        QCOMPARE(out.m_sampleTimes, source.m_sampleTimes);
+    }
+
+    void copyChannelByName()
+    {
+        CFormulaEditor compute;
+        FormulaRecord::Fill(compute.m_record);
+        CComtradeFile out;
+        out.m_digitalCount = 2;
+        out.m_totalChannels = 2;
+        compute.CopyChannelByName(&out, QStringLiteral("ib"));
+        compute.CopyChannelByName(&out, QStringLiteral(" Ib"));
+        QVERIFY(out.m_analogs.isEmpty());
+        QCOMPARE(out.m_digitalCount, 2);
+        compute.CopyChannelByName(&out, QStringLiteral("Ib"));
+        QCOMPARE(FormulaRecord::Names(out), QStringList{"Ib"});
+        QCOMPARE(out.m_analogCount, 1);
+        QCOMPARE(out.m_digitalCount, 0);
+        QCOMPARE(out.m_totalChannels, 3);
+        compute.CopyChannelByName(nullptr, QStringLiteral("Ib"));
+    }
+
+    void setParamValue()
+    {
+        CFormulaEditor compute;
+        QList<ParamGroup> list;
+        compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("3"));
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().first, QStringLiteral("Falut Location"));
+        QCOMPARE(list.first().second,
+                 QStringLiteral("HALDERN OSTRAVEL CONTROL TECHNOLOGY CO.LTD"));
+        QVERIFY(list.first().comment.isEmpty());
+        QCOMPARE(list.first().items.size(), 1);
+        QCOMPARE(list.first().items.first().key, QStringLiteral("Order"));
+        QCOMPARE(list.first().items.first().value, QStringLiteral("3"));
+
+        compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("5"));
+        compute.SetParamValue(&list, QStringLiteral("Kind"), QStringLiteral("700"));
+        QCOMPARE(list.size(), 1);
+        QCOMPARE(list.first().items.size(), 2);
+        QCOMPARE(list.first().items.at(0).value, QStringLiteral("5"));
+        QCOMPARE(list.first().items.at(1).key, QStringLiteral("Kind"));
+    }
+
+    void createAndRelease()
+    {
+        QPointer<CPluginInterface> compute(CFormulaEditor::CreatePlugin());
+        QVERIFY(qobject_cast<CFormulaEditor*>(compute.data()));
+        CFormulaEditor::ReleasePlugin(compute.data());
+        QVERIFY(compute.isNull());
+        CFormulaEditor::ReleasePlugin(nullptr);
+    }
+
+    // The editor's question answered without a window: the channels the
+    // answer adds to the working record under the names it gives are the
+    // ones handed over; a cancelled question hands over nothing.
+    void formulasThroughTheStandIn_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("OK") << true;
+        QTest::newRow("cancel") << false;
+    }
+    void formulasThroughTheStandIn()
+    {
+        QFETCH(bool, accept);
+        CComtradeFile source;
+        FormulaRecord::Fill(source);
+        CFormulaEditor compute;
+        QCOMPARE(compute.SetWaveList(source), 0);
+        QuillTest::RecordingFormulaDialogs dialogs;
+        dialogs.formulas = [accept](CComtradeFile& record, QStringList& resultNames) {
+            if (!accept)
+                return false;
+            CAnaChannel y = record.m_analogs.at(1);
+            y.m_name = QStringLiteral("y");
+            FormulaChannels::AppendAnalog(record, y);
+            resultNames = QStringList{"y"};
+            return true;
+        };
+        QCOMPARE(compute.ParamDialog(), accept ? 0 : -1);
+        QCOMPARE(dialogs.asked, QStringList{"formulas"});
+        QCOMPARE(FormulaRecord::Names(compute.m_record),
+                 accept ? (QStringList{"Ia", "Ib", "Ic", "y"}) : (QStringList{"Ia", "Ib", "Ic"}));
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), accept ? 0 : 1);
+        QCOMPARE(FormulaRecord::Names(out), accept ? QStringList{"y"} : QStringList{});
+        // The handed channel is a copy of what was derived: Ib's samples.
+        if (accept)
+            QCOMPARE(out.m_analogs.at(0).m_raw, source.m_analogs.at(1).m_raw);
     }
 };
 

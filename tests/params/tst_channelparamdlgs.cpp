@@ -1,6 +1,7 @@
 // The impedance and fault phase parameter dialogs: filled as their callers
 // fill them, their companion pre-selection, the check on OK, the line switch
-// of the fault phase dialog and the texts the user sees.
+// of the fault phase dialog and the texts the user sees; also as the
+// computations fill them and take their answers back.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "../compute/computefixture.h"
 #include "channelchoice.h"
+#include "cfaultphasecompute.h"
+#include "cimpedcompute.h"
+#include "computedialogstest.h"
+#include "faultfixture.h"
 #include "faultphaseparamdlg.h"
 #include "formtexts.h"
 #include "impedparamdlg.h"
@@ -160,9 +166,52 @@ void switchToLine(FaultPhaseParamDlg& d, int line)
 
 } // namespace
 
+namespace {
+
+// Nine channels c1 .. c9 of ten samples, one 1000 Hz segment.
+void nineChannelRecord(CComtradeFile& record)
+{
+    ComputeFixture::SetSegments(record, {1000}, {10});
+    for (int k = 1; k <= 9; ++k)
+        ComputeFixture::AddAnalog(record, QStringLiteral("c%1").arg(k), 10,
+                                  [k](int i) { return k * i; });
+}
+
+const QStringList kFixtureChannels = {"IA", "IB", "IC", "UA", "UB", "UC"};
+
+// The fault fixture as a record with IA .. UC (raw integers, a = 0.01).
+std::unique_ptr<CComtradeFile> fixtureRecord(FaultFixture::Fault fault)
+{
+    FaultFixture::Setup setup;
+    setup.fault = fault;
+    return FaultFixture::Record(FaultFixture::Generate(setup));
+}
+
+QList<QComboBox*> channelBoxes(FaultPhaseParamDlg* d)
+{
+    return {d->comboBox1, d->comboBox2, d->comboBox3, d->comboBox4, d->comboBox5, d->comboBox6};
+}
+
+QList<QLineEdit*> parameterEdits(FaultPhaseParamDlg* d)
+{
+    return {d->lineEdit1, d->lineEdit2, d->lineEdit3, d->lineEdit4,
+            d->lineEdit5, d->lineEdit6, d->lineEdit7};
+}
+
+QStringList members(const CImpedCompute& compute)
+{
+    return {compute.m_chIa, compute.m_chIb, compute.m_chIc,
+            compute.m_chUa, compute.m_chUb, compute.m_chUc};
+}
+
+} // namespace
+
 class TestChannelParamDlgs : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void init() { QuillTest::seam().clear(); }
@@ -666,6 +715,154 @@ private slots:
             QCOMPARE(QuillTest::seam().lastText(), QString::fromUtf8("请选择通道！"));
         }
         QCoreApplication::removeTranslator(&chinese);
+    }
+
+    // ---- the dialogs as the computations fill them ----
+
+    void dialogOffersEveryChannel()
+    {
+        auto record = fixtureRecord(FaultFixture::Fault::AE);
+        CFaultPhaseCompute compute;
+        compute.SetWaveList(*record);
+        QStringList items;
+        QStringList edits;
+        bool allChannels = false;
+        int currentIa = -1;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            allChannels = dialog->m_bAllChannels;
+            currentIa = dialog->comboBox1->currentIndex();
+            for (QComboBox* box : channelBoxes(dialog)) {
+                QStringList texts;
+                for (int i = 0; i < box->count(); ++i)
+                    texts << box->itemText(i);
+                items << texts.join(QLatin1Char(','));
+            }
+            for (QLineEdit* edit : parameterEdits(dialog))
+                edits << edit->text();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(compute.ParamDialog(), -1);
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FaultPhaseParamDlg"});
+        QVERIFY(allChannels);
+        QCOMPARE(currentIa, 0);
+        const QString every = (QStringList{ChannelChoice::placeholder()} + kFixtureChannels).join(',');
+        QCOMPARE(items.size(), 6);
+        for (const QString& offered : qAsConst(items))
+            QCOMPARE(offered, every);
+        // The seven numbers with three decimals: the defaults.
+        QCOMPARE(edits, (QStringList{"57.700", "5.000", "0.100", "0.100", "0.100", "0.100",
+                                     "1.500"}));
+    }
+
+    void dialogAcceptedAndCancelled()
+    {
+        auto record = fixtureRecord(FaultFixture::Fault::AE);
+        CFaultPhaseCompute compute;
+        compute.SetWaveList(*record);
+        const QStringList lineIa = compute.m_lineIa;
+
+        // Cancelled: nothing changes.
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+            dialog->comboBox1->setCurrentIndex(1);
+            dialog->lineEdit1->setText("100");
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(compute.ParamDialog(), -1);
+        QVERIFY(compute.m_channelIa.isEmpty());
+        QCOMPARE(compute.m_ratedVoltage, 57.7);
+        QVERIFY(compute.m_ratedVoltageText.isEmpty());
+        QCOMPARE(compute.m_lineIa, lineIa);
+
+        // OK with Ia on item 1 and Ua on item 4: the dialog fills the others.
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+            dialog->comboBox1->setCurrentIndex(1);
+            dialog->comboBox4->setCurrentIndex(4);
+            dialog->lineEdit3->setText("0.25");
+            dialog->lineEdit7->setText("no number");
+            QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+            return dialog->result();
+        };
+        QCOMPARE(compute.ParamDialog(), 0);
+        QCOMPARE((QStringList{compute.m_channelIa, compute.m_channelIb, compute.m_channelIc,
+                              compute.m_channelUa, compute.m_channelUb, compute.m_channelUc}),
+                 kFixtureChannels);
+        QCOMPARE(compute.m_startCurrentText, QStringLiteral("0.25"));
+        QCOMPARE(compute.m_startCurrent, 0.25);
+        QCOMPARE(compute.m_threePhaseCurrentText, QStringLiteral("no number"));
+        QCOMPARE(compute.m_threePhaseCurrent, 0.0);
+        QCOMPARE(compute.m_ratedVoltageText, QStringLiteral("57.700"));
+        QCOMPARE(compute.m_ratedVoltage, 57.7);
+        // The choice lists come back with the placeholder and the channel names
+        // the dialog was given after the line's own entries.
+        QCOMPARE(compute.m_lineIa, lineIa + QStringList{ChannelChoice::placeholder()}
+                                       + kFixtureChannels);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(compute.Compute(), 0);
+        QCOMPARE(compute.m_result, QStringLiteral("Phase A Earth Short Circuit"));
+    }
+
+    void paramDialogShowsAndTakesTheSettings()
+    {
+        CImpedCompute compute;
+        CComtradeFile record;
+        nineChannelRecord(record);
+        // Two channels named "dup": the later one is current.
+        record.m_analogs[4].m_name = QStringLiteral("dup");
+        record.m_analogs[6].m_name = QStringLiteral("dup");
+        compute.SetWaveList(record);
+        compute.m_chIa = QStringLiteral("c3");
+        compute.m_chIb = QStringLiteral("dup");
+        compute.m_chIc = QStringLiteral("missing");
+        compute.m_faultType = QStringLiteral("no such fault");
+        compute.m_algorithm = 1;
+        compute.m_k0 = 0.5;
+        compute.m_shiftAngle = 30;
+        compute.m_currentShift = true;
+
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* dlg = qobject_cast<ImpedParamDlg*>(dialog);
+            [&] {
+                QVERIFY(dlg);
+                QCOMPARE(dlg->parent(), nullptr);
+                for (QComboBox* combo : {dlg->comboBox1, dlg->comboBox6})
+                    QCOMPARE(combo->count(), 9);
+                QCOMPARE(dlg->comboBox1->currentIndex(), 2);
+                QCOMPARE(dlg->comboBox2->currentIndex(), 6);
+                QCOMPARE(dlg->comboBox3->currentIndex(), 0); // no match: the first
+                QVERIFY(dlg->m_listIa.isEmpty());
+                QCOMPARE(dlg->comboBox10->count(), 10);
+                QCOMPARE(dlg->comboBox10->currentIndex(), 0);
+                QCOMPARE(dlg->comboBox7->count(), 2);
+                QCOMPARE(dlg->comboBox7->currentIndex(), 1);
+                QCOMPARE(dlg->lineEdit1->text(), QStringLiteral("0.500"));
+                QCOMPARE(dlg->lineEdit2->text(), QStringLiteral("30.000"));
+                QVERIFY(dlg->checkBox1->isChecked());
+            }();
+            // The user's choices, then OK.
+            dlg->comboBox3->setCurrentIndex(8);
+            dlg->comboBox10->setCurrentIndex(6);
+            dlg->comboBox7->setCurrentIndex(0);
+            dlg->lineEdit1->setText(QStringLiteral("0.75"));
+            dlg->lineEdit2->setText(QStringLiteral("not a number"));
+            dlg->checkBox1->setChecked(false);
+            QTest::mouseClick(dlg->pushButton1, Qt::LeftButton);
+            return dlg->result();
+        };
+        QCOMPARE(compute.ParamDialog(), 0);
+        QuillTest::seam().dialogHandler = nullptr;
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList({"ImpedParamDlg"}));
+        QCOMPARE(members(compute), QStringList({"c3", "dup", "c9", "c1", "c1", "c1"}));
+        QCOMPARE(compute.m_faultType, QStringLiteral("Phase AB Earth Short Circuit"));
+        QCOMPARE(compute.m_algorithm, 0);
+        QCOMPARE(compute.m_k0, 0.75);
+        QCOMPARE(compute.m_shiftAngle, 0.0);
+        QVERIFY(!compute.m_currentShift);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
     }
 
     // Each form shows the whole text of every button, label and group

@@ -1,5 +1,7 @@
-// The output-channel chooser, the trip result form and the power parameter
-// dialog.
+// The output-channel chooser, the trip result form, the power and harmonic
+// parameter dialogs and the sequence and harmonic result settings; the
+// parameter dialogs also as the computations fill them and take their
+// answers back.
 
 #include <QComboBox>
 #include <QLabel>
@@ -11,14 +13,31 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <memory>
+
+#include "../compute/computefixture.h"
+#include "cbasecompute.h"
 #include "channelchoice.h"
+#include "charmoniccompute.h"
+#include "charmonicset.h"
+#include "computedialogstest.h"
+#include "cpowercompute.h"
+#include "csubseqset.h"
+#include "harmonicparamdlg.h"
+#include "paramlist.h"
 #include "powerparamdlg.h"
 #include "formtexts.h"
 #include "impedparamdlg.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "tripresultdlg.h"
 #include "tstranslator.h"
 #include "waveselectdlg.h"
+
+using namespace ComputeFixture;
+using namespace Fixture;
 
 namespace {
 
@@ -54,6 +73,27 @@ void FillChannels(PowerParamDlg& dlg, int channels)
     }
 }
 
+// Answers the power dialog: does `act` to it, then presses OK.
+std::function<int(QDialog*)> AnswerPower(const std::function<void(PowerParamDlg&)>& act)
+{
+    return [act](QDialog* d) {
+        auto* dialog = qobject_cast<PowerParamDlg*>(d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        act(*dialog);
+        QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+        return dialog->result();
+    };
+}
+
+// Six channels Ia, Ib, Ic, Ua, Ub, Uc of 200 samples at 1000 Hz.
+void SixChannelRecord(CComtradeFile& record)
+{
+    SetSegments(record, {1000}, {200});
+    for (const char* name : {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"})
+        AddAnalog(record, QString::fromLatin1(name), 200, [](int) { return 0; });
+}
+
 QList<int> CurrentIndexes(const PowerParamDlg& dlg)
 {
     return {dlg.comboBox1->currentIndex(), dlg.comboBox2->currentIndex(),
@@ -66,6 +106,9 @@ QList<int> CurrentIndexes(const PowerParamDlg& dlg)
 class TestParamDialogs : public QObject
 {
     Q_OBJECT
+
+    // The computations' dialogs as windows, answered through the seam.
+    QuillTest::WidgetDialogsScope m_widgetDialogs;
 
 private slots:
     void everyFormShowsItsWholeTexts_data();
@@ -84,6 +127,17 @@ private slots:
     void powerPreselect();
     void powerThreePhaseCheck();
     void powerSinglePhaseMode();
+
+    // ---- the dialogs as the computations fill them ----
+    void paramDialogListsAndTakesBack();
+    void paramDialogFillsAndTakesBack();
+    void dialogLayoutAndButtons();
+    void chineseTexts();
+    void dialogFilledFromSettings();
+    void subseqSelection_data();
+    void subseqSelection();
+    void harmonicSetAttr_data();
+    void harmonicSetAttr();
 };
 
 void TestParamDialogs::waveOutputLooks()
@@ -443,16 +497,412 @@ void TestParamDialogs::everyFormShowsItsWholeTexts_data()
 {
     using Make = QuillTest::FormMaker;
     QTest::addColumn<Make>("make");
+    QTest::newRow("HarmonicParamDlg") << Make([] { return new HarmonicParamDlg; });
     QTest::newRow("ImpedParamDlg") << Make([] { return new ImpedParamDlg; });
     QTest::newRow("PowerParamDlg") << Make([] { return new PowerParamDlg; });
     QTest::newRow("TripResultDlg") << Make([] { return new TripResultDlg; });
     QTest::newRow("WaveOutputDlg") << Make([] { return new WaveOutputDlg; });
+    static std::unique_ptr<CComtradeFile> record;
+    record = Fixture::Record({"Ua", "Ub", "Uc"});
+    CComtradeFile* r = record.get();
+    QTest::newRow("CHarmonicSet") << Make([r] { return new CHarmonicSet(r); });
+    QTest::newRow("CSubseqSet") << Make([r] { return new CSubseqSet(r); });
 }
 
 void TestParamDialogs::everyFormShowsItsWholeTexts()
 {
     QFETCH(QuillTest::FormMaker, make);
     QuillTest::VerifyWholeTexts(make);
+}
+
+// ---- the dialogs as the computations fill them ----
+
+void TestParamDialogs::paramDialogListsAndTakesBack()
+{
+    CBaseCompute compute;
+    CComtradeFile record;
+    SetSegments(record, {1000}, {10});
+    AddAnalog(record, QStringLiteral("Ua"), 10, [](int) { return 0; });
+    AddStatus(record, QStringLiteral("Trip"), 10, [](int) { return 0; });
+    AddAnalog(record, QStringLiteral("Ub"), 10, [](int) { return 0; });
+    compute.SetWaveList(record);
+    ParamGroupList list = List({{"Calculation Type", "Wave Output"}, {"Output Wave1", "Ub"},
+                                {"Output Page3", "true"}});
+    compute.SetParam(&list);
+
+    // Cancel: -1 and nothing taken back.
+    QuillTest::seam().dialogHandler = [](QDialog* d) {
+        auto* dlg = qobject_cast<WaveOutputDlg*>(d);
+        dlg->listBox2->clear();
+        dlg->PageBox(3)->setChecked(false);
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(compute.ParamDialog(), -1);
+    QCOMPARE(compute.m_outputWaves, QStringList({"Ub"}));
+    QVERIFY(compute.m_outputPages[2]);
+
+    QStringList left, right;
+    QList<bool> pages;
+    QuillTest::seam().dialogHandler = [&](QDialog* d) {
+        auto* dlg = qobject_cast<WaveOutputDlg*>(d);
+        for (int i = 0; i < dlg->listBox1->count(); ++i)
+            left << dlg->listBox1->item(i)->text();
+        for (int i = 0; i < dlg->listBox2->count(); ++i)
+            right << dlg->listBox2->item(i)->text();
+        for (int p = 1; p <= 8; ++p)
+            pages << dlg->PageBox(p)->isChecked();
+        // Trip and Ua chosen after Ub, page 3 off and page 8 on.
+        dlg->listBox1->item(2)->setSelected(true);
+        dlg->listBox1->item(0)->setSelected(true);
+        dlg->AddToChoice();
+        dlg->PageBox(3)->setChecked(false);
+        dlg->PageBox(8)->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    QCOMPARE(compute.ParamDialog(), 0);
+    QCOMPARE(QuillTest::seam().dialogsSeen.last(), QStringLiteral("WaveOutputDlg"));
+    // Analogue names in record order, then status names.
+    QCOMPARE(left, QStringList({"Ua", "Ub", "Trip"}));
+    QCOMPARE(right, QStringList({"Ub"}));
+    QCOMPARE(pages, QList<bool>({false, false, true, false, false, false, false, false}));
+    QCOMPARE(compute.m_outputWaves, QStringList({"Ub", "Ua", "Trip"}));
+    QVERIFY(!compute.m_outputPages[2]);
+    QVERIFY(compute.m_outputPages[7]);
+
+    // The chosen channels come out in that order, status channel included.
+    CComtradeFile out;
+    QCOMPARE(compute.GetWaveList(&out), 0);
+    QCOMPARE(out.m_analogs.size(), 2);
+    QCOMPARE(out.m_analogs.at(0).m_name, QStringLiteral("Ub"));
+    QCOMPARE(out.m_analogs.at(1).m_name, QStringLiteral("Ua"));
+    QCOMPARE(out.m_digitals.size(), 1);
+    QCOMPARE(out.m_totalChannels, 3);
+}
+
+void TestParamDialogs::paramDialogFillsAndTakesBack()
+{
+    CComtradeFile record;
+    SetSegments(record, {1000}, {10});
+    AddAnalog(record, "Ua", 10, [](int) { return 0; });
+    AddAnalog(record, "Ub", 10, [](int) { return 0; });
+    AddAnalog(record, "Ua", 10, [](int) { return 0; });
+    CHarmonicCompute compute;
+    compute.SetWaveList(record);
+    compute.m_rawWaveName = QStringLiteral("Ua");
+    compute.m_maxOrder = 6;
+    compute.m_outAmplitude = true;
+    compute.m_outPages[3] = true;
+    compute.m_graphType = 2;
+
+    // Cancel after every widget was changed: -1, nothing taken back.
+    int comboIndex = -1;
+    QString edit;
+    bool boxes[3] = {};
+    bool page4 = false, page5 = true;
+    bool table = false;
+    QuillTest::seam().dialogHandler = [&](QDialog* d) {
+        auto* dlg = qobject_cast<HarmonicParamDlg*>(d);
+        comboIndex = dlg->comboBox1->currentIndex();
+        edit = dlg->lineEdit1->text();
+        boxes[0] = dlg->checkBox1->isChecked();
+        boxes[1] = dlg->checkBox2->isChecked();
+        boxes[2] = dlg->checkBox3->isChecked();
+        page4 = dlg->PageBox(4)->isChecked();
+        page5 = dlg->PageBox(5)->isChecked();
+        table = dlg->radioButton3->isChecked();
+        dlg->comboBox1->setCurrentIndex(1);
+        dlg->lineEdit1->setText(QStringLiteral("abc"));
+        dlg->checkBox1->setChecked(true);
+        dlg->PageBox(4)->setChecked(false);
+        dlg->radioButton1->setChecked(true);
+        return int(QDialog::Rejected);
+    };
+    QCOMPARE(compute.ParamDialog(), -1);
+    // The last of the equal names is current.
+    QCOMPARE(comboIndex, 2);
+    QCOMPARE(edit, QStringLiteral("6"));
+    QVERIFY(!boxes[0] && boxes[1] && !boxes[2]);
+    QVERIFY(page4 && !page5 && table);
+    QCOMPARE(compute.m_rawWaveName, QStringLiteral("Ua"));
+    QCOMPARE(compute.m_maxOrder, 6);
+    QVERIFY(!compute.m_outRawWave);
+    QVERIFY(compute.m_outPages[3]);
+    QCOMPARE(compute.m_graphType, 2);
+
+    // Accepted with the same changes: taken back, "abc" as 0.
+    QuillTest::seam().dialogHandler = [](QDialog* d) {
+        auto* dlg = qobject_cast<HarmonicParamDlg*>(d);
+        dlg->comboBox1->setCurrentIndex(1);
+        dlg->lineEdit1->setText(QStringLiteral("abc"));
+        dlg->checkBox1->setChecked(true);
+        dlg->checkBox3->setChecked(true);
+        dlg->PageBox(4)->setChecked(false);
+        dlg->PageBox(7)->setChecked(true);
+        dlg->radioButton2->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    QCOMPARE(compute.ParamDialog(), 0);
+    QCOMPARE(compute.m_rawWaveName, QStringLiteral("Ub"));
+    QCOMPARE(compute.m_maxOrder, 0);
+    QVERIFY(compute.m_outRawWave && compute.m_outAmplitude && compute.m_outInstant);
+    QVERIFY(!compute.m_outPages[3] && compute.m_outPages[6]);
+    QCOMPARE(compute.m_graphType, 1);
+    QCOMPARE(QuillTest::seam().dialogsSeen.last(), QStringLiteral("HarmonicParamDlg"));
+}
+
+void TestParamDialogs::dialogLayoutAndButtons()
+{
+    HarmonicParamDlg dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters of Harmonic Calculation"));
+    QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(dialog.font().pointSize(), 10);
+    QVERIFY(dialog.size().width() >= 548 && dialog.size().height() >= 350);
+    QCOMPARE(dialog.comboBox1->count(), 0);
+    QVERIFY(dialog.lineEdit1->text().isEmpty());
+    // Pages 1 - 4 on the upper row, 5 - 8 below, left to right.
+    for (int p = 1; p <= 8; ++p) {
+        QCheckBox* box = dialog.PageBox(p);
+        QCOMPARE(box->parentWidget(), static_cast<QWidget*>(dialog.groupBox7));
+        QCOMPARE(box->text(), QStringLiteral("Page%1").arg(p));
+        QCOMPARE(box->geometry().y(), p <= 4 ? 20 : 40);
+        QCOMPARE(box->geometry().x(), 30 + 110 * ((p - 1) % 4));
+        QVERIFY(!box->isChecked());
+    }
+    QVERIFY(!dialog.PageBox(0) && !dialog.PageBox(9));
+    QVERIFY(dialog.pushButton1->geometry().x() < dialog.pushButton2->geometry().x());
+    QCOMPARE(dialog.pushButton1->text(), QStringLiteral("OK"));
+    QVERIFY(dialog.pushButton1->font().bold());
+    QVERIFY(!dialog.radioButton1->isChecked() && !dialog.radioButton2->isChecked() &&
+            !dialog.radioButton3->isChecked());
+
+    // OK with an empty combo and edit accepts; Cancel rejects.
+    dialog.show();
+    QTest::mouseClick(dialog.pushButton1, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    dialog.show();
+    QTest::mouseClick(dialog.pushButton2, Qt::LeftButton);
+    QCOMPARE(dialog.result(), 0);
+    // The radio buttons exclude each other.
+    dialog.radioButton1->setChecked(true);
+    dialog.radioButton3->setChecked(true);
+    QVERIFY(!dialog.radioButton1->isChecked());
+}
+
+void TestParamDialogs::chineseTexts()
+{
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    HarmonicParamDlg dialog;
+    CHarmonicCompute compute;
+    compute.m_outPages[1] = true;
+    ParamGroupList back;
+    compute.GetParam(&back);
+    QCoreApplication::removeTranslator(&chinese);
+
+    QCOMPARE(dialog.windowTitle(), QString::fromUtf8("谐波计算参数"));
+    QCOMPARE(dialog.PageBox(3)->text(), QString::fromUtf8("页面3"));
+    QCOMPARE(dialog.radioButton2->text(), QString::fromUtf8("饼图"));
+    QCOMPARE(dialog.groupBox7->title(), QString::fromUtf8("保存页面"));
+    // Keys and value texts of the list are translated too.
+    QCOMPARE(back.first().first, QString::fromUtf8("故障定位"));
+    QCOMPARE(Value(back, QString::fromUtf8("页面2")), QStringLiteral("true"));
+    QCOMPARE(Value(back, QString::fromUtf8("计算方法")), QString::fromUtf8("各次谐波分析"));
+    QCOMPARE(Value(back, QString::fromUtf8("分析图形")), QString::fromUtf8("柱状图"));
+}
+
+void TestParamDialogs::dialogFilledFromSettings()
+{
+    CComtradeFile record;
+    SixChannelRecord(record);
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", "Single-Phase Power Factor"},
+                                {"Algorithm Type", "Instantaneous Power Integral"},
+                                {"Non-Zero Current-Switching", "true"},
+                                {"Current Phase-Shifting Angle", "30"}});
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    compute.m_outApparent = false;
+
+    bool answered = false;
+    QuillTest::seam().dialogHandler = AnswerPower([&](PowerParamDlg& d) {
+        PowerParamDlg* dialog = &d;
+        answered = true;
+        // Type 6 opens single-phase.
+        QVERIFY(dialog->radioButton1->isChecked());
+        QVERIFY(dialog->comboBox2->isHidden());
+        for (QComboBox* box : {dialog->comboBox1, dialog->comboBox2, dialog->comboBox3,
+                               dialog->comboBox4, dialog->comboBox5, dialog->comboBox6}) {
+            QCOMPARE(box->count(), 7);
+            QCOMPARE(box->currentIndex(), 0);
+            QCOMPARE(box->itemText(0), QStringLiteral("select channel"));
+            QCOMPARE(box->itemText(6), QStringLiteral("Uc"));
+        }
+        QCOMPARE(dialog->m_listIa, QStringList({"select channel", "Ia", "Ib", "Ic", "Ua", "Ub", "Uc"}));
+        QCOMPARE(dialog->m_listUc, dialog->m_listIa);
+        QCOMPARE(dialog->comboBox7->count(), 2);
+        QCOMPARE(dialog->comboBox7->currentIndex(), 1);
+        QVERIFY(dialog->checkBox1->isChecked());
+        QCOMPARE(dialog->lineEdit1->text(), QStringLiteral("30.000"));
+        QVERIFY(dialog->checkBox2->isChecked());
+        QVERIFY(!dialog->checkBox4->isChecked());
+        // The user's choices.
+        dialog->comboBox1->setCurrentIndex(2);
+        dialog->comboBox4->setCurrentIndex(5);
+        dialog->comboBox7->setCurrentIndex(0);
+        dialog->checkBox1->setChecked(false);
+        dialog->lineEdit1->setText(QStringLiteral("abc"));
+        dialog->checkBox5->setChecked(false);
+    });
+    QCOMPARE(compute.ParamDialog(), 0);
+    QVERIFY(answered);
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    QCOMPARE(compute.m_calcType, 6);
+    QCOMPARE(compute.m_chI, QStringLiteral("Ib"));
+    QCOMPARE(compute.m_chU, QStringLiteral("Ub"));
+    QCOMPARE(compute.m_algorithm, 0);
+    QVERIFY(!compute.m_currentShift);
+    QCOMPARE(compute.m_shiftAngle, 0.0);
+    QVERIFY(!compute.m_outFactor);
+    QVERIFY(!compute.m_outApparent);
+    QVERIFY(compute.m_outActive);
+}
+
+void TestParamDialogs::subseqSelection_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("phases");
+    QTest::addColumn<QString>("componentType"); // empty: no configuration
+    QTest::addColumn<QVector<int>>("recChannels"); // counted from 1
+    QTest::addColumn<bool>("voltage");
+    QTest::addColumn<QVector<int>>("expected"); // selected index of A, B, C, zero
+
+    const QStringList iabcn = {"IA", "IB", "IC", "IN"};
+    const QStringList none = {"", "", "", ""};
+    QTest::newRow("names, current") << iabcn << none << QString() << QVector<int>{} << false
+                                    << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("names, voltage") << iabcn << none << QString() << QVector<int>{} << true
+                                    << QVector<int>{0, 0, 0, 0};
+    QTest::newRow("Line1 holds in") << QStringList{"IA", "IB", "IC", "Line1"} << none
+                                    << QString() << QVector<int>{} << false
+                                    << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("phase code wins") << QStringList{"IA", "IB", "IC", "X1"}
+                                     << QStringList{"", "", "", "IB"} << QString()
+                                     << QVector<int>{} << false << QVector<int>{0, 3, 2, 0};
+    QTest::newRow("current component") << iabcn << none << QStringLiteral("phase current")
+                                       << QVector<int>{3, 4} << false
+                                       << QVector<int>{2, 3, 0, 0};
+    QTest::newRow("Voltage does not qualify")
+        << QStringList{"UA", "UB", "UC", "UN"} << none << QStringLiteral("Voltage")
+        << QVector<int>{4, 3, 2, 1} << true << QVector<int>{0, 1, 2, 3};
+    QTest::newRow("voltage qualifies")
+        << QStringList{"UA", "UB", "UC", "UN"} << none << QStringLiteral("voltage")
+        << QVector<int>{4, 3, 2, 1} << true << QVector<int>{3, 2, 1, 0};
+    QTest::newRow("entry 0 and beyond") << iabcn << none << QStringLiteral("current")
+                                        << QVector<int>{0, 9, -1, 2} << false
+                                        << QVector<int>{0, 0, 0, 1};
+    QTest::newRow("equal names") << QStringList{"X", "IA", "IA", "IB"} << QStringList{"", "", "", ""}
+                                 << QString() << QVector<int>{} << false
+                                 << QVector<int>{1, 3, 0, 0};
+    QTest::newRow("no channels") << QStringList{} << QStringList{} << QString()
+                                 << QVector<int>{} << false << QVector<int>{-1, -1, -1, -1};
+}
+
+void TestParamDialogs::subseqSelection()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, phases);
+    QFETCH(QString, componentType);
+    QFETCH(QVector<int>, recChannels);
+    QFETCH(bool, voltage);
+    QFETCH(QVector<int>, expected);
+    auto record = Record(names);
+    for (int i = 0; i < names.size(); ++i)
+        record->m_analogs[i].m_phase = phases.at(i);
+    if (!componentType.isEmpty()) {
+        DFRCOMPONENT component;
+        component.type = componentType;
+        for (int n : recChannels) {
+            DFRANALOG analog;
+            analog.rec_chnl = n;
+            component.analogs.append(analog);
+        }
+        record->m_dfrConfig.m_components.append(component);
+    }
+    CSubseqSet dialog(record.get());
+    QVERIFY(dialog.m_rdCurrent->isChecked());
+    QVERIFY(!dialog.m_chkZeroPhase->isChecked());
+    if (voltage)
+        dialog.m_rdVoltage->setChecked(true); // switching redoes the selection
+    QComboBox* const lists[4] = {dialog.comboBox1, dialog.comboBox2, dialog.comboBox3,
+                                 dialog.comboBox4};
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(lists[r]->currentIndex(), expected[r]);
+    QTest::mouseClick(dialog.buttonOk, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    const QString chosen[4] = {dialog.m_waveNameA, dialog.m_waveNameB, dialog.m_waveNameC,
+                               dialog.m_waveNameZero};
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(chosen[r], expected[r] < 0 ? QString() : names.at(expected[r]));
+    QCOMPARE(dialog.m_calcCurrent, !voltage);
+    QVERIFY(!dialog.m_useZeroPhase);
+}
+
+void TestParamDialogs::harmonicSetAttr_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: no file
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("typedOrder"); // empty: leave the edit as shown
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("raw");
+    QTest::addColumn<bool>("amplitude");
+    const QStringList three = {"Ia", "Ib", "Ib"};
+    QTest::newRow("no file") << QByteArray() << three << QString() << 0 << 5 << true << true;
+    QTest::newRow("stored values")
+        << QByteArray("[Harmonic_Set]\nThe highest order harmonic=7\nRaw Wave Name=Ib\n"
+                      "Output Raw Wave=True\nOutput Harmonic Amplitude=1\n")
+        << three << QString() << 2 << 7 << false << false;
+    QTest::newRow("unknown channel")
+        << QByteArray("[A_B]\nRaw Wave Name=Uc\nOutput Raw Wave=true\n") << three << QString()
+        << 0 << 5 << true << true;
+    QTest::newRow("letters") << QByteArray() << three << QStringLiteral("abc") << 0 << 0 << true
+                             << true;
+    QTest::newRow("negative") << QByteArray() << three << QStringLiteral("-2") << 0 << -2
+                              << true << true;
+    QTest::newRow("no channels") << QByteArray() << QStringList{} << QString() << -1 << 5 << true
+                                 << true;
+}
+
+void TestParamDialogs::harmonicSetAttr()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, names);
+    QFETCH(QString, typedOrder);
+    QFETCH(int, index);
+    QFETCH(int, order);
+    QFETCH(bool, raw);
+    QFETCH(bool, amplitude);
+    QuillTest::WorkDir dir;
+    if (!file.isEmpty())
+        dir.write(QStringLiteral("harmonicset.attr"), file);
+    QuillTest::rebuildEnvironment();
+    auto record = Record(names);
+    CHarmonicSet dialog(record.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Parameters of Harmonic Calculation"));
+    QCOMPARE(dialog.comboBox1->currentIndex(), index);
+    QCOMPARE(dialog.checkBox1->isChecked(), raw);
+    QCOMPARE(dialog.checkBox2->isChecked(), amplitude);
+    if (!typedOrder.isEmpty()) {
+        dialog.lineEdit1->clear();
+        QTest::keyClicks(dialog.lineEdit1, typedOrder);
+    }
+    QTest::mouseClick(dialog.pushButton1, Qt::LeftButton);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.m_maxOrder, order);
+    QCOMPARE(dialog.m_rawWaveName, index < 0 ? QString() : names.at(index));
+    QCOMPARE(dialog.m_outRawWave, raw);
+    QCOMPARE(dialog.m_outAmplitude, amplitude);
 }
 
 QUILL_TEST_MAIN(TestParamDialogs)

@@ -2,8 +2,6 @@
 
 #include "loadprogress.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -12,19 +10,26 @@
 namespace QuillTest {
 
 namespace {
-RecordingSeam g_seam;
+RecordingSeam g_coreSeam;
+RecordingSeam* g_seam = &g_coreSeam;
 QTemporaryDir* g_processDir = nullptr;
 }
 
 RecordingSeam& seam()
 {
-    return g_seam;
+    return *g_seam;
+}
+
+void useSeam(RecordingSeam* recording)
+{
+    g_seam = recording ? recording : &g_coreSeam;
+    CUiSeam::install(g_seam);
 }
 
 int RecordingSeam::message(QWidget*, int icon, const QString& title, const QString& text,
                            int buttons, int defaultButton)
 {
-    messages.append({QMessageBox::Icon(icon), title, text});
+    messages.append({icon, title, text});
     if (!messageAnswers.isEmpty())
         return messageAnswers.dequeue();
     return defaultAnswer(buttons, defaultButton);
@@ -73,16 +78,14 @@ QFont RecordingSeam::font(bool* ok, const QFont& initial, QWidget*, const QStrin
     return fontAnswers.dequeue();
 }
 
+// A program without widgets has no dialog to run; the widget programs' seam
+// (quilltestwidgets.cpp) names each dialog by its class and keeps its result.
 int RecordingSeam::execDialog(QDialog* dialog)
 {
     if (!dialog)
-        return QDialog::Rejected;
-    dialogsSeen.append(QString::fromLatin1(dialog->metaObject()->className()));
-    if (!dialogHandler)
-        return QDialog::Rejected;
-    const int result = dialogHandler(dialog);
-    dialog->setResult(result);
-    return result;
+        return Rejected;
+    dialogsSeen.append(QStringLiteral("QDialog"));
+    return dialogHandler ? dialogHandler(dialog) : int(Rejected);
 }
 
 namespace {
@@ -181,10 +184,8 @@ void UseTestFonts(const QString& root)
 
 } // namespace
 
-void prepareProcess()
+void prepareCoreProcess()
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The process gets a folder of its own: it holds the redirected settings
     // store and is the working directory the program starts in, so neither
     // the user's settings nor stray environment files are ever read.
@@ -198,14 +199,14 @@ void prepareProcess()
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void prepareApplication()
+void prepareCoreApplication()
 {
     const QString config = g_processDir->path() + QStringLiteral("/config");
     for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
         QSettings::setPath(format, QSettings::UserScope, config);
         QSettings::setPath(format, QSettings::SystemScope, config + QStringLiteral("/system"));
     }
-    CUiSeam::install(&g_seam);
+    CUiSeam::install(g_seam);
 }
 
 } // namespace QuillTest

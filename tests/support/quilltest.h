@@ -2,9 +2,12 @@
 #define QUILLTEST_H
 
 // Support shared by every test executable:
-//  - QUILL_TEST_MAIN runs a Qt Test object under an offscreen QApplication,
-//    with the platform settings store redirected into a temporary folder and
-//    a recording seam installed, so no test can show a window and hang;
+//  - QUILL_TEST_MAIN runs a Qt Test object with the platform settings store
+//    redirected into a temporary folder and a recording seam installed, so
+//    no test can show a window and hang. A program that links Qt Widgets
+//    runs under an offscreen QApplication; a program of the headless
+//    libraries only runs under a QCoreApplication and needs no display and
+//    no platform plugin at all;
 //  - WorkDir gives a test its own temporary working directory;
 //  - RecordingSeam records message boxes and answers file, colour, font and
 //    dialog requests from queues the test fills.
@@ -14,7 +17,6 @@
 #include <QFont>
 #include <QImage>
 #include <QList>
-#include <QMessageBox>
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
@@ -27,7 +29,8 @@ namespace QuillTest {
 
 struct ShownMessage
 {
-    QMessageBox::Icon icon;
+    // The value of QMessageBox::Icon (CUiSeam::Icon).
+    int icon;
     QString title;
     QString text;
 };
@@ -46,7 +49,8 @@ public:
     QQueue<QColor> colorAnswers;    // empty queue: cancelled
     QQueue<QFont> fontAnswers;      // empty queue: cancelled
     // Called for every modal dialog run through the seam; returns its result.
-    // Without a handler a dialog is rejected.
+    // Without a handler a dialog is rejected. Only programs with widgets run
+    // dialogs.
     std::function<int(QDialog*)> dialogHandler;
     QStringList dialogsSeen;        // class names of the dialogs run
     // Answers every progress report of a long open (phase, done, total);
@@ -76,6 +80,8 @@ private:
 
 // The seam installed by QUILL_TEST_MAIN.
 RecordingSeam& seam();
+// Makes `recording` the seam seam() returns (not owned).
+void useSeam(RecordingSeam* recording);
 
 // A fresh temporary folder made the current directory for the object's
 // lifetime; the previous current directory is restored afterwards.
@@ -139,11 +145,24 @@ inline int ColumnRun(const QImage& image, int x, QRgb rgb, int limit)
 // current directory, as a fresh start of the program would.
 void rebuildEnvironment();
 
-// Called by QUILL_TEST_MAIN before and after the application object exists.
+// Called by QUILL_TEST_MAIN of a headless program before and after the
+// application object exists: the process's own folders and the seam.
+void prepareCoreProcess();
+void prepareCoreApplication();
+
+#ifdef QT_WIDGETS_LIB
+// Called by QUILL_TEST_MAIN of a program with widgets: the same, with the
+// offscreen platform unless the environment names one, and a seam that runs
+// dialogs through dialogHandler.
 void prepareProcess();
 void prepareApplication();
+#endif
 
 } // namespace QuillTest
+
+#ifdef QT_WIDGETS_LIB
+#include <QApplication>
+#include <QMessageBox>
 
 #define QUILL_TEST_MAIN(TestObject)                                  \
     int main(int argc, char** argv)                                  \
@@ -155,5 +174,19 @@ void prepareApplication();
         QTEST_SET_MAIN_SOURCE_PATH                                   \
         return QTest::qExec(&tc, argc, argv);                        \
     }
+#else
+#include <QCoreApplication>
+
+#define QUILL_TEST_MAIN(TestObject)                                  \
+    int main(int argc, char** argv)                                  \
+    {                                                                \
+        QuillTest::prepareCoreProcess();                             \
+        QCoreApplication app(argc, argv);                            \
+        QuillTest::prepareCoreApplication();                         \
+        TestObject tc;                                               \
+        QTEST_SET_MAIN_SOURCE_PATH                                   \
+        return QTest::qExec(&tc, argc, argv);                        \
+    }
+#endif
 
 #endif // QUILLTEST_H

@@ -37,6 +37,8 @@ public:
         ComputeDialogs::install(this);
     }
     ~RecordingComputeDialogs() override { ComputeDialogs::install(m_previous); }
+    RecordingComputeDialogs(const RecordingComputeDialogs&) = delete;
+    RecordingComputeDialogs& operator=(const RecordingComputeDialogs&) = delete;
 
     bool editPower(PowerSettings& s) override { return answer("power", power, lastPower, s); }
     bool editImped(ImpedSettings& s) override { return answer("imped", imped, lastImped, s); }
