@@ -13,8 +13,9 @@
 // channels that its harmonic and sequence functions derive are handed out
 // by the names the dialog's lines ended with, and become a result page.
 //
-// The formulas are computed inside the dialog, so Compute and ShowResult
-// have nothing left to do, and there are no stored parameters.
+// The formulas are computed while the dialog runs (FormulaRunner), so
+// Compute and ShowResult have nothing left to do, and there are no stored
+// parameters.
 class CFormulaEditor : public CPluginInterface
 {
     Q_OBJECT

@@ -10,7 +10,9 @@
 #include <QList>
 #include <QStringList>
 #include <QVector>
+#include <climits>
 #include <cmath>
+#include <functional>
 
 #include "ccomtradefile.h"
 
@@ -89,6 +91,45 @@ inline QStringList Names(const CComtradeFile& record)
     return names;
 }
 
+// The first analogue channel of that name; null when none has it.
+inline const CAnaChannel* Find(const CComtradeFile& record, const QString& name)
+{
+    for (const CAnaChannel& channel : record.m_analogs) {
+        if (channel.m_name == name)
+            return &channel;
+    }
+    return nullptr;
+}
+
+// Every raw sample from first to end - 1 equals the expected value.
+inline bool SamplesEqual(const CAnaChannel& channel, int first, int end,
+                         const std::function<int(int)>& expected, QString& fault)
+{
+    for (int i = first; i < end; ++i) {
+        if (channel.m_raw.value(i, INT_MIN) != expected(i)) {
+            fault = QStringLiteral("%1 sample %2: %3, expected %4")
+                        .arg(channel.m_name)
+                        .arg(i)
+                        .arg(channel.m_raw.value(i, INT_MIN))
+                        .arg(expected(i));
+            return false;
+        }
+    }
+    return true;
+}
+
+inline std::function<int(int)> Constant(int value)
+{
+    return [value](int) { return value; };
+}
+
 } // namespace FormulaRecord
+
+#define QCOMPARE_SAMPLES(channel, first, end, expected)                                  \
+    do {                                                                                  \
+        QString fault;                                                                    \
+        QVERIFY2(FormulaRecord::SamplesEqual(channel, first, end, expected, fault),       \
+                 qPrintable(fault));                                                      \
+    } while (false)
 
 #endif // FORMULARECORD_H

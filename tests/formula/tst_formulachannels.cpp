@@ -1,7 +1,9 @@
 // The channels that the harmonic and sequence functions derive, through the
-// formula editor's compute run and its two operations, and the formula
-// computation run through the editor. The sequence channel's own phasor and
-// the computation without a window are tested in tst_formulaengine.
+// formula editor's compute run (FormulaRunner, without a window) and its two
+// operations, and the formula computation run through the stand-in for the
+// dialogs. The sequence channel's own phasor and the computation without the
+// editor are tested in tst_formulaengine; the editor dialog's own run in
+// tst_formulaeditordlg.
 //
 // The record: 1200 Hz, so the filter's cycle is N = (1200 + 25) / 50 = 24
 // samples and w = 2 pi / 24 per sample; factor a = 1;
@@ -18,10 +20,10 @@
 #include <memory>
 
 #include "cformulaeditor.h"
-#include "formulaeditordlg.h"
 #include "formularecord.h"
-#include "formuladialogstest.h"
+#include "formularunner.h"
 #include "quilltest.h"
+#include "recordingformuladialogs.h"
 #include "tstranslator.h"
 
 using namespace FormulaRecord;
@@ -31,20 +33,19 @@ Q_DECLARE_METATYPE(QList<Segment>)
 
 namespace {
 
-// A dialog as its owner prepares it, on a copy of the record.
-std::unique_ptr<FormulaEditorDlg> EditorOf(const CComtradeFile& record)
+// The editor's work as the dialog's owner prepares it, on a copy of the
+// record.
+std::unique_ptr<FormulaRunner> EditorOf(const CComtradeFile& record)
 {
-    auto dialog = std::make_unique<FormulaEditorDlg>();
-    dialog->m_record = record;
-    dialog->InitFunctionTable();
-    dialog->InitFunctionHelp();
-    dialog->InitChannelTable();
-    return dialog;
+    auto editor = std::make_unique<FormulaRunner>();
+    editor->m_record = record;
+    editor->UpdateChannelPattern();
+    return editor;
 }
 
-// A dialog on the fixture.
-std::unique_ptr<FormulaEditorDlg> Editor(const QList<Segment>& segments = {{1200, 240}},
-                                         const QStringList& names = {"Ia", "Ib", "Ic"})
+// The editor's work on the fixture.
+std::unique_ptr<FormulaRunner> Editor(const QList<Segment>& segments = {{1200, 240}},
+                                      const QStringList& names = {"Ia", "Ib", "Ic"})
 {
     CComtradeFile record;
     Fill(record, segments, names);
@@ -52,19 +53,9 @@ std::unique_ptr<FormulaEditorDlg> Editor(const QList<Segment>& segments = {{1200
 }
 
 // Computes the lines as the compute button does.
-void Compute(FormulaEditorDlg& dialog, const QString& lines)
+void Compute(FormulaRunner& editor, const QString& lines)
 {
-    dialog.textEdit->setPlainText(lines);
-    dialog.computeButtonClicked();
-}
-
-const CAnaChannel* Find(const CComtradeFile& record, const QString& name)
-{
-    for (const CAnaChannel& channel : record.m_analogs) {
-        if (channel.m_name == name)
-            return &channel;
-    }
-    return nullptr;
+    editor.Compute(lines.split(QLatin1Char('\n')));
 }
 
 // The angle of the fixture's fundamental at output i, in -180 .. 180.
@@ -74,34 +65,6 @@ double FundamentalAngle(int i)
     while (degrees > 180)
         degrees -= 360;
     return degrees;
-}
-
-// Every raw sample from first to end - 1 equals the expected value.
-bool SamplesEqual(const CAnaChannel& channel, int first, int end,
-                  const std::function<int(int)>& expected, QString& fault)
-{
-    for (int i = first; i < end; ++i) {
-        if (channel.m_raw.value(i, INT_MIN) != expected(i)) {
-            fault = QStringLiteral("%1 sample %2: %3, expected %4")
-                        .arg(channel.m_name)
-                        .arg(i)
-                        .arg(channel.m_raw.value(i, INT_MIN))
-                        .arg(expected(i));
-            return false;
-        }
-    }
-    return true;
-}
-
-#define QCOMPARE_SAMPLES(channel, first, end, expected)                        \
-    do {                                                                        \
-        QString fault;                                                          \
-        QVERIFY2(SamplesEqual(channel, first, end, expected, fault), qPrintable(fault)); \
-    } while (false)
-
-std::function<int(int)> Constant(int value)
-{
-    return [value](int) { return value; };
 }
 
 // A derived channel as every one is built: the record's length, the four
@@ -131,8 +94,6 @@ class TestFormulaChannels : public QObject
 {
     Q_OBJECT
 
-    // The formula dialogs as windows, answered through the seam.
-    QuillTest::WidgetFormulaDialogsScope m_formulaDialogs;
 private slots:
     void init() { QuillTest::seam().clear(); }
 
@@ -158,21 +119,21 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, series);
         QFETCH(double, amplitude);
-        auto dialog = Editor();
-        Compute(*dialog, line);
+        auto editor = Editor();
+        Compute(*editor, line);
         const QString name = QStringLiteral("y_H%1").arg(code % 100);
-        QCOMPARE(dialog->m_varNames, QStringList{name});
-        QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is " + name});
-        QCOMPARE(dialog->textBrowser->toPlainText(),
+        QCOMPARE(editor->m_varNames, QStringList{name});
+        QCOMPARE(editor->m_resultTexts, QStringList{"Generate Channel: Name is " + name});
+        QCOMPARE(editor->m_view,
                  "Output:" + line + "Result:" + name + " = Generate Channel: Name is " + name
                      + "\n");
-        QVERIFY(dialog->m_channelMade);
+        QVERIFY(editor->m_channelMade);
         QVERIFY(QuillTest::seam().messages.isEmpty());
 
-        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", name}));
-        QCOMPARE(dialog->m_record.m_analogCount, 4);
-        QCOMPARE(dialog->m_record.m_totalChannels, 4);
-        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        QCOMPARE(Names(editor->m_record), (QStringList{"Ia", "Ib", "Ic", name}));
+        QCOMPARE(editor->m_record.m_analogCount, 4);
+        QCOMPARE(editor->m_record.m_totalChannels, 4);
+        const CAnaChannel& channel = editor->m_record.m_analogs.last();
         CheckShape(channel, 240);
         QCOMPARE(channel.m_showMode, code);
         QCOMPARE(channel.m_unit, QStringLiteral("A"));
@@ -218,12 +179,12 @@ private slots:
     void harmonicOfNameWithBlanks()
     {
         QFETCH(QString, source);
-        auto dialog = Editor({{1200, 240}}, {source, "Ib", "Ic"});
-        Compute(*dialog, "y = harm_e(\"" + source + "\", 1)");
+        auto editor = Editor({{1200, 240}}, {source, "Ib", "Ic"});
+        Compute(*editor, "y = harm_e(\"" + source + "\", 1)");
         QVERIFY(QuillTest::seam().messages.isEmpty());
-        QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is y_H1"});
-        QCOMPARE(Names(dialog->m_record), (QStringList{source, "Ib", "Ic", "y_H1"}));
-        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        QCOMPARE(editor->m_resultTexts, QStringList{"Generate Channel: Name is y_H1"});
+        QCOMPARE(Names(editor->m_record), (QStringList{source, "Ib", "Ic", "y_H1"}));
+        const CAnaChannel& channel = editor->m_record.m_analogs.last();
         for (int i = 0; i < 240; ++i)
             QVERIFY2(std::fabs(channel.m_rms.at(i) - kFundamental) < 0.5,
                      qPrintable(QString::number(i)));
@@ -234,9 +195,9 @@ private slots:
     {
         CComtradeFile record;
         Fill(record);
-        auto dialog = EditorOf(record);
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
-        QCOMPARE(dialog->m_record.m_analogs.at(0).m_raw, record.m_analogs.at(0).m_raw);
+        auto editor = EditorOf(record);
+        Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",3)"));
+        QCOMPARE(editor->m_record.m_analogs.at(0).m_raw, record.m_analogs.at(0).m_raw);
         QCOMPARE(record.m_analogs.at(0).m_raw, IaSamples(240));
     }
 
@@ -261,14 +222,14 @@ private slots:
         QList<Segment> table;
         for (int k = 0; k < segments; ++k)
             table.append({1200, 240});
-        auto dialog = Editor(table);
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",%1)").arg(order));
+        auto editor = Editor(table);
+        Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",%1)").arg(order));
         QCOMPARE(QuillTest::seam().messages.size(), 1);
         QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Info"));
         QCOMPARE(QuillTest::seam().lastText(), box);
         const QString name = QStringLiteral("y_H%1").arg(order);
-        QCOMPARE(dialog->m_varNames, QStringList{name});
-        const CAnaChannel* channel = Find(dialog->m_record, name);
+        QCOMPARE(editor->m_varNames, QStringList{name});
+        const CAnaChannel* channel = Find(editor->m_record, name);
         QVERIFY(channel);
         CheckShape(*channel, 240 * segments);
         QCOMPARE(channel->m_showMode, 700 + order);
@@ -290,14 +251,14 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QString, name);
-        auto dialog = Editor();
-        Compute(*dialog, line);
-        QCOMPARE(dialog->m_record.m_analogs.size(), 3);
-        QVERIFY(dialog->m_varNames.isEmpty());
-        QVERIFY(!dialog->m_channelMade);
-        QVERIFY2(dialog->textBrowser->toPlainText().contains(
+        auto editor = Editor();
+        Compute(*editor, line);
+        QCOMPARE(editor->m_record.m_analogs.size(), 3);
+        QVERIFY(editor->m_varNames.isEmpty());
+        QVERIFY(!editor->m_channelMade);
+        QVERIFY2(editor->m_view.contains(
                      QStringLiteral("Warning: The Name %1 is Invalid!").arg(name)),
-                 qPrintable(dialog->textBrowser->toPlainText()));
+                 qPrintable(editor->m_view));
     }
 
     // Two channels of one name: harmonic takes the first, sequence the last.
@@ -306,24 +267,24 @@ private slots:
         CComtradeFile record;
         Fill(record);
         AddChannel(record, QStringLiteral("Ia"), QVector<int>(240, 0));
-        auto dialog = EditorOf(record);
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",1)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",0)"));
+        auto editor = EditorOf(record);
+        Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",1)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",0)"));
         // The first Ia: its fundamental. With the last Ia (zeros) the sum of
         // the phasors is Pb + Pc = -Pa of the balanced set, 707.1.
-        QCOMPARE_SAMPLES(*Find(dialog->m_record, "y_H1"), 0, 240, Constant(707));
-        QCOMPARE_SAMPLES(*Find(dialog->m_record, "z_I0"), 0, 240, Constant(707));
+        QCOMPARE_SAMPLES(*Find(editor->m_record, "y_H1"), 0, 240, Constant(707));
+        QCOMPARE_SAMPLES(*Find(editor->m_record, "z_I0"), 0, 240, Constant(707));
     }
 
     void twoHarmonicsOnOneLine()
     {
-        auto dialog = Editor();
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)+harm_e(\"Ib\",5)"));
-        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3", "y_H3_H5"}));
-        QCOMPARE(dialog->m_varNames, QStringList{"y_H3_H5"});
-        QCOMPARE_SAMPLES(dialog->m_record.m_analogs.at(3), 0, 240, Constant(141));
+        auto editor = Editor();
+        Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",3)+harm_e(\"Ib\",5)"));
+        QCOMPARE(Names(editor->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3", "y_H3_H5"}));
+        QCOMPARE(editor->m_varNames, QStringList{"y_H3_H5"});
+        QCOMPARE_SAMPLES(editor->m_record.m_analogs.at(3), 0, 240, Constant(141));
         // Ib has no fifth harmonic.
-        QCOMPARE_SAMPLES(dialog->m_record.m_analogs.at(4), 0, 240, Constant(0));
-        QCOMPARE(dialog->m_record.m_analogs.at(4).m_showMode, 705);
+        QCOMPARE_SAMPLES(editor->m_record.m_analogs.at(4), 0, 240, Constant(0));
+        QCOMPARE(editor->m_record.m_analogs.at(4).m_showMode, 705);
     }
 
     void sequence_data()
@@ -396,33 +357,33 @@ private slots:
         AddChannel(record, names.at(0), Sine(240, 1000, 0));
         AddChannel(record, names.at(1), Sine(240, amplitudeB, -kThird), factorB);
         AddChannel(record, names.at(2), Sine(240, amplitudeC, kThird), factorC);
-        auto dialog = EditorOf(record);
+        auto editor = EditorOf(record);
         const QString line = QStringLiteral("z=%1(\"%2\",\"%3\",\"%4\",%5)")
                                  .arg(function, names.at(0), names.at(1), names.at(2))
                                  .arg(selector);
         if (line.contains(QLatin1Char(' '))) {
             // Formulas drop every blank, quoted names included: such a name
             // reaches the operation only directly.
-            dialog->m_varNames = QStringList{"z"};
-            QCOMPARE(dialog->MakeSequenceChannel(code, names.at(0), names.at(1), names.at(2),
+            editor->m_varNames = QStringList{"z"};
+            QCOMPARE(editor->MakeSequenceChannel(code, names.at(0), names.at(1), names.at(2),
                                                  selector),
                      0);
         } else {
-            Compute(*dialog, line);
-            QCOMPARE(dialog->m_resultTexts, QStringList{"Generate Channel: Name is " + name});
+            Compute(*editor, line);
+            QCOMPARE(editor->m_resultTexts, QStringList{"Generate Channel: Name is " + name});
         }
-        QCOMPARE(dialog->m_varNames, QStringList{name});
-        QCOMPARE(dialog->m_record.m_analogs.size(), 4);
-        QCOMPARE(dialog->m_record.m_analogCount, 4);
-        QCOMPARE(dialog->m_record.m_totalChannels, 4);
-        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        QCOMPARE(editor->m_varNames, QStringList{name});
+        QCOMPARE(editor->m_record.m_analogs.size(), 4);
+        QCOMPARE(editor->m_record.m_analogCount, 4);
+        QCOMPARE(editor->m_record.m_totalChannels, 4);
+        const CAnaChannel& channel = editor->m_record.m_analogs.last();
         QCOMPARE(channel.m_name, name);
         CheckShape(channel, 240);
         QCOMPARE(channel.m_showMode, code);
         QVERIFY(AllValid(channel, 0, 240));
         // Positive from A's description, negative from B's, zero from C's.
         const int described[3] = {2, 0, 1};
-        QCOMPARE(channel.m_a, dialog->m_record.m_analogs.at(described[selector]).m_a);
+        QCOMPARE(channel.m_a, editor->m_record.m_analogs.at(described[selector]).m_a);
         if (expected == INT_MIN)
             QCOMPARE_SAMPLES(channel, 0, 240, [](int i) { return int(FundamentalAngle(i)); });
         else
@@ -464,10 +425,10 @@ private slots:
             channel.m_a = a;
             channel.m_b = b;
         }
-        auto dialog = EditorOf(record);
-        Compute(*dialog, line);
-        QCOMPARE(dialog->m_record.m_analogs.size(), 4);
-        const CAnaChannel& channel = dialog->m_record.m_analogs.last();
+        auto editor = EditorOf(record);
+        Compute(*editor, line);
+        QCOMPARE(editor->m_record.m_analogs.size(), 4);
+        const CAnaChannel& channel = editor->m_record.m_analogs.last();
         QCOMPARE(channel.m_b, 0.0);
         for (int k : {30, 120, 239}) {
             double value = 0.0;
@@ -488,13 +449,13 @@ private slots:
     void sequenceWithoutChannel()
     {
         QFETCH(QString, line);
-        auto dialog = Editor();
-        Compute(*dialog, line);
-        QCOMPARE(dialog->m_record.m_analogs.size(), 3);
-        QCOMPARE(dialog->m_varNames, QStringList{"z"});
-        QCOMPARE(dialog->textBrowser->toPlainText(),
+        auto editor = Editor();
+        Compute(*editor, line);
+        QCOMPARE(editor->m_record.m_analogs.size(), 3);
+        QCOMPARE(editor->m_varNames, QStringList{"z"});
+        QCOMPARE(editor->m_view,
                  "Output:" + line + "Result:z = Generate Channel: Name is z\n");
-        QVERIFY(dialog->m_channelMade);
+        QVERIFY(editor->m_channelMade);
     }
 
     void timeStamped()
@@ -502,15 +463,15 @@ private slots:
         CComtradeFile record;
         Fill(record);
         record.m_byTimestamp = true;
-        auto dialog = EditorOf(record);
-        dialog->m_varNames = QStringList{"z"};
-        QCOMPARE(dialog->MakeSequenceChannel(700, "Ia", "Ib", "Ic", 1), -1);
-        QVERIFY(dialog->m_channelMade);
-        QCOMPARE(dialog->m_varNames, QStringList{"z"});
-        QCOMPARE(dialog->m_record.m_analogs.size(), 3);
+        auto editor = EditorOf(record);
+        editor->m_varNames = QStringList{"z"};
+        QCOMPARE(editor->MakeSequenceChannel(700, "Ia", "Ib", "Ic", 1), -1);
+        QVERIFY(editor->m_channelMade);
+        QCOMPARE(editor->m_varNames, QStringList{"z"});
+        QCOMPARE(editor->m_record.m_analogs.size(), 3);
         // The harmonic operation does not look at the time base.
-        QCOMPARE(dialog->MakeHarmonicChannel(700, "Ia", 3), 0);
-        QCOMPARE(dialog->m_varNames, QStringList{"z_H3"});
+        QCOMPARE(editor->MakeHarmonicChannel(700, "Ia", 3), 0);
+        QCOMPARE(editor->m_varNames, QStringList{"z_H3"});
     }
 
     // A record without samples: sequence channels keep their interim codes.
@@ -531,13 +492,13 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(int, selector);
         QFETCH(int, code);
-        auto dialog = Editor({}, names);
-        dialog->m_varNames = QStringList{"z"};
-        QCOMPARE(dialog->MakeSequenceChannel(700, names.at(0), names.at(1), names.at(2), selector),
+        auto editor = Editor({}, names);
+        editor->m_varNames = QStringList{"z"};
+        QCOMPARE(editor->MakeSequenceChannel(700, names.at(0), names.at(1), names.at(2), selector),
                  0);
-        QCOMPARE(dialog->m_record.m_analogs.size(), 4);
-        QCOMPARE(dialog->m_record.m_analogs.last().m_showMode, code);
-        QVERIFY(dialog->m_record.m_analogs.last().m_raw.isEmpty());
+        QCOMPARE(editor->m_record.m_analogs.size(), 4);
+        QCOMPARE(editor->m_record.m_analogs.last().m_showMode, code);
+        QVERIFY(editor->m_record.m_analogs.last().m_raw.isEmpty());
     }
 
     // A segment the filter refuses (20 Hz: N = 0) stays 0, the others are
@@ -559,21 +520,21 @@ private slots:
         QFETCH(int, refused);
         QFETCH(int, refusedEnd);
         QFETCH(int, computed);
-        auto dialog = Editor(table);
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
+        auto editor = Editor(table);
+        Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
         QCOMPARE(QuillTest::seam().messages.size(), 2);
         for (const QuillTest::ShownMessage& message : QuillTest::seam().messages)
             QCOMPARE(message.text, QStringLiteral("Smapling Data Reading Error"));
 
         // The segment's own cycle: the magnitudes do not depend on where in
         // the record the segment starts.
-        const CAnaChannel& harmonic = *Find(dialog->m_record, "y_H3");
+        const CAnaChannel& harmonic = *Find(editor->m_record, "y_H3");
         QCOMPARE_SAMPLES(harmonic, refused, refusedEnd, Constant(0));
         QCOMPARE_SAMPLES(harmonic, computed, computed + 240, Constant(141));
         QVERIFY(AllValid(harmonic, computed, computed + 240));
         // The refused samples keep the source's bits: the fixture has none.
         QVERIFY(!harmonic.m_valid.testBit(refused));
-        const CAnaChannel& sequence = *Find(dialog->m_record, "z_I1");
+        const CAnaChannel& sequence = *Find(editor->m_record, "z_I1");
         QCOMPARE_SAMPLES(sequence, refused, refusedEnd, Constant(0));
         QCOMPARE_SAMPLES(sequence, computed, computed + 240, Constant(707));
         QVERIFY(AllValid(sequence, 0, sequence.m_raw.size()));
@@ -589,9 +550,9 @@ private slots:
         QFETCH(int, refused);
         QFETCH(int, refusedEnd);
         QFETCH(int, computed);
-        auto dialog = Editor(table);
-        Compute(*dialog, QStringLiteral("z=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
-        const CAnaChannel& sequence = *Find(dialog->m_record, "z_I1");
+        auto editor = Editor(table);
+        Compute(*editor, QStringLiteral("z=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
+        const CAnaChannel& sequence = *Find(editor->m_record, "z_I1");
         for (int i = refused; i < refusedEnd; ++i) {
             QCOMPARE(sequence.m_re.at(i), 0.0);
             QCOMPARE(sequence.m_im.at(i), 0.0);
@@ -610,10 +571,10 @@ private slots:
         AddChannel(record, QStringLiteral("Ia"), Sine(240, 1000, 0, 100));
         AddChannel(record, QStringLiteral("Ib"), Sine(240, 1000, -kThird, 100));
         AddChannel(record, QStringLiteral("Ic"), Sine(240, 1000, kThird, 100));
-        auto dialog = EditorOf(record);
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",1)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
+        auto editor = EditorOf(record);
+        Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",1)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
         for (const char* name : {"y_H1", "z_I1"}) {
-            const CAnaChannel& channel = *Find(dialog->m_record, name);
+            const CAnaChannel& channel = *Find(editor->m_record, name);
             CheckShape(channel, 240);
             // Windows within the 100 samples (outputs 24 to 100, and the
             // first cycle repeating the second), and windows past them.
@@ -622,121 +583,7 @@ private slots:
         }
     }
 
-    // Each compute run starts from the record the dialog received.
-    void computeAgain()
-    {
-        auto dialog = Editor();
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ib\",3)"));
-        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3"}));
-        QCOMPARE_SAMPLES(dialog->m_record.m_analogs.last(), 0, 240, Constant(0));
-        QVERIFY(dialog->m_channelMade);
-
-        Compute(*dialog, QStringLiteral("a=1"));
-        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic"}));
-        QVERIFY(!dialog->m_channelMade);
-        dialog->confirmButtonClicked();
-        QCOMPARE(dialog->result(), int(QDialog::Rejected));
-
-        // A run stopped by its checks changes nothing.
-        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
-        Compute(*dialog, QStringLiteral("y=2--3"));
-        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3"}));
-        QVERIFY(dialog->m_channelMade);
-    }
-
     // ---- The formula computation ----
-
-    // The dialog's run, answered through the seam, and the output record.
-    void run_data()
-    {
-        QTest::addColumn<QString>("lines");
-        QTest::addColumn<bool>("confirm");
-        QTest::addColumn<int>("dialogResult");
-        QTest::addColumn<int>("waveResult");
-        QTest::addColumn<QStringList>("channels");
-        QTest::newRow("harmonic and sequence")
-            << "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << true << 0 << 0
-            << QStringList{"y_H3", "z_I1"};
-        QTest::newRow("a number first")
-            << "a=2+3\ny=harm_e(\"Ia\",3)" << true << 0 << 0 << QStringList{"y_H3"};
-        // The source's channel of that name comes first in the record.
-        QTest::newRow("named like a source channel")
-            << "Ib = 2\ny=harm_e(\"Ia\",3)" << true << 0 << 0 << QStringList{"Ib", "y_H3"};
-        QTest::newRow("two on one line")
-            << "y=harm_e(\"Ia\",3)+harm_e(\"Ib\",5)" << true << 0 << 0
-            << QStringList{"y_H3_H5"};
-        QTest::newRow("no channel function") << "a=2+3" << true << -1 << -1 << QStringList{};
-        // A name that is no channel's whole name: the checker refuses the
-        // line, so OK does not close the dialog.
-        QTest::newRow("unknown channel")
-            << "y=harm_e(\"Ia2\",3)" << true << -1 << -1 << QStringList{};
-        QTest::newRow("cancel") << "y=harm_e(\"Ia\",3)" << false << -1 << -1 << QStringList{};
-    }
-    void run()
-    {
-        QFETCH(QString, lines);
-        QFETCH(bool, confirm);
-        QFETCH(int, dialogResult);
-        QFETCH(int, waveResult);
-        QFETCH(QStringList, channels);
-        CComtradeFile source;
-        Fill(source);
-        CFormulaEditor compute;
-        QCOMPARE(compute.SetParam(nullptr), 0);
-        QCOMPARE(compute.SetWaveList(source), 0);
-        int tableRows = -1;
-        QuillTest::seam().dialogHandler = [&](QDialog* shown) {
-            auto* dialog = qobject_cast<FormulaEditorDlg*>(shown);
-            if (!dialog)
-                return int(QDialog::Rejected);
-            tableRows = dialog->tableWidget_2->rowCount();
-            dialog->textEdit->setPlainText(lines);
-            if (confirm)
-                dialog->confirmButtonClicked();
-            else
-                dialog->cancelButtonClicked();
-            return dialog->result();
-        };
-        QCOMPARE(compute.ParamDialog(), dialogResult);
-        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaEditorDlg"});
-        QCOMPARE(tableRows, 3);
-        QCOMPARE(compute.Compute(), 0);
-        QCOMPARE(compute.ShowResult(), 0);
-        QCOMPARE(compute.Reserved(), 0);
-        ParamGroupList params;
-        QCOMPARE(compute.GetParam(&params), 0);
-        QVERIFY(params.isEmpty());
-        if (dialogResult < 0) {
-            QCOMPARE(Names(compute.m_record), (QStringList{"Ia", "Ib", "Ic"}));
-            QVERIFY(compute.m_resultNames.isEmpty());
-            return;
-        }
-        CComtradeFile out;
-        out.m_digitals.append(CDgtChannel());
-        out.m_digitalCount = 1;
-        QCOMPARE(compute.GetWaveList(&out), waveResult);
-        QCOMPARE(Names(out), channels);
-        QCOMPARE(out.m_analogCount, channels.size());
-        QCOMPARE(out.m_totalChannels, channels.size());
-        QCOMPARE(out.m_digitalCount, 0);
-        QVERIFY(out.m_digitals.isEmpty());
-        QCOMPARE(out.m_rateCount, 1);
-        QCOMPARE(out.m_sampleRates, source.m_sampleRates);
-        QCOMPARE(out.m_sampleCounts, source.m_sampleCounts);
-        QCOMPARE(out.m_lineFreq, source.m_lineFreq);
-        // Full copies of the working record's channels.
-        for (const CAnaChannel& channel : out.m_analogs) {
-            const CAnaChannel* made = Find(compute.m_record, channel.m_name);
-            QCOMPARE(channel.m_raw, made->m_raw);
-            QCOMPARE(channel.m_showMode, made->m_showMode);
-            QCOMPARE(channel.m_hasPhasor, made->m_hasPhasor);
-        }
-        if (channels.contains("y_H3"))
-            QCOMPARE_SAMPLES(*Find(out, "y_H3"), 0, 240, Constant(141));
-        if (channels.contains("Ib"))
-            QCOMPARE(Find(out, "Ib")->m_raw, source.m_analogs.at(1).m_raw);
-    }
 
     // An edited line computed again: the page gets this run's channel.
     void staleChannelNotHandedOver_data()
@@ -754,12 +601,18 @@ private slots:
         Fill(source);
         CFormulaEditor compute;
         compute.SetWaveList(source);
-        QuillTest::seam().dialogHandler = [&](QDialog* shown) {
-            auto* dialog = static_cast<FormulaEditorDlg*>(shown);
-            Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
-            Compute(*dialog, second);
-            dialog->confirmButtonClicked();
-            return dialog->result();
+        // The editor as its dialog runs it: computed twice, then confirmed;
+        // the record and the names go back only when it is accepted.
+        QuillTest::RecordingFormulaDialogs dialogs;
+        dialogs.formulas = [&](CComtradeFile& record, QStringList& resultNames) {
+            auto editor = EditorOf(record);
+            Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",3)"));
+            Compute(*editor, second);
+            if (!editor->Confirm())
+                return false;
+            record = editor->m_record;
+            resultNames = editor->m_resultNames;
+            return true;
         };
         QCOMPARE(compute.ParamDialog(), dialogResult);
         if (dialogResult < 0)
@@ -780,14 +633,14 @@ private slots:
         QVERIFY(QCoreApplication::installTranslator(&chinese));
         const QStringList names{QString::fromUtf8("A相电流"), QString::fromUtf8("B相电流"),
                                 QStringLiteral("Uc")};
-        auto dialog = Editor({{1200, 240}}, names);
-        dialog->m_varNames = QStringList{"z"};
-        dialog->MakeSequenceChannel(700, names.at(0), names.at(1), names.at(2), 1);
+        auto editor = Editor({{1200, 240}}, names);
+        editor->m_varNames = QStringList{"z"};
+        editor->MakeSequenceChannel(700, names.at(0), names.at(1), names.at(2), 1);
         CFormulaEditor compute;
         QList<ParamGroup> list;
         compute.SetParamValue(&list, QStringLiteral("Order"), QStringLiteral("3"));
         QCoreApplication::removeTranslator(&chinese);
-        QCOMPARE(dialog->m_varNames, QStringList{"z_I1"});
+        QCOMPARE(editor->m_varNames, QStringList{"z_I1"});
         QCOMPARE(list.first().first, QString::fromUtf8("故障测距"));
     }
 

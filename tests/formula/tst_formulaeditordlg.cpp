@@ -1,7 +1,9 @@
 // The formula editor dialog: construction, function and channel tables,
 // insertion by double click and operator buttons, check, compute, confirm
 // and cancel, and the formula files, with boxes and file names answered
-// through the seam.
+// through the seam; the derived channels that its compute run leaves and
+// the formula computation run through the dialog, on the record of
+// formularecord.h.
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -17,10 +19,15 @@
 #include <cmath>
 #include <memory>
 
+#include "cformulaeditor.h"
 #include "formulaeditordlg.h"
+#include "formularecord.h"
 #include "formulatestsupport.h"
+#include "formuladialogstest.h"
 #include "formtexts.h"
 #include "quilltest.h"
+
+using namespace FormulaRecord;
 
 namespace {
 
@@ -38,6 +45,24 @@ std::unique_ptr<FormulaEditorDlg> Editor(const QStringList& channels = {"Ia", "I
     dialog->InitFunctionHelp();
     dialog->InitChannelTable();
     return dialog;
+}
+
+// A dialog as its owner prepares it, on the derived-channel fixture.
+std::unique_ptr<FormulaEditorDlg> FixtureEditor()
+{
+    auto dialog = std::make_unique<FormulaEditorDlg>();
+    Fill(dialog->m_record);
+    dialog->InitFunctionTable();
+    dialog->InitFunctionHelp();
+    dialog->InitChannelTable();
+    return dialog;
+}
+
+// Computes the lines as the compute button does.
+void Compute(FormulaEditorDlg& dialog, const QString& lines)
+{
+    dialog.textEdit->setPlainText(lines);
+    dialog.computeButtonClicked();
 }
 
 void Show(FormulaEditorDlg& dialog)
@@ -978,6 +1003,123 @@ private slots:
     {
         QFETCH(QuillTest::FormMaker, make);
         QuillTest::VerifyWholeTexts(make);
+    }
+
+    // Each compute run starts from the record the dialog received.
+    void computeAgain()
+    {
+        auto dialog = FixtureEditor();
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ib\",3)"));
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3"}));
+        QCOMPARE_SAMPLES(dialog->m_record.m_analogs.last(), 0, 240, Constant(0));
+        QVERIFY(dialog->m_channelMade);
+
+        Compute(*dialog, QStringLiteral("a=1"));
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic"}));
+        QVERIFY(!dialog->m_channelMade);
+        dialog->confirmButtonClicked();
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+
+        // A run stopped by its checks changes nothing.
+        Compute(*dialog, QStringLiteral("y=harm_e(\"Ia\",3)"));
+        Compute(*dialog, QStringLiteral("y=2--3"));
+        QCOMPARE(Names(dialog->m_record), (QStringList{"Ia", "Ib", "Ic", "y_H3"}));
+        QVERIFY(dialog->m_channelMade);
+    }
+
+
+    // The dialog's run, answered through the seam, and the output record.
+    void run_data()
+    {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<int>("dialogResult");
+        QTest::addColumn<int>("waveResult");
+        QTest::addColumn<QStringList>("channels");
+        QTest::newRow("harmonic and sequence")
+            << "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)" << true << 0 << 0
+            << QStringList{"y_H3", "z_I1"};
+        QTest::newRow("a number first")
+            << "a=2+3\ny=harm_e(\"Ia\",3)" << true << 0 << 0 << QStringList{"y_H3"};
+        // The source's channel of that name comes first in the record.
+        QTest::newRow("named like a source channel")
+            << "Ib = 2\ny=harm_e(\"Ia\",3)" << true << 0 << 0 << QStringList{"Ib", "y_H3"};
+        QTest::newRow("two on one line")
+            << "y=harm_e(\"Ia\",3)+harm_e(\"Ib\",5)" << true << 0 << 0
+            << QStringList{"y_H3_H5"};
+        QTest::newRow("no channel function") << "a=2+3" << true << -1 << -1 << QStringList{};
+        // A name that is no channel's whole name: the checker refuses the
+        // line, so OK does not close the dialog.
+        QTest::newRow("unknown channel")
+            << "y=harm_e(\"Ia2\",3)" << true << -1 << -1 << QStringList{};
+        QTest::newRow("cancel") << "y=harm_e(\"Ia\",3)" << false << -1 << -1 << QStringList{};
+    }
+    void run()
+    {
+        QFETCH(QString, lines);
+        QFETCH(bool, confirm);
+        QFETCH(int, dialogResult);
+        QFETCH(int, waveResult);
+        QFETCH(QStringList, channels);
+        CComtradeFile source;
+        Fill(source);
+        // The formula dialogs as windows, answered through the seam.
+        QuillTest::WidgetFormulaDialogsScope formulaDialogs;
+        CFormulaEditor compute;
+        QCOMPARE(compute.SetParam(nullptr), 0);
+        QCOMPARE(compute.SetWaveList(source), 0);
+        int tableRows = -1;
+        QuillTest::seam().dialogHandler = [&](QDialog* shown) {
+            auto* dialog = qobject_cast<FormulaEditorDlg*>(shown);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            tableRows = dialog->tableWidget_2->rowCount();
+            dialog->textEdit->setPlainText(lines);
+            if (confirm)
+                dialog->confirmButtonClicked();
+            else
+                dialog->cancelButtonClicked();
+            return dialog->result();
+        };
+        QCOMPARE(compute.ParamDialog(), dialogResult);
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"FormulaEditorDlg"});
+        QCOMPARE(tableRows, 3);
+        QCOMPARE(compute.Compute(), 0);
+        QCOMPARE(compute.ShowResult(), 0);
+        QCOMPARE(compute.Reserved(), 0);
+        ParamGroupList params;
+        QCOMPARE(compute.GetParam(&params), 0);
+        QVERIFY(params.isEmpty());
+        if (dialogResult < 0) {
+            QCOMPARE(Names(compute.m_record), (QStringList{"Ia", "Ib", "Ic"}));
+            QVERIFY(compute.m_resultNames.isEmpty());
+            return;
+        }
+        CComtradeFile out;
+        out.m_digitals.append(CDgtChannel());
+        out.m_digitalCount = 1;
+        QCOMPARE(compute.GetWaveList(&out), waveResult);
+        QCOMPARE(Names(out), channels);
+        QCOMPARE(out.m_analogCount, channels.size());
+        QCOMPARE(out.m_totalChannels, channels.size());
+        QCOMPARE(out.m_digitalCount, 0);
+        QVERIFY(out.m_digitals.isEmpty());
+        QCOMPARE(out.m_rateCount, 1);
+        QCOMPARE(out.m_sampleRates, source.m_sampleRates);
+        QCOMPARE(out.m_sampleCounts, source.m_sampleCounts);
+        QCOMPARE(out.m_lineFreq, source.m_lineFreq);
+        // Full copies of the working record's channels.
+        for (const CAnaChannel& channel : out.m_analogs) {
+            const CAnaChannel* made = Find(compute.m_record, channel.m_name);
+            QCOMPARE(channel.m_raw, made->m_raw);
+            QCOMPARE(channel.m_showMode, made->m_showMode);
+            QCOMPARE(channel.m_hasPhasor, made->m_hasPhasor);
+        }
+        if (channels.contains("y_H3"))
+            QCOMPARE_SAMPLES(*Find(out, "y_H3"), 0, 240, Constant(141));
+        if (channels.contains("Ib"))
+            QCOMPARE(Find(out, "Ib")->m_raw, source.m_analogs.at(1).m_raw);
     }
 };
 

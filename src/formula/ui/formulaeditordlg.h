@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ccomtradefile.h"
-#include "formulatoken.h"
+#include "formularunner.h"
 #include "ui_formulaeditorform.h"
 
 class QHBoxLayout;
@@ -15,18 +14,18 @@ class QTableWidgetItem;
 class QWidget;
 
 // The formula editor: the user writes formulas over the analogue channels of
-// a record, one per line, checks them, computes them and confirms them.
+// a record, one per line, checks them, computes them and confirms them. The
+// checking, computing and the derived channels are the work of
+// FormulaRunner, which needs no window; the dialog shows its texts and boxes.
 //
 // The owner constructs the dialog, assigns the record to m_record, calls
 // InitFunctionTable, InitFunctionHelp and InitChannelTable in this order and
 // runs the dialog modally; when the run ends accepted it takes m_record
 // (with the channels the formulas generated) and m_resultNames back.
-class FormulaEditorDlg : public QDialog, public Ui::FormulaEditorForm
+class FormulaEditorDlg : public QDialog, public Ui::FormulaEditorForm, public FormulaRunner
 {
     Q_OBJECT
 public:
-    enum { TokenCount = 100 };
-
     explicit FormulaEditorDlg(QWidget* parent = nullptr);
     ~FormulaEditorDlg() override;
 
@@ -42,41 +41,6 @@ public:
     void AddHelpRow(QTableWidget* table, int row, QString function, QString name,
                     QString description);
 
-    // Checks one expression; a fault appends its warning and a line break
-    // to m_message and sets m_hasError. True when it passes.
-    bool CheckFormula(QString formula);
-    // Converts one expression into m_postfix, ended by a token whose text is
-    // "#". A line that refers to a channel is counted in
-    // m_channelFormulaCount, and when it has no name it is given a temporary
-    // one as the last entry of m_varNames; m_outputName takes that entry. An
-    // expression beyond the list's limits leaves no token and sets
-    // m_formulaTooLong.
-    void ConvertToPostfix(QString formula);
-    // Evaluates m_postfix into m_resultText. Returns 0 when exactly one value
-    // is left; otherwise -1 (no value or several, an operand missing or not
-    // usable, more values than the stack holds), 1 for a division by 0, 2 for
-    // acos or asin outside -1 to 1, 4 for cot where the tangent is 0, and
-    // m_resultText stays as it was.
-    int EvaluatePostfix();
-    // The value of a run of digits and points ended by a NUL character.
-    static double ParseNumber(const char* digits);
-
-    // The channels that the harmonic and sequence functions derive from the
-    // channels of m_record (formulachannels.h). Each call sets
-    // m_channelMade first. A derived channel is appended to m_record and
-    // named after the last entry of m_varNames, which then takes the new
-    // name; a source name that matches no channel derives nothing and leaves
-    // the names alone. The Fourier filter's boxes show at most once per
-    // call. The harmonic one returns 0; the sequence one returns -1 for a
-    // record timed by time stamps (nothing derived), else 0.
-    int MakeHarmonicChannel(int kind, QString name, int order);
-    int MakeSequenceChannel(int kind, QString chA, QString chB, QString chC, int selector);
-
-    // The word functions of the formula language (formulasyntax.h).
-    static bool IsWordAt(QString text, int& pos, QString name);
-    static QString WordAt(QString text, int pos);
-    static QString WordBefore(QString text, int pos);
-
     // Function pages built in code.
     QWidget* tab_4;
     QWidget* tab_5;
@@ -91,9 +55,6 @@ public:
     QTableWidget* tableWidget_6;
     QTableWidget* tableWidget_7;
 
-    // The working copy of the record: formulas refer to its analogue
-    // channels, generated channels are appended to it.
-    CComtradeFile m_record;
     // Header items of the function table set up last, owned by it.
     QTableWidgetItem* m_headerItem0;
     QTableWidgetItem* m_headerItem1;
@@ -107,33 +68,6 @@ public:
     QString m_func2Pattern;
     QString m_func4Pattern;
     QString m_constPattern;
-    // The analogue channel names, escaped and joined by "|".
-    QString m_channelPattern;
-    // Output names of the current run, one per line while computing.
-    QStringList m_varNames;
-    // Result text of each evaluated line of the current run.
-    QStringList m_resultTexts;
-    // Warnings and texts of the current check or compute run.
-    QString m_message;
-    bool m_hasError;
-    // A compute run evaluated the lines at least once.
-    bool m_computed;
-    // A harmonic or sequence function generated a channel.
-    bool m_channelMade;
-    FORMULATOKEN m_postfix[TokenCount];
-    QString m_resultText;
-    QString m_outputName;
-    // m_varNames as the user confirmed them.
-    QStringList m_resultNames;
-    int m_channelFormulaCount;
-    // The last conversion or evaluation was refused for the length of its
-    // formula: more tokens, operators, digits or values than the lists hold.
-    bool m_formulaTooLong;
-    // m_record as the dialog received it, kept by the first compute run
-    // that got past its checks: every such run starts from it again, so no
-    // channel of an earlier run stays in the record.
-    CComtradeFile m_receivedRecord;
-    bool m_recordReceived;
 
 public slots:
     void formItemDoubleClicked(QTableWidgetItem* item);
@@ -152,16 +86,12 @@ public slots:
     void cancelButtonClicked();
 
 private:
-    // The check pass shared by check and compute: clears the result view,
-    // resets the run, checks every line and shows the warnings, or the
-    // duplicate warning alone. True when two lines define the same name.
-    bool CheckLines(const QStringList& lines);
-    // The compute run. False when it stopped at duplicate names or an
-    // invalid formula, before evaluating anything.
-    bool Compute();
-    // Replaces the last entry of m_varNames (the line being evaluated) by
-    // the name; appends it to an empty list.
-    void SetLastName(const QString& name);
+    // The compute run on the editor's lines, its text shown in the result
+    // zone and an invalid formula's box. False when it stopped at duplicate
+    // names or an invalid formula, before evaluating anything.
+    bool ComputeShown();
+    // Replaces the result zone's text by m_view.
+    void ShowView();
     // Inserts the text at the formula area's cursor, replacing a selection.
     void InsertText(const QString& text);
     QStringList FormulaLines() const;
