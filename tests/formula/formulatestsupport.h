@@ -4,13 +4,16 @@
 // Support shared by the formula tests: translators that show which texts
 // pass through the formula editor's context or another one, long expressions
 // that reach the limits of the formula arithmetic, and what the curve
-// calculation's tests read back from its files.
+// calculation's tests read back from its files, and a small record of
+// named channels.
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+
+#include "ccomtradefile.h"
 
 // Marks every text translated in the formula editor's context.
 class MarkingTranslator : public QTranslator
@@ -78,6 +81,27 @@ inline QStringList Lines(const QString& path)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// Fills an empty record with analogue channels of the given names, each of
+// 4 distinct samples, and one rate segment of 4 samples at 1000 Hz (none
+// when segments is false).
+inline void FillRecord(CComtradeFile& record, const QStringList& names, bool segments = true)
+{
+    record.m_lineFreq = 50.0;
+    if (segments) {
+        record.m_rateCount = 1;
+        record.m_sampleRates = {1000.0};
+        record.m_sampleCounts = {4};
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        CAnaChannel channel;
+        channel.m_name = names.at(i);
+        channel.m_raw = {i, i + 1, i + 2, i + 3};
+        record.m_analogs.append(channel);
+    }
+    record.m_analogCount = names.size();
+    record.m_totalChannels = names.size();
 }
 
 #endif // FORMULATESTSUPPORT_H

@@ -105,24 +105,6 @@ QStringList ChildNames(const QWidget* parent)
     return names;
 }
 
-// Fills an empty record with analogue channels of the given names, each of
-// 4 distinct samples, and one rate segment of 4 samples at 1000 Hz.
-void FillRecord(CComtradeFile& record, const QStringList& names)
-{
-    record.m_lineFreq = 50.0;
-    record.m_rateCount = 1;
-    record.m_sampleRates = {1000.0};
-    record.m_sampleCounts = {4};
-    for (int i = 0; i < names.size(); ++i) {
-        CAnaChannel channel;
-        channel.m_name = names.at(i);
-        channel.m_raw = {i, i + 1, i + 2, i + 3};
-        record.m_analogs.append(channel);
-    }
-    record.m_analogCount = names.size();
-    record.m_totalChannels = names.size();
-}
-
 } // namespace
 
 class TestCurveDialogs : public QObject
