@@ -132,9 +132,11 @@ struct SampleSink
 // least that many, the stamp is read and out-of-range values hold no value.
 // A value beyond the int range stops a rate-mode reading (no sample can
 // hold it); in time-stamp mode it is out of range like any above 99998.
-// Returns where and why the reading stopped, if it did.
+// Returns where and why the reading stopped, if it did. With a summary
+// (reset here), a rate-mode reading that stores adds the extremes and
+// operated states of the values it stores to it.
 DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
-                         const SampleSink& sink)
+                         const SampleSink& sink, DecodedSummary* summary = nullptr)
 {
     DatLineReader reader(&file, BlockFor(file, kBlockBytes));
     std::vector<const char*> f;
@@ -147,25 +149,65 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
     const qint64 chunkLines = qMax<qint64>(1, (128 << 10) / qint64(sizeof(int) * qMax<size_t>(width, 1)));
     std::vector<int> chunk(byStamps || !sink.storing() ? 0 : size_t(chunkLines) * width);
     qint64 chunkFirst = 0;
+    if (summary)
+        summary->Reset(chunk.empty() ? 0 : size_t(analogs), chunk.empty() ? 0 : size_t(digitals));
     auto storeChunk = [&](qint64 end) {
         const qint64 lines = end - chunkFirst;
         for (int c = 0; c < analogs; ++c) {
             int* out = sink.raw[size_t(c)] + chunkFirst;
             const int* in = chunk.data() + c;
-            for (qint64 r = 0; r < lines; ++r, in += width)
-                out[r] = *in;
+            if (!summary) {
+                for (qint64 r = 0; r < lines; ++r, in += width)
+                    out[r] = *in;
+                continue;
+            }
+            int low = summary->low[size_t(c)];
+            int high = summary->high[size_t(c)];
+            for (qint64 r = 0; r < lines; ++r, in += width) {
+                const int v = *in;
+                out[r] = v;
+                low = qMin(low, v);
+                high = qMax(high, v);
+            }
+            summary->low[size_t(c)] = low;
+            summary->high[size_t(c)] = high;
         }
         for (int c = 0; c < digitals; ++c) {
             char* out = sink.states[size_t(c)] + chunkFirst;
             const int* in = chunk.data() + analogs + c;
-            for (qint64 r = 0; r < lines; ++r, in += width)
-                out[r] = char(*in);
+            char operated = 0;
+            for (qint64 r = 0; r < lines; ++r, in += width) {
+                const char v = char(*in);
+                out[r] = v;
+                operated |= char(v == 1);
+            }
+            if (summary && operated)
+                summary->anySet[size_t(c)] = 1;
         }
         chunkFirst = end;
     };
+    // Lines of the plainest kind are read in place in the reader's buffer,
+    // without looking for their end first; any other line, and one that
+    // runs past the bytes read, goes the way below. After many such lines
+    // in a row the file is taken to be of another kind and only that way is
+    // used.
+    bool quick = !chunk.empty();
+    int quickMisses = 0;
     for (qint64 s = 0; s < n; ++s) {
         const char* b = nullptr;
         const char* e = nullptr;
+        if (quick) {
+            reader.pending(b, e);
+            int* row = chunk.data() + size_t(s - chunkFirst) * width;
+            if (const char* next = ParseQuickDatLine(b, e, 2, int(width), row)) {
+                reader.pass(next);
+                quickMisses = 0;
+                if (s + 1 - chunkFirst == chunkLines || s + 1 == n)
+                    storeChunk(s + 1);
+                continue;
+            }
+            quick = ++quickMisses < 64;
+        }
         const bool hasLine = reader.next(b, e);
         if (!chunk.empty() && !reader.lineTooLong()
             && ParsePlainDatLine(b, e, 2, int(width), chunk.data() + size_t(s - chunkFirst) * width)) {
@@ -369,7 +411,7 @@ bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
     DecodedSummary summary;
     DatStop stop;
     try {
-        stop = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink)
+        stop = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink, &summary)
                          : ReadBinarySamples(source, total, analogs, digitals, false, sink, &summary);
     } catch (...) {
         UnreadSamplesZero(*this, 0, false, false);
@@ -381,7 +423,7 @@ bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
         return false;
     }
     file.close();
-    if (seen && !m_isAscii)
+    if (seen)
         *seen = std::move(summary);
     return true;
 }

@@ -205,6 +205,79 @@ bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, 
     return count > 0;
 }
 
+const char* ParseQuickDatLine(const char* begin, const char* stop, int skip, int count, int* out)
+{
+    if (count <= 0)
+        return nullptr;
+    const char* p = begin;
+    for (int k = 0; k < skip; ++k) {
+        while (p < stop && *p != ',' && *p != '\n' && *p != '\r')
+            ++p;
+        if (p == stop || *p != ',')
+            return nullptr;
+        ++p;
+    }
+    int k = 0;
+    for (;;) {
+        // Room for every byte a field may take here (16 spaces, a sign,
+        // nine digits and the byte after them), so that no test of the
+        // end of the bytes is needed inside it.
+        if (stop - p < 32)
+            return nullptr;
+#if defined(__SSE2__)
+        // Eight one-digit fields in a row, each with its comma (status
+        // channels, mostly), are read from 16 bytes at once: as 16-bit
+        // units less "0," each is a number 0 to 9 exactly when it was a
+        // digit and a comma.
+        if (count - k > 8) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+            const __m128i units = _mm_sub_epi16(bytes, _mm_set1_epi16(0x2C30));
+            const __m128i digits = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(-1)),
+                                                 _mm_cmplt_epi16(units, _mm_set1_epi16(10)));
+            if (_mm_movemask_epi8(digits) == 0xFFFF) {
+                const __m128i zero = _mm_setzero_si128();
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_unpacklo_epi16(units, zero));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k + 4), _mm_unpackhi_epi16(units, zero));
+                p += 16;
+                k += 8;
+                continue;
+            }
+        }
+#endif
+        const char* const spacesEnd = p + 16;
+        while (*p == ' ' && p < spacesEnd)
+            ++p;
+        // The sign without a branch: either sign is as likely as the other.
+        const char c = *p;
+        const unsigned negative = c == '-';
+        p += negative | unsigned(c == '+');
+        const char* const digitsBegin = p;
+        unsigned value = 0;
+        while (unsigned(static_cast<unsigned char>(*p)) - '0' <= 9u) {
+            // Nine digits always fit an int; a tenth is left to the field
+            // reader.
+            if (p - digitsBegin == 9)
+                return nullptr;
+            value = value * 10 + unsigned(*p - '0');
+            ++p;
+        }
+        if (p == digitsBegin)
+            return nullptr;
+        out[k] = int((value ^ (0u - negative)) + negative);
+        if (++k < count) {
+            if (*p != ',')
+                return nullptr;
+            ++p;
+            continue;
+        }
+        if (*p == '\n')
+            return p + 1;
+        if (*p != '\r' || p + 1 == stop)
+            return nullptr;
+        return p[1] == '\n' ? p + 2 : p + 1;
+    }
+}
+
 DatLineReader::DatLineReader(QIODevice* device, int blockSize)
     : m_device(device)
 {

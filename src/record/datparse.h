@@ -60,6 +60,16 @@ int SplitDatFields(const char* begin, const char* end, std::vector<const char*>&
 // other line, which is then left to SplitDatFields and DatFieldToInt.
 bool ParsePlainDatLine(const char* begin, const char* end, int skip, int count, int* out);
 
+// The plainest lines of a rate-mode file read in place, in the buffer of a
+// reader: the line starting at begin, whose line end must come before stop,
+// with exactly skip + count fields whose last count fields are up to 16
+// spaces, an optional sign and one to nine digits, and nothing else, gets
+// their values in out. Returns where the next line starts (past its LF,
+// CR LF or lone CR), or null, with out unspecified, for any other line and
+// for a line whose end is not seen well before stop; such a line is left to
+// DatLineReader and ParsePlainDatLine, which read it alike.
+const char* ParseQuickDatLine(const char* begin, const char* stop, int skip, int count, int* out);
+
 // Reads a device line by line in large blocks. A line ends at LF, CR LF or a
 // lone CR and is handed out without its line end. SUB bytes (0x1A) at the
 // very end of the device, a DOS end-of-file mark, are not part of the data.
@@ -73,6 +83,20 @@ public:
     // yields false (and the bytes read so far); lineTooLong() then tells.
     bool next(const char*& begin, const char*& end);
     bool lineTooLong() const { return m_tooLong; }
+
+    // The bytes read but not yet handed out, for a caller that reads lines
+    // in place; pass(next) hands out the lines before next, which must be
+    // the start of a line inside them. next() reads on from there.
+    void pending(const char*& begin, const char*& end) const
+    {
+        begin = m_buffer.constData() + m_begin;
+        end = m_buffer.constData() + m_end;
+    }
+    void pass(const char* next)
+    {
+        m_begin = int(next - m_buffer.constData());
+        m_scanned = 0;
+    }
 
     static constexpr int maxLineLength = 64 << 20;
 

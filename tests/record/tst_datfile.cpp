@@ -6,6 +6,7 @@
 #include "tstranslator.h"
 
 #include <cmath>
+#include <limits>
 
 // Reading and writing the data file of a record, by sampling rates and by
 // time stamps, ASCII and BINARY.
@@ -23,6 +24,7 @@ private slots:
     void lineErrors();
     void binaryTooShort();
     void binaryOpenMaximaAndOperated();
+    void asciiOpenMaximaAndOperated();
     void dataEndsEarly_data();
     void dataEndsEarly();
     void valueBeyondInt_data();
@@ -336,6 +338,86 @@ void TestDatFile::binaryOpenMaximaAndOperated()
     QCOMPARE(rec.m_analogMax, maxima);
     for (int d = 0; d < digitals; ++d)
         QCOMPARE(rec.m_digitals.at(d).m_operated, d % 3 == 0 || d == 18);
+    QCOMPARE(int(rec.m_showAttr.m_dgtAreaMode), 1); // shown: channels operate
+    // A second preparation reads the samples themselves: the same maxima.
+    rec.PrepareAfterLoad();
+    QCOMPARE(rec.m_analogMax, maxima);
+}
+
+void TestDatFile::asciiOpenMaximaAndOperated()
+{
+    // Ten analogue and 19 status channels over 37 ASCII lines written in
+    // four ways by turns (plain with LF; right-aligned in six places with
+    // CR LF; a tab and '+' signs with LF; a space after each value with a
+    // lone CR) and the last line without a line end. Raw value of channel c
+    // at sample s: (s - 18) * 100 c, so its largest magnitude is 1800 c,
+    // at the first and the last sample; channel 0 is s % 5 - 2 but for
+    // INT_MAX at sample 3 and INT_MIN at sample 35, whose magnitude 2^31 is
+    // the largest. Status channel d is 1 at sample d + 10 when d % 3 == 0;
+    // channel 17 is 257 at sample 20 (kept as 1, so it operates), channel
+    // 16 is 2 at sample 5 (kept as 2, which is not operated).
+    const int records = 37;
+    const int analogs = 10;
+    const int digitals = 19;
+    auto rawAt = [](int c, int s) {
+        if (c == 0)
+            return s == 3 ? std::numeric_limits<int>::max()
+                          : (s == 35 ? std::numeric_limits<int>::min() : s % 5 - 2);
+        return (s - 18) * 100 * c;
+    };
+    auto stateAt = [](int d, int s) {
+        if (d == 17 && s == 20)
+            return 257;
+        if (d == 16 && s == 5)
+            return 2;
+        return d % 3 == 0 && s == d + 10 ? 1 : 0;
+    };
+    QByteArray cfg = "S,1,1999\n29,10A,19D\n";
+    for (int c = 0; c < analogs; ++c)
+        cfg += QByteArray::number(c + 1) + ",U" + QByteArray::number(c + 1) + ",,,Hz,1,0,0,-32768,32767,1,1,S\n";
+    for (int d = 0; d < digitals; ++d)
+        cfg += QByteArray::number(d + 1) + ",D" + QByteArray::number(d + 1) + ",,,0\n";
+    cfg += "50\n1\n1000," + QByteArray::number(records)
+        + "\n01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n";
+    QByteArray dat;
+    for (int s = 0; s < records; ++s) {
+        const int way = s % 4;
+        QByteArray line = QByteArray::number(s + 1) + "," + QByteArray::number(s * 1000);
+        for (int c = 0; c < analogs + digitals; ++c) {
+            const int v = c < analogs ? rawAt(c, s) : stateAt(c - analogs, s);
+            QByteArray field = QByteArray::number(v);
+            if (way == 1)
+                field = field.rightJustified(6, ' ');
+            else if (way == 2)
+                field = (c == 4 ? "\t" : "") + (v > 0 ? "+" + field : field);
+            else if (way == 3)
+                field += ' ';
+            line += "," + field;
+        }
+        const char* ends[] = {"\n", "\r\n", "\n", "\r"};
+        dat += line + (s + 1 == records ? "" : ends[way]);
+    }
+    m_dir->write(QStringLiteral("m.CFG"), cfg);
+    m_dir->write(QStringLiteral("m.DAT"), dat);
+
+    CComtradeFile rec;
+    rec.m_showAttr.m_dgtAreaMode = 1;
+    QVERIFY2(rec.OpenFile(m_dir->path() + QLatin1Char('/'), QStringLiteral("m.DAT")), qPrintable(rec.m_lastError));
+    for (int c = 0; c < analogs; ++c) {
+        for (int s = 0; s < records; ++s)
+            QCOMPARE(rec.m_analogs.at(c).m_raw.at(s), rawAt(c, s));
+    }
+    for (int d = 0; d < digitals; ++d) {
+        for (int s = 0; s < records; ++s)
+            QCOMPARE(int(rec.m_digitals.at(d).m_values.at(s)), stateAt(d, s) & 0xFF);
+    }
+    // Every channel is in Hz and keeps its own maximum: 2^31, then 1800 c.
+    QVector<double> maxima{2147483648.0};
+    for (int c = 1; c < analogs; ++c)
+        maxima << 1800.0 * c;
+    QCOMPARE(rec.m_analogMax, maxima);
+    for (int d = 0; d < digitals; ++d)
+        QCOMPARE(rec.m_digitals.at(d).m_operated, d % 3 == 0 || d == 17);
     QCOMPARE(int(rec.m_showAttr.m_dgtAreaMode), 1); // shown: channels operate
     // A second preparation reads the samples themselves: the same maxima.
     rec.PrepareAfterLoad();

@@ -21,6 +21,9 @@ private slots:
     void splitFields();
     void plainLines_data();
     void plainLines();
+    void quickLines_data();
+    void quickLines();
+    void quickLinesThroughReader();
     void lineReader_data();
     void lineReader();
     void lineReaderTooLong();
@@ -130,6 +133,125 @@ void TestDatParse::plainLines()
     QCOMPARE(SplitDatFields(b, e, starts), 5);
     for (int k = 0; k < 3; ++k)
         QCOMPARE(values[k], DatFieldToInt(starts[size_t(k) + 2], starts[size_t(k) + 3] - 1));
+}
+
+void TestDatParse::quickLines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QVector<int>>("values"); // empty: the line is declined
+    QTest::addColumn<int>("used");            // bytes up to the next line
+    // Sample number and stamp, then the values; the expected values are the
+    // numbers written in the line.
+    QTest::newRow("plain LF") << QByteArray("1,0,5,-83,+7\n") << 3 << QVector<int>{5, -83, 7} << 13;
+    QTest::newRow("spaces before, CR LF")
+        << QByteArray("     1,           0,  -32768, 99999,    12\r\n") << 3 << QVector<int>{-32768, 99999, 12} << 44;
+    QTest::newRow("lone CR") << QByteArray("1,0,1,2,3\r7") << 3 << QVector<int>{1, 2, 3} << 10;
+    QTest::newRow("nine digits") << QByteArray("1,0,999999999,-999999999,0\n") << 3
+                                 << QVector<int>{999999999, -999999999, 0} << 27;
+    QTest::newRow("minus zero") << QByteArray("1,0,-0,+0,0\n") << 3 << QVector<int>{0, 0, 0} << 12;
+    QTest::newRow("stamp not a number") << QByteArray("x,y,1,2,3\n") << 3 << QVector<int>{1, 2, 3} << 10;
+    // Ten one-digit fields: eight read together, two one by one.
+    QTest::newRow("one-digit run") << QByteArray("1,0,0,1,2,3,4,5,6,7,8,9\n") << 10
+                                   << QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << 24;
+    QTest::newRow("one-digit run broken by two digits")
+        << QByteArray("1,0,0,1,2,3,45,5,6,7,8,9\n") << 10 << QVector<int>{0, 1, 2, 3, 45, 5, 6, 7, 8, 9} << 25;
+    QTest::newRow("one-digit run broken by a sign")
+        << QByteArray("1,0,0,1,2,3,-4,5,6,7,8,9\n") << 10 << QVector<int>{0, 1, 2, 3, -4, 5, 6, 7, 8, 9} << 25;
+    // The bytes either side of the digits and of the comma.
+    QTest::newRow("slash in a run") << QByteArray("1,0,0,1,2,3,/,5,6,7,8,9\n") << 10 << QVector<int>{} << 0;
+    QTest::newRow("colon in a run") << QByteArray("1,0,0,1,2,3,:,5,6,7,8,9\n") << 10 << QVector<int>{} << 0;
+    QTest::newRow("semicolon in a run") << QByteArray("1,0,0,1,2,3;4,5,6,7,8,9\n") << 10 << QVector<int>{} << 0;
+    QTest::newRow("plus sign for a comma") << QByteArray("1,0,0,1,2,3+4,5,6,7,8,9\n") << 10 << QVector<int>{} << 0;
+    // Left to the field reader: ten digits (the int limits among them),
+    // blanks other than leading spaces, anything not a number.
+    QTest::newRow("int max") << QByteArray("1,0,2147483647,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("int min") << QByteArray("1,0,-2147483648,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("leading zeros") << QByteArray("1,0,0000000001,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("tab") << QByteArray("1,0,\t5,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("space after") << QByteArray("1,0,5 ,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("space after the last") << QByteArray("1,0,5,0,0 \n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("space after the sign") << QByteArray("1,0,- 5,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("two signs") << QByteArray("1,0,--5,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("sign alone") << QByteArray("1,0,-,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("empty value") << QByteArray("1,0,,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("seventeen spaces") << QByteArray("1,0,                 5,0,0\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("one field too few") << QByteArray("1,0,1,2\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("one field too many") << QByteArray("1,0,1,2,3,4\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("trailing comma") << QByteArray("1,0,1,2,3,\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("line end in the stamp") << QByteArray("1\n0,1,2,3\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("SUB") << QByteArray("1,0,1,2,3\x1a\n") << 3 << QVector<int>{} << 0;
+    QTest::newRow("no-break space") << QByteArray("1,0,\xc2\xa0" "4,2,3\n") << 3 << QVector<int>{} << 0;
+}
+
+void TestDatParse::quickLines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, count);
+    QFETCH(QVector<int>, values);
+    QFETCH(int, used);
+    // More lines follow in the buffer, as they do in a reader's block.
+    const QByteArray bytes = line + QByteArray(64, '9') + "\n";
+    const char* b = bytes.constData();
+    QVector<int> out(count, -1);
+    const char* next = ParseQuickDatLine(b, b + bytes.size(), 2, count, out.data());
+    if (values.isEmpty()) {
+        QCOMPARE(next, static_cast<const char*>(nullptr));
+        return;
+    }
+    QCOMPARE(next - b, qint64(used));
+    QCOMPARE(out, values);
+    // The line up to its end, read the other way: the same values.
+    const char* e = b;
+    while (*e != '\n' && *e != '\r')
+        ++e;
+    QVector<int> plain(count, -1);
+    QVERIFY(ParsePlainDatLine(b, e, 2, count, plain.data()));
+    QCOMPARE(plain, values);
+}
+
+void TestDatParse::quickLinesThroughReader()
+{
+    // Lines read in place and lines left to the reader take turns: a CR
+    // LF split by the end of the bytes read, a CR as the very last byte
+    // read, the last line without a line end, and lines the quick reading
+    // declines. Each line i holds the values i, -i and 7 i.
+    QByteArray content;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray values = QByteArray::number(i) + (i % 7 == 3 ? "\t" : "") + ",-"
+            + QByteArray::number(i) + ", " + QByteArray::number(7 * i);
+        const char* ends[] = {"\n", "\r\n", "\r"};
+        content += QByteArray::number(i + 1) + ",0," + values + (i == 299 ? "" : ends[i % 3]);
+    }
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    DatLineReader reader(&buffer, 97);
+    int quick = 0;
+    for (int i = 0; i < 300; ++i) {
+        int out[3] = {-1, -1, -1};
+        const char* b = nullptr;
+        const char* e = nullptr;
+        reader.pending(b, e);
+        if (const char* next = ParseQuickDatLine(b, e, 2, 3, out)) {
+            reader.pass(next);
+            ++quick;
+        } else {
+            QVERIFY(reader.next(b, e));
+            std::vector<const char*> starts;
+            QCOMPARE(SplitDatFields(b, e, starts), 5);
+            for (int k = 0; k < 3; ++k)
+                out[k] = DatFieldToInt(starts[size_t(k) + 2], starts[size_t(k) + 3] - 1);
+        }
+        QCOMPARE(out[0], i);
+        QCOMPARE(out[1], -i);
+        QCOMPARE(out[2], 7 * i);
+    }
+    const char* b = nullptr;
+    const char* e = nullptr;
+    QVERIFY(!reader.next(b, e));
+    // Both ways were taken.
+    QVERIFY(quick > 0);
+    QVERIFY(quick < 300);
 }
 
 void TestDatParse::lineReader_data()
