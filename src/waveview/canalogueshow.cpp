@@ -146,6 +146,8 @@ CAnalogueShow::CAnalogueShow(QWidget* parent, Qt::WindowFlags flags)
     connect(m_pScrollBar, &QScrollBar::sliderMoved, this, &CAnalogueShow::VerticalScrollBarMove);
 
     setCursor(Qt::CrossCursor);
+    // The traces' pixels go straight into the paint's image where they can.
+    m_raster.SetWriteThrough(true);
 }
 
 CWaveShow* CAnalogueShow::View() const
@@ -383,7 +385,17 @@ void CAnalogueShow::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+CAnalogueShow::~CAnalogueShow() = default;
+
 // ---- screen painting ----
+
+struct CAnalogueShow::WavePlan
+{
+    SampleSpacing spacing;
+    QVector<Segment> segments;
+    TraceStyle style;
+    QVector<ScreenTrace> traces;
+};
 
 void CAnalogueShow::paintEvent(QPaintEvent*)
 {
@@ -412,8 +424,14 @@ void CAnalogueShow::DrawAll(QPainter* painter)
         return;
     const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    // The traces' column offsets are worked out on the helpers' threads
+    // while the background is filled.
+    WavePlan plan;
+    const bool wave = PlanWave(painter, plan);
     DrawBackground(painter);
-    DrawWave(painter);
+    if (wave)
+        DrawWave(painter, plan);
+    ForgetPlans();
     if (env->m_showBaseLine)
         DrawCursor(painter, attr.m_lineBSample, env->m_baseLineColor);
     if (env->m_showTriggerLine)
@@ -448,25 +466,24 @@ QPen CAnalogueShow::TracePen(int j, const QColor& colour) const
                 LineStyleCodes::PenStyleOf(attr.m_anaLineStyle[j]), Qt::SquareCap, Qt::BevelJoin);
 }
 
-void CAnalogueShow::DrawWave(QPainter* painter)
+bool CAnalogueShow::PlanWave(QPainter* painter, WavePlan& plan)
 {
     ForgetPlans();
     const CComtradeFile& record = *m_pWaveFile;
     const CWaveShowAttr& attr = record.m_showAttr;
-    const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
 
     QRect r = painter->viewport();
     const qint64 visibleRight = qint64(record.TotalWidthX()) - m_nHScroll;
     if (visibleRight < r.right())
         r.setRight(ClampToInt(visibleRight));
     if (r.right() < r.left())
-        return;
+        return false;
 
-    const SampleSpacing spacing(attr);
-    const QVector<Segment> segments = TraceGeometry::Segments(record);
+    plan.spacing = SampleSpacing(attr);
+    plan.segments = TraceGeometry::Segments(record);
     const int channelCount = record.UsableAnalogCount();
 
-    TraceStyle style;
+    TraceStyle& style = plan.style;
     style.zoom = attr.m_anaZoom;
     style.divisor = 90.0;
     style.left = m_nHScroll;
@@ -476,7 +493,7 @@ void CAnalogueShow::DrawWave(QPainter* painter)
 
     // The traces drawn, in order: the bands from the top, each band's
     // channels in turn.
-    QVector<ScreenTrace> traces;
+    QVector<ScreenTrace>& traces = plan.traces;
     for (const WaveLayout::AnalogBand& band :
          WaveLayout::AnalogBands(attr, record.m_analogCount, -m_nVScroll)) {
         if (band.top > r.bottom())
@@ -492,9 +509,19 @@ void CAnalogueShow::DrawWave(QPainter* painter)
             traces.append(ScreenTrace{j, band.baseline(), TracePen(j, colour)});
         }
     }
-    PrepareColumnOffsets(traces, segments, spacing, style);
+    PrepareColumnOffsets(traces, plan.segments, plan.spacing, style);
+    return true;
+}
 
-    for (const ScreenTrace& trace : qAsConst(traces)) {
+void CAnalogueShow::DrawWave(QPainter* painter, WavePlan& plan)
+{
+    const CComtradeFile& record = *m_pWaveFile;
+    const CWaveShowAttr& attr = record.m_showAttr;
+    const CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    const SampleSpacing& spacing = plan.spacing;
+    const QVector<Segment>& segments = plan.segments;
+    TraceStyle& style = plan.style;
+    for (const ScreenTrace& trace : qAsConst(plan.traces)) {
         const int j = trace.channel;
         const CAnaChannel& channel = record.m_analogs.at(j);
         painter->save();
@@ -584,6 +611,8 @@ const CAnalogueShow::ColumnPlan& CAnalogueShow::PlanColumns(
 
 void CAnalogueShow::ForgetPlans()
 {
+    // No helper may be left reading the plans.
+    m_offsetItems.reset();
     m_columnPlans.clear();
     m_offsetJobs.clear();
 }
@@ -648,8 +677,10 @@ void CAnalogueShow::PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
                                          const QVector<Segment>& segments,
                                          const SampleSpacing& spacing, TraceStyle style)
 {
+    m_offsetItems.reset();
     m_offsetJobs.clear();
     const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
+    qsizetype columns = 0;
     // The thinned segments each trace will draw, as DrawTrace walks them.
     for (const ScreenTrace& trace : traces) {
         if (!m_thinColumns || !Thinnable(trace.pen))
@@ -672,29 +703,34 @@ void CAnalogueShow::PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
             job.plan = int(&plan - m_columnPlans.constData());
             job.firstSample = segment.firstSample;
             job.scale = style.scale;
-            job.offsets.resize(plan.xs.size());
-            m_offsetJobs.append(std::move(job));
+            job.begin = columns;
+            columns += plan.xs.size();
+            m_offsetJobs.append(job);
         }
     }
-    // The plans are complete now; each job writes only its own offsets.
-    OffsetJob* jobs = m_offsetJobs.data();
-    const ColumnPlan* plans = m_columnPlans.constData();
-    auto work = [jobs, plans, style](int i) {
-        OffsetJob& job = jobs[i];
+    if (m_offsetRoom < columns) {
+        m_offsetValues.reset(new ColumnOffsets[size_t(columns)]);
+        m_offsetRoom = columns;
+    }
+    // The plans and jobs are complete now; each job writes only its own
+    // offsets. The work holds its own copies of the lists: a plan the
+    // drawing adds later leaves them as they are.
+    const QVector<OffsetJob> jobs = m_offsetJobs;
+    const QVector<ColumnPlan> plans = m_columnPlans;
+    ColumnOffsets* values = m_offsetValues.get();
+    auto work = [jobs, plans, values, style](int i) {
+        const OffsetJob& job = jobs.at(i);
         TraceStyle own = style;
         own.scale = job.scale;
-        ComputeColumnOffsets(*job.channel, job.firstSample, plans[job.plan], own,
-                             job.offsets.data());
+        ComputeColumnOffsets(*job.channel, job.firstSample, plans.at(job.plan), own,
+                             values + job.begin);
     };
-    qint64 columns = 0;
-    for (const OffsetJob& job : qAsConst(m_offsetJobs))
-        columns += job.offsets.size();
     // A few columns are done sooner here than the helpers would start.
     if (columns < kParallelColumns) {
-        for (int i = 0; i < m_offsetJobs.size(); ++i)
+        for (int i = 0; i < jobs.size(); ++i)
             work(i);
     } else {
-        ParallelFor(m_offsetJobs.size(), work);
+        m_offsetItems = std::make_unique<ParallelItems>(jobs.size(), work);
     }
 }
 
@@ -704,10 +740,14 @@ const CAnalogueShow::ColumnOffsets* CAnalogueShow::ColumnOffsetsOf(const CAnaCha
                                                                    const TraceStyle& style)
 {
     const int planIndex = int(&plan - m_columnPlans.constData());
-    for (const OffsetJob& job : qAsConst(m_offsetJobs)) {
+    for (int i = 0; i < m_offsetJobs.size(); ++i) {
+        const OffsetJob& job = m_offsetJobs.at(i);
         if (job.channel == &channel && job.plan == planIndex && job.firstSample == firstSample
-            && job.scale == style.scale)
-            return job.offsets.constData();
+            && job.scale == style.scale) {
+            if (m_offsetItems)
+                m_offsetItems->Take(i);
+            return m_offsetValues.get() + job.begin;
+        }
     }
     m_offsetScratch.resize(plan.xs.size());
     ComputeColumnOffsets(channel, firstSample, plan, style, m_offsetScratch.data());

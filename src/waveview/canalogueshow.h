@@ -8,12 +8,15 @@
 #include <QVector>
 #include <QWidget>
 
+#include <memory>
+
 #include "traceraster.h"
 #include "wavelabel.h"
 
 class CAnaChannel;
 class CComtradeFile;
 class CWaveShow;
+class ParallelItems;
 class QMouseEvent;
 class QScrollBar;
 
@@ -35,6 +38,7 @@ class CAnalogueShow : public QWidget
     Q_OBJECT
 public:
     explicit CAnalogueShow(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CAnalogueShow() override;
 
     // Binds the record (not owned), renews the scroll range and repaints.
     // Any picked mark is dropped.
@@ -129,7 +133,13 @@ private:
     // it to the right and below); empty when the pane is too narrow.
     QRect WaveBackgroundRect() const;
     void DrawBackground(QPainter* painter);
-    void DrawWave(QPainter* painter);
+    // What a screen paint's traces need, worked out before anything is
+    // drawn.
+    struct WavePlan;
+    // Lays out the traces of a screen paint and starts their column offsets
+    // on the paint helpers' threads; false when no trace is visible.
+    bool PlanWave(QPainter* painter, WavePlan& plan);
+    void DrawWave(QPainter* painter, WavePlan& plan);
     void DrawMark(QPainter* painter, const WAVELABEL& label, const QPoint& anchor);
     void DrawCursor(QPainter* painter, double sample, const QColor& colour);
     void DrawCompareLine(QPainter* painter);
@@ -167,10 +177,10 @@ private:
     // and last samples, and its lowest and highest.
     struct ColumnOffsets
     {
-        int first = 0;
-        int last = 0;
-        int low = 0;
-        int high = 0;
+        int first;
+        int last;
+        int low;
+        int high;
     };
     // Works out every column's offsets of a plan for a channel's segment
     // starting at firstSample. Reads the channel only, so traces may be
@@ -186,12 +196,15 @@ private:
         int baseline = 0;
         QPen pen;
     };
-    // Works out the column offsets of every thinned trace of a paint on the
-    // paint helpers' threads before anything is drawn.
+    // Starts the column offsets of every thinned trace of a paint on the
+    // paint helpers' threads, which work them out while the background and
+    // the first traces are drawn.
     void PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
                               const QVector<TraceGeometry::Segment>& segments,
                               const TraceGeometry::SampleSpacing& spacing, TraceStyle style);
-    // The offsets prepared for this channel, plan and scale, or worked out now.
+    // The offsets prepared for this channel, plan and scale (waiting for
+    // them, or working them out here when no helper has started on them),
+    // or worked out now.
     const ColumnOffsets* ColumnOffsetsOf(const CAnaChannel& channel, qint64 firstSample,
                                          const ColumnPlan& plan, const TraceStyle& style);
     // Anchor of a mark on channel j: x of its time and the baseline plus the
@@ -227,16 +240,26 @@ private:
     // Stamps of the painter's lines for thinned screen traces.
     TraceRaster m_raster;
     QVector<ColumnPlan> m_columnPlans;
-    // Offsets prepared for the paint: channel, plan (index), scale, values.
+    // Offsets prepared for the paint: channel, plan (index), scale, and
+    // where its values start in m_offsetValues.
     struct OffsetJob
     {
         const CAnaChannel* channel = nullptr;
         int plan = 0;
         qint64 firstSample = 0;
         double scale = 0.0;
-        QVector<ColumnOffsets> offsets;
+        qsizetype begin = 0;
     };
     QVector<OffsetJob> m_offsetJobs;
+    // The prepared offsets of every job, one after another, m_offsetRoom
+    // of them; kept between paints, so a paint of the same size allocates
+    // nothing. Left unset when allocated: each job writes all of its own,
+    // so a fresh pane's first paint touches them first on the helpers'
+    // threads.
+    std::unique_ptr<ColumnOffsets[]> m_offsetValues;
+    qsizetype m_offsetRoom = 0;
+    // The jobs being worked out on the helpers' threads, if any.
+    std::unique_ptr<ParallelItems> m_offsetItems;
     QVector<ColumnOffsets> m_offsetScratch;
 };
 

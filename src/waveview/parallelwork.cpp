@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -76,6 +78,90 @@ void ParallelFor(int count, const std::function<void(int)>& work)
     // finds nothing left to do by then.
     const int ran = batch->Drain();
     batch->helped.acquire(count - ran);
+}
+
+// What the caller and the helpers of a ParallelItems share; held by every
+// helper, so one that starts late finds it still there. An item is run by
+// whichever thread first moves its state from free to taken.
+struct ParallelItems::Shared
+{
+    enum State { Free, Taken, Done };
+
+    Shared(int n, std::function<void(int)>&& w)
+        : count(n), work(std::move(w)), states(new std::atomic<int>[size_t(n)])
+    {
+        for (int i = 0; i < n; ++i)
+            states[i].store(Free, std::memory_order_relaxed);
+    }
+
+    bool Claim(int i)
+    {
+        int expected = Free;
+        return states[i].compare_exchange_strong(expected, Taken);
+    }
+    void Run(int i)
+    {
+        work(i);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            states[i].store(Done);
+        }
+        done.notify_all();
+    }
+
+    const int count;
+    const std::function<void(int)> work;
+    std::unique_ptr<std::atomic<int>[]> states;
+    std::atomic<int> next{0};
+    std::mutex mutex;
+    std::condition_variable done;
+};
+
+ParallelItems::ParallelItems(int count, std::function<void(int)> work)
+    : m_shared(std::make_shared<Shared>(std::max(0, count), std::move(work)))
+{
+    const int helpers = std::min(m_shared->count, HelperCount());
+    for (int h = 0; h < helpers; ++h) {
+        const std::shared_ptr<Shared> shared = m_shared;
+        HelperPool()->start(QRunnable::create([shared]() {
+            for (int i = shared->next.fetch_add(1); i < shared->count;
+                 i = shared->next.fetch_add(1)) {
+                if (shared->Claim(i))
+                    shared->Run(i);
+            }
+        }));
+    }
+}
+
+ParallelItems::~ParallelItems()
+{
+    TakeAll();
+}
+
+int ParallelItems::Count() const
+{
+    return m_shared->count;
+}
+
+void ParallelItems::Take(int i)
+{
+    Shared& shared = *m_shared;
+    if (i < 0 || i >= shared.count)
+        return;
+    if (shared.Claim(i)) {
+        shared.Run(i);
+        return;
+    }
+    if (shared.states[i].load() == Shared::Done)
+        return;
+    std::unique_lock<std::mutex> lock(shared.mutex);
+    shared.done.wait(lock, [&] { return shared.states[i].load() == Shared::Done; });
+}
+
+void ParallelItems::TakeAll()
+{
+    for (int i = 0; i < m_shared->count; ++i)
+        Take(i);
 }
 
 void StartParallelHelpers()

@@ -2,11 +2,37 @@
 #define PARALLELWORK_H
 
 #include <functional>
+#include <memory>
 
 // Runs work(0) .. work(count - 1), each once, on the paint helpers' threads
 // and the calling thread together, and returns when all have run. The items
 // must be independent: each writes only what is its own.
 void ParallelFor(int count, const std::function<void(int)>& work);
+
+// Items of work started on the paint helpers' threads, which the caller
+// takes one at a time in any order while it does other work: Take(i)
+// returns once item i has run, running it on the calling thread when no
+// helper has taken it yet. The helpers take the items from the first on.
+// The destructor runs or waits for every item not yet run, so what the
+// work function uses must outlive the batch. The items must be independent:
+// each writes only what is its own.
+class ParallelItems
+{
+public:
+    ParallelItems(int count, std::function<void(int)> work);
+    ~ParallelItems();
+    ParallelItems(const ParallelItems&) = delete;
+    ParallelItems& operator=(const ParallelItems&) = delete;
+
+    int Count() const;
+    void Take(int i);
+    // Takes every item not taken yet.
+    void TakeAll();
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
+};
 
 // Starts the paint helpers' threads, which then wait for work until the
 // program ends, and returns without waiting for them. The program does this

@@ -25,6 +25,7 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
 {
     // Whatever was added and never flushed is dropped.
     Clear();
+    m_direct = false;
     if (size.isEmpty() || size.width() > 32767 || size.height() > 32767)
         return false;
     if (pen.style() != Qt::SolidLine || pen.brush().style() != Qt::SolidPattern
@@ -67,6 +68,19 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
     m_painter = painter;
     m_width = size.width();
     m_height = size.height();
+    m_colour = pen.color().rgba();
+    m_direct = m_writeThrough && AimAtDevice(painter);
+    if (m_direct)
+        return true;
+    m_clipLeft = 0;
+    m_clipRight = m_width - 1;
+    m_clipTop = 0;
+    m_clipBottom = m_height - 1;
+    m_shiftX = 0;
+    m_shiftY = 0;
+    m_rows = m_layer.isNull() ? 0 : m_layer.height();
+    m_bits = m_layer.isNull() ? nullptr : reinterpret_cast<QRgb*>(m_layer.bits());
+    m_stride = m_layer.bytesPerLine() / qsizetype(sizeof(QRgb));
     // A narrower pane keeps the layer (and its pages); a wider one or a
     // shorter one than the window needs a new one, made on the first write.
     if (m_layer.width() < m_width || m_rows > m_height) {
@@ -75,7 +89,46 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
         m_rows = 0;
     }
     m_windowTop = 0;
-    m_colour = pen.color().rgba();
+    return true;
+}
+
+bool TraceRaster::AimAtDevice(QPainter* painter)
+{
+    QPaintEngine* engine = painter->paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image || painter->hasClipping())
+        return false;
+    QImage* image = static_cast<QImage*>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_ARGB32
+        && format != QImage::Format_RGB32)
+        return false;
+    // Begin has checked the transform is a whole-pixel translation.
+    const QTransform t = painter->deviceTransform();
+    const QPoint shift(int(t.dx()), int(t.dy()));
+    QRect area = QRect(shift, QSize(m_width, m_height)) & image->rect();
+    const QRegion clip = engine->systemClip();
+    if (!clip.isEmpty()) {
+        if (clip.rectCount() != 1)
+            return false;
+        area &= clip.boundingRect();
+    }
+    if (area.isEmpty())
+        return false;
+    area.translate(-shift);
+    m_clipLeft = area.left();
+    m_clipRight = area.right();
+    m_clipTop = area.top();
+    m_clipBottom = area.bottom();
+    // The painter writes into the image's own pixels even while the image
+    // is shared, so these are written the same way, without detaching.
+    m_stride = image->bytesPerLine() / qsizetype(sizeof(QRgb));
+    m_bits = reinterpret_cast<QRgb*>(const_cast<uchar*>(image->constBits()));
+    // One window over the whole pane, which never moves.
+    m_windowTop = 0;
+    m_rows = m_height;
+    m_shiftX = shift.x();
+    m_shiftY = shift.y();
     return true;
 }
 
@@ -181,6 +234,11 @@ void TraceRaster::Flush(QPainter* painter)
 {
     if (m_right < m_left)
         return;
+    if (m_direct) {
+        m_left = 0;
+        m_right = -1;
+        return;
+    }
     const QRect written(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
     painter->drawImage(written.topLeft(), m_layer, written.translated(0, -m_windowTop));
     Clear();
@@ -188,7 +246,7 @@ void TraceRaster::Flush(QPainter* painter)
 
 void TraceRaster::Clear()
 {
-    if (m_right >= m_left) {
+    if (m_right >= m_left && !m_direct) {
         const size_t bytes = size_t(m_right - m_left + 1) * sizeof(QRgb);
         for (int y = m_top; y <= m_bottom; ++y)
             std::memset(m_bits + qsizetype(y - m_windowTop) * m_stride + m_left, 0, bytes);

@@ -33,9 +33,21 @@
 // window draw what is written, move the window and go on; a run taller than
 // the window and than kDirectRows is filled by the painter directly (the
 // cursors' full-height lines).
+//
+// With write-through on, a painter on an image of 32-bit pixels whose only
+// clip is one rectangle (or none) gets the pen's colour written straight
+// into its image, cut to that rectangle: for an opaque pen that is exactly
+// what the layer's blend would give, without the layer, its blend and its
+// clearing. Any other painter uses the layer.
 class TraceRaster
 {
 public:
+    // Off by default. Pixels written through are drawn at once, so what is
+    // added after Begin is no longer dropped by the next Begin.
+    void SetWriteThrough(bool on) { m_writeThrough = on; }
+    // Whether the last Begin writes straight into the painter's image.
+    bool WritesThrough() const { return m_direct; }
+
     // Prepares a trace drawn with pen in a pane of the given size, dropping
     // anything added and not flushed before. Returns
     // false when the painter or pen need the painter's own lines: a transform
@@ -80,7 +92,7 @@ public:
     int StampCount() const { return m_set ? m_set->count : 0; }
     // Rows of the layer's window (the memory it holds is this times the
     // pane's width).
-    int LayerRows() const { return m_rows; }
+    int LayerRows() const { return m_layer.isNull() ? 0 : m_layer.height(); }
 
 private:
     struct Run
@@ -120,10 +132,10 @@ private:
     // the written part.
     void Fill(int x, int top, int bottom)
     {
-        if (unsigned(x) >= unsigned(m_width))
+        if (x < m_clipLeft || x > m_clipRight)
             return;
-        top = std::max(top, 0);
-        bottom = std::min(bottom, m_height - 1);
+        top = std::max(top, m_clipTop);
+        bottom = std::min(bottom, m_clipBottom);
         if (top > bottom)
             return;
         if (top < m_windowTop || bottom >= m_windowTop + m_rows) {
@@ -143,7 +155,7 @@ private:
         // Locals, so the stores need not be read back through this.
         const QRgb colour = m_colour;
         const qsizetype stride = m_stride;
-        QRgb* p = m_bits + qsizetype(top - m_windowTop) * stride + x;
+        QRgb* p = m_bits + qsizetype(top - m_windowTop + m_shiftY) * stride + (x + m_shiftX);
         for (int y = top; y <= bottom; ++y, p += stride)
             *p = colour;
     }
@@ -153,6 +165,9 @@ private:
     // lie in it, drawing what was written before; false when the run was
     // filled directly instead.
     bool Relocate(int x, int top, int bottom);
+    // Points the writes at the painter's own image when it can take them
+    // (see SetWriteThrough); false when the layer is needed.
+    bool AimAtDevice(QPainter* painter);
 
     // Runs at least this tall that the window cannot hold are filled by the
     // painter rather than enlarging the window to them.
@@ -170,6 +185,18 @@ private:
     int m_height = 0;
     int m_rows = 0; // rows of the window
     int m_windowTop = 0; // the pane row of the window's first row
+    // Pixel (x, y) of the pane lies at column x + m_shiftX, row y + m_shiftY
+    // of m_bits (in the layer, of the window's first row).
+    int m_shiftX = 0;
+    int m_shiftY = 0;
+    // The pane pixels that may be written, both ends included: the pane, or
+    // in write-through the part of it inside the painter's clip.
+    int m_clipLeft = 0;
+    int m_clipRight = -1;
+    int m_clipTop = 0;
+    int m_clipBottom = -1;
+    bool m_writeThrough = false;
+    bool m_direct = false; // the last Begin writes through
     QRgb* m_bits = nullptr;
     qsizetype m_stride = 0;
     QRgb m_colour = 0;

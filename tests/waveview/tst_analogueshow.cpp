@@ -28,6 +28,8 @@ private slots:
     void barsBelowHundredPointOneHz();
     void joinsAcrossBarSegments();
     void manyTracesPaintTheSamePixels();
+    void partialPaintTouchesOnlyItsRegion_data();
+    void partialPaintTouchesOnlyItsRegion();
     void backgroundFillIsTheOutlinedRect_data();
     void backgroundFillIsTheOutlinedRect();
     void thinnedColumnsPaintTheSamePixels_data();
@@ -49,6 +51,8 @@ private slots:
     void paneFillsItsWholeArea();
     void parallelForRunsEveryItemOnce_data();
     void parallelForRunsEveryItemOnce();
+    void parallelItemsRunEachOnceWhenTaken_data();
+    void parallelItemsRunEachOnceWhenTaken();
 
 private:
     static QImage Grab(CAnalogueShow& pane);
@@ -304,6 +308,61 @@ void TestAnalogueShow::manyTracesPaintTheSamePixels()
     QCOMPARE(differ, 0);
     // Every one of the twelve bands holds a trace across the pane.
     QVERIFY(traced > 12 * 1100);
+}
+
+void TestAnalogueShow::partialPaintTouchesOnlyItsRegion_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::addColumn<QPoint>("target");
+    // One rectangle: the traces are written straight into the image, cut to
+    // it. Two: they go through the layer. Both with the pane moved in the
+    // image, as in a window.
+    QTest::newRow("one rectangle") << QRegion(40, 20, 300, 90) << QPoint(7, 5);
+    QTest::newRow("two rectangles") << (QRegion(0, 0, 120, 60) + QRegion(200, 70, 150, 80))
+                                    << QPoint(3, 11);
+}
+
+void TestAnalogueShow::partialPaintTouchesOnlyItsRegion()
+{
+    QFETCH(QRegion, region);
+    QFETCH(QPoint, target);
+    // A compressed trace through every band, drawn whole and then only in
+    // the region: inside it the pixels are the whole paint's, outside the
+    // image keeps what it had.
+    const int total = 20000;
+    auto record = MakeRecord({"Ua", "Ub", "Uc"}, {{4000.0, total}}, [](int j, int s) {
+        return int(700 * std::sin(s * 0.02 + j)) + (s * 7919 + j) % 101 - 50;
+    });
+    record->m_showAttr.m_zoomX = 0.0625;
+    for (int j = 0; j < 3; ++j)
+        record->m_showAttr.m_anaHeight[j] = 50.0;
+    CAnalogueShow pane;
+    pane.resize(400, 170);
+    pane.SetWaveFile(record.get());
+    const QColor marker(255, 0, 255);
+    QImage whole(420, 190, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(marker);
+    pane.render(&whole, target);
+    QImage part(420, 190, QImage::Format_ARGB32_Premultiplied);
+    part.fill(marker);
+    pane.render(&part, target, region);
+    // The region's bounding rectangle starts at the target: pane pixel q is
+    // at q + target in the whole paint and at q + moved in the part.
+    const QPoint moved = target - region.boundingRect().topLeft();
+    const QRegion inside = region.translated(moved);
+    int traced = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const QRgb p = part.pixel(x, y);
+            if (inside.contains(QPoint(x, y))) {
+                QCOMPARE(p, whole.pixel(QPoint(x, y) - moved + target));
+                traced += QColor(p) != kBack;
+            } else {
+                QCOMPARE(p, marker.rgb());
+            }
+        }
+    // Traces lie inside the region.
+    QVERIFY(traced > 100);
 }
 
 void TestAnalogueShow::backgroundFillIsTheOutlinedRect_data()
@@ -917,6 +976,58 @@ void TestAnalogueShow::parallelForRunsEveryItemOnce()
         for (auto& r : runs)
             r = 0;
         ParallelFor(count, [&runs](int i) { runs[size_t(i)].fetch_add(1); });
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(runs[size_t(i)].load(), 1);
+    }
+}
+
+void TestAnalogueShow::parallelItemsRunEachOnceWhenTaken_data()
+{
+    QTest::addColumn<int>("count");
+    // 0: taken first to last, 1: last to first, 2: every other one, the
+    // rest left to the end of the batch.
+    QTest::addColumn<int>("order");
+    QTest::newRow("none") << 0 << 0;
+    QTest::newRow("one item") << 1 << 0;
+    QTest::newRow("forward") << 2000 << 0;
+    QTest::newRow("backward") << 2000 << 1;
+    QTest::newRow("some left to the end") << 2000 << 2;
+}
+
+void TestAnalogueShow::parallelItemsRunEachOnceWhenTaken()
+{
+    QFETCH(int, count);
+    QFETCH(int, order);
+    StartParallelHelpers();
+    // Ten rounds, so that helpers still busy with one batch meet the next.
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+        std::vector<int> values(static_cast<size_t>(count), -1);
+        for (auto& r : runs)
+            r = 0;
+        bool seenAtTake = true;
+        {
+            ParallelItems items(count, [&](int i) {
+                // Some work, so that helpers and the caller overlap.
+                int v = i;
+                for (int k = 0; k < 200; ++k)
+                    v = (v * 31 + k) % 1000003;
+                values[size_t(i)] = v;
+                runs[size_t(i)].fetch_add(1);
+            });
+            QCOMPARE(items.Count(), count);
+            for (int n = 0; n < count; ++n) {
+                const int i = order == 1 ? count - 1 - n : n;
+                if (order == 2 && i % 2 == 1)
+                    continue;
+                items.Take(i);
+                // Once taken, the item has run and its result is there.
+                seenAtTake = seenAtTake && runs[size_t(i)].load() == 1 && values[size_t(i)] >= 0;
+            }
+        }
+        QVERIFY(seenAtTake);
+        // Every item ran exactly once by the end of the batch, the ones
+        // never taken included.
         for (int i = 0; i < count; ++i)
             QCOMPARE(runs[size_t(i)].load(), 1);
     }

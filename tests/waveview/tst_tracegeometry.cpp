@@ -31,6 +31,8 @@ private slots:
     void rasterGivesThePaintersPixelsForManyLines();
     void rasterLayerFollowsTheTraceInBands();
     void rasterTakesOnlyLinesInsideThePane();
+    void rasterWritesThroughToThePaintersImage_data();
+    void rasterWritesThroughToThePaintersImage();
     void rasterRefusesWhatItCannotCopy_data();
     void rasterRefusesWhatItCannotCopy();
 
@@ -382,6 +384,75 @@ void TestTraceGeometry::rasterTakesOnlyLinesInsideThePane()
     for (int y = 0; y < 100; ++y)
         QCOMPARE(image.pixel(50, y), QColor(Qt::black).rgb());
     QCOMPARE(image.pixel(51, 0), kPaper);
+}
+
+void TestTraceGeometry::rasterWritesThroughToThePaintersImage_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QPoint>("translation");
+    QTest::addColumn<QRect>("clip"); // the painter's clip; null for none
+    QTest::addColumn<bool>("through");
+    const int premultiplied = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("premultiplied") << premultiplied << QPoint() << QRect() << true;
+    QTest::newRow("rgb32 moved") << int(QImage::Format_RGB32) << QPoint(17, 9) << QRect() << true;
+    QTest::newRow("argb32 moved") << int(QImage::Format_ARGB32) << QPoint(3, 15) << QRect()
+                                       << true;
+    // A clip of the painter's own or a pixel format of another size: the
+    // layer, with the same pixels.
+    QTest::newRow("clipped") << premultiplied << QPoint(4, 4) << QRect(20, 30, 150, 60) << false;
+    QTest::newRow("rgb16") << int(QImage::Format_RGB16) << QPoint() << QRect() << false;
+}
+
+void TestTraceGeometry::rasterWritesThroughToThePaintersImage()
+{
+    QFETCH(int, format);
+    QFETCH(QPoint, translation);
+    QFETCH(QRect, clip);
+    QFETCH(bool, through);
+    // A zigzag trace with column runs, some lines refused (an end outside
+    // the pane) and drawn by the painter, as a pane draws a trace.
+    const QSize pane(300, 160);
+    QVector<QLine> lines;
+    for (int x = -5; x < 305; ++x)
+        lines.append(QLine(x, 20 + (x * 37) % 120, x + 1, 20 + ((x + 1) * 37) % 120));
+    lines.append(QLine(150, 0, 150, 159));
+    const QPen pen = Pen(QColor(0, 90, 160));
+    QImage stamped(320, 180, QImage::Format(format));
+    stamped.fill(QColor(250, 240, 200));
+    QImage painted = stamped.copy();
+    const QImage before = stamped.copy();
+    TraceRaster raster;
+    raster.SetWriteThrough(true);
+    {
+        QPainter painter(&stamped);
+        painter.translate(translation);
+        if (!clip.isNull())
+            painter.setClipRect(clip);
+        painter.setPen(pen);
+        QVERIFY(raster.Begin(&painter, pen, pane));
+        QCOMPARE(raster.WritesThrough(), through);
+        for (const QLine& line : lines) {
+            if (!raster.AddLine(line))
+                painter.drawLines(&line, 1);
+        }
+        for (int x = 0; x < 300; x += 7)
+            raster.AddColumn(x, 130, 140 + x % 20);
+        raster.Flush(&painter);
+    }
+    {
+        QPainter painter(&painted);
+        painter.translate(translation);
+        if (!clip.isNull())
+            painter.setClipRect(clip);
+        painter.setPen(pen);
+        painter.drawLines(lines.constData(), lines.size());
+        for (int x = 0; x < 300; x += 7)
+            painter.drawLine(x, 130, x, 140 + x % 20);
+    }
+    // The painter's pixels everywhere, so nothing outside its clip and
+    // nothing where it drew nothing; and the trace was drawn.
+    QCOMPARE(DifferingPixels(stamped, painted), 0);
+    QVERIFY(DifferingPixels(stamped, before) > 300);
 }
 
 void TestTraceGeometry::rasterRefusesWhatItCannotCopy_data()
