@@ -69,6 +69,17 @@ void SetUpEnvironment()
     env->m_showTriggerLine = true;
 }
 
+// What the program has done before any record window can open, so that no
+// pane measured here, whichever runs first, pays for it: its main window has
+// made the application's font (which loads the font configuration, some tens
+// of ms), and start-up (StartApplication) has started the paint helpers'
+// threads.
+void StartAsTheProgram()
+{
+    QFontMetrics(QApplication::font()).height();
+    StartParallelHelpers();
+}
+
 // From the creation of a pane to its first finished paint.
 double FirstPaintMs(CComtradeFile* record, double zoom, QImage* image)
 {
@@ -91,13 +102,7 @@ int RunChild(char** argv)
     QImage image;
     return BenchProcess::ReportChild(
         [&] {
-            // The program's main window has made the application's font
-            // (which loads the font configuration, some tens of ms) before
-            // any record window opens; that start-up cost is not the pane's.
-            QFontMetrics(QApplication::font()).height();
-            // The program starts the paint helpers' threads at start-up
-            // (StartApplication), before any record window can open.
-            StartParallelHelpers();
+            StartAsTheProgram();
             SetUpEnvironment();
             record = BenchRecord::MakeRecord(kBandHeight);
             image = QImage(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
@@ -198,6 +203,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (BenchProcess::IsChild(argc, argv))
         return argc > 3 ? RunChild(argv) : 1;
+    StartAsTheProgram();
     SetUpEnvironment();
 
     benchmark::Initialize(&argc, argv);
