@@ -20,9 +20,12 @@
 // summary prints each per series it keeps against the reference, with the
 // goal of 1.5 times and whether it is met, and beside it, for information,
 // the whole analysis per sample and the sequence analyses per phase read.
+// These four run 9 times: the median of the repetitions is judged, and the
+// slowest is printed beside it.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -372,10 +375,19 @@ BENCHMARK(BM_HarmonicAllOrders)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisec
 BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SlidingDftReference)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HarmonicOrders0To13)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SequenceChannels)->Arg(4000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FormulaSequence)->Arg(4000)->Unit(benchmark::kMillisecond);
+// The cases judged against the reference are repeated, and the reference
+// with them, so that one slow repetition (the system stalling while it finds
+// memory for the kept series, say) shows as the slowest without deciding the
+// median.
+constexpr int kJudgedRepetitions = 9;
+BENCHMARK(BM_SlidingDftReference)->Arg(4000)->Unit(benchmark::kMillisecond)
+    ->Repetitions(kJudgedRepetitions);
+BENCHMARK(BM_HarmonicOrders0To13)->Arg(4000)->Unit(benchmark::kMillisecond)
+    ->Repetitions(kJudgedRepetitions);
+BENCHMARK(BM_SequenceChannels)->Arg(4000)->Unit(benchmark::kMillisecond)
+    ->Repetitions(kJudgedRepetitions);
+BENCHMARK(BM_FormulaSequence)->Arg(4000)->Unit(benchmark::kMillisecond)
+    ->Repetitions(kJudgedRepetitions);
 
 // One summary line: the ns per sample (and per order, with `orders` above
 // 1) at both rates and their ratio; nothing when a run is missing.
@@ -387,6 +399,18 @@ void PrintRates(const PerSampleReporter& reporter, const char* name, int orders)
         return;
     std::printf("  %-22s 1200 Hz %8.2f   9600 Hz %8.2f   ratio %.2f\n", name,
                 low->second / orders, high->second / orders, high->second / low->second);
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
+
+double Slowest(const std::vector<double>& v)
+{
+    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
 }
 
 } // namespace
@@ -419,13 +443,14 @@ int main(int argc, char** argv)
     // printed for information only: three phasors are the least either
     // analysis needs, but no sequence analysis could come within 1.5 times
     // of one series per phase while it keeps four or more series per phase.
-    const auto reference = reporter.nsPerSample.find("BM_SlidingDftReference/4000");
-    if (reference != reporter.nsPerSample.end()) {
-        std::printf("\nns per sample at 4000 Hz against the sliding DFT reference (%.2f), "
-                    "goal: within 1.5x per kept series:\n",
-                    reference->second);
-        std::printf("  %-30s %8s   %-12s %-8s %9s  %s\n", "", "ns/series", "ratio", "goal",
-                    "whole", "per phase read (ratio)");
+    const auto reference = reporter.repeatedNsPerSample.find("BM_SlidingDftReference/4000");
+    if (reference != reporter.repeatedNsPerSample.end()) {
+        const double ref = Median(reference->second);
+        std::printf("\nns per sample at 4000 Hz against the sliding DFT reference (median %.2f, "
+                    "slowest %.2f of %zu), goal: median within 1.5x per kept series:\n",
+                    ref, Slowest(reference->second), reference->second.size());
+        std::printf("  %-30s %8s   %-12s %-8s %14s %9s  %s\n", "", "ns/series", "ratio", "goal",
+                    "slowest ratio", "whole", "per phase read (ratio)");
         const struct
         {
             const char* name;
@@ -437,15 +462,16 @@ int main(int argc, char** argv)
             {"BM_SequenceChannels/4000", "sequence channels (24 kept)", 24.0, 3.0},
             {"BM_FormulaSequence/4000", "formula sequence (4 kept)", 4.0, 3.0}};
         for (const auto& share : shares) {
-            const auto run = reporter.nsPerSample.find(share.name);
-            if (run == reporter.nsPerSample.end())
+            const auto run = reporter.repeatedNsPerSample.find(share.name);
+            if (run == reporter.repeatedNsPerSample.end())
                 continue;
-            const double ns = run->second / share.series;
-            const double perPhase = run->second / share.phases;
-            std::printf("  %-30s %8.2f   ratio %-6.2f %-8s %9.2f  %.2f (%.2f)\n", share.text,
-                        ns, ns / reference->second,
-                        ns <= 1.5 * reference->second ? "met" : "not met", run->second,
-                        perPhase, perPhase / reference->second);
+            const double whole = Median(run->second);
+            const double ns = whole / share.series;
+            const double perPhase = whole / share.phases;
+            std::printf("  %-30s %8.2f   ratio %-6.2f %-8s %14.2f %9.2f  %.2f (%.2f)\n",
+                        share.text, ns, ns / ref, ns <= 1.5 * ref ? "met" : "not met",
+                        Slowest(run->second) / share.series / ref, whole, perPhase,
+                        perPhase / ref);
         }
     }
     return 0;

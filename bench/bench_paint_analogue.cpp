@@ -148,7 +148,11 @@ void BM_FirstPaintAnalogue(benchmark::State& state)
 {
     CComtradeFile* record = Record();
     const double zoom = std::pow(2.0, double(state.range(0)));
+    // The image stands for the main window's backing store, which exists
+    // before a record window opens in it: touched once here, as in the fresh
+    // process, so the first repetition does not pay for its fresh pages.
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
     for (auto _ : state)
         state.SetIterationTime(FirstPaintMs(record, zoom, &image) / 1e3);
     state.SetLabel("first paint zoom 2^" + std::to_string(state.range(0)));
