@@ -214,8 +214,7 @@ void CDigitalShow::DrawStateWaves(QPainter* painter)
             // as rectangles, far cheaper than stroking hatch line by line.
             if (pen.style() == Qt::SolidLine && pen.width() <= 1
                 && StatusTrace::LinesToRects(m_lines, m_rects)) {
-                for (const QRect& r : qAsConst(m_rects))
-                    painter->fillRect(r, pen.color());
+                FillRects(painter, m_rects, pen.color());
             } else {
                 painter->save();
                 painter->setPen(pen);
@@ -239,6 +238,25 @@ void CDigitalShow::DrawStateWaves(QPainter* painter)
             DrawChannelLabel(painter, label, QPoint(int(x - h), anchorY));
         }
     }
+}
+
+void CDigitalShow::FillRects(QPainter* painter, const QVector<QRect>& rects, const QColor& colour)
+{
+    // On a plain or moved painter without smoothing, one call with the
+    // colour as brush fills each rectangle's pixels exactly as fillRect
+    // does, without setting the colour up again for every rectangle: a
+    // toggling row at a sample every two pixels has hundreds of them.
+    if (painter->transform().type() <= QTransform::TxTranslate
+        && !painter->testRenderHint(QPainter::Antialiasing)) {
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(colour);
+        painter->drawRects(rects);
+        painter->restore();
+        return;
+    }
+    for (const QRect& r : rects)
+        painter->fillRect(r, colour);
 }
 
 void CDigitalShow::DrawChannelLabel(QPainter* painter, const WAVELABEL& label,

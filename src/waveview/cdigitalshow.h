@@ -90,6 +90,7 @@ private:
     void DrawContent(QPainter* painter);
     void DrawBackground(QPainter* painter);
     void DrawStateWaves(QPainter* painter);
+    static void FillRects(QPainter* painter, const QVector<QRect>& rects, const QColor& colour);
     void DrawChannelLabel(QPainter* painter, const WAVELABEL& label, const QPoint& anchor);
     void DrawCursorLine(QPainter* painter, double sample, const QColor& colour);
     void DrawCursorValues(QPainter* painter, double sample);

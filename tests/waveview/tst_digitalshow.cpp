@@ -298,6 +298,14 @@ void TestCDigitalShow::matchesSampleBySampleDrawing()
                                          .arg(first)));
     // And the picture is not empty.
     QVERIFY(Count(image, QRect(0, 0, 300, 90), PhaseColors[0]) > 50);
+
+    // Drawn with the painter moved (the pane at an offset in a larger
+    // image), the pane's pixels are the same, only moved.
+    const QPoint offset(13, 7);
+    QImage moved(pane.width() + 40, pane.height() + 20, QImage::Format_RGB32);
+    moved.fill(Qt::white);
+    pane.render(&moved, offset);
+    QCOMPARE(moved.copy(QRect(offset, pane.size())), image);
 }
 
 void TestCDigitalShow::areaModes()
