@@ -1,13 +1,17 @@
 // What a user waits for with every information dock of a record window open.
 //
 // 1. The large recorder set (benchrecordset.h: 64 analogue and 64 status
-//    channels, 10 kHz, 1,000,000 samples, "Calculate Basic Data" on, so the
-//    phasor series are due when first read and none exists at the start),
-//    each figure from fresh processes (benchprocess.h):
-//    - the plain open (OpenFile);
-//    - the record window shown: the open, the preparation, the window with
-//      its five docks visible at full HD, its text pages and its first
-//      paint, as the main frame shows a loaded record;
+//    channels, 10 kHz, 1,000,000 samples, "Calculate Basic Data" off as it
+//    is by default, so no phasor series exists and every value the docks
+//    show is worked out at its sample; with the setting on, the open itself
+//    works out every channel's series, as the user asked), each figure from
+//    fresh processes (benchprocess.h):
+//    - the plain open (OpenFile, which prepares the record);
+//    - the record window shown: the open, the window with its five docks
+//      visible at full HD, its text pages and its first paint, as the main
+//      frame shows a loaded record (which it does not prepare again), in a
+//      process that has first done what the program does at start-up
+//      (benchstart.h);
 //    - the memory the open and that window added to the process at its
 //      peak (the record's own samples included), steps
 //      included, against the .DAT size;
@@ -43,6 +47,7 @@
 
 #include "benchprocess.h"
 #include "benchrecordset.h"
+#include "benchstart.h"
 #include "canalysisview1.h"
 #include "ccomtradefile.h"
 #include "cwavegraph.h"
@@ -102,13 +107,13 @@ int ChildWindow(const QString& folder, const QString& name)
     const double base = BenchProcess::CurrentRssMb();
     const int status = BenchProcess::ReportChild(
         [&] {
+            BenchStart::StartAsTheProgram();
             rec = std::make_unique<CComtradeFile>();
             return true;
         },
         [&](double&) {
             if (!rec->OpenFile(folder, name))
                 return false;
-            rec->PrepareAfterLoad();
             graph = std::make_unique<CWaveGraph>();
             graph->resize(1920, 1080);
             graph->SetComtradeFile(*rec);
@@ -207,7 +212,7 @@ int main(int argc, char** argv)
     CWaveToolEnv* env = CWaveToolEnv::GetInstance();
     env->m_leftMargin = 300;
     env->m_extensive = false;
-    env->m_baseCompute = true;
+    env->m_baseCompute = false;
     if (BenchProcess::IsChild(argc, argv)) {
         const QByteArray op = argv[2];
         auto arg = [&](int i) { return i < argc ? QString::fromLocal8Bit(argv[i]) : QString(); };
@@ -222,7 +227,7 @@ int main(int argc, char** argv)
     const QString folder =
         (argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temp.path()) + "/";
     const int samples = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000000;
-    const int runs = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 5;
+    const int runs = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 9;
     {
         CComtradeFile rec;
         BenchRecordSet::BuildRecord(rec, samples);
@@ -235,7 +240,7 @@ int main(int argc, char** argv)
     const QString name = QStringLiteral("docks.DAT");
     const double datMiB = QFileInfo(folder + name).size() / (1024.0 * 1024.0);
     std::printf("record: %d analogue + %d status channels, %.0f Hz, %d samples, BINARY .DAT %.1f MB;"
-                " \"Calculate Basic Data\" on, no series computed at the start\n",
+                " \"Calculate Basic Data\" off (the default), no series computed\n",
                 BenchRecordSet::kAnalogs, BenchRecordSet::kDigitals, BenchRecordSet::kRate, samples,
                 datMiB);
     std::printf("each figure from %d fresh processes: median (fastest .. slowest)\n\n", runs);

@@ -20,7 +20,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
@@ -36,10 +35,10 @@
 
 #include "benchprocess.h"
 #include "benchrecord.h"
+#include "benchstart.h"
 #include "canalogueshow.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
-#include "parallelwork.h"
 
 namespace {
 
@@ -69,16 +68,7 @@ void SetUpEnvironment()
     env->m_showTriggerLine = true;
 }
 
-// What the program has done before any record window can open, so that no
-// pane measured here, whichever runs first, pays for it: its main window has
-// made the application's font (which loads the font configuration, some tens
-// of ms), and start-up (StartApplication) has started the paint helpers'
-// threads.
-void StartAsTheProgram()
-{
-    QFontMetrics(QApplication::font()).height();
-    StartParallelHelpers();
-}
+using BenchStart::StartAsTheProgram;
 
 // From the creation of a pane to its first finished paint.
 double FirstPaintMs(CComtradeFile* record, double zoom, QImage* image)

@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     const QString folder = (argc > 1 ? QDir(QString::fromLocal8Bit(argv[1])).absolutePath() : temp.path()) + "/";
     const int samples = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000000;
     const bool ascii = !(argc > 3 && QByteArray(argv[3]) == "binary");
-    const int runs = argc > 4 ? std::max(1, QString::fromLocal8Bit(argv[4]).toInt()) : 5;
+    const int runs = argc > 4 ? std::max(1, QString::fromLocal8Bit(argv[4]).toInt()) : 9;
     CWaveToolEnv::GetInstance()->m_extensive = false;
 
     std::printf("record: %d analogue + %d status channels, %.0f Hz, %d samples, folder %s\n", kAnalogs,
