@@ -19,6 +19,8 @@
 //      Line C to the finished repaint of the window and its docks, with the
 //      "Current Value" and then the "Vectogram" page current, first step
 //      included; median and maximum over every step of every run.
+//    For information, the open with "Calculate Basic Data" on, which works
+//    out every channel's phasor series as that setting asks (3 processes).
 //    Goals: window shown <= 1.5x the plain open; memory added <= 3x the .DAT;
 //    a cursor step <= 16 ms (median and maximum).
 // 2. Growth with the channels: records of 256 and 2048 analogue channels of
@@ -53,11 +55,13 @@
 #include "cwavegraph.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
+#include "phasorpass.h"
 
 namespace {
 
 constexpr int kStepsPerPage = 30;
 constexpr double kMaxWindowRatio = 1.5;
+constexpr int kSeriesRuns = 3;
 constexpr double kMaxMemoryRatio = 3.0;
 constexpr double kMaxStepMs = 16.0;
 
@@ -95,6 +99,20 @@ int ChildOpen(const QString& folder, const QString& name)
             return true;
         },
         [&](double&) { return rec->OpenFile(folder, name); });
+}
+
+// The open as the main frame opens a record with "Calculate Basic Data" on:
+// the reading, then the pass that works out every channel's phasor series.
+int ChildOpenWithSeries(const QString& folder, const QString& name)
+{
+    CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    std::unique_ptr<CComtradeFile> rec;
+    return BenchProcess::ReportChild(
+        [&] {
+            rec = std::make_unique<CComtradeFile>();
+            return true;
+        },
+        [&](double&) { return rec->OpenFile(folder, name) && ComputePendingPhasors(*rec, nullptr); });
 }
 
 // The window shown as the main frame shows a loaded record, every dock
@@ -218,6 +236,8 @@ int main(int argc, char** argv)
         auto arg = [&](int i) { return i < argc ? QString::fromLocal8Bit(argv[i]) : QString(); };
         if (op == "open")
             return ChildOpen(arg(3), arg(4));
+        if (op == "open-series")
+            return ChildOpenWithSeries(arg(3), arg(4));
         if (op == "window")
             return ChildWindow(arg(3), arg(4));
         return 2;
@@ -293,6 +313,13 @@ int main(int argc, char** argv)
                     BenchProcess::Median(steps[p]), Max(steps[p]), steps[p].size());
         every += steps[p];
     }
+    // With the setting on, the user has asked for every channel's series at
+    // the open: not what the goals above judge, printed for information.
+    const BenchProcess::Figures series =
+        BenchProcess::Measure({"open-series", folder, name}, kSeriesRuns);
+    std::printf("open with \"Calculate Basic Data\" on, every channel's series worked out "
+                "(for information): %.1f ms (%.1f .. %.1f), added %.1f MB\n",
+                series.ms, series.minMs, series.maxMs, series.addedMb());
     const double stepMedian = BenchProcess::Median(every);
     const double stepMax = Max(every);
     std::printf("\n");
