@@ -9,9 +9,9 @@ class CToolApp;
 CSetup* CreateProgramWorkbench();
 
 // Everything main does between constructing the application object and
-// running the event loop: the paint helpers' threads, language, names, tool information, the compiled-in
-// translation, the workbench (owned by app from here on), the quit wiring and
-// the style sheet.
+// running the event loop: the paint helpers' threads, language, names, tool
+// information, the compiled-in translation, the workbench (owned by app from
+// here on), the quit wiring and the style sheet.
 void StartApplication(CToolApp& app, CSetup* workbench);
 
 // Switches to the language the user chose in an earlier run, when the

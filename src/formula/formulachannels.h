@@ -9,8 +9,9 @@ class CComtradeFile;
 // The channels that the harmonic and sequence functions of the formula
 // language derive from a record's analogue channels, as plain functions: the
 // formula editor's runner (FormulaRunner) looks the sources up, names the
-// new channel after the line and appends it to its working record. Nothing here needs a window; the
-// Fourier filter shows its own boxes when it refuses a segment.
+// new channel after the line and appends it to its working record. Nothing
+// here needs a window; the Fourier filter shows its own boxes when it
+// refuses a segment.
 //
 // A derived channel takes the description of its source (factor a and the
 // ratios included; b is 0, since a phasor holds no offset), one sample per

@@ -279,8 +279,8 @@ private:
     // The body of OpenFile, which catches what it throws when memory runs
     // out.
     bool OpenRecordSet(const QString& folder, const QString& fileName);
-    // ReadDatFile; with `seen`, what the reader learnt of a BINARY file's
-    // samples while decoding them (left empty for an ASCII file).
+    // ReadDatFile; with `seen`, what the reader learnt of the samples while
+    // decoding them (the extremes and operated states).
     bool ReadRateDatFile(DecodedSummary* seen);
     // PrepareAfterLoad; with `seen` (for every channel, of the samples as
     // they still are), the maxima and operated states are taken from it

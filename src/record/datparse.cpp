@@ -800,38 +800,6 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
     }
 }
 
-namespace {
-
-// The array reserved (not yet touched), advised, then sized with zeros.
-template <typename Array>
-Array ZeroArray(int n, qint64 elementBytes)
-{
-    Array out;
-    out.reserve(n);
-    FreshSeries::AdviseLargePages(out.data(), qint64(n) * elementBytes);
-    out.resize(n);
-    return out;
-}
-
-} // namespace
-
-QVector<int> ZeroSamples(int n)
-{
-    return ZeroArray<QVector<int>>(n, sizeof(int));
-}
-
-QVector<qint64> ZeroStamps(int n)
-{
-    return ZeroArray<QVector<qint64>>(n, sizeof(qint64));
-}
-
-QByteArray ZeroStates(int n)
-{
-    QByteArray out = ZeroArray<QByteArray>(n, 1);
-    std::memset(out.data(), 0, size_t(n));
-    return out;
-}
-
 QVector<int> UnfilledSamples(int n)
 {
     return FreshSeries::Unfilled<int>(n);
@@ -874,7 +842,6 @@ QByteArray UnfilledStates(int n)
     FreshSeries::AdviseLargePages(out.data(), n);
     return out;
 }
-
 
 qint64 ReadFully(QIODevice& file, char* data, qint64 size)
 {

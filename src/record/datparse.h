@@ -264,19 +264,12 @@ inline qint64 DatTruncToInt64(double value)
     return qint64(value);
 }
 
-// n zeros in a fresh array for a record's per-sample data. Arrays of many
-// megabytes ask the system for large memory pages (where it offers them on
-// request), so that their first touch costs a fraction of the page faults.
-// Throws std::bad_alloc when memory runs out, like the containers.
-QVector<int> ZeroSamples(int n);
-QVector<qint64> ZeroStamps(int n);
-QByteArray ZeroStates(int n);
-
 // n elements in a fresh array whose values are left as the system hands
 // them out, for a reader that writes every element before anything reads
-// it: no pass of zeros goes before the reader's own. Large arrays ask for
-// large pages as ZeroSamples does. Throws std::bad_alloc when memory runs
-// out, like the containers.
+// it: no pass of zeros goes before the reader's own. Arrays of a megabyte or
+// more ask the system for large memory pages (where it offers them on
+// request), so that their first touch costs a fraction of the page faults.
+// Throws std::bad_alloc when memory runs out, like the containers.
 QVector<int> UnfilledSamples(int n);
 QVector<qint64> UnfilledStamps(int n);
 QByteArray UnfilledStates(int n);

@@ -1,7 +1,5 @@
 #include "clistgraphshow.h"
 
-#include <climits>
-
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
