@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ccomtradefile.h"
+#include "freshseries.h"
 #include "safecast.h"
 
 int IntegerRate(double rate)
@@ -115,4 +116,21 @@ double FactorRatio(double b, double a)
 {
     const double ratio = b / a;
     return a != 0.0 && b != 0.0 && std::isfinite(ratio) ? ratio : 1.0;
+}
+
+void FreshPhasorSeries(CAnaChannel& channel, int total)
+{
+    channel.m_re = FreshSeries::Doubles(total);
+    channel.m_im = FreshSeries::Doubles(total);
+    channel.m_rms = FreshSeries::Doubles(total);
+    channel.m_angle = FreshSeries::Doubles(total);
+    channel.m_hasPhasor = true;
+}
+
+void ZeroPhasorRange(CAnaChannel& channel, int first, int end)
+{
+    if (end <= first)
+        return;
+    for (QVector<double>* series : {&channel.m_re, &channel.m_im, &channel.m_rms, &channel.m_angle})
+        std::fill(series->begin() + first, series->begin() + end, 0.0);
 }

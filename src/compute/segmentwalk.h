@@ -49,6 +49,14 @@ SegmentTable SegmentTableOf(const CComtradeFile& record);
 const CAnaChannel* FindAnalogExact(const CComtradeFile& record, const QString& name);
 const CDgtChannel* FindStatusExact(const CComtradeFile& record, const QString& name);
 
+// A computed channel's four phasor series (real, imaginary, magnitude,
+// angle) as `total` values still to be written, every one of them, marked
+// present: no pass of zeros goes before the computation's own.
+void FreshPhasorSeries(CAnaChannel& channel, int total);
+// Zeros into the four phasor series of samples first .. end - 1, where no
+// computation writes them.
+void ZeroPhasorRange(CAnaChannel& channel, int first, int end);
+
 // The ratio b / a of two channels' factors a, which feeds one channel in
 // the other's unit; 1 when either is 0 (or the ratio not finite), so the
 // samples pass unchanged.

@@ -82,27 +82,6 @@ void ZeroPhasors(CAnaChannel& channel, int total)
     channel.m_hasPhasor = true;
 }
 
-// A channel's four phasor series as T values still to be written (every one
-// of them), marked present.
-void FreshPhasors(CAnaChannel& channel, int total)
-{
-    channel.m_re = FreshSeries::Doubles(total);
-    channel.m_im = FreshSeries::Doubles(total);
-    channel.m_rms = FreshSeries::Doubles(total);
-    channel.m_angle = FreshSeries::Doubles(total);
-    channel.m_hasPhasor = true;
-}
-
-// Zeros into the phasors of samples first .. end - 1.
-void ZeroPhasorRange(CAnaChannel& channel, int first, int end)
-{
-    if (end <= first)
-        return;
-    for (QVector<double>* series :
-         {&channel.m_re, &channel.m_im, &channel.m_rms, &channel.m_angle})
-        std::fill(series->begin() + first, series->begin() + end, 0.0);
-}
-
 // A magnitude channel made from `from`: its description under a new name,
 // b 0, full raw limits, T zero samples with valid bits, zero phasors; with
 // `fresh` the samples and phasors are still to be written instead (every
@@ -121,7 +100,7 @@ CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int c
     channel.m_valid = QBitArray(total, false);
     if (fresh) {
         channel.m_raw = FreshSeries::Ints(total);
-        FreshPhasors(channel, total);
+        FreshPhasorSeries(channel, total);
     } else {
         channel.m_raw = QVector<int>(total, 0);
         ZeroPhasors(channel, total);
@@ -203,7 +182,7 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         CAnaChannel input;
         input = source.m_analogs.at(index[r]);
         input.m_showMode = (current ? kSeqInputCurrent : kSeqInputVoltage) + r;
-        FreshPhasors(input, total);
+        FreshPhasorSeries(input, total);
         work.append(input);
     }
     for (int r = 0; r < 3; ++r)
@@ -214,7 +193,7 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
     if (choice.useZeroPhase) {
         CAnaChannel zero;
         zero = source.m_analogs.at(index[3]);
-        FreshPhasors(zero, total);
+        FreshPhasorSeries(zero, total);
         work.append(zero);
     }
     // Samples before this one have their phasors written (and the sequence

@@ -86,18 +86,15 @@ CAnaChannel DerivedChannel(const CComtradeFile& record, const CAnaChannel& sourc
     channel.m_valid.resize(total);
     if (fresh) {
         channel.m_raw = FreshSeries::Ints(total);
-        channel.m_re = FreshSeries::Doubles(total);
-        channel.m_im = FreshSeries::Doubles(total);
-        channel.m_rms = FreshSeries::Doubles(total);
-        channel.m_angle = FreshSeries::Doubles(total);
+        FreshPhasorSeries(channel, total);
     } else {
         channel.m_raw = QVector<int>(total, 0);
         channel.m_re = QVector<double>(total, 0.0);
         channel.m_im = QVector<double>(total, 0.0);
         channel.m_rms = QVector<double>(total, 0.0);
         channel.m_angle = QVector<double>(total, 0.0);
+        channel.m_hasPhasor = true;
     }
-    channel.m_hasPhasor = true;
     channel.m_showMode = showMode;
     return channel;
 }
@@ -108,9 +105,7 @@ void ZeroSamples(CAnaChannel& channel, int first, int end)
     if (end <= first)
         return;
     std::fill(channel.m_raw.begin() + first, channel.m_raw.begin() + end, 0);
-    for (QVector<double>* series :
-         {&channel.m_re, &channel.m_im, &channel.m_rms, &channel.m_angle})
-        std::fill(series->begin() + first, series->begin() + end, 0.0);
+    ZeroPhasorRange(channel, first, end);
 }
 
 // The value of the kind out of one phasor.

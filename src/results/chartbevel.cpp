@@ -14,12 +14,15 @@ const QColor ChartBevelOuterDark(128, 128, 128);
 
 namespace {
 
-// Whether a one-pixel line along a row or a column of the painter's
-// coordinates covers exactly the pixels of the rectangle between its end
-// points: the painter rasterises (a printer or a vector file keeps lines),
-// moves by whole pixels at most, draws without smoothing and paints over the
-// device as it is.
-bool LinesArePixelRows(const QPainter& painter)
+QRect Between(const QPoint& a, const QPoint& b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+} // namespace
+
+bool PaintsWholePixels(const QPainter& painter)
 {
     const QTransform transform = painter.deviceTransform();
     const QPaintDevice* device = painter.device();
@@ -32,14 +35,6 @@ bool LinesArePixelRows(const QPainter& painter)
            && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
 
-QRect Between(const QPoint& a, const QPoint& b)
-{
-    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-}
-
-} // namespace
-
 void DrawChartBevel(QPainter& painter, const QRect& area)
 {
     // QRect's right and bottom are left + width - 1 and top + height - 1.
@@ -49,8 +44,8 @@ void DrawChartBevel(QPainter& painter, const QRect& area)
     const int b = area.bottom();
     // Charts redraw their bevel on every change of what they show; filling
     // the rows and columns is far cheaper than stroking them pixel by pixel
-    // and gives the same pixels wherever LinesArePixelRows holds.
-    const bool fill = area.width() >= 3 && area.height() >= 3 && LinesArePixelRows(painter);
+    // and gives the same pixels wherever PaintsWholePixels holds.
+    const bool fill = area.width() >= 3 && area.height() >= 3 && PaintsWholePixels(painter);
     const auto pair = [&painter, fill](const QColor& color, QPoint from, QPoint to1, QPoint to2) {
         if (fill) {
             painter.fillRect(Between(from, to1), color);

@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMenu>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -184,18 +183,9 @@ bool CVectorPicture::DrawCachedBackground(QPainter& painter, const VectorGeometr
     // the painter rasterises (a printer or a vector file keeps its lines),
     // puts whole pixels where the picture has them and every part is
     // opaque: then blending it over the device copies it.
-    const QTransform transform = painter.deviceTransform();
-    const QPaintDevice* device = painter.device();
     const QPen startPen = painter.pen();
     const auto opaque = [](const QColor& color) { return color.alpha() == 255; };
-    if (!device || !painter.paintEngine() || painter.paintEngine()->type() != QPaintEngine::Raster
-        || device->devicePixelRatioF() != 1.0
-        || transform.type() > QTransform::TxTranslate
-        || transform.dx() != std::round(transform.dx())
-        || transform.dy() != std::round(transform.dy()) || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver
-        || painter.testRenderHint(QPainter::Antialiasing) || !opaque(m_attr.m_backColor)
-        || !opaque(m_attr.m_axisColor)
+    if (!PaintsWholePixels(painter) || !opaque(m_attr.m_backColor) || !opaque(m_attr.m_axisColor)
         || (startPen.style() != Qt::NoPen
             && (startPen.brush().style() != Qt::SolidPattern || !opaque(startPen.color()))))
         return false;
