@@ -28,7 +28,11 @@ CMainFrame::CMainFrame(CSetup* workbench) : CMdiMainFrame(workbench), m_pageCoun
     setWindowIcon(QIcon(QLatin1String(QuillIcons::Wave)));
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The record windows go with the frame's children, after its members.
+    disconnect(m_curRecordWatch);
+}
 
 void CMainFrame::languageChange()
 {
@@ -42,9 +46,9 @@ CWaveGraph* CMainFrame::CreateWaveGraph()
     if (!mdiArea())
         return nullptr;
     auto* graph = new CWaveGraph(this);
-    // Closing a record window hides it: it keeps its record and its place
-    // in the Window menu.
-    mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Closing a record window deletes it with its sub-window: its record,
+    // series, docks and Window menu entry go with it.
+    mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, true);
     // The wave area's context menu offers the workbench's settings too.
     if (auto* start = qobject_cast<CStart*>(workbench()); start && graph->WaveShow())
         graph->WaveShow()->SetMenuExtras(start->WaveMenuExtras());
@@ -178,11 +182,17 @@ void CMainFrame::ShowLoadedFile()
     // The open has prepared the record already (scales, maxima, phasor
     // plan); preparing it again would only pass over every sample twice.
     m_curWaveGraph->SetComtradeFile(*m_curRecord);
+    // The record read is kept only as long as the window that shows it:
+    // closing the window gives all of its memory back.
+    const CComtradeFile* shown = m_curRecord.get();
+    disconnect(m_curRecordWatch);
+    m_curRecordWatch = connect(m_curWaveGraph, &QObject::destroyed, this, [this, shown] {
+        if (m_curRecord.get() == shown)
+            m_curRecord.reset();
+    });
     // A new record starts fitted into its window, whatever zoom the record
     // shown before was left at.
-    if (CWaveShow* view = m_curWaveGraph->WaveShow())
-        view->FitWhenShown();
-    m_curWaveGraph->showMaximized();
+    m_curWaveGraph->ShowFitted();
     m_curWaveGraph->ShowCfgText();
     m_curWaveGraph->ShowFileInfo();
     m_curWaveGraph->showStatus();

@@ -15,7 +15,8 @@ class CComtradeFile;
 // The tool's main window: opens records from files into record windows of
 // the multiple-document area, numbers and titles the result pages and names
 // the active record window, the target of every record command. The area
-// owns the record windows; the frame keeps the record of the latest open.
+// owns the record windows, which are deleted when they are closed; the frame
+// keeps the record of the latest open while its window lasts.
 class CMainFrame : public CMdiMainFrame
 {
     Q_OBJECT
@@ -50,7 +51,8 @@ public:
     // maximised.
     void ShowLoadedFile();
 
-    // The record window and the record of the latest open.
+    // The record window and the record of the latest open; both are null
+    // once that window has been closed.
     CWaveGraph* CurrentWaveGraph() const { return m_curWaveGraph; }
     CComtradeFile* CurrentRecord() const { return m_curRecord.get(); }
     int PageCount() const { return m_pageCount; }
@@ -64,6 +66,8 @@ protected:
 private:
     QPointer<CWaveGraph> m_curWaveGraph;
     std::unique_ptr<CComtradeFile> m_curRecord;
+    // Releases m_curRecord when the window that shows it is destroyed.
+    QMetaObject::Connection m_curRecordWatch;
     int m_pageCount;
 };
 

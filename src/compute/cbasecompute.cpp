@@ -269,8 +269,6 @@ int CBaseCompute::GetWaveList(CComtradeFile* out)
     out->m_stationName = m_file.m_stationName;
     out->m_recDevId = m_file.m_recDevId;
     out->m_timeMult = m_file.m_timeMult;
-    out->m_firstSampleTime = m_file.m_firstSampleTime;
-    out->m_triggerTime = m_file.m_triggerTime;
     if (!StartOutputRecord(m_file, *out))
         return 1;
 

@@ -160,6 +160,7 @@ bool StartOutputRecord(const CComtradeFile& from, CComtradeFile& out)
     out.m_lineFreq = from.m_lineFreq;
     out.m_sampleStamps = from.m_sampleStamps;
     out.m_sampleTimes = from.m_sampleTimes;
+    CopyRecordTimes(from, out);
 
     const int k = from.m_sampleRates.size();
     if (k < 1) {

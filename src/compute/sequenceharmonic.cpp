@@ -349,6 +349,7 @@ void FillResultRecord(const CComtradeFile& source, const QList<CAnaChannel>& cha
         page.m_stationName = source.m_stationName;
     }
     page.m_lineFreq = source.m_lineFreq;
+    CopyRecordTimes(source, page);
     page.m_sampleStamps = source.m_sampleStamps;
     page.m_sampleTimes = source.m_sampleTimes;
     if (source.m_sampleRates.isEmpty()) {

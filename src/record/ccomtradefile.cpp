@@ -277,6 +277,15 @@ void CComtradeFile::ComputeTimeBase()
     m_firstSampleOffset = int(diff);
 }
 
+void CopyRecordTimes(const CComtradeFile& from, CComtradeFile& to)
+{
+    to.m_firstSampleTime = from.m_firstSampleTime;
+    to.m_triggerTime = from.m_triggerTime;
+    to.m_startValue = from.m_startValue;
+    to.m_triggerOffset = from.m_triggerOffset;
+    to.m_firstSampleOffset = from.m_firstSampleOffset;
+}
+
 // ---- lookups ----
 
 namespace {

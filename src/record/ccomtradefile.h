@@ -294,6 +294,14 @@ private:
     double RateOf(int k) const;
 };
 
+// Makes `to` keep the time of `from`: the first-sample and trigger
+// date-times, the start value and the offsets its time axis is built from.
+// A record made from another (a result page, a computation's output) takes
+// them so that the same sample reads the same time, relative to the trigger
+// and as a date-time, in both. Every time field a record carries belongs
+// here.
+void CopyRecordTimes(const CComtradeFile& from, CComtradeFile& to);
+
 // Channel-list helpers: the first channel whose m_index equals the number.
 bool DelAnaChannel(QList<CAnaChannel>& list, int index);
 bool GetAnaChannel(const QList<CAnaChannel>& list, int index, CAnaChannel& out);

@@ -13,6 +13,10 @@
 #include "../compute/computefixture.h"
 #include "recordfixture.h"
 #include "canaimpedview1.h"
+#include "canalogueshow.h"
+#include "charmonicset.h"
+#include "csubseqset.h"
+#include "ctimeaxisshow.h"
 #include "ccomtradefile.h"
 #include "cimpedgraph.h"
 #include "cimpedgraphshow.h"
@@ -1078,6 +1082,129 @@ private slots:
                 QVERIFY2(std::fabs(c.m_raw.at(k) * c.m_a - (*expected[r])[k]) <= c.m_a / 2 + 1e-9,
                          qPrintable(QStringLiteral("%1 sample %2").arg(c.m_name).arg(k)));
         }
+    }
+
+    // A result page reads the time of the record it was made from, and
+    // opens fitted to its whole record. The sample's first sample is at
+    // 14:22:07.350 and its trigger at 14:22:07.450 (its configuration), so
+    // sample 0 lies at -100 ms and sample 240 (100 ms at 2400 Hz) at the
+    // trigger, on the page as on the source, on its time ruler, and in the
+    // date-times of its status bar. A second page, made after the source
+    // was zoomed in, opens fitted all the same.
+    void resultPageKeepsTheTimeAndOpensFitted_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("sequence command") << "sequence";
+        QTest::newRow("harmonic command") << "harmonic";
+        QTest::newRow("power analysis") << "power";
+        QTest::newRow("impedance analysis") << "impedance";
+    }
+
+    void resultPageKeepsTheTimeAndOpensFitted()
+    {
+        QFETCH(QString, road);
+        m_dir->write(QStringLiteral("powercompute.attr"),
+                     "[Power Compute_Param]\n"
+                     "Calculation Type=Single-Phase Power Analysis\n"
+                     "Output Wave Name=Line1\n");
+        m_dir->write(QStringLiteral("impedcompute.attr"),
+                     "[Imped Compute_Param]\n"
+                     "Ia=Ia\nIb=Ib\nIc=Ic\nUa=Ua\nUb=Ub\nUc=Uc\n"
+                     "Fault Type=Phase A Earth Short Circuit\n");
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            if (auto* power = qobject_cast<PowerParamDlg*>(d)) {
+                power->comboBox1->setCurrentIndex(power->comboBox1->findText("Ia"));
+                power->comboBox4->setCurrentIndex(power->comboBox4->findText("Ua"));
+                QTest::mouseClick(power->pushButton1, Qt::LeftButton);
+                return power->result();
+            }
+            if (auto* imped = qobject_cast<ImpedParamDlg*>(d)) {
+                QTest::mouseClick(imped->pushButton1, Qt::LeftButton);
+                return imped->result();
+            }
+            if (auto* harmonic = qobject_cast<CHarmonicSet*>(d)) {
+                harmonic->comboBox1->setCurrentText(QStringLiteral("Ia"));
+                harmonic->pushButton1->click();
+                return harmonic->result();
+            }
+            d->accept();
+            return d->result();
+        };
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        const auto makePage = [&]() -> CWaveGraph* {
+            m_frame->mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(source->parentWidget()));
+            const int before = subWindows().size();
+            if (road == QLatin1String("sequence"))
+                m_start->onSequenceAnalysis();
+            else if (road == QLatin1String("harmonic"))
+                m_start->onHarmonicAnalysis();
+            else
+                m_start->RunComputeById(road == QLatin1String("power") ? 2 : 3);
+            if (subWindows().size() != before + 1)
+                return nullptr;
+            auto* page = qobject_cast<CWaveGraph*>(subWindows().last()->widget());
+            QCoreApplication::processEvents();
+            return page;
+        };
+        // The record's width on screen, and the time ruler's labels as they
+        // are painted ("text@x").
+        const auto shownWidth = [](CWaveGraph* graph) {
+            const CComtradeFile& record = graph->Record();
+            return record.SampleToX(record.TotalSamples() - 1);
+        };
+        const auto rulerLabels = [](CWaveGraph* graph) {
+            CTimeAxisShow* ruler = graph->WaveShow()->TimeAxisShow();
+            ruler->grab();
+            QStringList labels;
+            for (const CTimeAxisShow::PaintedLabel& label : ruler->PaintedLabels())
+                labels << QStringLiteral("%1@%2").arg(label.text).arg(label.tickX);
+            return labels;
+        };
+
+        CWaveGraph* page = makePage();
+        QVERIFY(page && page->m_isResultPage);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        const CComtradeFile& from = source->Record();
+        const CComtradeFile& record = page->Record();
+        QCOMPARE(record.TotalSamples(), 1200);
+        QCOMPARE(record.SampleToTime(0), -100);
+        QCOMPARE(record.SampleToTime(240), 0);
+        for (int s : {0, 240, 600, 1199})
+            QCOMPARE(record.SampleToTime(s), from.SampleToTime(s));
+        QCOMPARE(record.m_firstSampleTime, from.m_firstSampleTime);
+        QCOMPARE(record.m_triggerTime, from.m_triggerTime);
+        // Both lines on the first sample; the trigger line at the trigger.
+        QCOMPARE(page->TriggerLabel()->text(),
+                 QStringLiteral("Trigger Line: 2024-03-15 14:22:07.450"));
+        QCOMPARE(page->LineBLabel()->text(), QStringLiteral("Line B: 2024-03-15 14:22:07.350"));
+        QCOMPARE(page->TriggerLabel()->text(), source->TriggerLabel()->text());
+        QCOMPARE(page->LineBLabel()->text(), source->LineBLabel()->text());
+        QCOMPARE(page->LineCLabel()->text(), source->LineCLabel()->text());
+        // The ruler reads -100 at the first sample and 0 at sample 240.
+        const QStringList pageLabels = rulerLabels(page);
+        const int scroll = page->WaveShow()->TimeAxisShow()->ScrollPos();
+        for (const QString& expected : {QStringLiteral("-100@%1").arg(record.SampleToX(0) - scroll),
+                                        QStringLiteral("0@%1").arg(record.SampleToX(240) - scroll)})
+            QVERIFY2(pageLabels.contains(expected),
+                     qPrintable(expected + QStringLiteral(" among ") + pageLabels.join(' ')));
+        const double fitted = record.m_showAttr.m_zoomX;
+        QCOMPARE(fitted, from.m_showAttr.m_zoomX);
+
+        // The source zoomed in three steps, the zoom a new window used to
+        // take. A new page still shows all of its own.
+        for (int i = 0; i < 3; ++i)
+            source->ZoomInTime();
+        QVERIFY(from.m_showAttr.m_zoomX > 4 * fitted);
+        CWaveGraph* second = makePage();
+        QVERIFY(second && second != page);
+        CAnalogueShow* pane = second->WaveShow()->AnalogueShow();
+        QVERIFY(pane->isVisible());
+        QCOMPARE(second->Record().m_showAttr.m_zoomX, fitted);
+        QCOMPARE(second->WaveShow()->TimeAxisShow()->ScrollPos(), 0);
+        QVERIFY2(shownWidth(second) <= pane->width() && shownWidth(second) >= pane->width() / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(shownWidth(second)).arg(pane->width())));
     }
 
     void impedanceAnalysisOnTheSample()
