@@ -223,6 +223,9 @@ private slots:
         QCOMPARE(windowListTexts().size(), withResultPage ? 2 : 1);
 
         closeAndDelete(qobject_cast<QMdiSubWindow*>(graph->parentWidget()));
+        // The Window list drops the entry at once, before it is next built.
+        QCOMPARE(m_start->toolActions()->windowListActions()->actions().size(),
+                 withResultPage ? 1 : 0);
         QVERIFY(!graph);
         QVERIFY(!m_frame->CurrentWaveGraph());
         QVERIFY(!m_frame->CurrentRecord());
