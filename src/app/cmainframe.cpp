@@ -30,7 +30,8 @@ CMainFrame::CMainFrame(CSetup* workbench) : CMdiMainFrame(workbench), m_pageCoun
 
 CMainFrame::~CMainFrame()
 {
-    // The record windows go with the frame's children, after its members.
+    // The record windows are destroyed with the frame's children, after
+    // m_curRecord: their end must not reach it then.
     disconnect(m_curRecordWatch);
 }
 

@@ -109,8 +109,9 @@ int CopyChannelByName(const CComtradeFile& from, CComtradeFile& out, const QStri
 // Starts an output record from the computation's record: empties out's
 // channel lists and .INF sections, sets its channel counts to 0 and copies
 // the line frequency, the record's times (CopyRecordTimes), the per-sample
-// time vectors and the rate table (rates, and one sample count per rate). False, with out's segment count 0, when
-// `from` has no rate segment: then there is nothing to hand over.
+// time vectors and the rate table (rates, and one sample count per rate).
+// False, with out's segment count 0, when `from` has no rate segment: then
+// there is nothing to hand over.
 bool StartOutputRecord(const CComtradeFile& from, CComtradeFile& out);
 
 #endif // COMPUTEDCHANNEL_H
