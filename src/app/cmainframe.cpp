@@ -7,6 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ccomtradefile.h"
 #include "recorderrors.h"
 #include "cstart.h"
@@ -50,10 +54,20 @@ CWaveGraph* CMainFrame::CreateWaveGraph()
     // Closing a record window deletes it with its sub-window: its record,
     // series, docks and Window menu entry go with it.
     mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, true);
+    // Once the window and its sub-window are gone, back in the event loop.
+    connect(graph, &QObject::destroyed, this, &CMainFrame::ReturnFreedMemory,
+            Qt::QueuedConnection);
     // The wave area's context menu offers the workbench's settings too.
     if (auto* start = qobject_cast<CStart*>(workbench()); start && graph->WaveShow())
         graph->WaveShow()->SetMenuExtras(start->WaveMenuExtras());
     return graph;
+}
+
+void CMainFrame::ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 CWaveGraph* CMainFrame::ActiveWaveGraph() const

@@ -64,6 +64,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Hands the memory freed by a closed record window back to the system:
+    // the allocator keeps freed blocks for reuse otherwise, above all those
+    // of the threads that worked out the phasors, and the process stays as
+    // large as with the record open.
+    void ReturnFreedMemory();
+
     QPointer<CWaveGraph> m_curWaveGraph;
     std::unique_ptr<CComtradeFile> m_curRecord;
     // Releases m_curRecord when the window that shows it is destroyed.
