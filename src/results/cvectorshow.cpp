@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "cvectorlist.h"
 #include "cvectorpicture.h"
@@ -21,14 +22,26 @@ CVectorShow::CVectorShow(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
 
 CVectorShow::~CVectorShow() = default;
 
+QRect CVectorShow::DiagramRect(const QSize& window)
+{
+    // A third of the width, widened up to a square of the window's height
+    // as long as the list keeps half: the diagram's circles take the
+    // smaller side, so a low wide window would leave them small.
+    const int w = std::max(0, window.width());
+    const int h = std::max(0, window.height());
+    const int side = std::max(w / 3, std::min(h, w / 2));
+    return QRect(0, 0, side, h);
+}
+
 void CVectorShow::LayOutChildren()
 {
-    const int w = width();
-    const int h = height();
-    m_leftRect = QRect(2, 2, w / 3, h);
+    // Both children lie inside the window, so nothing of the diagram is cut
+    // off at the window's edges.
+    m_leftRect = DiagramRect(size());
     m_pPicture->setGeometry(m_leftRect);
     m_pPicture->update();
-    m_rightRect = QRect(2 + w / 3, 2, 2 * w / 3, h);
+    m_rightRect = QRect(m_leftRect.right() + 1, 0, std::max(0, width() - m_leftRect.width()),
+                        height());
     m_pList->setGeometry(m_rightRect);
     m_pList->update();
 }

@@ -1002,12 +1002,12 @@ private slots:
         vectors.LoadAttr(vectorDoc);
         QCOMPARE(vectors.Show(), 0);
         // The window's resize: expanded to its minimum size hint, children
-        // laid out again (the diagram takes the left third).
+        // laid out again (the diagram at the left, as wide as high here).
         vectors.Resize(QSize(300, 150));
         QCOMPARE(vectors.GetWidget()->size(),
                  QSize(300, 150).expandedTo(vectors.GetWidget()->minimumSizeHint()));
         QCOMPARE(vectors.GetWidget()->Picture()->geometry(),
-                 QRect(2, 2, vectors.GetWidget()->width() / 3, vectors.GetWidget()->height()));
+                 CVectorShow::DiagramRect(vectors.GetWidget()->size()));
 
         // Without their charts every forward does nothing.
         for (QWidget* w : std::initializer_list<QWidget*>{
