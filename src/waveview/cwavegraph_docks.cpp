@@ -19,6 +19,7 @@
 #include "cvectorgraph.h"
 #include "cvectorview1.h"
 #include "cwaveshow.h"
+#include "docksizekeeper.h"
 #include "dockvalues.h"
 #include "safecast.h"
 #include "tracecolors.h"
@@ -136,6 +137,10 @@ void CWaveGraph::ConnectDockRefresh()
     });
     connect(m_analysisView->m_pTab, &QTabWidget::currentChanged, this,
             [this](int) { ShowAnalysisPages(); });
+    // Docks side by side keep the widths the user gave them when the window
+    // is restored and maximised again, as switching record windows does.
+    new DockSizeKeeper(this, {m_waveInfoDock, m_powerFreqDock, m_seqInfoDock, m_harmInfoDock,
+                              m_vectorInfoDock});
 }
 
 void CWaveGraph::ShowAnalysisPages()
