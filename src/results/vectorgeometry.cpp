@@ -59,38 +59,85 @@ QRect LabelCandidate(const QPointF& tip, const QSize& size, double angleDegrees,
                  size.height());
 }
 
+// The placed names by the cells of a coarse grid over the bounds, so that
+// a candidate is checked against the few names near it, not against every
+// name placed so far: records hold up to 2048 channels, and the diagram is
+// drawn anew on every cursor step.
+class PlacedLabels
+{
+public:
+    explicit PlacedLabels(const QRect& bounds)
+        : m_bounds(bounds), m_columns(bounds.width() / kCell + 1), m_rows(bounds.height() / kCell + 1),
+          m_cells(m_columns * m_rows)
+    {
+    }
+
+    bool IsFree(const QRect& r) const
+    {
+        if (!m_bounds.contains(r))
+            return false;
+        for (int row = Row(r.top()); row <= Row(r.bottom()); ++row) {
+            for (int column = Column(r.left()); column <= Column(r.right()); ++column) {
+                for (const QRect& other : m_cells.at(row * m_columns + column)) {
+                    if (other.intersects(r))
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    void Add(const QRect& r)
+    {
+        for (int row = Row(r.top()); row <= Row(r.bottom()); ++row)
+            for (int column = Column(r.left()); column <= Column(r.right()); ++column)
+                m_cells[row * m_columns + column].append(r);
+        m_area += qint64(r.width()) * r.height();
+    }
+
+    // The area still free, at most.
+    qint64 FreeArea() const { return qint64(m_bounds.width()) * m_bounds.height() - m_area; }
+
+private:
+    static constexpr int kCell = 32;
+    int Row(int y) const { return (y - m_bounds.top()) / kCell; }
+    int Column(int x) const { return (x - m_bounds.left()) / kCell; }
+
+    QRect m_bounds;
+    int m_columns;
+    int m_rows;
+    QVector<QVector<QRect>> m_cells;
+    qint64 m_area = 0;
+};
+
 } // namespace
 
 QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect& bounds)
 {
     QVector<QRect> placed(labels.size());
+    if (bounds.isEmpty())
+        return placed;
     // Directions tried at each distance: the arrow's own first, then turning
     // away from it to both sides in steps of 22.5 degrees.
     static const int kTurns[] = {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8};
     const int farthest = bounds.width() + bounds.height();
+    PlacedLabels taken(bounds);
     for (int i = 0; i < labels.size(); ++i) {
         const VectorLabel& label = labels.at(i);
         if (!std::isfinite(label.tip.x()) || !std::isfinite(label.tip.y())
             || !std::isfinite(label.angleDegrees) || label.size.isEmpty()
-            || label.size.width() > bounds.width() || label.size.height() > bounds.height())
+            || label.size.width() > bounds.width() || label.size.height() > bounds.height()
+            || taken.FreeArea() < qint64(label.size.width()) * label.size.height())
             continue;
-        const auto isFree = [&](const QRect& r) {
-            if (!bounds.contains(r))
-                return false;
-            for (int k = 0; k < i; ++k) {
-                if (!placed.at(k).isNull() && placed.at(k).intersects(r))
-                    return false;
-            }
-            return true;
-        };
         bool found = false;
         for (int distance = 0; distance <= farthest && !found;
              distance += std::max(2, distance / 6)) {
             for (int turn : kTurns) {
                 const QRect r = LabelCandidate(label.tip, label.size,
                                                label.angleDegrees + 22.5 * turn, distance);
-                if (isFree(r)) {
+                if (taken.IsFree(r)) {
                     placed[i] = r;
+                    taken.Add(r);
                     found = true;
                     break;
                 }

@@ -622,6 +622,15 @@ private slots:
         for (int i = 0; i < 12; ++i)
             crowd.append({QPointF(30, 20), 0.0, name});
         QTest::newRow("more than fit") << crowd << QRect(0, 0, 60, 45) << 1 << 6;
+        // A record's most channels, 2048 tips round the circle: the area
+        // holds a few hundred names, the rest get none.
+        QVector<VectorLabel> many;
+        for (int i = 0; i < 2048; ++i) {
+            const double a = i * 0.7;
+            many.append({QPointF(300 + 140 * std::cos(a * kPi / 180), 150 - 140 * std::sin(a * kPi / 180)),
+                         a, QSize(24 + i % 16, 14)});
+        }
+        QTest::newRow("2048 names") << many << QRect(4, 4, 592, 292) << 100 << 2048;
         // A name wider than the area, a tip without a place.
         const double nan = std::numeric_limits<double>::quiet_NaN();
         QVector<VectorLabel> bad{{QPointF(50, 50), 0.0, QSize(300, 14)},
