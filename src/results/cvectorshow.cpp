@@ -50,6 +50,23 @@ void CVectorShow::SetChannelList(const QList<CVectorItem>& vectors)
 {
     m_vectors = vectors;
     m_pPicture->SetVectors(m_vectors);
+    MarkListColours();
+}
+
+void CVectorShow::MarkListColours()
+{
+    // Each row that names a vector shows the arrow's colour beside the name,
+    // so the list is the diagram's key, also for a name the diagram had no
+    // room to write.
+    const int rows = std::min(m_pList->topLevelItemCount(), int(m_vectors.size()));
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem* row = m_pList->topLevelItem(i);
+        const CVectorItem& vector = m_vectors.at(i);
+        if (row->text(0) == vector.m_name)
+            row->setData(0, Qt::DecorationRole, vector.m_color);
+        else
+            row->setData(0, Qt::DecorationRole, QVariant());
+    }
 }
 
 void CVectorShow::SetColumnTitle(const QString& text, int column)
@@ -60,6 +77,8 @@ void CVectorShow::SetColumnTitle(const QString& text, int column)
 void CVectorShow::SetColumnData(const QStringList& values, int column)
 {
     m_pList->SetColumnData(values, column);
+    if (column == 0)
+        MarkListColours();
 }
 
 void CVectorShow::ClearList()

@@ -62,6 +62,7 @@ protected:
 
 private:
     void LayOutChildren();
+    void MarkListColours();
 
     CVectorPicture* m_pPicture = nullptr;
     CVectorList* m_pList = nullptr;

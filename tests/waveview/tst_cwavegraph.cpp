@@ -1484,6 +1484,9 @@ void TestCWaveGraph::fifteenPhasorsReadable()
     for (int i = 0; i < n; ++i) {
         const QStringList row = Row(list, i);
         QCOMPARE(row.at(0), QString::fromLatin1(specs[i].name));
+        // The row shows its arrow's colour beside the name: the diagram's key.
+        QCOMPARE(list->topLevelItem(i)->data(0, Qt::DecorationRole).value<QColor>(),
+                 records.at(i).m_color);
         // Raw rounding moves each sample by a / 2 at most: the RMS by less
         // than a, the angle by less than a / A radians.
         const double a = sines.at(i).a;
