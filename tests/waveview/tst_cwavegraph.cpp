@@ -1469,11 +1469,15 @@ void TestCWaveGraph::fifteenPhasorsReadable()
     const QList<CVectorItem> records = window->GetChannelList();
     QCOMPARE(records.size(), n);
     const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* pane = graph.WaveShow()->AnalogueShow();
+    const QImage traces = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
     for (int i = 0; i < n; ++i) {
         const char p = specs[i].phase[0];
         const QColor expected = p == 'N' ? mark : phaseColours[p - 'A'];
         QCOMPARE(records.at(i).m_color, expected);
         QVERIFY2(QuillTest::CountRgb(shown, shown.rect(), expected.rgb()) > 10, specs[i].name);
+        // The wave pane draws traces in that colour.
+        QVERIFY2(QuillTest::CountRgb(traces, traces.rect(), expected.rgb()) > 10, specs[i].name);
     }
 
     // The list beside the diagram: name, magnitude (RMS, the arrow's
