@@ -67,8 +67,8 @@ class PlacedLabels
 {
 public:
     explicit PlacedLabels(const QRect& bounds)
-        : m_bounds(bounds), m_columns(bounds.width() / kCell + 1), m_rows(bounds.height() / kCell + 1),
-          m_cells(m_columns * m_rows)
+        : m_bounds(bounds), m_columns(bounds.width() / kCell + 1),
+          m_rows(bounds.height() / kCell + 1), m_cells(m_columns * m_rows)
     {
     }
 

@@ -682,7 +682,8 @@ private slots:
             QCoreApplication::processEvents();
             area->setActiveSubWindow(windows.first());
             QCoreApplication::processEvents();
-            QVERIFY2(std::abs(power->width() - powerWidth) <= 2 && std::abs(wave->width() - waveWidth) <= 2,
+            QVERIFY2(std::abs(power->width() - powerWidth) <= 2
+                         && std::abs(wave->width() - waveWidth) <= 2,
                      qPrintable(QStringLiteral("round %1: %2 %3, were %4 %5")
                                     .arg(round)
                                     .arg(wave->width())

@@ -1154,7 +1154,8 @@ private slots:
             const double rk = r.m_raw.at(k) * r.m_a + r.m_b;
             const double xk = x.m_raw.at(k) * x.m_a + x.m_b;
             if (rk == 0.0 && xk == 0.0) {
-                QVERIFY(std::isnan(show->Resistance().at(k)) && std::isnan(show->Reactance().at(k)));
+                QVERIFY(std::isnan(show->Resistance().at(k)));
+                QVERIFY(std::isnan(show->Reactance().at(k)));
                 continue;
             }
             ++points;
@@ -1175,8 +1176,10 @@ private slots:
         QVERIFY(ImpedScale(g, range, kx, ky));
         double smallest = std::numeric_limits<double>::infinity();
         for (int k = 0; k < samples; ++k) {
-            if (HasImpedance(show->Resistance().at(k), show->Reactance().at(k)))
-                smallest = std::min(smallest, std::hypot(show->Resistance().at(k), show->Reactance().at(k)));
+            const double rk = show->Resistance().at(k);
+            const double xk = show->Reactance().at(k);
+            if (HasImpedance(rk, xk))
+                smallest = std::min(smallest, std::hypot(rk, xk));
         }
         double largest = 0.0;
         int inside = 0;

@@ -984,8 +984,9 @@ private slots:
 
         // The toolkit's texts, from its own translation when the machine
         // has it.
-        const QString toolkit = QDir(languages->ToolkitTranslationsDirectory())
-                                    .filePath(CLanguageManager::ToolkitTranslationName(LANGUAGE_CHINESE) + ".qm");
+        const QString name = CLanguageManager::ToolkitTranslationName(LANGUAGE_CHINESE);
+        const QString toolkit =
+            QDir(languages->ToolkitTranslationsDirectory()).filePath(name + QStringLiteral(".qm"));
         if (!QFileInfo::exists(toolkit))
             QSKIP("the toolkit's Chinese translation is not installed on this machine");
         QVERIFY(languages->ToolkitTranslationInstalled());

@@ -608,8 +608,8 @@ private slots:
         for (int i = 0; i < 15; ++i) {
             const double a = (i % 3) * 120.0 + (i / 3) * 2.0;
             const double r = i % 5 == 4 ? 3.0 : 90.0;
-            sets.append({QPointF(101 + r * std::cos(a * kPi / 180), 101 - r * std::sin(a * kPi / 180)),
-                         a, QSize(20 + 3 * (i % 4), 14)});
+            const QPointF tip(101 + r * std::cos(a * kPi / 180), 101 - r * std::sin(a * kPi / 180));
+            sets.append({tip, a, QSize(20 + 3 * (i % 4), 14)});
         }
         QTest::newRow("three-phase sets") << sets << QRect(4, 4, 196, 196) << 15 << 15;
         // Tips at the border: the names stay inside.
@@ -627,8 +627,9 @@ private slots:
         QVector<VectorLabel> many;
         for (int i = 0; i < 2048; ++i) {
             const double a = i * 0.7;
-            many.append({QPointF(300 + 140 * std::cos(a * kPi / 180), 150 - 140 * std::sin(a * kPi / 180)),
-                         a, QSize(24 + i % 16, 14)});
+            const QPointF tip(300 + 140 * std::cos(a * kPi / 180),
+                              150 - 140 * std::sin(a * kPi / 180));
+            many.append({tip, a, QSize(24 + i % 16, 14)});
         }
         QTest::newRow("2048 names") << many << QRect(4, 4, 592, 292) << 100 << 2048;
         // A name wider than the area, a tip without a place.
@@ -662,7 +663,9 @@ private slots:
         QVERIFY2(n >= least && n <= most, qPrintable(QString::number(n)));
         // A name with room at its tip goes just beyond it along its arrow.
         if (QTest::currentDataTag() == QByteArray("fifteen at one tip"))
-            QVERIFY((NearestPointOf(boxes.at(0), labels.at(0).tip) - QPoint(100, 100)).manhattanLength() <= 4);
+            QVERIFY((NearestPointOf(boxes.at(0), labels.at(0).tip) - QPoint(100, 100))
+                        .manhattanLength()
+                    <= 4);
     }
 
     void circles()
