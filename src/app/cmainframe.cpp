@@ -42,6 +42,26 @@ CMainFrame::~CMainFrame()
 void CMainFrame::languageChange()
 {
     setWindowTitle(tr("Quillmark Toolset"));
+    if (!mdiArea())
+        return;
+    for (QMdiSubWindow* sub : mdiArea()->subWindowList()) {
+        auto* graph = qobject_cast<CWaveGraph*>(sub->widget());
+        if (!graph || !graph->m_isResultPage)
+            continue;
+        const auto given = m_pageTitles.find(graph->m_pageNo);
+        if (given == m_pageTitles.end() || graph->Record().m_baseName != given.value())
+            continue;
+        // The window titles itself after its record's base name again when
+        // it sees the language change.
+        given.value() = PageTitle(graph->m_pageNo);
+        graph->Record().m_baseName = given.value();
+        graph->setWindowTitle(given.value());
+    }
+}
+
+QString CMainFrame::PageTitle(int pageNo)
+{
+    return QStringLiteral("%1%2").arg(tr("Analysis Result Page")).arg(pageNo);
 }
 
 void CMainFrame::changeEvent(QEvent*) {}
@@ -110,7 +130,8 @@ CWaveGraph* CMainFrame::ResultPage(int pageNo)
     graph->m_isResultPage = true;
     // The window titles itself after its record's base name whenever it
     // takes a record: the page's title lives there too.
-    const QString title = QStringLiteral("%1%2").arg(tr("Analysis Result Page")).arg(m_pageCount);
+    const QString title = PageTitle(m_pageCount);
+    m_pageTitles.insert(m_pageCount, title);
     graph->Record().m_baseName = title;
     graph->setWindowTitle(title);
     return graph;

@@ -1,6 +1,7 @@
 #ifndef CMAINFRAME_H
 #define CMAINFRAME_H
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -24,7 +25,12 @@ public:
     explicit CMainFrame(CSetup* workbench);
     ~CMainFrame() override;
 
+    // The frame's title, and the titles of the result pages that still
+    // carry the title they were given, in the present language.
     void languageChange() override;
+    // "Analysis Result Page" in the present language directly followed by
+    // the page number.
+    static QString PageTitle(int pageNo);
 
     // A new record window added to the area as a sub-window, not shown yet;
     // null without an area.
@@ -75,6 +81,10 @@ private:
     // Releases m_curRecord when the window that shows it is destroyed.
     QMetaObject::Connection m_curRecordWatch;
     int m_pageCount;
+    // The title each result page was given, by page number: a page that
+    // still carries it (it was not saved under a name of its own) is
+    // titled again in the new language on a language switch.
+    QHash<int, QString> m_pageTitles;
 };
 
 #endif // CMAINFRAME_H

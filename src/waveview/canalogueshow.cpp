@@ -503,9 +503,8 @@ bool CAnalogueShow::PlanWave(QPainter* painter, WavePlan& plan)
         for (int j : band.channels) {
             if (j >= channelCount)
                 continue;
-            const int phase = record.m_analogs.at(j).m_phaseNo;
             const QColor colour =
-                phase >= 1 && phase <= 3 ? PhaseColors[phase - 1] : attr.m_markColor;
+                AnalogueTraceColor(record.m_analogs.at(j).m_phaseNo, attr.m_markColor);
             traces.append(ScreenTrace{j, band.baseline(), TracePen(j, colour)});
         }
     }

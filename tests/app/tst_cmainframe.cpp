@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFileInfo>
@@ -14,6 +17,8 @@
 #include "canalogueshow.h"
 #include "recordfixture.h"
 #include "canalysisview1.h"
+#include "clistgraph.h"
+#include "clistgraphshow.h"
 #include "ctextgraph.h"
 #include "cdemoactions.h"
 #include "cmainframe.h"
@@ -744,6 +749,57 @@ private slots:
         // The same pixel as the pane paints it itself.
         const QImage own = pane->grab().toImage();
         QCOMPARE(shot.pixelColor(centre), own.pixelColor(pane->rect().center()));
+    }
+
+    void dockSizesStayAcrossSwitches()
+    {
+        // Two record windows; in the first, "Wave Infomation Window" and
+        // "Power Frequency Variety Information" side by side, 900 and 500
+        // px wide. Activating the other window and coming back leaves both
+        // as wide as they were, and the list keeps its two columns in view.
+        m_frame->resize(1600, 1000);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 2);
+        QMdiArea* area = m_frame->mdiArea();
+        area->setActiveSubWindow(windows.first());
+        auto* graph = qobject_cast<CWaveGraph*>(windows.first()->widget());
+        QVERIFY(graph);
+        QDockWidget* wave = graph->WaveInfoDock();
+        QDockWidget* power = graph->PowerFreqDock();
+        wave->show();
+        power->show();
+        graph->resizeDocks({wave, power}, {900, 500}, Qt::Horizontal);
+        graph->resizeDocks({wave}, {250}, Qt::Vertical);
+        QCoreApplication::processEvents();
+        const int waveWidth = wave->width();
+        const int powerWidth = power->width();
+        const int height = power->height();
+        QVERIFY2(powerWidth > 400 && waveWidth > powerWidth,
+                 qPrintable(QStringLiteral("%1 %2").arg(waveWidth).arg(powerWidth)));
+
+        for (int round = 0; round < 3; ++round) {
+            area->setActiveSubWindow(windows.last());
+            QCoreApplication::processEvents();
+            area->setActiveSubWindow(windows.first());
+            QCoreApplication::processEvents();
+            QVERIFY2(std::abs(power->width() - powerWidth) <= 2
+                         && std::abs(wave->width() - waveWidth) <= 2,
+                     qPrintable(QStringLiteral("round %1: %2 %3, were %4 %5")
+                                    .arg(round)
+                                    .arg(wave->width())
+                                    .arg(power->width())
+                                    .arg(waveWidth)
+                                    .arg(powerWidth)));
+            QVERIFY(std::abs(power->height() - height) <= 2);
+        }
+        // The "Difference" column lies within the list's view.
+        QTreeWidget* list = graph->PowerFreqList()->GetWidget();
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Difference"));
+        QVERIFY(list->header()->sectionViewportPosition(1) < list->viewport()->width());
     }
 };
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 #include "../compute/computefixture.h"
 #include "recordfixture.h"
@@ -41,6 +42,7 @@
 #include "faultlocresultdlg.h"
 #include "faultphaseparamdlg.h"
 #include "formulaeditordlg.h"
+#include "impedlayout.h"
 #include "impedparamdlg.h"
 #include "computedialogstest.h"
 #include "faultlocdialogstest.h"
@@ -1272,10 +1274,56 @@ private slots:
         QCOMPARE(show->Reactance().size(), samples);
         const CAnaChannel& r = record.m_analogs.at(6);
         const CAnaChannel& x = record.m_analogs.at(7);
-        for (int k = 0; k < samples; k += 97) {
-            QCOMPARE(show->Resistance().at(k), r.m_raw.at(k) * r.m_a + r.m_b);
-            QCOMPARE(show->Reactance().at(k), x.m_raw.at(k) * x.m_a + x.m_b);
+        // Where no current flowed the computation wrote 0 for both: no point
+        // of the locus (NaN), so the line is not drawn into the origin.
+        int points = 0;
+        for (int k = 0; k < samples; k += 7) {
+            const double rk = r.m_raw.at(k) * r.m_a + r.m_b;
+            const double xk = x.m_raw.at(k) * x.m_a + x.m_b;
+            if (rk == 0.0 && xk == 0.0) {
+                QVERIFY(std::isnan(show->Resistance().at(k)));
+                QVERIFY(std::isnan(show->Reactance().at(k)));
+                continue;
+            }
+            ++points;
+            QCOMPARE(show->Resistance().at(k), rk);
+            QCOMPARE(show->Reactance().at(k), xk);
         }
+        QVERIFY(points > 0);
+        // The locus through the fault is fitted into the chart: the points
+        // within three times its smallest impedance lie inside the plot
+        // square, where the chart's scale puts them, the farthest of them
+        // beyond half the range.
+        QVERIFY(show->FitsData());
+        const double range = show->Range();
+        QCOMPARE(range, ImpedFitRange(show->Resistance(), show->Reactance()));
+        const ImpedLayout g = ComputeImpedLayout(show->size());
+        double kx = 0.0;
+        double ky = 0.0;
+        QVERIFY(ImpedScale(g, range, kx, ky));
+        double smallest = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < samples; ++k) {
+            const double rk = show->Resistance().at(k);
+            const double xk = show->Reactance().at(k);
+            if (HasImpedance(rk, xk))
+                smallest = std::min(smallest, std::hypot(rk, xk));
+        }
+        double largest = 0.0;
+        int inside = 0;
+        for (int k = 0; k < samples; ++k) {
+            const double rk = show->Resistance().at(k);
+            const double xk = show->Reactance().at(k);
+            if (!HasImpedance(rk, xk) || std::hypot(rk, xk) > 3 * smallest)
+                continue;
+            QPoint p;
+            QVERIFY(ImpedPoint(g.origin, kx, ky, rk, xk, p));
+            QVERIFY2(g.square.contains(p), qPrintable(QString::number(k)));
+            QCOMPARE(p, g.origin + QPoint(int(kx * rk), int(-ky * xk)));
+            largest = std::max(largest, std::hypot(rk, xk));
+            ++inside;
+        }
+        QVERIFY(inside > 24); // more than a cycle of the fault
+        QVERIFY(largest > range / 2);
         chart->trigger();
         QVERIFY(!dock->isVisible());
         // The record the page came from has no impedance: no chart there.

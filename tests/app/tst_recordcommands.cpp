@@ -13,11 +13,17 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTreeWidget>
+#include <QTabWidget>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QToolBar>
 
 #include "../waveview/waveviewfixture.h"
 #include "canalogueshow.h"
+#include "clistgraphshow.h"
+#include "clistgraph.h"
+#include "canalysisview1.h"
 #include "canaaxisshow.h"
 #include "canahormview1.h"
 #include "cbargraph.h"
@@ -925,6 +931,93 @@ private slots:
             for (const CAnaChannel& channel : record.m_analogs)
                 QCOMPARE(channel.m_showMode, code);
         }
+    }
+
+    void chineseSwitchRetranslatesOpenWindows()
+    {
+        // A record window and a result page are open, the record window's
+        // "Wave Infomation Window" shown, when the user switches to Chinese:
+        // their dock titles, tab titles, list headers and the page's title
+        // change at once, and the toolkit's own button texts are Chinese.
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        graph->WaveInfoDock()->show();
+        CWaveGraph* page = m_frame->ResultPage(-1);
+        QVERIFY(page);
+        const int pageNo = page->m_pageNo;
+        QCOMPARE(page->windowTitle(), QStringLiteral("Analysis Result Page%1").arg(pageNo));
+        QTabWidget* tabs = graph->AnalysisView()->m_pTab;
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Current Value"));
+
+        CLanguageManager* languages = CLanguageManager::Instance();
+        languages->SetBaseDirectory(m_dir->path());
+        languages->SetBuiltinTranslation(QStringLiteral(":/images/comtrade.qm"));
+        const auto restore = qScopeGuard([&] {
+            languages->SetLanguage(LANGUAGE_ENGLISH);
+            languages->SetBuiltinTranslation(QString());
+            languages->SetBaseDirectory(QString());
+            m_start->languageChange();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        });
+        languages->SetLanguage(LANGUAGE_CHINESE);
+        m_start->languageChange();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+        const auto zh = [](const char* context, const char* text) {
+            return QCoreApplication::translate(context, text);
+        };
+        const QString pageTitle = zh("CMainFrame", "Analysis Result Page");
+        QVERIFY(pageTitle != QLatin1String("Analysis Result Page"));
+        QCOMPARE(page->windowTitle(), pageTitle + QString::number(pageNo));
+        QCOMPARE(page->Record().m_baseName, pageTitle + QString::number(pageNo));
+        QCOMPARE(graph->windowTitle(), QStringLiteral("sample_fault01"));
+        QCOMPARE(graph->WaveInfoDock()->windowTitle(), zh("CWaveGraph", "Wave Infomation Window"));
+        QVERIFY(graph->WaveInfoDock()->windowTitle() != QLatin1String("Wave Infomation Window"));
+        QCOMPARE(tabs->tabText(0), zh("CAnalysisView1", "Current Value"));
+        QVERIFY(tabs->tabText(0) != QLatin1String("Current Value"));
+        QCOMPARE(tabs->tabText(1), zh("CAnalysisView1", "Vectogram"));
+        QTreeWidget* values = graph->AnalysisView()->m_pListGraph->GetWidget();
+        QCOMPARE(values->headerItem()->text(0), zh("CAnalysisView1", "Channel Name"));
+        QVERIFY(values->headerItem()->text(0) != QLatin1String("Channel Name"));
+        // The list keeps its rows under the new headers.
+        QCOMPARE(values->topLevelItemCount(), graph->Record().m_analogs.size());
+
+        // The toolkit's texts, from its own translation when the machine
+        // has it.
+        const QString name = CLanguageManager::ToolkitTranslationName(LANGUAGE_CHINESE);
+        const QString toolkit =
+            QDir(languages->ToolkitTranslationsDirectory()).filePath(name + QStringLiteral(".qm"));
+        if (!QFileInfo::exists(toolkit))
+            QSKIP("the toolkit's Chinese translation is not installed on this machine");
+        QVERIFY(languages->ToolkitTranslationInstalled());
+        QCOMPARE(zh("QPlatformTheme", "OK"), QString::fromUtf8("确定"));
+        // A message box as the program builds it (CWidgetSeam::message).
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString::fromUtf8("确定"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("取消"));
+    }
+
+    void toolkitTranslationMissing()
+    {
+        // Without the toolkit's translation file the switch still works:
+        // the program's texts are Chinese, the toolkit's stay English.
+        CLanguageManager* languages = CLanguageManager::Instance();
+        languages->SetToolkitTranslationsDirectory(m_dir->filePath(QStringLiteral("none")));
+        languages->SetBuiltinTranslation(QStringLiteral(":/images/comtrade.qm"));
+        const auto restore = qScopeGuard([&] {
+            languages->SetLanguage(LANGUAGE_ENGLISH);
+            languages->SetBuiltinTranslation(QString());
+            languages->SetToolkitTranslationsDirectory(QString());
+        });
+        languages->SetLanguage(LANGUAGE_CHINESE);
+        QVERIFY(!languages->ToolkitTranslationInstalled());
+        QVERIFY(languages->BuiltinTranslationInstalled());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("OK"));
+        QVERIFY(QCoreApplication::translate("CAnalysisView1", "Current Value")
+                != QLatin1String("Current Value"));
+        languages->SetLanguage(LANGUAGE_ENGLISH);
+        QVERIFY(!languages->ToolkitTranslationInstalled());
     }
 
     void docksShowAndHide_data()

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -196,6 +197,7 @@ private slots:
     void rowsStayWhileTheNamesStay();
     void dockListsStayReadableAcrossWindows();
     void languageSwitch();
+    void fifteenPhasorsReadable();
 };
 
 void TestCWaveGraph::init()
@@ -749,7 +751,9 @@ void TestCWaveGraph::values()
     QCOMPARE(rv.m_auxInt1, 0);
     QCOMPARE(rv.m_auxReal, 60.0);
     QCOMPARE(rv.m_auxInt2, 1);
-    QCOMPARE(rv.m_color, VectorColors[0]);
+    // No phase: the trace's colour is the display block's mark colour.
+    const QColor mark = graph.Record().m_showAttr.m_markColor;
+    QCOMPARE(rv.m_color, mark);
     QCOMPARE(rv.m_amplitude, QVector<double>{10.0});
     QCOMPARE(rv.m_angle, QVector<double>{30.0});
     QCOMPARE(rv.m_real.size(), 1);
@@ -758,7 +762,7 @@ void TestCWaveGraph::values()
     for (int i : {1, 2}) {
         const CVectorItem& r = records.at(i);
         QCOMPARE(r.m_index, i);
-        QCOMPARE(r.m_color, VectorColors[i]);
+        QCOMPARE(r.m_color, mark);
         for (const QVector<double>* series : {&r.m_amplitude, &r.m_angle, &r.m_real, &r.m_imag}) {
             QCOMPARE(series->size(), 1);
             QVERIFY(std::isnan(series->first()));
@@ -961,10 +965,10 @@ void TestCWaveGraph::sequence()
     QCOMPARE(left.at(0).m_angle, QVector<double>{10.0});
     QCOMPARE(left.at(1).m_angle, QVector<double>{-5.0});
     QCOMPARE(left.at(1).m_index, 1);
-    QCOMPARE(left.at(1).m_color, VectorColors[1]);
+    QCOMPARE(left.at(1).m_color, graph.Record().m_showAttr.m_markColor);
     QCOMPARE(right.first().m_name, QStringLiteral("U1"));
     QCOMPARE(right.first().m_index, 0);
-    QCOMPARE(right.first().m_color, VectorColors[2]);
+    QCOMPARE(right.first().m_color, graph.Record().m_showAttr.m_markColor);
     QCOMPARE(right.first().m_angle, QVector<double>{10.0});
     QCOMPARE(right.first().m_amplitude, QVector<double>{50.0});
 
@@ -1183,11 +1187,13 @@ void TestCWaveGraph::shownMeansCurrent()
 
 void TestCWaveGraph::noPhasorsDrawNoArrow()
 {
-    // The first channel's vector is drawn in palette colour 0. With phasors
-    // the diagram shows that colour; without, none of it (a missing phasor is
-    // no vector at all, not one of length 0.08 at 0.08 degrees).
+    // The first channel's vector is drawn in its trace's colour (phase A:
+    // (200, 0, 0)). With phasors the diagram shows that colour; without,
+    // none of it (a missing phasor is no vector at all, not one of length
+    // 0.08 at 0.08 degrees).
     for (bool phasors : {true, false}) {
         CAnaChannel v = Channel(QStringLiteral("V"), 100, 5);
+        v.m_phaseNo = 1;
         if (phasors)
             SetPhasor(v, 100, 40, 10.0, 30.0, 1.0, 1.0);
         auto record = DockRecord({v}, 10, 40);
@@ -1198,7 +1204,7 @@ void TestCWaveGraph::noPhasorsDrawNoArrow()
         CVectorPicture* picture = Vectogram(graph)->Picture();
         QVERIFY(picture->width() > 20 && picture->height() > 20);
         const QImage image = picture->grab().toImage();
-        const int ink = QuillTest::CountRgb(image, image.rect(), VectorColors[0].rgb());
+        const int ink = QuillTest::CountRgb(image, image.rect(), QColor(200, 0, 0).rgb());
         QCOMPARE(ink > 0, phasors);
     }
 }
@@ -1357,3 +1363,140 @@ void TestCWaveGraph::languageSwitch()
 
 QUILL_TEST_MAIN(TestCWaveGraph)
 #include "tst_cwavegraph.moc"
+
+void TestCWaveGraph::fifteenPhasorsReadable()
+{
+    // A recorder's two feeders: 15 channels, voltages in kV and currents in
+    // A, each with its own factor a, 60 Hz sampled at 4800 Hz (80 samples a
+    // cycle). U = A sin(2 pi 60 t + phi); its phasor at sample c is
+    // A / sqrt 2 at the angle 360 * 60 * c / 4800 + phi (the sine's phase
+    // there), folded into -180 .. 180.
+    struct Spec
+    {
+        const char* name;
+        const char* phase;
+        const char* unit;
+        double rms;
+        double phi;
+    };
+    const Spec specs[] = {
+        {"Ua", "A", "kV", 63.5, 0},     {"Ub", "B", "kV", 63.5, -120}, {"Uc", "C", "kV", 63.5, 120},
+        {"3U0", "N", "kV", 4.2, 10},    {"Ia", "A", "A", 600, -30},    {"Ib", "B", "A", 610, -150},
+        {"Ic", "C", "A", 590, 90},      {"3I0", "N", "A", 20, -35},    {"U2a", "A", "kV", 63.2, 2},
+        {"U2b", "B", "kV", 63.1, -118}, {"U2c", "C", "kV", 63.3, 122}, {"I2a", "A", "A", 400, -25},
+        {"I2b", "B", "A", 405, -145},   {"I2c", "C", "A", 395, 95},    {"3I02", "N", "A", 15, -20},
+    };
+    const int n = 15;
+    QVector<Fixture::SineChannel> sines;
+    for (const Spec& spec : specs) {
+        Fixture::SineChannel c;
+        c.name = QString::fromLatin1(spec.name);
+        c.amplitude = spec.rms * std::sqrt(2.0);
+        c.phaseDeg = spec.phi;
+        c.frequency = 60.0;
+        c.a = c.amplitude / 30000.0;
+        sines.append(c);
+    }
+    auto record = Fixture::SineRecord(sines, {{4800.0, 480}}, Fixture::RawRounding::Nearest, 60.0);
+    for (int i = 0; i < n; ++i) {
+        CAnaChannel& channel = record->m_analogs[i];
+        channel.m_phase = QString::fromLatin1(specs[i].phase);
+        channel.m_unit = channel.m_fileUnit = QString::fromLatin1(specs[i].unit);
+        channel.m_min = -32767;
+        channel.m_max = 32767;
+        channel.SetPhaseFromName();
+    }
+    record->PrepareAfterLoad();
+    record->m_showAttr.m_valueMode = 1;
+
+    // The "Vectogram" page in a dock 250 px high.
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock()});
+    graph.resizeDocks({graph.WaveInfoDock()}, {250}, Qt::Vertical);
+    graph.AnalysisView()->m_pTab->setCurrentIndex(1);
+    const int c = 400;
+    MoveLineC(graph, c);
+    QCoreApplication::processEvents();
+    CVectorShow* window = Vectogram(graph);
+    CVectorPicture* picture = window->Picture();
+    QDockWidget* dock = graph.WaveInfoDock();
+    QVERIFY(dock->height() <= 300);
+
+    // The diagram lies inside its window and the window inside the dock.
+    QVERIFY(QRect(QPoint(0, 0), window->size()).contains(picture->geometry()));
+    const QRect inDock(window->mapTo(dock, QPoint(0, 0)), window->size());
+    QVERIFY2(dock->rect().contains(inDock), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(inDock.x())
+                                                           .arg(inDock.y())
+                                                           .arg(inDock.width())
+                                                           .arg(inDock.height())));
+    QVERIFY(picture->width() > 100 && picture->height() > 100);
+
+    // Drawn into a larger image, 30 px in from its corner: no pixel outside
+    // the widget's own rectangle is touched.
+    const QRgb untouched = qRgb(1, 2, 3);
+    QImage image(picture->size() + QSize(60, 60), QImage::Format_RGB32);
+    image.fill(untouched);
+    {
+        QPainter painter(&image);
+        painter.setFont(picture->font());
+        painter.translate(30, 30);
+        picture->Draw(painter);
+    }
+    const QRect own(30, 30, picture->width(), picture->height());
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            outside += !own.contains(x, y) && image.pixel(x, y) != untouched;
+    QCOMPARE(outside, 0);
+
+    // Every name has a place of its own inside the diagram.
+    const QVector<QRect> boxes = picture->LabelBoxes();
+    QCOMPARE(boxes.size(), n);
+    for (int i = 0; i < n; ++i) {
+        QVERIFY2(!boxes.at(i).isNull(), specs[i].name);
+        QVERIFY(QRect(QPoint(0, 0), picture->size()).contains(boxes.at(i)));
+        for (int k = 0; k < i; ++k)
+            QVERIFY2(!boxes.at(k).intersects(boxes.at(i)),
+                     qPrintable(QStringLiteral("%1 and %2").arg(specs[k].name, specs[i].name)));
+    }
+
+    // Each arrow in its trace's colour: phases A, B, C in (200,0,0),
+    // (0,200,0), (200,200,0), the N channels in the mark colour, as the wave
+    // pane draws them; and each colour is on the screen.
+    const QColor mark = graph.Record().m_showAttr.m_markColor;
+    const QColor phaseColours[] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(200, 200, 0)};
+    const QList<CVectorItem> records = window->GetChannelList();
+    QCOMPARE(records.size(), n);
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* pane = graph.WaveShow()->AnalogueShow();
+    const QImage traces = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < n; ++i) {
+        const char p = specs[i].phase[0];
+        const QColor expected = p == 'N' ? mark : phaseColours[p - 'A'];
+        QCOMPARE(records.at(i).m_color, expected);
+        QVERIFY2(QuillTest::CountRgb(shown, shown.rect(), expected.rgb()) > 10, specs[i].name);
+        // The wave pane draws traces in that colour.
+        QVERIFY2(QuillTest::CountRgb(traces, traces.rect(), expected.rgb()) > 10, specs[i].name);
+    }
+
+    // The list beside the diagram: name, magnitude (RMS, the arrow's
+    // length) and angle of each phasor.
+    const QTreeWidget* list = window->List();
+    QCOMPARE(HeaderTexts(list), QStringList({"Channel Name", "Effective Value", "Angle"}));
+    QCOMPARE(list->topLevelItemCount(), n);
+    for (int i = 0; i < n; ++i) {
+        const QStringList row = Row(list, i);
+        QCOMPARE(row.at(0), QString::fromLatin1(specs[i].name));
+        // The row shows its arrow's colour beside the name: the diagram's key.
+        QCOMPARE(list->topLevelItem(i)->data(0, Qt::DecorationRole).value<QColor>(),
+                 records.at(i).m_color);
+        // Raw rounding moves each sample by a / 2 at most: the RMS by less
+        // than a, the angle by less than a / A radians.
+        const double a = sines.at(i).a;
+        QUILL_COMPARE_NEAR(specs[i].name, row.at(1).toDouble(), specs[i].rms, a + 0.001);
+        const double angle = 360.0 * 60.0 * c / 4800.0 + specs[i].phi;
+        QUILL_COMPARE_NEAR(specs[i].name, Fixture::AngleDiff(row.at(2).toDouble(), angle), 0.0,
+                           0.01);
+    }
+}
