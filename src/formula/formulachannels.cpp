@@ -213,8 +213,10 @@ QString SequenceName(const QString& lineName, int selector, bool currents)
 {
     if (selector != ZeroSequence && selector != PositiveSequence && selector != NegativeSequence)
         return QString();
-    return lineName + (currents ? QStringLiteral("_I") : QStringLiteral("_U"))
-           + QString::number(selector);
+    const QString quantity = currents ? QStringLiteral("I") : QStringLiteral("U");
+    if (selector == ZeroSequence)
+        return lineName + QStringLiteral("_3") + quantity + QStringLiteral("0");
+    return lineName + QStringLiteral("_") + quantity + QString::number(selector);
 }
 
 CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& source, int kind,

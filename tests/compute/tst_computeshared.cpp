@@ -23,6 +23,7 @@
 #include "cpowercompute.h"
 #include "gb18030text.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "recordingcomputedialogs.h"
 #include "segmentwalk.h"
 
@@ -167,18 +168,33 @@ void TestComputeShared::channelScale_data()
     QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<double>("a");
     QTest::addColumn<QVector<int>>("raw");
+    QTest::addColumn<QBitArray>("valid");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    // max(M, 10) / 32000; raw = v / a rounded half away from zero.
-    QTest::newRow("all zero") << QVector<double>{0, 0, 0} << 10.0 / 32000 << QVector<int>{0, 0, 0};
+    auto all = [](int n) { return QBitArray(n, true); };
+    // M / 32000 (M at least 1e-9); raw = v / a rounded half away from zero.
+    QTest::newRow("all zero") << QVector<double>{0, 0, 0} << 1e-9 / 32000 << QVector<int>{0, 0, 0}
+                              << all(3);
     QTest::newRow("largest 64") << QVector<double>{0.001, -0.001, 64, -64, 32}
-                                << 64.0 / 32000 << QVector<int>{1, -1, 32000, -32000, 16000};
+                                << 64.0 / 32000 << QVector<int>{1, -1, 32000, -32000, 16000}
+                                << all(5);
+    // Small values keep their resolution: 0.003 of at most 0.012 is a
+    // quarter of full scale, stored exactly (not rounded to 0.003125).
+    QTest::newRow("small values") << QVector<double>{0.003, -0.012, 0.0}
+                                  << 0.012 / 32000 << QVector<int>{8000, -32000, 0} << all(3);
     // M = 31.25 makes a = 2^-10, so v / a is exactly 2.5 and -2.5.
     QTest::newRow("halves") << QVector<double>{2.5 / 1024, -2.5 / 1024, 31.25}
-                            << 31.25 / 32000 << QVector<int>{3, -3, 32000};
+                            << 31.25 / 32000 << QVector<int>{3, -3, 32000} << all(3);
+    // Values that are no numbers are samples without a value and take no
+    // part in the factor.
+    QBitArray someValid(4, false);
+    someValid.setBit(3);
     QTest::newRow("not finite") << QVector<double>{nan, inf, -inf, 20}
-                                << 20.0 / 32000 << QVector<int>{0, 0, 0, 32000};
-    QTest::newRow("no values") << QVector<double>{} << 10.0 / 32000 << QVector<int>{};
+                                << 20.0 / 32000 << QVector<int>{0, 0, 0, 32000} << someValid;
+    QTest::newRow("only NaN") << QVector<double>{nan, nan} << 1e-9 / 32000 << QVector<int>{0, 0}
+                              << QBitArray(2, false);
+    QTest::newRow("no values") << QVector<double>{} << 1e-9 / 32000 << QVector<int>{}
+                               << QBitArray();
 }
 
 void TestComputeShared::channelScale()
@@ -186,6 +202,7 @@ void TestComputeShared::channelScale()
     QFETCH(QVector<double>, values);
     QFETCH(double, a);
     QFETCH(QVector<int>, raw);
+    QFETCH(QBitArray, valid);
     CComtradeFile record;
     SetSegments(record, {1000}, {values.size()});
     AddAnalog(record, QStringLiteral("X"), values.size(), [](int) { return 0; });
@@ -195,7 +212,9 @@ void TestComputeShared::channelScale()
     const CAnaChannel& c = record.m_analogs.last();
     QCOMPARE(c.m_name, QStringLiteral("R"));
     QCOMPARE(c.m_unit, QStringLiteral("A"));
-    QCOMPARE(c.m_fileUnit, CAnaChannel().m_fileUnit);
+    // The file unit too: what a saved record writes, and what a later
+    // computation takes the values' unit from.
+    QCOMPARE(c.m_fileUnit, QStringLiteral("A"));
     QCOMPARE(c.m_index, 2);
     QCOMPARE(c.m_a, a);
     QCOMPARE(c.m_b, 0.0);
@@ -204,7 +223,16 @@ void TestComputeShared::channelScale()
     QCOMPARE(c.m_max, 32767);
     QCOMPARE(c.m_showMode, 101);
     QCOMPARE(c.m_raw, raw);
-    QCOMPARE(c.m_valid, QBitArray(raw.size(), true));
+    QCOMPARE(c.m_valid, valid);
+    // What the user reads: the value of each sample that has one, and no
+    // value where the computation had none.
+    for (int i = 0; i < values.size(); ++i) {
+        QCOMPARE(c.HasValue(i), valid.testBit(i));
+        double shown = 0.0;
+        QCOMPARE(c.ShownValue(i, 1, shown), valid.testBit(i));
+        if (valid.testBit(i))
+            QUILL_COMPARE_NEAR("shown value", shown, values.at(i), a / 2 + 1e-15);
+    }
     QCOMPARE(record.m_analogCount, 2);
     QCOMPARE(record.m_totalChannels, 2);
 }
@@ -252,7 +280,6 @@ void TestComputeShared::channelOptions()
 {
     CComtradeFile record;
     ComputedChannelOptions options;
-    options.fileUnitToo = true;
     options.givenRatios = true;
     options.primary = 600.0;
     options.secondary = 5.0;

@@ -272,7 +272,7 @@ private slots:
         // The first Ia: its fundamental. With the last Ia (zeros) the sum of
         // the phasors is Pb + Pc = -Pa of the balanced set, 707.1.
         QCOMPARE_SAMPLES(*Find(editor->m_record, "y_H1"), 0, 240, Constant(707));
-        QCOMPARE_SAMPLES(*Find(editor->m_record, "z_I0"), 0, 240, Constant(707));
+        QCOMPARE_SAMPLES(*Find(editor->m_record, "z_3I0"), 0, 240, Constant(707));
     }
 
     void twoHarmonicsOnOneLine()
@@ -308,7 +308,7 @@ private slots:
         QTest::newRow("I2") << currents << "seq_e" << 2 << 1000.0 << 1.0 << 1000.0 << 1.0
                             << "z_I2" << 700 << 0;
         QTest::newRow("I0") << currents << "seq_e" << 0 << 1000.0 << 1.0 << 1000.0 << 1.0
-                            << "z_I0" << 700 << 0;
+                            << "z_3I0" << 700 << 0;
         // The positive sequence turns with Ia.
         QTest::newRow("angle I1") << currents << "seq_a" << 1 << 1000.0 << 1.0 << 1000.0 << 1.0
                                   << "z_I1" << 600 << INT_MIN;
@@ -318,7 +318,7 @@ private slots:
         QTest::newRow("Ia alone I2") << currents << "seq_e" << 2 << 0.0 << 1.0 << 0.0 << 1.0
                                      << "z_I2" << 700 << 235;
         QTest::newRow("Ia alone I0") << currents << "seq_e" << 0 << 0.0 << 1.0 << 0.0 << 1.0
-                                     << "z_I0" << 700 << 707;
+                                     << "z_3I0" << 700 << 707;
         // Ib's raw samples count twice: fed as 1000, the balanced set.
         QTest::newRow("Ib factor 2") << currents << "seq_e" << 1 << 500.0 << 2.0 << 1000.0
                                      << 1.0 << "z_I1" << 700 << 707;
@@ -330,9 +330,13 @@ private slots:
         QTest::newRow("I2 in Ib's units") << currents << "seq_e" << 2 << 0.0 << 2.0 << 0.0
                                           << 1.0 << "z_I2" << 700 << 117;
         QTest::newRow("I0 in Ic's units") << currents << "seq_e" << 0 << 0.0 << 1.0 << 0.0
-                                          << 4.0 << "z_I0" << 700 << 176;
+                                          << 4.0 << "z_3I0" << 700 << 176;
         QTest::newRow("voltages") << QStringList{"Ua", "Ub", "Uc"} << "seq_e" << 1 << 1000.0
                                   << 1.0 << 1000.0 << 1.0 << "z_U1" << 700 << 707;
+        // The zero sequence is named for what it holds, the phasor sum 3U0:
+        // Ua alone gives 707.1 there.
+        QTest::newRow("voltages 3U0") << QStringList{"Ua", "Ub", "Uc"} << "seq_e" << 0 << 0.0
+                                      << 1.0 << 0.0 << 1.0 << "z_3U0" << 700 << 707;
         QTest::newRow("word for current")
             << QStringList{"Current A", "Current B", "Uc"} << "seq_e" << 1 << 1000.0 << 1.0
             << 1000.0 << 1.0 << "z_I1" << 700 << 707;
