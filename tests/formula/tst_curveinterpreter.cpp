@@ -762,6 +762,42 @@ private slots:
         QVERIFY(std::fabs(peak - k * inputPeak) <= curve->m_a);
     }
 
+    // A row whose Unit field is blank: the curve is shown as the values the
+    // algorithm gave it are, in the unit of its input. Ua is in kV (110 kV /
+    // 100 V, primary values) and shown, as the reader leaves it, in V on the
+    // secondary side; 3 x Ua reads three times what Ua reads there:
+    // 3 x 0.01 raw kV x 100 / 110000 x 1000 V, not a thousandth of it.
+    void curveWithoutUnitReadsAsItsInput()
+    {
+        Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
+        Write(QStringLiteral("english/allplugin.set"), "scale,english/plugins/libscale\n");
+        Write(QStringLiteral("english/CurveAlgorithm.set"),
+              Algorithm(QStringLiteral("Scale"),
+                        {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)", "SETVARPARAM(Input,C1)",
+                         "SETVARPARAM(Factor,K1)", "CALCULATE()", "GETWAVE()"}));
+        CFormulaCompute compute;
+        FillSineRecord(compute.m_record);
+        CAnaChannel& ua = compute.m_record.m_analogs[0];
+        ua.m_fileUnit = QStringLiteral("kV");
+        ua.m_unit = QStringLiteral("V");
+        ua.m_ps = 1;
+        ua.m_primary = 110000.0;
+        ua.m_secondary = 100.0;
+        const CAnaChannel input = ua;
+        Run(compute, {Row(QStringLiteral("S"), QStringLiteral("Scale"), Instantaneous(),
+                          QStringLiteral("Ua"), 3.0)});
+        const CAnaChannel* curve = Find(compute.m_record, QStringLiteral("S"));
+        QVERIFY(curve);
+        QCOMPARE(curve->m_unit, QStringLiteral("V"));
+        for (int i : {3, 6, 100, 200}) {
+            const double expected = 3.0 * 0.01 * input.m_raw.at(i) * 100.0 / 110000.0 * 1000.0;
+            double value = 0.0;
+            curve->GetShowValue(i, 2, value);
+            QVERIFY2(std::fabs(value - expected) <= 1e-6 * std::fabs(expected) + 1e-9,
+                     qPrintable(QString("%1: %2, not %3").arg(i).arg(value).arg(expected)));
+        }
+    }
+
     void preCalculation()
     {
         const QString harmonic = Install(QUILL_PLUGIN_HARMONICCOMPUTE, QStringLiteral("work/libHarmonicCompute.so"));
