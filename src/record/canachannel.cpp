@@ -132,6 +132,13 @@ void CAnaChannel::SetPhasorSource(const QSharedPointer<const PhasorPlan>& plan)
     m_phasorPending = false;
 }
 
+void CAnaChannel::SetPhasorSegments(const QSharedPointer<const PhasorPlan>& plan)
+{
+    m_phasorPlan = plan;
+    m_phasorRaw = QVector<int>();
+    m_phasorPending = false;
+}
+
 void CAnaChannel::ResetPhasors(const QVector<double>& zeros)
 {
     SetPendingPhasors({});

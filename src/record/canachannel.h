@@ -79,6 +79,12 @@ public:
     // prepared without its phasor series answers for a cursor.
     void SetPhasorSource(const QSharedPointer<const PhasorPlan>& plan);
 
+    // Keeps the segments the series were computed over, so that PhasorAt
+    // knows where each segment's first full cycle ends, while the series
+    // stay as they are: for series a computation wrote itself (the sequence
+    // and harmonic commands).
+    void SetPhasorSegments(const QSharedPointer<const PhasorPlan>& plan);
+
     // The fundamental phasor at sample i (raw units; angle in degrees) with
     // the numbers the series hold or would hold there, without computing the
     // series: from the sample's own window while the series are pending or

@@ -88,6 +88,15 @@ int AllValid(const CAnaChannel& channel, int first, int end)
     return valid == end - first;
 }
 
+bool NoneValid(const CAnaChannel& channel, int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        if (channel.m_valid.testBit(i))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestFormulaChannels : public QObject
@@ -137,7 +146,10 @@ private slots:
         CheckShape(channel, 240);
         QCOMPARE(channel.m_showMode, code);
         QCOMPARE(channel.m_unit, QStringLiteral("A"));
-        QVERIFY(AllValid(channel, 0, 240));
+        // No value in the first cycle (24 samples at 1200 Hz), where the
+        // one-cycle window is not full; every sample after it has one.
+        QVERIFY(NoneValid(channel, 0, 24));
+        QVERIFY(AllValid(channel, 24, 240));
 
         // The closed form of each sample's value.
         auto value = [series, amplitude](int i) {
@@ -384,7 +396,10 @@ private slots:
         QCOMPARE(channel.m_name, name);
         CheckShape(channel, 240);
         QCOMPARE(channel.m_showMode, code);
-        QVERIFY(AllValid(channel, 0, 240));
+        // No value in the first cycle (24 samples at 1200 Hz), where the
+        // one-cycle window is not full; every sample after it has one.
+        QVERIFY(NoneValid(channel, 0, 24));
+        QVERIFY(AllValid(channel, 24, 240));
         // Positive from A's description, negative from B's, zero from C's.
         const int described[3] = {2, 0, 1};
         QCOMPARE(channel.m_a, editor->m_record.m_analogs.at(described[selector]).m_a);
@@ -535,13 +550,17 @@ private slots:
         const CAnaChannel& harmonic = *Find(editor->m_record, "y_H3");
         QCOMPARE_SAMPLES(harmonic, refused, refusedEnd, Constant(0));
         QCOMPARE_SAMPLES(harmonic, computed, computed + 240, Constant(141));
-        QVERIFY(AllValid(harmonic, computed, computed + 240));
+        // No value in the computed segment's first cycle (24 samples).
+        QVERIFY(NoneValid(harmonic, computed, computed + 24));
+        QVERIFY(AllValid(harmonic, computed + 24, computed + 240));
         // The refused samples keep the source's bits: the fixture has none.
         QVERIFY(!harmonic.m_valid.testBit(refused));
         const CAnaChannel& sequence = *Find(editor->m_record, "z_I1");
         QCOMPARE_SAMPLES(sequence, refused, refusedEnd, Constant(0));
         QCOMPARE_SAMPLES(sequence, computed, computed + 240, Constant(707));
-        QVERIFY(AllValid(sequence, 0, sequence.m_raw.size()));
+        QVERIFY(AllValid(sequence, refused, refusedEnd));
+        QVERIFY(NoneValid(sequence, computed, computed + 24));
+        QVERIFY(AllValid(sequence, computed + 24, computed + 240));
     }
 
     // The sequence channel's phasor series hold zero at the refused samples
