@@ -3,6 +3,7 @@
 // every computation in a process without any window, its parameters asked
 // through the dialogs' stand-in or the headless default.
 
+#include <QBuffer>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -23,6 +24,7 @@
 #include "cpowercompute.h"
 #include "gb18030text.h"
 #include "quilltest.h"
+#include "recordfilewriters.h"
 #include "recordfixture.h"
 #include "recordingcomputedialogs.h"
 #include "segmentwalk.h"
@@ -129,6 +131,11 @@ private slots:
     // ---- computed channels ----
     void channelScale_data();
     void channelScale();
+    void sampleWithoutValueWrittenAsMissing();
+    void baseUnitValues_data();
+    void baseUnitValues();
+    void prefixedUnits_data();
+    void prefixedUnits();
     void channelReplacesSameName();
     void channelTakesRateTableOfEmptyRecord();
     void channelOptions();
@@ -235,6 +242,90 @@ void TestComputeShared::channelScale()
     }
     QCOMPARE(record.m_analogCount, 2);
     QCOMPARE(record.m_totalChannels, 2);
+}
+
+// A computed sample without a value reaches a BINARY data file as the
+// format's missing value, -32768; the others as their raw samples.
+void TestComputeShared::sampleWithoutValueWrittenAsMissing()
+{
+    CComtradeFile record;
+    record.m_isAscii = false;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    AddComputedChannel(record, QStringLiteral("R"), QStringLiteral("A"), 101, OneSegment(3),
+                       {1.0, nan, -2.0});
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    QVERIFY(WriteDatToDevice(record, out, error));
+    QVERIFY(error.isEmpty());
+    const QByteArray bytes = out.data();
+    QCOMPARE(bytes.size(), 3 * 10); // sample number, stamp, one 16-bit value
+    auto value = [&bytes](int s) {
+        const int at = s * 10 + 8;
+        return qint16(quint16(uchar(bytes[at])) | quint16(uchar(bytes[at + 1])) << 8);
+    };
+    // a = 2 / 32000: 1.0 is raw 16000, -2.0 raw -32000.
+    QCOMPARE(value(0), qint16(16000));
+    QCOMPARE(value(1), qint16(-32768));
+    QCOMPARE(value(2), qint16(-32000));
+}
+
+void TestComputeShared::baseUnitValues_data()
+{
+    QTest::addColumn<QString>("fileUnit");
+    QTest::addColumn<double>("factor");
+    // The unit the values are in counts, not the shown unit (always "V"
+    // here, as the secondary unit mode shows a "kV" channel).
+    QTest::newRow("kV") << "kV" << 1000.0;
+    QTest::newRow("V") << "V" << 1.0;
+    QTest::newRow("kA") << "kA" << 1000.0;
+    QTest::newRow("mA") << "mA" << 0.001;
+    QTest::newRow("other unit") << "Hz" << 1.0;
+}
+
+void TestComputeShared::baseUnitValues()
+{
+    QFETCH(QString, fileUnit);
+    QFETCH(double, factor);
+    CComtradeFile record;
+    SetSegments(record, {1000}, {3});
+    CAnaChannel& c = AddAnalog(record, QStringLiteral("X"), 3, [](int i) { return i * 10; }, 0.5,
+                               1.0, fileUnit);
+    c.m_unit = QStringLiteral("V");
+    QCOMPARE(ChannelUnit(record, QStringLiteral("X")), fileUnit);
+    QVector<double> x;
+    NamedSegmentBaseValues(record, QStringLiteral("X"), 1, 2, x);
+    // Values 0.5 x 10 + 1 = 6 and 0.5 x 20 + 1 = 11 in the file unit.
+    QCOMPARE(x, QVector<double>({6.0 * factor, 11.0 * factor}));
+}
+
+void TestComputeShared::prefixedUnits_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("divisor");
+    QTest::newRow("W") << "W" << 1.0 << "W" << 1.0;
+    QTest::newRow("kW") << "W" << 1e3 << "kW" << 1e3;
+    QTest::newRow("KVar") << "Var" << 1e3 << "KVar" << 1e3;
+    QTest::newRow("KVA") << "VA" << 1e3 << "KVA" << 1e3;
+    QTest::newRow("MW") << "W" << 1e6 << "MW" << 1e6;
+    QTest::newRow("mVA") << "VA" << 1e-3 << "mVA" << 1e-3;
+    // No prefix for the factor: the base unit, the values scaled to it.
+    QTest::newRow("GW") << "W" << 1e9 << "W" << 1.0;
+}
+
+void TestComputeShared::prefixedUnits()
+{
+    QFETCH(QString, base);
+    QFETCH(double, factor);
+    QFETCH(QString, unit);
+    QFETCH(double, divisor);
+    const LabelledUnit labelled = PrefixedUnit(base, factor);
+    QCOMPARE(labelled.unit, unit);
+    QCOMPARE(labelled.divisor, divisor);
+    // A labelled unit reads back with the divisor as its prefix factor.
+    QCOMPARE(UnitPrefixFactor(labelled.unit), divisor);
 }
 
 void TestComputeShared::channelReplacesSameName()
