@@ -24,8 +24,10 @@ constexpr int kValueColumns = 7;
 constexpr int kSequenceColumns = 5;
 
 // The quantities of one channel at one sample, in the value mode. A value
-// that cannot be taken is NaN: the sample outside the channel's samples, or
-// a phasor that was not computed there (CAnaChannel::PhasorAt).
+// that cannot be taken is NaN: the sample outside the channel's samples or
+// stored without a value (CAnaChannel::HasValue), or a phasor that has no
+// value there (CAnaChannel::PhasorAt: not computed, or before the first full
+// cycle of its segment).
 struct ChannelValues
 {
     double sample;    // the sample value

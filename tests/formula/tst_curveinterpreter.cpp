@@ -249,6 +249,18 @@ private:
         file.write(bytes);
     }
 
+    // The "scale" library and one algorithm "Scale" that runs it: the curve
+    // named in the row is K1 times its input C1.
+    void InstallScaleAlgorithm()
+    {
+        Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
+        Write(QStringLiteral("english/allplugin.set"), "scale,english/plugins/libscale\n");
+        Write(QStringLiteral("english/CurveAlgorithm.set"),
+              Algorithm(QStringLiteral("Scale"),
+                        {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)", "SETVARPARAM(Input,C1)",
+                         "SETVARPARAM(Factor,K1)", "CALCULATE()", "GETWAVE()"}));
+    }
+
     // The trace of a run of the rows, the header lines left out.
     QStringList Run(CFormulaCompute& compute, const QList<CurveFormula>& rows)
     {
@@ -726,12 +738,7 @@ private slots:
         QFETCH(double, k);
         QFETCH(double, b);
         QFETCH(int, max);
-        Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
-        Write(QStringLiteral("english/allplugin.set"), "scale,english/plugins/libscale\n");
-        Write(QStringLiteral("english/CurveAlgorithm.set"),
-              Algorithm(QStringLiteral("Scale"),
-                        {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)", "SETVARPARAM(Input,C1)",
-                         "SETVARPARAM(Factor,K1)", "CALCULATE()", "GETWAVE()"}));
+        InstallScaleAlgorithm();
         CFormulaCompute compute;
         FillSineRecord(compute.m_record);
         CAnaChannel& ua = compute.m_record.m_analogs[0];
@@ -769,12 +776,7 @@ private slots:
     // 3 x 0.01 raw kV x 100 / 110000 x 1000 V, not a thousandth of it.
     void curveWithoutUnitReadsAsItsInput()
     {
-        Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
-        Write(QStringLiteral("english/allplugin.set"), "scale,english/plugins/libscale\n");
-        Write(QStringLiteral("english/CurveAlgorithm.set"),
-              Algorithm(QStringLiteral("Scale"),
-                        {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)", "SETVARPARAM(Input,C1)",
-                         "SETVARPARAM(Factor,K1)", "CALCULATE()", "GETWAVE()"}));
+        InstallScaleAlgorithm();
         CFormulaCompute compute;
         FillSineRecord(compute.m_record);
         CAnaChannel& ua = compute.m_record.m_analogs[0];
