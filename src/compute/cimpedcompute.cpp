@@ -234,9 +234,12 @@ int CImpedCompute::Compute()
     }
 
     // The kernel divides volts by amperes: ohms. The results are stored in
-    // the output unit, ohms unless the parameters name another.
-    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? QString(QChar(0x03A9)) : m_outWaveUnit;
-    const double scale = 1.0 / UnitPrefixFactor(unit);
+    // the output unit, ohms unless the parameters name another (kOhm reads
+    // a thousandth; a unit of its own, such as pu, takes the ohms as they
+    // are).
+    const QString ohm(QChar(0x03A9));
+    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? ohm : m_outWaveUnit;
+    const double scale = UnitConversion(ohm, unit);
     if (scale != 1.0) {
         for (double& r : resistance)
             r *= scale;

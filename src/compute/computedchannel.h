@@ -60,6 +60,11 @@ struct ComputedChannelOptions
 // other text.
 double UnitPrefixFactor(const QString& unit);
 
+// The factor that turns a value in unit `from` into one in unit `to` when
+// both are the same base unit with or without a prefix: 1000 from kV to V,
+// 0.001 from W to kW; 1 for units of different bases or other texts.
+double UnitConversion(const QString& from, const QString& to);
+
 // The unit the values (a r + b) of the last analogue channel of the name
 // are in: its file unit, not the shown unit that the value mode rewrites
 // (a "kV" channel is shown in "V" while its values stay in kV). Empty when

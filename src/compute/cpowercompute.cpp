@@ -463,8 +463,13 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
     const bool isFactor = one == kPf;
     LabelledUnit unit = isFactor ? LabelledUnit{QString(), 1.0}
                                  : PrefixedUnit(QLatin1String(kResultChannels[one].unit), product);
-    if (!m_outWaveUnit.trimmed().isEmpty())
-        unit = {m_outWaveUnit, isFactor ? 1.0 : UnitPrefixFactor(m_outWaveUnit)};
+    // A unit of the parameters: the series (W, var or VA) in it when it is
+    // one of the same quantity, as they are otherwise.
+    if (!m_outWaveUnit.trimmed().isEmpty()) {
+        const double conversion =
+            UnitConversion(QLatin1String(kResultChannels[one].unit), m_outWaveUnit);
+        unit = {m_outWaveUnit, isFactor ? 1.0 : 1.0 / conversion};
+    }
     AddOutputChannel(m_outWaveName, unit.unit, kResultChannels[one].typeCode, table,
                      scaled(series.at(one), unit.divisor), 1.0, 1.0, 1);
 }

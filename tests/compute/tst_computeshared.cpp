@@ -136,6 +136,8 @@ private slots:
     void baseUnitValues();
     void prefixedUnits_data();
     void prefixedUnits();
+    void unitConversion_data();
+    void unitConversion();
     void channelReplacesSameName();
     void channelTakesRateTableOfEmptyRecord();
     void channelOptions();
@@ -326,6 +328,31 @@ void TestComputeShared::prefixedUnits()
     QCOMPARE(labelled.divisor, divisor);
     // A labelled unit reads back with the divisor as its prefix factor.
     QCOMPARE(UnitPrefixFactor(labelled.unit), divisor);
+}
+
+void TestComputeShared::unitConversion_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("factor");
+    const QString ohm(QChar(0x03A9));
+    QTest::newRow("kV to V") << "kV" << "V" << 1000.0;
+    QTest::newRow("W to kW") << "W" << "kW" << 0.001;
+    QTest::newRow("ohm to kOhm") << ohm << "kOhm" << 0.001;
+    QTest::newRow("mA to A") << "mA" << " A " << 0.001;
+    QTest::newRow("Var to KVar") << "Var" << "KVar" << 0.001;
+    // Different quantities, or a unit of its own: no scaling.
+    QTest::newRow("kV to A") << "kV" << "A" << 1.0;
+    QTest::newRow("VA to W") << "VA" << "W" << 1.0;
+    QTest::newRow("kV to pu") << "kV" << "pu" << 1.0;
+}
+
+void TestComputeShared::unitConversion()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, factor);
+    QCOMPARE(UnitConversion(from, to), factor);
 }
 
 void TestComputeShared::channelReplacesSameName()

@@ -871,10 +871,11 @@ void TestPowerCompute::singleResult()
     QCOMPARE(int(c.m_ps), 1);
     const Result expected =
         single ? ExpectedSeries(record, true, 0, kSingle) : ExpectedSeries(record, false, 0, kThree);
-    // V by A gives W, var and VA; in the named unit, kvar, they read a
-    // thousandth of that (a power factor, which has no unit, as it is).
+    // V by A gives W, var and VA; a reactive power in the named unit, kvar,
+    // reads a thousandth of that; the others, of another quantity than the
+    // label, stay as they are.
     std::vector<double> inUnit = SeriesOf(expected, code);
-    if (code != 143) {
+    if (code == 141) {
         for (double& v : inUnit)
             v /= 1000.0;
     }
