@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 #include "../compute/computefixture.h"
 #include "recordfixture.h"
@@ -1145,9 +1146,15 @@ private slots:
         QCOMPARE(show->Reactance().size(), samples);
         const CAnaChannel& r = record.m_analogs.at(6);
         const CAnaChannel& x = record.m_analogs.at(7);
+        // A sample without a value is NaN there: no point of the line.
+        auto valueOf = [](const CAnaChannel& c, int k) {
+            return c.HasValue(k) ? c.m_raw.at(k) * c.m_a + c.m_b
+                                 : std::numeric_limits<double>::quiet_NaN();
+        };
+        auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
         for (int k = 0; k < samples; k += 97) {
-            QCOMPARE(show->Resistance().at(k), r.m_raw.at(k) * r.m_a + r.m_b);
-            QCOMPARE(show->Reactance().at(k), x.m_raw.at(k) * x.m_a + x.m_b);
+            QVERIFY(same(show->Resistance().at(k), valueOf(r, k)));
+            QVERIFY(same(show->Reactance().at(k), valueOf(x, k)));
         }
         chart->trigger();
         QVERIFY(!dock->isVisible());

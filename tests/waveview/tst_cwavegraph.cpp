@@ -16,7 +16,10 @@
 #include "canaaxisshow.h"
 #include "canahormview1.h"
 #include "canalogueshow.h"
+#include "canaimpedview1.h"
 #include "canalysisview1.h"
+#include "cimpedgraph.h"
+#include "cimpedgraphshow.h"
 #include "canaseqview1.h"
 #include "cbargraph.h"
 #include "cdigitalshow.h"
@@ -186,6 +189,7 @@ private slots:
     void harmonic_data();
     void harmonic();
     void harmonicBarsShowTheChannelsAmplitude();
+    void impedanceChartLeavesOutSamplesWithoutValue();
     void sequence();
     void docksFollowEachStep();
     void powerFrequency_data();
@@ -986,6 +990,30 @@ void TestCWaveGraph::harmonicBarsShowTheChannelsAmplitude()
     const QStringList h2Row = Row(list, 1);
     const QString dash(QChar(0x2014));
     QCOMPARE(h2Row.mid(1), QStringList({dash, dash, dash, dash, dash, dash}));
+}
+
+// The R-X chart takes a page's resistance and reactance sample by sample;
+// a sample stored without a value has no point there (NaN).
+void TestCWaveGraph::impedanceChartLeavesOutSamplesWithoutValue()
+{
+    CAnaChannel r = Channel(QStringLiteral("Resistance"), 100, 30, 0.1, 150);
+    CAnaChannel x = Channel(QStringLiteral("Reactance"), 100, 120, 0.1, 151);
+    for (CAnaChannel* c : {&r, &x}) {
+        c->m_holdsMagnitude = true;
+        c->m_valid = QBitArray(100, true);
+        c->m_valid.clearBit(7);
+    }
+    auto record = DockRecord({r, x}, 10, 40);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {});
+    QVERIFY(graph.ToggleImpedanceChart());
+    const CImpedGraphShow* chart = graph.ImpedanceView()->m_pImpedGraph->GetWidget();
+    QCOMPARE(chart->Resistance().size(), 100);
+    QVERIFY(std::isnan(chart->Resistance().at(7)));
+    QVERIFY(std::isnan(chart->Reactance().at(7)));
+    // The others: raw x a, 3 and 12 ohm.
+    QVERIFY(std::fabs(chart->Resistance().at(8) - 3.0) < 1e-12);
+    QVERIFY(std::fabs(chart->Reactance().at(8) - 12.0) < 1e-12);
 }
 
 void TestCWaveGraph::sequence()
