@@ -223,15 +223,8 @@ void CWaveGraph::ShowHarmonicInfo()
     const int c = GetCurPos();
     const unsigned char mode = m_record.m_showAttr.m_valueMode;
     QStringList names;
-    QVector<double> values(m_record.m_analogs.size(), 0.0);
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
-        if (!IsHarmonicCode(channel.m_showMode))
-            continue;
-        double value = 0.0;
-        SampleAt(channel, c, mode, value);
-        values[names.size()] = std::fabs(value);
-        names.append(QString::number(channel.m_showMode - 200));
-    }
+    QVector<double> values;
+    HarmonicBars(m_record.m_analogs, c, mode, names, values);
     // The charts draw at once on every call; the same data is not drawn
     // again (most steps on a record without harmonic channels).
     if (m_harmShown && names == m_harmNamesShown && values == m_harmValuesShown)

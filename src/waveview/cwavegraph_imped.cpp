@@ -34,8 +34,11 @@ QVector<double> ChannelValues(const CAnaChannel& channel, int samples)
 {
     QVector<double> values(samples, 0.0);
     const int n = qMin(samples, channel.m_raw.size());
+    // A sample without a value has no place on the chart (NaN, which breaks
+    // the line there).
     for (int i = 0; i < n; ++i)
-        values[i] = channel.m_raw.at(i) * channel.m_a + channel.m_b;
+        values[i] = channel.HasValue(i) ? channel.m_raw.at(i) * channel.m_a + channel.m_b
+                                        : std::numeric_limits<double>::quiet_NaN();
     return values;
 }
 

@@ -1274,13 +1274,18 @@ private slots:
         QCOMPARE(show->Reactance().size(), samples);
         const CAnaChannel& r = record.m_analogs.at(6);
         const CAnaChannel& x = record.m_analogs.at(7);
-        // Where no current flowed the computation wrote 0 for both: no point
-        // of the locus (NaN), so the line is not drawn into the origin.
+        // A sample without a value, or where no current flowed and the
+        // computation wrote 0 for both, is no point of the locus (NaN), so
+        // the line is neither drawn there nor into the origin.
+        auto valueOf = [](const CAnaChannel& c, int k) {
+            return c.HasValue(k) ? c.m_raw.at(k) * c.m_a + c.m_b
+                                 : std::numeric_limits<double>::quiet_NaN();
+        };
         int points = 0;
         for (int k = 0; k < samples; k += 7) {
-            const double rk = r.m_raw.at(k) * r.m_a + r.m_b;
-            const double xk = x.m_raw.at(k) * x.m_a + x.m_b;
-            if (rk == 0.0 && xk == 0.0) {
+            const double rk = valueOf(r, k);
+            const double xk = valueOf(x, k);
+            if (std::isnan(rk) || std::isnan(xk) || (rk == 0.0 && xk == 0.0)) {
                 QVERIFY(std::isnan(show->Resistance().at(k)));
                 QVERIFY(std::isnan(show->Reactance().at(k)));
                 continue;

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "../waveview/waveviewfixture.h"
 #include "canalogueshow.h"
@@ -26,10 +27,15 @@
 #include "canalysisview1.h"
 #include "canaaxisshow.h"
 #include "canahormview1.h"
+#include "canaseqview1.h"
 #include "cbargraph.h"
 #include "cpiegraph.h"
 #include "cvectorgraph.h"
 #include "cvectorlist.h"
+#include "cvectorshow.h"
+#include "cwaveshow.h"
+#include "dockvalues.h"
+#include "cbargraphshow.h"
 #include "cvectorview1.h"
 #include "cdemoactions.h"
 #include "cdgtnameshow.h"
@@ -1423,6 +1429,38 @@ private slots:
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CSubseqSet"});
         QVERIFY(QuillTest::seam().messages.isEmpty());
 
+        // What the sequence dock reads: before the first full cycle (48
+        // samples at 2400 Hz) no value, never numbers that cannot all be
+        // true; later each row's amplitude is the magnitude of its real and
+        // imaginary parts.
+        const auto* sequenceList = static_cast<const QTreeWidget*>(
+            page->SeqView()->m_pVectorRight->GetWidget()->List());
+        const QString dash(QChar(0x2014));
+        auto moveLineC = [page](int c) {
+            page->Record().m_showAttr.m_lineCSample = c + 0.1;
+            emit page->WaveShow()->StatusEmited();
+        };
+        for (int c : {0, 47}) {
+            moveLineC(c);
+            QCOMPARE(sequenceList->topLevelItemCount(), 3);
+            for (int row = 0; row < 3; ++row) {
+                const QTreeWidgetItem* item = sequenceList->topLevelItem(row);
+                for (int column = 1; column < 5; ++column)
+                    QCOMPARE(item->text(column), dash);
+            }
+        }
+        for (int c : {48, 600}) {
+            moveLineC(c);
+            for (int row = 0; row < 3; ++row) {
+                const QTreeWidgetItem* item = sequenceList->topLevelItem(row);
+                const double amplitude = item->text(1).toDouble();
+                const double re = item->text(3).toDouble();
+                const double im = item->text(4).toDouble();
+                QVERIFY2(std::fabs(amplitude - std::hypot(re, im)) < 0.002,
+                         qPrintable(QStringLiteral("%1 at %2").arg(item->text(0)).arg(c)));
+            }
+        }
+
         // A second run from the source: the next page number.
         m_frame->mdiArea()->setActiveSubWindow(subWindows().first());
         QVERIFY(QMetaObject::invokeMethod(m_start, "onSequenceAnalysis"));
@@ -1535,6 +1573,31 @@ private slots:
         QCOMPARE(page->HarmView()->m_pBarGraph->GetWidget()->Names(), orders);
         QCOMPARE(page->HarmView()->m_pPieGraph->GetWidget()->Names(), orders);
         QVERIFY(QuillTest::seam().messages.isEmpty());
+        if (orders.isEmpty())
+            return;
+        // The bar of order 1, under the title "Amplitude", reads the
+        // amplitude (peak) Ia_H1 shows, which is the amplitude of Ia's own
+        // fundamental phasor in the source record at the same sample.
+        CBarGraphShow* bar = page->HarmView()->m_pBarGraph->GetWidget();
+        QVERIFY(bar->Title().contains(QStringLiteral("Amplitude")));
+        const unsigned char mode = page->Record().m_showAttr.m_valueMode;
+        page->Record().m_showAttr.m_lineCSample = 600.1;
+        emit page->WaveShow()->StatusEmited();
+        double shown = 0.0;
+        QVERIFY(page->Record().m_analogs.at(1).ShownValue(600, mode, shown));
+        QCOMPARE(bar->Values().at(0), std::fabs(shown));
+        const CAnaChannel* ia = nullptr;
+        for (const CAnaChannel& channel : graph->Record().m_analogs) {
+            if (channel.m_name == QStringLiteral("Ia"))
+                ia = &channel;
+        }
+        QVERIFY(ia);
+        const DockValues::ChannelValues source = DockValues::ValuesAt(*ia, 600, mode);
+        QVERIFY2(std::fabs(bar->Values().at(0) - source.effective * std::sqrt(2.0))
+                     < 0.002 * bar->Values().at(0) + 0.01,
+                 qPrintable(QStringLiteral("%1, not %2")
+                                .arg(bar->Values().at(0))
+                                .arg(source.effective * std::sqrt(2.0))));
     }
 
     void emptyCommandsDoNothing_data()

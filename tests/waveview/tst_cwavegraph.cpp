@@ -13,10 +13,14 @@
 #include <cmath>
 
 #include "anaaxislayout.h"
+#include "barlayout.h"
 #include "canaaxisshow.h"
 #include "canahormview1.h"
 #include "canalogueshow.h"
+#include "canaimpedview1.h"
 #include "canalysisview1.h"
+#include "cimpedgraph.h"
+#include "cimpedgraphshow.h"
 #include "canaseqview1.h"
 #include "cbargraph.h"
 #include "cdigitalshow.h"
@@ -185,6 +189,8 @@ private slots:
     void valuesOfPhasorsAtTheCursor();
     void harmonic_data();
     void harmonic();
+    void harmonicBarsShowTheChannelsAmplitude();
+    void impedanceChartLeavesOutSamplesWithoutValue();
     void sequence();
     void docksFollowEachStep();
     void powerFrequency_data();
@@ -730,8 +736,10 @@ void TestCWaveGraph::values()
                            QString::asprintf("%.3f", 8.660254 * root2),
                            QString::asprintf("%.3f", 5.0 * root2)};
     QCOMPARE(vRow.at(3), QStringLiteral("14.142"));
-    const QStringList wRow{"W", "5.000", "", "", "", "", ""};
-    const QStringList shortRow{"Short", "", "", "", "", "", ""};
+    // A value that cannot be taken reads as a dash.
+    const QString dash(QChar(0x2014));
+    const QStringList wRow{"W", "5.000", dash, dash, dash, dash, dash};
+    const QStringList shortRow{"Short", dash, dash, dash, dash, dash, dash};
     for (const QTreeWidget* list : {static_cast<QTreeWidget*>(ValueList(graph)),
                                     static_cast<QTreeWidget*>(VectorPane(graph)->List())}) {
         QCOMPARE(list->topLevelItemCount(), 3);
@@ -886,7 +894,8 @@ void TestCWaveGraph::valuesOfPhasorsAtTheCursor()
         QCOMPARE(row.at(0), QStringLiteral("U"));
         QVERIFY(!row.at(1).isEmpty());
         if (stamps) {
-            QCOMPARE(row.mid(2), QStringList({"", "", "", "", ""}));
+            const QString dash(QChar(0x2014));
+            QCOMPARE(row.mid(2), QStringList({dash, dash, dash, dash, dash}));
             continue;
         }
         QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
@@ -906,8 +915,10 @@ void TestCWaveGraph::harmonic_data()
     QTest::addColumn<QVector<int>>("raws");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QVector<double>>("values");
-    // a = 0.1: the values are raw / 10; the charts take absolute values,
-    // filled from the start of a vector as long as the channel count.
+    // Amplitude channels as the harmonic computation stores them: the peak
+    // in the samples, a = 0.1, so the values are raw / 10. The charts take
+    // absolute values, filled from the start of a vector as long as the
+    // channel count.
     QTest::newRow("orders 3 and 5") << QVector<int>{0, 203, 205, 0}
                                     << QVector<int>{99, 15, -32, 77} << QStringList{"3", "5"}
                                     << QVector<double>{1.5, 3.2, 0.0, 0.0};
@@ -924,8 +935,10 @@ void TestCWaveGraph::harmonic()
     QFETCH(QStringList, names);
     QFETCH(QVector<double>, values);
     QList<CAnaChannel> channels;
-    for (int i = 0; i < codes.size(); ++i)
+    for (int i = 0; i < codes.size(); ++i) {
         channels << Channel(QStringLiteral("C%1").arg(i), 100, raws.at(i), 0.1, codes.at(i));
+        channels.last().m_holdsMagnitude = codes.at(i) >= 200 && codes.at(i) <= 299;
+    }
     auto record = DockRecord(channels, 10, 40);
 
     CWaveGraph graph;
@@ -939,6 +952,72 @@ void TestCWaveGraph::harmonic()
     QCOMPARE(pie->Values(), values);
     QCOMPARE(bar->ItemCount(), names.size());
     QCOMPARE(pie->SliceCount(), names.size());
+}
+
+// A harmonic channel of the harmonic command stores its effective value in
+// its samples and shows its amplitude (the peak, from its phasor): the bars
+// titled "Amplitude" show that peak, the value the channel itself and the
+// value list show at the same cursor; a channel without a value there has
+// no bar and reads "—".
+void TestCWaveGraph::harmonicBarsShowTheChannelsAmplitude()
+{
+    // H1: effective value 22.4 (raw 224, a = 0.1), phasor RMS 224 raw at
+    // sample 40, so its amplitude is 22.4 x sqrt 2 = 31.678.
+    CAnaChannel h1 = Channel(QStringLiteral("Ia_H1"), 100, 224, 0.1, 201);
+    SetPhasor(h1, 100, 40, 224.0, 30.0, 1.0, 2.0);
+    // H2: its sample at the cursor is stored without a value.
+    CAnaChannel h2 = Channel(QStringLiteral("Ia_H2"), 100, 50, 0.1, 202);
+    h2.m_holdsMagnitude = true;
+    h2.m_valid = QBitArray(100, true);
+    h2.m_valid.clearBit(40);
+    auto record = DockRecord({h1, h2}, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.HarmInfoDock(), graph.VectorInfoDock()});
+    MoveLineC(graph, 40);
+    CBarGraphShow* bar = graph.HarmView()->m_pBarGraph->GetWidget();
+    const double peak = 22.4 * std::sqrt(2.0);
+    QVERIFY(bar->Title().contains(QStringLiteral("Amplitude")));
+    QCOMPARE(bar->Names(), QStringList({"1", "2"}));
+    QVERIFY(std::fabs(bar->Values().at(0) - peak) < 1e-9);
+    QVERIFY(std::isnan(bar->Values().at(1)));
+    double shown = 0.0;
+    QVERIFY(graph.Record().m_analogs.at(0).ShownValue(40, 1, shown));
+    QCOMPARE(BarValueText(bar->Values().at(0)), QString::asprintf("%.3f", shown));
+    QCOMPARE(BarValueText(bar->Values().at(0)), QStringLiteral("31.678"));
+    QCOMPARE(BarValueText(bar->Values().at(1)), QString(QChar(0x2014)));
+    // The value list's amplitude column reads the same for H1, and "—" for
+    // H2's sample and phasor quantities.
+    const auto* list = static_cast<const QTreeWidget*>(VectorPane(graph)->List());
+    const QStringList h1Row = Row(list, 0);
+    QCOMPARE(h1Row.at(3), QStringLiteral("31.678"));
+    const QStringList h2Row = Row(list, 1);
+    const QString dash(QChar(0x2014));
+    QCOMPARE(h2Row.mid(1), QStringList({dash, dash, dash, dash, dash, dash}));
+}
+
+// The R-X chart takes a page's resistance and reactance sample by sample;
+// a sample stored without a value has no point there (NaN).
+void TestCWaveGraph::impedanceChartLeavesOutSamplesWithoutValue()
+{
+    CAnaChannel r = Channel(QStringLiteral("Resistance"), 100, 30, 0.1, 150);
+    CAnaChannel x = Channel(QStringLiteral("Reactance"), 100, 120, 0.1, 151);
+    for (CAnaChannel* c : {&r, &x}) {
+        c->m_holdsMagnitude = true;
+        c->m_valid = QBitArray(100, true);
+        c->m_valid.clearBit(7);
+    }
+    auto record = DockRecord({r, x}, 10, 40);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {});
+    QVERIFY(graph.ToggleImpedanceChart());
+    const CImpedGraphShow* chart = graph.ImpedanceView()->m_pImpedGraph->GetWidget();
+    QCOMPARE(chart->Resistance().size(), 100);
+    QVERIFY(std::isnan(chart->Resistance().at(7)));
+    QVERIFY(std::isnan(chart->Reactance().at(7)));
+    // The others: raw x a, 3 and 12 ohm.
+    QVERIFY(std::fabs(chart->Resistance().at(8) - 3.0) < 1e-12);
+    QVERIFY(std::fabs(chart->Reactance().at(8) - 12.0) < 1e-12);
 }
 
 void TestCWaveGraph::sequence()
@@ -1164,7 +1243,9 @@ void TestCWaveGraph::shownMeansCurrent()
     MoveLineC(graph, 42);
 
     graph.HarmInfoDock()->show();
-    QCOMPARE(graph.HarmView()->m_pBarGraph->GetWidget()->Values().value(0), 42.0);
+    // The bar shows the amplitude the channel shows: its phasor's peak at
+    // sample 42, 10 x sqrt 2.
+    QCOMPARE(graph.HarmView()->m_pBarGraph->GetWidget()->Values().value(0), 10.0 * std::sqrt(2.0));
     graph.PowerFreqDock()->show();
     QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 1), QStringList({"32"}));
     graph.SeqInfoDock()->show();
@@ -1234,9 +1315,9 @@ void TestCWaveGraph::rowsStayWhileTheNamesStay()
     // The rows are the same items, with the new texts.
     for (int i = 0; i < lists.size(); ++i)
         QCOMPARE(Rows(lists.at(i)), before.at(i));
-    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"0.000", "0.000", ""}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"0.000", "0.000", QString(QChar(0x2014))}));
     MoveLineC(graph, 40);
-    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", "0.000", ""}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", "0.000", QString(QChar(0x2014))}));
     for (int i = 0; i < lists.size(); ++i)
         QCOMPARE(Rows(lists.at(i)), before.at(i));
 
@@ -1338,7 +1419,7 @@ void TestCWaveGraph::languageSwitch()
     QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"V", "U1"}));
     QCOMPARE(Column(SeqPane(graph, false)->List(), 0), QStringList({"V"}));
     QCOMPARE(Column(SeqPane(graph, true)->List(), 0), QStringList({"U1"}));
-    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", ""}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", QString(QChar(0x2014))}));
 
     QCoreApplication::removeTranslator(&chinese);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
