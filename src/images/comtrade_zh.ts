@@ -4424,6 +4424,10 @@ Do you want to replace it?</source>
         <translation>打印到文件 (PDF)</translation>
     </message>
     <message>
+        <source>Station: %1   Record: %2   Start: %3   Trigger: %4</source>
+        <translation>厂站：%1   录波：%2   起始：%3   触发：%4</translation>
+    </message>
+    <message>
         <source>PDF files (*.pdf)</source>
         <translation>PDF 文件 (*.pdf)</translation>
     </message>

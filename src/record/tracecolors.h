@@ -14,4 +14,13 @@ extern const QColor DgtPhaseColors[3];
 // Phasor entries of the information docks by channel index % 9.
 extern const QColor VectorColors[9];
 
+// The colour an analogue trace is drawn in, on screen and on colour pages
+// alike: its phase's colour for phase numbers 1, 2, 3 (A, B, C), otherwise
+// the colour given for channels without a phase.
+QColor AnalogTraceColor(int phaseNo, const QColor& withoutPhase);
+
+// The colour of status channel i's trace and name, on screen and on colour
+// pages alike.
+QColor StatusTraceColor(int index);
+
 #endif // TRACECOLORS_H

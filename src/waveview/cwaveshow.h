@@ -174,6 +174,14 @@ public:
     void PaintPage(QPainter* painter, const PagePlan::Plan& plan, const PagePlan::Page& page) const;
     // The page texts, "Page %1".
     static QString PageText();
+    // The record's path as the title line prints it: folder and base name,
+    // cleaned, with the system's separators. Empty without a record.
+    QString PagePathText() const;
+    // The timestamp line: station, record, and the record's start and
+    // trigger times. Empty without a record.
+    QString PageTimestampText() const;
+    // Height in page units of one text line of the page's foot.
+    static constexpr int kFootLineHeight = 16;
     // Most pages the preview holds as images.
     static constexpr qint64 kMaxPreviewPages = 100;
 
