@@ -3016,6 +3016,18 @@
 <context>
     <name>CReportDialog</name>
     <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>The line data that the fault location needs (R1, X1, R0, X0 and the line length) is missing: the fault is not located.</source>
+        <translation>缺少故障测距所需的线路参数（R1、X1、R0、X0 和线路长度）：未进行故障测距。</translation>
+    </message>
+    <message>
+        <source>The record has no recorder configuration (.AUX): the line data that the fault location needs (R1, X1, R0, X0 and the line length) is missing, so the fault is not located.</source>
+        <translation>录波没有录波器配置 (.AUX)：缺少故障测距所需的线路参数（R1、X1、R0、X0 和线路长度），因此未进行故障测距。</translation>
+    </message>
+    <message>
         <source>A</source>
         <comment>an</comment>
         <translation>安</translation>
