@@ -4428,20 +4428,8 @@ Do you want to replace it?</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>The printer could not be opened.</source>
-        <translation>无法打开打印机。</translation>
-    </message>
-    <message>
-        <source>Print to File (PDF)</source>
-        <translation>打印到文件 (PDF)</translation>
-    </message>
-    <message>
         <source>Station: %1   Record: %2   Start: %3   Trigger: %4</source>
         <translation>厂站：%1   录波：%2   起始：%3   触发：%4</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF 文件 (*.pdf)</translation>
     </message>
     <message>
         <source>Print</source>
@@ -6078,6 +6066,25 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PrintOutput</name>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>打印到文件 (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>无法打开打印机。</translation>
     </message>
 </context>
 </TS>

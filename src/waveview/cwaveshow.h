@@ -141,10 +141,6 @@ public:
     // the view. A print that fails discards it, so the next print starts
     // from a fresh printer.
     QPrinter* EnsurePrinter();
-    // What a new printer starts with: the document name and, when no
-    // printer is installed, output to a PDF file.
-    static void ApplyPrinterDefaults(QPrinter* printer, bool printerInstalled,
-                                     const QString& documentName);
     // The page set-up dialog on the bound record; on OK the set-up and the
     // printed flags are taken from it, then it previews or prints when it
     // was left that way. Nothing without a record.

@@ -5,13 +5,11 @@
 #include "cwaveshow.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTransform>
 #include <algorithm>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "cuiseam.h"
 #include "safecast.h"
 #include "paneprint.h"
+#include "printoutput.h"
 
 namespace {
 
@@ -46,12 +45,6 @@ void ReportTooLarge(QWidget* parent)
 {
     ShowMessage(parent, QMessageBox::Warning, CWaveShow::tr("Error"),
                 CWaveShow::tr("The picture is too large."));
-}
-
-void ReportPrinterFailure(QWidget* parent)
-{
-    ShowMessage(parent, QMessageBox::Warning, CWaveShow::tr("Warning"),
-                CWaveShow::tr("The printer could not be opened."));
 }
 
 } // namespace
@@ -83,25 +76,12 @@ QString CWaveShow::PageTimestampText() const
              record.m_firstSampleTime.toString(format), record.m_triggerTime.toString(format));
 }
 
-void CWaveShow::ApplyPrinterDefaults(QPrinter* printer, bool printerInstalled,
-                                     const QString& documentName)
-{
-    if (!printer)
-        return;
-    if (!documentName.isEmpty())
-        printer->setDocName(documentName);
-    // Without a printer the system's default printer cannot be opened: the
-    // print-out goes to a PDF file, which the print dialog then offers.
-    if (!printerInstalled)
-        printer->setOutputFormat(QPrinter::PdfFormat);
-}
-
 QPrinter* CWaveShow::EnsurePrinter()
 {
     if (!m_printer) {
         m_printer = new QPrinter(QPrinter::PrinterResolution);
-        ApplyPrinterDefaults(m_printer, !QPrinterInfo::availablePrinterNames().isEmpty(),
-                             m_pComtradeFile ? m_pComtradeFile->m_baseName : QString());
+        PrintOutput::ApplyDefaults(m_printer, PrintOutput::PrinterInstalled(),
+                                   m_pComtradeFile ? m_pComtradeFile->m_baseName : QString());
     }
     return m_printer;
 }
@@ -117,26 +97,10 @@ void CWaveShow::DiscardPrinter()
 
 bool CWaveShow::ChoosePrintFile(QPrinter* printer)
 {
-    if (printer->outputFormat() != QPrinter::PdfFormat)
-        return true;
-    const QString current = printer->outputFileName();
-    if (!current.isEmpty() && !QFileInfo(current).isDir())
-        return true;
-    QString folder = QDir::homePath();
-    QString base = QStringLiteral("print");
-    if (m_pComtradeFile) {
-        if (!m_pComtradeFile->m_folder.isEmpty())
-            folder = m_pComtradeFile->m_folder;
-        if (!m_pComtradeFile->m_baseName.isEmpty())
-            base = m_pComtradeFile->m_baseName;
-    }
-    const QString name = CUiSeam::instance()->saveFileName(
-        this, tr("Print to File (PDF)"), QDir(folder).filePath(base + QStringLiteral(".pdf")),
-        tr("PDF files (*.pdf)"));
-    if (name.isEmpty())
-        return false;
-    printer->setOutputFileName(name);
-    return true;
+    // The record's own name in its folder to start with.
+    return PrintOutput::ChooseFile(this, printer,
+                                   m_pComtradeFile ? m_pComtradeFile->m_folder : QString(),
+                                   m_pComtradeFile ? m_pComtradeFile->m_baseName : QString());
 }
 
 QSize CWaveShow::PageUnits() const
@@ -378,7 +342,7 @@ void CWaveShow::Print()
     QPainter painter;
     if (!painter.begin(printer)) {
         DiscardPrinter();
-        ReportPrinterFailure(this);
+        PrintOutput::ReportFailure(this);
         return;
     }
     const QSize device = printer->pageLayout().paintRectPixels(printer->resolution()).size();
@@ -392,7 +356,7 @@ void CWaveShow::Print()
     }
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
         DiscardPrinter();
-        ReportPrinterFailure(this);
+        PrintOutput::ReportFailure(this);
     }
 }
 

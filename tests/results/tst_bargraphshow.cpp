@@ -2,10 +2,13 @@
 // attribute dialog, and the chart menu and table form it shares.
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -723,12 +726,17 @@ private slots:
             entries << a->text();
         QCOMPARE(entries, (QStringList{"&Print to printer", "Print to &file", "Print to fa&x"}));
 
-        // Print entries change nothing.
+        // Print entries leave the chart as it was; fax cannot be chosen.
+        QVERIFY(!print->actions().at(2)->isEnabled());
         const QImage before = Grab(*chart);
         for (QAction* a : print->actions())
             a->trigger();
         QVERIFY(!chart->IsListShown());
         QCOMPARE(Grab(*chart), before);
+        // Unanswered: the print dialog cancelled, no file name given.
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"QPrintDialog"});
+        QCOMPARE(QuillTest::seam().fileCaptions, QStringList{"Print to File (PDF)"});
+        QuillTest::seam().clear();
 
         actions[1]->trigger();
         delete menu;
@@ -745,6 +753,57 @@ private slots:
         Entry(menu, "&Attribute")->trigger();
         delete menu;
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CBarShowAttrDlg"});
+    }
+
+    // "Print to printer" goes through the print dialog (answered here: its
+    // printer pointed at a PDF file) and prints the chart on one page;
+    // "Print to file" asks for a PDF file's name, starting at the chart's
+    // document name, and writes the chart there. Cancelled, neither writes.
+    void printEntries()
+    {
+        QuillTest::WorkDir dir;
+        auto chart = Chart({"1", "2"}, {1, 2});
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        QMenu* menu = chart->CreateContextMenu();
+        const QList<QAction*> entries = menu->actions().at(3)->menu()->actions();
+
+        const QString file = dir.filePath("chart.pdf");
+        QuillTest::seam().fileAnswers.enqueue(file);
+        entries.at(1)->trigger();
+        QCOMPARE(QuillTest::seam().fileCaptions, QStringList{"Print to File (PDF)"});
+        QVERIFY(QuillTest::seam().fileDirs.first().endsWith(chart->Attr().m_windowTitle + ".pdf"));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        const QuillTest::PdfPages pdf = QuillTest::ReadPdf(file);
+        QCOMPARE(pdf.count, 1);
+        // A page that carries the chart's drawing is larger than an empty
+        // one (a few hundred bytes).
+        QVERIFY(QFileInfo(file).size() > 2000);
+
+        const QString printed = dir.filePath("printed.pdf");
+        QuillTest::seam().dialogHandler = [&printed](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(printed);
+            return int(QDialog::Accepted);
+        };
+        entries.at(0)->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"QPrintDialog"});
+        QCOMPARE(QuillTest::ReadPdf(printed).count, 1);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+
+        // Cancelled: nothing written.
+        QFile::remove(printed);
+        QFile::remove(file);
+        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+        entries.at(0)->trigger();
+        entries.at(1)->trigger();
+        QVERIFY(!QFileInfo::exists(printed));
+        QVERIFY(!QFileInfo::exists(file));
+        QuillTest::seam().dialogHandler = nullptr;
+        delete menu;
     }
 
     // A right click runs the menu at the cursor and disposes of it whole.

@@ -80,32 +80,8 @@ std::unique_ptr<CWaveGraph> Window(const CComtradeFile& record)
     return graph;
 }
 
-// The page objects of a PDF file ("/Type /Page", not "/Pages") and their
-// media boxes.
-struct PdfPages
-{
-    int count = 0;
-    QList<QSizeF> boxes;
-};
-
-PdfPages ReadPdf(const QString& path)
-{
-    QFile file(path);
-    PdfPages pages;
-    if (!file.open(QIODevice::ReadOnly))
-        return pages;
-    // The whole file: fonts and images hold NUL bytes.
-    const QByteArray bytes = file.readAll();
-    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
-    pages.count = text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])")));
-    QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
-    auto it = box.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        pages.boxes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return pages;
-}
+using QuillTest::PdfPages;
+using QuillTest::ReadPdf;
 
 bool Near(const QSizeF& size, double w, double h)
 {
