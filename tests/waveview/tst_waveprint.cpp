@@ -68,6 +68,15 @@ std::unique_ptr<CComtradeFile> PrintRecord(int samples, const QStringList& names
     return record;
 }
 
+// Prefix1, Prefix2, ... PrefixN.
+QStringList NumberedNames(const QString& prefix, int n)
+{
+    QStringList names;
+    for (int j = 1; j <= n; ++j)
+        names << prefix + QString::number(j);
+    return names;
+}
+
 // A record window of 1000 x 600 on its own copy of the record.
 std::unique_ptr<CWaveGraph> Window(const CComtradeFile& record)
 {
@@ -512,10 +521,7 @@ void TestWavePrint::tallRecordPagesCarryTheirBands()
     // 510, page 76) at the top, band 15 (baseline 930, page 496) the last
     // whole one, band 16 (baseline 990) cut off. Each trace swings 900 x
     // 2.7 / 100 = 24 units about its baseline.
-    QStringList names;
-    for (int j = 0; j < 20; ++j)
-        names << QStringLiteral("U%1").arg(j + 1);
-    auto record = PrintRecord(1980, names);
+    auto record = PrintRecord(1980, NumberedNames(QStringLiteral("U"), 20));
     auto graph = Window(*record);
     CWaveShow* view = graph->WaveShow();
     const PagePlan::Plan plan = view->PrintPlan();
@@ -600,10 +606,7 @@ void TestWavePrint::pageKeepsInsideItsFrame()
     // into them. The page is painted onto a taller picture, as a printer's
     // page rectangle lies inside the sheet: nothing may land below the
     // foot, where the sheet's own margin is.
-    QStringList names;
-    for (int j = 0; j < 15; ++j)
-        names << QStringLiteral("Channel%1").arg(j + 1);
-    auto record = PrintRecord(1980, names);
+    auto record = PrintRecord(1980, NumberedNames(QStringLiteral("Channel"), 15));
     auto graph = Window(*record);
     CWaveShow* view = graph->WaveShow();
     view->m_printParam.m_timestamp = true;
