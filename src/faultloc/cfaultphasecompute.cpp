@@ -358,14 +358,15 @@ void CFaultPhaseCompute::SeedWithoutComponents()
             *lineChannels.at(k) = *defaults.at(k);
         // The line's channels, as the dialog opens on them and a run without
         // the dialog takes them: the record's phase channels by unit and
-        // phase, when it has all six.
-        const std::array<QString, LineChannels::RoleCount> found =
+        // phase when it has all six; otherwise none is chosen (rather than
+        // the first channel for every phase).
+        std::array<QString, LineChannels::RoleCount> found =
             LineChannels::FindPhaseChannels(m_record);
-        if (std::none_of(found.begin(), found.end(), [](const QString& n) { return n.isEmpty(); })) {
-            for (int k = 0; k < 6; ++k) {
-                if (!lineChannels.at(k)->isEmpty())
-                    (*lineChannels.at(k))[0] = found[std::size_t(k)];
-            }
+        if (std::any_of(found.begin(), found.end(), [](const QString& n) { return n.isEmpty(); }))
+            found.fill(QString());
+        for (int k = 0; k < 6; ++k) {
+            if (!lineChannels.at(k)->isEmpty())
+                (*lineChannels.at(k))[0] = found[std::size_t(k)];
         }
     }
 }

@@ -964,9 +964,12 @@ void TestFaultPhase::seedWithoutComponents()
                                  &compute.m_lineThreePhaseCurrent})
         QCOMPARE(*l, QStringList{"0.000"});
     QCOMPARE(compute.m_channelNames, kFixtureChannels);
-    for (const QStringList* l : {&compute.m_defaultIa, &compute.m_defaultUc, &compute.m_lineIa,
-                                 &compute.m_lineUc})
+    for (const QStringList* l : {&compute.m_defaultIa, &compute.m_defaultUc})
         QCOMPARE(*l, kFixtureChannels);
+    // The fixture's channels carry no units: no phase channels are found,
+    // and the line chooses none (the dialog opens on the placeholder).
+    for (const QStringList* l : {&compute.m_lineIa, &compute.m_lineUc})
+        QCOMPARE(*l, QStringList{QString()} + kFixtureChannels.mid(1));
     // The computation's copy: the analogue channels and the segments.
     QCOMPARE(compute.m_record.m_analogs.size(), 6);
     QCOMPARE(compute.m_record.m_sampleCounts, QVector<int>{400});
@@ -1051,11 +1054,12 @@ void TestFaultPhase::seedWithoutComponentsTakesThePhaseChannels()
     }
     QCOMPARE(compute.m_defaultIa, all);
 
-    // Short of one phase, the line keeps the first channel as before.
+    // Short of one phase, the line chooses no channel at all.
     auto partial = DescribedRecord(channels.mid(0, 6));
     CFaultPhaseCompute other;
     QCOMPARE(other.SetWaveList(*partial), 0);
-    QCOMPARE(other.m_lineIa.value(0), QStringLiteral("U0"));
+    QCOMPARE(other.m_lineIa.value(0), QString());
+    QCOMPARE(other.m_lineUa.value(0), QString());
 }
 
 void TestFaultPhase::seedFromComponents_data()
@@ -1159,8 +1163,11 @@ void TestFaultPhase::seedKeepsLoadedValues()
         QCOMPARE(compute.m_lineRatedVoltage,
                  QStringList{components ? "57.735" : "57.500"});
         QCOMPARE(compute.m_lineStartCurrent, QStringList{"0.000"});
-        QCOMPARE(compute.m_lineIa, compute.m_defaultIa);
-        QCOMPARE(compute.m_lineUc, compute.m_defaultUc);
+        // Without components and without phase channels (no units here),
+        // the line chooses no channel; the rest of the list is the offer.
+        const QStringList first{components ? compute.m_defaultIa.value(0) : QString()};
+        QCOMPARE(compute.m_lineIa, first + compute.m_defaultIa.mid(1));
+        QCOMPARE(compute.m_lineUc.mid(1), compute.m_defaultUc.mid(1));
     }
     // The defaults always come from the record.
     QCOMPARE(compute.m_defaultIa.value(0),
