@@ -56,7 +56,10 @@ bool PrintOutput::PrintWidget(QWidget* widget, Target target, const QString& doc
 {
     if (!widget)
         return false;
-    QPrinter printer(QPrinter::HighResolution);
+    // A widget rendered onto a printer goes through a picture of the page's
+    // size in device pixels: at screen resolution it is about as large as
+    // the chart on screen, rather than a hundred times that at 1200 dpi.
+    QPrinter printer(QPrinter::ScreenResolution);
     ApplyDefaults(&printer, PrinterInstalled(), documentName);
     if (target == Target::File) {
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -2,6 +2,7 @@
 // attribute dialog, and the chart menu and table form it shares.
 
 #include <QCheckBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,6 +51,32 @@ std::unique_ptr<CBarGraphShow> Chart(const QStringList& names = {},
     if (!values.isEmpty())
         chart->SetValues(values);
     return chart;
+}
+
+// The first JPEG picture (DCTDecode stream) of a PDF file, as Qt writes a
+// rendered widget onto a page; null when there is none.
+QImage PdfPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = file.readAll();
+    const int filter = bytes.indexOf("/DCTDecode");
+    int start = filter < 0 ? -1 : bytes.indexOf("stream", filter);
+    if (start < 0)
+        return QImage();
+    start += 6;
+    while (start < bytes.size() && (bytes.at(start) == '\r' || bytes.at(start) == '\n'))
+        ++start;
+    const int end = bytes.indexOf("endstream", start);
+    return end < 0 ? QImage() : QImage::fromData(bytes.mid(start, end - start), "JPEG");
+}
+
+// Within 24 of each other in every channel (a JPEG keeps colours near).
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24
+           && std::abs(a.blue() - b.blue()) <= 24;
 }
 
 // Changes attributes the way a document would: the chart's own group first.
@@ -776,9 +803,16 @@ private slots:
         QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
         const QuillTest::PdfPages pdf = QuillTest::ReadPdf(file);
         QCOMPARE(pdf.count, 1);
-        // A page that carries the chart's drawing is larger than an empty
-        // one (a few hundred bytes).
-        QVERIFY(QFileInfo(file).size() > 2000);
+        // The page carries the chart's picture (a widget goes onto a page as
+        // a JPEG image): as wide as the page allows, in the chart's
+        // proportions, with the bars' fill colour in it.
+        const QImage picture = PdfPicture(file);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.width() * 250 / 300, picture.height());
+        const QColor bar = chart->Attr().m_barColor;
+        QVERIFY(CountColor(Grab(*chart), bar) > 0);
+        QVERIFY(CountWhere(picture, picture.rect(), [&bar](const QColor& c) { return Near(c, bar); })
+                > 0);
 
         const QString printed = dir.filePath("printed.pdf");
         QuillTest::seam().dialogHandler = [&printed](QDialog* dialog) {
