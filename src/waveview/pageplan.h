@@ -7,8 +7,8 @@
 
 // How the wave view's picture is cut into printed pages. A page is laid out
 // in the record window's pixels (W x H): the margins, a time ruler band
-// above and below the traces, the name column on the left and the traces
-// beside it. Rows of pages go down through the analogue bands and then the
+// above and below the traces, the foot (title and timestamp lines) at the
+// bottom, the name column on the left and the traces beside it. Rows of pages go down through the analogue bands and then the
 // status rows (the status rows start right below the last analogue band);
 // columns go along the record (or the zone between Line B and Line C).
 // Pure functions, shared by printing and the preview and driven by tables
