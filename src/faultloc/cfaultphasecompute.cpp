@@ -10,6 +10,7 @@
 #include "cuiseam.h"
 #include "faultphaserule.h"
 #include "gb18030text.h"
+#include "linechannels.h"
 #include "paramlist.h"
 
 namespace {
@@ -355,6 +356,18 @@ void CFaultPhaseCompute::SeedWithoutComponents()
         const QList<QStringList*> lineChannels = LineChannelLists();
         for (int k = 0; k < 6; ++k)
             *lineChannels.at(k) = *defaults.at(k);
+        // The line's channels, as the dialog opens on them and a run without
+        // the dialog takes them: the record's phase channels by unit and
+        // phase when it has all six; otherwise none is chosen (rather than
+        // the first channel for every phase).
+        std::array<QString, LineChannels::RoleCount> found =
+            LineChannels::FindPhaseChannels(m_record);
+        if (std::any_of(found.begin(), found.end(), [](const QString& n) { return n.isEmpty(); }))
+            found.fill(QString());
+        for (int k = 0; k < 6; ++k) {
+            if (!lineChannels.at(k)->isEmpty())
+                (*lineChannels.at(k))[0] = found[std::size_t(k)];
+        }
     }
 }
 

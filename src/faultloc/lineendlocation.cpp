@@ -176,7 +176,10 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
     result.lineName = line.name;
     result.distance = located.distance;
     result.percent = 100.0 * located.distance / line.length;
-    result.impedance = located.impedance;
+    // An earth loop: the apparent impedance of the loop located.
+    result.impedance = LocationKernel::SelectLoop(int(code)).kind == LocationKernel::LoopKind::Earth
+                           ? located.earthLoopImpedance
+                           : located.impedance;
     result.faultCode = int(code);
     result.faultType = CFaultLocation::FaultTypeNames().value(int(code) - 1);
     result.inceptionMs = 1000.0 * double(located.inception) / samples.rate;

@@ -38,7 +38,8 @@ struct LocatorResult
     QString lineName;
     double distance = 0.0;
     double percent = 0.0;
-    // |corrected loop impedance| of a phase loop; 0 for an earth loop.
+    // Ohms: |corrected loop impedance| of a phase loop; of an earth loop its
+    // apparent impedance |U / (I + k0 3I0)|.
     double impedance = 0.0;
     // Fault-type code 1..10 and its name.
     int faultCode = 0;

@@ -232,6 +232,20 @@ qint64 FindInception(const EndRecord& end)
                                          end.startThreshold);
 }
 
+Phasor EarthLoopImpedance(const Phasor& u, const Phasor& i, const Phasor& residual,
+                          const LineConstants& line)
+{
+    const Phasor z1(line.r1, line.x1);
+    const Phasor z0(line.r0, line.x0);
+    if (!Divisor(z1) || !Finite(z0))
+        return Phasor();
+    const Phasor compensated = i + (z0 - z1) / (3.0 * z1) * residual;
+    if (!Divisor(compensated) || !Finite(u))
+        return Phasor();
+    const Phasor z = u / compensated;
+    return Finite(z) ? z : Phasor();
+}
+
 Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& line)
 {
     const qint64 N = CycleLength(end.rate, end.systemHz);
@@ -281,6 +295,7 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
         const double m = (U * std::conj(I0)).imag() / den;
         result.distance = m * line.length;
         result.impedance = 0.0;
+        result.earthLoopImpedance = std::abs(EarthLoopImpedance(U, I, I2, line));
     } else {
         if (!Divisor(I) || !Divisor(line.x1))
             return result;

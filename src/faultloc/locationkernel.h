@@ -111,6 +111,9 @@ struct Location
 {
     Outcome outcome = Outcome::Rejected;
     double impedance = 0.0;  // |corrected loop impedance|; 0 for earth loops one-ended
+    // One-ended earth loops: |U / (I + k0 3I0)|, the apparent impedance of
+    // the loop the distance comes from (EarthLoopImpedance); 0 otherwise.
+    double earthLoopImpedance = 0.0;
     double distance = 0.0;   // in the unit of the line length
     Phasor alignment;        // two-ended: the synchronisation operator S
     qint64 inception = 0;    // one-ended: the end's inception (0: none)
@@ -128,6 +131,14 @@ void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, qint64 lag, 
 // The inception of an end (0 when none is found): the shared inception scan
 // on its three phase currents with its threshold.
 qint64 FindInception(const EndRecord& end);
+
+// The apparent impedance of an earth loop, Z = U / (I + k0 3I0) with
+// k0 = (Z0 - Z1) / (3 Z1): the loop voltage over the phase current
+// compensated by the residual current 3I0 (`residual`). For a fault without
+// resistance at fraction m of the line it is m Z1. Zero when Z1 or the
+// compensated current is zero or a value is not finite.
+Phasor EarthLoopImpedance(const Phasor& u, const Phasor& i, const Phasor& residual,
+                          const LineConstants& line);
 
 // Single-ended location. Window: the cycle from inception + N + N/2. Earth
 // loops: reactance method polarised by I0 = 3I0 / 3,

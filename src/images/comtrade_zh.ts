@@ -3016,6 +3016,18 @@
 <context>
     <name>CReportDialog</name>
     <message>
+        <source>Channels</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>The line data that the fault location needs (R1, X1, R0, X0 and the line length) is missing: the fault is not located.</source>
+        <translation>缺少故障测距所需的线路参数（R1、X1、R0、X0 和线路长度）：未进行故障测距。</translation>
+    </message>
+    <message>
+        <source>The record has no recorder configuration (.AUX): the line data that the fault location needs (R1, X1, R0, X0 and the line length) is missing, so the fault is not located.</source>
+        <translation>录波没有录波器配置 (.AUX)：缺少故障测距所需的线路参数（R1、X1、R0、X0 和线路长度），因此未进行故障测距。</translation>
+    </message>
+    <message>
         <source>A</source>
         <comment>an</comment>
         <translation>安</translation>
@@ -4416,16 +4428,8 @@ Do you want to replace it?</source>
         <translation>警告</translation>
     </message>
     <message>
-        <source>The printer could not be opened.</source>
-        <translation>无法打开打印机。</translation>
-    </message>
-    <message>
-        <source>Print to File (PDF)</source>
-        <translation>打印到文件 (PDF)</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF 文件 (*.pdf)</translation>
+        <source>Station: %1   Record: %2   Start: %3   Trigger: %4</source>
+        <translation>厂站：%1   录波：%2   起始：%3   触发：%4</translation>
     </message>
     <message>
         <source>Print</source>
@@ -6062,6 +6066,25 @@ Do you want to replace it?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>PrintOutput</name>
+    <message>
+        <source>Print to File (PDF)</source>
+        <translation>打印到文件 (PDF)</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The printer could not be opened.</source>
+        <translation>无法打开打印机。</translation>
     </message>
 </context>
 </TS>

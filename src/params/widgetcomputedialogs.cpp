@@ -175,6 +175,15 @@ bool WidgetComputeDialogs::editFaultPhase(FaultPhaseSettings& settings)
     for (QStringList* choices : dialogChoices)
         choices->append(entries);
 
+    // The combos open on the first line's channels (those its configuration
+    // names or, without one, the record's phase channels) where the record
+    // has them; otherwise on the placeholder.
+    for (int k = 0; k < 6; ++k) {
+        const QString name = settings.lineChannels[k].value(0);
+        if (!name.isEmpty())
+            dialog.groupBox1->selectText(k, name);
+    }
+
     QLineEdit* const edits[7] = {dialog.lineEdit1, dialog.lineEdit2, dialog.lineEdit3,
                                  dialog.lineEdit4, dialog.lineEdit5, dialog.lineEdit6,
                                  dialog.lineEdit7};

@@ -17,6 +17,7 @@
 #include "creportsetdlg.h"
 #include "cuiseam.h"
 #include "cwavetoolenv.h"
+#include "linechannels.h"
 #include "paramgroup.h"
 #include "reportcomputations.h"
 #include "reporticons.h"
@@ -51,6 +52,19 @@ QString Escaped(const QString& text)
 QString Fixed3(double value)
 {
     return QString::number(value, 'f', 3);
+}
+
+// The channel keys of the fault phase computation, the same in every
+// language.
+const char* const kPhaseRoles[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+
+// A located impedance with its unit; a text that is no number (the reason
+// the line was not located) as it stands.
+QString WithOhms(const QString& value)
+{
+    bool ok = false;
+    value.toDouble(&ok);
+    return ok ? value + QStringLiteral(" \u03A9") : value;
 }
 
 // One attribute-file table: key and the list its values go to.
@@ -201,16 +215,32 @@ void CReportDialog::FaultPhaseReport()
         return;
 
     QStringList types;
-    LoadTable(output, {{tr("Line"), &m_lineNames}, {tr("Fault Type"), &types}});
+    QStringList channels[6];
+    KeyTable table{{tr("Line"), &m_lineNames}, {tr("Fault Type"), &types}};
+    for (int role = 0; role < 6; ++role)
+        table.append({QLatin1String(kPhaseRoles[role]), &channels[role]});
+    LoadTable(output, table);
     m_phaseLines = m_lineNames;
+    // The six channels the selection analysed, when it names all of them.
+    m_analysedChannels.clear();
+    for (const QStringList& role : channels)
+        m_analysedChannels.append(role.value(0));
+    if (m_analysedChannels.contains(QString()))
+        m_analysedChannels.clear();
     for (int i = 0; i < m_lineNames.size(); ++i) {
         QString type = types.value(i);
         if (type.isEmpty())
             type = tr("No Result of Fault Phase Compute");
-        m_faultTypes.append(QStringLiteral("<p>\n") + Heading(tr("Result of Fault Phase Compute"))
-                            + QStringLiteral("</p><table><tr><td align=right>\n")
-                            + tr("Fault Type") + QStringLiteral(":</td><td>") + Escaped(type)
-                            + QStringLiteral("</td><td></tr></table>"));
+        QString block = QStringLiteral("<p>\n") + Heading(tr("Result of Fault Phase Compute"))
+                        + QStringLiteral("</p><table><tr><td align=right>\n") + tr("Fault Type")
+                        + QStringLiteral(":</td><td>") + Escaped(type)
+                        + QStringLiteral("</td><td></tr>");
+        if (!m_analysedChannels.isEmpty())
+            block += QStringLiteral("<tr><td align=right>\n") + tr("Channels")
+                     + QStringLiteral(":</td><td>")
+                     + Escaped(m_analysedChannels.join(QStringLiteral(", ")))
+                     + QStringLiteral("</td><td></tr>");
+        m_faultTypes.append(block + QStringLiteral("</table>"));
     }
 }
 
@@ -292,7 +322,18 @@ void CReportDialog::OverLimitReport()
 
     ParamGroupList result;
     compute->GetParam(&result);
-    const QList<QStringList> overLimitRows = EventRows(result);
+    // A channel already outside its bounds at the first sample has crossed
+    // nothing there: the rows list crossings only.
+    QList<QStringList> overLimitRows = EventRows(result);
+    const QDateTime& first = m_pComtradeFile->m_firstSampleTime;
+    if (first.isValid()) {
+        const QString start = first.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+        overLimitRows.erase(std::remove_if(overLimitRows.begin(), overLimitRows.end(),
+                                           [&start](const QStringList& row) {
+                                               return row.at(0) == start;
+                                           }),
+                            overLimitRows.end());
+    }
     m_overLimitRows = overLimitRows.size();
     for (const QStringList& row : overLimitRows) {
         m_overLimitText += QLatin1Char('\n') + row.at(0) + QString(8, QLatin1Char(' '))
@@ -342,11 +383,38 @@ void CReportDialog::FaultLocationReport()
     for (int i = 0; i < lines.size(); ++i) {
         m_locationResults.append(QStringLiteral("<p>") + Heading(tr("Result of Fault Location"))
                                  + QStringLiteral("</p><table><tr><td>\n") + tr("Impedance: ")
-                                 + QStringLiteral("</td><td>") + Escaped(impedances.value(i))
+                                 + QStringLiteral("</td><td>") + Escaped(WithOhms(impedances.value(i)))
                                  + QStringLiteral("</td></tr><tr><td>\n") + tr("Location: ")
                                  + QStringLiteral("</td><td>") + Escaped(locations.value(i))
                                  + QStringLiteral("</td></tr></table>"));
     }
+}
+
+QString CReportDialog::MissingLineDataBlock() const
+{
+    const bool configured =
+        m_pComtradeFile && !m_pComtradeFile->m_dfrConfig.m_components.isEmpty();
+    const QString reason =
+        configured ? tr("The line data that the fault location needs (R1, X1, R0, X0 and the "
+                        "line length) is missing: the fault is not located.")
+                   : tr("The record has no recorder configuration (.AUX): the line data that "
+                        "the fault location needs (R1, X1, R0, X0 and the line length) is "
+                        "missing, so the fault is not located.");
+    return QStringLiteral("<p>") + Heading(tr("Result of Fault Location")) + QStringLiteral("</p><p>")
+           + Escaped(reason) + QStringLiteral("</p>");
+}
+
+QString CReportDialog::ShownLineName(const QString& name) const
+{
+    // The stand-in line of a record without recorder configuration goes by
+    // the circuit its analysed channels share, when they share one.
+    if (!m_pComtradeFile || !m_pComtradeFile->m_dfrConfig.m_components.isEmpty()
+        || name != tr("Line") || m_analysedChannels.size() != LineChannels::RoleCount)
+        return name;
+    std::array<QString, LineChannels::RoleCount> channels;
+    std::copy(m_analysedChannels.begin(), m_analysedChannels.end(), channels.begin());
+    const QString circuit = LineChannels::SharedCircuit(*m_pComtradeFile, channels);
+    return circuit.isEmpty() ? name : circuit;
 }
 
 QString CReportDialog::AssembleReport() const
@@ -354,8 +422,11 @@ QString CReportDialog::AssembleReport() const
     QString html;
     for (int i = 0; i < m_lineNames.size(); ++i) {
         html += QStringLiteral("<p>") + tr("Line Name") + QLatin1Char(':')
-                + Escaped(m_lineNames.at(i)) + QStringLiteral("</p>\n");
-        html += m_locationResults.value(i);
+                + Escaped(ShownLineName(m_lineNames.at(i))) + QStringLiteral("</p>\n");
+        // A line the fault location handed nothing back for lacks its line
+        // data: the report says so rather than leave the part out.
+        const QString location = m_locationResults.value(i);
+        html += location.isEmpty() ? MissingLineDataBlock() : location;
         // The fault phase block of the line of that name; by position when
         // the fault phase section named its lines otherwise.
         const int phase = m_phaseLines.indexOf(m_lineNames.at(i));

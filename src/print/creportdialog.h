@@ -60,6 +60,11 @@ public:
     void FaultLocationReport();
     // The report's HTML from the sections' results.
     QString AssembleReport() const;
+    // The fault location part of a line that was not located for want of
+    // line data: a plain sentence saying so.
+    QString MissingLineDataBlock() const;
+    // The line's name as the report shows it.
+    QString ShownLineName(const QString& name) const;
 
     // Empty the lists of one attribute file's table (the fault location
     // lists with m_locLines; the fault phase lists with m_lineNames and
@@ -87,6 +92,9 @@ public:
     // The line names of the fault phase section, element i naming the line
     // of m_faultTypes element i.
     QStringList m_phaseLines;
+    // Ia, Ib, Ic, Ua, Ub, Uc as the fault phase section analysed them;
+    // empty when it named not all six.
+    QStringList m_analysedChannels;
     QString m_soeText;
 
     bool m_noComponents = false;

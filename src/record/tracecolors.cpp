@@ -8,7 +8,12 @@ const QColor VectorColors[9] = {QColor(0, 170, 0),   QColor(170, 0, 0),   QColor
                                 QColor(128, 128, 128), QColor(128, 0, 128), QColor(0, 64, 128),
                                 QColor(0, 0, 64),    QColor(0, 64, 64),   QColor(0, 0, 128)};
 
-QColor AnalogueTraceColor(int phaseNo, const QColor& markColor)
+QColor AnalogTraceColor(int phaseNo, const QColor& withoutPhase)
 {
-    return phaseNo >= 1 && phaseNo <= 3 ? PhaseColors[phaseNo - 1] : markColor;
+    return phaseNo >= 1 && phaseNo <= 3 ? PhaseColors[phaseNo - 1] : withoutPhase;
+}
+
+QColor StatusTraceColor(int index)
+{
+    return PhaseColors[((index % 3) + 3) % 3];
 }

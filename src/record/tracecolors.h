@@ -14,10 +14,13 @@ extern const QColor DgtPhaseColors[3];
 // Phasor entries of the information docks by channel index % 9.
 extern const QColor VectorColors[9];
 
-// The screen colour of an analogue channel's trace, for every view that
-// shows the channel beside its trace (the wave pane, the phasor arrows):
-// the phase colour for phase numbers 1 to 3, otherwise the display block's
-// mark colour.
-QColor AnalogueTraceColor(int phaseNo, const QColor& markColor);
+// The colour an analogue trace is drawn in, on screen and on colour pages
+// alike: its phase's colour for phase numbers 1, 2, 3 (A, B, C), otherwise
+// the colour given for channels without a phase.
+QColor AnalogTraceColor(int phaseNo, const QColor& withoutPhase);
+
+// The colour of status channel i's trace and name, on screen and on colour
+// pages alike.
+QColor StatusTraceColor(int index);
 
 #endif // TRACECOLORS_H

@@ -8,6 +8,7 @@
 #include "cbarshowattrdlg.h"
 #include "chartbevel.h"
 #include "chartmenu.h"
+#include "printoutput.h"
 #include "charttable.h"
 #include "charttext.h"
 #include "cuiseam.h"
@@ -155,14 +156,15 @@ void CBarGraphShow::Show()
 
 void CBarGraphShow::Print()
 {
-    // The chart has no printed form.
+    // Through the print dialog onto one page.
+    PrintOutput::PrintWidget(this, PrintOutput::Target::Printer, m_attr.m_windowTitle);
 }
 
 QMenu* CBarGraphShow::CreateContextMenu()
 {
     return CreateChartMenu(this, staticMetaObject.className(), m_showList,
                            {[this] { OnShowProperty(); }, [this] { OnShowist(); },
-                            [this] { OnPrint(); }});
+                            [this] { OnPrint(); }}, m_attr.m_windowTitle);
 }
 
 void CBarGraphShow::OnShowProperty()

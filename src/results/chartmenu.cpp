@@ -4,8 +4,10 @@
 #include <QCursor>
 #include <QMenu>
 
+#include "printoutput.h"
+
 QMenu* CreateChartMenu(QWidget* chart, const char* context, bool listShown,
-                       const ChartMenuSlots& handlers)
+                       const ChartMenuSlots& handlers, const QString& documentName)
 {
     auto* menu = new QMenu(chart);
     QAction* attribute =
@@ -20,10 +22,13 @@ QMenu* CreateChartMenu(QWidget* chart, const char* context, bool listShown,
 
     menu->addSeparator();
     QMenu* print = menu->addMenu(QCoreApplication::translate(context, "&Print"));
-    for (const char* text : {"&Print to printer", "Print to &file", "Print to fa&x"}) {
-        QAction* entry = print->addAction(QString::fromLatin1(text));
-        QObject::connect(entry, &QAction::triggered, chart, handlers.print);
-    }
+    QAction* toPrinter = print->addAction(QStringLiteral("&Print to printer"));
+    QObject::connect(toPrinter, &QAction::triggered, chart, handlers.print);
+    QAction* toFile = print->addAction(QStringLiteral("Print to &file"));
+    QObject::connect(toFile, &QAction::triggered, chart, [chart, documentName] {
+        PrintOutput::PrintWidget(chart, PrintOutput::Target::File, documentName);
+    });
+    print->addAction(QStringLiteral("Print to fa&x"))->setEnabled(false);
     return menu;
 }
 

@@ -7,6 +7,7 @@
 
 #include "chartbevel.h"
 #include "chartmenu.h"
+#include "printoutput.h"
 #include "charttable.h"
 #include "cimpedshowattrdlg.h"
 #include "cuiseam.h"
@@ -94,14 +95,15 @@ void CImpedGraphShow::ShowProperty()
 
 void CImpedGraphShow::Print()
 {
-    // The chart has no printed form.
+    // Through the print dialog onto one page.
+    PrintOutput::PrintWidget(this, PrintOutput::Target::Printer, m_attr.m_windowTitle);
 }
 
 QMenu* CImpedGraphShow::CreateContextMenu()
 {
     return CreateChartMenu(this, staticMetaObject.className(), m_showList,
                            {[this] { OnShowProperty(); }, [this] { OnShowist(); },
-                            [this] { OnPrint(); }});
+                            [this] { OnPrint(); }}, m_attr.m_windowTitle);
 }
 
 void CImpedGraphShow::OnShowProperty()

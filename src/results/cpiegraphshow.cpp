@@ -9,6 +9,7 @@
 
 #include "chartbevel.h"
 #include "chartmenu.h"
+#include "printoutput.h"
 #include "charttable.h"
 #include "charttext.h"
 #include "cpieshowattrdlg.h"
@@ -152,14 +153,15 @@ void CPieGraphShow::ShowProperty()
 
 void CPieGraphShow::Print()
 {
-    // The chart has no printed form.
+    // Through the print dialog onto one page.
+    PrintOutput::PrintWidget(this, PrintOutput::Target::Printer, m_attr.m_windowTitle);
 }
 
 QMenu* CPieGraphShow::CreateContextMenu()
 {
     return CreateChartMenu(this, staticMetaObject.className(), m_showList,
                            {[this] { OnShowProperty(); }, [this] { OnShowist(); },
-                            [this] { OnPrint(); }});
+                            [this] { OnPrint(); }}, m_attr.m_windowTitle);
 }
 
 void CPieGraphShow::OnShowProperty()

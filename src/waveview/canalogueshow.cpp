@@ -466,6 +466,12 @@ QPen CAnalogueShow::TracePen(int j, const QColor& colour) const
                 LineStyleCodes::PenStyleOf(attr.m_anaLineStyle[j]), Qt::SquareCap, Qt::BevelJoin);
 }
 
+QColor CAnalogueShow::ScreenColour(int j) const
+{
+    return AnalogTraceColor(m_pWaveFile->m_analogs.at(j).m_phaseNo,
+                            m_pWaveFile->m_showAttr.m_markColor);
+}
+
 bool CAnalogueShow::PlanWave(QPainter* painter, WavePlan& plan)
 {
     ForgetPlans();
@@ -503,9 +509,7 @@ bool CAnalogueShow::PlanWave(QPainter* painter, WavePlan& plan)
         for (int j : band.channels) {
             if (j >= channelCount)
                 continue;
-            const QColor colour =
-                AnalogueTraceColor(record.m_analogs.at(j).m_phaseNo, attr.m_markColor);
-            traces.append(ScreenTrace{j, band.baseline(), TracePen(j, colour)});
+            traces.append(ScreenTrace{j, band.baseline(), TracePen(j, ScreenColour(j))});
         }
     }
     PrepareColumnOffsets(traces, plan.segments, plan.spacing, style);
@@ -1114,8 +1118,9 @@ void CAnalogueShow::PrintWaves(QPainter* painter, const QRect& clip, const QPoin
             if (j >= channelCount || !attr.m_anaPrinted[j])
                 continue;
             const CAnaChannel& channel = record.m_analogs.at(j);
+            // A colour page shows each trace in the colour the screen does.
             if (colour)
-                painter->setPen(TracePen(j, attr.m_anaColor[j]));
+                painter->setPen(TracePen(j, ScreenColour(j)));
             style.scale = attr.m_anaScale[j];
             style.baseline = band.baseline() + offset.y();
             style.thin = m_thinColumns && Thinnable(painter->pen());

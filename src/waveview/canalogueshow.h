@@ -216,6 +216,8 @@ private:
     int RecordX(int paneX) const;
     // The trace pen of channel j on screen or on a colour page.
     QPen TracePen(int j, const QColor& colour) const;
+    // Channel j's trace colour, on screen and on colour pages.
+    QColor ScreenColour(int j) const;
 
     QScrollBar* m_pScrollBar;
     CComtradeFile* m_pWaveFile;

@@ -93,7 +93,7 @@ void CDgtNameShow::DrawNameList(QPainter* painter)
         }
         m_rowRects[i] = QRect(0, y, W, R);
         if (y <= H - 2) {
-            painter->setPen(PhaseColors[i % 3]);
+            painter->setPen(StatusTraceColor(i));
             painter->drawText(QRect(1, y, W - 3, R),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                               QStringLiteral(" ") + m_record->m_digitals.at(i).m_name);
@@ -153,7 +153,7 @@ void CDgtNameShow::PrintNameList(QPainter* painter, const QRect& source, const Q
                 painter->drawLine(QPoint(0, y + R) + offset, QPoint(W, y + R) + offset);
             }
             if (colour)
-                painter->setPen(attr.m_dgtColor[i]);
+                painter->setPen(StatusTraceColor(i));
             painter->drawText(QRect(offset.x() + 1, offset.y() + y + 3, W - 3, R),
                               Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                               m_record->m_digitals.at(i).m_name);

@@ -209,7 +209,7 @@ void CDigitalShow::DrawStateWaves(QPainter* painter)
             row.baseY = y;
             StatusTrace::TraceRow(axis, channel.m_values, row, segment, local, m_lines);
             const QPen pen =
-                TracePen(PhaseColors[i % 3], attr.m_dgtLineWidth[i], attr.m_dgtLineStyle[i]);
+                TracePen(StatusTraceColor(i), attr.m_dgtLineWidth[i], attr.m_dgtLineStyle[i]);
             // A thin solid pen covers exactly the lines' pixels: fill them
             // as rectangles, far cheaper than stroking hatch line by line.
             if (pen.style() == Qt::SolidLine && pen.width() <= 1
@@ -388,7 +388,7 @@ void CDigitalShow::PrintStateWaves(QPainter* painter, const QRect& source, const
         y += rowHeight;
         const CDgtChannel& channel = m_record->m_digitals.at(i);
         if (colour)
-            painter->setPen(TracePen(attr.m_dgtColor[i], attr.m_dgtLineWidth[i],
+            painter->setPen(TracePen(StatusTraceColor(i), attr.m_dgtLineWidth[i],
                                      attr.m_dgtLineStyle[i]));
         else
             painter->setPen(QPen(Qt::black, 1, Qt::SolidLine));

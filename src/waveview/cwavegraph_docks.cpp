@@ -52,7 +52,7 @@ CVectorItem TracePhasor(const CComtradeFile& record, int i, int index, const Cha
 {
     const CAnaChannel& channel = record.m_analogs.at(i);
     CVectorItem item = PhasorRecord(channel, index, i, values, reduceAngle);
-    item.m_color = AnalogueTraceColor(channel.m_phaseNo, record.m_showAttr.m_markColor);
+    item.m_color = AnalogTraceColor(channel.m_phaseNo, record.m_showAttr.m_markColor);
     return item;
 }
 

@@ -141,10 +141,6 @@ public:
     // the view. A print that fails discards it, so the next print starts
     // from a fresh printer.
     QPrinter* EnsurePrinter();
-    // What a new printer starts with: the document name and, when no
-    // printer is installed, output to a PDF file.
-    static void ApplyPrinterDefaults(QPrinter* printer, bool printerInstalled,
-                                     const QString& documentName);
     // The page set-up dialog on the bound record; on OK the set-up and the
     // printed flags are taken from it, then it previews or prints when it
     // was left that way. Nothing without a record.
@@ -174,6 +170,14 @@ public:
     void PaintPage(QPainter* painter, const PagePlan::Plan& plan, const PagePlan::Page& page) const;
     // The page texts, "Page %1".
     static QString PageText();
+    // The record's path as the title line prints it: folder and base name,
+    // cleaned, with the system's separators. Empty without a record.
+    QString PagePathText() const;
+    // The timestamp line: station, record, and the record's start and
+    // trigger times. Empty without a record.
+    QString PageTimestampText() const;
+    // Height in page units of one text line of the page's foot.
+    static constexpr int kFootLineHeight = 16;
     // Most pages the preview holds as images.
     static constexpr qint64 kMaxPreviewPages = 100;
 

@@ -5,13 +5,11 @@
 #include "cwaveshow.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QTransform>
 #include <algorithm>
 #include <memory>
@@ -23,6 +21,7 @@
 #include "cuiseam.h"
 #include "safecast.h"
 #include "paneprint.h"
+#include "printoutput.h"
 
 namespace {
 
@@ -48,12 +47,6 @@ void ReportTooLarge(QWidget* parent)
                 CWaveShow::tr("The picture is too large."));
 }
 
-void ReportPrinterFailure(QWidget* parent)
-{
-    ShowMessage(parent, QMessageBox::Warning, CWaveShow::tr("Warning"),
-                CWaveShow::tr("The printer could not be opened."));
-}
-
 } // namespace
 
 QString CWaveShow::PageText()
@@ -61,25 +54,34 @@ QString CWaveShow::PageText()
     return tr("Page %1");
 }
 
-void CWaveShow::ApplyPrinterDefaults(QPrinter* printer, bool printerInstalled,
-                                     const QString& documentName)
+QString CWaveShow::PagePathText() const
 {
-    if (!printer)
-        return;
-    if (!documentName.isEmpty())
-        printer->setDocName(documentName);
-    // Without a printer the system's default printer cannot be opened: the
-    // print-out goes to a PDF file, which the print dialog then offers.
-    if (!printerInstalled)
-        printer->setOutputFormat(QPrinter::PdfFormat);
+    if (!m_pComtradeFile)
+        return QString();
+    const CComtradeFile& record = *m_pComtradeFile;
+    const QString path = record.m_folder.isEmpty()
+                             ? record.m_baseName
+                             : record.m_folder + QLatin1Char('/') + record.m_baseName;
+    return path.isEmpty() ? path : QDir::toNativeSeparators(QDir::cleanPath(path));
+}
+
+QString CWaveShow::PageTimestampText() const
+{
+    if (!m_pComtradeFile)
+        return QString();
+    const CComtradeFile& record = *m_pComtradeFile;
+    const QString format = QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz");
+    return tr("Station: %1   Record: %2   Start: %3   Trigger: %4")
+        .arg(record.m_stationName.trimmed(), record.m_baseName,
+             record.m_firstSampleTime.toString(format), record.m_triggerTime.toString(format));
 }
 
 QPrinter* CWaveShow::EnsurePrinter()
 {
     if (!m_printer) {
         m_printer = new QPrinter(QPrinter::PrinterResolution);
-        ApplyPrinterDefaults(m_printer, !QPrinterInfo::availablePrinterNames().isEmpty(),
-                             m_pComtradeFile ? m_pComtradeFile->m_baseName : QString());
+        PrintOutput::ApplyDefaults(m_printer, PrintOutput::PrinterInstalled(),
+                                   m_pComtradeFile ? m_pComtradeFile->m_baseName : QString());
     }
     return m_printer;
 }
@@ -95,26 +97,10 @@ void CWaveShow::DiscardPrinter()
 
 bool CWaveShow::ChoosePrintFile(QPrinter* printer)
 {
-    if (printer->outputFormat() != QPrinter::PdfFormat)
-        return true;
-    const QString current = printer->outputFileName();
-    if (!current.isEmpty() && !QFileInfo(current).isDir())
-        return true;
-    QString folder = QDir::homePath();
-    QString base = QStringLiteral("print");
-    if (m_pComtradeFile) {
-        if (!m_pComtradeFile->m_folder.isEmpty())
-            folder = m_pComtradeFile->m_folder;
-        if (!m_pComtradeFile->m_baseName.isEmpty())
-            base = m_pComtradeFile->m_baseName;
-    }
-    const QString name = CUiSeam::instance()->saveFileName(
-        this, tr("Print to File (PDF)"), QDir(folder).filePath(base + QStringLiteral(".pdf")),
-        tr("PDF files (*.pdf)"));
-    if (name.isEmpty())
-        return false;
-    printer->setOutputFileName(name);
-    return true;
+    // The record's own name in its folder to start with.
+    return PrintOutput::ChooseFile(this, printer,
+                                   m_pComtradeFile ? m_pComtradeFile->m_folder : QString(),
+                                   m_pComtradeFile ? m_pComtradeFile->m_baseName : QString());
 }
 
 QSize CWaveShow::PageUnits() const
@@ -148,6 +134,7 @@ PagePlan::Plan CWaveShow::PrintPlan() const
         g.anaH = std::max(axis.height(), analog.height());
         g.dgtH = std::max(names.height(), status.height());
         g.timeH = ruler.height();
+        g.footH = kFootLineHeight * ((param.m_title ? 1 : 0) + (param.m_timestamp ? 1 : 0));
         const CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
         g.zoneB = m_pComtradeFile->TimeToX(attr.m_lineBTime);
         g.zoneC = m_pComtradeFile->TimeToX(attr.m_lineCTime);
@@ -162,13 +149,35 @@ void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
     const PRINTPARAM& param = m_printParam;
     const PagePlan::Row& r = page.slices;
     const bool colour = param.m_fullColour;
-    // One slice of a kind: its name column (when printed) and its traces.
-    auto paintSlice = [&](Piece names, Piece traces, int top, int height, const QPoint& namesAt,
-                          const QPoint& tracesAt) {
+    const int w = g.pageW;
+    const int h = g.pageH;
+    const int left = TruncToInt(g.left);
+    const int top = TruncToInt(g.top);
+    const int right = TruncToInt(w - g.right);
+    const int bottom = TruncToInt(h - g.bottom);
+    const int contentTop = TruncToInt(g.top + g.timeH);
+    const int contentBottom = TruncToInt(g.top + g.timeH + r.used());
+    const int lowerRuler = page.lowerRulerAt.y();
+
+    // Nothing is drawn outside the frame the margins leave; every part of
+    // the page stays in its own band of it.
+    painter->save();
+    painter->setClipRect(QRect(left, top, right - left, bottom - top));
+    const auto inBand = [&](int y, int height) {
+        painter->setClipRect(QRect(left, y, right - left, height), Qt::IntersectClip);
+    };
+
+    // One slice of a kind: its name column (when printed) and its traces,
+    // inside the band of the traces.
+    auto paintSlice = [&](Piece names, Piece traces, int sliceTop, int height,
+                          const QPoint& namesAt, const QPoint& tracesAt) {
+        painter->save();
+        inBand(contentTop, contentBottom - contentTop);
         if (g.nameW > 0 && param.m_nameZone)
-            PaintPane(*this, names, painter, QRect(0, top, g.nameW, height), namesAt, colour);
-        PaintPane(*this, traces, painter, QRect(page.sourceX, top, page.sourceW, height),
-                   tracesAt, colour);
+            PaintPane(*this, names, painter, QRect(0, sliceTop, g.nameW, height), namesAt, colour);
+        PaintPane(*this, traces, painter, QRect(page.sourceX, sliceTop, page.sourceW, height),
+                  tracesAt, colour);
+        painter->restore();
     };
     if (m_pComtradeFile) {
         if (param.m_printAna && r.anaSlice > 0)
@@ -178,8 +187,6 @@ void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
                        page.statusAt);
     }
 
-    const int w = g.pageW;
-    const int h = g.pageH;
     painter->setWindow(0, 0, w, h);
     painter->setViewport(0, 0, w, h);
 
@@ -187,36 +194,49 @@ void CWaveShow::PaintPage(QPainter* painter, const PagePlan::Plan& plan,
     painter->save();
     painter->setPen(Qt::NoPen);
     painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    painter->drawRect(QRect(0, 0, w, TruncToInt(g.top + g.timeH)));
-    painter->drawRect(QRect(0, 0, TruncToInt(g.left), h));
-    painter->drawRect(QRect(0, TruncToInt(h - g.bottom - g.timeH), w, TruncToInt(g.bottom + g.timeH)));
-    painter->drawRect(QRect(TruncToInt(w - g.right), 0, TruncToInt(g.right), h));
+    painter->drawRect(QRect(0, 0, w, contentTop));
+    painter->drawRect(QRect(0, 0, left, h));
+    painter->drawRect(QRect(0, contentBottom, w, h - contentBottom));
+    painter->drawRect(QRect(right, 0, w - right, h));
     painter->restore();
 
     painter->setPen(QPen(Qt::black));
     if (param.m_timeScale && m_pComtradeFile) {
         const QRect ruler(page.sourceX, 0, page.sourceW, g.timeH);
+        painter->save();
+        inBand(top, g.timeH);
         PaintPane(*this, Piece::Ruler, painter, ruler, page.upperRulerAt, colour, true);
+        painter->restore();
+        painter->save();
+        inBand(lowerRuler, g.timeH);
         PaintPane(*this, Piece::Ruler, painter, ruler, page.lowerRulerAt, colour, false);
+        painter->restore();
+    }
+
+    // The foot at the bottom of the frame, under the lower ruler: the
+    // timestamp line, then the title line (the record's path and the page
+    // number).
+    painter->setPen(QPen(Qt::black));
+    QFont font = painter->font();
+    font.setPixelSize(10);
+    painter->setFont(font);
+    QRect line(left, bottom - g.footH, right - left, kFootLineHeight);
+    if (param.m_timestamp && m_pComtradeFile) {
+        painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          PageTimestampText());
+        line.translate(0, kFootLineHeight);
     }
     if (param.m_title) {
-        painter->setPen(QPen(Qt::black));
-        QFont font = painter->font();
-        font.setPixelSize(10);
-        painter->setFont(font);
-        const int top = TruncToInt(g.top + g.timeH);
-        const int bottom = TruncToInt(g.top + g.timeH + r.used());
-        const int left = TruncToInt(g.left);
         const int nameRight = TruncToInt(g.left + g.nameW);
-        painter->drawLine(left, top, left, bottom);
-        painter->drawLine(nameRight, top, nameRight, bottom);
-        const QRect footer(20, h - 20, w, 20);
+        painter->drawLine(left, contentTop, left, contentBottom);
+        painter->drawLine(nameRight, contentTop, nameRight, contentBottom);
         if (m_pComtradeFile)
-            painter->drawText(footer, Qt::AlignLeft | Qt::AlignBaseline,
-                              m_pComtradeFile->m_folder + QLatin1Char('/')
-                                  + m_pComtradeFile->m_baseName);
-        painter->drawText(footer, Qt::AlignHCenter | Qt::AlignBaseline, page.text);
+            painter->drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              PagePathText());
+        painter->drawText(line, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+                          page.text);
     }
+    painter->restore();
 }
 
 void CWaveShow::ApplyPrintedFlags()
@@ -322,7 +342,7 @@ void CWaveShow::Print()
     QPainter painter;
     if (!painter.begin(printer)) {
         DiscardPrinter();
-        ReportPrinterFailure(this);
+        PrintOutput::ReportFailure(this);
         return;
     }
     const QSize device = printer->pageLayout().paintRectPixels(printer->resolution()).size();
@@ -336,7 +356,7 @@ void CWaveShow::Print()
     }
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
         DiscardPrinter();
-        ReportPrinterFailure(this);
+        PrintOutput::ReportFailure(this);
     }
 }
 

@@ -24,7 +24,8 @@ Plan MakePlan(const Geometry& g)
 {
     Plan plan;
     plan.g = g;
-    const int contentH = TruncToInt(double(g.pageH) - 2.0 * g.timeH - g.top - g.bottom + 10.0);
+    const int contentH =
+        TruncToInt(double(g.pageH) - 2.0 * g.timeH - g.footH - g.top - g.bottom);
     plan.contentH = contentH > 0 ? contentH : kLeastContent;
     const int contentW = TruncToInt(double(g.pageW) - g.nameW - g.left - g.right);
     plan.contentW = contentW > 0 ? contentW : kLeastContent;

@@ -7,8 +7,8 @@
 
 // How the wave view's picture is cut into printed pages. A page is laid out
 // in the record window's pixels (W x H): the margins, a time ruler band
-// above and below the traces, the name column on the left and the traces
-// beside it. Rows of pages go down through the analogue bands and then the
+// above and below the traces, the foot (title and timestamp lines) at the
+// bottom, the name column on the left and the traces beside it. Rows of pages go down through the analogue bands and then the
 // status rows (the status rows start right below the last analogue band);
 // columns go along the record (or the zone between Line B and Line C).
 // Pure functions, shared by printing and the preview and driven by tables
@@ -26,6 +26,7 @@ struct Geometry
     int anaH = 0;  // analogue height (axis column or traces, the higher)
     int dgtH = 0;  // status height (name column or traces, the higher)
     int timeH = 0; // height of the time ruler
+    int footH = 0; // height of the foot under the lower ruler (title, timestamp)
     bool printAna = true;
     bool printDgt = true;
     bool zonePrint = false;
@@ -78,8 +79,10 @@ struct Page
     QString text;      // "Page 1", "Page 2", ...
 };
 
-// contentW = W - nameW - left - right and contentH = H - 2 x timeH - top
-// - bottom + 10, truncated; each 10 when not above 0. Columns: the zone's
+// contentW = W - nameW - left - right and contentH = H - 2 x timeH - footH
+// - top - bottom, truncated; each 10 when not above 0. So the upper ruler,
+// the traces, the lower ruler and the foot follow each other inside the
+// margins. Columns: the zone's
 // span (from max(0, the left line - 5) to min(waveW, the right line + 5),
 // at least 0) or the whole trace width, over contentW rounded up, at least
 // 1. Rows: the height of the switched-on kinds over contentH rounded up, at

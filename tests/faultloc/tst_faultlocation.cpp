@@ -531,8 +531,23 @@ private slots:
             QVERIFY2(std::fabs(located.toDouble() - 30.0) <= 0.1, qPrintable(located));
             QCOMPARE(result.at(0).items.at(1).value,
                      QStringLiteral("Phase A Earth Short Circuit"));
-            // An earth loop has no corrected loop impedance.
-            QCOMPARE(result.at(0).items.at(2).value, QStringLiteral("0.000"));
+            // An earth loop gives its apparent impedance
+            //     Z = U_A / (I_A + k0 3I0),  k0 = (Z0 - Z1) / (3 Z1),
+            // from the fixture's phasors: I_A = 2000∠-75, I_B and I_C the
+            // load's 200∠-140 and 200∠100, U_A = m ((I_A - I0) Z1 + I0 Z0)
+            // + rf 3I0 with m = 0.3, rf = 10 ohm; that is m Z1 + rf 3I0 /
+            // (I_A + k0 3I0).
+            using LocationFixture::Polar;
+            const LocationFixture::Phasor z1(kLine.r1, kLine.x1), z0(kLine.r0, kLine.x0);
+            const LocationFixture::Phasor ia = Polar(2000.0, -75.0);
+            const LocationFixture::Phasor residual =
+                ia + Polar(200.0, -140.0) + Polar(200.0, 100.0);
+            const LocationFixture::Phasor ua =
+                0.3 * ((ia - residual / 3.0) * z1 + residual / 3.0 * z0) + 10.0 * residual;
+            const double expected = std::abs(ua / (ia + (z0 - z1) / (3.0 * z1) * residual));
+            const double shown = result.at(0).items.at(2).value.toDouble();
+            QVERIFY2(std::fabs(shown - expected) <= 0.005 * expected,
+                     qPrintable(QString("%1 against %2").arg(shown).arg(expected)));
             QVERIFY(std::fabs(f.m_locationResults.value(0) - 30.0) <= 0.1);
         } else {
             QCOMPARE(located, location);

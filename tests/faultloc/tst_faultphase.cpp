@@ -13,6 +13,7 @@
 #include "cfaultphasecompute.h"
 #include "faultfixture.h"
 #include "faultphaserule.h"
+#include "linechannels.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "tstranslator.h"
@@ -232,6 +233,9 @@ private slots:
     void computeNeedsEveryChannel();
     void recordTimedByStamps();
     void seedWithoutComponents();
+    void phaseChannelsByUnitAndPhase_data();
+    void phaseChannelsByUnitAndPhase();
+    void seedWithoutComponentsTakesThePhaseChannels();
     void seedFromComponents_data();
     void seedFromComponents();
     void seedKeepsLoadedValues_data();
@@ -960,13 +964,102 @@ void TestFaultPhase::seedWithoutComponents()
                                  &compute.m_lineThreePhaseCurrent})
         QCOMPARE(*l, QStringList{"0.000"});
     QCOMPARE(compute.m_channelNames, kFixtureChannels);
-    for (const QStringList* l : {&compute.m_defaultIa, &compute.m_defaultUc, &compute.m_lineIa,
-                                 &compute.m_lineUc})
+    for (const QStringList* l : {&compute.m_defaultIa, &compute.m_defaultUc})
         QCOMPARE(*l, kFixtureChannels);
+    // The fixture's channels carry no units: no phase channels are found,
+    // and the line chooses none (the dialog opens on the placeholder).
+    for (const QStringList* l : {&compute.m_lineIa, &compute.m_lineUc})
+        QCOMPARE(*l, QStringList{QString()} + kFixtureChannels.mid(1));
     // The computation's copy: the analogue channels and the segments.
     QCOMPARE(compute.m_record.m_analogs.size(), 6);
     QCOMPARE(compute.m_record.m_sampleCounts, QVector<int>{400});
     QVERIFY(compute.m_record.m_digitals.isEmpty());
+}
+
+// A record of channels given as "name|phase|unit|circuit".
+std::unique_ptr<CComtradeFile> DescribedRecord(const QStringList& channels)
+{
+    QStringList names;
+    for (const QString& c : channels)
+        names << c.section(QLatin1Char('|'), 0, 0);
+    auto record = Fixture::Record(names, {}, 10);
+    for (int i = 0; i < channels.size(); ++i) {
+        CAnaChannel& channel = record->m_analogs[i];
+        channel.m_phase = channels.at(i).section(QLatin1Char('|'), 1, 1);
+        channel.m_fileUnit = channels.at(i).section(QLatin1Char('|'), 2, 2);
+        channel.m_unit = channel.m_fileUnit;
+        channel.m_circuit = channels.at(i).section(QLatin1Char('|'), 3, 3);
+    }
+    return record;
+}
+
+void TestFaultPhase::phaseChannelsByUnitAndPhase_data()
+{
+    QTest::addColumn<QStringList>("channels");
+    QTest::addColumn<QStringList>("found"); // Ia, Ib, Ic, Ua, Ub, Uc
+    QTest::newRow("by phase field and unit")
+        << QStringList{"U1|A|kV|L1", "U2|B|kV|L1", "U3|C|kV|L1", "U0|N|kV|L1",
+                       "I1|A|A|L1",  "I2|B|A|L1",  "I3|C|A|L1",  "F|A|Hz|L1"}
+        << QStringList{"I1", "I2", "I3", "U1", "U2", "U3"};
+    // Units in any case, kA and V; a channel of another unit is neither.
+    QTest::newRow("kA and V") << QStringList{"x|A|mA|", "a|A|KA|", "b|B|ka|", "c|C|kA|",
+                                             "u|A|v|", "v|B|V|", "w|C|V|"}
+                              << QStringList{"a", "b", "c", "u", "v", "w"};
+    // Without a phase field the name's last letter: Ia, UB, Vc.
+    QTest::newRow("by name") << QStringList{"Ua||kV|", "UB||kV|", "Vc||kV|", "Ia||A|", "ib||A|",
+                                            "IC||A|", "I0||A|"}
+                             << QStringList{"Ia", "ib", "IC", "Ua", "UB", "Vc"};
+    // The first phase-A current fixes the circuit: L2's channels, though
+    // L1's come first for the other roles.
+    QTest::newRow("circuit of the first Ia")
+        << QStringList{"U1a|A|kV|L1", "I2a|A|A|L2", "I1b|B|A|L1", "I2b|B|A|L2", "I2c|C|A|L2",
+                       "U2a|A|kV|L2", "U2b|B|kV|L2", "U2c|C|kV|L2"}
+        << QStringList{"I2a", "I2b", "I2c", "U2a", "U2b", "U2c"};
+    // A role the circuit lacks comes from any circuit; a role nothing fills
+    // stays empty.
+    QTest::newRow("missing roles")
+        << QStringList{"Ia|A|A|L1", "Ib|B|A|L2", "Ua|A|kV|L1"}
+        << QStringList{"Ia", "Ib", "", "Ua", "", ""};
+}
+
+void TestFaultPhase::phaseChannelsByUnitAndPhase()
+{
+    QFETCH(QStringList, channels);
+    QFETCH(QStringList, found);
+    auto record = DescribedRecord(channels);
+    const std::array<QString, LineChannels::RoleCount> names =
+        LineChannels::FindPhaseChannels(*record);
+    QCOMPARE(QStringList(names.begin(), names.end()), found);
+}
+
+void TestFaultPhase::seedWithoutComponentsTakesThePhaseChannels()
+{
+    // The line "Line" of a record without configuration opens on the
+    // phase channels (what the dialog shows and a run without it takes);
+    // every channel stays on offer.
+    const QStringList channels{"U0|N|kV|L1", "Ua|A|kV|L1", "Ub|B|kV|L1", "Uc|C|kV|L1",
+                               "Ia|A|A|L1",  "Ib|B|A|L1",  "Ic|C|A|L1"};
+    auto record = DescribedRecord(channels);
+    CFaultPhaseCompute compute;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QVERIFY(compute.m_freeChoice);
+    const QStringList all{"U0", "Ua", "Ub", "Uc", "Ia", "Ib", "Ic"};
+    QCOMPARE(compute.m_channelNames, all);
+    const QStringList* lines[6] = {&compute.m_lineIa, &compute.m_lineIb, &compute.m_lineIc,
+                                   &compute.m_lineUa, &compute.m_lineUb, &compute.m_lineUc};
+    const QStringList expected{"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+    for (int k = 0; k < 6; ++k) {
+        QCOMPARE(lines[k]->value(0), expected.at(k));
+        QCOMPARE(lines[k]->size(), all.size());
+    }
+    QCOMPARE(compute.m_defaultIa, all);
+
+    // Short of one phase, the line chooses no channel at all.
+    auto partial = DescribedRecord(channels.mid(0, 6));
+    CFaultPhaseCompute other;
+    QCOMPARE(other.SetWaveList(*partial), 0);
+    QCOMPARE(other.m_lineIa.value(0), QString());
+    QCOMPARE(other.m_lineUa.value(0), QString());
 }
 
 void TestFaultPhase::seedFromComponents_data()
@@ -1070,8 +1163,11 @@ void TestFaultPhase::seedKeepsLoadedValues()
         QCOMPARE(compute.m_lineRatedVoltage,
                  QStringList{components ? "57.735" : "57.500"});
         QCOMPARE(compute.m_lineStartCurrent, QStringList{"0.000"});
-        QCOMPARE(compute.m_lineIa, compute.m_defaultIa);
-        QCOMPARE(compute.m_lineUc, compute.m_defaultUc);
+        // Without components and without phase channels (no units here),
+        // the line chooses no channel; the rest of the list is the offer.
+        const QStringList first{components ? compute.m_defaultIa.value(0) : QString()};
+        QCOMPARE(compute.m_lineIa, first + compute.m_defaultIa.mid(1));
+        QCOMPARE(compute.m_lineUc.mid(1), compute.m_defaultUc.mid(1));
     }
     // The defaults always come from the record.
     QCOMPARE(compute.m_defaultIa.value(0),

@@ -205,6 +205,21 @@ void TestLocationKernel::earthFault()
     const Results r = SingleEnded(phase + 1, e, line);
     QCOMPARE(r.impedance, 0.0);
     QCOMPARE(r.distance, l.distance);
+    // The loop's apparent impedance U / (I + k0 3I0), k0 = (Z0 - Z1) /
+    // (3 Z1): with U = m ((I - I0) Z1 + I0 Z0) + rf 3I0 it is m Z1 + rf 3I0
+    // / (I + k0 3I0), from the fault stage's phasors.
+    const Stage s = EarthFault(phase, 0.150, m, rf, line);
+    const Phasor z1(line.r1, line.x1), z0(line.r0, line.x0);
+    const Phasor i = s.i[std::size_t(phase)];
+    const Phasor residual = s.i[0] + s.i[1] + s.i[2];
+    const Phasor compensated = i + (z0 - z1) / (3.0 * z1) * residual;
+    const double expected = std::abs(m * z1 + rf * residual / compensated);
+    QVERIFY2(std::fabs(l.earthLoopImpedance - expected) < 1e-6 * expected,
+             qPrintable(QString("%1 against %2").arg(l.earthLoopImpedance).arg(expected)));
+    // On the stage's phasors themselves the closed form holds to rounding.
+    const Phasor direct = EarthLoopImpedance(s.u[std::size_t(phase)], i, residual, line);
+    QVERIFY(std::fabs(std::abs(direct) - expected) < 1e-9 * expected);
+    QCOMPARE(EarthLoopImpedance(s.u[std::size_t(phase)], Phasor(), Phasor(), line), Phasor());
 }
 
 void TestLocationKernel::phaseFault_data()

@@ -757,6 +757,39 @@ private slots:
                                      "1.500"}));
     }
 
+    // A record without recorder configuration whose channels carry units
+    // and phases: the dialog opens on its phase channels (the first current
+    // of phase A and its circuit's others); every channel stays on offer.
+    void dialogOpensOnThePhaseChannels()
+    {
+        auto record = fixtureRecord(FaultFixture::Fault::AE);
+        const char* const phases[6] = {"A", "B", "C", "A", "B", "C"};
+        for (int k = 0; k < 6; ++k) {
+            CAnaChannel& channel = record->m_analogs[k];
+            channel.m_phase = QLatin1String(phases[k]);
+            channel.m_fileUnit = QLatin1String(k < 3 ? "A" : "kV");
+        }
+        CFaultPhaseCompute compute;
+        compute.SetWaveList(*record);
+        QStringList shown;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            for (QComboBox* box : channelBoxes(dialog))
+                shown << box->currentText();
+            // Accepted as it opened: no channel is left to choose.
+            QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+            return dialog->result();
+        };
+        QCOMPARE(compute.ParamDialog(), 0);
+        QCOMPARE(shown, kFixtureChannels);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE((QStringList{compute.m_channelIa, compute.m_channelIb, compute.m_channelIc,
+                              compute.m_channelUa, compute.m_channelUb, compute.m_channelUc}),
+                 kFixtureChannels);
+    }
+
     void dialogAcceptedAndCancelled()
     {
         auto record = fixtureRecord(FaultFixture::Fault::AE);

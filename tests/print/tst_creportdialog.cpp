@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "../compute/computefixture.h"
+#include "../faultloc/faultlocationfixture.h"
 #include "ccomtradefile.h"
 #include "cplugininterface.h"
 #include "creportdialog.h"
@@ -203,6 +204,121 @@ QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+
+// ---- A line end of an A-earth fault -----------------------------------------
+//
+// The fault of locationfixture.h on the test line (100 km, Z1 = 2.5 + j30,
+// Z0 = 7.5 + j90 ohm): load 200 A peak at -20 deg and 90 kV peak, from
+// 0.1 s an earth fault of phase A at fraction m without fault resistance,
+// Ia = 2000 A peak at -75 deg, Ua = m ((Ia - I0) Z1 + I0 Z0). Sampled at
+// 60 Hz and 6000 Hz (100 samples a cycle), 1200 samples from
+// 2024-03-05 10:20:30.000.
+constexpr double kEarthM = 0.3;
+constexpr double kEarthFrom = 0.1;
+constexpr int kEarthRate = 6000;
+constexpr int kEarthSamples = 1200;
+
+LocationFixture::End EarthFaultEnd()
+{
+    using namespace LocationFixture;
+    return Sample({Load(), EarthFault(0, kEarthFrom, kEarthM, 0.0, FaultLocationFixture::kLine)},
+                  kEarthRate, kEarthSamples, 0.0, 60.0);
+}
+
+// The channel's value a x raw + b at sample k.
+double ValueAt(const CAnaChannel& channel, int k)
+{
+    return channel.m_a * channel.m_raw.at(k) + channel.m_b;
+}
+
+// The record a recorder stores of that end: Ua, Ub, Uc, 3U0 in kV and Ia,
+// Ib, Ic, 3I0 in A (phases A, B, C, N, circuit "L1"), each channel its own a
+// and b, raw = round((v - b) / a); then the extra channels (kV, phase N,
+// circuit "L2", a steady 10 kV).
+std::unique_ptr<CComtradeFile> EarthFaultRecord(const QStringList& extra = {})
+{
+    const LocationFixture::End end = EarthFaultEnd();
+    auto record = EmptyRecord();
+    record->m_sampleRates = {double(kEarthRate)};
+    record->m_sampleCounts = {kEarthSamples};
+    record->m_lineFreq = 60.0;
+    struct Row
+    {
+        const char* name;
+        const char* phase;
+        const char* unit;
+        double a, b;
+        std::function<double(int)> volts; // in volts or amperes
+    };
+    const auto row = [&end](int r) { return [&end, r](int k) { return end.rows[std::size_t(r)][std::size_t(k)]; }; };
+    const auto u0 = [&end](int k) {
+        return end.rows[3][std::size_t(k)] + end.rows[4][std::size_t(k)] + end.rows[5][std::size_t(k)];
+    };
+    const Row rows[] = {{"Ua", "A", "kV", 0.01, 0.2, row(3)},   {"Ub", "B", "kV", 0.011, -0.1, row(4)},
+                        {"Uc", "C", "kV", 0.012, 0.05, row(5)}, {"3U0", "N", "kV", 0.013, 0.1, u0},
+                        {"Ia", "A", "A", 0.1, 0.5, row(0)},     {"Ib", "B", "A", 0.11, -0.4, row(1)},
+                        {"Ic", "C", "A", 0.12, 0.3, row(2)},    {"3I0", "N", "A", 0.13, 0.2, row(6)}};
+    for (const Row& r : rows) {
+        // kV channels hold the volts over 1000.
+        const double scale = QLatin1String(r.unit) == QLatin1String("kV") ? 1000.0 : 1.0;
+        const auto v = r.volts;
+        const double a = r.a;
+        const double b = r.b;
+        ComputeFixture::AddAnalog(*record, QLatin1String(r.name), kEarthSamples,
+                                  [v, a, b, scale](int k) {
+                                      return int(std::lround((v(k) / scale - b) / a));
+                                  },
+                                  a, b, QLatin1String(r.unit));
+        CAnaChannel& channel = record->m_analogs.last();
+        channel.m_phase = QLatin1String(r.phase);
+        channel.m_circuit = QStringLiteral("L1");
+        channel.m_fileUnit = channel.m_unit;
+    }
+    for (const QString& name : extra) {
+        ComputeFixture::AddAnalog(*record, name, kEarthSamples, [](int) { return 1000; }, 0.01, 0.0,
+                                  QStringLiteral("kV"));
+        CAnaChannel& channel = record->m_analogs.last();
+        channel.m_phase = QStringLiteral("N");
+        channel.m_circuit = QStringLiteral("L2");
+        channel.m_fileUnit = channel.m_unit;
+    }
+    return record;
+}
+
+// The first sample i at which the r.m.s. of the cycle before it (W samples,
+// the first cycle taking the second's values, as the trip rule reads
+// them) meets the test, -1 for none.
+int FirstRmsSample(const CAnaChannel& channel, int W, const std::function<bool(double)>& test)
+{
+    for (int i = 0; i < channel.m_raw.size(); ++i) {
+        const int at = i < W ? i + W : i;
+        double sum = 0.0;
+        for (int k = at - W; k < at; ++k)
+            sum += ValueAt(channel, k) * ValueAt(channel, k);
+        if (test(std::sqrt(sum / W)))
+            return i;
+    }
+    return -1;
+}
+
+// The time text of sample i: the start plus i / rate seconds, to the
+// nearest millisecond.
+QString EarthStamp(int i)
+{
+    return Start()
+        .addMSecs(qint64(std::floor(i * 1000.0 / kEarthRate + 0.5)))
+        .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+}
+
+// The text of the table cell after the label, on the line after it.
+QString CellAfter(const QString& plain, const QString& label)
+{
+    const int at = plain.indexOf(label);
+    if (at < 0)
+        return QString();
+    return plain.mid(at + label.size()).trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 } // namespace
@@ -456,10 +572,11 @@ private slots:
         // Two blank lines, the heading and the column line come first.
         const QStringList rows = d.m_overLimitText.split(QLatin1Char('\n')).mid(4);
         QString found = QStringLiteral("skipped");
+        // A voltage is under its lower bound from the first sample on, which
+        // is no crossing: only its coming back is listed.
         if (rows.size() == 1 && rows.at(0).contains(text("Over Upper Limited")))
             found = QStringLiteral("current");
-        else if (rows.size() == 2 && rows.at(0).contains(text("Over Lower Limited"))
-                 && rows.at(1).contains(text("Recovery From Over Lower Limited")))
+        else if (rows.size() == 1 && rows.at(0).contains(text("Recovery From Over Lower Limited")))
             found = QStringLiteral("voltage");
         else
             QVERIFY2(rows.isEmpty(), qPrintable(rows.join('|')));
@@ -496,8 +613,11 @@ private slots:
         StandIns standIns(&phase, nullptr);
         auto record = ReportRecord();
         CReportDialog d(record.get());
+        // The fault location located nothing for want of line data: the
+        // line's part says so.
         const QString expected =
-            QStringLiteral("<p>Line Name:L1</p>\n<p>\n") + kHyphens
+            QStringLiteral("<p>Line Name:L1</p>\n") + d.MissingLineDataBlock()
+            + QStringLiteral("<p>\n") + kHyphens
             + QStringLiteral("Result of Fault Phase Compute") + kHyphens
             + QStringLiteral("</p><table><tr><td align=right>\nFault Type:</td><td>Phase A Earth "
                              "Short Circuit</td><td></tr></table>")
@@ -523,7 +643,8 @@ private slots:
         QVERIFY(second > 0);
         QVERIFY(html.indexOf(QLatin1String("Phase B Earth Short Circuit")) < second);
         QVERIFY(html.indexOf(QLatin1String("No Result of Fault Phase Compute"), second) > second);
-        QVERIFY(!html.contains(QLatin1String("Result of Fault Location")));
+        // Neither line was located: each says its line data is missing.
+        QCOMPARE(html.count(d.MissingLineDataBlock()), 2);
     }
 
     // Lines of the fault location replace those of the fault phase; values
@@ -897,6 +1018,91 @@ private slots:
                      "Fault Type=unknown\n");
         d.OnSetCeju();
         QCOMPARE(shownType, QStringLiteral("Phase AB Short Circuit"));
+    }
+
+    // An A-earth fault at 30 % of the test line, located single-ended from
+    // the line the recorder configuration names: the report gives the
+    // apparent impedance of the faulted loop,
+    //     Z = U_A / (I_A + k0 3I0),   k0 = (Z0 - Z1) / (3 Z1),
+    // and, the fault having no resistance, U_A = m (I_A + k0 3I0) Z1
+    // (locationfixture.h: U_A = m ((I_A - I0) Z1 + I0 Z0)), so |Z| = m |Z1|
+    // = 0.3 x |2.5 + j30| = 9.031 ohm.
+    void reportsTheEarthLoopImpedance()
+    {
+        auto record = EarthFaultRecord();
+        FaultLocationFixture::AddLineAndBus(
+            *record, {5, 6, 7}, {1, 2, 3},
+            {FaultLocationFixture::Parameter("R1", 2.5f), FaultLocationFixture::Parameter("X1", 30.0f),
+             FaultLocationFixture::Parameter("R0", 7.5f), FaultLocationFixture::Parameter("X0", 90.0f),
+             FaultLocationFixture::Parameter("Length", 100.0f)});
+        CReportDialog d(record.get());
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY2(plain.contains(QLatin1String("Line Name:L1")), qPrintable(plain));
+        QVERIFY2(plain.contains(QLatin1String("Fault Type:\nPhase A Earth Short Circuit")),
+                 qPrintable(plain));
+
+        const double z1 = std::hypot(2.5, 30.0);
+        const double expected = kEarthM * z1;
+        const QString shown = CellAfter(plain, QStringLiteral("Impedance: "));
+        QVERIFY2(shown.endsWith(QStringLiteral(" \u03A9")), qPrintable(shown));
+        bool ok = false;
+        const double impedance = shown.section(QLatin1Char(' '), 0, 0).toDouble(&ok);
+        QVERIFY2(ok && std::fabs(impedance - expected) <= 0.005 * expected,
+                 qPrintable(shown + " against " + QString::number(expected)));
+        // The distance from the same loop: m x 100 km.
+        const double located = CellAfter(plain, QStringLiteral("Location: ")).toDouble(&ok);
+        QVERIFY2(ok && std::fabs(located - 30.0) <= 0.1, qPrintable(plain));
+    }
+
+    // The same record without recorder configuration, among fifteen
+    // channels: the line's phase channels are found by unit and phase, as
+    // the fault phase dialog opens on them; the report names the line by
+    // their circuit, selects the fault, says that the line data for the
+    // location is missing, and lists only the channels that crossed a
+    // bound, when they crossed it.
+    void reportWithoutRecorderConfiguration()
+    {
+        auto record = EarthFaultRecord({"Ux1", "Ux2", "Ux3", "Ux4", "Ux5", "Ux6", "Ux7"});
+        QCOMPARE(record->m_analogs.size(), 15);
+        QVERIFY(record->m_dfrConfig.m_components.isEmpty());
+        CReportDialog d(record.get());
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY2(plain.contains(QLatin1String("Line Name:L1")), qPrintable(plain));
+        QVERIFY(!plain.contains(QLatin1String("Line Name:Line")));
+        QCOMPARE(d.m_analysedChannels, (QStringList{"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"}));
+        QVERIFY2(plain.contains(QLatin1String("Fault Type:\nPhase A Earth Short Circuit")),
+                 qPrintable(plain));
+        QVERIFY2(plain.contains(QLatin1String("Channels:\nIa, Ib, Ic, Ua, Ub, Uc")), qPrintable(plain));
+        QVERIFY2(plain.contains(QLatin1String(
+                     "The record has no recorder configuration (.AUX): the line data that the "
+                     "fault location needs (R1, X1, R0, X0 and the line length) is missing, so "
+                     "the fault is not located.")),
+                 qPrintable(plain));
+        QVERIFY(!plain.contains(QLatin1String("Impedance: ")));
+
+        // Bounds 0 .. 30 A and 1 .. 380 kV on the one-cycle r.m.s.: the
+        // phase currents (141 A) are over from the start and the voltages
+        // inside; 3I0 (about 0.2 A) and 3U0 (0.1 kV) start low and cross
+        // with the fault. Only those two crossings are listed.
+        const int W = kEarthRate / 60;
+        const CAnaChannel* i0 = record->FindAnalog(QStringLiteral("3I0"));
+        const CAnaChannel* u0 = record->FindAnalog(QStringLiteral("3U0"));
+        const int i0Over = FirstRmsSample(*i0, W, [](double r) { return r >= 30.0; });
+        const int u0Back = FirstRmsSample(*u0, W, [](double r) { return r > 1.0; });
+        QVERIFY(i0Over > 600 && u0Back > 600);
+        const QString rows = d.m_overLimitText.mid(OverLimitHeading().size());
+        const QStringList lines = rows.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        const QStringList expected{
+            EarthStamp(u0Back) + QString(8, ' ') + QStringLiteral("3U0Recovery From Over Lower Limited"),
+            EarthStamp(i0Over) + QString(8, ' ') + QStringLiteral("3I0Over Upper Limited")};
+        for (const QString& line : lines) {
+            QVERIFY2(std::any_of(expected.begin(), expected.end(),
+                                 [&line](const QString& e) { return line.startsWith(e); }),
+                     qPrintable(rows));
+        }
+        QVERIFY(!rows.contains(EarthStamp(0)));
+        QVERIFY(plain.contains(QLatin1String("3I0Over Upper Limited")));
     }
 
     void translatedKeysMatchTheComputations()

@@ -2,10 +2,14 @@
 // attribute dialog, and the chart menu and table form it shares.
 
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
@@ -47,6 +51,32 @@ std::unique_ptr<CBarGraphShow> Chart(const QStringList& names = {},
     if (!values.isEmpty())
         chart->SetValues(values);
     return chart;
+}
+
+// The first JPEG picture (DCTDecode stream) of a PDF file, as Qt writes a
+// rendered widget onto a page; null when there is none.
+QImage PdfPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = file.readAll();
+    const int filter = bytes.indexOf("/DCTDecode");
+    int start = filter < 0 ? -1 : bytes.indexOf("stream", filter);
+    if (start < 0)
+        return QImage();
+    start += 6;
+    while (start < bytes.size() && (bytes.at(start) == '\r' || bytes.at(start) == '\n'))
+        ++start;
+    const int end = bytes.indexOf("endstream", start);
+    return end < 0 ? QImage() : QImage::fromData(bytes.mid(start, end - start), "JPEG");
+}
+
+// Within 24 of each other in every channel (a JPEG keeps colours near).
+bool Near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 24 && std::abs(a.green() - b.green()) <= 24
+           && std::abs(a.blue() - b.blue()) <= 24;
 }
 
 // Changes attributes the way a document would: the chart's own group first.
@@ -723,12 +753,17 @@ private slots:
             entries << a->text();
         QCOMPARE(entries, (QStringList{"&Print to printer", "Print to &file", "Print to fa&x"}));
 
-        // Print entries change nothing.
+        // Print entries leave the chart as it was; fax cannot be chosen.
+        QVERIFY(!print->actions().at(2)->isEnabled());
         const QImage before = Grab(*chart);
         for (QAction* a : print->actions())
             a->trigger();
         QVERIFY(!chart->IsListShown());
         QCOMPARE(Grab(*chart), before);
+        // Unanswered: the print dialog cancelled, no file name given.
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"QPrintDialog"});
+        QCOMPARE(QuillTest::seam().fileCaptions, QStringList{"Print to File (PDF)"});
+        QuillTest::seam().clear();
 
         actions[1]->trigger();
         delete menu;
@@ -745,6 +780,64 @@ private slots:
         Entry(menu, "&Attribute")->trigger();
         delete menu;
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CBarShowAttrDlg"});
+    }
+
+    // "Print to printer" goes through the print dialog (answered here: its
+    // printer pointed at a PDF file) and prints the chart on one page;
+    // "Print to file" asks for a PDF file's name, starting at the chart's
+    // document name, and writes the chart there. Cancelled, neither writes.
+    void printEntries()
+    {
+        QuillTest::WorkDir dir;
+        auto chart = Chart({"1", "2"}, {1, 2});
+        chart->show();
+        QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+        QMenu* menu = chart->CreateContextMenu();
+        const QList<QAction*> entries = menu->actions().at(3)->menu()->actions();
+
+        const QString file = dir.filePath("chart.pdf");
+        QuillTest::seam().fileAnswers.enqueue(file);
+        entries.at(1)->trigger();
+        QCOMPARE(QuillTest::seam().fileCaptions, QStringList{"Print to File (PDF)"});
+        QVERIFY(QuillTest::seam().fileDirs.first().endsWith(chart->Attr().m_windowTitle + ".pdf"));
+        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        const QuillTest::PdfPages pdf = QuillTest::ReadPdf(file);
+        QCOMPARE(pdf.count, 1);
+        // The page carries the chart's picture (a widget goes onto a page as
+        // a JPEG image): as wide as the page allows, in the chart's
+        // proportions, with the bars' fill colour in it.
+        const QImage picture = PdfPicture(file);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.width() * 250 / 300, picture.height());
+        const QColor bar = chart->Attr().m_barColor;
+        QVERIFY(CountColor(Grab(*chart), bar) > 0);
+        QVERIFY(CountWhere(picture, picture.rect(), [&bar](const QColor& c) { return Near(c, bar); })
+                > 0);
+
+        const QString printed = dir.filePath("printed.pdf");
+        QuillTest::seam().dialogHandler = [&printed](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            if (!print)
+                return int(QDialog::Rejected);
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(printed);
+            return int(QDialog::Accepted);
+        };
+        entries.at(0)->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"QPrintDialog"});
+        QCOMPARE(QuillTest::ReadPdf(printed).count, 1);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+
+        // Cancelled: nothing written.
+        QFile::remove(printed);
+        QFile::remove(file);
+        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Rejected); };
+        entries.at(0)->trigger();
+        entries.at(1)->trigger();
+        QVERIFY(!QFileInfo::exists(printed));
+        QVERIFY(!QFileInfo::exists(file));
+        QuillTest::seam().dialogHandler = nullptr;
+        delete menu;
     }
 
     // A right click runs the menu at the cursor and disposes of it whole.

@@ -534,6 +534,9 @@ private slots:
         QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("&Attribute"));
         QCOMPARE(menu->actions().at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
         QCOMPARE(menu->actions().at(3)->menu()->actions().size(), 3);
+        // "Print to printer" asks for the printer (cancelled here).
+        menu->actions().at(3)->menu()->actions().at(0)->trigger();
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"QPrintDialog"});
         delete menu;
         QCOMPARE(Grab(*chart).pixelColor(Inside(*chart, 45)), PieDefaultColors()[0]);
     }

@@ -690,7 +690,12 @@ private slots:
         }
         QCOMPARE(entries, (QStringList{"&Print to printer", "Print to &file", "Print to fa&x"}));
         QVERIFY(!chart->IsListShown());
-        QVERIFY(QuillTest::seam().dialogsSeen.isEmpty());
+        // Printing asks for the printer (cancelled here) or the file (none
+        // given); fax cannot be chosen.
+        QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"QPrintDialog"});
+        QCOMPARE(QuillTest::seam().fileCaptions, QStringList{"Print to File (PDF)"});
+        QVERIFY(!print->actions().at(2)->isEnabled());
+        QuillTest::seam().clear();
         QCOMPARE(Grab(*chart), before);
         // "&Attribute" runs the dialog.
         menu->actions().at(0)->trigger();

@@ -14,10 +14,13 @@
 
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QImage>
 #include <QList>
 #include <QQueue>
+#include <QRegularExpression>
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -129,6 +132,33 @@ inline int CountInk(const QImage& image, const QRect& area, QRgb background = 0x
 {
     const QRect r = area.intersected(image.rect());
     return r.width() * r.height() - CountRgb(image, r, background);
+}
+
+// The page objects of a PDF file ("/Type /Page", not "/Pages") and their
+// media boxes, in points.
+struct PdfPages
+{
+    int count = 0;
+    QList<QSizeF> boxes;
+};
+
+inline PdfPages ReadPdf(const QString& path)
+{
+    QFile file(path);
+    PdfPages pages;
+    if (!file.open(QIODevice::ReadOnly))
+        return pages;
+    // The whole file: fonts and images hold NUL bytes.
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
+    pages.count = text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])")));
+    QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
+    auto it = box.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        pages.boxes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    return pages;
 }
 
 // Rows of column x, from the top down, whose colour (alpha ignored) is rgb,

@@ -29,7 +29,7 @@ namespace {
 
 const QColor kWhite(255, 255, 255);
 
-// Channels Ua (phase 1), Ub (phase 0), each its own group, band height 60,
+// Channels Ua (phase 1), Ub (phase 0), Uc (phase 3), each its own group, band height 60,
 // raw value v(channel, sample), scale 60 x 45 / 1000.
 std::unique_ptr<CComtradeFile> PageRecord(int samples = 100)
 {
@@ -42,6 +42,9 @@ std::unique_ptr<CComtradeFile> PageRecord(int samples = 100)
         record->m_showAttr.m_anaPrinted[j] = 1;
     }
     record->m_analogs[0].m_phaseNo = 1;
+    record->m_analogs[2].m_phaseNo = 3;
+    // Colours of the display block that the page does not follow: a trace
+    // prints in its screen colour.
     record->m_showAttr.m_anaColor[0] = QColor(10, 120, 30);
     record->m_showAttr.m_anaColor[1] = QColor(0, 0, 250);
     record->m_showAttr.m_anaColor[2] = QColor(200, 100, 0);
@@ -166,14 +169,15 @@ void TestAnalogueShowPrint::colourPage()
     QCOMPARE(pane.GetPrintRect().height(), 120);
     const QImage page = Page(pane, QRect(0, 0, 300, 240), QPoint(), true);
 
-    // Colours from the display block, also for the channel without phase.
+    // The screen's colours: phase A red, phase C yellow, the channel
+    // without phase in the display block's colour of such channels.
     const int y0 = PageY(*record, 0, 30);
     const int y1 = PageY(*record, 1, 30);
     const int y2 = PageY(*record, 2, 90);
     for (int x : {0, 50, 198}) {
-        QCOMPARE(At(page, x, y0), QColor(10, 120, 30));
-        QCOMPARE(At(page, x, y1), QColor(0, 0, 250));
-        QCOMPARE(At(page, x, y2), QColor(200, 100, 0));
+        QCOMPARE(At(page, x, y0), QColor(200, 0, 0));
+        QCOMPARE(At(page, x, y1), record->m_showAttr.m_markColor);
+        QCOMPARE(At(page, x, y2), QColor(200, 200, 0));
     }
     // Nothing right of the record.
     QCOMPARE(At(page, 205, y0), kWhite);
@@ -221,15 +225,15 @@ void TestAnalogueShowPrint::clipAndOffset()
     // Record x 40..99 and all bands, moved by (10, 5).
     const QImage page = Page(pane, QRect(40, 0, 60, 240), QPoint(10, 5), true);
     const int y0 = PageY(*record, 0, 30) + 5;
-    QCOMPARE(At(page, 50, y0), QColor(10, 120, 30));
-    QCOMPARE(At(page, 108, y0), QColor(10, 120, 30)); // sample 49, record x 98
+    QCOMPARE(At(page, 50, y0), QColor(200, 0, 0));
+    QCOMPARE(At(page, 108, y0), QColor(200, 0, 0)); // sample 49, record x 98
     QCOMPARE(At(page, 49, y0), kWhite);
     QCOMPARE(At(page, 110, y0), kWhite);
     // Each x shows the sample drawn there.
     record->m_analogs[0].m_raw[25] = -800; // x 50
     const QImage spiked = Page(pane, QRect(40, 0, 60, 240), QPoint(10, 5), true);
     const int spike = 30 - int(std::trunc(record->m_showAttr.m_anaScale[0] * -800 / 100)) + 5;
-    QCOMPARE(At(spiked, 60, spike), QColor(10, 120, 30));
+    QCOMPARE(At(spiked, 60, spike), QColor(200, 0, 0));
 }
 
 void TestAnalogueShowPrint::marksPrintedWithoutShowLabel()
@@ -317,7 +321,7 @@ void TestAnalogueShowPrint::widePenPageMatchesPlainStrokes()
     attr.m_anaHeight[0] = 60.0;
     attr.m_anaScale[0] = 60.0 * 45.0 / 1000.0;
     attr.m_anaPrinted[0] = 1;
-    attr.m_anaColor[0] = QColor(0, 0, 200);
+    channel.m_phaseNo = 1; // drawn in phase A's red
     attr.m_anaLineWidth[0] = 1;
     attr.m_zoomX = zoom;
     CAnalogueShow pane;
@@ -348,7 +352,7 @@ void TestAnalogueShowPrint::widePenPageMatchesPlainStrokes()
         QPainter painter(&reference);
         painter.setWorldTransform(scale);
         painter.setClipRect(clip.translated(offset));
-        painter.setPen(QPen(QColor(0, 0, 200), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.setPen(QPen(QColor(200, 0, 0), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         QPoint prev;
         bool hasPrev = false;
         for (int l = 0; l < samples; ++l) {

@@ -317,11 +317,11 @@ void TestCDgtNameShow::printNames()
     // the last channel's row is 16 high and closed at 56 in the colour of
     // row 1; then the right edge in the last name's colour.
     QCOMPARE(image.pixelColor(10 + 60, 10 + 0), QColor(Qt::black));
-    QCOMPARE(image.pixelColor(10 + 60, 10 + 20), attr.m_dgtColor[0]);
-    QCOMPARE(image.pixelColor(10 + 60, 10 + 40), attr.m_dgtColor[1]);
-    QCOMPARE(image.pixelColor(10 + 60, 10 + 56), attr.m_dgtColor[1]);
+    QCOMPARE(image.pixelColor(10 + 60, 10 + 20), StatusTraceColor(0));
+    QCOMPARE(image.pixelColor(10 + 60, 10 + 40), StatusTraceColor(1));
+    QCOMPARE(image.pixelColor(10 + 60, 10 + 56), StatusTraceColor(1));
     QCOMPARE(image.pixelColor(10 + 60, 10 + 60), QColor(Qt::white));
-    QCOMPARE(image.pixelColor(10 + 119, 10 + 30), attr.m_dgtColor[2]);
+    QCOMPARE(image.pixelColor(10 + 119, 10 + 30), StatusTraceColor(2));
     // Names are written under the separators.
     int ink = 0;
     for (int y = 10 + 3; y < 10 + 20; ++y)

@@ -740,14 +740,14 @@ void TestCDigitalShow::printTraces()
     // falling edge at 8.
     for (const QPoint& p : {QPoint(1, 20), QPoint(3, 20), QPoint(4, 12), QPoint(6, 7),
                             QPoint(8, 15)})
-        QCOMPARE(image.pixelColor(p + o), attr.m_dgtColor[0]);
+        QCOMPARE(image.pixelColor(p + o), StatusTraceColor(0));
     // No hatching on paper.
     QCOMPARE(image.pixelColor(QPoint(6, 15) + o), QColor(Qt::white));
     // Channel 1 (the last): base 36, high level 26.
-    QCOMPARE(image.pixelColor(QPoint(1, 36) + o), attr.m_dgtColor[1]);
-    QCOMPARE(image.pixelColor(QPoint(2, 30) + o), attr.m_dgtColor[1]);
-    QCOMPARE(image.pixelColor(QPoint(3, 26) + o), attr.m_dgtColor[1]);
-    QCOMPARE(image.pixelColor(QPoint(6, 36) + o), attr.m_dgtColor[1]);
+    QCOMPARE(image.pixelColor(QPoint(1, 36) + o), StatusTraceColor(1));
+    QCOMPARE(image.pixelColor(QPoint(2, 30) + o), StatusTraceColor(1));
+    QCOMPARE(image.pixelColor(QPoint(3, 26) + o), StatusTraceColor(1));
+    QCOMPARE(image.pixelColor(QPoint(6, 36) + o), StatusTraceColor(1));
 
     image = print(false);
     QCOMPARE(image.pixelColor(QPoint(6, 7) + o), QColor(Qt::black));
@@ -757,7 +757,7 @@ void TestCDigitalShow::printTraces()
     attr.m_dgtPrinted[0] = 0;
     image = print(true);
     QCOMPARE(image.pixelColor(QPoint(6, 7) + o), QColor(Qt::white));
-    QCOMPARE(image.pixelColor(QPoint(1, 16) + o), attr.m_dgtColor[1]);
+    QCOMPARE(image.pixelColor(QPoint(1, 16) + o), StatusTraceColor(1));
 }
 
 void TestCDigitalShow::printMarkBlackAndWhite()

@@ -569,49 +569,58 @@ void TestWaveCopy::unprintedChannelsLeftOut()
     QuillTest::WorkDir dir;
     Setup s = Make();
     CWaveShowAttr& attr = s.record->m_showAttr;
-    const QColor analogColour(1, 200, 77);
-    const QColor statusColour(3, 77, 200);
-    attr.m_anaColor[1] = analogColour;
-    attr.m_dgtColor[2] = statusColour;
+    // Traces show in their screen colours: analogue channel 1 (phase A) in
+    // red among channels without phase, status channel 2 in yellow. Status
+    // channel 0 is red too, so each colour is looked for in its own area:
+    // the analogue bands on top, the status rows under them.
+    s.record->m_analogs[1].m_phaseNo = 1;
+    const QColor analogColour(200, 0, 0);
+    const QColor statusColour(200, 200, 0);
     const int ah = kAnalogs * kBand;
     const int dh = kStatus * kRow;
+    const auto inAnalogue = [&](const QImage& image, int height) {
+        return CountColour(image.copy(0, 0, image.width(), height), analogColour);
+    };
+    const auto inStatus = [&](const QImage& image, int top, int height) {
+        return CountColour(image.copy(0, top, image.width(), height), statusColour);
+    };
 
     AnswerOptions(QString());
     s.view->CopyWave();
     QImage before = Clip();
-    QVERIFY(CountColour(before, analogColour) > 0);
-    QVERIFY(CountColour(before, statusColour) > 0);
+    QVERIFY(inAnalogue(before, ah) > 0);
+    QVERIFY(inStatus(before, ah, dh) > 0);
 
     attr.m_anaPrinted[1] = 0;
     attr.m_dgtPrinted[2] = 0;
     s.view->CopyWave();
     QImage wave = Clip();
     QCOMPARE(wave.height(), ah - kBand + dh - kRow + kRulerHeight);
-    QCOMPARE(CountColour(wave, analogColour), 0);
-    QCOMPARE(CountColour(wave, statusColour), 0);
+    QCOMPARE(inAnalogue(wave, ah - kBand), 0);
+    QCOMPARE(inStatus(wave, ah - kBand, dh - kRow), 0);
 
     attr.m_lineBTime = 0;
     attr.m_lineCTime = 200;
     s.view->CopyZone();
     QImage zone = Clip();
     QCOMPARE(zone.height(), ah - kBand + dh - kRow + kRulerHeight);
-    QCOMPARE(CountColour(zone, analogColour), 0);
-    QCOMPARE(CountColour(zone, statusColour), 0);
+    QCOMPARE(inAnalogue(zone, ah - kBand), 0);
+    QCOMPARE(inStatus(zone, ah - kBand, dh - kRow), 0);
 
     // A selection over the whole of both areas.
     SelectWithMouse(s.view.get(), QPoint(303, 0), QPoint(999, 549));
     QImage selection = Clip();
     QCOMPARE(selection.height(), ah - kBand + dh - kRow);
-    QCOMPARE(CountColour(selection, analogColour), 0);
-    QCOMPARE(CountColour(selection, statusColour), 0);
+    QCOMPARE(inAnalogue(selection, ah - kBand), 0);
+    QCOMPARE(inStatus(selection, ah - kBand, dh - kRow), 0);
 
     QuillTest::seam().fileAnswers.enqueue(dir.filePath("wave.bmp"));
     s.view->SaveAsBitmap();
     QImage bitmap;
     QVERIFY(bitmap.load(dir.filePath("wave.bmp")));
     QCOMPARE(bitmap.height(), ah - kBand + dh - kRow + kRulerHeight);
-    QCOMPARE(CountColour(bitmap, analogColour), 0);
-    QCOMPARE(CountColour(bitmap, statusColour), 0);
+    QCOMPARE(inAnalogue(bitmap, ah - kBand), 0);
+    QCOMPARE(inStatus(bitmap, ah - kBand, dh - kRow), 0);
 }
 
 void TestWaveCopy::tooLargePicture()

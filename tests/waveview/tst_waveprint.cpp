@@ -16,6 +16,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "canalogueshow.h"
 #include "ccomtradefile.h"
 #include "cpageshow.h"
 #include "cprintpreview.h"
@@ -30,9 +31,10 @@
 namespace {
 
 // The record window is 1000 x 600 page units; margins 20, the name column
-// 300, the ruler 30: contentW = 1000 - 300 - 40 = 660 and contentH = 600 -
-// 60 - 40 + 10 = 510. Four analogue bands of 60 (240) and three status rows
-// of 20 (60); 2 pixels a sample at time zoom 1.
+// 300, the ruler 30, the foot one line of 16 (the title line): contentW =
+// 1000 - 300 - 40 = 660 and contentH = 600 - 60 - 16 - 40 = 484. Four
+// analogue bands of 60 (240) and three status rows of 20 (60); 2 pixels a
+// sample at time zoom 1.
 constexpr int kNameWidth = 300;
 constexpr int kBand = 60;
 constexpr int kRow = 20;
@@ -66,6 +68,15 @@ std::unique_ptr<CComtradeFile> PrintRecord(int samples, const QStringList& names
     return record;
 }
 
+// Prefix1, Prefix2, ... PrefixN.
+QStringList NumberedNames(const QString& prefix, int n)
+{
+    QStringList names;
+    for (int j = 1; j <= n; ++j)
+        names << prefix + QString::number(j);
+    return names;
+}
+
 // A record window of 1000 x 600 on its own copy of the record.
 std::unique_ptr<CWaveGraph> Window(const CComtradeFile& record)
 {
@@ -78,32 +89,8 @@ std::unique_ptr<CWaveGraph> Window(const CComtradeFile& record)
     return graph;
 }
 
-// The page objects of a PDF file ("/Type /Page", not "/Pages") and their
-// media boxes.
-struct PdfPages
-{
-    int count = 0;
-    QList<QSizeF> boxes;
-};
-
-PdfPages ReadPdf(const QString& path)
-{
-    QFile file(path);
-    PdfPages pages;
-    if (!file.open(QIODevice::ReadOnly))
-        return pages;
-    // The whole file: fonts and images hold NUL bytes.
-    const QByteArray bytes = file.readAll();
-    const QString text = QString::fromLatin1(bytes.constData(), bytes.size());
-    pages.count = text.count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?![s\\w])")));
-    QRegularExpression box(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)"));
-    auto it = box.globalMatch(text);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        pages.boxes << QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-    }
-    return pages;
-}
+using QuillTest::PdfPages;
+using QuillTest::ReadPdf;
 
 bool Near(const QSizeF& size, double w, double h)
 {
@@ -137,7 +124,7 @@ QImage FirstPage(CWaveShow* view)
 }
 
 // The table's page: 1000 x 600 units, margins 20, name column 300, ruler
-// 30; contentW 660, contentH 510.
+// 30, no foot; contentW 660, contentH 600 - 60 - 40 = 500.
 PagePlan::Geometry TableGeometry(int waveW, int anaH, int dgtH)
 {
     PagePlan::Geometry g;
@@ -177,6 +164,11 @@ private slots:
     void firstPagePixels();
     void zonePlanFollowsTheLines();
     void tallRecordPagesCarryTheirBands();
+    void colourPageShowsScreenColours_data();
+    void colourPageShowsScreenColours();
+    void pageKeepsInsideItsFrame();
+    void timestampLine_data();
+    void timestampLine();
     void setupSetsPrintedFlags_data();
     void setupSetsPrintedFlags();
     void cancelledPreviewChangesNothing();
@@ -229,8 +221,8 @@ void TestWavePrint::pagePlan_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<QList<int>>("widths"); // source width of each column
 
-    // contentW 660, contentH 510: columns = ceil(span / 660), rows =
-    // ceil(height / 510), each at least 1.
+    // contentW 660, contentH 500: columns = ceil(span / 660), rows =
+    // ceil(height / 500), each at least 1.
     const QList<int> seven = {660, 660, 660, 660, 660, 660, 660};
     const QList<int> six = {660, 660, 660, 660, 660, 660};
     QTest::newRow("4000 wide") << 4000 << 240 << 60 << true << true << false << 0 << 0 << 20.0
@@ -239,8 +231,10 @@ void TestWavePrint::pagePlan_data()
                                       << 20.0 << 1 << six;
     QTest::newRow("540 high") << 660 << 480 << 60 << true << true << false << 0 << 0 << 20.0 << 2
                               << QList<int>{660};
-    QTest::newRow("1020 high, exact") << 660 << 960 << 60 << true << true << false << 0 << 0
+    QTest::newRow("1000 high, exact") << 660 << 940 << 60 << true << true << false << 0 << 0
                                       << 20.0 << 2 << QList<int>{660};
+    QTest::newRow("1001 high") << 660 << 941 << 60 << true << true << false << 0 << 0
+                               << 20.0 << 3 << QList<int>{660};
     QTest::newRow("analogue off") << 660 << 480 << 60 << false << true << false << 0 << 0 << 20.0
                                   << 1 << QList<int>{660};
     QTest::newRow("both off") << 660 << 480 << 60 << false << false << false << 0 << 0 << 20.0
@@ -290,7 +284,7 @@ void TestWavePrint::pagePlan()
     g.zoneB = zoneB;
     g.zoneC = zoneC;
     const PagePlan::Plan plan = PagePlan::MakePlan(g);
-    QCOMPARE(plan.contentH, 510);
+    QCOMPARE(plan.contentH, 500);
     QCOMPARE(plan.contentW, sideMargins == 20.0 ? kContentW : 10);
     QCOMPARE(plan.rows, rows);
     QCOMPARE(plan.columns, widths.size());
@@ -315,23 +309,24 @@ void TestWavePrint::rowSlices_data()
     QTest::newRow("one page") << 240 << 60 << true
                               << QList<QList<int>>{{0, 240, 240, 0, 60}};
     // The analogue part ends on row 0; the status rows start right below
-    // it (510 - 480 = 30 of them) and go on on row 1.
+    // it (500 - 480 = 20 of them) and go on on row 1.
     QTest::newRow("analogue ends mid-page") << 480 << 60 << true
-                                            << QList<QList<int>>{{0, 480, 480, 0, 30},
-                                                                 {480, 0, 0, 30, 30}};
+                                            << QList<QList<int>>{{0, 480, 480, 0, 20},
+                                                                 {480, 0, 0, 20, 40}};
     // The analogue part fills row 0 exactly: the status rows start on row 1.
-    QTest::newRow("analogue fills a page") << 510 << 60 << true
-                                           << QList<QList<int>>{{0, 510, 0, 0, 0},
-                                                                {510, 0, 0, 0, 60}};
+    QTest::newRow("analogue fills a page") << 500 << 60 << true
+                                           << QList<QList<int>>{{0, 500, 0, 0, 0},
+                                                                {500, 0, 0, 0, 60}};
     QTest::newRow("two analogue pages") << 960 << 60 << true
-                                        << QList<QList<int>>{{0, 510, 0, 0, 0},
-                                                             {510, 450, 450, 0, 60}};
+                                        << QList<QList<int>>{{0, 500, 0, 0, 0},
+                                                             {500, 460, 460, 0, 40},
+                                                             {960, 0, 0, 40, 20}};
     QTest::newRow("analogue off") << 480 << 600 << false
-                                  << QList<QList<int>>{{0, 0, 0, 0, 510}, {0, 0, 0, 510, 90}};
+                                  << QList<QList<int>>{{0, 0, 0, 0, 500}, {0, 0, 0, 500, 100}};
     QTest::newRow("long status") << 100 << 1000 << true
-                                 << QList<QList<int>>{{0, 100, 100, 0, 410},
-                                                      {100, 0, 0, 410, 510},
-                                                      {100, 0, 0, 920, 80}};
+                                 << QList<QList<int>>{{0, 100, 100, 0, 400},
+                                                      {100, 0, 0, 400, 500},
+                                                      {100, 0, 0, 900, 100}};
 }
 
 void TestWavePrint::rowSlices()
@@ -362,7 +357,7 @@ void TestWavePrint::pageOffsetsAndTexts()
     const PagePlan::Geometry g = TableGeometry(4000, 480, 60);
     const PagePlan::Plan plan = PagePlan::MakePlan(g);
     QCOMPARE(plan.PageCount(), qint64(14));
-    // Row 1, column 1: the status rows 30 .. 60 of the second row of pages.
+    // Row 1, column 1: the status rows 20 .. 60 of the second row of pages.
     const PagePlan::Page page = PagePlan::PageAt(plan, 8, "Page %1");
     QCOMPARE(page.row, 1);
     QCOMPARE(page.column, 1);
@@ -373,15 +368,15 @@ void TestWavePrint::pageOffsetsAndTexts()
     // Traces below the upper ruler band: y = timeH + top - slice top.
     QCOMPARE(page.axisAt, QPoint(20, 30 + 20 - 480));
     QCOMPARE(page.analogAt, QPoint(-340, 30 + 20 - 480));
-    QCOMPARE(page.namesAt, QPoint(20, 0 + 30 + 20 - 30));
-    QCOMPARE(page.statusAt, QPoint(-340, 0 + 30 + 20 - 30));
+    QCOMPARE(page.namesAt, QPoint(20, 0 + 30 + 20 - 20));
+    QCOMPARE(page.statusAt, QPoint(-340, 0 + 30 + 20 - 20));
     QCOMPARE(page.upperRulerAt, QPoint(-340, 20));
-    QCOMPARE(page.lowerRulerAt, QPoint(-340, 30 + 30 + 20));
+    QCOMPARE(page.lowerRulerAt, QPoint(-340, 30 + 40 + 20));
     // Row 0: the status slice sits right under the 480 analogue pixels.
     const PagePlan::Page first = PagePlan::PageAt(plan, 0, "Page %1");
     QCOMPARE(first.text, QStringLiteral("Page 1"));
     QCOMPARE(first.namesAt, QPoint(20, 480 + 30 + 20 - 0));
-    QCOMPARE(first.lowerRulerAt.y(), 30 + 510 + 20);
+    QCOMPARE(first.lowerRulerAt.y(), 30 + 500 + 20);
     QCOMPARE(PagePlan::PageAt(plan, 13, "Page %1").text, QStringLiteral("Page 14"));
 }
 
@@ -480,10 +475,13 @@ void TestWavePrint::firstPagePixels()
     // The traces between the rulers, the names left of them.
     QVERIFY(Ink(page, QRect(320, 50, 660, 300)) > 0);
     QVERIFY(Ink(page, QRect(22, 50, 296, 300)) > 0);
-    // The footer carries the path and the page number only with the title.
-    QCOMPARE(Ink(page, QRect(20, 580, 1000, 20)) > 0, title);
-    // Between the lower ruler and the footer: the bottom margin band.
-    QCOMPARE(Ink(page, QRect(0, 551, 1000, 29)), 0);
+    // The foot, a line of 16 at the bottom of the frame (564 .. 580),
+    // carries the path and the page number only with the title.
+    QCOMPARE(Ink(page, QRect(20, 564, 960, 16)) > 0, title);
+    // Nothing between the lower ruler and the foot, nor in the bottom
+    // margin.
+    QCOMPARE(Ink(page, QRect(0, 381, 1000, 564 - 381)), 0);
+    QCOMPARE(Ink(page, QRect(0, 580, 1000, 20)), 0);
     // The right margin.
     QCOMPARE(Ink(page, QRect(980, 0, 20, 580)), 0);
     // The names and traces between the rulers in their channels' colours,
@@ -518,36 +516,160 @@ void TestWavePrint::zonePlanFollowsTheLines()
 void TestWavePrint::tallRecordPagesCarryTheirBands()
 {
     // Twenty analogue bands of 60 (1200) and three status rows of 20: rows
-    // = ceil(1260 / 510) = 3. The second row of pages holds the analogue
-    // slice 510 .. 1020: band 9 (480 .. 540, baseline 510) cut through its
-    // baseline at the top, bands 10 .. 16, band 17 (960 .. 1020, baseline
-    // 990) at the bottom. Each trace swings 900 x 2.7 / 100 = 24 units about
-    // its baseline.
-    QStringList names;
-    for (int j = 0; j < 20; ++j)
-        names << QStringLiteral("U%1").arg(j + 1);
-    auto record = PrintRecord(1980, names);
+    // = ceil(1260 / 484) = 3. The second row of pages holds the analogue
+    // slice 484 .. 968 at page y 50 .. 534: band 8 (480 .. 540, baseline
+    // 510, page 76) at the top, band 15 (baseline 930, page 496) the last
+    // whole one, band 16 (baseline 990) cut off. Each trace swings 900 x
+    // 2.7 / 100 = 24 units about its baseline.
+    auto record = PrintRecord(1980, NumberedNames(QStringLiteral("U"), 20));
     auto graph = Window(*record);
     CWaveShow* view = graph->WaveShow();
     const PagePlan::Plan plan = view->PrintPlan();
+    QCOMPARE(plan.contentH, 484);
     QCOMPARE(plan.rows, 3);
     const PagePlan::Page second = PagePlan::PageAt(plan, plan.columns, CWaveShow::PageText());
-    QCOMPARE(second.slices.anaY, 510);
+    QCOMPARE(second.slices.anaY, 484);
     QImage page(plan.g.pageW, plan.g.pageH, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
         QPainter painter(&page);
         view->PaintPage(&painter, plan, second);
     }
-    // The slice starts at page y 20 + 30 = 50: band 9's lower half runs
-    // 50 .. 74, band 17's trace 530 - 24 .. 530 + 24 (the bottom margin
-    // covers it from 550).
     const QRect traces(321, 0, 659, 600);
-    QVERIFY(Ink(page, QRect(traces.left(), 51, traces.width(), 22)) > 0);
-    QVERIFY(Ink(page, QRect(traces.left(), 507, traces.width(), 42)) > 0);
-    // Between band 16's trace (470 +- 24) and band 17's: the empty gap
+    QVERIFY(Ink(page, QRect(traces.left(), 52, traces.width(), 49)) > 0);
+    QVERIFY(Ink(page, QRect(traces.left(), 472, traces.width(), 49)) > 0);
+    // Between band 14's trace (436 +- 24) and band 15's: the empty gap
     // shows that each sits at its own place.
-    QCOMPARE(Ink(page, QRect(traces.left() + 1, 496, traces.width() - 2, 9)), 0);
+    QCOMPARE(Ink(page, QRect(traces.left() + 1, 462, traces.width() - 2, 9)), 0);
+}
+
+void TestWavePrint::colourPageShowsScreenColours_data()
+{
+    QTest::addColumn<bool>("colour");
+    QTest::newRow("full colour") << true;
+    QTest::newRow("black and white") << false;
+}
+
+void TestWavePrint::colourPageShowsScreenColours()
+{
+    // Ua, Ub, Uc, 3U0, Ia (phases A, B, C, none, A): Ia is the fifth
+    // channel, whose colour in the display block (by index, 4 % 3) is
+    // phase B's green, while the screen draws it in phase A's red. Its band
+    // is the fifth: page y 50 + 240 .. 50 + 300, traces from x 320.
+    auto record = PrintRecord(1980, {"Ua", "Ub", "Uc", "3U0", "Ia"});
+    const int phases[5] = {1, 2, 3, 0, 1};
+    for (int j = 0; j < 5; ++j)
+        record->m_analogs[j].m_phaseNo = phases[j];
+    QCOMPARE(record->m_showAttr.m_anaColor[4], QColor(0, 200, 0));
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    const QColor red(200, 0, 0);
+    const QColor green(0, 200, 0);
+    const auto count = [](const QImage& image, const QRect& rect, const QColor& c) {
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                n += image.pixelColor(x, y) == c;
+        return n;
+    };
+    // On screen (bands from the pane's top): Ia in red.
+    const QImage screen = view->AnalogueShow()->grab().toImage();
+    const QRect onScreen(0, 241, screen.width(), 58);
+    QVERIFY(count(screen, onScreen, red) > 0);
+    QCOMPARE(count(screen, onScreen, green), 0);
+
+    QFETCH(bool, colour);
+    view->m_printParam.m_fullColour = colour;
+    const QImage page = FirstPage(view);
+    const QRect band(321, 291, 658, 58);
+    if (colour) {
+        QVERIFY(count(page, band, red) > 100);
+        QCOMPARE(count(page, band, green), 0);
+    } else {
+        // Black and white stays so: only greys.
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor c = page.pixelColor(x, y);
+                QVERIFY(c.red() == c.green() && c.green() == c.blue());
+            }
+        QVERIFY(count(page, band, QColor(Qt::black)) > 100);
+    }
+}
+
+void TestWavePrint::pageKeepsInsideItsFrame()
+{
+    // Fifteen analogue bands of 60 (900) and three status rows: three rows
+    // of pages (contentH 600 - 60 - 2 x 16 - 40 = 468 with title and
+    // timestamp). On every page the name column, traces, rulers and foot
+    // stay inside the margins; under the traces' band (page y 50 + used)
+    // come the lower ruler (30) and the foot (32), and no band's name runs
+    // into them. The page is painted onto a taller picture, as a printer's
+    // page rectangle lies inside the sheet: nothing may land below the
+    // foot, where the sheet's own margin is.
+    auto record = PrintRecord(1980, NumberedNames(QStringLiteral("Channel"), 15));
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    view->m_printParam.m_timestamp = true;
+    const PagePlan::Plan plan = view->PrintPlan();
+    QCOMPARE(plan.contentH, 468);
+    QCOMPARE(plan.rows, 3);
+    for (int row = 0; row < plan.rows; ++row) {
+        const PagePlan::Page p = PagePlan::PageAt(plan, row * plan.columns, CWaveShow::PageText());
+        QImage page(plan.g.pageW, plan.g.pageH + 200, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            painter.setBrush(QBrush(view->palette().color(QPalette::WindowText)));
+            view->PaintPage(&painter, plan, p);
+        }
+        const int below = 50 + p.slices.used();
+        // The margins stay white.
+        QCOMPARE(Ink(page, QRect(0, 0, 20, 600)), 0);
+        QCOMPARE(Ink(page, QRect(980, 0, 20, 600)), 0);
+        QCOMPARE(Ink(page, QRect(0, 0, 1000, 20)), 0);
+        QCOMPARE(Ink(page, QRect(0, 580, 1000, 220)), 0);
+        // Nothing of the name column under the traces' band, in the lower
+        // ruler's band (whose labels start at x 310) or down to the foot.
+        QCOMPARE(Ink(page, QRect(22, below + 1, 280, 548 - below - 1)), 0);
+        // The foot's two lines hold text.
+        QVERIFY(Ink(page, QRect(20, 548, 960, 16)) > 0);
+        QVERIFY(Ink(page, QRect(20, 564, 960, 16)) > 0);
+    }
+}
+
+void TestWavePrint::timestampLine_data()
+{
+    QTest::addColumn<bool>("timestamp");
+    QTest::newRow("checked") << true;
+    QTest::newRow("unchecked") << false;
+}
+
+void TestWavePrint::timestampLine()
+{
+    QFETCH(bool, timestamp);
+    auto record = PrintRecord(1980);
+    record->m_stationName = QStringLiteral("Eastfield 110kV");
+    record->m_folder = QStringLiteral("work/");
+    record->m_baseName = QStringLiteral("f3_feeder");
+    record->m_firstSampleTime = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 350));
+    record->m_triggerTime = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 450));
+    auto graph = Window(*record);
+    CWaveShow* view = graph->WaveShow();
+    view->m_printParam.m_timestamp = timestamp;
+    QCOMPARE(view->PageTimestampText(),
+             QStringLiteral("Station: Eastfield 110kV   Record: f3_feeder   "
+                            "Start: 2024-03-15 14:22:07.350   Trigger: 2024-03-15 14:22:07.450"));
+    // The title line's path: one separator, the system's.
+    QCOMPARE(view->PagePathText(), QDir::toNativeSeparators(QStringLiteral("work/f3_feeder")));
+
+    // The foot: the timestamp line (548 .. 564) above the title line (564
+    // .. 580) when checked; the title line alone otherwise, and the traces
+    // one line taller (contentH 468 or 484).
+    const PagePlan::Plan plan = view->PrintPlan();
+    QCOMPARE(plan.contentH, timestamp ? 468 : 484);
+    const QImage page = FirstPage(view);
+    QCOMPARE(Ink(page, QRect(20, 548, 960, 16)) > 0, timestamp);
+    QVERIFY(Ink(page, QRect(20, 564, 960, 16)) > 0);
 }
 
 void TestWavePrint::setupSetsPrintedFlags_data()
