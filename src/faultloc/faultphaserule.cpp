@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "computekernels.h"
+
 namespace FaultPhaseRule {
 
 namespace {
@@ -55,15 +57,24 @@ double RmsChange(RowView rms, qint64 k, int N)
 
 } // namespace
 
-qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, int N, double startCurrent)
+// x one cycle of L samples before sample k (k >= L), between samples
+// where L is no whole number.
+double CycleBefore(RowView x, qint64 k, double cycle)
 {
-    if (N < 1)
+    return ComputeKernels::ValueAt(x.data, x.end - x.first, double(k) - cycle - double(x.first));
+}
+
+qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
+                     double startCurrent)
+{
+    if (!(cycle >= 1.0) || !(cycle < double(n)))
         return 0;
     const RowView rows[3] = {ia, ib, ic};
     PersistenceCounter counters[3];
-    for (qint64 k = N; k < n; ++k) {
+    for (qint64 k = qint64(std::ceil(cycle)); k < n; ++k) {
         for (int p = 0; p < 3; ++p)
-            counters[p].Update(std::fabs(rows[p][k] - rows[p][k - N]) > startCurrent);
+            counters[p].Update(std::fabs(rows[p][k] - CycleBefore(rows[p], k, cycle))
+                               > startCurrent);
         if (counters[0].Fired() || counters[1].Fired() || counters[2].Fired())
             return k;
     }
@@ -277,7 +288,8 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
         return kNoDecision;
     const qint64 count = n;
     const qint64 t = FindInception(RowView(ia, count), RowView(ib, count), RowView(ic, count),
-                                   count, N, startCurrent);
+                                   count, SystemFrequency::ExactCycleSamples(rate, hz),
+                                   startCurrent);
     if (!InceptionUsable(t, count, N))
         return kNoDecision;
 

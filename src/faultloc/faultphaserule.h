@@ -111,12 +111,18 @@ struct WorkRow
 
 // ---- Inception ----------------------------------------------------------
 
-// The inception scan: one counter per phase current; for k = N .. n - 1,
-// phase A, then B, then C count |i(k) - i(k - N)| > startCurrent (the change
-// against the same point one cycle earlier); after all three are updated,
-// the first k at which any of them has fired is the inception t. 0 when the
-// scan ends without one, or when N < 1. The rows must hold 0 .. n - 1.
-qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, int N, double startCurrent);
+// The inception scan: one counter per phase current; for k = ceil(L) ..
+// n - 1, phase A, then B, then C count |i(k) - i(k - L)| > startCurrent (the
+// change against the same point one cycle earlier); after all three are
+// updated, the first k at which any of them has fired is the inception t.
+// 0 when the scan ends without one, or when L < 1. L is the exact number of
+// samples of a cycle (SystemFrequency::ExactCycleSamples): where it is no
+// whole number (83.33 at 60 Hz and 5000 Hz) the point one cycle earlier
+// lies between samples and is read by ComputeKernels::ValueAt, so a steady
+// sine leaves no change; where it is whole, i(k - L) is the sample itself.
+// The rows must hold 0 .. n - 1.
+qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
+                     double startCurrent);
 
 // Whether an inception leaves room for the decision: t >= N + 3 (three
 // samples after the first full cycle) and t + 2N < n (two cycles after t).

@@ -228,7 +228,8 @@ qint64 FindInception(const EndRecord& end)
         return 0;
     using FaultPhaseRule::RowView;
     return FaultPhaseRule::FindInception(RowView(end.ia, end.count), RowView(end.ib, end.count),
-                                         RowView(end.ic, end.count), end.count, int(N),
+                                         RowView(end.ic, end.count), end.count,
+                                         SystemFrequency::ExactCycleSamples(end.rate, end.systemHz),
                                          end.startThreshold);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "computefixture.h"
+#include "computekernels.h"
 #include "cpowercompute.h"
 #include "paramlist.h"
 #include "powerkernels.h"
@@ -79,12 +80,20 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
     const int n = rate / 50;
     if (rate < 50 || count < n)
         return r;
-    const int q = n / 4;
-    if (algorithm != 0 && q == 0)
+    if (algorithm != 0 && n < 4)
         return r;
+    // The integral's cycle: L = n + f samples, its quarter L / 4, its
+    // outputs from ceil(L) on; a current between samples read by ValueAt.
+    const double cycle = rate / 50.0;
+    const double f = cycle - n;
+    const int first = algorithm == 0 || f == 0.0 ? n : n + 1;
+    const double q = cycle / 4.0;
+    const auto current = [&](int ph, double at) {
+        return ComputeKernels::ValueAt(in[ph].data(), count, at);
+    };
     const double w = 6.28318530718 / n;
     const double t = angle * 3.14159265359 / 180.0;
-    for (int i = n; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         double a = 0.0;
         double b = 0.0;
         if (algorithm == 0) {
@@ -103,13 +112,27 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
             a = 2.0 * a / (double(n) * n);
             b = 2.0 * b / (double(n) * n);
         } else {
-            const bool late = i >= count - q;
-            if (late && i - n - (n - q) < 0)
+            // Near the end the current one cycle earlier, L - q back; the
+            // window then starts at i - first with the fraction before it.
+            const bool late = i + q >= count;
+            if (late && i - first < cycle - q)
                 continue;
+            const double shift = late ? -(cycle - q) : q;
             for (int ph = 0; ph < phases; ++ph) {
+                const double* u = in[phases + ph].data();
                 for (int k = i - n; k < i; ++k) {
-                    a += in[ph][k] * in[phases + ph][k];
-                    b += in[ph][late ? k - (n - q) : k + q] * in[phases + ph][k];
+                    a += in[ph][k] * u[k];
+                    b += current(ph, k + shift) * u[k];
+                }
+                if (f > 0.0) {
+                    // f times the product halfway between i - n - 1 and
+                    // i - n, a fraction (1 - f) / 2 from i - n - 1.
+                    const int k = i - n - 1;
+                    const double near = 0.5 + f / 2.0;
+                    const double far = 0.5 - f / 2.0;
+                    a += f * (near * in[ph][k] * u[k] + far * in[ph][k + 1] * u[k + 1]);
+                    b += f * (near * current(ph, k + shift) * u[k]
+                              + far * current(ph, k + 1 + shift) * u[k + 1]);
                 }
             }
         }
@@ -119,17 +142,17 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
             b = b * std::cos(t) + a0 * std::sin(t);
         }
         const double m = std::sqrt(a * a + b * b);
-        const double div = algorithm == 0 ? 1.0 : n;
+        const double div = algorithm == 0 ? 1.0 : cycle;
         r.p[i] = a / div;
         r.q[i] = b / div;
         r.s[i] = m / div;
         r.pf[i] = m > 0 ? a / m : 0.0;
     }
-    for (int k = 0; k < n && k + n < count; ++k) {
-        r.p[k] = r.p[k + n];
-        r.q[k] = r.q[k + n];
-        r.s[k] = r.s[k + n];
-        r.pf[k] = r.pf[k + n];
+    for (int k = 0; k < first && k + first < count; ++k) {
+        r.p[k] = r.p[k + first];
+        r.q[k] = r.q[k + first];
+        r.s[k] = r.s[k + first];
+        r.pf[k] = r.pf[k + first];
     }
     return r;
 }
@@ -403,17 +426,29 @@ void TestPowerCompute::kernelThreePhase()
 
 void TestPowerCompute::kernelCycleLength()
 {
-    // 1225 Hz: the cycle is 24 samples (truncated, not 25). A wave of period
-    // 24 samples is then one whole cycle per window and gives the exact power.
+    // 1225 Hz: the phasors' cycle is 24 samples (truncated, not 25). A wave
+    // of period 24 samples is then one whole cycle per window and gives the
+    // exact power.
     QCOMPARE(PowerKernels::SamplesPerCycle(1225), 24u);
     QCOMPARE(PowerKernels::SamplesPerCycle(49), 0u);
-    for (int algorithm : {0, 1}) {
-        const Result r = RunSingle(algorithm, 1225, Cosine(240, 24.0, 10.0, 0.0),
+    const Result whole = RunSingle(0, 1225, Cosine(240, 24.0, 10.0, 0.0),
                                    Cosine(240, 24.0, 200.0, 30.0));
-        for (int i = 0; i < 240; ++i) {
-            QVERIFY(Near(r.p[i], 1000.0 * std::cos(30 * kDeg), 1e-7));
-            QVERIFY(Near(r.q[i], 500.0, 1e-7));
-        }
+    for (int i = 0; i < 240; ++i) {
+        QVERIFY(Near(whole.p[i], 1000.0 * std::cos(30 * kDeg), 1e-7));
+        QVERIFY(Near(whole.q[i], 500.0, 1e-7));
+    }
+    // The integral takes the cycle as it is, 24.5 samples, and its quarter,
+    // 6.125: a 50 Hz wave (period 24.5 samples) gives the power of the
+    // closed form within what the half sample at the window's start and the
+    // current between samples leave at 24.5 samples a cycle, 1e-3 of S
+    // (7e-4 measured; 1.4e-5 at 83.33).
+    const Result shifted = RunSingle(1, 1225, Cosine(245, 24.5, 10.0, 0.0),
+                                      Cosine(245, 24.5, 200.0, 30.0));
+    for (int i = 0; i < 245; ++i) {
+        QVERIFY2(std::fabs(shifted.p[i] - 1000.0 * std::cos(30 * kDeg)) < 1.0,
+                 qPrintable(QString::number(shifted.p[i], 'g', 12)));
+        QVERIFY2(std::fabs(shifted.q[i] - 500.0) < 1.0,
+                 qPrintable(QString::number(shifted.q[i], 'g', 12)));
     }
     // At 150 Hz (N = 3) the phasors still work, the integral has no quarter
     // cycle: its outputs stay 0 instead of Q copying P.

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "cimpedcompute.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // amplitude * cos(2 pi 50 t + phase) + offset + third * cos(3 * 2 pi 50 t),
 // sampled n times at rate Hz.
@@ -69,7 +71,7 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
     const int n = in.ia.size();
     Result out{zeros(n), zeros(n)};
     const int cycle = int(rate / 50);
-    if (code == 0 || cycle == 0)
+    if (code == 0 || cycle == 0 || n <= cycle)
         return out;
     const double w = 6.28318530718 / cycle;
     const double c2 = std::cos(2 * w);
@@ -128,10 +130,24 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
             out.x[i] = out.x[cycle + i];
         }
     } else {
-        for (int i = 2; i < n; ++i) {
+        // The three points are read from the filter's own outputs only, not
+        // from its first cycle (a copy): values from sample N + 2 on, none
+        // (NaN) before.
+        for (int i = 0; i < std::min(cycle + 2, n); ++i) {
+            out.r[i] = kNoValue;
+            out.x[i] = kNoValue;
+        }
+        for (int i = cycle + 2; i < n; ++i) {
             const double i0 = loopI[i - 2], i1 = loopI[i - 1], i2 = loopI[i];
             const double u0 = loopU[i - 2], u1 = loopU[i - 1], u2 = loopU[i];
             const double den = i0 * i0 + i2 * i2 - 2 * i1 * i1 * c2;
+            // A loop current without a sinusoid's positive den has no
+            // impedance.
+            if (!(den > 0.0)) {
+                out.r[i] = kNoValue;
+                out.x[i] = kNoValue;
+                continue;
+            }
             const double z2 = (u0 * u0 + u2 * u2 - 2 * u1 * u1 * c2) / den;
             const double rt = (u0 * i0 + u2 * i2 - 2 * u1 * i1 * c2) / den;
             // A negative Z2 - Rt squared (rounding, a non-sinusoidal loop)
@@ -140,12 +156,23 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
             out.r[i] = shift ? rt * std::cos(th) - xt * std::sin(th) : rt;
             out.x[i] = shift ? xt * std::cos(th) + rt * std::sin(th) : xt;
         }
-        for (int i = 0; i < 2 && i + 2 < n; ++i) {
-            out.r[i] = out.r[i + 2];
-            out.x[i] = out.x[i + 2];
-        }
     }
     return out;
+}
+
+// Equal within tol, or both without a value (NaN).
+bool same(double got, double expected, double tol)
+{
+    if (std::isnan(expected))
+        return std::isnan(got);
+    return std::abs(got - expected) <= tol;
+}
+
+// The first sample with a value: the three-point product starts two samples
+// after the filter's first cycle of N samples.
+int firstValue(int algorithm, int cycle)
+{
+    return algorithm == ThreePointProduct ? cycle + 2 : 0;
 }
 
 double maxAbs(const QVector<double>& v)
@@ -156,11 +183,13 @@ double maxAbs(const QVector<double>& v)
     return m;
 }
 
-// Fails at the first sample farther than tol from the expected value.
-bool allNear(const QVector<double>& got, double expected, double tol, QString* where)
+// Fails at the first sample farther than tol from the expected value, or,
+// before sample `from`, at the first that has a value (is not NaN).
+bool allNear(const QVector<double>& got, double expected, double tol, QString* where,
+             int from = 0)
 {
     for (int i = 0; i < got.size(); ++i) {
-        if (!(std::abs(got[i] - expected) <= tol)) {
+        if (!same(got[i], i < from ? kNoValue : expected, tol)) {
             *where = QStringLiteral("sample %1: %2, expected %3")
                          .arg(i)
                          .arg(got[i], 0, 'g', 12)
@@ -369,9 +398,11 @@ private slots:
         const double expectedR = z * std::cos(phi * kPi / 180);
         const double expectedX = z * std::sin(phi * kPi / 180);
         QString where;
-        // Every sample, the start-up copies included.
-        QVERIFY2(allNear(res.r, expectedR, 1e-6, &where), qPrintable(where));
-        QVERIFY2(allNear(res.x, expectedX, 1e-6, &where), qPrintable(where));
+        // Every sample, the Fourier start-up copies included; the three
+        // points from sample 22 on (N = 20), none before.
+        const int from = firstValue(algorithm, 20);
+        QVERIFY2(allNear(res.r, expectedR, 1e-6, &where, from), qPrintable(where));
+        QVERIFY2(allNear(res.x, expectedX, 1e-6, &where, from), qPrintable(where));
     }
 
     void shiftThirtyNumbers()
@@ -384,8 +415,9 @@ private slots:
         for (int algorithm : {0, 1}) {
             const Result res = run(1, algorithm, 1000, in, 0.0, true, 30.0);
             QString where;
-            QVERIFY2(allNear(res.r, -2.244e-6, 1e-7, &where), qPrintable(where));
-            QVERIFY2(allNear(res.x, 10.0, 1e-6, &where), qPrintable(where));
+            const int from = firstValue(algorithm, 20);
+            QVERIFY2(allNear(res.r, -2.244e-6, 1e-7, &where, from), qPrintable(where));
+            QVERIFY2(allNear(res.x, 10.0, 1e-6, &where, from), qPrintable(where));
         }
     }
 
@@ -416,8 +448,9 @@ private slots:
                         wave(n, 1000, 10, 60), wave(n, 1000, 10, -60), wave(n, 1000, 10, 180)};
         const Result res = run(code, algorithm, 1000, in, k0);
         QString where;
-        QVERIFY2(allNear(res.r, 5.0, 1e-6, &where), qPrintable(where));
-        QVERIFY2(allNear(res.x, 10 * std::sin(kPi / 3), 1e-6, &where), qPrintable(where));
+        const int from = firstValue(algorithm, 20);
+        QVERIFY2(allNear(res.r, 5.0, 1e-6, &where, from), qPrintable(where));
+        QVERIFY2(allNear(res.x, 10 * std::sin(kPi / 3), 1e-6, &where, from), qPrintable(where));
     }
 
     void nothingComputed_data()
@@ -439,8 +472,8 @@ private slots:
 
     void nothingComputed()
     {
-        // Zeros, never NaN, where there is no fault loop, no cycle or no
-        // loop current.
+        // Zeros where there is no fault loop or no cycle; no value (NaN),
+        // not 0 ohms, where the loop carries no current.
         QFETCH(unsigned, code);
         QFETCH(int, algorithm);
         QFETCH(unsigned, rate);
@@ -449,7 +482,39 @@ private slots:
         const Inputs in{noCurrent ? zeros(n) : wave(n, 1000, 1, 0), wave(n, 1000, 1, -120),
                         wave(n, 1000, 1, 120),  wave(n, 1000, 10, 60),
                         wave(n, 1000, 10, -60), wave(n, 1000, 10, 180)};
-        QVERIFY(allZero(run(code, algorithm, rate, in)));
+        const Result res = run(code, algorithm, rate, in);
+        if (!noCurrent) {
+            QVERIFY(allZero(res));
+            return;
+        }
+        QString where;
+        QVERIFY2(allNear(res.r, kNoValue, 0.0, &where), qPrintable(where));
+        QVERIFY2(allNear(res.x, kNoValue, 0.0, &where), qPrintable(where));
+    }
+
+    void tinyLoopCurrent_data() { algorithmRows(); }
+
+    void tinyLoopCurrent()
+    {
+        // Phase A carries 1 A for 60 samples, then 1e-8 A (rounding left by
+        // an open breaker): where every window lies in that tail the loop
+        // carries no current for an impedance: no value, not 1e9 ohms.
+        // Before, R + jX = 10 at 60 degrees.
+        QFETCH(int, algorithm);
+        const int n = 200;
+        Inputs in{wave(n, 1000, 1, 0), zeros(n), zeros(n), wave(n, 1000, 10, 60), zeros(n),
+                  zeros(n)};
+        for (int i = 60; i < n; ++i)
+            in.ia[i] *= 1e-8;
+        const Result res = run(1, algorithm, 1000, in);
+        // The filter's window and the Fourier window each span one cycle:
+        // from sample 60 + 2 N = 100 on nothing of the 1 A is left.
+        for (int i = 100; i < n; ++i)
+            QVERIFY2(std::isnan(res.r[i]) && std::isnan(res.x[i]), qPrintable(QString::number(i)));
+        for (int i = firstValue(algorithm, 20); i < 60; ++i) {
+            QVERIFY2(same(res.r[i], 5.0, 1e-6), qPrintable(QString::number(i)));
+            QVERIFY2(same(res.x[i], 10 * std::sin(kPi / 3), 1e-6), qPrintable(QString::number(i)));
+        }
     }
 
     void shortSegments_data()
@@ -473,15 +538,15 @@ private slots:
         const Result res = run(1, algorithm, 1000, in);
         const Result ref = direct(1, algorithm, 1000, in, 0, false, 0);
         QCOMPARE(res.r.size(), n);
-        // As the definition reads wherever it yields a finite value; 0
-        // where its loop current vanishes.
+        // As the definition reads wherever it yields a finite value; no
+        // value (NaN) where its loop current vanishes.
         for (int i = 0; i < n; ++i) {
             const bool finite = std::isfinite(ref.r[i]) && std::isfinite(ref.x[i]);
-            const double r = finite ? ref.r[i] : 0.0;
-            const double x = finite ? ref.x[i] : 0.0;
-            QVERIFY2(std::abs(res.r[i] - r) <= 1e-9 * std::max(1.0, std::abs(r)),
+            const double r = finite ? ref.r[i] : kNoValue;
+            const double x = finite ? ref.x[i] : kNoValue;
+            QVERIFY2(same(res.r[i], r, 1e-9 * std::max(1.0, std::abs(r))),
                      qPrintable(QStringLiteral("R[%1] %2 vs %3").arg(i).arg(res.r[i]).arg(r)));
-            QVERIFY2(std::abs(res.x[i] - x) <= 1e-9 * std::max(1.0, std::abs(x)),
+            QVERIFY2(same(res.x[i], x, 1e-9 * std::max(1.0, std::abs(x))),
                      qPrintable(QStringLiteral("X[%1] %2 vs %3").arg(i).arg(res.x[i]).arg(x)));
         }
         if (algorithm == 0 && n == 25) {
@@ -541,7 +606,7 @@ private slots:
         for (const auto& pair : {qMakePair(fast.r, ref.r), qMakePair(fast.x, ref.x)}) {
             const double tol = 1e-9 * maxAbs(pair.second);
             for (int i = 0; i < n; ++i) {
-                QVERIFY2(std::abs(pair.first[i] - pair.second[i]) <= tol,
+                QVERIFY2(same(pair.first[i], pair.second[i], tol),
                          qPrintable(QStringLiteral("sample %1: %2 vs %3")
                                         .arg(i)
                                         .arg(pair.first[i], 0, 'g', 15)
@@ -699,7 +764,9 @@ private slots:
                 buffers[k]->append(channel.m_raw.at(i) * channel.m_a + channel.m_b);
         }
         const Result expected = run(4, algorithm, 1000, in, 0.4);
-        for (int i = 0; i < 100; ++i) {
+        // Where the kernel has values; the samples without one (the first
+        // 22 of the three-point product) are the channel rule's to store.
+        for (int i = firstValue(algorithm, 20); i < 100; ++i) {
             QVERIFY(std::abs(r.m_raw.at(i) * r.m_a - expected.r[i]) <= r.m_a / 2 + 1e-12);
             QVERIFY(std::abs(x.m_raw.at(i) * x.m_a - expected.x[i]) <= x.m_a / 2 + 1e-12);
         }
@@ -779,6 +846,10 @@ private slots:
         const CAnaChannel& x = compute.m_file.m_analogs.at(7);
         QCOMPARE(r.m_raw.size(), 140);
         for (int i = 0; i < 140; ++i) {
+            // The three-point product has its first value N + 2 samples into
+            // each segment.
+            if (i < firstValue(algorithm, 20) || (i >= 80 && i < 80 + firstValue(algorithm, 10)))
+                continue;
             QVERIFY2(std::abs(r.m_raw.at(i) * r.m_a - 5.0) < 2e-3, qPrintable(QString::number(i)));
             QVERIFY2(std::abs(x.m_raw.at(i) * x.m_a - 10 * std::sin(kPi / 3)) < 2e-3,
                      qPrintable(QString::number(i)));
