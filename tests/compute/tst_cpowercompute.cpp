@@ -282,6 +282,8 @@ private slots:
     void kernelThreePhase_data();
     void kernelThreePhase();
     void kernelCycleLength();
+    void kernelIntegralAtRecorderRates_data();
+    void kernelIntegralAtRecorderRates();
     void kernelTooSlowOrShort_data();
     void kernelTooSlowOrShort();
     void kernelShortSegmentStaysInside();
@@ -422,6 +424,64 @@ void TestPowerCompute::kernelThreePhase()
         QVERIFY2(Near(r.s[i], s, 1e-7), qPrintable(QString::number(r.s[i], 'g', 12)));
         QVERIFY(Near(r.pf[i], p / s, 1e-7));
     }
+}
+
+void TestPowerCompute::kernelIntegralAtRecorderRates_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("threePhase");
+    // Cycles of 83.33, 106.67, 166.67 and 102.4 samples: the quarter cycle
+    // (20.83 at 5000 Hz) lies between samples. Rounded to 20 samples it made
+    // Q 4.9 to 6.4 % of S too high.
+    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000 << false;
+    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400 << false;
+    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000 << false;
+    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120 << false;
+    QTest::newRow("60 Hz at 5000 Hz, three phases") << 60.0 << 5000 << true;
+    QTest::newRow("50 Hz at 5120 Hz, three phases") << 50.0 << 5120 << true;
+}
+
+void TestPowerCompute::kernelIntegralAtRecorderRates()
+{
+    // u = 100 cos(w t + 37 deg), i = 5 cos(w t - 11 deg) per phase (B and C
+    // turned by -120 and 120 degrees): per phase P = 100 * 5 / 2 cos 48 deg,
+    // Q = 250 sin 48 deg, S = 250. Every output, the first-cycle copies and
+    // the segment's end included, within 0.1 % of S.
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    QFETCH(bool, threePhase);
+    const int count = int(5 * rate / hz);
+    const double w = 2.0 * M_PI * hz / rate;
+    std::vector<std::vector<double>> current(3, std::vector<double>(count));
+    std::vector<std::vector<double>> voltage(3, std::vector<double>(count));
+    for (int ph = 0; ph < 3; ++ph) {
+        const double turn = -ph * 2.0 * M_PI / 3.0;
+        for (int k = 0; k < count; ++k) {
+            voltage[ph][k] = 100.0 * std::cos(w * k + 37 * kDeg + turn);
+            current[ph][k] = 5.0 * std::cos(w * k - 11 * kDeg + turn);
+        }
+    }
+    const int phases = threePhase ? 3 : 1;
+    const double s = phases * 250.0;
+    const double p = s * std::cos(48 * kDeg);
+    const double q = s * std::sin(48 * kDeg);
+    Result r(count);
+    if (threePhase)
+        PowerKernels::ThreePhasePower(PowerKernels::kPowerIntegral, count, rate,
+                                      current[0].data(), current[1].data(), current[2].data(),
+                                      voltage[0].data(), voltage[1].data(), voltage[2].data(),
+                                      false, 0.0, r.p.data(), r.q.data(), r.s.data(), r.pf.data(),
+                                      hz);
+    else
+        PowerKernels::SinglePhasePower(PowerKernels::kPowerIntegral, count, rate,
+                                       current[0].data(), voltage[0].data(), false, 0.0,
+                                       r.p.data(), r.q.data(), r.s.data(), r.pf.data(), hz);
+    double worst = 0.0;
+    for (int i = 0; i < count; ++i)
+        worst = std::max({worst, std::fabs(r.p[i] - p), std::fabs(r.q[i] - q),
+                          std::fabs(r.s[i] - s)});
+    QVERIFY2(worst <= 1e-3 * s, qPrintable(QStringLiteral("%1 of S").arg(worst / s)));
 }
 
 void TestPowerCompute::kernelCycleLength()

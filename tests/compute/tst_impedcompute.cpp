@@ -453,6 +453,51 @@ private slots:
         QVERIFY2(allNear(res.x, 10 * std::sin(kPi / 3), 1e-6, &where, from), qPrintable(where));
     }
 
+    void threePointAtRecorderRates_data()
+    {
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<unsigned>("rate");
+        QTest::addColumn<unsigned>("code");
+        // Cycles of 83.33, 106.67, 166.67 and 102.4 samples, where the
+        // filter's copied first cycle meets the next one with a jump (two
+        // spikes of R -20.6 / 48.3 and X 0 when the three points read it).
+        QTest::newRow("60 Hz at 5000 Hz, A earth") << 60.0 << 5000u << 1u;
+        QTest::newRow("60 Hz at 6400 Hz, BC") << 60.0 << 6400u << 5u;
+        QTest::newRow("60 Hz at 10000 Hz, A earth") << 60.0 << 10000u << 1u;
+        QTest::newRow("50 Hz at 5120 Hz, A earth") << 50.0 << 5120u << 1u;
+        QTest::newRow("50 Hz at 5120 Hz, CA") << 50.0 << 5120u << 6u;
+    }
+
+    void threePointAtRecorderRates()
+    {
+        // Balanced phases, currents 2 at 0, -120, 120 degrees and voltages
+        // 20 at 60, -60, 180: every loop is 10 at 60 degrees, R = 5,
+        // X = 10 sin 60. The three points: a value at every sample from
+        // N + 2 on (N the filter's whole cycle), each within 1e-3 of |Z|;
+        // none before.
+        QFETCH(double, hz);
+        QFETCH(unsigned, rate);
+        QFETCH(unsigned, code);
+        const int n = int(4 * rate / hz);
+        const double w = 2.0 * kPi * hz / rate;
+        auto phase = [&](double amplitude, double deg) {
+            QVector<double> v(n);
+            for (int i = 0; i < n; ++i)
+                v[i] = amplitude * std::cos(w * i + deg * kPi / 180.0);
+            return v;
+        };
+        const Inputs in{phase(2, 0),  phase(2, -120), phase(2, 120),
+                        phase(20, 60), phase(20, -60), phase(20, 180)};
+        QVector<double> r(n), x(n);
+        CalcImpedance(code, ThreePointProduct, unsigned(n), rate, in.ia.data(), in.ib.data(),
+                      in.ic.data(), in.ua.data(), in.ub.data(), in.uc.data(), 0.0, false, 0.0,
+                      r.data(), x.data(), hz);
+        const int cycle = int(rate / hz);
+        QString where;
+        QVERIFY2(allNear(r, 5.0, 1e-2, &where, cycle + 2), qPrintable(where));
+        QVERIFY2(allNear(x, 10 * std::sin(kPi / 3), 1e-2, &where, cycle + 2), qPrintable(where));
+    }
+
     void nothingComputed_data()
     {
         QTest::addColumn<unsigned>("code");

@@ -195,6 +195,8 @@ private slots:
 
     void cycleLength_data();
     void cycleLength();
+    void inceptionAtRecorderRates_data();
+    void inceptionAtRecorderRates();
     void persistenceCounter();
     void inception_data();
     void inception();
@@ -750,6 +752,50 @@ void TestFaultPhase::slowRateReadsNothing()
         QCOMPARE(SelectFaultPhase(1000000u, rate, one.data(), one.data(), one.data(), one.data(),
                                   one.data(), one.data(), 5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5),
                  0u);
+}
+
+void TestFaultPhase::inceptionAtRecorderRates_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<quint32>("rate");
+    // Cycles of 83.33, 106.67, 166.67 and 102.4 samples: against the
+    // sample a whole number of samples back a steady 200 A load left 2.5 %
+    // of itself (5 A at 5000 Hz), and a 5 A start fired 80 samples early.
+    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000u;
+    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400u;
+    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000u;
+    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120u;
+}
+
+void TestFaultPhase::inceptionAtRecorderRates()
+{
+    // A steady load of 200 A amplitude on the three phases; from sample s a
+    // fault adds 2000 A on phase A. The one-cycle change of the load alone
+    // is 0 in closed form: within 0.05 % of 200 A it stays under a start of
+    // 0.1 A, and with a start of 5 A the inception is s + 3 (four samples
+    // above the start), not earlier.
+    QFETCH(double, hz);
+    QFETCH(quint32, rate);
+    const double w = 2.0 * M_PI * hz / rate;
+    const qint64 n = qint64(6 * rate / hz);
+    const qint64 s = qint64(3.5 * rate / hz);
+    std::vector<double> ia(n), ib(n), ic(n);
+    for (qint64 k = 0; k < n; ++k) {
+        ia[k] = 200.0 * std::cos(w * k);
+        ib[k] = 200.0 * std::cos(w * k - 2.0 * M_PI / 3.0);
+        ic[k] = 200.0 * std::cos(w * k + 2.0 * M_PI / 3.0);
+    }
+    const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
+    QCOMPARE(FindInception(RowView(ia.data(), n), RowView(ib.data(), n), RowView(ic.data(), n), n,
+                           cycle, 0.1),
+             qint64(0));
+    // The fault starts at its peak so that the first samples already exceed
+    // the start.
+    for (qint64 k = s; k < n; ++k)
+        ia[k] += 2000.0 * std::cos(w * (k - s));
+    QCOMPARE(FindInception(RowView(ia.data(), n), RowView(ib.data(), n), RowView(ic.data(), n), n,
+                           cycle, 5.0),
+             s + 3);
 }
 
 void TestFaultPhase::oneSampleCycle()
