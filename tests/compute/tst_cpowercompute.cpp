@@ -296,6 +296,8 @@ private slots:
     void singlePhaseFourChannels();
     void ratiosAndFlag_data();
     void ratiosAndFlag();
+    void refusals_data();
+    void refusals();
     void threePhaseEmptyName();
     void singleResult_data();
     void singleResult();
@@ -734,7 +736,6 @@ void TestPowerCompute::ratiosAndFlag_data()
     QTest::newRow("both primary") << 1 << 1 << true << 66000000.0 << 100.0 << 1;
     QTest::newRow("later secondary") << 1 << 2 << true << 66000000.0 << 100.0 << 2;
     QTest::newRow("later unset") << 2 << 0 << true << 66000000.0 << 100.0 << 0;
-    QTest::newRow("voltage missing") << 2 << 0 << false << 600.0 << 1.0 << 2;
 }
 
 void TestPowerCompute::ratiosAndFlag()
@@ -776,11 +777,80 @@ void TestPowerCompute::ratiosAndFlag()
     QCOMPARE(factor->m_primary, 1.0);
     QCOMPARE(factor->m_secondary, 1.0);
     QCOMPARE(int(factor->m_ps), 1);
-    if (!voltagePresent) {
-        // No voltage: P, Q and S are 0, and so is the power factor.
-        for (int i = 0; i < factor->m_raw.size(); ++i)
-            QCOMPARE(factor->m_raw.at(i), 0);
+    Q_UNUSED(voltagePresent); // a missing voltage is refused (refusals)
+}
+
+void TestPowerCompute::refusals_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("current");  // I, or Ia of three phases
+    QTest::addColumn<QString>("voltage");  // U, or Ub of three phases
+    QTest::addColumn<double>("lineFreq");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("reason"); // empty: computed
+    const QString single = QStringLiteral("Single-Phase Power Analysis");
+    const QString three = QStringLiteral("Three-Phase Power Analysis");
+    QTest::newRow("voltage missing") << single << "Ia" << "missing" << 50.0 << 200
+                                     << "The record has no channel \"missing\" for U.";
+    QTest::newRow("no current chosen") << single << "" << "Ua" << 50.0 << 200
+                                       << "No channel is chosen for I.";
+    QTest::newRow("three phases, Ub missing") << three << "Ia" << "UB" << 50.0 << 200
+                                              << "The record has no channel \"UB\" for Ub.";
+    // lf 500 at 1000 Hz: two samples a cycle.
+    QTest::newRow("lf 500") << single << "Ia" << "Ua" << 500.0 << 200
+                            << "Sampled at 1000 Hz, a cycle of 500 Hz holds 2 samples; an "
+                               "analysis needs at least 8.";
+    // lf 120 at 1000 Hz: 8.33 samples a cycle, enough.
+    QTest::newRow("lf 120") << single << "Ia" << "Ua" << 120.0 << 200 << "";
+    // 50 Hz at 1000 Hz: one cycle and a sample is 21 samples.
+    QTest::newRow("20 samples") << single << "Ia" << "Ua" << 50.0 << 20
+                                << "The record holds 20 samples, fewer than one cycle of 50 Hz "
+                                   "and a sample (21).";
+    QTest::newRow("21 samples") << single << "Ia" << "Ua" << 50.0 << 21 << "";
+}
+
+void TestPowerCompute::refusals()
+{
+    // What the power cannot compute it refuses in one warning, the reasons
+    // and then "The power is not computed.", and stores no channel: the
+    // runner makes no result page.
+    QFETCH(QString, type);
+    QFETCH(QString, current);
+    QFETCH(QString, voltage);
+    QFETCH(double, lineFreq);
+    QFETCH(int, count);
+    QFETCH(QString, reason);
+    CComtradeFile record;
+    BalancedRecord(record, {1000.0}, {count});
+    record.m_lineFreq = lineFreq;
+    const bool single = type.startsWith(QLatin1String("Single"));
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", type},
+                                {single ? "I" : "Ia", current},
+                                {single ? "U" : "Ub", voltage},
+                                {"Ib", "Ib"}, {"Ic", "Ic"}, {"Ua", "Ua"}, {"Uc", "Uc"},
+                                {"Output Wave Name", "L"}});
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    const int analogs = compute.m_file.m_analogs.size();
+    const int result = compute.Compute();
+    CComtradeFile out;
+    if (reason.isEmpty()) {
+        QCOMPARE(result, 0);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QCOMPARE(compute.m_file.m_analogs.size(), analogs + 4);
+        QCOMPARE(compute.GetWaveList(&out), 0);
+        return;
     }
+    QCOMPARE(result, 1);
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().icon, int(CUiSeam::Warning));
+    QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
+    QCOMPARE(QuillTest::seam().messages.first().text,
+             reason + QStringLiteral("\nThe power is not computed."));
+    QCOMPARE(compute.m_file.m_analogs.size(), analogs);
+    QCOMPARE(compute.GetWaveList(&out), 1);
+    QVERIFY(out.m_analogs.isEmpty());
 }
 
 void TestPowerCompute::threePhaseEmptyName()

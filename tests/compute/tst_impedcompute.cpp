@@ -931,19 +931,77 @@ private slots:
         QCOMPARE(compute.m_file.m_analogs.size(), 6);
     }
 
-    void computeWithoutFaultTypeGivesZeros()
+    void refusals_data()
     {
+        QTest::addColumn<QString>("faultType");
+        QTest::addColumn<double>("k0");
+        QTest::addColumn<QStringList>("absent"); // channels taken out of the record
+        QTest::addColumn<double>("lineFreq");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("reason"); // empty: computed
+        const QString ae = QStringLiteral("Phase A Earth Short Circuit");
+        const QString bc = QStringLiteral("Phase BC Short Circuit");
+        QTest::newRow("no fault type") << "none of them" << 0.0 << QStringList() << 50.0 << 100
+                                       << "\"none of them\" is none of the fault types.";
+        // Read as zeros they gave R 148 to 159, X -210 to -240 ohms.
+        QTest::newRow("BC without IB and UC")
+            << bc << 0.0 << QStringList({"IB", "UC"}) << 50.0 << 100
+            << "The record has no channel \"IB\" for Ib.\n"
+               "The record has no channel \"UC\" for Uc.";
+        QTest::newRow("A earth with K, IC missing")
+            << ae << 0.5 << QStringList({"IC"}) << 50.0 << 100
+            << "The record has no channel \"IC\" for Ic.";
+        // Without compensation the A-earth loop reads Ia and Ua only.
+        QTest::newRow("A earth without K, IC missing")
+            << ae << 0.0 << QStringList({"IC"}) << 50.0 << 100 << "";
+        QTest::newRow("lf 1000") << ae << 0.0 << QStringList() << 1000.0 << 100
+                                 << "Sampled at 1000 Hz, a cycle of 1000 Hz holds 1 samples; "
+                                    "an analysis needs at least 8.";
+        QTest::newRow("20 samples") << ae << 0.0 << QStringList() << 50.0 << 20
+                                    << "The record holds 20 samples, fewer than one cycle of "
+                                       "50 Hz and a sample (21).";
+        QTest::newRow("21 samples") << ae << 0.0 << QStringList() << 50.0 << 21 << "";
+    }
+
+    void refusals()
+    {
+        // What the impedance cannot compute it refuses in one warning, the
+        // reasons and then "The impedance is not computed.", and stores and
+        // hands over nothing: the runner makes no result page.
+        QFETCH(QString, faultType);
+        QFETCH(double, k0);
+        QFETCH(QStringList, absent);
+        QFETCH(double, lineFreq);
+        QFETCH(int, count);
+        QFETCH(QString, reason);
         CImpedCompute compute;
         CComtradeFile record;
-        impedanceRecord(record, {1000}, {100});
-        prepare(compute, record, QStringLiteral("none of them"));
-        QCOMPARE(compute.Compute(), 0);
-        for (int c : {6, 7}) {
-            const CAnaChannel& channel = compute.m_file.m_analogs.at(c);
-            QCOMPARE(channel.m_a, 10.0 / 32000);
-            QVERIFY(std::all_of(channel.m_raw.begin(), channel.m_raw.end(),
-                                [](int v) { return v == 0; }));
+        impedanceRecord(record, {1000}, {count});
+        record.m_lineFreq = lineFreq;
+        for (int k = record.m_analogs.size() - 1; k >= 0; --k) {
+            if (absent.contains(record.m_analogs.at(k).m_name))
+                record.m_analogs.removeAt(k);
         }
+        record.m_analogCount = record.m_analogs.size();
+        prepare(compute, record, faultType);
+        compute.m_k0 = k0;
+        const int analogs = compute.m_file.m_analogs.size();
+        const int result = compute.Compute();
+        CComtradeFile out;
+        if (reason.isEmpty()) {
+            QCOMPARE(result, 0);
+            QVERIFY(QuillTest::seam().messages.isEmpty());
+            QCOMPARE(compute.m_file.m_analogs.size(), analogs + 2);
+            QCOMPARE(compute.GetWaveList(&out), 0);
+            return;
+        }
+        QCOMPARE(result, 1);
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        QCOMPARE(QuillTest::seam().messages.first().icon, int(CUiSeam::Warning));
+        QCOMPARE(QuillTest::seam().messages.first().text,
+                 reason + QStringLiteral("\nThe impedance is not computed."));
+        QCOMPARE(compute.m_file.m_analogs.size(), analogs);
+        QCOMPARE(compute.GetWaveList(&out), 1);
     }
 
     void laterChannelOfANameWins()

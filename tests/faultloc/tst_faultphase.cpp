@@ -232,6 +232,8 @@ private slots:
     void computeUsesFactorB();
     void computeNeedsEveryChannel_data();
     void computeNeedsEveryChannel();
+    void computeRefusesTooFewSamples_data();
+    void computeRefusesTooFewSamples();
     void recordTimedByStamps();
     void seedWithoutComponents();
     void seedFromComponents_data();
@@ -962,6 +964,53 @@ void TestFaultPhase::computeNeedsEveryChannel()
     QCOMPARE(QuillTest::seam().messages.size(), 1);
     QCOMPARE(QuillTest::seam().messages.first().icon, CUiSeam::Warning);
     QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
+    QCOMPARE(QuillTest::seam().messages.first().text, message);
+}
+
+void TestFaultPhase::computeRefusesTooFewSamples_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("lineFreq");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QString>("message"); // empty: decided
+    const QString notSelected = QStringLiteral("\nThe fault phase is not selected.");
+    // An A-earth fault at 50 Hz recorded at 4800 Hz whose record states lf
+    // 1000: 4.8 samples a cycle, which named it "Phase BC".
+    QTest::newRow("lf 1000 at 4800 Hz")
+        << 4800.0 << 1000.0 << 1920
+        << "Sampled at 4800 Hz, a cycle of 1000 Hz holds 4.80 samples; an analysis needs at "
+           "least 8." + notSelected;
+    QTest::newRow("20 samples at 1000 Hz")
+        << 1000.0 << 50.0 << 20
+        << "The record holds 20 samples, fewer than one cycle of 50 Hz and a sample (21)."
+               + notSelected;
+    QTest::newRow("lf 50 at 4800 Hz") << 4800.0 << 50.0 << 1920 << QString();
+}
+
+void TestFaultPhase::computeRefusesTooFewSamples()
+{
+    QFETCH(double, rate);
+    QFETCH(double, lineFreq);
+    QFETCH(int, samples);
+    QFETCH(QString, message);
+    FaultFixture::Setup setup;
+    setup.fault = Fault::AE;
+    setup.rate = rate;
+    setup.samples = samples;
+    setup.faultSample = samples * 3 / 8;
+    auto record = FaultFixture::Record(FaultFixture::Generate(setup), rate, 0.01, 0.0, lineFreq);
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    if (message.isEmpty()) {
+        QCOMPARE(compute.m_result, QStringLiteral("Phase A Earth Short Circuit"));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        return;
+    }
+    QCOMPARE(compute.m_result, QStringLiteral("No Result of Fault Phase Compute"));
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().icon, CUiSeam::Warning);
     QCOMPARE(QuillTest::seam().messages.first().text, message);
 }
 
