@@ -67,3 +67,17 @@ void AnalysisRefusal::Tell(const QStringList& reasons, const QString& outcome)
     ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
                 reasons.join(QLatin1Char('\n')) + QLatin1Char('\n') + outcome);
 }
+
+bool AnalysisRefusal::Refuse(QStringList reasons, const CComtradeFile& record,
+                             const QList<Role>& roles, const SegmentTable& table,
+                             const QString& outcome)
+{
+    reasons << MissingChannels(record, roles);
+    const QString segments = RecordRefusal(table);
+    if (!segments.isEmpty())
+        reasons << segments;
+    if (reasons.isEmpty())
+        return false;
+    Tell(reasons, outcome);
+    return true;
+}

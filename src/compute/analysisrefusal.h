@@ -50,6 +50,13 @@ public:
     // The warning box: the reasons, one a line, then the outcome (what is
     // not computed).
     static void Tell(const QStringList& reasons, const QString& outcome);
+
+    // The whole check of a run over every segment of a record: the
+    // reasons given, then the missing channels of the roles, then the
+    // table's RecordRefusal. When there is any, tells them with the outcome
+    // and returns true.
+    static bool Refuse(QStringList reasons, const CComtradeFile& record, const QList<Role>& roles,
+                       const SegmentTable& table, const QString& outcome);
 };
 
 #endif // ANALYSISREFUSAL_H

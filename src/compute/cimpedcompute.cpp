@@ -233,14 +233,8 @@ bool CImpedCompute::Refused(const SegmentTable& table)
         if (reads[k])
             roles.append({QLatin1String(kRoles[k]), *names.at(k)});
     }
-    reasons << AnalysisRefusal::MissingChannels(m_file, roles);
-    const QString segments = AnalysisRefusal::RecordRefusal(table);
-    if (!segments.isEmpty())
-        reasons << segments;
-    if (reasons.isEmpty())
-        return false;
-    AnalysisRefusal::Tell(reasons, tr("The impedance is not computed."));
-    return true;
+    return AnalysisRefusal::Refuse(reasons, m_file, roles, table,
+                                   tr("The impedance is not computed."));
 }
 
 int CImpedCompute::Compute()

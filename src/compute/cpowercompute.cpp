@@ -470,14 +470,7 @@ bool CPowerCompute::Refused(const SegmentTable& table) const
         roles = {{QStringLiteral("Ia"), m_chIa}, {QStringLiteral("Ib"), m_chIb},
                  {QStringLiteral("Ic"), m_chIc}, {QStringLiteral("Ua"), m_chUa},
                  {QStringLiteral("Ub"), m_chUb}, {QStringLiteral("Uc"), m_chUc}};
-    QStringList reasons = AnalysisRefusal::MissingChannels(m_file, roles);
-    const QString segments = AnalysisRefusal::RecordRefusal(table);
-    if (!segments.isEmpty())
-        reasons << segments;
-    if (reasons.isEmpty())
-        return false;
-    AnalysisRefusal::Tell(reasons, tr("The power is not computed."));
-    return true;
+    return AnalysisRefusal::Refuse({}, m_file, roles, table, tr("The power is not computed."));
 }
 
 int CPowerCompute::Compute()

@@ -832,25 +832,7 @@ void TestPowerCompute::refusals()
                                 {"Output Wave Name", "L"}});
     compute.SetParam(&list);
     compute.SetWaveList(record);
-    const int analogs = compute.m_file.m_analogs.size();
-    const int result = compute.Compute();
-    CComtradeFile out;
-    if (reason.isEmpty()) {
-        QCOMPARE(result, 0);
-        QVERIFY(QuillTest::seam().messages.isEmpty());
-        QCOMPARE(compute.m_file.m_analogs.size(), analogs + 4);
-        QCOMPARE(compute.GetWaveList(&out), 0);
-        return;
-    }
-    QCOMPARE(result, 1);
-    QCOMPARE(QuillTest::seam().messages.size(), 1);
-    QCOMPARE(QuillTest::seam().messages.first().icon, int(CUiSeam::Warning));
-    QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
-    QCOMPARE(QuillTest::seam().messages.first().text,
-             reason + QStringLiteral("\nThe power is not computed."));
-    QCOMPARE(compute.m_file.m_analogs.size(), analogs);
-    QCOMPARE(compute.GetWaveList(&out), 1);
-    QVERIFY(out.m_analogs.isEmpty());
+    CheckRefusal(compute, 4, reason, QStringLiteral("The power is not computed."));
 }
 
 void TestPowerCompute::threePhaseEmptyName()

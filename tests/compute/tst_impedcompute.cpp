@@ -985,23 +985,8 @@ private slots:
         record.m_analogCount = record.m_analogs.size();
         prepare(compute, record, faultType);
         compute.m_k0 = k0;
-        const int analogs = compute.m_file.m_analogs.size();
-        const int result = compute.Compute();
-        CComtradeFile out;
-        if (reason.isEmpty()) {
-            QCOMPARE(result, 0);
-            QVERIFY(QuillTest::seam().messages.isEmpty());
-            QCOMPARE(compute.m_file.m_analogs.size(), analogs + 2);
-            QCOMPARE(compute.GetWaveList(&out), 0);
-            return;
-        }
-        QCOMPARE(result, 1);
-        QCOMPARE(QuillTest::seam().messages.size(), 1);
-        QCOMPARE(QuillTest::seam().messages.first().icon, int(CUiSeam::Warning));
-        QCOMPARE(QuillTest::seam().messages.first().text,
-                 reason + QStringLiteral("\nThe impedance is not computed."));
-        QCOMPARE(compute.m_file.m_analogs.size(), analogs);
-        QCOMPARE(compute.GetWaveList(&out), 1);
+        ComputeFixture::CheckRefusal(compute, 2, reason,
+                                     QStringLiteral("The impedance is not computed."));
     }
 
     void laterChannelOfANameWins()
