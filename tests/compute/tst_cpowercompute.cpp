@@ -298,6 +298,7 @@ private slots:
     void ratiosAndFlag();
     void refusals_data();
     void refusals();
+    void integralOnA60HzRecord();
     void threePhaseEmptyName();
     void singleResult_data();
     void singleResult();
@@ -435,7 +436,8 @@ void TestPowerCompute::kernelIntegralAtRecorderRates_data()
     QTest::addColumn<bool>("threePhase");
     // Cycles of 83.33, 106.67, 166.67 and 102.4 samples: the quarter cycle
     // (20.83 at 5000 Hz) lies between samples. Rounded to 20 samples it made
-    // Q 4.9 to 6.4 % of S too high.
+    // Q 4.9 to 6.4 % of S too high; now within 1.4e-5, 8.2e-6, 2.1e-6 and
+    // 8.5e-6 of S (measured).
     QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000 << false;
     QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400 << false;
     QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000 << false;
@@ -778,6 +780,58 @@ void TestPowerCompute::ratiosAndFlag()
     QCOMPARE(factor->m_secondary, 1.0);
     QCOMPARE(int(factor->m_ps), 1);
     Q_UNUSED(voltagePresent); // a missing voltage is refused (refusals)
+}
+
+void TestPowerCompute::integralOnA60HzRecord()
+{
+    // A 60 Hz record at 5000 Hz as a recorder stores it: Ua in V (10 V a
+    // step), Ia in A (0.01 A a step). u = 90 kV cos(w t + 37 deg),
+    // i = 200 A cos(w t - 11 deg): P = 90000 * 200 / 2 cos 48 deg W,
+    // Q = 9e6 sin 48 deg var, S = 9e6 VA. The result page shows them at every
+    // sample within 0.1 % of S (3e-5 measured; the quarter cycle rounded to
+    // 20 samples gave Q 4.9 to 6.4 % of S too high).
+    const int n = 500;
+    const double w = 2.0 * M_PI * 60.0 / 5000.0;
+    CComtradeFile record;
+    SetSegments(record, {5000.0}, {n});
+    record.m_lineFreq = 60.0;
+    AddAnalog(record, QStringLiteral("Ia"), n,
+              [w](int k) { return int(std::lround(20000.0 * std::cos(w * k - 11 * kDeg))); },
+              0.01, 0.0, QStringLiteral("A"));
+    AddAnalog(record, QStringLiteral("Ua"), n,
+              [w](int k) { return int(std::lround(9000.0 * std::cos(w * k + 37 * kDeg))); },
+              10.0, 0.0, QStringLiteral("V"));
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", "Single-Phase Power Analysis"},
+                                {"Algorithm Type", "Instantaneous Power Integral"},
+                                {"I", "Ia"},
+                                {"U", "Ua"},
+                                {"Output Wave Name", "L"}});
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    CComtradeFile page;
+    QCOMPARE(compute.GetWaveList(&page), 0);
+    page.PrepareAfterLoad();
+    const double s = 9.0e6;
+    const struct
+    {
+        const char* name;
+        double value;
+    } expected[] = {{"L_P", s * std::cos(48 * kDeg)}, {"L_Q", s * std::sin(48 * kDeg)},
+                    {"L_S", s}};
+    for (const auto& e : expected) {
+        const CAnaChannel* channel = Analog(page, e.name);
+        QVERIFY(channel);
+        double worst = 0.0;
+        for (int i = 0; i < n; ++i) {
+            double value = 0.0;
+            channel->GetShowValue(i, 1, value);
+            worst = std::max(worst, std::fabs(value - e.value));
+        }
+        QVERIFY2(worst <= 1e-3 * s,
+                 qPrintable(QStringLiteral("%1: %2 of S").arg(e.name).arg(worst / s)));
+    }
 }
 
 void TestPowerCompute::refusals_data()

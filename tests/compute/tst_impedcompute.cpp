@@ -875,6 +875,55 @@ private slots:
                  qPrintable(QString::number(value)));
     }
 
+    void threePointOnA60HzRecord()
+    {
+        // A 60 Hz record at 5000 Hz as a recorder stores it: currents in A
+        // (0.01 A a step), voltages in V (0.1 V a step), balanced, the
+        // currents 200 A at 0, -120, 120 degrees and the voltages 2000 V at
+        // 60, -60, 180: the A-earth loop is 10 ohms at 60 degrees, R = 5,
+        // X = 8.660. The page shows them from sample N + 2 = 85 on (N = 83
+        // samples of the filter's cycle) within 0.02 ohms (1.6e-3 measured),
+        // the steps of the samples included: no spike where the filter's
+        // first cycle ends (R -20.6 / 48.3, X 0 before).
+        const int n = 500;
+        const double w = 2.0 * kPi * 60.0 / 5000.0;
+        CComtradeFile record;
+        ComputeFixture::SetSegments(record, {5000.0}, {n});
+        record.m_lineFreq = 60.0;
+        const char* names[6] = {"IA", "IB", "IC", "UA", "UB", "UC"};
+        const double degrees[6] = {0, -120, 120, 60, -60, 180};
+        for (int k = 0; k < 6; ++k) {
+            const double phase = degrees[k] * kPi / 180.0;
+            ComputeFixture::AddAnalog(
+                record, QLatin1String(names[k]), n,
+                [w, phase](int i) { return int(std::lround(20000.0 * std::cos(w * i + phase))); },
+                k < 3 ? 0.01 : 0.1, 0.0, QLatin1String(k < 3 ? "A" : "V"));
+        }
+        CImpedCompute compute;
+        prepare(compute, record, compute.m_faultTypes.first(), ThreePointProduct);
+        QCOMPARE(compute.Compute(), 0);
+        CComtradeFile page;
+        QCOMPARE(compute.GetWaveList(&page), 0);
+        page.PrepareAfterLoad();
+        const CAnaChannel* r = nullptr;
+        const CAnaChannel* x = nullptr;
+        for (const CAnaChannel& channel : page.m_analogs) {
+            if (channel.m_name == QLatin1String("Resistance"))
+                r = &channel;
+            if (channel.m_name == QLatin1String("Reactance"))
+                x = &channel;
+        }
+        QVERIFY(r && x);
+        double worst = 0.0;
+        for (int i = 85; i < n; ++i) {
+            double rv = 0.0, xv = 0.0;
+            r->GetShowValue(i, 1, rv);
+            x->GetShowValue(i, 1, xv);
+            worst = std::max({worst, std::abs(rv - 5.0), std::abs(xv - 10 * std::sin(kPi / 3))});
+        }
+        QVERIFY2(worst <= 0.02, qPrintable(QString::number(worst)));
+    }
+
     void computeSegmentBySegment_data() { algorithmRows(); }
 
     void computeSegmentBySegment()
