@@ -5745,6 +5745,17 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>SequenceHarmonic</name>
+    <message>
+        <source>The phase sequence is not computed.</source>
+        <translation>未计算相序分量。</translation>
+    </message>
+    <message>
+        <source>The harmonics are not computed.</source>
+        <translation>未计算谐波。</translation>
+    </message>
+</context>
+<context>
     <name>TripResultDlg</name>
     <message>
         <source>Trip Analysis Result</source>
