@@ -135,15 +135,21 @@ bool InceptionUsable(qint64 t, qint64 n, int N);
 double CycleRms(RowView x, qint64 k, int N);
 
 // One-cycle change of the difference x - y:
-// (x(k) - y(k)) - (x(k - N) - y(k - N)). Needs k >= N >= 1.
-double CycleChange(RowView x, RowView y, qint64 k, int N);
+// (x(k) - y(k)) - (x(k - L) - y(k - L)), L the samples of a cycle, whole
+// or not: a point between samples is read by ComputeKernels::ValueAt, so
+// a steady load leaves no change where a cycle holds no whole number of
+// samples. Needs k >= L >= 1 and the rows whole from 0 on around k - L.
+double CycleChange(RowView x, RowView y, qint64 k, double cycle);
 
 // The rows the cycle values are formed from: the phase currents and the
 // residual current and voltage (3I0, 3U0: the sums of the phases, or
-// measured residual rows).
+// measured residual rows), and the exact samples of a cycle that the
+// one-cycle changes reach back (SystemFrequency::ExactCycleSamples; 0:
+// the whole N).
 struct CycleInputs
 {
     RowView ia, ib, ic, i0, u0;
+    double cycle = 0.0;
 };
 
 // The eight working series of the decision rule.
@@ -165,8 +171,10 @@ CycleViews ViewsOf(const CycleRows& rows);
 // 0 <= from): the RMS of ia, ib, ic, i0, u0 and the changes of Ia - Ib,
 // Ib - Ic and Ic - Ia. The first cycle repeats the second: a sample k < N
 // takes the values of k + N. With k' the sample that k maps to (k + N for
-// k < N, else k), the inputs are read only at k' - N .. k'; each output row
-// must hold from .. to. Nothing is written when N < 1.
+// k < N, else k), the inputs are read only at k' - N .. k', the phase
+// currents also at the four samples around k' - in.cycle when that is
+// given (so at most two samples further back); each output row must hold
+// from .. to. Nothing is written when N < 1.
 void ComputeCycleValues(const CycleInputs& in, int N, qint64 from, qint64 to,
                         const CycleRows& out);
 

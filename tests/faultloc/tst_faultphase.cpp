@@ -791,6 +791,14 @@ void TestFaultPhase::inceptionAtRecorderRates()
     QCOMPARE(FindInception(RowView(ia.data(), n), RowView(ib.data(), n), RowView(ic.data(), n), n,
                            cycle, 0.1),
              qint64(0));
+    // The one-cycle change of a pair the fault leaves alone (B - C of an
+    // A-earth fault), which the single-phase rule wants far below the
+    // others: 0 in closed form, within 0.05 % of the pair's 346 A.
+    double worst = 0.0;
+    for (qint64 k = qint64(std::ceil(cycle)); k < n; ++k)
+        worst = std::max(worst, std::fabs(CycleChange(RowView(ib.data(), n),
+                                                      RowView(ic.data(), n), k, cycle)));
+    QVERIFY2(worst < 5e-4 * 200.0 * std::sqrt(3.0), qPrintable(QString::number(worst)));
     // The fault starts at its peak so that the first samples already exceed
     // the start.
     for (qint64 k = s; k < n; ++k)
