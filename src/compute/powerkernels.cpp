@@ -166,14 +166,17 @@ void FundamentalPower(unsigned count, unsigned n, const std::vector<PhasePair>& 
 // the integral algorithm takes it over a cycle of n + f samples (n whole,
 // 0 <= f < 1): the n samples e - n .. e - 1 from the window sums, and, when
 // the cycle holds a fraction f of a sample more, f times the series at the
-// middle of that stretch before them, halfway-interpolated between samples
-// e - n - 1 and e - n. Whole cycles (f = 0) add nothing: the plain sum.
+// middle of that stretch before them, e - n - 1/2 - f/2, read between
+// samples by ComputeKernels::ValueAt. Whole cycles (f = 0) add nothing:
+// the plain sum.
 class CycleIntegral
 {
 public:
-    // p holds the series from sample `first` on, `count` values.
-    CycleIntegral(const std::vector<double>& p, unsigned first, unsigned n, double f)
-        : m_p(p), m_first(first), m_n(n), m_f(f),
+    // p holds the series of samples first .. first + p.size() - 1, with
+    // values from sample `valid` on (the ones before are not the series').
+    CycleIntegral(const std::vector<double>& p, unsigned first, unsigned valid, unsigned n,
+                  double f)
+        : m_p(p), m_first(first), m_from(std::max(valid, first)), m_n(n), m_f(f),
           m_sums(p.data(), int(p.size()), int(n), false)
     {
     }
@@ -182,8 +185,10 @@ public:
     {
         double sum = m_sums.Sum(int(e - m_first));
         if (m_f > 0.0) {
-            const unsigned k = e - m_n - m_first;
-            sum += m_f * ((0.5 + m_f / 2.0) * m_p[k - 1] + (0.5 - m_f / 2.0) * m_p[k]);
+            const double at = double(e) - double(m_n) - 0.5 - m_f / 2.0;
+            const unsigned skip = m_from - m_first;
+            sum += m_f * ComputeKernels::ValueAt(m_p.data() + skip, qint64(m_p.size() - skip),
+                                                 at - double(m_from));
         }
         return sum;
     }
@@ -191,6 +196,7 @@ public:
 private:
     const std::vector<double>& m_p;
     unsigned m_first;
+    unsigned m_from;
     unsigned m_n;
     double m_f;
     ComputeKernels::WindowSums m_sums;
@@ -229,8 +235,8 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
                 shifted[k] += ComputeKernels::ValueAt(i, c, at) * u[k];
         }
     }
-    CycleIntegral sumsP(same, 0, n, f);
-    CycleIntegral sumsQ(shifted, 0, n, f);
+    CycleIntegral sumsP(same, 0, 0, n, f);
+    CycleIntegral sumsQ(shifted, 0, 0, n, f);
 
     // Near the segment's end (outputs i with i + quarter >= count) the
     // current a quarter cycle later is missing; the same point of the wave
@@ -241,7 +247,11 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
     const unsigned firstLate =
         unsigned(std::max(0.0, std::ceil(double(count) - quarter)));
     const unsigned lateFrom = std::max(firstLate, first);
-    const unsigned low = lateFrom < count ? lateFrom - n - before : count;
+    // With a fraction, one sample more before the first window for the
+    // cubic around it.
+    const unsigned low =
+        lateFrom < count ? lateFrom - n - before - (before > 0 && lateFrom > n + 1 ? 1 : 0)
+                         : count;
     std::vector<double> earlier(count - low);
     for (const PhasePair& phase : phases) {
         for (unsigned k = low; k < count; ++k) {
@@ -250,7 +260,7 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
                 earlier[k - low] += ComputeKernels::ValueAt(phase.current, c, at) * phase.voltage[k];
         }
     }
-    CycleIntegral sumsLate(earlier, low, n, f);
+    CycleIntegral sumsLate(earlier, low, unsigned(std::ceil(back)), n, f);
 
     for (unsigned i = first; i < count; ++i) {
         double sp = sumsP.Sum(i);

@@ -91,6 +91,24 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
     const auto current = [&](int ph, double at) {
         return ComputeKernels::ValueAt(in[ph].data(), count, at);
     };
+    // Per phase the products I U, I a quarter later U, and I one cycle
+    // earlier U, the last two only where that current lies in the segment
+    // (from `valid` on for the last).
+    const double back = cycle - q;
+    const int valid = int(std::ceil(back));
+    std::vector<std::vector<double>> same(phases, std::vector<double>(count));
+    std::vector<std::vector<double>> later(phases, std::vector<double>(count));
+    std::vector<std::vector<double>> earlier(phases, std::vector<double>(count));
+    for (int ph = 0; ph < phases && algorithm != 0; ++ph) {
+        for (int k = 0; k < count; ++k) {
+            const double u = in[phases + ph][k];
+            same[ph][k] = in[ph][k] * u;
+            if (k + q <= count - 1)
+                later[ph][k] = current(ph, k + q) * u;
+            if (k >= valid)
+                earlier[ph][k] = current(ph, k - back) * u;
+        }
+    }
     const double w = 6.28318530718 / n;
     const double t = angle * 3.14159265359 / 180.0;
     for (int i = first; i < count; ++i) {
@@ -115,24 +133,22 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
             // Near the end the current one cycle earlier, L - q back; the
             // window then starts at i - first with the fraction before it.
             const bool late = i + q >= count;
-            if (late && i - first < cycle - q)
+            if (late && i - first < back)
                 continue;
-            const double shift = late ? -(cycle - q) : q;
             for (int ph = 0; ph < phases; ++ph) {
-                const double* u = in[phases + ph].data();
+                const std::vector<double>& shifted = late ? earlier[ph] : later[ph];
                 for (int k = i - n; k < i; ++k) {
-                    a += in[ph][k] * u[k];
-                    b += current(ph, k + shift) * u[k];
+                    a += same[ph][k];
+                    b += shifted[k];
                 }
                 if (f > 0.0) {
-                    // f times the product halfway between i - n - 1 and
-                    // i - n, a fraction (1 - f) / 2 from i - n - 1.
-                    const int k = i - n - 1;
-                    const double near = 0.5 + f / 2.0;
-                    const double far = 0.5 - f / 2.0;
-                    a += f * (near * in[ph][k] * u[k] + far * in[ph][k + 1] * u[k + 1]);
-                    b += f * (near * current(ph, k + shift) * u[k]
-                              + far * current(ph, k + 1 + shift) * u[k + 1]);
+                    // f times the product at the middle of the fraction
+                    // before the window, between samples.
+                    const double at = i - n - 0.5 - f / 2.0;
+                    const int from = late ? valid : 0;
+                    a += f * ComputeKernels::ValueAt(same[ph].data(), count, at);
+                    b += f * ComputeKernels::ValueAt(shifted.data() + from, count - from,
+                                                     at - from);
                 }
             }
         }
@@ -436,8 +452,8 @@ void TestPowerCompute::kernelIntegralAtRecorderRates_data()
     QTest::addColumn<bool>("threePhase");
     // Cycles of 83.33, 106.67, 166.67 and 102.4 samples: the quarter cycle
     // (20.83 at 5000 Hz) lies between samples. Rounded to 20 samples it made
-    // Q 4.9 to 6.4 % of S too high; now within 1.4e-5, 8.2e-6, 2.1e-6 and
-    // 8.5e-6 of S (measured).
+    // Q 4.9 to 6.4 % of S too high; now within 4.0e-6, 2.2e-6, 5.6e-7 and
+    // 2.3e-6 of S (measured).
     QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000 << false;
     QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400 << false;
     QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000 << false;
@@ -505,7 +521,7 @@ void TestPowerCompute::kernelCycleLength()
     // 6.125: a 50 Hz wave (period 24.5 samples) gives the power of the
     // closed form within what the half sample at the window's start and the
     // current between samples leave at 24.5 samples a cycle, 1e-3 of S
-    // (7e-4 measured; 1.4e-5 at 83.33).
+    // (1.1e-4 measured; 4e-6 at 83.33).
     const Result shifted = RunSingle(1, 1225, Cosine(245, 24.5, 10.0, 0.0),
                                       Cosine(245, 24.5, 200.0, 30.0));
     for (int i = 0; i < 245; ++i) {
@@ -788,8 +804,9 @@ void TestPowerCompute::integralOnA60HzRecord()
     // step), Ia in A (0.01 A a step). u = 90 kV cos(w t + 37 deg),
     // i = 200 A cos(w t - 11 deg): P = 90000 * 200 / 2 cos 48 deg W,
     // Q = 9e6 sin 48 deg var, S = 9e6 VA. The result page shows them at every
-    // sample within 0.1 % of S (3e-5 measured; the quarter cycle rounded to
-    // 20 samples gave Q 4.9 to 6.4 % of S too high).
+    // sample within 0.1 % of S (1.8e-5 measured, the samples' steps
+    // included; the quarter cycle rounded to 20 samples gave Q 4.9 to 6.4 %
+    // of S too high).
     const int n = 500;
     const double w = 2.0 * M_PI * 60.0 / 5000.0;
     CComtradeFile record;
