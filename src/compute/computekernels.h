@@ -67,7 +67,7 @@ private:
 // unchanged, so whole delays give exactly the samples. A p outside
 // 0 .. c - 1 is taken at the nearer end; c < 1 gives 0. For a sine of n
 // samples a cycle the error is at most about 0.023 (2 pi / n)^4 of its
-// amplitude: 4e-7 at 83.33 samples a cycle, 0.2 % at 8.33.
+// amplitude: 7e-7 at 83.33 samples a cycle, 0.7 % at 8.33.
 double ValueAt(const double* x, qint64 c, double p);
 
 // R.m.s. value and phase angle of every sample of a segment.

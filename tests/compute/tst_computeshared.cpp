@@ -377,7 +377,7 @@ void TestComputeShared::valueAtBetweenSamples_data()
     QTest::addColumn<double>("bound"); // of the amplitude
     // Recorders' rates whose cycle holds no whole number of samples; the
     // cubic's error is about 0.023 (2 pi / n)^4 at n samples a cycle:
-    // 4e-7 at 83.33, well under the 1e-5 asked here.
+    // 7e-7 at 83.33, well under the 1e-5 asked here.
     QTest::newRow("60 Hz at 5000 Hz, 83.33 a cycle") << 60.0 << 5000 << 1e-5;
     QTest::newRow("60 Hz at 6400 Hz, 106.67 a cycle") << 60.0 << 6400 << 1e-5;
     QTest::newRow("60 Hz at 10000 Hz, 166.67 a cycle") << 60.0 << 10000 << 1e-5;
