@@ -473,8 +473,8 @@ private slots:
         // Balanced phases, currents 2 at 0, -120, 120 degrees and voltages
         // 20 at 60, -60, 180: every loop is 10 at 60 degrees, R = 5,
         // X = 10 sin 60. The three points: a value at every sample from
-        // N + 2 on (N the filter's whole cycle), each within 1e-3 of |Z|;
-        // none before.
+        // N + 2 on (N the filter's whole cycle), each within 1e-7 of |Z|
+        // (1.3e-9 ohms measured); none before.
         QFETCH(double, hz);
         QFETCH(unsigned, rate);
         QFETCH(unsigned, code);
@@ -494,8 +494,8 @@ private slots:
                       r.data(), x.data(), hz);
         const int cycle = int(rate / hz);
         QString where;
-        QVERIFY2(allNear(r, 5.0, 1e-2, &where, cycle + 2), qPrintable(where));
-        QVERIFY2(allNear(x, 10 * std::sin(kPi / 3), 1e-2, &where, cycle + 2), qPrintable(where));
+        QVERIFY2(allNear(r, 5.0, 1e-6, &where, cycle + 2), qPrintable(where));
+        QVERIFY2(allNear(x, 10 * std::sin(kPi / 3), 1e-6, &where, cycle + 2), qPrintable(where));
     }
 
     void nothingComputed_data()
