@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <cstddef>
 #include <vector>
@@ -72,6 +73,16 @@ void Store(const Outputs& out, unsigned i, double a, double b, double divisor)
     out.q[i] = b / divisor;
     out.s[i] = magnitude / divisor;
     out.pf[i] = magnitude > 0.0 ? a / magnitude : 0.0;
+}
+
+// An output without a value.
+void StoreNone(const Outputs& out, unsigned i)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    out.p[i] = none;
+    out.q[i] = none;
+    out.s[i] = none;
+    out.pf[i] = none;
 }
 
 // The phases whose current and voltage both exist; a phase missing either
@@ -268,9 +279,12 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
         if (double(i) + quarter < double(count)) {
             sq = sumsQ.Sum(i);
         } else {
-            // The window's first sample must lie three quarters of a cycle in.
-            if (double(i - n - before) < back)
+            // The window's first sample must lie three quarters of a cycle
+            // in; before that the output has no value.
+            if (double(i - n - before) < back) {
+                StoreNone(out, i);
                 continue;
+            }
             sq = sumsLate.Sum(i);
         }
         turn.Apply(sp, sq);
@@ -315,7 +329,13 @@ void Power(int algorithm, unsigned count, unsigned rate, const PhasePair* phases
     }
     const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
     IntegralPower(count, cycle, present, turn, out);
-    FillFirstCycle(count, unsigned(std::ceil(cycle)), out);
+    const unsigned first = unsigned(std::ceil(cycle));
+    FillFirstCycle(count, first, out);
+    // First outputs without a later one to repeat have no value either.
+    for (unsigned k = 0; k < first && k < count; ++k) {
+        if (k + first >= count)
+            StoreNone(out, k);
+    }
 }
 
 } // namespace

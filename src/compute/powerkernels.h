@@ -41,7 +41,8 @@
 //    past the segment's end the current one cycle earlier stands in,
 //    I(k - (L - q)). The pair is turned before P = SP / L, Q = SQ / L,
 //    S = sqrt(SP^2 + SQ^2) / L. An output whose samples do not all lie in
-//    the segment stays 0, and so does every output when N < 4. Where the
+//    the segment, and a first output without a later one to repeat, has no
+//    value (NaN in all four); every output stays 0 when N < 4. Where the
 //    cycle holds a whole number of samples divisible by 4 every shift and
 //    sum is of whole samples: P = sum / N over the N samples before i.
 //

@@ -133,8 +133,10 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
             // Near the end the current one cycle earlier, L - q back; the
             // window then starts at i - first with the fraction before it.
             const bool late = i + q >= count;
-            if (late && i - first < back)
+            if (late && i - first < back) {
+                r.p[i] = r.q[i] = r.s[i] = r.pf[i] = std::nan("");
                 continue;
+            }
             for (int ph = 0; ph < phases; ++ph) {
                 const std::vector<double>& shifted = late ? earlier[ph] : later[ph];
                 for (int k = i - n; k < i; ++k) {
@@ -164,11 +166,15 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
         r.s[i] = m / div;
         r.pf[i] = m > 0 ? a / m : 0.0;
     }
-    for (int k = 0; k < first && k + first < count; ++k) {
-        r.p[k] = r.p[k + first];
-        r.q[k] = r.q[k + first];
-        r.s[k] = r.s[k + first];
-        r.pf[k] = r.pf[k + first];
+    for (int k = 0; k < first && k < count; ++k) {
+        // The integral's first outputs without a later one have no value.
+        const bool partner = k + first < count;
+        if (!partner && algorithm == 0)
+            continue;
+        r.p[k] = partner ? r.p[k + first] : std::nan("");
+        r.q[k] = partner ? r.q[k + first] : std::nan("");
+        r.s[k] = partner ? r.s[k + first] : std::nan("");
+        r.pf[k] = partner ? r.pf[k + first] : std::nan("");
     }
     return r;
 }
@@ -591,15 +597,17 @@ void TestPowerCompute::kernelShortSegmentStaysInside()
     }
 
     // Integral: outputs 25 .. 29 would need the current one cycle earlier,
-    // before the segment (from sample 35 on it would exist): they stay 0, and
-    // so do their copies 5 .. 9.
+    // before the segment (from sample 35 on it would exist), and 10 .. 19
+    // have no later output to repeat: none of them has a value (NaN, not
+    // 0 W), and neither have the copies 5 .. 9.
     const Result integral = RunSingle(1, 1000, i, u);
     for (int k = 0; k < 30; ++k) {
         const bool computed = k < 5 || (k >= 20 && k < 25);
-        QVERIFY2(computed ? Near(integral.p[k], p, 1e-7) : integral.p[k] == 0.0,
+        QVERIFY2(computed ? Near(integral.p[k], p, 1e-7) : std::isnan(integral.p[k]),
                  qPrintable(QString::number(k)));
-        QVERIFY(computed ? Near(integral.q[k], 500.0, 1e-7) : integral.q[k] == 0.0);
-        QVERIFY(computed ? Near(integral.s[k], 1000.0, 1e-7) : integral.s[k] == 0.0);
+        QVERIFY(computed ? Near(integral.q[k], 500.0, 1e-7) : std::isnan(integral.q[k]));
+        QVERIFY(computed ? Near(integral.s[k], 1000.0, 1e-7) : std::isnan(integral.s[k]));
+        QVERIFY(computed || std::isnan(integral.pf[k]));
     }
 }
 
@@ -680,12 +688,14 @@ void TestPowerCompute::kernelMatchesDirectSums()
     for (int i = 0; i < count; ++i) {
         // Relative to the apparent power: P or Q may pass through 0.
         const double scale = std::max(1.0, expected.s[i]);
-        const auto close = [scale](double a, double b) {
-            return std::fabs(a - b) <= 1e-9 * scale;
+        // Both without a value (NaN) count as equal.
+        const auto close = [](double a, double b, double tol) {
+            return std::isnan(b) ? std::isnan(a) : std::fabs(a - b) <= tol;
         };
-        if (!close(got.p[i], expected.p[i]) || !close(got.q[i], expected.q[i])
-            || !close(got.s[i], expected.s[i])
-            || std::fabs(got.pf[i] - expected.pf[i]) > 1e-9)
+        if (!close(got.p[i], expected.p[i], 1e-9 * scale)
+            || !close(got.q[i], expected.q[i], 1e-9 * scale)
+            || !close(got.s[i], expected.s[i], 1e-9 * scale)
+            || !close(got.pf[i], expected.pf[i], 1e-9))
             QFAIL(qPrintable(QStringLiteral("sample %1: P %2 / %3, Q %4 / %5")
                                  .arg(i)
                                  .arg(got.p[i], 0, 'g', 15)
