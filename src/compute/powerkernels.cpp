@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <limits>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "computekernels.h"
@@ -268,7 +268,8 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
         for (unsigned k = low; k < count; ++k) {
             const double at = double(k) - back;
             if (at >= 0.0)
-                earlier[k - low] += ComputeKernels::ValueAt(phase.current, c, at) * phase.voltage[k];
+                earlier[k - low] +=
+                    ComputeKernels::ValueAt(phase.current, c, at) * phase.voltage[k];
         }
     }
     CycleIntegral sumsLate(earlier, low, unsigned(std::ceil(back)), n, f);
