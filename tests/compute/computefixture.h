@@ -144,6 +144,22 @@ inline const CAnaChannel* Analog(const CComtradeFile& record, const QString& nam
     return nullptr;
 }
 
+// Runs a computation on the record with the parameters as the runner does
+// (SetParam, SetWaveList, Compute) and fills `page` as the result page's
+// record (GetWaveList, then prepared); false when Compute or GetWaveList
+// fails.
+template <class Computation>
+bool RunToPage(Computation& compute, ParamGroupList& list, CComtradeFile& record,
+               CComtradeFile& page)
+{
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    if (compute.Compute() != 0 || compute.GetWaveList(&page) != 0)
+        return false;
+    page.PrepareAfterLoad();
+    return true;
+}
+
 // The text of the one warning box a refused run showed, or what was shown
 // instead: "no box", or the number of boxes, or the icon of the one box.
 inline QString OnlyWarning()

@@ -834,12 +834,8 @@ void TestPowerCompute::integralOnA60HzRecord()
                                 {"I", "Ia"},
                                 {"U", "Ua"},
                                 {"Output Wave Name", "L"}});
-    compute.SetParam(&list);
-    compute.SetWaveList(record);
-    QCOMPARE(compute.Compute(), 0);
     CComtradeFile page;
-    QCOMPARE(compute.GetWaveList(&page), 0);
-    page.PrepareAfterLoad();
+    QVERIFY(RunToPage(compute, list, record, page));
     const double s = 9.0e6;
     const struct
     {
