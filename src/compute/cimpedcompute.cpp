@@ -1,7 +1,9 @@
 #include "cimpedcompute.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "analysisrefusal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
@@ -204,11 +206,48 @@ int CImpedCompute::FaultCode(const QString& faultType) const
     return m_faultTypes.indexOf(faultType) + 1;
 }
 
+bool CImpedCompute::Refused(const SegmentTable& table)
+{
+    QStringList reasons;
+    const int code = FaultCode(m_faultType);
+    // The channels the fault loop reads: its phases' currents and voltages,
+    // and for an earth loop with compensation all three currents (their
+    // sum). A missing one would be read as zeros.
+    static const char* const kRoles[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
+    const QList<QString*> names = ChannelMembers();
+    bool reads[6] = {false, false, false, false, false, false};
+    if (code < 1) {
+        reasons << tr("\"%1\" is none of the fault types.").arg(m_faultType);
+    } else if (code <= 3) {
+        reads[code - 1] = reads[code + 2] = true;
+        if (m_k0 != 0.0)
+            reads[0] = reads[1] = reads[2] = true;
+    } else {
+        // 4..6 and 7..9: AB, BC, CA; 10: AB.
+        const int first = code == 10 ? 0 : (code - 4) % 3;
+        const int second = (first + 1) % 3;
+        reads[first] = reads[second] = reads[first + 3] = reads[second + 3] = true;
+    }
+    QList<AnalysisRefusal::Role> roles;
+    for (int k = 0; k < 6; ++k) {
+        if (reads[k])
+            roles.append({QLatin1String(kRoles[k]), *names.at(k)});
+    }
+    return AnalysisRefusal::Refuse(reasons, m_file, roles, table,
+                                   tr("The impedance is not computed."));
+}
+
 int CImpedCompute::Compute()
 {
+    m_refused = false;
     if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
         return 1;
     const SegmentTable table = SegmentTableOf(m_file);
+    // Nothing computed, nothing stored: no result page is made.
+    if (Refused(table)) {
+        m_refused = true;
+        return 1;
+    }
     QVector<double> resistance(table.total, 0.0);
     QVector<double> reactance(table.total, 0.0);
     const unsigned int code = unsigned(FaultCode(m_faultType));
@@ -226,6 +265,15 @@ int CImpedCompute::Compute()
         for (int k = 0; k < 6; ++k)
             NamedSegmentBaseValues(m_file, *names.at(k), offset, count, input[k]);
         const int rate = std::max(0, table.rates.at(q));
+        // A segment the analyses cannot take (too few samples a cycle or in
+        // all) has no value.
+        if (!AnalysisRefusal::SegmentRefusal(rate, count, table.systemHz).isEmpty()) {
+            std::fill(resistance.begin() + offset, resistance.begin() + offset + count,
+                      std::numeric_limits<double>::quiet_NaN());
+            std::fill(reactance.begin() + offset, reactance.begin() + offset + count,
+                      std::numeric_limits<double>::quiet_NaN());
+            continue;
+        }
         CalcImpedance(code, m_algorithm, unsigned(count), unsigned(rate), input[0].constData(),
                       input[1].constData(), input[2].constData(), input[3].constData(),
                       input[4].constData(), input[5].constData(), m_k0, m_currentShift,
@@ -268,7 +316,8 @@ int CImpedCompute::GetWaveList(CComtradeFile* out)
 {
     if (!out)
         return 1;
-    if (!StartOutputRecord(m_file, *out))
+    // A refused run has no results to show beside its inputs.
+    if (m_refused || !StartOutputRecord(m_file, *out))
         return 1;
     for (const QString& name : {m_chIa, m_chIb, m_chIc, m_chUa, m_chUb, m_chUc,
                                 m_outResistanceName, m_outReactanceName})

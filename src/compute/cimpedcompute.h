@@ -42,7 +42,10 @@ public:
     // R, X (each name as often as it is named). 1 when the record has no
     // rate segment or no channel was handed over.
     int GetWaveList(CComtradeFile* out) override;
-    // 1 when the record has no segment rate or no segment sample count.
+    // 1 when the record has no segment rate or no segment sample count, or
+    // when the run is refused with a warning (no known fault type, a channel
+    // the loop reads missing, too few samples): then nothing is stored and
+    // GetWaveList hands nothing over.
     int Compute() override;
     int ShowResult() override;
     int Reserved() override;
@@ -101,6 +104,10 @@ private:
                             QString* c) const;
     QList<QString*> ChannelMembers();
     QString PageKey(int page) const;
+    // Whether the run cannot compute; tells the user why.
+    bool Refused(const SegmentTable& table);
+
+    bool m_refused = false; // the last Compute was refused
 };
 
 #endif // CIMPEDCOMPUTE_H

@@ -25,6 +25,44 @@ double Millis(const QDateTime& t)
 
 } // namespace
 
+// ---- ValueAt ----
+
+double ValueAt(const double* x, qint64 c, double p)
+{
+    if (c < 1 || !x)
+        return 0.0;
+    if (!(p > 0.0))
+        return x[0]; // before the first sample, and a p that is not a number
+    const double last = double(c - 1);
+    if (p >= last)
+        return x[c - 1];
+    const double whole = std::floor(p);
+    if (whole == p)
+        return x[qint64(whole)];
+    if (c < 4) {
+        // Through all c samples (a line or a parabola).
+        double value = 0.0;
+        for (qint64 m = 0; m < c; ++m) {
+            double weight = 1.0;
+            for (qint64 j = 0; j < c; ++j) {
+                if (j != m)
+                    weight *= (p - double(j)) / double(m - j);
+            }
+            value += weight * x[m];
+        }
+        return value;
+    }
+    // The four nodes base .. base + 3, centred on p where the segment allows.
+    const qint64 base = std::min(std::max<qint64>(qint64(whole) - 1, 0), c - 4);
+    const double u = p - double(base);
+    const double w0 = -(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0;
+    const double w1 = u * (u - 2.0) * (u - 3.0) / 2.0;
+    const double w2 = -u * (u - 1.0) * (u - 3.0) / 2.0;
+    const double w3 = u * (u - 1.0) * (u - 2.0) / 6.0;
+    const double* n = x + base;
+    return w0 * n[0] + w1 * n[1] + w2 * n[2] + w3 * n[3];
+}
+
 // ---- WindowSums ----
 
 WindowSums::WindowSums(const double* values, int count, int window, bool squared)

@@ -59,6 +59,17 @@ private:
     int m_lastH = 0;
 };
 
+// x at the fractional sample position p of c samples, for delays of a
+// fraction of a cycle or of a cycle that holds no whole number of samples
+// (60 Hz at 5000 Hz: 83.33). The cubic through the four samples around p,
+// floor(p) - 1 .. floor(p) + 2, moved inside 0 .. c - 1 near either end
+// (through all of them when c < 4); at a whole p the sample x(p) itself,
+// unchanged, so whole delays give exactly the samples. A p outside
+// 0 .. c - 1 is taken at the nearer end; c < 1 gives 0. For a sine of n
+// samples a cycle the error is at most about 0.023 (2 pi / n)^4 of its
+// amplitude: 7e-7 at 83.33 samples a cycle, 0.7 % at 8.33.
+double ValueAt(const double* x, qint64 c, double p);
+
 // R.m.s. value and phase angle of every sample of a segment.
 //  - r(i), i >= W: sqrt of the mean of x^2 over the window before i.
 //  - phi(i), i >= W: degrees since the latest zero crossing inside that

@@ -1,7 +1,9 @@
 #include "cpowercompute.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "analysisrefusal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
@@ -387,6 +389,13 @@ QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table)
         double* sOut = series[kS].data() + offset;
         double* pf = series[kPf].data() + offset;
         const unsigned rate = unsigned(std::max(0, table.rates.at(s)));
+        // A segment the analyses cannot take (too few samples a cycle or in
+        // all) has no value.
+        if (!AnalysisRefusal::SegmentRefusal(rate, count, table.systemHz).isEmpty()) {
+            for (double* out : {p, q, sOut, pf})
+                std::fill(out, out + count, std::numeric_limits<double>::quiet_NaN());
+            continue;
+        }
         if (single) {
             SinglePhasePower(m_algorithm, unsigned(count), rate, inputs[0].constData(),
                              inputs[1].constData(), m_currentShift, m_shiftAngle, p, q, sOut,
@@ -474,11 +483,28 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
                      scaled(series.at(one), unit.divisor), 1.0, 1.0, 1);
 }
 
+bool CPowerCompute::Refused(const SegmentTable& table) const
+{
+    // The channels the family reads: a missing one would be taken as zeros
+    // and give a power that is not there.
+    QList<AnalysisRefusal::Role> roles;
+    if (IsSinglePhaseType(m_calcType))
+        roles = {{QStringLiteral("I"), m_chI}, {QStringLiteral("U"), m_chU}};
+    else
+        roles = {{QStringLiteral("Ia"), m_chIa}, {QStringLiteral("Ib"), m_chIb},
+                 {QStringLiteral("Ic"), m_chIc}, {QStringLiteral("Ua"), m_chUa},
+                 {QStringLiteral("Ub"), m_chUb}, {QStringLiteral("Uc"), m_chUc}};
+    return AnalysisRefusal::Refuse({}, m_file, roles, table, tr("The power is not computed."));
+}
+
 int CPowerCompute::Compute()
 {
     if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
         return 1;
     const SegmentTable table = SegmentTableOf(m_file);
+    // Nothing computed, nothing stored: no result page is made.
+    if (m_calcType != NoType && Refused(table))
+        return 1;
     StoreResults(table, ComputeSeries(table));
     return 0;
 }

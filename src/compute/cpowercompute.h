@@ -51,7 +51,9 @@ public:
     // 1 when the record has no sampling-rate segment or when no result
     // channel is handed over.
     int GetWaveList(CComtradeFile* out) override;
-    // 1 when the record has no rate or no sample count.
+    // 1 when the record has no rate or no sample count, or when the run is
+    // refused with a warning (a channel missing, too few samples): then
+    // nothing is stored.
     int Compute() override;
     int ShowResult() override;
     int Reserved() override;
@@ -138,6 +140,9 @@ private:
     void ReadText(const QList<ParamGroup>* list, const QString& key, QString& target) const;
     // The four result series of every sample of m_file.
     QVector<QVector<double>> ComputeSeries(const SegmentTable& table) const;
+    // Whether the run cannot compute: a channel it reads is missing, or no
+    // segment holds enough samples. Tells the user why.
+    bool Refused(const SegmentTable& table) const;
     // Stores the series chosen by m_calcType as channels of m_file.
     void StoreResults(const SegmentTable& table, const QVector<QVector<double>>& series);
     // Names of the channels the output record receives.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "cyclewindow.h"
@@ -91,15 +92,32 @@ void CosineFilter(double* current, double* voltage, std::size_t n, std::size_t c
     }
 }
 
-// Stores one result pair; a pair without a finite value is stored as 0.
+// No value: what a sample of R and X holds where the loop gives none.
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
+// A loop current whose amplitude is at most this share of the largest loop
+// current sample of the segment counts as none: what is left of it is
+// rounding, and U over it no impedance.
+constexpr double kTinyCurrentShare = 1e-6;
+
+// The largest |x| of n samples.
+double Peak(const double* x, std::size_t n)
+{
+    double peak = 0.0;
+    for (std::size_t j = 0; j < n; ++j)
+        peak = std::max(peak, std::fabs(x[j]));
+    return peak;
+}
+
+// Stores one result pair; a pair without a finite value has no value.
 inline void Store(double* r, double* x, std::size_t j, double rv, double xv)
 {
     if (std::isfinite(rv) && std::isfinite(xv)) {
         r[j] = rv;
         x[j] = xv;
     } else {
-        r[j] = 0.0;
-        x[j] = 0.0;
+        r[j] = kNoValue;
+        x[j] = kNoValue;
     }
 }
 
@@ -109,6 +127,10 @@ void Fourier(const double* current, const double* voltage, std::size_t n, std::s
 {
     const double cosTh = std::cos(th);
     const double sinTh = std::sin(th);
+    // |I|^2 of the window sums of a current of amplitude A is (A N / 2)^2:
+    // at or below that for the tiny amplitude the loop carries no current.
+    const double tiny = kTinyCurrentShare * Peak(current, n) * double(cycle) / 2.0;
+    const double tinyD = tiny * tiny;
     ForEachCycleWindow<2>({current, voltage}, n, cycle, cs, sn,
                           [&](std::size_t j, std::size_t, const std::array<double, 2>& c,
                               const std::array<double, 2>& s) {
@@ -122,8 +144,11 @@ void Fourier(const double* current, const double* voltage, std::size_t n, std::s
                                   ire = re;
                               }
                               const double d = ire * ire + iim * iim;
-                              if (d == 0.0)
-                                  return; // stays 0
+                              if (!(d > tinyD)) {
+                                  r[j] = kNoValue;
+                                  x[j] = kNoValue;
+                                  return;
+                              }
                               Store(r, x, j, (ure * ire + uim * iim) / d,
                                     (uim * ire - ure * iim) / d);
                           });
@@ -147,18 +172,35 @@ struct WorkingRows
     }
 };
 
-void ThreePoint(const double* current, const double* voltage, std::size_t n, double c2,
-                bool shift, double th, double* r, double* x, const WorkingRows& working)
+// The three-point product from sample `from` on (from >= 2): R and X from
+// the loop samples j - 2, j - 1 and j, whose step is the angle step of one
+// sample (2 pi over the exact samples of a cycle, whole or not). Samples
+// before `from` have no value, except that a loop given from its first
+// sample (from = 2) lets samples 0 and 1 repeat samples 2 and 3.
+void ThreePoint(const double* current, const double* voltage, std::size_t n, std::size_t from,
+                double step, bool shift, double th, double* r, double* x,
+                const WorkingRows& working)
 {
+    const double c2 = std::cos(2.0 * step);
     const double cosTh = std::cos(th);
     const double sinTh = std::sin(th);
-    for (std::size_t j = 2; j < n; ++j) {
+    // den is 2 A^2 sin^2(step) for a loop current of amplitude A: at or
+    // below that for the tiny amplitude the loop carries no current.
+    const double tiny = kTinyCurrentShare * Peak(current, n);
+    const double tinyDen = 2.0 * tiny * tiny * std::sin(step) * std::sin(step);
+    for (std::size_t j = 0; j < std::min(from, n); ++j) {
+        r[j] = kNoValue;
+        x[j] = kNoValue;
+    }
+    for (std::size_t j = from; j < n; ++j) {
         const double i0 = current[j - 2], i1 = current[j - 1], i2 = current[j];
         const double u0 = voltage[j - 2], u1 = voltage[j - 1], u2 = voltage[j];
         const double den = i0 * i0 + i2 * i2 - 2.0 * i1 * i1 * c2;
-        if (den == 0.0) {
+        if (!(den > tinyDen)) {
             working.Store(j, 0.0, 0.0);
-            continue; // stays 0
+            r[j] = kNoValue;
+            x[j] = kNoValue;
+            continue;
         }
         const double z2 = (u0 * u0 + u2 * u2 - 2.0 * u1 * u1 * c2) / den;
         const double rt = (u0 * i0 + u2 * i2 - 2.0 * u1 * i1 * c2) / den;
@@ -170,9 +212,11 @@ void ThreePoint(const double* current, const double* voltage, std::size_t n, dou
         else
             Store(r, x, j, rt, xt);
     }
-    for (std::size_t i = 0; i < 2 && i + 2 < n; ++i) {
-        r[i] = r[i + 2];
-        x[i] = x[i + 2];
+    if (from == 2) {
+        for (std::size_t i = 0; i < 2 && i + 2 < n; ++i) {
+            r[i] = r[i + 2];
+            x[i] = x[i + 2];
+        }
     }
 }
 
@@ -193,16 +237,27 @@ struct CycleTables
     std::vector<double> sn;
 };
 
-// R and X from the filtered loop; r and x are 0 on entry.
+// R and X from the filtered loop; r and x are 0 on entry. The three-point
+// product starts at sample `threePointFrom`; step is 2 pi over the exact
+// samples of a cycle.
 void FilteredLoop(int algorithm, std::size_t n, std::size_t cycle, const CycleTables& t,
                   const double* current, const double* voltage, bool shift, double angle,
-                  double* r, double* x, const WorkingRows& working)
+                  double* r, double* x, const WorkingRows& working, std::size_t threePointFrom,
+                  double step)
 {
     const double th = shift ? angle * kRadPerDegree : 0.0;
     if (algorithm == FullCycleFourier)
         Fourier(current, voltage, n, cycle, t.cs, t.sn, shift, th, r, x);
     else
-        ThreePoint(current, voltage, n, std::cos(2.0 * t.w), shift, th, r, x, working);
+        ThreePoint(current, voltage, n, threePointFrom, step, shift, th, r, x, working);
+}
+
+// The three-point product's step angle: 2 pi (the constant above) over the
+// samples of one cycle, whole or not. Where the cycle is whole this is the
+// filter tables' w.
+double SampleStep(unsigned int rate, double hz)
+{
+    return kTwoPi / SystemFrequency::ExactCycleSamples(rate, hz);
 }
 
 // A segment of one cycle or less has no window: its filtered signals, and
@@ -231,8 +286,12 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
     std::vector<double> voltage(n);
     FormLoop(faultCode, n, ia, ib, ic, ua, ub, uc, k0, current.data(), voltage.data());
     CosineFilter(current.data(), voltage.data(), n, cycle, tables.cs, tables.sn);
+    // The filtered first cycle repeats the next one, which joins it with a
+    // jump wherever the cycle holds no whole number of samples: the three
+    // points are read from the filter's own outputs only, from sample
+    // cycle on, so R and X start at cycle + 2.
     FilteredLoop(algorithm, n, cycle, tables, current.data(), voltage.data(), shift, angle, r, x,
-                 WorkingRows{nullptr, nullptr});
+                 WorkingRows{nullptr, nullptr}, cycle + 2, SampleStep(rate, hz));
 }
 
 void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
@@ -246,5 +305,5 @@ void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
     if (!Computable(algorithm, n, cycle))
         return;
     FilteredLoop(algorithm, n, cycle, CycleTables(cycle), current, voltage, shift, angle, r, x,
-                 WorkingRows{z2, rt});
+                 WorkingRows{z2, rt}, 2, SampleStep(rate, hz));
 }

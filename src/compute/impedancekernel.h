@@ -19,15 +19,21 @@
 //  - algorithm 0, full-cycle Fourier: R + jX = U / I of the fundamental
 //    phasors over the cycle before each sample;
 //  - algorithm 1, three-point sampled-value product: R and X from three
-//    consecutive loop samples; X is never negative.
+//    consecutive loop samples, one sample's step being 2 pi over the exact
+//    samples of a cycle (83.33 at 60 Hz and 5000 Hz); X is never negative.
 // With `shift` the current phasor is turned by -angle degrees, that is the
 // impedance by +angle.
 //
-// The first cycle (the first two samples for three points) repeats the
-// values one cycle (two samples) later, as far as the segment holds them;
-// samples without a value, and samples where the loop current vanishes or a
-// result is not finite, are 0. A rate below hz or an algorithm other than 0
-// and 1 gives zeros throughout.
+// The Fourier results of the first cycle repeat the values one cycle later,
+// as far as the segment holds them. The three-point product reads only
+// filtered samples that the filter computed, never its first cycle (a copy
+// of the next, joined to it with a jump where the cycle holds no whole
+// number of samples): its first value is at sample N + 2. NaN stands for
+// "no value": at the samples before a first value, where the loop current
+// is at most 1e-6 of the segment's largest loop current sample (none to
+// divide by), and where a result is not finite. A segment of one cycle or
+// less, a rate below hz, fault code 0 or an algorithm other than 0 and 1
+// gives zeros throughout.
 
 #include "systemfrequency.h"
 
@@ -43,11 +49,12 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
 
 // The stage after the filter: R and X of a loop whose current and voltage
 // (n samples each) are already filtered, by the algorithm, with the turn
-// and the start-up values above. r and x: all n written. With the
-// three-point product, z2 and rt (when given) receive the working values
-// |Z|^2 and R before the turn from sample 2 on, 0 where the loop current
-// vanishes or a value is not finite; their first two entries are left as
-// they were.
+// and the start-up values above; the three-point product takes every sample
+// of the loop as its own, so it starts at sample 2 and samples 0 and 1
+// repeat samples 2 and 3. r and x: all n written. With the three-point
+// product, z2 and rt (when given) receive the working values |Z|^2 and R
+// before the turn from sample 2 on, 0 where the loop current vanishes or a
+// value is not finite; their first two entries are left as they were.
 void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
                                const double* current, const double* voltage, bool shift,
                                double angle, double* r, double* x, double* z2 = nullptr,

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "computekernels.h"
@@ -72,6 +73,16 @@ void Store(const Outputs& out, unsigned i, double a, double b, double divisor)
     out.q[i] = b / divisor;
     out.s[i] = magnitude / divisor;
     out.pf[i] = magnitude > 0.0 ? a / magnitude : 0.0;
+}
+
+// An output without a value.
+void StoreNone(const Outputs& out, unsigned i)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    out.p[i] = none;
+    out.q[i] = none;
+    out.s[i] = none;
+    out.pf[i] = none;
 }
 
 // The phases whose current and voltage both exist; a phase missing either
@@ -162,57 +173,129 @@ void FundamentalPower(unsigned count, unsigned n, const std::vector<PhasePair>& 
     }
 }
 
-// "Instantaneous Power Integral" for outputs n .. count - 1 (n >= 4).
-void IntegralPower(unsigned count, unsigned n, const std::vector<PhasePair>& phases,
+// One cycle's sum of a product series p for the output before sample e, as
+// the integral algorithm takes it over a cycle of n + f samples (n whole,
+// 0 <= f < 1): the n samples e - n .. e - 1 from the window sums, and, when
+// the cycle holds a fraction f of a sample more, f times the series at the
+// middle of that stretch before them, e - n - 1/2 - f/2, read between
+// samples by ComputeKernels::ValueAt. Whole cycles (f = 0) add nothing:
+// the plain sum.
+class CycleIntegral
+{
+public:
+    // p holds the series of samples first .. first + p.size() - 1, with
+    // values from sample `valid` on (the ones before are not the series').
+    CycleIntegral(const std::vector<double>& p, unsigned first, unsigned valid, unsigned n,
+                  double f)
+        : m_p(p), m_first(first), m_from(std::max(valid, first)), m_n(n), m_f(f),
+          m_sums(p.data(), int(p.size()), int(n), false)
+    {
+    }
+
+    double Sum(unsigned e)
+    {
+        double sum = m_sums.Sum(int(e - m_first));
+        if (m_f > 0.0) {
+            const double at = double(e) - double(m_n) - 0.5 - m_f / 2.0;
+            const unsigned skip = m_from - m_first;
+            sum += m_f * ComputeKernels::ValueAt(m_p.data() + skip, qint64(m_p.size() - skip),
+                                                 at - double(m_from));
+        }
+        return sum;
+    }
+
+private:
+    const std::vector<double>& m_p;
+    unsigned m_first;
+    unsigned m_from;
+    unsigned m_n;
+    double m_f;
+    ComputeKernels::WindowSums m_sums;
+};
+
+// "Instantaneous Power Integral" for outputs from `first` = ceil(cycle) on
+// (cycle >= 4 samples, n = floor(cycle)): the mean of the products over one
+// cycle, and the same with the current a quarter cycle later, both by
+// CycleIntegral. The quarter cycle is cycle / 4 samples, whole or not: a
+// current between samples is read by ValueAt (the cubic through the four
+// around it), so at 60 Hz and 5000 Hz the shift is 20.83 samples, a quarter
+// cycle exactly, not 20 (86.4 degrees).
+void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& phases,
                    const Turn& turn, const Outputs& out)
 {
-    const unsigned q = n >> 2;
+    const unsigned n = unsigned(std::floor(cycle));
+    const double f = cycle - double(n);
+    const unsigned first = f > 0.0 ? n + 1 : n;
+    // Samples before the n of a window that its sum reads.
+    const unsigned before = f > 0.0 ? 1 : 0;
+    const double quarter = cycle / 4.0;
+    const qint64 c = qint64(count);
+
     // same(k) = sum over the phases of I(k) U(k); shifted(k) the same with
-    // the current a quarter cycle later, where that sample exists.
+    // the current a quarter cycle later, where that point lies in the
+    // segment.
     std::vector<double> same(count);
     std::vector<double> shifted(count);
     for (const PhasePair& phase : phases) {
         const double* i = phase.current;
         const double* u = phase.voltage;
-        for (unsigned k = 0; k < count; ++k)
+        for (unsigned k = 0; k < count; ++k) {
             same[k] += i[k] * u[k];
-        for (unsigned k = 0; k + q < count; ++k)
-            shifted[k] += i[k + q] * u[k];
+            const double at = double(k) + quarter;
+            if (at <= double(count - 1))
+                shifted[k] += ComputeKernels::ValueAt(i, c, at) * u[k];
+        }
     }
-    ComputeKernels::WindowSums sumsP(same.data(), int(count), int(n), false);
-    ComputeKernels::WindowSums sumsQ(shifted.data(), int(count), int(n), false);
+    CycleIntegral sumsP(same, 0, 0, n, f);
+    CycleIntegral sumsQ(shifted, 0, 0, n, f);
 
-    // Near the segment's end (the last q outputs) the current sample a
-    // quarter cycle later is missing; the same point of the wave one cycle
-    // earlier stands in, when the segment reaches back that far: products
-    // I(k - back) U(k) over the windows of those outputs only, from `low` on.
-    const unsigned back = n - q;
-    const unsigned firstLate = std::max(count - std::min(count, q), n + back);
-    const unsigned low = firstLate < count ? firstLate - n : count;
+    // Near the segment's end (outputs i with i + quarter >= count) the
+    // current a quarter cycle later is missing; the same point of the wave
+    // one cycle earlier stands in, three quarters of a cycle back, where the
+    // segment reaches back that far: products I(k - back) U(k) over the
+    // windows of those outputs only, from `low` on.
+    const double back = cycle - quarter;
+    const unsigned firstLate =
+        unsigned(std::max(0.0, std::ceil(double(count) - quarter)));
+    const unsigned lateFrom = std::max(firstLate, first);
+    // With a fraction, one sample more before the first window for the
+    // cubic around it.
+    const unsigned low =
+        lateFrom < count ? lateFrom - n - before - (before > 0 && lateFrom > n + 1 ? 1 : 0)
+                         : count;
     std::vector<double> earlier(count - low);
     for (const PhasePair& phase : phases) {
-        for (unsigned k = low; k < count; ++k)
-            earlier[k - low] += phase.current[k - back] * phase.voltage[k];
+        for (unsigned k = low; k < count; ++k) {
+            const double at = double(k) - back;
+            if (at >= 0.0)
+                earlier[k - low] +=
+                    ComputeKernels::ValueAt(phase.current, c, at) * phase.voltage[k];
+        }
     }
-    ComputeKernels::WindowSums sumsLate(earlier.data(), int(earlier.size()), int(n), false);
+    CycleIntegral sumsLate(earlier, low, unsigned(std::ceil(back)), n, f);
 
-    for (unsigned i = n; i < count; ++i) {
-        double sp = sumsP.Sum(int(i));
+    for (unsigned i = first; i < count; ++i) {
+        double sp = sumsP.Sum(i);
         double sq = 0.0;
-        if (i + q < count) {
-            sq = sumsQ.Sum(int(i));
+        if (double(i) + quarter < double(count)) {
+            sq = sumsQ.Sum(i);
         } else {
-            if (i < n + back)
+            // The window's first sample must lie three quarters of a cycle
+            // in; before that the output has no value.
+            if (double(i - n - before) < back) {
+                StoreNone(out, i);
                 continue;
-            sq = sumsLate.Sum(int(i - low));
+            }
+            sq = sumsLate.Sum(i);
         }
         turn.Apply(sp, sq);
-        Store(out, i, sp, sq, double(n));
+        Store(out, i, sp, sq, cycle);
     }
 }
 
-// The first cycle repeats the next: out(k) = out(k + n) while k + n lies in
-// the segment.
+// The first outputs, which have no full window, repeat the next ones:
+// out(k) = out(k + n) for k < n while k + n lies in the segment, n being the
+// first output with a window.
 void FillFirstCycle(unsigned count, unsigned n, const Outputs& out)
 {
     for (unsigned k = 0; k < n && k + n < count; ++k) {
@@ -240,11 +323,20 @@ void Power(int algorithm, unsigned count, unsigned rate, const PhasePair* phases
 
     const std::vector<PhasePair> present = PresentPhases(phases, phaseCount);
     const Turn turn(switching, angle);
-    if (algorithm == kFundamentalPhasors)
+    if (algorithm == kFundamentalPhasors) {
         FundamentalPower(count, n, present, turn, out);
-    else
-        IntegralPower(count, n, present, turn, out);
-    FillFirstCycle(count, n, out);
+        FillFirstCycle(count, n, out);
+        return;
+    }
+    const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
+    IntegralPower(count, cycle, present, turn, out);
+    const unsigned first = unsigned(std::ceil(cycle));
+    FillFirstCycle(count, first, out);
+    // First outputs without a later one to repeat have no value either.
+    for (unsigned k = 0; k < first && k < count; ++k) {
+        if (k + first >= count)
+            StoreNone(out, k);
+    }
 }
 
 } // namespace

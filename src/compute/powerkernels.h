@@ -28,12 +28,23 @@
 //    P = 2 (Re U Re I + Im U Im I) / N^2, Q = 2 (Im U Re I - Re U Im I) / N^2,
 //    summed over the phases. Q is positive when the voltage leads.
 //  - any other value ("Instantaneous Power Integral"): SP = sum I(k) U(k)
-//    and SQ = sum I(k + q) U(k) over the window and the phases, q = N / 4
-//    (a quarter cycle later); for the last q outputs of the segment the
-//    current sample one cycle earlier instead, I(k - (N - q)). The pair is
-//    turned before P = SP / N, Q = SQ / N, S = sqrt(SP^2 + SQ^2) / N. An
-//    output whose samples do not all lie in the segment stays 0, and so does
-//    every output when N < 4 (q = 0 would make Q a copy of P).
+//    and SQ = sum I(k + q) U(k) over one cycle and the phases, q = L / 4 (a
+//    quarter cycle later), L = SystemFrequency::ExactCycleSamples(rate, hz)
+//    the samples of one cycle, whole or not. A current between two samples
+//    is read by ComputeKernels::ValueAt. Over a cycle of L = N + f samples
+//    (0 < f < 1) the sum takes the N samples before the output and f times
+//    the product at the middle of the fraction before them (N + 1/2 + f/2
+//    samples before the output, read by ValueAt); its first output is then
+//    N + 1, and the first N + 1 outputs repeat the next ones. For sines
+//    P and Q are right to 4e-6 of S at 83.33 samples a cycle, 7e-4 at
+//    16.67 and 0.7 % at 8.33. For the outputs i with i + q at or
+//    past the segment's end the current one cycle earlier stands in,
+//    I(k - (L - q)). The pair is turned before P = SP / L, Q = SQ / L,
+//    S = sqrt(SP^2 + SQ^2) / L. An output whose samples do not all lie in
+//    the segment, and a first output without a later one to repeat, has no
+//    value (NaN in all four); every output stays 0 when N < 4. Where the
+//    cycle holds a whole number of samples divisible by 4 every shift and
+//    sum is of whole samples: P = sum / N over the N samples before i.
 //
 // Cost: P and Q depend only on the product of each voltage phasor with the
 // conjugate current phasor, which does not change when both are turned by

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysisrefusal.h"
 #include "ccomtradefile.h"
 #include "cfourierfilter.h"
 #include "freshseries.h"
@@ -13,6 +14,23 @@
 #include "segmentwalk.h"
 
 namespace {
+
+// The texts of the two commands.
+class SequenceHarmonicText
+{
+    Q_DECLARE_TR_FUNCTIONS(SequenceHarmonic)
+};
+
+// Whether no segment of the record can be analysed (too few samples a
+// cycle, or in all); then the user is told why, with the outcome.
+bool RecordRefused(const CComtradeFile& source, const QString& outcome)
+{
+    const QString why = AnalysisRefusal::RecordRefusal(SegmentTableOf(source));
+    if (why.isEmpty())
+        return false;
+    AnalysisRefusal::Tell({why}, outcome);
+    return true;
+}
 
 // The record model walks at most this many rate segments.
 constexpr int kMaxSegments = 10000;
@@ -194,6 +212,8 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         if (index[r] < 0)
             return false;
     }
+    if (RecordRefused(source, SequenceHarmonicText::tr("The phase sequence is not computed.")))
+        return false;
     const int total = std::max(0, source.TotalSamples());
     const bool current = choice.calcCurrent;
     // The zero-sequence channel holds the plain sum of the three phasors,
@@ -315,6 +335,9 @@ bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& ch
     out.clear();
     const int j = FindChannel(source, choice.channelName, false);
     if (j < 0)
+        return false;
+    if (choice.outAmplitude && choice.maxOrder > 0
+        && RecordRefused(source, SequenceHarmonicText::tr("The harmonics are not computed.")))
         return false;
     const CAnaChannel& from = source.m_analogs.at(j);
     const int total = std::max(0, source.TotalSamples());

@@ -56,7 +56,9 @@ enum SequenceTypeCode {
 // zero-phase channel; every one with its phasor series. A channel feeds every
 // role whose name it equals; of two channels with one name the later one
 // serves. False, with `out` empty, when A, B or C (or the zero phase when in
-// use) names no channel among the first 2048.
+// use) names no channel among the first 2048, or, with a warning saying
+// why, when no segment of the record holds enough samples a cycle
+// (AnalysisRefusal::RecordRefusal).
 bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& choice,
                            QList<CAnaChannel>& out);
 
@@ -76,7 +78,9 @@ constexpr int kMaxPageAnalogs = 2048;
 // channel first, then with the amplitudes `<name>_H1` .. `<name>_H<H>` with
 // codes 200 + k. H is cut so that the list holds at most 2048 channels; below
 // 1 no harmonic channel is made. The source is the first of the first 2048
-// channels with the chosen name; false, with `out` empty, when there is none.
+// channels with the chosen name; false, with `out` empty, when there is none,
+// or, with a warning saying why, when amplitudes are asked for and no
+// segment of the record holds enough samples a cycle.
 bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& choice,
                            QList<CAnaChannel>& out);
 

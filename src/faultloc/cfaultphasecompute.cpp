@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "analysisrefusal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
@@ -420,23 +421,17 @@ bool CFaultPhaseCompute::HasChosenChannels()
     // nothing.
     static const char* const kRoles[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
     const QList<QString*> names = ChosenChannels();
-    QStringList missing;
+    QList<AnalysisRefusal::Role> roles;
     bool anyChosen = false;
     for (int k = 0; k < 6; ++k) {
-        const QString& name = *names.at(k);
-        anyChosen = anyChosen || !name.isEmpty();
-        if (name.isEmpty())
-            missing << tr("No channel is chosen for %1.").arg(QLatin1String(kRoles[k]));
-        else if (!m_record.FindAnalog(name))
-            missing << tr("The record has no channel \"%1\" for %2.")
-                           .arg(name, QLatin1String(kRoles[k]));
+        anyChosen = anyChosen || !names.at(k)->isEmpty();
+        roles.append({QLatin1String(kRoles[k]), *names.at(k)});
     }
+    const QStringList missing = AnalysisRefusal::MissingChannels(m_record, roles);
     if (missing.isEmpty())
         return true;
     if (anyChosen)
-        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
-                    missing.join(QLatin1Char('\n')) + QLatin1Char('\n')
-                        + tr("The fault phase is not selected."));
+        AnalysisRefusal::Tell(missing, tr("The fault phase is not selected."));
     return false;
 }
 
@@ -477,10 +472,17 @@ int CFaultPhaseCompute::Compute()
     const double rate = m_record.m_sampleRates.first();
     const double whole = std::isfinite(rate) ? std::floor(rate + 0.5) : 0.0;
     const double hz = m_record.SystemHz();
-    // Below the system frequency the rule has no cycle; a rate it cannot
-    // take as an unsigned number would convert to nonsense. Neither reads a
-    // sample.
-    if (whole >= hz && whole <= double(std::numeric_limits<unsigned int>::max())) {
+    // Too few samples a cycle, or in all, for the rule: said, and no sample
+    // is read. A rate the rule cannot take as an unsigned number would
+    // convert to nonsense.
+    const QString refusal = AnalysisRefusal::SegmentRefusal(
+        whole <= double(std::numeric_limits<qint64>::max()) ? qint64(whole) : 0, n, hz);
+    if (!refusal.isEmpty()) {
+        AnalysisRefusal::Tell({refusal}, tr("The fault phase is not selected."));
+        m_result = tr("No Result of Fault Phase Compute");
+        return 0;
+    }
+    if (whole <= double(std::numeric_limits<unsigned int>::max())) {
         // Ia, Ib, Ic, Ua, Ub, Uc over the first segment. A channel chosen
         // twice fills both; a later channel of the same name overwrites
         // what it reaches.

@@ -52,9 +52,11 @@ public:
     // The fault type of the first segment. A run given no channels takes
     // the first line's channels and rated values from the recorder
     // configuration (as SetWaveList seeded them). 1 when the record has no rate
-    // segment, no sample count or a first segment without samples. A rate
-    // that is not finite, below the record's system frequency or beyond the
-    // unsigned range gives the no-result text without converting any sample.
+    // segment, no sample count or a first segment without samples. A first
+    // segment with fewer than 8 samples a cycle, or fewer samples than one
+    // cycle and a sample, gives the no-result text after a warning saying
+    // why (AnalysisRefusal); a rate beyond the unsigned range gives it
+    // silently. Neither converts any sample.
     int Compute() override;
     // The information box "Result of Fault Phase Compute".
     int ShowResult() override;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "computekernels.h"
+
 namespace FaultPhaseRule {
 
 namespace {
@@ -47,6 +49,13 @@ private:
     PersistenceCounter m_counters[3];
 };
 
+// x one cycle of L samples before sample k (k >= L), between samples
+// where L is no whole number; the sample itself where it is whole.
+double CycleBefore(RowView x, qint64 k, double cycle)
+{
+    return ComputeKernels::ValueAt(x.data, x.end - x.first, double(k) - cycle - double(x.first));
+}
+
 // |RMS x(k) - RMS x(k - N)|: the change of a phase current over one cycle.
 double RmsChange(RowView rms, qint64 k, int N)
 {
@@ -55,15 +64,17 @@ double RmsChange(RowView rms, qint64 k, int N)
 
 } // namespace
 
-qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, int N, double startCurrent)
+qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
+                     double startCurrent)
 {
-    if (N < 1)
+    if (!(cycle >= 1.0) || !(cycle < double(n)))
         return 0;
     const RowView rows[3] = {ia, ib, ic};
     PersistenceCounter counters[3];
-    for (qint64 k = N; k < n; ++k) {
+    for (qint64 k = qint64(std::ceil(cycle)); k < n; ++k) {
         for (int p = 0; p < 3; ++p)
-            counters[p].Update(std::fabs(rows[p][k] - rows[p][k - N]) > startCurrent);
+            counters[p].Update(std::fabs(rows[p][k] - CycleBefore(rows[p], k, cycle))
+                               > startCurrent);
         if (counters[0].Fired() || counters[1].Fired() || counters[2].Fired())
             return k;
     }
@@ -83,9 +94,9 @@ double CycleRms(RowView x, qint64 k, int N)
     return std::sqrt(sum / N);
 }
 
-double CycleChange(RowView x, RowView y, qint64 k, int N)
+double CycleChange(RowView x, RowView y, qint64 k, double cycle)
 {
-    return (x[k] - y[k]) - (x[k - N] - y[k - N]);
+    return (x[k] - y[k]) - (CycleBefore(x, k, cycle) - CycleBefore(y, k, cycle));
 }
 
 CycleViews ViewsOf(const CycleRows& rows)
@@ -114,9 +125,11 @@ void ComputeCycleValues(const CycleInputs& in, int N, qint64 from, qint64 to,
         out.rmsIc[k] = CycleRms(in.ic, m, N);
         out.rmsI0[k] = CycleRms(in.i0, m, N);
         out.rmsU0[k] = CycleRms(in.u0, m, N);
-        out.deltaAb[k] = CycleChange(in.ia, in.ib, m, N);
-        out.deltaBc[k] = CycleChange(in.ib, in.ic, m, N);
-        out.deltaCa[k] = CycleChange(in.ic, in.ia, m, N);
+        // The exact cycle where it is given and the point lies in the rows.
+        const double back = in.cycle > 0.0 && double(m) >= in.cycle ? in.cycle : double(N);
+        out.deltaAb[k] = CycleChange(in.ia, in.ib, m, back);
+        out.deltaBc[k] = CycleChange(in.ib, in.ic, m, back);
+        out.deltaCa[k] = CycleChange(in.ic, in.ia, m, back);
     }
 }
 
@@ -277,7 +290,8 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
         return kNoDecision;
     const qint64 count = n;
     const qint64 t = FindInception(RowView(ia, count), RowView(ib, count), RowView(ic, count),
-                                   count, N, startCurrent);
+                                   count, SystemFrequency::ExactCycleSamples(rate, hz),
+                                   startCurrent);
     if (!InceptionUsable(t, count, N))
         return kNoDecision;
 
@@ -294,6 +308,7 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
         u0[std::size_t(k - sumFirst)] = ua[k] + ub[k] + uc[k];
     }
     CycleInputs in;
+    in.cycle = SystemFrequency::ExactCycleSamples(rate, hz);
     in.ia = RowView(ia, count);
     in.ib = RowView(ib, count);
     in.ic = RowView(ic, count);

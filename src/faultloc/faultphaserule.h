@@ -111,12 +111,18 @@ struct WorkRow
 
 // ---- Inception ----------------------------------------------------------
 
-// The inception scan: one counter per phase current; for k = N .. n - 1,
-// phase A, then B, then C count |i(k) - i(k - N)| > startCurrent (the change
-// against the same point one cycle earlier); after all three are updated,
-// the first k at which any of them has fired is the inception t. 0 when the
-// scan ends without one, or when N < 1. The rows must hold 0 .. n - 1.
-qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, int N, double startCurrent);
+// The inception scan: one counter per phase current; for k = ceil(L) ..
+// n - 1, phase A, then B, then C count |i(k) - i(k - L)| > startCurrent (the
+// change against the same point one cycle earlier); after all three are
+// updated, the first k at which any of them has fired is the inception t.
+// 0 when the scan ends without one, or when L < 1. L is the exact number of
+// samples of a cycle (SystemFrequency::ExactCycleSamples): where it is no
+// whole number (83.33 at 60 Hz and 5000 Hz) the point one cycle earlier
+// lies between samples and is read by ComputeKernels::ValueAt, so a steady
+// sine leaves no change; where it is whole, i(k - L) is the sample itself.
+// The rows must hold 0 .. n - 1.
+qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
+                     double startCurrent);
 
 // Whether an inception leaves room for the decision: t >= N + 3 (three
 // samples after the first full cycle) and t + 2N < n (two cycles after t).
@@ -129,15 +135,21 @@ bool InceptionUsable(qint64 t, qint64 n, int N);
 double CycleRms(RowView x, qint64 k, int N);
 
 // One-cycle change of the difference x - y:
-// (x(k) - y(k)) - (x(k - N) - y(k - N)). Needs k >= N >= 1.
-double CycleChange(RowView x, RowView y, qint64 k, int N);
+// (x(k) - y(k)) - (x(k - L) - y(k - L)), L the samples of a cycle, whole
+// or not: a point between samples is read by ComputeKernels::ValueAt, so
+// a steady load leaves no change where a cycle holds no whole number of
+// samples. Needs k >= L >= 1 and the rows whole from 0 on around k - L.
+double CycleChange(RowView x, RowView y, qint64 k, double cycle);
 
 // The rows the cycle values are formed from: the phase currents and the
 // residual current and voltage (3I0, 3U0: the sums of the phases, or
-// measured residual rows).
+// measured residual rows), and the exact samples of a cycle that the
+// one-cycle changes reach back (SystemFrequency::ExactCycleSamples; 0:
+// the whole N).
 struct CycleInputs
 {
     RowView ia, ib, ic, i0, u0;
+    double cycle = 0.0;
 };
 
 // The eight working series of the decision rule.
@@ -159,8 +171,10 @@ CycleViews ViewsOf(const CycleRows& rows);
 // 0 <= from): the RMS of ia, ib, ic, i0, u0 and the changes of Ia - Ib,
 // Ib - Ic and Ic - Ia. The first cycle repeats the second: a sample k < N
 // takes the values of k + N. With k' the sample that k maps to (k + N for
-// k < N, else k), the inputs are read only at k' - N .. k'; each output row
-// must hold from .. to. Nothing is written when N < 1.
+// k < N, else k), the inputs are read only at k' - N .. k', the phase
+// currents also at the four samples around k' - in.cycle when that is
+// given (so at most two samples further back); each output row must hold
+// from .. to. Nothing is written when N < 1.
 void ComputeCycleValues(const CycleInputs& in, int N, qint64 from, qint64 to,
                         const CycleRows& out);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysisrefusal.h"
 #include "ccomtradefile.h"
 #include "cfaultlocation.h"
 #include "faultphaserule.h"
@@ -118,10 +119,10 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
 {
     const unsigned int cycle =
         unsigned(SystemFrequency::CycleSamples(samples.rate, samples.systemHz));
-    if (cycle < 1 || samples.count < cycle) {
-        error = LocatorText::tr("The record is shorter than one cycle.");
+    // Too few samples a cycle, or in all: no fault type, no distance.
+    error = AnalysisRefusal::SegmentRefusal(samples.rate, samples.count, samples.systemHz);
+    if (!error.isEmpty())
         return false;
-    }
     // The rated values: the largest phase RMS of the first cycle.
     double ratedCurrent = 0.0;
     double ratedVoltage = 0.0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "computekernels.h"
 #include "faultphaserule.h"
 
 namespace LocationKernel {
@@ -129,10 +130,12 @@ double LoopSeries::At(qint64 k) const
     double v = first[k];
     if (second)
         v += weight * second[k];
-    if (lag > 0) {
-        double earlier = first[k - lag];
+    if (lag > 0.0) {
+        // Samples 0 .. k lie in the arrays.
+        const double at = double(k) - lag;
+        double earlier = ComputeKernels::ValueAt(first, k + 1, at);
         if (second)
-            earlier += weight * second[k - lag];
+            earlier += weight * ComputeKernels::ValueAt(second, k + 1, at);
         v -= earlier;
     }
     return v;
@@ -228,7 +231,8 @@ qint64 FindInception(const EndRecord& end)
         return 0;
     using FaultPhaseRule::RowView;
     return FaultPhaseRule::FindInception(RowView(end.ia, end.count), RowView(end.ib, end.count),
-                                         RowView(end.ic, end.count), end.count, int(N),
+                                         RowView(end.ic, end.count), end.count,
+                                         SystemFrequency::ExactCycleSamples(end.rate, end.systemHz),
                                          end.startThreshold);
 }
 
@@ -266,8 +270,10 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
     // fault, whose current would then be part of the "pre-fault" load
     // current taken away (a 5 ohm B-C fault lands 0.5 km off). Three cycles
     // back the reference cycle ends before the inception.
-    const qint64 lag = 3 * N;
-    if (loop.kind == LoopKind::Phases && start - lag < 0)
+    // Three cycles as they are, whole samples or not: the load current of
+    // the reference cycle then cancels in the fault component.
+    const double lag = 3.0 * SystemFrequency::ExactCycleSamples(end.rate, end.systemHz);
+    if (loop.kind == LoopKind::Phases && double(start) - lag < 0.0)
         return NotComputed(inc);
 
     LoopSeries second;

@@ -39,14 +39,17 @@ qint64 CycleLength(qint64 rate, double hz = SystemFrequency::kDefaultHz);
 
 // A series the one-cycle filter reads: first[k] + weight * second[k] (second
 // may be null), and, with lag > 0, that value less the same one lag samples
-// earlier (a fault component). The caller keeps every index it reads,
-// k - lag included, inside the arrays.
+// earlier (a fault component). A lag of whole cycles that hold no whole
+// number of samples (3 x 83.33 at 60 Hz and 5000 Hz) reaches between
+// samples, read by ComputeKernels::ValueAt; a whole lag reads the samples
+// themselves. The caller keeps every index it reads, k - lag included,
+// inside the arrays.
 struct LoopSeries
 {
     const double* first = nullptr;
     const double* second = nullptr;
     double weight = 0.0;
-    qint64 lag = 0;
+    double lag = 0.0;
 
     double At(qint64 k) const;
 };

@@ -21,6 +21,7 @@ qint32 SelectRecordFaultPhase()
     const auto work = [&](int row) { return WorkRow(r.results[row], 0, n); };
 
     FaultPhaseRule::CycleInputs in;
+    in.cycle = SystemFrequency::ExactCycleSamples(r.sampleRate, SystemHz(r));
     in.ia = view(kRowIa);
     in.ib = view(kRowIb);
     in.ic = view(kRowIc);

@@ -44,7 +44,9 @@ int FindStart(const SampleRecord& record)
     return int(FaultPhaseRule::FindInception(RowView(record.samples[kRowIa], n),
                                              RowView(record.samples[kRowIb], n),
                                              RowView(record.samples[kRowIc], n), n,
-                                             CycleLength(record), record.startThreshold));
+                                             SystemFrequency::ExactCycleSamples(
+                                                 record.sampleRate, SystemHz(record)),
+                                             record.startThreshold));
 }
 
 bool StartUsable(const SampleRecord& record, int t)

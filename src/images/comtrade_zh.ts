@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AnalysisRefusal</name>
+    <message>
+        <source>No channel is chosen for %1.</source>
+        <translation>未为 %1 选择通道。</translation>
+    </message>
+    <message>
+        <source>The record has no channel &quot;%1&quot; for %2.</source>
+        <translation>录波中没有用于 %2 的通道“%1”。</translation>
+    </message>
+    <message>
+        <source>Sampled at %1 Hz, a cycle of %2 Hz holds %3 samples; an analysis needs at least %4.</source>
+        <translation>采样率 %1 Hz 下，%2 Hz 的一个周波只有 %3 个采样点；分析至少需要 %4 个。</translation>
+    </message>
+    <message>
+        <source>The record holds %1 samples, fewer than one cycle of %2 Hz and a sample (%3).</source>
+        <translation>录波只有 %1 个采样点，少于 %2 Hz 的一个周波加一个采样点（%3 个）。</translation>
+    </message>
+    <message>
+        <source>The record has no samples at a sampling rate.</source>
+        <translation>录波没有按采样率记录的采样点。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+</context>
+<context>
     <name>CAnaAxisSet</name>
     <message>
         <source>Raw Value</source>
@@ -1608,20 +1635,8 @@
 <context>
     <name>CFaultPhaseCompute</name>
     <message>
-        <source>No channel is chosen for %1.</source>
-        <translation>未为 %1 选择通道。</translation>
-    </message>
-    <message>
-        <source>The record has no channel &quot;%1&quot; for %2.</source>
-        <translation>录波中没有用于 %2 的通道“%1”。</translation>
-    </message>
-    <message>
         <source>The fault phase is not selected.</source>
         <translation>未进行故障选相。</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>警告</translation>
     </message>
     <message>
         <source>Phase A Earth Short Circuit</source>
@@ -1988,6 +2003,14 @@
 </context>
 <context>
     <name>CImpedCompute</name>
+    <message>
+        <source>The impedance is not computed.</source>
+        <translation>未计算阻抗。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is none of the fault types.</source>
+        <translation>“%1”不是任何一种故障类型。</translation>
+    </message>
     <message>
         <source>Phase A Earth Short Circuit</source>
         <translation>A相接地短路</translation>
@@ -2671,6 +2694,10 @@
 </context>
 <context>
     <name>CPowerCompute</name>
+    <message>
+        <source>The power is not computed.</source>
+        <translation>未计算功率。</translation>
+    </message>
     <message>
         <source>Single-Phase Power Analysis</source>
         <translation>单相功率分析</translation>
@@ -5705,10 +5732,6 @@ Do you want to replace it?</source>
         <translation>录波没有可用于测距的采样率。</translation>
     </message>
     <message>
-        <source>The record is shorter than one cycle.</source>
-        <translation>录波短于一个周波。</translation>
-    </message>
-    <message>
         <source>The record carries no current before the fault.</source>
         <translation>录波在故障前没有电流。</translation>
     </message>
@@ -5723,6 +5746,17 @@ Do you want to replace it?</source>
     <message>
         <source>The result file %1 could not be written.</source>
         <translation>无法写入结果文件 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>SequenceHarmonic</name>
+    <message>
+        <source>The phase sequence is not computed.</source>
+        <translation>未计算相序分量。</translation>
+    </message>
+    <message>
+        <source>The harmonics are not computed.</source>
+        <translation>未计算谐波。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace SystemFrequency {
 
@@ -48,6 +49,28 @@ int FilterCycleSamples(qint64 wholeRate, double hz)
         return 0;
     const double f = Usable(hz);
     return WholeCount((double(wholeRate) + f / 2.0) / f);
+}
+
+double ExactCycleSamples(qint64 wholeRate, double hz)
+{
+    if (wholeRate <= 0)
+        return 0.0;
+    return double(wholeRate) / Usable(hz);
+}
+
+bool EnoughCycleSamples(qint64 wholeRate, double hz)
+{
+    return ExactCycleSamples(wholeRate, hz) >= kFewestCycleSamples;
+}
+
+qint64 FewestAnalysedSamples(qint64 wholeRate, double hz)
+{
+    const double cycle = ExactCycleSamples(wholeRate, hz);
+    if (!(cycle > 0.0))
+        return 0;
+    if (cycle >= 9.0e18)
+        return std::numeric_limits<qint64>::max();
+    return qint64(std::ceil(cycle)) + 1;
 }
 
 } // namespace SystemFrequency

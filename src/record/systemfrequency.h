@@ -52,6 +52,26 @@ int CycleSamples(qint64 wholeRate, double hz = kDefaultHz);
 // filter's count): 0 for a rate below half of hz.
 int FilterCycleSamples(qint64 wholeRate, double hz = kDefaultHz);
 
+// The samples one cycle at hz spans at wholeRate, not rounded: 83.33 for
+// 5000 Hz at 60 Hz, exactly 20 for 1000 Hz at 50 Hz. 0 for a rate of 0 or
+// less. What a delay of a fraction of a cycle, or of a whole one, is taken
+// from where the cycle holds no whole number of samples.
+double ExactCycleSamples(qint64 wholeRate, double hz = kDefaultHz);
+
+// The fewest samples a cycle an analysis works with: below it a one-cycle
+// window cannot tell the fundamental from its low harmonics, and a quarter
+// cycle is less than two samples.
+constexpr double kFewestCycleSamples = 8.0;
+
+// Whether a segment at wholeRate holds at least kFewestCycleSamples samples
+// a cycle at hz.
+bool EnoughCycleSamples(qint64 wholeRate, double hz = kDefaultHz);
+
+// The fewest samples a segment needs for an analysis to give one value:
+// one whole cycle (the exact count rounded up) and a sample. 0 for a rate of
+// 0 or less.
+qint64 FewestAnalysedSamples(qint64 wholeRate, double hz = kDefaultHz);
+
 } // namespace SystemFrequency
 
 #endif // SYSTEMFREQUENCY_H

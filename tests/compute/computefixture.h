@@ -11,6 +11,7 @@
 #include "ccomtradefile.h"
 #include "paramgroup.h"
 #include "paramlist.h"
+#include "quilltest.h"
 
 namespace ComputeFixture {
 
@@ -144,6 +145,60 @@ inline const CAnaChannel* Analog(const CComtradeFile& record, const QString& nam
             return &c;
     }
     return nullptr;
+}
+
+// Runs a computation on the record with the parameters as the runner does
+// (SetParam, SetWaveList, Compute) and fills `page` as the result page's
+// record (GetWaveList, then prepared); false when Compute or GetWaveList
+// fails.
+template <class Computation>
+bool RunToPage(Computation& compute, ParamGroupList& list, CComtradeFile& record,
+               CComtradeFile& page)
+{
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    if (compute.Compute() != 0 || compute.GetWaveList(&page) != 0)
+        return false;
+    page.PrepareAfterLoad();
+    return true;
+}
+
+// The text of the one warning box a refused run showed, or what was shown
+// instead: "no box", or the number of boxes, or the icon of the one box.
+inline QString OnlyWarning()
+{
+    const QList<QuillTest::ShownMessage>& shown = QuillTest::seam().messages;
+    if (shown.size() != 1)
+        return shown.isEmpty() ? QStringLiteral("no box")
+                               : QStringLiteral("%1 boxes").arg(shown.size());
+    if (shown.first().icon != CUiSeam::Warning || shown.first().title != QLatin1String("Warning"))
+        return QStringLiteral("a box with icon %1, title %2")
+            .arg(shown.first().icon)
+            .arg(shown.first().title);
+    return shown.first().text;
+}
+
+// Runs Compute on a computation whose own record holds `analogs` channels
+// and checks the outcome: with an empty reason, computed (0, no box,
+// `added` channels stored and handed over); otherwise refused (1, one
+// warning of the reason and the outcome, nothing stored, GetWaveList 1).
+template <class Computation>
+void CheckRefusal(Computation& compute, int added, const QString& reason, const QString& outcome)
+{
+    const int analogs = compute.m_file.m_analogs.size();
+    const int result = compute.Compute();
+    CComtradeFile out;
+    if (reason.isEmpty()) {
+        QCOMPARE(result, 0);
+        QCOMPARE(OnlyWarning(), QStringLiteral("no box"));
+        QCOMPARE(compute.m_file.m_analogs.size(), analogs + added);
+        QCOMPARE(compute.GetWaveList(&out), 0);
+        return;
+    }
+    QCOMPARE(result, 1);
+    QCOMPARE(OnlyWarning(), reason + QLatin1Char('\n') + outcome);
+    QCOMPARE(compute.m_file.m_analogs.size(), analogs);
+    QCOMPARE(compute.GetWaveList(&out), 1);
 }
 
 } // namespace ComputeFixture

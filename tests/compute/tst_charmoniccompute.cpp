@@ -310,12 +310,8 @@ void TestCHarmonicCompute::resultPageShowsAmplitudes()
     AddAnalog(record, "x", 200, [](int i) { return int(std::lround(Mixed(i) / 0.01)); }, 0.01);
     CHarmonicCompute compute;
     ParamGroupList list = EveryOrder(3);
-    compute.SetParam(&list);
-    compute.SetWaveList(record);
-    QCOMPARE(compute.Compute(), 0);
     CComtradeFile page;
-    QCOMPARE(compute.GetWaveList(&page), 0);
-    page.PrepareAfterLoad();
+    QVERIFY(RunToPage(compute, list, record, page));
     const CAnaChannel* channel = Analog(page, name);
     QVERIFY(channel);
     const double w = 2.0 * M_PI * 50.0 / 1000.0;

@@ -149,6 +149,9 @@ private slots:
 
     // ---- kernels ----
     void windowSumsEqualDirectSums();
+    void valueAtBetweenSamples_data();
+    void valueAtBetweenSamples();
+    void valueAtWholeAndEnds();
     void rmsAngleEqualsDirectSearch_data();
     void rmsAngleEqualsDirectSearch();
     void rmsAngleExactZeroFalling();
@@ -511,6 +514,81 @@ void TestComputeShared::segmentValues()
 }
 
 // ---- kernels ----
+
+void TestComputeShared::valueAtBetweenSamples_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<double>("bound"); // of the amplitude
+    // Recorders' rates whose cycle holds no whole number of samples; the
+    // cubic's error is about 0.023 (2 pi / n)^4 at n samples a cycle:
+    // 7e-7 at 83.33, well under the 1e-5 asked here.
+    QTest::newRow("60 Hz at 5000 Hz, 83.33 a cycle") << 60.0 << 5000 << 1e-5;
+    QTest::newRow("60 Hz at 6400 Hz, 106.67 a cycle") << 60.0 << 6400 << 1e-5;
+    QTest::newRow("60 Hz at 10000 Hz, 166.67 a cycle") << 60.0 << 10000 << 1e-5;
+    QTest::newRow("50 Hz at 5120 Hz, 102.4 a cycle") << 50.0 << 5120 << 1e-5;
+    // At the fewest samples a cycle the analyses take: 0.6 % measured.
+    QTest::newRow("60 Hz at 500 Hz, 8.33 a cycle") << 60.0 << 500 << 1e-2;
+}
+
+void TestComputeShared::valueAtBetweenSamples()
+{
+    // A sine x(k) = cos(w k + 0.3), w = 2 pi hz / rate, read a quarter cycle
+    // later and one cycle earlier between samples, against the closed form
+    // at those positions; and its one-cycle difference x(k) - x(k - L),
+    // which the closed form makes 0.
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    QFETCH(double, bound);
+    const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
+    const double w = 2.0 * M_PI * hz / rate;
+    const int count = int(std::ceil(4 * cycle));
+    std::vector<double> x(count);
+    for (int k = 0; k < count; ++k)
+        x[k] = std::cos(w * k + 0.3);
+    double worstQuarter = 0.0;
+    double worstDifference = 0.0;
+    // Positions whose four samples lie around them (not moved at the ends).
+    for (int k = 2; k + cycle / 4 + 3 < count; ++k) {
+        const double at = k + cycle / 4;
+        worstQuarter = std::max(worstQuarter, std::fabs(ComputeKernels::ValueAt(x.data(), count, at)
+                                                        - std::cos(w * at + 0.3)));
+    }
+    for (int k = int(std::ceil(cycle)) + 2; k < count; ++k)
+        worstDifference = std::max(
+            worstDifference, std::fabs(x[k] - ComputeKernels::ValueAt(x.data(), count, k - cycle)));
+    QVERIFY2(worstQuarter < bound, qPrintable(QString::number(worstQuarter)));
+    QVERIFY2(worstDifference < bound, qPrintable(QString::number(worstDifference)));
+}
+
+void TestComputeShared::valueAtWholeAndEnds()
+{
+    // A whole position is the sample itself, bit for bit; positions before
+    // the first or past the last sample are the end samples; near the ends
+    // the four samples move inside and the cubic still follows the sine.
+    const double w = 2.0 * M_PI * 60.0 / 5000.0;
+    const int count = 200;
+    std::vector<double> x(count);
+    for (int k = 0; k < count; ++k)
+        x[k] = 3.0 * std::sin(w * k) + 0.1 * k * k;
+    for (int k : {0, 1, 57, 198, 199})
+        QCOMPARE(ComputeKernels::ValueAt(x.data(), count, double(k)), x[k]);
+    QCOMPARE(ComputeKernels::ValueAt(x.data(), count, -0.5), x[0]);
+    QCOMPARE(ComputeKernels::ValueAt(x.data(), count, 199.5), x[199]);
+    QCOMPARE(ComputeKernels::ValueAt(x.data(), count, std::nan("")), x[0]);
+    for (double at : {0.25, 0.5, 198.5, 198.75}) {
+        const double expected = 3.0 * std::sin(w * at) + 0.1 * at * at;
+        QVERIFY2(std::fabs(ComputeKernels::ValueAt(x.data(), count, at) - expected) < 1e-5,
+                 qPrintable(QString::number(at)));
+    }
+    // Fewer than four samples: the line or parabola through them, which a
+    // parabola of three samples follows exactly.
+    const double three[3] = {1.0, 4.0, 9.0}; // (k + 1)^2
+    QCOMPARE(ComputeKernels::ValueAt(three, 3, 1.5), 6.25);
+    const double two[2] = {2.0, 4.0};
+    QCOMPARE(ComputeKernels::ValueAt(two, 2, 0.25), 2.5);
+    QCOMPARE(ComputeKernels::ValueAt(two, 0, 0.25), 0.0);
+}
 
 void TestComputeShared::windowSumsEqualDirectSums()
 {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "computefixture.h"
+#include "computekernels.h"
 #include "cpowercompute.h"
 #include "paramlist.h"
 #include "powerkernels.h"
@@ -80,12 +81,38 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
     const int n = rate / 50;
     if (rate < 50 || count < n)
         return r;
-    const int q = n / 4;
-    if (algorithm != 0 && q == 0)
+    if (algorithm != 0 && n < 4)
         return r;
+    // The integral's cycle: L = n + f samples, its quarter L / 4, its
+    // outputs from ceil(L) on; a current between samples read by ValueAt.
+    const double cycle = rate / 50.0;
+    const double f = cycle - n;
+    const int first = algorithm == 0 || f == 0.0 ? n : n + 1;
+    const double q = cycle / 4.0;
+    const auto current = [&](int ph, double at) {
+        return ComputeKernels::ValueAt(in[ph].data(), count, at);
+    };
+    // Per phase the products I U, I a quarter later U, and I one cycle
+    // earlier U, the last two only where that current lies in the segment
+    // (from `valid` on for the last).
+    const double back = cycle - q;
+    const int valid = int(std::ceil(back));
+    std::vector<std::vector<double>> same(phases, std::vector<double>(count));
+    std::vector<std::vector<double>> later(phases, std::vector<double>(count));
+    std::vector<std::vector<double>> earlier(phases, std::vector<double>(count));
+    for (int ph = 0; ph < phases && algorithm != 0; ++ph) {
+        for (int k = 0; k < count; ++k) {
+            const double u = in[phases + ph][k];
+            same[ph][k] = in[ph][k] * u;
+            if (k + q <= count - 1)
+                later[ph][k] = current(ph, k + q) * u;
+            if (k >= valid)
+                earlier[ph][k] = current(ph, k - back) * u;
+        }
+    }
     const double w = 6.28318530718 / n;
     const double t = angle * 3.14159265359 / 180.0;
-    for (int i = n; i < count; ++i) {
+    for (int i = first; i < count; ++i) {
         double a = 0.0;
         double b = 0.0;
         if (algorithm == 0) {
@@ -104,13 +131,27 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
             a = 2.0 * a / (double(n) * n);
             b = 2.0 * b / (double(n) * n);
         } else {
-            const bool late = i >= count - q;
-            if (late && i - n - (n - q) < 0)
+            // Near the end the current one cycle earlier, L - q back; the
+            // window then starts at i - first with the fraction before it.
+            const bool late = i + q >= count;
+            if (late && i - first < back) {
+                r.p[i] = r.q[i] = r.s[i] = r.pf[i] = std::nan("");
                 continue;
+            }
             for (int ph = 0; ph < phases; ++ph) {
+                const std::vector<double>& shifted = late ? earlier[ph] : later[ph];
                 for (int k = i - n; k < i; ++k) {
-                    a += in[ph][k] * in[phases + ph][k];
-                    b += in[ph][late ? k - (n - q) : k + q] * in[phases + ph][k];
+                    a += same[ph][k];
+                    b += shifted[k];
+                }
+                if (f > 0.0) {
+                    // f times the product at the middle of the fraction
+                    // before the window, between samples.
+                    const double at = i - n - 0.5 - f / 2.0;
+                    const int from = late ? valid : 0;
+                    a += f * ComputeKernels::ValueAt(same[ph].data(), count, at);
+                    b += f * ComputeKernels::ValueAt(shifted.data() + from, count - from,
+                                                     at - from);
                 }
             }
         }
@@ -120,17 +161,21 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
             b = b * std::cos(t) + a0 * std::sin(t);
         }
         const double m = std::sqrt(a * a + b * b);
-        const double div = algorithm == 0 ? 1.0 : n;
+        const double div = algorithm == 0 ? 1.0 : cycle;
         r.p[i] = a / div;
         r.q[i] = b / div;
         r.s[i] = m / div;
         r.pf[i] = m > 0 ? a / m : 0.0;
     }
-    for (int k = 0; k < n && k + n < count; ++k) {
-        r.p[k] = r.p[k + n];
-        r.q[k] = r.q[k + n];
-        r.s[k] = r.s[k + n];
-        r.pf[k] = r.pf[k + n];
+    for (int k = 0; k < first && k < count; ++k) {
+        // The integral's first outputs without a later one have no value.
+        const bool partner = k + first < count;
+        if (!partner && algorithm == 0)
+            continue;
+        r.p[k] = partner ? r.p[k + first] : std::nan("");
+        r.q[k] = partner ? r.q[k + first] : std::nan("");
+        r.s[k] = partner ? r.s[k + first] : std::nan("");
+        r.pf[k] = partner ? r.pf[k + first] : std::nan("");
     }
     return r;
 }
@@ -260,6 +305,8 @@ private slots:
     void kernelThreePhase_data();
     void kernelThreePhase();
     void kernelCycleLength();
+    void kernelIntegralAtRecorderRates_data();
+    void kernelIntegralAtRecorderRates();
     void kernelTooSlowOrShort_data();
     void kernelTooSlowOrShort();
     void kernelShortSegmentStaysInside();
@@ -272,6 +319,9 @@ private slots:
     void singlePhaseFourChannels();
     void ratiosAndFlag_data();
     void ratiosAndFlag();
+    void refusals_data();
+    void refusals();
+    void integralOnA60HzRecord();
     void threePhaseEmptyName();
     void singleResult_data();
     void singleResult();
@@ -404,19 +454,90 @@ void TestPowerCompute::kernelThreePhase()
     }
 }
 
+void TestPowerCompute::kernelIntegralAtRecorderRates_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<bool>("threePhase");
+    // Cycles of 83.33, 106.67, 166.67 and 102.4 samples: the quarter cycle
+    // (20.83 at 5000 Hz) lies between samples. Rounded to 20 samples it made
+    // Q 4.9 to 6.4 % of S too high; now within 4.0e-6, 2.2e-6, 5.6e-7 and
+    // 2.3e-6 of S (measured).
+    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000 << false;
+    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400 << false;
+    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000 << false;
+    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120 << false;
+    QTest::newRow("60 Hz at 5000 Hz, three phases") << 60.0 << 5000 << true;
+    QTest::newRow("50 Hz at 5120 Hz, three phases") << 50.0 << 5120 << true;
+}
+
+void TestPowerCompute::kernelIntegralAtRecorderRates()
+{
+    // u = 100 cos(w t + 37 deg), i = 5 cos(w t - 11 deg) per phase (B and C
+    // turned by -120 and 120 degrees): per phase P = 100 * 5 / 2 cos 48 deg,
+    // Q = 250 sin 48 deg, S = 250. Every output, the first-cycle copies and
+    // the segment's end included, within 0.1 % of S.
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    QFETCH(bool, threePhase);
+    const int count = int(5 * rate / hz);
+    const double w = 2.0 * M_PI * hz / rate;
+    std::vector<std::vector<double>> current(3, std::vector<double>(count));
+    std::vector<std::vector<double>> voltage(3, std::vector<double>(count));
+    for (int ph = 0; ph < 3; ++ph) {
+        const double turn = -ph * 2.0 * M_PI / 3.0;
+        for (int k = 0; k < count; ++k) {
+            voltage[ph][k] = 100.0 * std::cos(w * k + 37 * kDeg + turn);
+            current[ph][k] = 5.0 * std::cos(w * k - 11 * kDeg + turn);
+        }
+    }
+    const int phases = threePhase ? 3 : 1;
+    const double s = phases * 250.0;
+    const double p = s * std::cos(48 * kDeg);
+    const double q = s * std::sin(48 * kDeg);
+    Result r(count);
+    if (threePhase)
+        PowerKernels::ThreePhasePower(PowerKernels::kPowerIntegral, count, rate,
+                                      current[0].data(), current[1].data(), current[2].data(),
+                                      voltage[0].data(), voltage[1].data(), voltage[2].data(),
+                                      false, 0.0, r.p.data(), r.q.data(), r.s.data(), r.pf.data(),
+                                      hz);
+    else
+        PowerKernels::SinglePhasePower(PowerKernels::kPowerIntegral, count, rate,
+                                       current[0].data(), voltage[0].data(), false, 0.0,
+                                       r.p.data(), r.q.data(), r.s.data(), r.pf.data(), hz);
+    double worst = 0.0;
+    for (int i = 0; i < count; ++i)
+        worst = std::max({worst, std::fabs(r.p[i] - p), std::fabs(r.q[i] - q),
+                          std::fabs(r.s[i] - s)});
+    QVERIFY2(worst <= 1e-3 * s, qPrintable(QStringLiteral("%1 of S").arg(worst / s)));
+}
+
 void TestPowerCompute::kernelCycleLength()
 {
-    // 1225 Hz: the cycle is 24 samples (truncated, not 25). A wave of period
-    // 24 samples is then one whole cycle per window and gives the exact power.
+    // 1225 Hz: the phasors' cycle is 24 samples (truncated, not 25). A wave
+    // of period 24 samples is then one whole cycle per window and gives the
+    // exact power.
     QCOMPARE(PowerKernels::SamplesPerCycle(1225), 24u);
     QCOMPARE(PowerKernels::SamplesPerCycle(49), 0u);
-    for (int algorithm : {0, 1}) {
-        const Result r = RunSingle(algorithm, 1225, Cosine(240, 24.0, 10.0, 0.0),
+    const Result whole = RunSingle(0, 1225, Cosine(240, 24.0, 10.0, 0.0),
                                    Cosine(240, 24.0, 200.0, 30.0));
-        for (int i = 0; i < 240; ++i) {
-            QVERIFY(Near(r.p[i], 1000.0 * std::cos(30 * kDeg), 1e-7));
-            QVERIFY(Near(r.q[i], 500.0, 1e-7));
-        }
+    for (int i = 0; i < 240; ++i) {
+        QVERIFY(Near(whole.p[i], 1000.0 * std::cos(30 * kDeg), 1e-7));
+        QVERIFY(Near(whole.q[i], 500.0, 1e-7));
+    }
+    // The integral takes the cycle as it is, 24.5 samples, and its quarter,
+    // 6.125: a 50 Hz wave (period 24.5 samples) gives the power of the
+    // closed form within what the half sample at the window's start and the
+    // current between samples leave at 24.5 samples a cycle, 1e-3 of S
+    // (1.1e-4 measured; 4e-6 at 83.33).
+    const Result shifted = RunSingle(1, 1225, Cosine(245, 24.5, 10.0, 0.0),
+                                      Cosine(245, 24.5, 200.0, 30.0));
+    for (int i = 0; i < 245; ++i) {
+        QVERIFY2(std::fabs(shifted.p[i] - 1000.0 * std::cos(30 * kDeg)) < 1.0,
+                 qPrintable(QString::number(shifted.p[i], 'g', 12)));
+        QVERIFY2(std::fabs(shifted.q[i] - 500.0) < 1.0,
+                 qPrintable(QString::number(shifted.q[i], 'g', 12)));
     }
     // At 150 Hz (N = 3) the phasors still work, the integral has no quarter
     // cycle: its outputs stay 0 instead of Q copying P.
@@ -479,15 +600,17 @@ void TestPowerCompute::kernelShortSegmentStaysInside()
     }
 
     // Integral: outputs 25 .. 29 would need the current one cycle earlier,
-    // before the segment (from sample 35 on it would exist): they stay 0, and
-    // so do their copies 5 .. 9.
+    // before the segment (from sample 35 on it would exist), and 10 .. 19
+    // have no later output to repeat: none of them has a value (NaN, not
+    // 0 W), and neither have the copies 5 .. 9.
     const Result integral = RunSingle(1, 1000, i, u);
     for (int k = 0; k < 30; ++k) {
         const bool computed = k < 5 || (k >= 20 && k < 25);
-        QVERIFY2(computed ? Near(integral.p[k], p, 1e-7) : integral.p[k] == 0.0,
+        QVERIFY2(computed ? Near(integral.p[k], p, 1e-7) : std::isnan(integral.p[k]),
                  qPrintable(QString::number(k)));
-        QVERIFY(computed ? Near(integral.q[k], 500.0, 1e-7) : integral.q[k] == 0.0);
-        QVERIFY(computed ? Near(integral.s[k], 1000.0, 1e-7) : integral.s[k] == 0.0);
+        QVERIFY(computed ? Near(integral.q[k], 500.0, 1e-7) : std::isnan(integral.q[k]));
+        QVERIFY(computed ? Near(integral.s[k], 1000.0, 1e-7) : std::isnan(integral.s[k]));
+        QVERIFY(computed || std::isnan(integral.pf[k]));
     }
 }
 
@@ -568,12 +691,14 @@ void TestPowerCompute::kernelMatchesDirectSums()
     for (int i = 0; i < count; ++i) {
         // Relative to the apparent power: P or Q may pass through 0.
         const double scale = std::max(1.0, expected.s[i]);
-        const auto close = [scale](double a, double b) {
-            return std::fabs(a - b) <= 1e-9 * scale;
+        // Both without a value (NaN) count as equal.
+        const auto close = [](double a, double b, double tol) {
+            return std::isnan(b) ? std::isnan(a) : std::fabs(a - b) <= tol;
         };
-        if (!close(got.p[i], expected.p[i]) || !close(got.q[i], expected.q[i])
-            || !close(got.s[i], expected.s[i])
-            || std::fabs(got.pf[i] - expected.pf[i]) > 1e-9)
+        if (!close(got.p[i], expected.p[i], 1e-9 * scale)
+            || !close(got.q[i], expected.q[i], 1e-9 * scale)
+            || !close(got.s[i], expected.s[i], 1e-9 * scale)
+            || !close(got.pf[i], expected.pf[i], 1e-9))
             QFAIL(qPrintable(QStringLiteral("sample %1: P %2 / %3, Q %4 / %5")
                                  .arg(i)
                                  .arg(got.p[i], 0, 'g', 15)
@@ -642,7 +767,6 @@ void TestPowerCompute::ratiosAndFlag_data()
     QTest::newRow("both primary") << 1 << 1 << true << 66000000.0 << 100.0 << 1;
     QTest::newRow("later secondary") << 1 << 2 << true << 66000000.0 << 100.0 << 2;
     QTest::newRow("later unset") << 2 << 0 << true << 66000000.0 << 100.0 << 0;
-    QTest::newRow("voltage missing") << 2 << 0 << false << 600.0 << 1.0 << 2;
 }
 
 void TestPowerCompute::ratiosAndFlag()
@@ -684,11 +808,111 @@ void TestPowerCompute::ratiosAndFlag()
     QCOMPARE(factor->m_primary, 1.0);
     QCOMPARE(factor->m_secondary, 1.0);
     QCOMPARE(int(factor->m_ps), 1);
-    if (!voltagePresent) {
-        // No voltage: P, Q and S are 0, and so is the power factor.
-        for (int i = 0; i < factor->m_raw.size(); ++i)
-            QCOMPARE(factor->m_raw.at(i), 0);
+    Q_UNUSED(voltagePresent); // a missing voltage is refused (refusals)
+}
+
+void TestPowerCompute::integralOnA60HzRecord()
+{
+    // A 60 Hz record at 5000 Hz as a recorder stores it: Ua in V (10 V a
+    // step), Ia in A (0.01 A a step). u = 90 kV cos(w t + 37 deg),
+    // i = 200 A cos(w t - 11 deg): P = 90000 * 200 / 2 cos 48 deg W,
+    // Q = 9e6 sin 48 deg var, S = 9e6 VA. The result page shows them at every
+    // sample within 0.1 % of S (1.8e-5 measured, the samples' steps
+    // included; the quarter cycle rounded to 20 samples gave Q 4.9 to 6.4 %
+    // of S too high).
+    const int n = 500;
+    const double w = 2.0 * M_PI * 60.0 / 5000.0;
+    CComtradeFile record;
+    SetSegments(record, {5000.0}, {n});
+    record.m_lineFreq = 60.0;
+    AddAnalog(record, QStringLiteral("Ia"), n,
+              [w](int k) { return int(std::lround(20000.0 * std::cos(w * k - 11 * kDeg))); },
+              0.01, 0.0, QStringLiteral("A"));
+    AddAnalog(record, QStringLiteral("Ua"), n,
+              [w](int k) { return int(std::lround(9000.0 * std::cos(w * k + 37 * kDeg))); },
+              10.0, 0.0, QStringLiteral("V"));
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", "Single-Phase Power Analysis"},
+                                {"Algorithm Type", "Instantaneous Power Integral"},
+                                {"I", "Ia"},
+                                {"U", "Ua"},
+                                {"Output Wave Name", "L"}});
+    CComtradeFile page;
+    QVERIFY(RunToPage(compute, list, record, page));
+    const double s = 9.0e6;
+    const struct
+    {
+        const char* name;
+        double value;
+    } expected[] = {{"L_P", s * std::cos(48 * kDeg)}, {"L_Q", s * std::sin(48 * kDeg)},
+                    {"L_S", s}};
+    for (const auto& e : expected) {
+        const CAnaChannel* channel = Analog(page, e.name);
+        QVERIFY(channel);
+        double worst = 0.0;
+        for (int i = 0; i < n; ++i) {
+            double value = 0.0;
+            channel->GetShowValue(i, 1, value);
+            worst = std::max(worst, std::fabs(value - e.value));
+        }
+        QVERIFY2(worst <= 1e-3 * s,
+                 qPrintable(QStringLiteral("%1: %2 of S").arg(e.name).arg(worst / s)));
     }
+}
+
+void TestPowerCompute::refusals_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("current");  // I, or Ia of three phases
+    QTest::addColumn<QString>("voltage");  // U, or Ub of three phases
+    QTest::addColumn<double>("lineFreq");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("reason"); // empty: computed
+    const QString single = QStringLiteral("Single-Phase Power Analysis");
+    const QString three = QStringLiteral("Three-Phase Power Analysis");
+    QTest::newRow("voltage missing") << single << "Ia" << "missing" << 50.0 << 200
+                                     << "The record has no channel \"missing\" for U.";
+    QTest::newRow("no current chosen") << single << "" << "Ua" << 50.0 << 200
+                                       << "No channel is chosen for I.";
+    QTest::newRow("three phases, Ub missing") << three << "Ia" << "UB" << 50.0 << 200
+                                              << "The record has no channel \"UB\" for Ub.";
+    // lf 500 at 1000 Hz: two samples a cycle.
+    QTest::newRow("lf 500") << single << "Ia" << "Ua" << 500.0 << 200
+                            << "Sampled at 1000 Hz, a cycle of 500 Hz holds 2 samples; an "
+                               "analysis needs at least 8.";
+    // lf 120 at 1000 Hz: 8.33 samples a cycle, enough.
+    QTest::newRow("lf 120") << single << "Ia" << "Ua" << 120.0 << 200 << "";
+    // 50 Hz at 1000 Hz: one cycle and a sample is 21 samples.
+    QTest::newRow("20 samples") << single << "Ia" << "Ua" << 50.0 << 20
+                                << "The record holds 20 samples, fewer than one cycle of 50 Hz "
+                                   "and a sample (21).";
+    QTest::newRow("21 samples") << single << "Ia" << "Ua" << 50.0 << 21 << "";
+}
+
+void TestPowerCompute::refusals()
+{
+    // What the power cannot compute it refuses in one warning, the reasons
+    // and then "The power is not computed.", and stores no channel: the
+    // runner makes no result page.
+    QFETCH(QString, type);
+    QFETCH(QString, current);
+    QFETCH(QString, voltage);
+    QFETCH(double, lineFreq);
+    QFETCH(int, count);
+    QFETCH(QString, reason);
+    CComtradeFile record;
+    BalancedRecord(record, {1000.0}, {count});
+    record.m_lineFreq = lineFreq;
+    const bool single = type.startsWith(QLatin1String("Single"));
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", type},
+                                {single ? "I" : "Ia", current},
+                                {single ? "U" : "Ub", voltage},
+                                {"Ib", "Ib"}, {"Ic", "Ic"}, {"Ua", "Ua"}, {"Uc", "Uc"},
+                                {"Output Wave Name", "L"}});
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    CheckRefusal(compute, 4, reason, QStringLiteral("The power is not computed."));
 }
 
 void TestPowerCompute::threePhaseEmptyName()

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "cimpedcompute.h"
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // amplitude * cos(2 pi 50 t + phase) + offset + third * cos(3 * 2 pi 50 t),
 // sampled n times at rate Hz.
@@ -70,7 +72,7 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
     const int n = in.ia.size();
     Result out{zeros(n), zeros(n)};
     const int cycle = int(rate / 50);
-    if (code == 0 || cycle == 0)
+    if (code == 0 || cycle == 0 || n <= cycle)
         return out;
     const double w = 6.28318530718 / cycle;
     const double c2 = std::cos(2 * w);
@@ -129,10 +131,24 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
             out.x[i] = out.x[cycle + i];
         }
     } else {
-        for (int i = 2; i < n; ++i) {
+        // The three points are read from the filter's own outputs only, not
+        // from its first cycle (a copy): values from sample N + 2 on, none
+        // (NaN) before.
+        for (int i = 0; i < std::min(cycle + 2, n); ++i) {
+            out.r[i] = kNoValue;
+            out.x[i] = kNoValue;
+        }
+        for (int i = cycle + 2; i < n; ++i) {
             const double i0 = loopI[i - 2], i1 = loopI[i - 1], i2 = loopI[i];
             const double u0 = loopU[i - 2], u1 = loopU[i - 1], u2 = loopU[i];
             const double den = i0 * i0 + i2 * i2 - 2 * i1 * i1 * c2;
+            // A loop current without a sinusoid's positive den has no
+            // impedance.
+            if (!(den > 0.0)) {
+                out.r[i] = kNoValue;
+                out.x[i] = kNoValue;
+                continue;
+            }
             const double z2 = (u0 * u0 + u2 * u2 - 2 * u1 * u1 * c2) / den;
             const double rt = (u0 * i0 + u2 * i2 - 2 * u1 * i1 * c2) / den;
             // A negative Z2 - Rt squared (rounding, a non-sinusoidal loop)
@@ -141,12 +157,23 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
             out.r[i] = shift ? rt * std::cos(th) - xt * std::sin(th) : rt;
             out.x[i] = shift ? xt * std::cos(th) + rt * std::sin(th) : xt;
         }
-        for (int i = 0; i < 2 && i + 2 < n; ++i) {
-            out.r[i] = out.r[i + 2];
-            out.x[i] = out.x[i + 2];
-        }
     }
     return out;
+}
+
+// Equal within tol, or both without a value (NaN).
+bool same(double got, double expected, double tol)
+{
+    if (std::isnan(expected))
+        return std::isnan(got);
+    return std::abs(got - expected) <= tol;
+}
+
+// The first sample with a value: the three-point product starts two samples
+// after the filter's first cycle of N samples.
+int firstValue(int algorithm, int cycle)
+{
+    return algorithm == ThreePointProduct ? cycle + 2 : 0;
 }
 
 double maxAbs(const QVector<double>& v)
@@ -157,11 +184,13 @@ double maxAbs(const QVector<double>& v)
     return m;
 }
 
-// Fails at the first sample farther than tol from the expected value.
-bool allNear(const QVector<double>& got, double expected, double tol, QString* where)
+// Fails at the first sample farther than tol from the expected value, or,
+// before sample `from`, at the first that has a value (is not NaN).
+bool allNear(const QVector<double>& got, double expected, double tol, QString* where,
+             int from = 0)
 {
     for (int i = 0; i < got.size(); ++i) {
-        if (!(std::abs(got[i] - expected) <= tol)) {
+        if (!same(got[i], i < from ? kNoValue : expected, tol)) {
             *where = QStringLiteral("sample %1: %2, expected %3")
                          .arg(i)
                          .arg(got[i], 0, 'g', 12)
@@ -370,9 +399,11 @@ private slots:
         const double expectedR = z * std::cos(phi * kPi / 180);
         const double expectedX = z * std::sin(phi * kPi / 180);
         QString where;
-        // Every sample, the start-up copies included.
-        QVERIFY2(allNear(res.r, expectedR, 1e-6, &where), qPrintable(where));
-        QVERIFY2(allNear(res.x, expectedX, 1e-6, &where), qPrintable(where));
+        // Every sample, the Fourier start-up copies included; the three
+        // points from sample 22 on (N = 20), none before.
+        const int from = firstValue(algorithm, 20);
+        QVERIFY2(allNear(res.r, expectedR, 1e-6, &where, from), qPrintable(where));
+        QVERIFY2(allNear(res.x, expectedX, 1e-6, &where, from), qPrintable(where));
     }
 
     void shiftThirtyNumbers()
@@ -385,8 +416,9 @@ private slots:
         for (int algorithm : {0, 1}) {
             const Result res = run(1, algorithm, 1000, in, 0.0, true, 30.0);
             QString where;
-            QVERIFY2(allNear(res.r, -2.244e-6, 1e-7, &where), qPrintable(where));
-            QVERIFY2(allNear(res.x, 10.0, 1e-6, &where), qPrintable(where));
+            const int from = firstValue(algorithm, 20);
+            QVERIFY2(allNear(res.r, -2.244e-6, 1e-7, &where, from), qPrintable(where));
+            QVERIFY2(allNear(res.x, 10.0, 1e-6, &where, from), qPrintable(where));
         }
     }
 
@@ -417,8 +449,54 @@ private slots:
                         wave(n, 1000, 10, 60), wave(n, 1000, 10, -60), wave(n, 1000, 10, 180)};
         const Result res = run(code, algorithm, 1000, in, k0);
         QString where;
-        QVERIFY2(allNear(res.r, 5.0, 1e-6, &where), qPrintable(where));
-        QVERIFY2(allNear(res.x, 10 * std::sin(kPi / 3), 1e-6, &where), qPrintable(where));
+        const int from = firstValue(algorithm, 20);
+        QVERIFY2(allNear(res.r, 5.0, 1e-6, &where, from), qPrintable(where));
+        QVERIFY2(allNear(res.x, 10 * std::sin(kPi / 3), 1e-6, &where, from), qPrintable(where));
+    }
+
+    void threePointAtRecorderRates_data()
+    {
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<unsigned>("rate");
+        QTest::addColumn<unsigned>("code");
+        // Cycles of 83.33, 106.67, 166.67 and 102.4 samples, where the
+        // filter's copied first cycle meets the next one with a jump (two
+        // spikes of R -20.6 / 48.3 and X 0 when the three points read it).
+        QTest::newRow("60 Hz at 5000 Hz, A earth") << 60.0 << 5000u << 1u;
+        QTest::newRow("60 Hz at 6400 Hz, BC") << 60.0 << 6400u << 5u;
+        QTest::newRow("60 Hz at 10000 Hz, A earth") << 60.0 << 10000u << 1u;
+        QTest::newRow("50 Hz at 5120 Hz, A earth") << 50.0 << 5120u << 1u;
+        QTest::newRow("50 Hz at 5120 Hz, CA") << 50.0 << 5120u << 6u;
+    }
+
+    void threePointAtRecorderRates()
+    {
+        // Balanced phases, currents 2 at 0, -120, 120 degrees and voltages
+        // 20 at 60, -60, 180: every loop is 10 at 60 degrees, R = 5,
+        // X = 10 sin 60. The three points: a value at every sample from
+        // N + 2 on (N the filter's whole cycle), each within 1e-7 of |Z|
+        // (1.3e-9 ohms measured); none before.
+        QFETCH(double, hz);
+        QFETCH(unsigned, rate);
+        QFETCH(unsigned, code);
+        const int n = int(4 * rate / hz);
+        const double w = 2.0 * kPi * hz / rate;
+        auto phase = [&](double amplitude, double deg) {
+            QVector<double> v(n);
+            for (int i = 0; i < n; ++i)
+                v[i] = amplitude * std::cos(w * i + deg * kPi / 180.0);
+            return v;
+        };
+        const Inputs in{phase(2, 0),  phase(2, -120), phase(2, 120),
+                        phase(20, 60), phase(20, -60), phase(20, 180)};
+        QVector<double> r(n), x(n);
+        CalcImpedance(code, ThreePointProduct, unsigned(n), rate, in.ia.data(), in.ib.data(),
+                      in.ic.data(), in.ua.data(), in.ub.data(), in.uc.data(), 0.0, false, 0.0,
+                      r.data(), x.data(), hz);
+        const int cycle = int(rate / hz);
+        QString where;
+        QVERIFY2(allNear(r, 5.0, 1e-6, &where, cycle + 2), qPrintable(where));
+        QVERIFY2(allNear(x, 10 * std::sin(kPi / 3), 1e-6, &where, cycle + 2), qPrintable(where));
     }
 
     void nothingComputed_data()
@@ -440,8 +518,8 @@ private slots:
 
     void nothingComputed()
     {
-        // Zeros, never NaN, where there is no fault loop, no cycle or no
-        // loop current.
+        // Zeros where there is no fault loop or no cycle; no value (NaN),
+        // not 0 ohms, where the loop carries no current.
         QFETCH(unsigned, code);
         QFETCH(int, algorithm);
         QFETCH(unsigned, rate);
@@ -450,7 +528,39 @@ private slots:
         const Inputs in{noCurrent ? zeros(n) : wave(n, 1000, 1, 0), wave(n, 1000, 1, -120),
                         wave(n, 1000, 1, 120),  wave(n, 1000, 10, 60),
                         wave(n, 1000, 10, -60), wave(n, 1000, 10, 180)};
-        QVERIFY(allZero(run(code, algorithm, rate, in)));
+        const Result res = run(code, algorithm, rate, in);
+        if (!noCurrent) {
+            QVERIFY(allZero(res));
+            return;
+        }
+        QString where;
+        QVERIFY2(allNear(res.r, kNoValue, 0.0, &where), qPrintable(where));
+        QVERIFY2(allNear(res.x, kNoValue, 0.0, &where), qPrintable(where));
+    }
+
+    void tinyLoopCurrent_data() { algorithmRows(); }
+
+    void tinyLoopCurrent()
+    {
+        // Phase A carries 1 A for 60 samples, then 1e-8 A (rounding left by
+        // an open breaker): where every window lies in that tail the loop
+        // carries no current for an impedance: no value, not 1e9 ohms.
+        // Before, R + jX = 10 at 60 degrees.
+        QFETCH(int, algorithm);
+        const int n = 200;
+        Inputs in{wave(n, 1000, 1, 0), zeros(n), zeros(n), wave(n, 1000, 10, 60), zeros(n),
+                  zeros(n)};
+        for (int i = 60; i < n; ++i)
+            in.ia[i] *= 1e-8;
+        const Result res = run(1, algorithm, 1000, in);
+        // The filter's window and the Fourier window each span one cycle:
+        // from sample 60 + 2 N = 100 on nothing of the 1 A is left.
+        for (int i = 100; i < n; ++i)
+            QVERIFY2(std::isnan(res.r[i]) && std::isnan(res.x[i]), qPrintable(QString::number(i)));
+        for (int i = firstValue(algorithm, 20); i < 60; ++i) {
+            QVERIFY2(same(res.r[i], 5.0, 1e-6), qPrintable(QString::number(i)));
+            QVERIFY2(same(res.x[i], 10 * std::sin(kPi / 3), 1e-6), qPrintable(QString::number(i)));
+        }
     }
 
     void shortSegments_data()
@@ -474,15 +584,15 @@ private slots:
         const Result res = run(1, algorithm, 1000, in);
         const Result ref = direct(1, algorithm, 1000, in, 0, false, 0);
         QCOMPARE(res.r.size(), n);
-        // As the definition reads wherever it yields a finite value; 0
-        // where its loop current vanishes.
+        // As the definition reads wherever it yields a finite value; no
+        // value (NaN) where its loop current vanishes.
         for (int i = 0; i < n; ++i) {
             const bool finite = std::isfinite(ref.r[i]) && std::isfinite(ref.x[i]);
-            const double r = finite ? ref.r[i] : 0.0;
-            const double x = finite ? ref.x[i] : 0.0;
-            QVERIFY2(std::abs(res.r[i] - r) <= 1e-9 * std::max(1.0, std::abs(r)),
+            const double r = finite ? ref.r[i] : kNoValue;
+            const double x = finite ? ref.x[i] : kNoValue;
+            QVERIFY2(same(res.r[i], r, 1e-9 * std::max(1.0, std::abs(r))),
                      qPrintable(QStringLiteral("R[%1] %2 vs %3").arg(i).arg(res.r[i]).arg(r)));
-            QVERIFY2(std::abs(res.x[i] - x) <= 1e-9 * std::max(1.0, std::abs(x)),
+            QVERIFY2(same(res.x[i], x, 1e-9 * std::max(1.0, std::abs(x))),
                      qPrintable(QStringLiteral("X[%1] %2 vs %3").arg(i).arg(res.x[i]).arg(x)));
         }
         if (algorithm == 0 && n == 25) {
@@ -542,7 +652,7 @@ private slots:
         for (const auto& pair : {qMakePair(fast.r, ref.r), qMakePair(fast.x, ref.x)}) {
             const double tol = 1e-9 * maxAbs(pair.second);
             for (int i = 0; i < n; ++i) {
-                QVERIFY2(std::abs(pair.first[i] - pair.second[i]) <= tol,
+                QVERIFY2(same(pair.first[i], pair.second[i], tol),
                          qPrintable(QStringLiteral("sample %1: %2 vs %3")
                                         .arg(i)
                                         .arg(pair.first[i], 0, 'g', 15)
@@ -700,7 +810,9 @@ private slots:
                 buffers[k]->append(channel.m_raw.at(i) * channel.m_a + channel.m_b);
         }
         const Result expected = run(4, algorithm, 1000, in, 0.4);
-        for (int i = 0; i < 100; ++i) {
+        // Where the kernel has values; the samples without one (the first
+        // 22 of the three-point product) are the channel rule's to store.
+        for (int i = firstValue(algorithm, 20); i < 100; ++i) {
             QVERIFY(std::abs(r.m_raw.at(i) * r.m_a - expected.r[i]) <= r.m_a / 2 + 1e-12);
             QVERIFY(std::abs(x.m_raw.at(i) * x.m_a - expected.x[i]) <= x.m_a / 2 + 1e-12);
         }
@@ -819,6 +931,55 @@ private slots:
         }
     }
 
+    void threePointOnA60HzRecord()
+    {
+        // A 60 Hz record at 5000 Hz as a recorder stores it: currents in A
+        // (0.01 A a step), voltages in V (0.1 V a step), balanced, the
+        // currents 200 A at 0, -120, 120 degrees and the voltages 2000 V at
+        // 60, -60, 180: the A-earth loop is 10 ohms at 60 degrees, R = 5,
+        // X = 8.660. The page shows them from sample N + 2 = 85 on (N = 83
+        // samples of the filter's cycle) within 0.02 ohms (1.6e-3 measured),
+        // the steps of the samples included: no spike where the filter's
+        // first cycle ends (R -20.6 / 48.3, X 0 before).
+        const int n = 500;
+        const double w = 2.0 * kPi * 60.0 / 5000.0;
+        CComtradeFile record;
+        ComputeFixture::SetSegments(record, {5000.0}, {n});
+        record.m_lineFreq = 60.0;
+        const char* names[6] = {"IA", "IB", "IC", "UA", "UB", "UC"};
+        const double degrees[6] = {0, -120, 120, 60, -60, 180};
+        for (int k = 0; k < 6; ++k) {
+            const double phase = degrees[k] * kPi / 180.0;
+            ComputeFixture::AddAnalog(
+                record, QLatin1String(names[k]), n,
+                [w, phase](int i) { return int(std::lround(20000.0 * std::cos(w * i + phase))); },
+                k < 3 ? 0.01 : 0.1, 0.0, QLatin1String(k < 3 ? "A" : "V"));
+        }
+        CImpedCompute compute;
+        prepare(compute, record, compute.m_faultTypes.first(), ThreePointProduct);
+        QCOMPARE(compute.Compute(), 0);
+        CComtradeFile page;
+        QCOMPARE(compute.GetWaveList(&page), 0);
+        page.PrepareAfterLoad();
+        const CAnaChannel* r = nullptr;
+        const CAnaChannel* x = nullptr;
+        for (const CAnaChannel& channel : page.m_analogs) {
+            if (channel.m_name == QLatin1String("Resistance"))
+                r = &channel;
+            if (channel.m_name == QLatin1String("Reactance"))
+                x = &channel;
+        }
+        QVERIFY(r && x);
+        double worst = 0.0;
+        for (int i = 85; i < n; ++i) {
+            double rv = 0.0, xv = 0.0;
+            r->GetShowValue(i, 1, rv);
+            x->GetShowValue(i, 1, xv);
+            worst = std::max({worst, std::abs(rv - 5.0), std::abs(xv - 10 * std::sin(kPi / 3))});
+        }
+        QVERIFY2(worst <= 0.02, qPrintable(QString::number(worst)));
+    }
+
     void computeSegmentBySegment_data() { algorithmRows(); }
 
     void computeSegmentBySegment()
@@ -835,6 +996,10 @@ private slots:
         const CAnaChannel& x = compute.m_file.m_analogs.at(7);
         QCOMPARE(r.m_raw.size(), 140);
         for (int i = 0; i < 140; ++i) {
+            // The three-point product has its first value N + 2 samples into
+            // each segment.
+            if (i < firstValue(algorithm, 20) || (i >= 80 && i < 80 + firstValue(algorithm, 10)))
+                continue;
             QVERIFY2(std::abs(r.m_raw.at(i) * r.m_a - 5.0) < 2e-3, qPrintable(QString::number(i)));
             QVERIFY2(std::abs(x.m_raw.at(i) * x.m_a - 10 * std::sin(kPi / 3)) < 2e-3,
                      qPrintable(QString::number(i)));
@@ -871,19 +1036,62 @@ private slots:
         QCOMPARE(compute.m_file.m_analogs.size(), 6);
     }
 
-    void computeWithoutFaultTypeGivesZeros()
+    void refusals_data()
     {
+        QTest::addColumn<QString>("faultType");
+        QTest::addColumn<double>("k0");
+        QTest::addColumn<QStringList>("absent"); // channels taken out of the record
+        QTest::addColumn<double>("lineFreq");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("reason"); // empty: computed
+        const QString ae = QStringLiteral("Phase A Earth Short Circuit");
+        const QString bc = QStringLiteral("Phase BC Short Circuit");
+        QTest::newRow("no fault type") << "none of them" << 0.0 << QStringList() << 50.0 << 100
+                                       << "\"none of them\" is none of the fault types.";
+        // Read as zeros they gave R 148 to 159, X -210 to -240 ohms.
+        QTest::newRow("BC without IB and UC")
+            << bc << 0.0 << QStringList({"IB", "UC"}) << 50.0 << 100
+            << "The record has no channel \"IB\" for Ib.\n"
+               "The record has no channel \"UC\" for Uc.";
+        QTest::newRow("A earth with K, IC missing")
+            << ae << 0.5 << QStringList({"IC"}) << 50.0 << 100
+            << "The record has no channel \"IC\" for Ic.";
+        // Without compensation the A-earth loop reads Ia and Ua only.
+        QTest::newRow("A earth without K, IC missing")
+            << ae << 0.0 << QStringList({"IC"}) << 50.0 << 100 << "";
+        QTest::newRow("lf 1000") << ae << 0.0 << QStringList() << 1000.0 << 100
+                                 << "Sampled at 1000 Hz, a cycle of 1000 Hz holds 1 samples; "
+                                    "an analysis needs at least 8.";
+        QTest::newRow("20 samples") << ae << 0.0 << QStringList() << 50.0 << 20
+                                    << "The record holds 20 samples, fewer than one cycle of "
+                                       "50 Hz and a sample (21).";
+        QTest::newRow("21 samples") << ae << 0.0 << QStringList() << 50.0 << 21 << "";
+    }
+
+    void refusals()
+    {
+        // What the impedance cannot compute it refuses in one warning, the
+        // reasons and then "The impedance is not computed.", and stores and
+        // hands over nothing: the runner makes no result page.
+        QFETCH(QString, faultType);
+        QFETCH(double, k0);
+        QFETCH(QStringList, absent);
+        QFETCH(double, lineFreq);
+        QFETCH(int, count);
+        QFETCH(QString, reason);
         CImpedCompute compute;
         CComtradeFile record;
-        impedanceRecord(record, {1000}, {100});
-        prepare(compute, record, QStringLiteral("none of them"));
-        QCOMPARE(compute.Compute(), 0);
-        for (int c : {6, 7}) {
-            const CAnaChannel& channel = compute.m_file.m_analogs.at(c);
-            QCOMPARE(channel.m_a, 1e-9 / 32000); // the factor of an all-zero series
-            QVERIFY(std::all_of(channel.m_raw.begin(), channel.m_raw.end(),
-                                [](int v) { return v == 0; }));
+        impedanceRecord(record, {1000}, {count});
+        record.m_lineFreq = lineFreq;
+        for (int k = record.m_analogs.size() - 1; k >= 0; --k) {
+            if (absent.contains(record.m_analogs.at(k).m_name))
+                record.m_analogs.removeAt(k);
         }
+        record.m_analogCount = record.m_analogs.size();
+        prepare(compute, record, faultType);
+        compute.m_k0 = k0;
+        ComputeFixture::CheckRefusal(compute, 2, reason,
+                                     QStringLiteral("The impedance is not computed."));
     }
 
     void laterChannelOfANameWins()

@@ -91,12 +91,14 @@ private slots:
     void sequenceOwnFactors();
     void sequenceMissingPhase();
     void sequenceShortAndRefusedSegments();
+    void tooFewSamplesRefused_data();
+    void tooFewSamplesRefused();
     void sequenceUncomputedSamplesAreZero_data();
     void sequenceUncomputedSamplesAreZero();
     void sequenceKeepsTheFullFilter_data();
     void sequenceKeepsTheFullFilter();
 
-    void harmonicSquareWave();
+    void harmonicFewestSamples();
     void harmonicThirdAndRefusedOrders();
     void harmonicChannelList();
     void noValueBeforeTheFirstFullCycle();
@@ -329,6 +331,54 @@ void TestSequenceHarmonic::sequenceShortAndRefusedSegments()
         QCOMPARE(out[3].m_raw[i], 707);
 }
 
+void TestSequenceHarmonic::tooFewSamplesRefused_data()
+{
+    QTest::addColumn<double>("lineFreq");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("reason"); // empty: computed
+    QTest::newRow("lf 200 at 1000 Hz")
+        << 200.0 << 200
+        << "Sampled at 1000 Hz, a cycle of 200 Hz holds 5 samples; an analysis needs at least 8.";
+    QTest::newRow("20 samples") << 50.0 << 20
+                                << "The record holds 20 samples, fewer than one cycle of 50 Hz "
+                                   "and a sample (21).";
+    QTest::newRow("21 samples") << 50.0 << 21 << QString();
+}
+
+void TestSequenceHarmonic::tooFewSamplesRefused()
+{
+    // Where no segment holds enough samples, both commands say why in one
+    // warning and make no channel (no page).
+    QFETCH(double, lineFreq);
+    QFETCH(int, count);
+    QFETCH(QString, reason);
+    auto record = ThreePhases({0, 1, 2}, {1000, 1000, 1000}, {{1000, count}});
+    record->m_lineFreq = lineFreq;
+    QList<CAnaChannel> out;
+    const bool sequence =
+        BuildSequenceChannels(*record, {"IA", "IB", "IC", QString(), false, true}, out);
+    QCOMPARE(sequence, reason.isEmpty());
+    QCOMPARE(out.isEmpty(), !sequence);
+    QList<CAnaChannel> harmonics;
+    HarmonicChoice choice;
+    choice.channelName = QStringLiteral("IA");
+    const bool harmonic = BuildHarmonicChannels(*record, choice, harmonics);
+    QCOMPARE(harmonic, reason.isEmpty());
+    if (reason.isEmpty()) {
+        QVERIFY(seam().messages.isEmpty());
+        return;
+    }
+    QVERIFY(harmonics.isEmpty());
+    QCOMPARE(seam().messages.size(), 2);
+    QCOMPARE(seam().messages[0].icon, int(CUiSeam::Warning));
+    QCOMPARE(seam().messages[0].text, reason + "\nThe phase sequence is not computed.");
+    QCOMPARE(seam().messages[1].text, reason + "\nThe harmonics are not computed.");
+    // The raw wave alone is no analysis: copied whatever the rate.
+    choice.outAmplitude = false;
+    QVERIFY(BuildHarmonicChannels(*record, choice, harmonics));
+    QCOMPARE(harmonics.size(), 1);
+}
+
 // Samples of segments the filter cannot compute (a rate it refuses, fewer
 // samples than a cycle) hold zero in every series of every channel, wherever
 // the segment lies; the computed segment holds the balanced set's values:
@@ -473,25 +523,28 @@ void TestSequenceHarmonic::sequenceKeepsTheFullFilter()
     }
 }
 
-void TestSequenceHarmonic::harmonicSquareWave()
+void TestSequenceHarmonic::harmonicFewestSamples()
 {
-    // 200 Hz (N = 4): 0, 1000, 0, -1000 is 1000 sin(2 pi j / 4); its order-1
-    // RMS is 1000 / sqrt 2 = 707.1. Order 2 is above N / 3 = 1: refused.
+    // 400 Hz (N = 8, the fewest samples a cycle the analyses take): 0, 707,
+    // 1000, 707, 0, ... is 1000 sin(2 pi j / 8) to the sample; its order-1
+    // RMS is 707.05, order 2 is 0. Order 3 is above N / 3 = 2: refused.
     CComtradeFile record;
     record.m_rateCount = 1;
-    record.m_sampleRates = {200.0};
-    record.m_sampleCounts = {8};
+    record.m_sampleRates = {400.0};
+    record.m_sampleCounts = {16};
     CAnaChannel channel;
     channel.m_name = QStringLiteral("Ia");
-    channel.m_raw = {0, 1000, 0, -1000, 0, 1000, 0, -1000};
-    channel.m_valid = QBitArray(8, true);
+    channel.m_raw = {0, 707, 1000, 707, 0, -707, -1000, -707,
+                     0, 707, 1000, 707, 0, -707, -1000, -707};
+    channel.m_valid = QBitArray(16, true);
     record.m_analogs.append(channel);
     record.m_analogCount = 1;
     QList<CAnaChannel> out;
-    QVERIFY(BuildHarmonicChannels(record, {"Ia", 2, false, true}, out));
-    QCOMPARE(out.size(), 2);
+    QVERIFY(BuildHarmonicChannels(record, {"Ia", 3, false, true}, out));
+    QCOMPARE(out.size(), 3);
     QVERIFY(AllEqual(out[0].m_raw, 707));
     QVERIFY(AllEqual(out[1].m_raw, 0));
+    QVERIFY(AllEqual(out[2].m_raw, 0));
     QCOMPARE(seam().messages.size(), 1);
     QCOMPARE(seam().messages[0].text,
              QStringLiteral("The Order Of Harmonic Sholud Be Less Than nn"));

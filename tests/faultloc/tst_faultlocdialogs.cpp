@@ -1661,6 +1661,15 @@ private slots:
         QTest::newRow("no recorder configuration") << "no aux" << "names no channel";
         QTest::newRow("no fault") << "healthy" << "No fault type could be decided.";
         QTest::newRow("no line length") << "no length" << "has no length";
+        // An A-earth fault at 35 km of a 50 Hz line recorded at 4800 Hz
+        // whose record states lf 1000: 4.8 samples a cycle, which gave
+        // 89.5 km "Phase BC".
+        QTest::newRow("lf 1000 at 4800 Hz")
+            << "lf 1000" << "Sampled at 4800 Hz, a cycle of 1000 Hz holds 4.80 samples; an "
+                            "analysis needs at least 8.";
+        // 50 Hz at 1000 Hz: one cycle and a sample is 21 samples.
+        QTest::newRow("20 samples") << "short" << "The record holds 20 samples, fewer than one "
+                                                  "cycle of 50 Hz and a sample (21).";
     }
 
     void locatorWithoutResultWritesNothing()
@@ -1670,8 +1679,13 @@ private slots:
         QuillTest::WorkDir dir;
         // The fault beyond the record's end: healthy throughout.
         const double faultTime = kind == QLatin1String("healthy") ? 1.0 : 0.150;
-        QVERIFY(WriteEndRecord(AEarthFault(faultTime, 0.3, 10.0), dir.path(),
-                               QStringLiteral("REC"), false));
+        if (kind == QLatin1String("lf 1000"))
+            QVERIFY(WriteEndRecord(AEarthFault(faultTime, 0.35, 10.0, 1920, 50.0, 4800),
+                                   dir.path(), QStringLiteral("REC"), false, 1000.0));
+        else
+            QVERIFY(WriteEndRecord(AEarthFault(faultTime, 0.3, 10.0,
+                                               kind == QLatin1String("short") ? 20 : 400),
+                                   dir.path(), QStringLiteral("REC"), false));
         if (kind != QLatin1String("no aux")) {
             CComtradeFile source;
             QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));

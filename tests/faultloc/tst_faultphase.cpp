@@ -196,6 +196,8 @@ private slots:
 
     void cycleLength_data();
     void cycleLength();
+    void inceptionAtRecorderRates_data();
+    void inceptionAtRecorderRates();
     void persistenceCounter();
     void inception_data();
     void inception();
@@ -231,6 +233,8 @@ private slots:
     void computeUsesFactorB();
     void computeNeedsEveryChannel_data();
     void computeNeedsEveryChannel();
+    void computeRefusesTooFewSamples_data();
+    void computeRefusesTooFewSamples();
     void recordTimedByStamps();
     void seedWithoutComponents();
     void phaseChannelsByUnitAndPhase_data();
@@ -756,6 +760,58 @@ void TestFaultPhase::slowRateReadsNothing()
                  0u);
 }
 
+void TestFaultPhase::inceptionAtRecorderRates_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<quint32>("rate");
+    // Cycles of 83.33, 106.67, 166.67 and 102.4 samples: against the
+    // sample a whole number of samples back a steady 200 A load left 2.5 %
+    // of itself (5 A at 5000 Hz), and a 5 A start fired 80 samples early.
+    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000u;
+    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400u;
+    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000u;
+    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120u;
+}
+
+void TestFaultPhase::inceptionAtRecorderRates()
+{
+    // A steady load of 200 A amplitude on the three phases; from sample s a
+    // fault adds 2000 A on phase A. The one-cycle change of the load alone
+    // is 0 in closed form: within 0.05 % of 200 A it stays under a start of
+    // 0.1 A, and with a start of 5 A the inception is s + 3 (four samples
+    // above the start), not earlier.
+    QFETCH(double, hz);
+    QFETCH(quint32, rate);
+    const double w = 2.0 * M_PI * hz / rate;
+    const qint64 n = qint64(6 * rate / hz);
+    const qint64 s = qint64(3.5 * rate / hz);
+    std::vector<double> ia(n), ib(n), ic(n);
+    for (qint64 k = 0; k < n; ++k) {
+        ia[k] = 200.0 * std::cos(w * k);
+        ib[k] = 200.0 * std::cos(w * k - 2.0 * M_PI / 3.0);
+        ic[k] = 200.0 * std::cos(w * k + 2.0 * M_PI / 3.0);
+    }
+    const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
+    QCOMPARE(FindInception(RowView(ia.data(), n), RowView(ib.data(), n), RowView(ic.data(), n), n,
+                           cycle, 0.1),
+             qint64(0));
+    // The one-cycle change of a pair the fault leaves alone (B - C of an
+    // A-earth fault), which the single-phase rule wants far below the
+    // others: 0 in closed form, within 0.05 % of the pair's 346 A.
+    double worst = 0.0;
+    for (qint64 k = qint64(std::ceil(cycle)); k < n; ++k)
+        worst = std::max(worst, std::fabs(CycleChange(RowView(ib.data(), n),
+                                                      RowView(ic.data(), n), k, cycle)));
+    QVERIFY2(worst < 5e-4 * 200.0 * std::sqrt(3.0), qPrintable(QString::number(worst)));
+    // The fault starts at its peak so that the first samples already exceed
+    // the start.
+    for (qint64 k = s; k < n; ++k)
+        ia[k] += 2000.0 * std::cos(w * (k - s));
+    QCOMPARE(FindInception(RowView(ia.data(), n), RowView(ib.data(), n), RowView(ic.data(), n), n,
+                           cycle, 5.0),
+             s + 3);
+}
+
 void TestFaultPhase::oneSampleCycle()
 {
     // 60 Hz gives N = 1. A ramp on Ia fires the inception at t = 4, the
@@ -920,6 +976,53 @@ void TestFaultPhase::computeNeedsEveryChannel()
     QCOMPARE(QuillTest::seam().messages.size(), 1);
     QCOMPARE(QuillTest::seam().messages.first().icon, CUiSeam::Warning);
     QCOMPARE(QuillTest::seam().messages.first().title, QStringLiteral("Warning"));
+    QCOMPARE(QuillTest::seam().messages.first().text, message);
+}
+
+void TestFaultPhase::computeRefusesTooFewSamples_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("lineFreq");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QString>("message"); // empty: decided
+    const QString notSelected = QStringLiteral("\nThe fault phase is not selected.");
+    // An A-earth fault at 50 Hz recorded at 4800 Hz whose record states lf
+    // 1000: 4.8 samples a cycle, which named it "Phase BC".
+    QTest::newRow("lf 1000 at 4800 Hz")
+        << 4800.0 << 1000.0 << 1920
+        << "Sampled at 4800 Hz, a cycle of 1000 Hz holds 4.80 samples; an analysis needs at "
+           "least 8." + notSelected;
+    QTest::newRow("20 samples at 1000 Hz")
+        << 1000.0 << 50.0 << 20
+        << "The record holds 20 samples, fewer than one cycle of 50 Hz and a sample (21)."
+               + notSelected;
+    QTest::newRow("lf 50 at 4800 Hz") << 4800.0 << 50.0 << 1920 << QString();
+}
+
+void TestFaultPhase::computeRefusesTooFewSamples()
+{
+    QFETCH(double, rate);
+    QFETCH(double, lineFreq);
+    QFETCH(int, samples);
+    QFETCH(QString, message);
+    FaultFixture::Setup setup;
+    setup.fault = Fault::AE;
+    setup.rate = rate;
+    setup.samples = samples;
+    setup.faultSample = samples * 3 / 8;
+    auto record = FaultFixture::Record(FaultFixture::Generate(setup), rate, 0.01, 0.0, lineFreq);
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    if (message.isEmpty()) {
+        QCOMPARE(compute.m_result, QStringLiteral("Phase A Earth Short Circuit"));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        return;
+    }
+    QCOMPARE(compute.m_result, QStringLiteral("No Result of Fault Phase Compute"));
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    QCOMPARE(QuillTest::seam().messages.first().icon, CUiSeam::Warning);
     QCOMPARE(QuillTest::seam().messages.first().text, message);
 }
 

@@ -87,6 +87,7 @@ private slots:
     void cycleLength();
     void loops();
     void rotation();
+    void faultComponentBetweenSamples();
     void inception_data();
     void inception();
     void earthFault_data();
@@ -220,6 +221,33 @@ void TestLocationKernel::earthFault()
     const Phasor direct = EarthLoopImpedance(s.u[std::size_t(phase)], i, residual, line);
     QVERIFY(std::fabs(std::abs(direct) - expected) < 1e-9 * expected);
     QCOMPARE(EarthLoopImpedance(s.u[std::size_t(phase)], Phasor(), Phasor(), line), Phasor());
+}
+
+void TestLocationKernel::faultComponentBetweenSamples()
+{
+    // The fault component against three cycles back of a steady load is 0
+    // in closed form. At 60 Hz and 5000 Hz three cycles are 250 samples, not
+    // 3 x 83 = 249 (which left 7.5 % of the load): within 1e-5 of the
+    // amplitude. A whole lag takes the samples themselves.
+    const double w = 2.0 * M_PI * 60.0 / 5000.0;
+    const int n = 600;
+    std::vector<double> ia(n), ib(n);
+    for (int k = 0; k < n; ++k) {
+        ia[k] = 200.0 * std::cos(w * k - 0.3);
+        ib[k] = 200.0 * std::cos(w * k - 0.3 - 2.0 * M_PI / 3.0);
+    }
+    LoopSeries loop;
+    loop.first = ia.data();
+    loop.second = ib.data();
+    loop.weight = -1.0; // the A-B loop
+    loop.lag = 3.0 * SystemFrequency::ExactCycleSamples(5000, 60.0);
+    double worst = 0.0;
+    for (int k = 250; k < n; ++k)
+        worst = std::max(worst, std::fabs(loop.At(k)));
+    QVERIFY2(worst < 1e-5 * 200.0 * std::sqrt(3.0), qPrintable(QString::number(worst)));
+    loop.lag = 60.0;
+    for (int k : {60, 61, 345, 599})
+        QCOMPARE(loop.At(k), (ia[k] - ib[k]) - (ia[k - 60] - ib[k - 60]));
 }
 
 void TestLocationKernel::phaseFault_data()

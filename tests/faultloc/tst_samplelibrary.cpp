@@ -1110,9 +1110,9 @@ void TestSampleLibrary::powerDefinitions_data()
     QTest::addColumn<int>("form");
     QTest::addColumn<quint32>("rate");
     QTest::addColumn<bool>("shift");
-    // N = 30: a quarter cycle is q = 7 samples, 84 degrees, so the time
-    // form only agrees with the phasors for whole-quarter cycles; the sums
-    // below are the definitions themselves.
+    // N = 30: a quarter cycle is q = 7.5 samples, the shifted voltage lies
+    // between samples; N = 20: q = 5, whole samples. The sums below are the
+    // definitions themselves.
     QTest::newRow("time, N 30") << 1 << 1500u << false;
     QTest::newRow("time, N 30, shift") << 1 << 1500u << true;
     QTest::newRow("time, N 20") << 1 << 1000u << false;
@@ -1124,8 +1124,9 @@ void TestSampleLibrary::powerDefinitions()
 {
     // A voltage and a current with harmonics and offsets, and directly
     // from the definitions, for each i from N over s = i - N .. i - 1:
-    //   time: P = sum u(s) i(s) / N, Q = sum u(s + q) i(s) / N, the voltage
-    //         u(s + q - N) for i >= count - q;
+    //   time: P = sum u(s) i(s) / N, Q = sum u(s + q) i(s) / N with
+    //         q = N / 4 (7.5 at N = 30: u from its formula between
+    //         samples), the voltage u(s + q - N) for i >= count - q;
     //   phasors: C = sum x cos(w k), S = -sum x sin(w k), P = 2 (Ci Cu +
     //         Si Su) / N^2, Q = 2 (Si Cu - Ci Su) / N^2;
     // (P, Q) turned by +theta; power factor P / sqrt(P^2 + Q^2); the first
@@ -1135,7 +1136,7 @@ void TestSampleLibrary::powerDefinitions()
     QFETCH(bool, shift);
     const int n = 300;
     Prepare(n, rate);
-    const auto u = [=](int k) {
+    const auto u = [=](double k) {
         return 100.0 * std::cos(Step(rate) * k) + 20.0 * std::cos(3.0 * Step(rate) * k + 0.4) + 5.0;
     };
     const auto i = [=](int k) {
@@ -1150,7 +1151,7 @@ void TestSampleLibrary::powerDefinitions()
     }
     CalcSinglePhasePower(form);
     const int N = int(rate / 50);
-    const int q = N / 4;
+    const double q = N / 4.0;
     const double w = 6.28318530718 / N;
     std::vector<double> P(n), Q(n);
     for (int at = N; at < n; ++at) {
@@ -1184,9 +1185,18 @@ void TestSampleLibrary::powerDefinitions()
         P[at] = P[at + N];
         Q[at] = Q[at + N];
     }
-    QVERIFY(MaxError(0, [&](int k) { return P[k]; }) < 1e-9);
-    QVERIFY(MaxError(1, [&](int k) { return Q[k]; }) < 1e-9);
-    QVERIFY(MaxError(2, [&](int k) { return P[k] / std::hypot(P[k], Q[k]); }) < 1e-9);
+    // A voltage between samples is interpolated by the cubic through the
+    // four samples around it: exact for whole shifts; for q = 7.5 its error
+    // on the third harmonic (10 samples a cycle, 0.023 (2 pi / 10)^4 = 0.4 %
+    // of its amplitude 20) leaves Q within 0.05 of the definition, 1e-4 of
+    // S = 500.
+    const bool whole = q == std::floor(q);
+    const double tol = whole ? 1e-9 : 0.05;
+    QVERIFY(MaxError(0, [&](int k) { return P[k]; }) < tol);
+    QVERIFY2(MaxError(1, [&](int k) { return Q[k]; }) < tol,
+             qPrintable(QString::number(MaxError(1, [&](int k) { return Q[k]; }))));
+    QVERIFY(MaxError(2, [&](int k) { return P[k] / std::hypot(P[k], Q[k]); })
+            < (whole ? 1e-9 : 1e-4));
 }
 
 void TestSampleLibrary::powerWithoutVoltage()
