@@ -515,7 +515,7 @@ private slots:
         QTest::newRow("empty answer") << true << "" << false << false << "" << "";
         QTest::newRow("folder does not exist")
             << true << "{dir}/nowhere/x.DAT" << false << false << ""
-            << "Config Files Open Failed: {dir}/nowhere/x.CFG";
+            << "The folder {dir}/nowhere/ does not exist";
         QTest::newRow("value too large for BINARY")
             << true << "{dir}/big.DAT" << false << true << ""
             << "Channel Ua, sample 1: the value 50000 does not fit a BINARY data file";

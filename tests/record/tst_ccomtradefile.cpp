@@ -16,7 +16,7 @@ private slots:
     // The shared test signals sit on the record as their formulas say.
     void signalFixtures();
     void defaults();
-    void assignmentSkipsMarksAndAuxPath();
+    void assignmentKeepsOwnAuxPath();
     void selfAssignment();
     void clearKeepsItsList();
     void signalsAreEmitted();
@@ -105,7 +105,7 @@ void TestComtradeFile::defaults()
     QCOMPARE(QString(rec->metaObject()->className()), QString("CComtradeFile"));
 }
 
-void TestComtradeFile::assignmentSkipsMarksAndAuxPath()
+void TestComtradeFile::assignmentKeepsOwnAuxPath()
 {
     auto src = std::make_unique<CComtradeFile>();
     MakeTwoSegments(*src);
@@ -168,7 +168,8 @@ void TestComtradeFile::assignmentSkipsMarksAndAuxPath()
     dst->m_analogs = {CAnaChannel(), CAnaChannel(), CAnaChannel()};
     *dst = *src;
 
-    QVERIFY(dst->m_labels.isEmpty());
+    // The marks go with the copy (a record window's copy saves them).
+    QCOMPARE(dst->m_labels.size(), 3);
     QCOMPARE(dst->m_auxPath, QString("/mine/own.AUX"));
     QCOMPARE(dst->m_cfgLine, 4);
     QCOMPARE(src->m_labels.size(), 3);

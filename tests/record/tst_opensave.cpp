@@ -25,6 +25,9 @@ private slots:
     void saveFailureLeavesNothing();
     void interruptedSaveOpensOldOrNew_data();
     void interruptedSaveOpensOldOrNew();
+    void unwritableFileFailsSave_data();
+    void unwritableFileFailsSave();
+    void marksOpenAndSave();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -59,7 +62,7 @@ QString Dir(const QString& path) { return path + QLatin1Char('/'); }
 void TestOpenSave::init()
 {
     m_dir.reset(new QuillTest::WorkDir);
-    CWaveToolEnv::GetInstance()->m_dateOption = 0;
+    CWaveToolEnv::GetInstance()->m_dateOption = 1;
     CWaveToolEnv::GetInstance()->m_extensive = false;
 }
 
@@ -70,7 +73,7 @@ QPair<QByteArray, QByteArray> TestOpenSave::writeSet(const QString& folder, cons
                      "2,Ia,A,L1,A,0.002,0.5,0,-32767,32767,600,5,S\n";
     for (int d = 1; d <= 17; ++d)
         cfg += QByteArray::number(d) + ",Trip " + QByteArray::number(d) + ",,L1," + QByteArray::number(d % 2) + "\n";
-    cfg += QByteArray("50\n2\n1000,3\n2000,5\n01/02/20,10:00:00.000\n01/02/20,10:00:00.002\n")
+    cfg += QByteArray("50\n2\n1000,3\n2000,5\n02/01/2020,10:00:00.000000\n02/01/2020,10:00:00.002000\n")
         + (ascii ? "ASCII" : "BINARY") + "\n1\n";
     // Stamps of the rate segments with end samples given as running sums:
     // the first segment and the sample after it at 1000 Hz, one more 1000 Hz
@@ -357,7 +360,7 @@ void TestOpenSave::saveFailureLeavesNothing()
     QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     const QString oldCfg = rec.m_cfgPath;
     QVERIFY(!rec.SaveAs(noFolder, QStringLiteral("x")));
-    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + noFolder + "x.CFG");
+    QCOMPARE(rec.m_lastError, "The folder " + noFolder + " does not exist");
     QCOMPARE(rec.m_cfgPath, oldCfg);
 
     // A raw value BINARY cannot hold: nothing of the set is written.
@@ -384,6 +387,7 @@ void Brand(CComtradeFile& rec, const QString& version, int firstSample)
     rec.m_infoGroups[0].SetValue(QStringLiteral("Version"), version);
     WAVELABEL mark;
     mark.m_text = version;
+    mark.m_sample = 1;
     rec.m_labels = {mark};
     rec.m_dfrConfig.m_type = version;
 }
@@ -477,6 +481,17 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
             QCOMPARE(Leftovers(target), QStringList());
         }
 
+        // Over an old set, no name of the set is ever without a file, even
+        // before the open puts right what the save left.
+        if (oldSet) {
+            const QStringList names = QDir(target).entryList(QDir::Files);
+            for (const char* ext : {".HDR", ".CFG", ".DAT", ".INF", ".LABEL", ".AUX"}) {
+                const QString name = QStringLiteral("rec") + QLatin1String(ext);
+                QVERIFY2(names.contains(name, Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("step %1: no %2").arg(steps).arg(name)));
+            }
+        }
+
         CComtradeFile probe;
         const bool opened = probe.OpenFile(target, QStringLiteral("rec.DAT"));
         QCOMPARE(Leftovers(target), QStringList());
@@ -500,6 +515,91 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
     // The stops fell on both sides of the point where the new set counts.
     QVERIFY(opensOld > 0);
     QVERIFY(opensNew > 1);
+}
+
+void TestOpenSave::unwritableFileFailsSave_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<bool>("asFinal"); // the folder takes the file's own name
+    QTest::addColumn<QString>("text");
+    QTest::newRow("header") << ".HDR" << false << "Header File Open Failed";
+    QTest::newRow("configuration") << ".CFG" << false << "Config Files Open Failed";
+    QTest::newRow("data") << ".DAT" << false << "Data File Open Failed";
+    QTest::newRow("information") << ".INF" << false << "Info File Open Failed";
+    QTest::newRow("marks") << ".LABEL" << false << "Mark File Open Failed";
+    QTest::newRow("recorder configuration") << ".AUX" << false << "Recorder Configuration File Open Failed";
+    // A set from a recorder has no mark file; a folder has its name.
+    QTest::newRow("marks, folder in place") << ".LABEL" << true << "Mark File Open Failed";
+    QTest::newRow("recorder configuration, folder in place")
+        << ".AUX" << true << "Recorder Configuration File Open Failed";
+}
+
+// Any file of the set that cannot be written (here a folder stands where it
+// is written) fails the whole save with the file's name and the system's
+// reason; the old set stays whole, none of its files replaced.
+void TestOpenSave::unwritableFileFailsSave()
+{
+    QFETCH(QString, ext);
+    QFETCH(bool, asFinal);
+    QFETCH(QString, text);
+    writeSet(m_dir->path(), QStringLiteral("src"), false);
+    CComtradeFile oldRec;
+    QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    CComtradeFile newRec;
+    newRec = oldRec;
+    Brand(oldRec, QStringLiteral("old"), 1111);
+    Brand(newRec, QStringLiteral("new"), 2222);
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
+    const QString final = target + "rec" + ext;
+    if (asFinal)
+        QVERIFY(QFile::remove(final));
+    QVERIFY(QDir().mkpath(asFinal ? final : final + RecordSetTransaction::NewSuffix));
+    const QStringList before = QDir(target).entryList(QDir::Files);
+    const QString pathBefore = newRec.m_cfgPath;
+
+    QVERIFY(!newRec.SaveAs(target, QStringLiteral("rec")));
+    QCOMPARE(newRec.m_lastError, text + ": " + final + " (Is a directory)");
+    QCOMPARE(QDir(target).entryList(QDir::Files), before);
+    QCOMPARE(newRec.m_cfgPath, pathBefore);
+
+    CComtradeFile probe;
+    QVERIFY2(probe.OpenFile(target, QStringLiteral("rec.DAT")), qPrintable(probe.m_lastError));
+    QStringList expected = {"old", "old", "old", "old", "old", "old"};
+    if (asFinal && ext == ".LABEL")
+        expected[4].clear();
+    if (asFinal && ext == ".AUX")
+        expected[5].clear();
+    QCOMPARE(Versions(probe, target, 1111, 2222), expected);
+}
+
+// The marks of a set are read with it, go with the record window's copy,
+// and are saved when their sample lies in the record; those outside it are
+// left out.
+void TestOpenSave::marksOpenAndSave()
+{
+    writeSet(m_dir->path(), QStringLiteral("src"), true);
+    WriteFile(m_dir->filePath(QStringLiteral("src.label")),
+              "3\nUa,first,0,,Arial,0,0,9,0,10,60,60\nIa,last,3,,Arial,1,0,9,4,12,80,40\n"
+              "Ia,outside,9,,Arial,0,0,9,5,10,60,60\n");
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_labels.size(), 3);
+    QCOMPARE(rec.m_labels.at(1).m_text, QStringLiteral("last"));
+
+    CComtradeFile window;
+    window = rec;
+    QVERIFY(window.SaveAs(Dir(m_dir->path()), QStringLiteral("out")));
+    // Samples 0 and 4 lie in the 5-sample record, sample 5 does not.
+    QCOMPARE(ReadAll(m_dir->filePath(QStringLiteral("out.LABEL"))),
+             QByteArray("2\nUa,first,0,,Arial,0,0,9,0,10,60,60\nIa,last,3,,Arial,1,0,9,4,12,80,40\n"));
+
+    // A set without a mark file opens without marks, whatever the record
+    // held before.
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("src.label"))));
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    QVERIFY(rec.m_labels.isEmpty());
 }
 
 QUILL_TEST_MAIN(TestOpenSave)
