@@ -28,6 +28,8 @@ private slots:
     void unwritableFileFailsSave_data();
     void unwritableFileFailsSave();
     void marksOpenAndSave();
+    void backwardStampsWithUnfolding_data();
+    void backwardStampsWithUnfolding();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -600,6 +602,56 @@ void TestOpenSave::marksOpenAndSave()
     QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("src.label"))));
     QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     QVERIFY(rec.m_labels.isEmpty());
+}
+
+void TestOpenSave::backwardStampsWithUnfolding_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<bool>("unfold");
+    QTest::newRow("ASCII") << true << false;
+    QTest::newRow("ASCII, unfolding") << true << true;
+    QTest::newRow("BINARY") << false << false;
+    QTest::newRow("BINARY, unfolding") << false << true;
+}
+
+// A 100-sample record timed by its stamps, 20 ms apart (50 Hz, one sample
+// a cycle) for its first half and going backwards after that: without
+// unfolding it opens with every sample; the unfolding, which counts cycles
+// by the stamps, refuses it rather than dropping samples.
+void TestOpenSave::backwardStampsWithUnfolding()
+{
+    QFETCH(bool, ascii);
+    QFETCH(bool, unfold);
+    CWaveToolEnv::GetInstance()->m_extensive = unfold;
+    const int n = 100;
+    const QByteArray cfg = QByteArray("S,1,1999\n1,1A,0D\n1,Ua,A,L1,kV,0.01,0,0,-32767,32767,1,1,P\n50\n0\n0,100\n"
+                                      "01/02/2020,10:00:00.000000\n01/02/2020,10:00:00.000000\n")
+        + (ascii ? "ASCII" : "BINARY") + "\n1\n";
+    QByteArray dat;
+    for (int s = 0; s < n; ++s) {
+        const qint32 stamp = (s < 50 ? s : 100 - s) * 20000;
+        if (ascii) {
+            dat += QByteArray::number(s + 1) + "," + QByteArray::number(stamp) + "," + QByteArray::number(s) + "\n";
+        } else {
+            QDataStream out(&dat, QIODevice::Append);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out << qint32(s + 1) << stamp << qint16(s);
+        }
+    }
+    WriteFile(m_dir->filePath(QStringLiteral("back.CFG")), cfg);
+    WriteFile(m_dir->filePath(QStringLiteral("back.DAT")), dat);
+    CComtradeFile rec;
+    const bool opened = rec.OpenFile(Dir(m_dir->path()), QStringLiteral("back.DAT"));
+    CWaveToolEnv::GetInstance()->m_extensive = false;
+    if (unfold) {
+        QVERIFY(!opened);
+        QCOMPARE(rec.m_lastError, QStringLiteral("Data File Time Stamp Error"));
+        QCOMPARE(rec.TotalSamples(), 0);
+    } else {
+        QVERIFY2(opened, qPrintable(rec.m_lastError));
+        QCOMPARE(rec.TotalSamples(), n);
+        QCOMPARE(rec.m_analogs.at(0).m_raw.at(n - 1), n - 1);
+    }
 }
 
 QUILL_TEST_MAIN(TestOpenSave)
