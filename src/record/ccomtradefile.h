@@ -147,12 +147,16 @@ public:
     // "Opening cancelled" and the result false. What an interrupted save
     // of the set left is put right first (RecordSetTransaction); memory
     // that runs out ends the open with "The record is too large to be held
-    // in memory" and the record cleared.
+    // in memory" and the record cleared. The set's .INF and marks (.LABEL)
+    // are read too, so that saving the record keeps them.
     bool OpenFile(const QString& folder, const QString& fileName,
                   CLoadProgress* progress = nullptr);
-    // Writes every file of the set beside its final name and replaces the
-    // old set only once all are written, so that an interruption at any
-    // moment leaves the old or the new set whole (RecordSetTransaction).
+    // Writes every file of the set (.HDR, .CFG, .DAT, .INF, .LABEL with the
+    // marks that lie in the record, .AUX) beside its final name and replaces
+    // the old set only once all are written, so that an interruption at any
+    // moment leaves the old or the new set whole (RecordSetTransaction). Any
+    // file that cannot be written fails the save, the old set untouched,
+    // with the file and the system's reason in m_lastError.
     bool SaveAs(const QString& folder, const QString& fileName);
     bool ReadHdrFile();
     bool WriteHdrFile();

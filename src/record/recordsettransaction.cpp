@@ -215,6 +215,14 @@ bool RecordSetTransaction::Add(const QString& finalPath, const std::function<boo
     written = written && file.error() == QFileDevice::NoError;
     if (!written) {
         m_failure = Failure::Write;
+        // A short write (the disk filled up part way through) leaves no
+        // error behind: one more byte, to a file that is removed anyway,
+        // has the system say why.
+        if (file.isOpen() && file.error() == QFileDevice::NoError) {
+            const char probe = 0;
+            file.write(&probe, 1);
+            file.flush();
+        }
         if (file.error() != QFileDevice::NoError)
             m_reason = file.errorString();
         file.close();

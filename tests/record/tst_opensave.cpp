@@ -28,6 +28,7 @@ private slots:
     void unwritableFileFailsSave_data();
     void unwritableFileFailsSave();
     void marksOpenAndSave();
+    void failedPlacingPutsOldSetBack();
     void backwardStampsWithUnfolding_data();
     void backwardStampsWithUnfolding();
 
@@ -35,6 +36,11 @@ private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
     // base into folder; returns the .CFG and .DAT bytes.
     QPair<QByteArray, QByteArray> writeSet(const QString& folder, const QString& base, bool ascii);
+    // The record of such a set twice, branded "old" (first sample
+    // kOldSample) and "new" (kNewSample) in every file (Brand).
+    void oldAndNew(bool ascii, CComtradeFile& oldRec, CComtradeFile& newRec);
+    static const int kOldSample = 1111;
+    static const int kNewSample = 2222;
     QScopedPointer<QuillTest::WorkDir> m_dir;
 };
 
@@ -417,6 +423,15 @@ QStringList Leftovers(const QString& folder)
 
 } // namespace
 
+void TestOpenSave::oldAndNew(bool ascii, CComtradeFile& oldRec, CComtradeFile& newRec)
+{
+    writeSet(m_dir->path(), QStringLiteral("src"), ascii);
+    QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    newRec = oldRec;
+    Brand(oldRec, QStringLiteral("old"), kOldSample);
+    Brand(newRec, QStringLiteral("new"), kNewSample);
+}
+
 void TestOpenSave::interruptedSaveOpensOldOrNew_data()
 {
     QTest::addColumn<bool>("oldSet");
@@ -438,15 +453,12 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
     QFETCH(bool, oldSet);
     QFETCH(bool, ascii);
     QFETCH(bool, lowerCase);
-    writeSet(m_dir->path(), QStringLiteral("src"), ascii);
     CComtradeFile oldRec;
-    QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     CComtradeFile newRec;
-    newRec = oldRec;
-    const int oldSample = 1111;
-    const int newSample = 2222;
-    Brand(oldRec, QStringLiteral("old"), oldSample);
-    Brand(newRec, QStringLiteral("new"), newSample);
+    oldAndNew(ascii, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
+    const int oldSample = kOldSample;
+    const int newSample = kNewSample;
     const QStringList allOld = {"old", "old", "old", "old", "old", "old"};
     const QStringList allNew = {"new", "new", "new", "new", "new", "new"};
     const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
@@ -544,13 +556,10 @@ void TestOpenSave::unwritableFileFailsSave()
     QFETCH(QString, ext);
     QFETCH(bool, asFinal);
     QFETCH(QString, text);
-    writeSet(m_dir->path(), QStringLiteral("src"), false);
     CComtradeFile oldRec;
-    QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     CComtradeFile newRec;
-    newRec = oldRec;
-    Brand(oldRec, QStringLiteral("old"), 1111);
-    Brand(newRec, QStringLiteral("new"), 2222);
+    oldAndNew(false, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
     const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
     QVERIFY(QDir().mkpath(target));
     QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
@@ -573,7 +582,7 @@ void TestOpenSave::unwritableFileFailsSave()
         expected[4].clear();
     if (asFinal && ext == ".AUX")
         expected[5].clear();
-    QCOMPARE(Versions(probe, target, 1111, 2222), expected);
+    QCOMPARE(Versions(probe, target, kOldSample, kNewSample), expected);
 }
 
 // The marks of a set are read with it, go with the record window's copy,
@@ -602,6 +611,36 @@ void TestOpenSave::marksOpenAndSave()
     QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("src.label"))));
     QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     QVERIFY(rec.m_labels.isEmpty());
+}
+
+// When a new file cannot take its name once the others have replaced
+// theirs, the old files come back whole and the error gives the system's
+// reason; nothing of the transaction is left.
+void TestOpenSave::failedPlacingPutsOldSetBack()
+{
+    const QString stem = m_dir->filePath(QStringLiteral("a"));
+    WriteFile(stem + ".CFG", "old cfg");
+    WriteFile(stem + ".DAT", "old dat");
+    auto content = [](const QByteArray& bytes) {
+        return [bytes](QFile& file) { return file.write(bytes) == bytes.size(); };
+    };
+    {
+        RecordSetTransaction files(stem);
+        QVERIFY(files.Add(stem + ".CFG", content("new cfg")));
+        QVERIFY(files.Add(stem + ".DAT", content("new dat")));
+        QVERIFY(files.Add(stem + ".HDR", content("new hdr")));
+        // A folder takes the last file's name after it was written.
+        QVERIFY(QDir().mkpath(stem + ".HDR"));
+        QString error;
+        QVERIFY(!files.Commit(error));
+        QCOMPARE(error, "The saved files could not be put in place: " + stem + ".HDR (Is a directory)");
+    }
+    QCOMPARE(ReadAll(stem + ".CFG"), QByteArray("old cfg"));
+    QCOMPARE(ReadAll(stem + ".DAT"), QByteArray("old dat"));
+    QCOMPARE(Leftovers(m_dir->path()), QStringList());
+    QString error;
+    QVERIFY(RecordSetTransaction::Recover(stem, error));
+    QCOMPARE(ReadAll(stem + ".CFG"), QByteArray("old cfg"));
 }
 
 void TestOpenSave::backwardStampsWithUnfolding_data()
