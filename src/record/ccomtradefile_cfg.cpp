@@ -321,14 +321,17 @@ bool WriteCfgToDevice(const CComtradeFile& rec, QIODevice& out)
 
 bool CComtradeFile::WriteCfgFile()
 {
+    // The system's reason follows the path.
     QSaveFile file(m_cfgPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath);
+        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath)
+            + QStringLiteral(" (%1)").arg(file.errorString());
         return false;
     }
     if (!WriteCfgToDevice(*this, file) || !file.commit()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        m_lastError = PathError(tr("Config File Write Failed"), m_cfgPath);
+        m_lastError = PathError(tr("Config File Write Failed"), m_cfgPath) + QStringLiteral(" (%1)").arg(reason);
         return false;
     }
     return true;

@@ -680,7 +680,7 @@ void TestCfgFile::writerFailsOnBadPath()
     CComtradeFile rec;
     rec.m_cfgPath = m_dir->filePath(QStringLiteral("missing/folder/x.CFG"));
     QVERIFY(!rec.WriteCfgFile());
-    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + rec.m_cfgPath);
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + rec.m_cfgPath + " (No such file or directory)");
     QVERIFY(!QFile::exists(rec.m_cfgPath));
     // Reading a missing file names it.
     CComtradeFile other;
