@@ -31,11 +31,6 @@ QString YearText(int year)
 
 } // namespace
 
-qint64 CfgDateTime::MicrosecondsSinceEpoch() const
-{
-    return time.isValid() ? time.toMSecsSinceEpoch() * 1000 + microseconds : 0;
-}
-
 bool operator==(const CfgDateTime& a, const CfgDateTime& b)
 {
     return a.time == b.time && a.microseconds == b.microseconds && a.order == b.order;
@@ -91,36 +86,43 @@ int ParseCfgDateLines(const QString& firstLine, const QString& triggerLine, CfgD
                       CfgDateTime& first, CfgDateTime& trigger)
 {
     const CfgDateOrder other = OtherOrder(preferred);
+    // A line read both ways.
     struct Reading
     {
-        CfgDateStatus inPreferred;
-        CfgDateTime preferred;
-        CfgDateStatus inOther;
-        CfgDateTime other;
-        // Valid in exactly one order: that order; otherwise none.
-        bool Decided() const { return (inPreferred == CfgDateStatus::Valid) != (inOther == CfgDateStatus::Valid); }
-        CfgDateOrder DecidedOrder() const { return inPreferred == CfgDateStatus::Valid ? preferred.order : other.order; }
+        CfgDateStatus statusPreferred;
+        CfgDateTime asPreferred;
+        CfgDateStatus statusOther;
+        CfgDateTime asOther;
+        // Whether exactly one order gives a date, and which.
+        bool Decided() const
+        {
+            return (statusPreferred == CfgDateStatus::Valid) != (statusOther == CfgDateStatus::Valid);
+        }
+        CfgDateOrder DecidedOrder() const
+        {
+            return statusPreferred == CfgDateStatus::Valid ? asPreferred.order : asOther.order;
+        }
     };
     Reading lines[2];
     const QString* texts[2] = {&firstLine, &triggerLine};
     for (int i = 0; i < 2; ++i) {
-        lines[i].inPreferred = ParseCfgDateTime(*texts[i], preferred, lines[i].preferred);
-        lines[i].inOther = ParseCfgDateTime(*texts[i], other, lines[i].other);
+        lines[i].statusPreferred = ParseCfgDateTime(*texts[i], preferred, lines[i].asPreferred);
+        lines[i].statusOther = ParseCfgDateTime(*texts[i], other, lines[i].asOther);
     }
     CfgDateTime* outs[2] = {&first, &trigger};
     for (int i = 0; i < 2; ++i) {
         const Reading& r = lines[i];
         const Reading& partner = lines[1 - i];
-        if (r.inPreferred == CfgDateStatus::NoDate) {
-            *outs[i] = r.preferred;
-        } else if (r.inPreferred == CfgDateStatus::Valid && r.inOther == CfgDateStatus::Valid) {
+        if (r.statusPreferred == CfgDateStatus::NoDate) {
+            *outs[i] = r.asPreferred;
+        } else if (r.statusPreferred == CfgDateStatus::Valid && r.statusOther == CfgDateStatus::Valid) {
             // Either order gives a date: the one the other line shows.
             const bool follow = partner.Decided() && partner.DecidedOrder() == other;
-            *outs[i] = follow ? r.other : r.preferred;
-        } else if (r.inPreferred == CfgDateStatus::Valid) {
-            *outs[i] = r.preferred;
-        } else if (r.inOther == CfgDateStatus::Valid) {
-            *outs[i] = r.other;
+            *outs[i] = follow ? r.asOther : r.asPreferred;
+        } else if (r.statusPreferred == CfgDateStatus::Valid) {
+            *outs[i] = r.asPreferred;
+        } else if (r.statusOther == CfgDateStatus::Valid) {
+            *outs[i] = r.asOther;
         } else {
             return i + 1;
         }

@@ -20,9 +20,6 @@ struct CfgDateTime
     // Microseconds past the millisecond of time, 0 to 999.
     int microseconds = 0;
     CfgDateOrder order = CfgDateOrder::DayFirst;
-
-    // Microseconds since the epoch; 0 for no date.
-    qint64 MicrosecondsSinceEpoch() const;
 };
 
 bool operator==(const CfgDateTime& a, const CfgDateTime& b);
