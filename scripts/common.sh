@@ -2,8 +2,11 @@
 # Sourced, not run.
 
 QUILL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# qttranslations5-l10n: the toolkit's own texts (message box buttons,
+# standard dialogs) in Chinese; the program runs without it, with those
+# texts in English, and the tests that read them skip.
 QUILL_PACKAGES="cmake g++ ninja-build ccache pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-libbenchmark-dev fonts-dejavu-core"
+libbenchmark-dev fonts-dejavu-core qttranslations5-l10n"
 # Only the running program needs these: a font that covers Chinese, so the
 # Chinese interface and translated texts show their glyphs, not boxes.
 QUILL_RUN_PACKAGES="fonts-wqy-microhei"

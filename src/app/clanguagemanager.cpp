@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 #include "cwavetoolenv.h"
@@ -30,9 +31,51 @@ void CLanguageManager::SetLanguage(int language)
         env->m_language = language;
         env->SaveToolEnv();
     }
+    // The toolkit's texts first: translators installed later are asked
+    // first, and the program's own texts take precedence.
+    UpdateToolkitTranslation(language);
     LoadTranslators(language == LANGUAGE_ENGLISH ? QStringLiteral("/eng/language.list")
                                                  : QStringLiteral("/chs/language.list"));
     UpdateBuiltinTranslation(language);
+}
+
+QString CLanguageManager::ToolkitTranslationName(int language)
+{
+    // Every language but English shows the Chinese texts (the language
+    // lists do the same).
+    return language == LANGUAGE_ENGLISH ? QString() : QStringLiteral("qtbase_zh_CN");
+}
+
+void CLanguageManager::SetToolkitTranslationsDirectory(const QString& dir)
+{
+    m_toolkitDir = dir;
+}
+
+QString CLanguageManager::ToolkitTranslationsDirectory() const
+{
+    return m_toolkitDir.isEmpty() ? QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+                                  : m_toolkitDir;
+}
+
+void CLanguageManager::UpdateToolkitTranslation(int language)
+{
+    if (m_toolkit) {
+        QCoreApplication::removeTranslator(m_toolkit);
+        delete m_toolkit;
+        m_toolkit = nullptr;
+    }
+    const QString name = ToolkitTranslationName(language);
+    if (name.isEmpty())
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(name, ToolkitTranslationsDirectory())) {
+        // Not on this machine (the package with the toolkit's translations
+        // is not installed): its texts stay English.
+        delete translator;
+        return;
+    }
+    QCoreApplication::installTranslator(translator);
+    m_toolkit = translator;
 }
 
 void CLanguageManager::LoadTranslators(const QString& listPath)

@@ -28,6 +28,18 @@ public:
     void SetBuiltinTranslation(const QString& path);
     bool BuiltinTranslationInstalled() const;
 
+    // The toolkit's own texts (message box buttons, standard dialogs) in the
+    // language: "qtbase_zh_CN" from the toolkit's translations folder for
+    // every language but English. Installed before the program's
+    // translations, so that those come first. A missing file leaves the
+    // toolkit's texts in English; nothing else changes.
+    static QString ToolkitTranslationName(int language);
+    // The folder it is looked up in; the toolkit's own unless set (empty
+    // restores that).
+    void SetToolkitTranslationsDirectory(const QString& dir);
+    QString ToolkitTranslationsDirectory() const;
+    bool ToolkitTranslationInstalled() const { return m_toolkit != nullptr; }
+
     // The folder the language lists are looked up under; the application
     // directory unless set (empty restores that).
     void SetBaseDirectory(const QString& dir);
@@ -39,12 +51,15 @@ public:
 private:
     CLanguageManager();
     void UpdateBuiltinTranslation(int language);
+    void UpdateToolkitTranslation(int language);
 
     QList<QTranslator*> m_translators;
     QString m_builtinPath;
     QTranslator* m_builtin;
     bool m_builtinInstalled;
     QString m_baseDir;
+    QTranslator* m_toolkit = nullptr;
+    QString m_toolkitDir;
 };
 
 #endif // CLANGUAGEMANAGER_H

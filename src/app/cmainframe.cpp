@@ -7,6 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ccomtradefile.h"
 #include "recorderrors.h"
 #include "cstart.h"
@@ -28,11 +32,36 @@ CMainFrame::CMainFrame(CSetup* workbench) : CMdiMainFrame(workbench), m_pageCoun
     setWindowIcon(QIcon(QLatin1String(QuillIcons::Wave)));
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The record windows are destroyed with the frame's children, after
+    // m_curRecord: their end must not reach it then.
+    disconnect(m_curRecordWatch);
+}
 
 void CMainFrame::languageChange()
 {
     setWindowTitle(tr("Quillmark Toolset"));
+    if (!mdiArea())
+        return;
+    for (QMdiSubWindow* sub : mdiArea()->subWindowList()) {
+        auto* graph = qobject_cast<CWaveGraph*>(sub->widget());
+        if (!graph || !graph->m_isResultPage)
+            continue;
+        const auto given = m_pageTitles.find(graph->m_pageNo);
+        if (given == m_pageTitles.end() || graph->Record().m_baseName != given.value())
+            continue;
+        // The window titles itself after its record's base name again when
+        // it sees the language change.
+        given.value() = PageTitle(graph->m_pageNo);
+        graph->Record().m_baseName = given.value();
+        graph->setWindowTitle(given.value());
+    }
+}
+
+QString CMainFrame::PageTitle(int pageNo)
+{
+    return QStringLiteral("%1%2").arg(tr("Analysis Result Page")).arg(pageNo);
 }
 
 void CMainFrame::changeEvent(QEvent*) {}
@@ -42,13 +71,23 @@ CWaveGraph* CMainFrame::CreateWaveGraph()
     if (!mdiArea())
         return nullptr;
     auto* graph = new CWaveGraph(this);
-    // Closing a record window hides it: it keeps its record and its place
-    // in the Window menu.
-    mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, false);
+    // Closing a record window deletes it with its sub-window: its record,
+    // series, docks and Window menu entry go with it.
+    mdiArea()->addSubWindow(graph)->setAttribute(Qt::WA_DeleteOnClose, true);
+    // Once the window and its sub-window are gone, back in the event loop.
+    connect(graph, &QObject::destroyed, this, &CMainFrame::ReturnFreedMemory,
+            Qt::QueuedConnection);
     // The wave area's context menu offers the workbench's settings too.
     if (auto* start = qobject_cast<CStart*>(workbench()); start && graph->WaveShow())
         graph->WaveShow()->SetMenuExtras(start->WaveMenuExtras());
     return graph;
+}
+
+void CMainFrame::ReturnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 CWaveGraph* CMainFrame::ActiveWaveGraph() const
@@ -91,7 +130,8 @@ CWaveGraph* CMainFrame::ResultPage(int pageNo)
     graph->m_isResultPage = true;
     // The window titles itself after its record's base name whenever it
     // takes a record: the page's title lives there too.
-    const QString title = QStringLiteral("%1%2").arg(tr("Analysis Result Page")).arg(m_pageCount);
+    const QString title = PageTitle(m_pageCount);
+    m_pageTitles.insert(m_pageCount, title);
     graph->Record().m_baseName = title;
     graph->setWindowTitle(title);
     return graph;
@@ -178,11 +218,17 @@ void CMainFrame::ShowLoadedFile()
     // The open has prepared the record already (scales, maxima, phasor
     // plan); preparing it again would only pass over every sample twice.
     m_curWaveGraph->SetComtradeFile(*m_curRecord);
+    // The record read is kept only as long as the window that shows it:
+    // closing the window gives all of its memory back.
+    const CComtradeFile* shown = m_curRecord.get();
+    disconnect(m_curRecordWatch);
+    m_curRecordWatch = connect(m_curWaveGraph, &QObject::destroyed, this, [this, shown] {
+        if (m_curRecord.get() == shown)
+            m_curRecord.reset();
+    });
     // A new record starts fitted into its window, whatever zoom the record
     // shown before was left at.
-    if (CWaveShow* view = m_curWaveGraph->WaveShow())
-        view->FitWhenShown();
-    m_curWaveGraph->showMaximized();
+    m_curWaveGraph->ShowFitted();
     m_curWaveGraph->ShowCfgText();
     m_curWaveGraph->ShowFileInfo();
     m_curWaveGraph->showStatus();

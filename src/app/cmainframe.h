@@ -1,6 +1,7 @@
 #ifndef CMAINFRAME_H
 #define CMAINFRAME_H
 
+#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <memory>
@@ -15,7 +16,8 @@ class CComtradeFile;
 // The tool's main window: opens records from files into record windows of
 // the multiple-document area, numbers and titles the result pages and names
 // the active record window, the target of every record command. The area
-// owns the record windows; the frame keeps the record of the latest open.
+// owns the record windows, which are deleted when they are closed; the frame
+// keeps the record of the latest open while its window lasts.
 class CMainFrame : public CMdiMainFrame
 {
     Q_OBJECT
@@ -23,7 +25,12 @@ public:
     explicit CMainFrame(CSetup* workbench);
     ~CMainFrame() override;
 
+    // The frame's title, and the titles of the result pages that still
+    // carry the title they were given, in the present language.
     void languageChange() override;
+    // "Analysis Result Page" in the present language directly followed by
+    // the page number.
+    static QString PageTitle(int pageNo);
 
     // A new record window added to the area as a sub-window, not shown yet;
     // null without an area.
@@ -50,7 +57,8 @@ public:
     // maximised.
     void ShowLoadedFile();
 
-    // The record window and the record of the latest open.
+    // The record window and the record of the latest open; both are null
+    // once that window has been closed.
     CWaveGraph* CurrentWaveGraph() const { return m_curWaveGraph; }
     CComtradeFile* CurrentRecord() const { return m_curRecord.get(); }
     int PageCount() const { return m_pageCount; }
@@ -62,9 +70,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Hands the memory freed by a closed record window back to the system:
+    // the allocator keeps freed blocks for reuse otherwise, above all those
+    // of the threads that worked out the phasors, and the process stays as
+    // large as with the record open.
+    void ReturnFreedMemory();
+
     QPointer<CWaveGraph> m_curWaveGraph;
     std::unique_ptr<CComtradeFile> m_curRecord;
+    // Releases m_curRecord when the window that shows it is destroyed.
+    QMetaObject::Connection m_curRecordWatch;
     int m_pageCount;
+    // The title each result page was given, by page number: a page that
+    // still carries it (it was not saved under a name of its own) is
+    // titled again in the new language on a language switch.
+    QHash<int, QString> m_pageTitles;
 };
 
 #endif // CMAINFRAME_H

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSignalMapper>
 
 #include "cdemoactions.h"
@@ -403,6 +404,9 @@ void CStart::rebuildWindowList()
         connect(action, &QAction::triggered, mapper,
                 static_cast<void (QSignalMapper::*)()>(&QSignalMapper::map));
         mapper->setMapping(action, sub);
+        // A window closed while the list stands takes its entry with it: no
+        // entry is left to choose a window that is gone.
+        connect(sub, &QObject::destroyed, action, [action] { delete action; });
     }
 }
 
@@ -525,20 +529,21 @@ int CStart::DisplayKindOfText(const QString& text)
 
 void CStart::onFileSaveAs()
 {
-    CWaveGraph* graph = activeWaveGraph();
+    // The window may be closed, and deleted, while the dialog runs.
+    QPointer<CWaveGraph> graph = activeWaveGraph();
     if (!graph)
         return;
-    CComtradeFile& record = graph->Record();
 
     CWaveFileDialog dialog(mainWindow(), tr("Save Wave Data..."), QString(),
                            QStringLiteral("COMTRADE(*.DAT)"));
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (record.m_isAscii)
+    if (graph->Record().m_isAscii)
         dialog.m_asciiButton->setChecked(true);
     else
         dialog.m_binaryButton->setChecked(true);
-    if (ExecDialog(&dialog) != QDialog::Accepted)
+    if (ExecDialog(&dialog) != QDialog::Accepted || !graph)
         return;
+    CComtradeFile& record = graph->Record();
 
     const bool ascii = dialog.m_asciiButton->isChecked();
     QString folder;

@@ -199,7 +199,7 @@ private:
     // size, or hides it when it is visible.
     void ToggleActiveDock(QDockWidget* (CWaveGraph::*dock)() const, int width, int height);
     // A new result page holding the channels made from the source record,
-    // prepared, bound and shown; null when no page could be made.
+    // prepared, bound and shown fitted; null when no page could be made.
     CWaveGraph* ShowResultChannels(const CComtradeFile& source,
                                    const QList<CAnaChannel>& channels, bool copyPlace);
 
@@ -208,7 +208,7 @@ private:
     // The runner's page step: the page's record becomes the produced record
     // (keeping the page title as its base name), with the source named in
     // its header, its counts set, its status area hidden; prepared, bound
-    // and shown maximised.
+    // and shown maximised and fitted.
     void ShowProducedPage(CWaveGraph* page, const CComtradeFile& produced,
                           const QString& sourceName);
     // The curve calculation's end of a run: GetParam and GetWaveList, then

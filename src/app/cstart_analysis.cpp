@@ -90,8 +90,7 @@ CWaveGraph* CStart::ShowResultChannels(const CComtradeFile& source,
     // Prepared before binding: the view reads the prepared record.
     record.PrepareAfterLoad();
     page->RebindShow();
-    if (!page->isVisible())
-        page->showMaximized();
+    page->ShowFitted();
     return page;
 }
 

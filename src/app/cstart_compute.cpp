@@ -147,5 +147,5 @@ void CStart::ShowProducedPage(CWaveGraph* page, const CComtradeFile& produced,
     record.m_showAttr.m_dgtAreaMode = 2; // status area hidden
     record.PrepareAfterLoad();
     page->RebindShow();
-    page->showMaximized();
+    page->ShowFitted();
 }

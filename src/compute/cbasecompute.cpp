@@ -269,8 +269,6 @@ int CBaseCompute::GetWaveList(CComtradeFile* out)
     out->m_stationName = m_file.m_stationName;
     out->m_recDevId = m_file.m_recDevId;
     out->m_timeMult = m_file.m_timeMult;
-    out->m_firstSampleTime = m_file.m_firstSampleTime;
-    out->m_triggerTime = m_file.m_triggerTime;
     if (!StartOutputRecord(m_file, *out))
         return 1;
 
@@ -317,8 +315,10 @@ int CBaseCompute::CopyChannelByName(CComtradeFile* out, const QString& name) con
 
 QString CBaseCompute::SourceUnit() const
 {
+    // The unit the source's values are in, which its results are in too
+    // (not the shown unit, which the value mode rewrites).
     const CAnaChannel* source = FindAnalogExact(m_file, m_waveName);
-    return source ? source->m_unit : QString();
+    return source ? source->m_fileUnit : QString();
 }
 
 QDateTime CBaseCompute::TimeOfIndex(const SegmentTable& table, int index) const

@@ -161,7 +161,8 @@ private:
     // Appends a row while the list holds fewer than kMaxSoeRows.
     void AddSoeRow(const SegmentTable& table, int index, double value, const QString& text);
     QDateTime TimeOfIndex(const SegmentTable& table, int index) const;
-    // Shown unit of the source channel; empty without one.
+    // The unit the source channel's values are in (its file unit); empty
+    // without one.
     QString SourceUnit() const;
 };
 

@@ -260,10 +260,19 @@ int CHarmonicCompute::Compute()
         {m_outAmplitude, HarmonicKernels::Amplitude, "_V", kTypeHarmonicAmplitude},
     };
 
-    // Harmonics are in the unit of the channel they come from, unless the
-    // parameters name another.
-    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? ChannelUnit(m_file, m_rawWaveName)
-                                                           : m_outWaveUnit;
+    // Harmonics are in the unit the channel's values are in, unless the
+    // parameters name another: one of the same quantity scales them (a kV
+    // channel's harmonics in V read a thousand times more).
+    const QString sourceUnit = ChannelUnit(m_file, m_rawWaveName);
+    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? sourceUnit : m_outWaveUnit;
+    const double scale = UnitConversion(sourceUnit, unit);
+    auto inUnit = [scale](QVector<double> values) {
+        if (scale != 1.0) {
+            for (double& v : values)
+                v *= scale;
+        }
+        return values;
+    };
     if (m_calcMethod == EveryOrderMethod && m_maxOrder >= 0) {
         const int H = UsableMaxOrder();
         // Orders beyond any rate's limit are zero; they share one series,
@@ -276,7 +285,7 @@ int CHarmonicCompute::Compute()
             const QVector<QVector<double>> series = Pass(pass.kind, table, computed);
             for (int k = 0; k <= H; ++k)
                 AddOutputChannel(ChannelName(pass.suffix, k), unit, pass.typeBase + k,
-                                 table, k < computed ? series[k] : zeros);
+                                 table, k < computed ? inUnit(series[k]) : zeros);
         }
     } else if (m_calcMethod == SingleOrderMethod && m_order >= 0
                && m_order <= INT_MAX - kTypeHarmonicInstant) {
@@ -287,7 +296,7 @@ int CHarmonicCompute::Compute()
                 continue;
             const QVector<QVector<double>> series = Pass(pass.kind, table, 1);
             AddOutputChannel(ChannelName(pass.suffix, m_order), unit,
-                             pass.typeBase + m_order, table, series[0]);
+                             pass.typeBase + m_order, table, inUnit(series[0]));
         }
     }
     return 0;

@@ -219,12 +219,12 @@ int CImpedCompute::Compute()
         const int offset = table.offsets.at(q);
         if (count < 1)
             continue;
-        // Ia, Ib, Ic, Ua, Ub, Uc. A later channel of a name overwrites an
-        // earlier one as far as its samples reach; a name without a channel
-        // leaves zeros.
+        // Ia, Ib, Ic, Ua, Ub, Uc, each in volts or amperes whatever its own
+        // unit. A later channel of a name overwrites an earlier one as far
+        // as its samples reach; a name without a channel leaves zeros.
         QVector<double> input[6];
         for (int k = 0; k < 6; ++k)
-            NamedSegmentValues(m_file, *names.at(k), offset, count, input[k]);
+            NamedSegmentBaseValues(m_file, *names.at(k), offset, count, input[k]);
         const int rate = std::max(0, table.rates.at(q));
         CalcImpedance(code, m_algorithm, unsigned(count), unsigned(rate), input[0].constData(),
                       input[1].constData(), input[2].constData(), input[3].constData(),
@@ -233,12 +233,13 @@ int CImpedCompute::Compute()
                       table.systemHz);
     }
 
-    // The kernel divides values in the channels' own units (kV by A gives
-    // kilo-ohms); the results are stored in the output unit, ohms unless the
-    // parameters name another.
-    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? QString(QChar(0x03A9)) : m_outWaveUnit;
-    const double scale = UnitPrefixFactor(ChannelUnit(m_file, m_chUa))
-                         / UnitPrefixFactor(ChannelUnit(m_file, m_chIa)) / UnitPrefixFactor(unit);
+    // The kernel divides volts by amperes: ohms. The results are stored in
+    // the output unit, ohms unless the parameters name another (kOhm reads
+    // a thousandth; a unit of its own, such as pu, takes the ohms as they
+    // are).
+    const QString ohm(QChar(0x03A9));
+    const QString unit = m_outWaveUnit.trimmed().isEmpty() ? ohm : m_outWaveUnit;
+    const double scale = UnitConversion(ohm, unit);
     if (scale != 1.0) {
         for (double& r : resistance)
             r *= scale;
@@ -253,9 +254,7 @@ int CImpedCompute::Compute()
 void CImpedCompute::AddResultChannel(const QString& name, const QString& unit, int typeCode,
                                      const SegmentTable& segments, const QVector<double>& values)
 {
-    ComputedChannelOptions options;
-    options.fileUnitToo = true;
-    AddComputedChannel(m_file, name, unit, typeCode, segments, values, options);
+    AddComputedChannel(m_file, name, unit, typeCode, segments, values);
 }
 
 int CImpedCompute::CopyChannelByName(CComtradeFile* out, const QString& name) const

@@ -10,7 +10,10 @@
 namespace {
 
 const double kFullScale = 32000.0;
-const double kSmallestMax = 10.0;
+// The largest value a factor is worked out from is at least this, so that a
+// series of zeros (or of values with no value) still gets a factor above 0;
+// any series with larger values keeps their resolution.
+const double kSmallestMax = 1e-9;
 
 double Finite(double v)
 {
@@ -19,30 +22,66 @@ double Finite(double v)
 
 } // namespace
 
-double UnitPrefixFactor(const QString& unit)
+namespace {
+
+// A unit as its base (lower case, the ohm written as the small omega) and
+// the factor of its metric prefix; false for a text that is neither a base
+// unit (V, A, ohm, W, var, VA) nor one with a prefix k, K, m or M.
+bool SplitUnit(const QString& unit, QString& base, double& factor)
 {
-    const QString u = unit.trimmed();
-    if (u.size() < 2)
-        return 1.0;
     // Lower case turns both omega signs into the small omega.
-    const QString base = u.mid(1).toLower();
-    static const QStringList kBases{QStringLiteral("v"),   QStringLiteral("a"),
-                                    QStringLiteral("ohm"), QString(QChar(0x03C9)),
-                                    QStringLiteral("w"),   QStringLiteral("var"),
-                                    QStringLiteral("va")};
-    if (!kBases.contains(base))
-        return 1.0;
+    auto baseOf = [](const QString& text) {
+        const QString lower = text.toLower();
+        return lower == QLatin1String("ohm") ? QString(QChar(0x03C9)) : lower;
+    };
+    static const QStringList kBases{QStringLiteral("v"), QStringLiteral("a"),
+                                    QString(QChar(0x03C9)), QStringLiteral("w"),
+                                    QStringLiteral("var"), QStringLiteral("va")};
+    const QString u = unit.trimmed();
+    if (kBases.contains(baseOf(u))) {
+        base = baseOf(u);
+        factor = 1.0;
+        return true;
+    }
+    if (u.size() < 2 || !kBases.contains(baseOf(u.mid(1))))
+        return false;
     switch (u.at(0).unicode()) {
     case 'k':
     case 'K':
-        return 1000.0;
+        factor = 1000.0;
+        break;
     case 'm':
-        return 0.001;
+        factor = 0.001;
+        break;
     case 'M':
-        return 1e6;
+        factor = 1e6;
+        break;
     default:
-        return 1.0;
+        return false;
     }
+    base = baseOf(u.mid(1));
+    return true;
+}
+
+} // namespace
+
+double UnitPrefixFactor(const QString& unit)
+{
+    QString base;
+    double factor = 1.0;
+    return SplitUnit(unit, base, factor) ? factor : 1.0;
+}
+
+double UnitConversion(const QString& from, const QString& to)
+{
+    QString fromBase;
+    QString toBase;
+    double fromFactor = 1.0;
+    double toFactor = 1.0;
+    if (!SplitUnit(from, fromBase, fromFactor) || !SplitUnit(to, toBase, toFactor)
+        || fromBase != toBase)
+        return 1.0;
+    return fromFactor / toFactor;
 }
 
 QString ChannelUnit(const CComtradeFile& record, const QString& name)
@@ -50,9 +89,36 @@ QString ChannelUnit(const CComtradeFile& record, const QString& name)
     QString unit;
     for (const CAnaChannel& channel : record.m_analogs) {
         if (channel.m_name == name)
-            unit = channel.m_unit;
+            unit = channel.m_fileUnit;
     }
     return unit;
+}
+
+void NamedSegmentBaseValues(const CComtradeFile& record, const QString& name, int offset,
+                            int count, QVector<double>& x)
+{
+    NamedSegmentValues(record, name, offset, count, x);
+    const double factor = UnitPrefixFactor(ChannelUnit(record, name));
+    if (factor != 1.0) {
+        for (double& v : x)
+            v *= factor;
+    }
+}
+
+LabelledUnit PrefixedUnit(const QString& base, double factor)
+{
+    // The unit mode spells kilo-var and kilo-volt-ampere with a capital K.
+    const bool capitalKilo = base == QLatin1String("Var") || base == QLatin1String("VA");
+    const char* prefix = nullptr;
+    if (factor == 1e3)
+        prefix = capitalKilo ? "K" : "k";
+    else if (factor == 1e6)
+        prefix = "M";
+    else if (factor == 1e-3)
+        prefix = "m";
+    if (!prefix)
+        return {base, 1.0};
+    return {QLatin1String(prefix) + base, factor};
 }
 
 double ComputedChannelFactor(const QVector<double>& values)
@@ -65,6 +131,8 @@ double ComputedChannelFactor(const QVector<double>& values)
 
 int ComputedChannelRaw(double value, double a)
 {
+    if (!(a > 0.0))
+        return 0;
     const double scaled = Finite(value) / a;
     // a is at least |value| / 32000, so |scaled| <= 32000 fits an int.
     return scaled > 0.0 ? int(scaled + 0.5) : int(scaled - 0.5);
@@ -99,8 +167,7 @@ void AddComputedChannel(CComtradeFile& record, const QString& name, const QStrin
     channel.m_index = before + 1;
     channel.m_name = name;
     channel.m_unit = unit;
-    if (options.fileUnitToo)
-        channel.m_fileUnit = unit;
+    channel.m_fileUnit = unit;
     channel.m_a = a;
     channel.m_b = 0.0;
     channel.m_skew = 0.0;
@@ -114,9 +181,16 @@ void AddComputedChannel(CComtradeFile& record, const QString& name, const QStrin
     const int n = values.size();
     channel.m_raw.resize(n);
     int* raw = channel.m_raw.data();
-    for (int i = 0; i < n; ++i)
-        raw[i] = ComputedChannelRaw(values.at(i), a);
+    // A NaN (or an infinite value) is a sample without a value: raw 0 with
+    // its validity bit clear, which the writers store as the format's
+    // missing value.
     channel.m_valid = QBitArray(n, true);
+    for (int i = 0; i < n; ++i) {
+        const double v = values.at(i);
+        raw[i] = ComputedChannelRaw(v, a);
+        if (!std::isfinite(v))
+            channel.m_valid.clearBit(i);
+    }
     channel.m_showMode = typeCode;
     channel.m_holdsMagnitude = HoldsMagnitude(typeCode);
 
@@ -160,6 +234,7 @@ bool StartOutputRecord(const CComtradeFile& from, CComtradeFile& out)
     out.m_lineFreq = from.m_lineFreq;
     out.m_sampleStamps = from.m_sampleStamps;
     out.m_sampleTimes = from.m_sampleTimes;
+    CopyRecordTimes(from, out);
 
     const int k = from.m_sampleRates.size();
     if (k < 1) {

@@ -46,9 +46,6 @@ inline bool HoldsMagnitude(int typeCode)
 // What differs between the computations' add functions.
 struct ComputedChannelOptions
 {
-    // The unit into the file unit as well as the shown unit (impedance and
-    // power); otherwise the file unit keeps the new channel's default.
-    bool fileUnitToo = false;
     // The ratios and P/S flag below instead of the new channel's defaults
     // (power computation).
     bool givenRatios = false;
@@ -63,11 +60,40 @@ struct ComputedChannelOptions
 // other text.
 double UnitPrefixFactor(const QString& unit);
 
-// The unit of the last analogue channel of the name; empty when none has it.
+// The factor that turns a value in unit `from` into one in unit `to` when
+// both are the same base unit with or without a prefix: 1000 from kV to V,
+// 0.001 from W to kW; 1 for units of different bases or other texts.
+double UnitConversion(const QString& from, const QString& to);
+
+// The unit the values (a r + b) of the last analogue channel of the name
+// are in: its file unit, not the shown unit that the value mode rewrites
+// (a "kV" channel is shown in "V" while its values stay in kV). Empty when
+// no channel has the name.
 QString ChannelUnit(const CComtradeFile& record, const QString& name);
 
-// Scale factor of a computed channel: max(M, 10) / 32000, M the largest
-// absolute value; a NaN or infinite value counts as 0.
+// NamedSegmentValues in the base unit of the channel's unit: each value
+// times UnitPrefixFactor(ChannelUnit), so kV become V and kA become A and
+// every channel counts with its own unit.
+void NamedSegmentBaseValues(const CComtradeFile& record, const QString& name, int offset,
+                            int count, QVector<double>& x);
+
+// A result in the base unit `base` (W, Var, VA) as it is labelled: the
+// prefix of `factor` (1e-3 "m", 1e3 "k" or "K", 1e6 "M") written before the
+// base, with divisor = factor, so values divided by the divisor read in the
+// label's unit; any other factor gives the base itself with divisor 1.
+// Prefixed power units are spelt as the unit mode spells them ("kW",
+// "KVar", "KVA").
+struct LabelledUnit
+{
+    QString unit;
+    double divisor = 1.0;
+};
+LabelledUnit PrefixedUnit(const QString& base, double factor);
+
+// Scale factor of a computed channel: M / 32000, M the largest absolute
+// value (at least 1e-9, so a series of zeros gets a factor above 0); a NaN or
+// infinite value counts as 0. Every raw sample then lies within -32000 ..
+// 32000, which a BINARY data file holds.
 double ComputedChannelFactor(const QVector<double>& values);
 
 // Raw sample of a value at factor a, rounded half away from zero; a NaN or
@@ -80,10 +106,15 @@ int ComputedChannelRaw(double value, double a);
 //  - a record that had no analogue channel takes the table's system
 //    frequency as its line frequency and the table's rates and counts as its
 //    rate table;
+//  - the unit is its shown unit and its file unit (what a saved record
+//    writes and what a later computation reads its values in);
 //  - number = analogue channels before the call + 1; a =
 //    ComputedChannelFactor, b 0, skew 0, raw range -32767 .. 32767, one raw
-//    sample per value (ComputedChannelRaw), all valid, display code = type
-//    code; other fields as a new channel has them, apart from the options;
+//    sample per value (ComputedChannelRaw); a NaN or infinite value is a
+//    sample without a value (raw 0, validity bit clear), every other sample
+//    is valid;
+//    display code = type code; other fields as a new channel has them, apart
+//    from the options;
 //  - the channel comes last in the list, and the total and analogue counts
 //    rise by one.
 void AddComputedChannel(CComtradeFile& record, const QString& name, const QString& unit,
@@ -108,9 +139,10 @@ int CopyChannelByName(const CComtradeFile& from, CComtradeFile& out, const QStri
 
 // Starts an output record from the computation's record: empties out's
 // channel lists and .INF sections, sets its channel counts to 0 and copies
-// the line frequency, the per-sample time vectors and the rate table (rates,
-// and one sample count per rate). False, with out's segment count 0, when
-// `from` has no rate segment: then there is nothing to hand over.
+// the line frequency, the record's times (CopyRecordTimes), the per-sample
+// time vectors and the rate table (rates, and one sample count per rate).
+// False, with out's segment count 0, when `from` has no rate segment: then
+// there is nothing to hand over.
 bool StartOutputRecord(const CComtradeFile& from, CComtradeFile& out);
 
 #endif // COMPUTEDCHANNEL_H

@@ -347,7 +347,6 @@ void CPowerCompute::AddOutputChannel(const QString& name, const QString& unit, i
                                      double primary, double secondary, int ps)
 {
     ComputedChannelOptions options;
-    options.fileUnitToo = true;
     options.givenRatios = true;
     options.primary = primary;
     options.secondary = secondary;
@@ -377,8 +376,10 @@ QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table)
         const int offset = table.offsets.at(s);
         if (count <= 0)
             continue;
+        // Volts and amperes, whatever each channel's own unit: the products
+        // are watts, vars and volt-amperes.
         for (int b = 0; b < names.size(); ++b)
-            NamedSegmentValues(m_file, names.at(b), offset, count, inputs[b]);
+            NamedSegmentBaseValues(m_file, names.at(b), offset, count, inputs[b]);
         // Each segment's results go straight to its own stretch of the
         // series, which start as zeros.
         double* p = series[kP].data() + offset;
@@ -403,10 +404,23 @@ QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table)
 void CPowerCompute::StoreResults(const SegmentTable& table,
                                  const QVector<QVector<double>>& series)
 {
+    const bool single = IsSinglePhaseType(m_calcType);
+    const QString& currentName = single ? m_chI : m_chIa;
+    const QString& voltageName = single ? m_chU : m_chUa;
+    // The series are in W, var and VA. They are labelled in the unit of the
+    // product of the voltage's and the current's units, as the values of
+    // those channels are given: kV by A gives kW.
+    const double product = UnitPrefixFactor(ChannelUnit(m_file, voltageName))
+                           * UnitPrefixFactor(ChannelUnit(m_file, currentName));
+    auto scaled = [](const QVector<double>& values, double divisor) {
+        QVector<double> out = values;
+        if (divisor != 1.0) {
+            for (double& v : out)
+                v /= divisor;
+        }
+        return out;
+    };
     if (StoresAllFour(m_calcType)) {
-        const bool single = m_calcType == SinglePhaseAll;
-        const QString& currentName = single ? m_chI : m_chIa;
-        const QString& voltageName = single ? m_chU : m_chUa;
         // Ratios of the current and the voltage channel; a channel that is
         // not there adds the factor 1. The P/S flag is that of the later of
         // the two in the channel list, as it is: products of secondary values
@@ -431,8 +445,10 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
         for (int r = 0; r < kSeriesCount; ++r) {
             const ResultChannel& result = kResultChannels[r];
             const bool isFactor = r == kPf;
-            AddOutputChannel(m_outWaveName + QLatin1String(result.suffix),
-                             QLatin1String(result.unit), result.typeCode, table, series.at(r),
+            const LabelledUnit unit = isFactor ? LabelledUnit()
+                                               : PrefixedUnit(QLatin1String(result.unit), product);
+            AddOutputChannel(m_outWaveName + QLatin1String(result.suffix), unit.unit,
+                             result.typeCode, table, scaled(series.at(r), unit.divisor),
                              isFactor ? 1.0 : currentPrimary * voltagePrimary,
                              isFactor ? 1.0 : currentSecondary * voltageSecondary,
                              isFactor ? 1 : ps);
@@ -443,11 +459,19 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
     if (one < 0)
         return;
     // Without a unit of its own the result carries its quantity's unit.
-    const QString unit = m_outWaveUnit.trimmed().isEmpty()
-                             ? QString::fromLatin1(kResultChannels[one].unit)
-                             : m_outWaveUnit;
-    AddOutputChannel(m_outWaveName, unit, kResultChannels[one].typeCode, table, series.at(one),
-                     1.0, 1.0, 1);
+    // A power factor is a ratio: no unit scales it.
+    const bool isFactor = one == kPf;
+    LabelledUnit unit = isFactor ? LabelledUnit{QString(), 1.0}
+                                 : PrefixedUnit(QLatin1String(kResultChannels[one].unit), product);
+    // A unit of the parameters: the series (W, var or VA) in it when it is
+    // one of the same quantity, as they are otherwise.
+    if (!m_outWaveUnit.trimmed().isEmpty()) {
+        const double conversion =
+            UnitConversion(QLatin1String(kResultChannels[one].unit), m_outWaveUnit);
+        unit = {m_outWaveUnit, isFactor ? 1.0 : 1.0 / conversion};
+    }
+    AddOutputChannel(m_outWaveName, unit.unit, kResultChannels[one].typeCode, table,
+                     scaled(series.at(one), unit.divisor), 1.0, 1.0, 1);
 }
 
 int CPowerCompute::Compute()

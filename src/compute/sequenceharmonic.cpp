@@ -132,6 +132,37 @@ SegmentTable CommandSegments(const CComtradeFile& source, int total)
     return table;
 }
 
+// The segments of the table as the phasor segments of the channels a
+// command computes: they tell where each segment's first full cycle ends,
+// before which a phasor has no value.
+QSharedPointer<const PhasorPlan> PlanOf(const SegmentTable& table)
+{
+    auto plan = QSharedPointer<PhasorPlan>::create();
+    for (int s = 0; s < table.size(); ++s) {
+        PhasorSegment segment;
+        segment.start = table.offsets.at(s);
+        segment.count = table.counts.at(s);
+        segment.rate = table.rates.at(s);
+        segment.systemHz = table.systemHz;
+        plan->append(segment);
+    }
+    return plan;
+}
+
+// Clears the validity bits of each segment's first cycle: the one-cycle
+// window of those samples is not full, so they have no value.
+void ClearFirstCycles(const SegmentTable& table, QBitArray& valid)
+{
+    for (int s = 0; s < table.size(); ++s) {
+        const qint64 cycle = FilterCycle(table.rates.at(s), table.systemHz);
+        const int offset = table.offsets.at(s);
+        const int end = int(std::min<qint64>(qint64(offset) + std::min<qint64>(cycle, table.counts.at(s)),
+                                             valid.size()));
+        for (int i = offset; i < end; ++i)
+            valid.clearBit(i);
+    }
+}
+
 // Index of the last (or first) channel among the first 2048 named `name`;
 // -1 when none is.
 int FindChannel(const CComtradeFile& source, const QString& name, bool last)
@@ -267,8 +298,13 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
             refused.insert(cycle);
     }
     zeroUpTo(total);
-    for (int r = 3; r < 6; ++r)
+    for (int r = 3; r < 6; ++r) {
         work[r].m_valid = QBitArray(total, true);
+        ClearFirstCycles(table, work[r].m_valid);
+    }
+    const QSharedPointer<const PhasorPlan> plan = PlanOf(table);
+    for (CAnaChannel& channel : work)
+        channel.SetPhasorSegments(plan);
     out = work;
     return true;
 }
@@ -331,12 +367,16 @@ bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& ch
                 }
                 break;
             }
+            // Before the segment's first full cycle there is no value.
             for (int i = 0; i < count; ++i) {
                 channel.m_raw[offset + i] = TruncToInt(channel.m_rms.at(offset + i));
-                channel.m_valid.setBit(offset + i, true);
+                channel.m_valid.setBit(offset + i, i >= cycle);
             }
         }
     }
+    const QSharedPointer<const PhasorPlan> plan = PlanOf(table);
+    for (int k = 1; k <= orders; ++k)
+        out[first + k - 1].SetPhasorSegments(plan);
     return true;
 }
 
@@ -349,6 +389,7 @@ void FillResultRecord(const CComtradeFile& source, const QList<CAnaChannel>& cha
         page.m_stationName = source.m_stationName;
     }
     page.m_lineFreq = source.m_lineFreq;
+    CopyRecordTimes(source, page);
     page.m_sampleStamps = source.m_sampleStamps;
     page.m_sampleTimes = source.m_sampleTimes;
     if (source.m_sampleRates.isEmpty()) {

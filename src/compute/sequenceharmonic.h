@@ -81,10 +81,11 @@ bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& ch
                            QList<CAnaChannel>& out);
 
 // Fills a new result page's record with the channels: header text `header`
-// followed by the source's base name, the source's line frequency, per-sample
-// stamps and times and rate table (with `copyPlace` also its folder and
-// station name, as the harmonic page takes them), no status channels and the
-// status area hidden. Every other field keeps the new record's value.
+// followed by the source's base name, the source's line frequency, times
+// (CopyRecordTimes), per-sample stamps and times and rate table (with
+// `copyPlace` also its folder and station name, as the harmonic page takes
+// them), no status channels and the status area hidden. Every other field
+// keeps the new record's value.
 void FillResultRecord(const CComtradeFile& source, const QList<CAnaChannel>& channels,
                       const QString& header, bool copyPlace, CComtradeFile& page);
 

@@ -343,7 +343,11 @@ bool CurveFormula::GetWave(CPluginInterface* object) const
     if (!found)
         return true;
     CAnaChannel curve = *found;
-    curve.m_unit = m_unit;
+    // A row without a unit of its own keeps the unit the algorithm gave its
+    // values: an empty label would also drop how the values are shown (a
+    // kilovolt curve is shown in volts on the secondary side).
+    if (!m_unit.trimmed().isEmpty())
+        curve.m_unit = m_unit;
     CComtradeFile& record = compute->m_record;
     bool replaced = false;
     for (CAnaChannel& channel : record.m_analogs) {
@@ -376,7 +380,8 @@ void CurveFormula::PreCalcHarmonic(const QString& input, const QString& valueTyp
     CComtradeFile source;
     QString unit;
     if (const CAnaChannel* channel = FindAnalogExact(record, input)) {
-        unit = channel->m_unit;
+        // The unit the values are in, which the harmonics are in too.
+        unit = channel->m_fileUnit;
         source.m_lineFreq = record.m_lineFreq;
         source.m_rateCount = record.m_sampleRates.isEmpty() ? 0 : record.m_rateCount;
         source.m_sampleRates = record.m_sampleRates;

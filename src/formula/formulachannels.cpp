@@ -47,6 +47,29 @@ void ForEachSegment(const CComtradeFile& record,
     }
 }
 
+// A harmonic or sequence channel has no value before the first full cycle
+// of each segment, where the one-cycle window is not full: those samples
+// lose their validity bits, and the channel keeps the segments, so that its
+// phasor there has none either (CAnaChannel::PhasorAt).
+void MarkFirstCycles(const CComtradeFile& record, CAnaChannel& channel)
+{
+    auto plan = QSharedPointer<PhasorPlan>::create();
+    const double hz = record.SystemHz();
+    ForEachSegment(record, [&](int first, int count, int rate) {
+        PhasorSegment segment;
+        segment.start = first;
+        segment.count = count;
+        segment.rate = rate;
+        segment.systemHz = hz;
+        plan->append(segment);
+        const int cycle = SystemFrequency::FilterCycleSamples(rate, hz);
+        const int end = std::min(first + std::min(cycle, count), int(channel.m_valid.size()));
+        for (int i = first; i < end; ++i)
+            channel.m_valid.clearBit(i);
+    });
+    channel.SetPhasorSegments(plan);
+}
+
 // Raw samples first .. first + count - 1 of the channel as doubles, times
 // scale, into out; samples the channel does not hold read as 0.
 void ScaledSamples(const CAnaChannel& channel, int first, int count, double scale, double* out)
@@ -213,8 +236,10 @@ QString SequenceName(const QString& lineName, int selector, bool currents)
 {
     if (selector != ZeroSequence && selector != PositiveSequence && selector != NegativeSequence)
         return QString();
-    return lineName + (currents ? QStringLiteral("_I") : QStringLiteral("_U"))
-           + QString::number(selector);
+    const QString quantity = currents ? QStringLiteral("I") : QStringLiteral("U");
+    if (selector == ZeroSequence)
+        return lineName + QStringLiteral("_3") + quantity + QStringLiteral("0");
+    return lineName + QStringLiteral("_") + quantity + QString::number(selector);
 }
 
 CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& source, int kind,
@@ -237,6 +262,7 @@ CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& sour
             StorePhasors(channel, kind, data, kChannelPhasor, first, count, 1.0);
         FreeWaveResults(data);
     });
+    MarkFirstCycles(record, channel);
     return channel;
 }
 
@@ -324,11 +350,12 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
         return channel;
 
     // Every sample carries the value of the kind, 0 where a segment could
-    // not be computed, and is valid.
+    // not be computed, and is valid from its segment's first full cycle on.
     const int total = channel.m_raw.size();
     if (total > 0) {
         channel.m_showMode = kind;
         channel.m_valid.fill(true);
+        MarkFirstCycles(record, channel);
     }
     return channel;
 }

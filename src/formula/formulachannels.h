@@ -46,8 +46,11 @@ bool AreCurrents(const QString& chA, const QString& chB, const QString& chC,
 
 // Name of a harmonic channel: the line's name, "_H" and the order.
 QString HarmonicName(const QString& lineName, int order);
-// Name of a sequence channel: the line's name, "_I" or "_U" and 1, 2 or 0;
-// empty for any other selector.
+// Name of a sequence channel: the line's name, "_" and I1, I2 or 3I0 for
+// currents, U1, U2 or 3U0 for voltages (the zero-sequence channel holds the
+// sum of the three phasors, three times the zero-sequence component, and is
+// named for it as the sequence command names it); empty for any other
+// selector.
 QString SequenceName(const QString& lineName, int selector, bool currents);
 
 // The harmonic channel of the given order of source (a channel of record),

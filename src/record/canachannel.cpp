@@ -132,6 +132,13 @@ void CAnaChannel::SetPhasorSource(const QSharedPointer<const PhasorPlan>& plan)
     m_phasorPending = false;
 }
 
+void CAnaChannel::SetPhasorSegments(const QSharedPointer<const PhasorPlan>& plan)
+{
+    m_phasorPlan = plan;
+    m_phasorRaw = QVector<int>();
+    m_phasorPending = false;
+}
+
 void CAnaChannel::ResetPhasors(const QVector<double>& zeros)
 {
     SetPendingPhasors({});
@@ -159,6 +166,10 @@ bool CAnaChannel::PhasorAt(int i, PhasorValue& out) const
             const qint64 avail = std::min<qint64>(seg.count, limit - seg.start);
             if (avail <= 0 || i < seg.start || i >= seg.start + avail)
                 continue;
+            // Before the first full cycle of the segment the window is not
+            // full: the filter only repeats a later cycle there.
+            if (i - seg.start < SystemFrequency::FilterCycleSamples(seg.rate, seg.systemHz))
+                return false;
             if (fromSamples)
                 return ::PhasorAt(m_phasorRaw.constData() + seg.start, unsigned(avail),
                                   seg.rate, 1, unsigned(i - seg.start), out, seg.systemHz);
@@ -169,10 +180,12 @@ bool CAnaChannel::PhasorAt(int i, PhasorValue& out) const
     // Zeros a reset left where nothing was computed are no phasors.
     if ((m_phasorStandIn && !covered) || i >= n)
         return false;
-    out.re = m_re.at(i);
-    out.im = m_im.at(i);
-    out.rms = m_rms.at(i);
-    out.angle = m_angle.at(i);
+    const PhasorValue at{m_re.at(i), m_im.at(i), m_rms.at(i), m_angle.at(i)};
+    // Series written by a computation that had no value there hold NaN.
+    if (!std::isfinite(at.re) || !std::isfinite(at.im) || !std::isfinite(at.rms)
+        || !std::isfinite(at.angle))
+        return false;
+    out = at;
     return true;
 }
 
@@ -294,6 +307,33 @@ double CAnaChannel::ToSide(unsigned char mode, double x, bool kiloFactor) const
     if (m_ps == 2 && mode == 1 && m_secondary > kMinRatio)
         return x * m_primary / m_secondary;
     return x;
+}
+
+bool CAnaChannel::HasValue(int i) const
+{
+    if (i < 0 || i >= m_raw.size())
+        return false;
+    return i >= m_valid.size() || m_valid.testBit(i);
+}
+
+bool CAnaChannel::ShownValue(int i, unsigned char mode, double& value) const
+{
+    value = 0.0;
+    if (!HasValue(i))
+        return false;
+    // Phasor quantities need the sample's phasor; a magnitude series shows
+    // its own samples whatever the code.
+    if (!m_holdsMagnitude && KindOf(m_showMode) != ShowSample) {
+        PhasorValue phasor;
+        if (!PhasorAt(i, phasor))
+            return false;
+    }
+    double shown = 0.0;
+    GetShowValue(i, mode, shown);
+    if (!std::isfinite(shown))
+        return false;
+    value = shown;
+    return true;
 }
 
 bool CAnaChannel::GetValue(int i, unsigned char mode, double& value) const

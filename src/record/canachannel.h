@@ -20,6 +20,13 @@ struct PhasorSegment
 };
 using PhasorPlan = QVector<PhasorSegment>;
 
+// What every view shows where a channel has no value at a sample (see
+// CAnaChannel::HasValue and ShownValue): an em dash, never a number.
+inline QString NoValueText()
+{
+    return QString(QChar(0x2014));
+}
+
 // One analogue channel of a record: its configuration line, its raw samples
 // and what is derived from them. It also owns the value arithmetic of the
 // whole tool: raw samples become engineering values through a and b, and
@@ -72,13 +79,22 @@ public:
     // prepared without its phasor series answers for a cursor.
     void SetPhasorSource(const QSharedPointer<const PhasorPlan>& plan);
 
+    // Keeps the segments the series were computed over, so that PhasorAt
+    // knows where each segment's first full cycle ends, while the series
+    // stay as they are: for series a computation wrote itself (the sequence
+    // and harmonic commands).
+    void SetPhasorSegments(const QSharedPointer<const PhasorPlan>& plan);
+
     // The fundamental phasor at sample i (raw units; angle in degrees) with
     // the numbers the series hold or would hold there, without computing the
     // series: from the sample's own window while the series are pending or
     // only a plan is kept, else from the series. False when there is nothing
     // computed to give: no series, a sample outside them, zeros that stand
     // for phasors not computed (a segment too short, a rate the filter does
-    // not take, a record in time-stamp mode).
+    // not take, a record in time-stamp mode), a sample before the first full
+    // cycle of its segment (its one-cycle window is not full yet: the series
+    // there only repeat a later cycle), or series that hold no number there
+    // (a computation that had no value).
     bool PhasorAt(int i, PhasorValue& out) const;
 
     // Phase 1, 2, 3 for A, B, C: the phase field if it names one, else the name.
@@ -86,6 +102,18 @@ public:
     // Quantity class of the shown unit: 10 kv, 11 v, 12 ka, 13 a, 14 kw,
     // 15 w, 16 va, 17 kva, 18 var, 19 kvar, 0 anything else.
     qint16 GetUnitType() const;
+
+    // Whether sample i has a value: it lies inside the samples and its
+    // validity bit is set (a sample without a bit, as in a channel without
+    // validity bits, counts as valid). A computation that had no value for a
+    // sample stores it with its bit clear.
+    bool HasValue(int i) const;
+    // The value GetShowValue gives for sample i, when there is one to show:
+    // false (value 0) when the sample has no value (HasValue), when the
+    // display code shows a phasor quantity that the sample has none of
+    // (PhasorAt), or when the value is no finite number. What every view
+    // that shows a channel's value at a cursor asks.
+    bool ShownValue(int i, unsigned char mode, double& value) const;
 
     // Value of sample i in the mode; 0.0 outside the samples. Always true.
     bool GetValue(int i, unsigned char mode, double& value) const;

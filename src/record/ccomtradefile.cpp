@@ -317,8 +317,8 @@ void CopyRecordTimes(const CComtradeFile& from, CComtradeFile& to)
     to.m_firstSampleForm = from.m_firstSampleForm;
     to.m_triggerForm = from.m_triggerForm;
     to.m_startValue = from.m_startValue;
-    to.m_firstSampleOffset = from.m_firstSampleOffset;
     to.m_triggerOffset = from.m_triggerOffset;
+    to.m_firstSampleOffset = from.m_firstSampleOffset;
 }
 
 // ---- lookups ----

@@ -317,9 +317,13 @@ private:
     double RateOf(int k) const;
 };
 
-// Gives `to` the first-sample and trigger times of `from`, with their
-// microseconds and date order and the time base derived from them
-// (m_startValue, m_firstSampleOffset, m_triggerOffset).
+// Makes `to` keep the time of `from`: the first-sample and trigger
+// date-times with their form (microseconds, order of day and month), the
+// start value and the offsets its time axis is built from. A record made
+// from another (a result page, a computation's output, an assigned copy)
+// takes them so that the same sample reads the same time, relative to the
+// trigger and as a date-time, in both, and is saved with the same dates.
+// Every time field a record carries belongs here.
 void CopyRecordTimes(const CComtradeFile& from, CComtradeFile& to);
 
 // Channel-list helpers: the first channel whose m_index equals the number.

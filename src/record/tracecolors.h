@@ -14,4 +14,10 @@ extern const QColor DgtPhaseColors[3];
 // Phasor entries of the information docks by channel index % 9.
 extern const QColor VectorColors[9];
 
+// The screen colour of an analogue channel's trace, for every view that
+// shows the channel beside its trace (the wave pane, the phasor arrows):
+// the phase colour for phase numbers 1 to 3, otherwise the display block's
+// mark colour.
+QColor AnalogueTraceColor(int phaseNo, const QColor& markColor);
+
 #endif // TRACECOLORS_H

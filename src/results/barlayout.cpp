@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canachannel.h"
 #include "safecast.h"
 
 BarLayout ComputeBarLayout(const QSize& widget, int xGranularity, int yGranularity, int items)
@@ -149,11 +150,15 @@ QRect BarTickRect(const BarLayout& layout, int l)
 
 QString BarTickText(double value)
 {
+    if (!std::isfinite(value))
+        return NoValueText();
     return QString::asprintf("%10.3f", value);
 }
 
 QString BarValueText(double value)
 {
+    if (!std::isfinite(value))
+        return NoValueText();
     return QString::asprintf("%0.3f", value);
 }
 

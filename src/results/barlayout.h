@@ -87,7 +87,9 @@ int BarTickCount(const BarLayout& layout);
 // The box of tick label l: x from the plot's left edge to x0 - 2.
 QRect BarTickRect(const BarLayout& layout, int l);
 
-// The labels' texts: "%10.3f" for ticks and table values, "%0.3f" above bars.
+// The labels' texts: "%10.3f" for ticks and table values, "%0.3f" above bars;
+// NoValueText() (an em dash) for a value that is no number: an item without
+// a value, which has no bar.
 QString BarTickText(double value);
 QString BarValueText(double value);
 

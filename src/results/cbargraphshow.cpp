@@ -275,7 +275,7 @@ void CBarGraphShow::DrawBars(QPainter& painter)
     }
 
     painter.setFont(m_attr.m_numericFont);
-    const QString title = m_attr.m_numericName + tr("Amplitude") + m_attr.m_yAxisName;
+    const QString title = Title();
     const QFontMetrics titleMetrics(painter.font());
     const int titleWidth = titleMetrics.horizontalAdvance(title);
     painter.drawText(QRect(QPoint(g.x0 + 2, p.top() + 4), QPoint(g.x0 + 2 + titleWidth, p.top() + 100)),
@@ -325,6 +325,11 @@ void CBarGraphShow::DrawBars(QPainter& painter)
     painter.setPen(startPen);
     painter.setFont(startFont);
     painter.setBackgroundMode(startMode);
+}
+
+QString CBarGraphShow::Title() const
+{
+    return m_attr.m_numericName + tr("Amplitude") + m_attr.m_yAxisName;
 }
 
 void CBarGraphShow::DrawList(QPainter& painter)

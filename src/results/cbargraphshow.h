@@ -40,6 +40,9 @@ public:
     const BARATTRIBUTE& Attr() const { return m_attr; }
     const QStringList& Names() const { return m_names; }
     const QVector<double>& Values() const { return m_values; }
+    // The chart's title: numeric name, "Amplitude" and y-axis name. The
+    // values are amplitudes (peaks) as the channels show them.
+    QString Title() const;
     double DataMax() const { return m_dataMax; }
     bool IsListShown() const { return m_showList; }
     // Items shown: the shorter of names and values.

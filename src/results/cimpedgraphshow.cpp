@@ -1,7 +1,9 @@
 #include "cimpedgraphshow.h"
 
 #include <QMenu>
+#include <algorithm>
 #include <QPainter>
+#include <QRegion>
 
 #include "chartbevel.h"
 #include "chartmenu.h"
@@ -42,11 +44,27 @@ int CImpedGraphShow::PointCount() const
     return qMin(m_resistance.size(), m_reactance.size());
 }
 
+void CImpedGraphShow::SetFitToData(bool fit)
+{
+    if (fit == m_fitToData)
+        return;
+    m_fitToData = fit;
+    update();
+}
+
+double CImpedGraphShow::Range() const
+{
+    if (m_fitToData && m_fitRange > 0.0)
+        return m_fitRange;
+    return ImpedRange(m_attr, m_dataRange);
+}
+
 void CImpedGraphShow::SetData(const QVector<double>& resistance, const QVector<double>& reactance)
 {
     m_resistance = resistance;
     m_reactance = reactance;
     m_dataRange = 0.0;
+    m_fitRange = ImpedFitRange(m_resistance, m_reactance);
     if (m_resistance.isEmpty() || m_reactance.isEmpty())
         return;
     m_dataRange = ImpedDataRange(m_resistance, m_reactance);
@@ -67,6 +85,8 @@ void CImpedGraphShow::ShowProperty()
     CImpedShowAttrDlg dialog(this);
     dialog.setAttr(m_attr);
     if (ExecDialog(&dialog) == QDialog::Accepted) {
+        if (dialog.m_attr.m_max != m_attr.m_max || dialog.m_attr.m_autoMax != m_attr.m_autoMax)
+            m_fitToData = false;
         m_attr = dialog.m_attr;
         repaint();
     }
@@ -135,7 +155,7 @@ void CImpedGraphShow::DrawDiagram(QPainter& painter)
 
     // A range without a scale still leaves the panel, axes, letters and
     // title; the circle, the trajectory and the range labels need the scale.
-    const double range = ImpedRange(m_attr, m_dataRange);
+    const double range = Range();
     double kx = 0.0;
     double ky = 0.0;
     const bool scaled = ImpedScale(g, range, kx, ky);
@@ -147,6 +167,11 @@ void CImpedGraphShow::DrawDiagram(QPainter& painter)
     painter.drawLine(g.bottom + QPoint(0, -10), g.bottom + QPoint(10, -10));
     painter.drawLine(g.left + QPoint(10, 0), g.left + QPoint(10, -10));
     painter.drawLine(g.right + QPoint(-10, 0), g.right + QPoint(-10, -10));
+    // What lies beyond the range is cut at the panel's edge, not drawn over
+    // the margins and the title.
+    const QRegion startClip = painter.clipRegion();
+    const bool startClipping = painter.hasClipping();
+    painter.setClipRect(g.panel, startClipping ? Qt::IntersectClip : Qt::ReplaceClip);
     ImpedCircle circle;
     if (scaled && ComputeImpedCircle(g.origin, kx, ky, m_attr.m_setting, m_attr.m_angle,
                                      m_attr.m_rate, circle)) {
@@ -160,14 +185,19 @@ void CImpedGraphShow::DrawDiagram(QPainter& painter)
 
     if (scaled)
         DrawTrajectory(painter, g.origin, kx, ky);
+    painter.setClipRegion(startClip);
+    painter.setClipping(startClipping);
 
     painter.setPen(m_attr.m_textColor);
     painter.setBrush(QBrush(m_attr.m_textColor, Qt::SolidPattern));
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
     if (scaled) {
+        // 50 px wide, ending 10 px right of the axis ends; a longer text (a
+        // fitted range below 1) grows to the left, so it stays whole.
         const QString label = ImpedRangeText(range, tr("Ohm"));
-        painter.drawText(QRect(g.top.x() - 40, g.top.y() + 5, 50, 20), flags, label);
-        painter.drawText(QRect(g.right.x() - 40, g.right.y() - 25, 50, 20), flags, label);
+        const int w = std::max(50, painter.fontMetrics().horizontalAdvance(label) + 2);
+        painter.drawText(QRect(g.top.x() + 10 - w, g.top.y() + 5, w, 20), flags, label);
+        painter.drawText(QRect(g.right.x() + 10 - w, g.right.y() - 25, w, 20), flags, label);
     }
     painter.drawText(QRect(g.top.x() + 10, g.top.y() + 5, 20, 20), flags, QStringLiteral("X"));
     painter.drawText(QRect(g.right.x() - 10, g.right.y() + 5, 20, 20), flags, QStringLiteral("R"));

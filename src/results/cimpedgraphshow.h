@@ -27,6 +27,17 @@ public:
     // and nothing is repainted.
     void SetData(const QVector<double>& resistance, const QVector<double>& reactance);
 
+    // With fitting on, the axes' half-range fits the trajectory through the
+    // fault (ImpedFitRange) instead of following the attributes, as long as
+    // a point has an impedance; the record window's chart fits its page's
+    // locus.
+    // An accepted attribute dialog that changes "Max" or "Coordinate
+    // Adaptation" hands the range back to the attributes.
+    void SetFitToData(bool fit);
+    bool FitsData() const { return m_fitToData; }
+    // The half-range of both axes in ohm that the diagram uses now.
+    double Range() const;
+
     // Repaints only: the chart keeps no attributes in documents.
     void LoadAttr(const ParamGroupList& document);
     // Writes nothing.
@@ -72,6 +83,8 @@ private:
     QVector<double> m_resistance;
     double m_dataRange = 0.0;
     bool m_showList = false;
+    bool m_fitToData = false;
+    double m_fitRange = 0.0;
 };
 
 #endif // CIMPEDGRAPHSHOW_H

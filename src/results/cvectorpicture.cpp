@@ -1,6 +1,7 @@
 #include "cvectorpicture.h"
 
 #include <QContextMenuEvent>
+#include <QLineF>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMenu>
@@ -235,7 +236,69 @@ void CVectorPicture::Draw(QPainter& painter)
     if (!cached)
         DrawBackground(painter, g);
 
-    // 6. The reference angle: that of the reference vector while it is selected.
+    // 6 and 7. The selected vectors turned by the reference angle. The
+    // arrows come first, then their names over them: each name where it
+    // overlaps no other, inside the frame, with a leader line from the tip
+    // when it had to move away. `reach` gathers where they may have
+    // painted, with room for glyphs that stand out of their rectangle.
+    const QFont font = painter.font();
+    const QFontMetrics metrics(font);
+    const int glyphRoom = metrics.height() + metrics.maxWidth() + 4;
+    QRect reach;
+    const QVector<DrawnVector> drawn = DrawnVectors(g);
+    for (const DrawnVector& v : drawn) {
+        const CVectorItem& item = m_vectors.at(v.index);
+        const QPen pen(QBrush(item.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        painter.setPen(pen);
+        painter.setBrush(QBrush(item.m_color, Qt::SolidPattern));
+        const int tip = TruncToInt(v.length);
+        const int back = TruncToInt(v.length - 5);
+        painter.save();
+        painter.translate(centre);
+        painter.rotate(-v.angle);
+        painter.drawLine(QPoint(0, 0), QPoint(tip, 0));
+        painter.drawConvexPolygon(QPolygon({QPoint(tip, 0), QPoint(back, -2), QPoint(back, 2)}));
+        painter.restore();
+        if (cached) {
+            // The arrow lies within its length and head of the centre.
+            const int arm = std::max(std::abs(tip), std::abs(back)) + 4;
+            reach |= QRect(centre - QPoint(arm, arm), centre + QPoint(arm, arm));
+        }
+    }
+    const QVector<VectorLabel> labels = Labels(g, drawn, metrics, font);
+    const QVector<QRect> boxes = PlaceVectorLabels(labels, LabelBounds(g));
+    for (int k = 0; k < boxes.size(); ++k) {
+        const QRect& box = boxes.at(k);
+        if (box.isNull())
+            continue;
+        const CVectorItem& item = m_vectors.at(drawn.at(k).index);
+        painter.setPen(QPen(QBrush(item.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        const QPointF tipPoint = labels.at(k).tip;
+        const QPoint end = NearestPointOf(box, tipPoint);
+        if (QLineF(tipPoint, QPointF(end)).length() > kLeaderLength)
+            painter.drawLine(tipPoint, QPointF(end));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item.m_name);
+        if (cached)
+            reach |= box.adjusted(-glyphRoom, -glyphRoom, glyphRoom, glyphRoom);
+    }
+
+    // 9. The bevel around the frame, over anything that came near it; the
+    // stored picture holds it already where nothing did.
+    if (!cached || (!reach.isNull() && !g.frame.adjusted(1, 1, -1, -1).contains(reach)))
+        DrawChartBevel(painter, g.frame);
+    // 10. The pen the painter came with.
+    painter.setPen(startPen);
+}
+
+QRect CVectorPicture::LabelBounds(const VectorGeometry& g)
+{
+    // Clear of the bevel, which is drawn over the frame's outer pixels.
+    return g.frame.adjusted(2, 2, -2, -2);
+}
+
+QVector<CVectorPicture::DrawnVector> CVectorPicture::DrawnVectors(const VectorGeometry& g) const
+{
+    // The reference angle: that of the reference vector while it is selected.
     const QBitArray& sel = m_attr.m_selection;
     const int base = m_attr.m_baseIndex;
     double a0 = 0.0;
@@ -243,15 +306,9 @@ void CVectorPicture::Draw(QPainter& painter)
         if (!FirstFinite(m_vectors.at(base).m_angle, a0))
             a0 = 0.0;
     }
-
-    // 7. The selected vectors; one beyond the last selection bit counts as
-    // selected. A vector without a usable magnitude or angle is left out.
-    // `reach` gathers where they and their labels may have painted, with
-    // room for glyphs that stand out of their rectangle.
-    const QFont font = painter.font();
-    const QFontMetrics metrics(font);
-    const int glyphRoom = metrics.height() + metrics.maxWidth() + 4;
-    QRect reach;
+    // One beyond the last selection bit counts as selected; a vector without
+    // a usable magnitude or angle is left out.
+    QVector<DrawnVector> drawn;
     for (int i = 0; i < m_vectors.size(); ++i) {
         if (i < sel.size() && !sel.testBit(i))
             continue;
@@ -261,41 +318,32 @@ void CVectorPicture::Draw(QPainter& painter)
         if (!FirstFinite(item.m_amplitude, amplitude) || !FirstFinite(item.m_angle, angle))
             continue;
         const double scale = m_unitMax.value(UnitKey(item), 1.0);
-        const QPen pen(QBrush(item.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-        painter.setPen(pen);
-        painter.setBrush(QBrush(item.m_color, Qt::SolidPattern));
-        const double a = angle - a0;
-        const double len = VectorLength(amplitude, g.radius, scale);
-        const int tip = TruncToInt(len);
-        const int back = TruncToInt(len - 5);
-
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(-a);
-        painter.drawLine(QPoint(0, 0), QPoint(tip, 0));
-        painter.drawConvexPolygon(QPolygon({QPoint(tip, 0), QPoint(back, -2), QPoint(back, 2)}));
-        painter.restore();
-
-        const QPointF p = VectorTip(centre, len, a);
-        const QRect label(TruncToInt(p.x()), TruncToInt(p.y()),
-                          LabelWidth(metrics, font, item.m_name), 20);
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         item.m_name);
-
-        if (cached) {
-            // The arrow lies within its length and head of the centre.
-            const int arm = std::max(std::abs(tip), std::abs(back)) + 4;
-            reach |= QRect(centre - QPoint(arm, arm), centre + QPoint(arm, arm));
-            reach |= label.adjusted(-glyphRoom, -glyphRoom, glyphRoom, glyphRoom);
-        }
+        drawn.append(DrawnVector{i, angle - a0, VectorLength(amplitude, g.radius, scale)});
     }
+    return drawn;
+}
 
-    // 9. The bevel around the frame, over anything that came near it; the
-    // stored picture holds it already where nothing did.
-    if (!cached || (!reach.isNull() && !g.frame.adjusted(1, 1, -1, -1).contains(reach)))
-        DrawChartBevel(painter, g.frame);
-    // 10. The pen the painter came with.
-    painter.setPen(startPen);
+QVector<VectorLabel> CVectorPicture::Labels(const VectorGeometry& g,
+                                            const QVector<DrawnVector>& drawn,
+                                            const QFontMetrics& metrics, const QFont& font)
+{
+    QVector<VectorLabel> labels;
+    labels.reserve(drawn.size());
+    for (const DrawnVector& v : drawn) {
+        const QString& name = m_vectors.at(v.index).m_name;
+        labels.append(VectorLabel{VectorTip(g.centre, v.length, v.angle), v.angle,
+                                  QSize(LabelWidth(metrics, font, name) + 2, metrics.height())});
+    }
+    return labels;
+}
+
+QVector<QRect> CVectorPicture::LabelBoxes()
+{
+    // As Draw places them, in the widget's font.
+    const VectorGeometry g = ComputeVectorGeometry(size());
+    const QFont widgetFont = font();
+    return PlaceVectorLabels(Labels(g, DrawnVectors(g), QFontMetrics(widgetFont), widgetFont),
+                             LabelBounds(g));
 }
 
 void CVectorPicture::LoadAttributes(const ParamGroupList& document)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPen>
 #include <QSize>
+#include <QVector>
 #include <QWidget>
 
 #include "vectorgeometry.h"
@@ -63,6 +64,15 @@ public:
     // The right-click menu, owned by this widget; the caller deletes it.
     QMenu* CreateContextMenu();
 
+    // Where the names of the drawn vectors are written, in the widget's
+    // font, in the order the vectors are drawn; an empty rectangle for a
+    // name that found no free place.
+    QVector<QRect> LabelBoxes();
+    // The area the names are kept in: the frame less its bevel.
+    static QRect LabelBounds(const VectorGeometry& g);
+    // A name moved further than this from its tip gets a leader line.
+    static constexpr double kLeaderLength = 4.0;
+
     const QList<CVectorAxis>& Axes() const { return m_axes; }
     const QList<CVectorZone>& Zones() const { return m_zones; }
     const CVectorAttr& Attr() const { return m_attr; }
@@ -99,6 +109,20 @@ private:
                    && startPen == other.startPen;
         }
     };
+
+    // A vector as drawn: its index in m_vectors, its angle less the
+    // reference angle (degrees) and its length in pixels.
+    struct DrawnVector
+    {
+        int index = 0;
+        double angle = 0.0;
+        double length = 0.0;
+    };
+    // The selected vectors with a usable magnitude and angle, in list order.
+    QVector<DrawnVector> DrawnVectors(const VectorGeometry& g) const;
+    // Their names to place, each at its arrow's tip.
+    QVector<VectorLabel> Labels(const VectorGeometry& g, const QVector<DrawnVector>& drawn,
+                                const QFontMetrics& metrics, const QFont& font);
 
     // The frame, the circles and the axes with their heads.
     void DrawBackground(QPainter& painter, const VectorGeometry& g) const;

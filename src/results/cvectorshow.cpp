@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "cvectorlist.h"
 #include "cvectorpicture.h"
@@ -21,14 +22,26 @@ CVectorShow::CVectorShow(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
 
 CVectorShow::~CVectorShow() = default;
 
+QRect CVectorShow::DiagramRect(const QSize& window)
+{
+    // A third of the width, widened up to a square of the window's height
+    // as long as the list keeps half: the diagram's circles take the
+    // smaller side, so a low wide window would leave them small.
+    const int w = std::max(0, window.width());
+    const int h = std::max(0, window.height());
+    const int side = std::max(w / 3, std::min(h, w / 2));
+    return QRect(0, 0, side, h);
+}
+
 void CVectorShow::LayOutChildren()
 {
-    const int w = width();
-    const int h = height();
-    m_leftRect = QRect(2, 2, w / 3, h);
+    // Both children lie inside the window, so nothing of the diagram is cut
+    // off at the window's edges.
+    m_leftRect = DiagramRect(size());
     m_pPicture->setGeometry(m_leftRect);
     m_pPicture->update();
-    m_rightRect = QRect(2 + w / 3, 2, 2 * w / 3, h);
+    m_rightRect = QRect(m_leftRect.right() + 1, 0, std::max(0, width() - m_leftRect.width()),
+                        height());
     m_pList->setGeometry(m_rightRect);
     m_pList->update();
 }
@@ -37,6 +50,23 @@ void CVectorShow::SetChannelList(const QList<CVectorItem>& vectors)
 {
     m_vectors = vectors;
     m_pPicture->SetVectors(m_vectors);
+    MarkListColours();
+}
+
+void CVectorShow::MarkListColours()
+{
+    // Each row that names a vector shows the arrow's colour beside the name,
+    // so the list is the diagram's key, also for a name the diagram had no
+    // room to write.
+    const int rows = std::min(m_pList->topLevelItemCount(), int(m_vectors.size()));
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem* row = m_pList->topLevelItem(i);
+        const CVectorItem& vector = m_vectors.at(i);
+        if (row->text(0) == vector.m_name)
+            row->setData(0, Qt::DecorationRole, vector.m_color);
+        else
+            row->setData(0, Qt::DecorationRole, QVariant());
+    }
 }
 
 void CVectorShow::SetColumnTitle(const QString& text, int column)
@@ -47,6 +77,8 @@ void CVectorShow::SetColumnTitle(const QString& text, int column)
 void CVectorShow::SetColumnData(const QStringList& values, int column)
 {
     m_pList->SetColumnData(values, column);
+    if (column == 0)
+        MarkListColours();
 }
 
 void CVectorShow::ClearList()

@@ -11,8 +11,8 @@ class CVectorList;
 class CVectorPicture;
 class ParamGroupList;
 
-// The phasor window: the phasor diagram in the left third, the phasor list
-// in the right two thirds. It forwards the phasor records to the diagram,
+// The phasor window: the phasor diagram at the left, the phasor list in the
+// rest (DiagramRect). It forwards the phasor records to the diagram,
 // column titles and texts to the list and attribute documents to both.
 class CVectorShow : public QWidget
 {
@@ -37,6 +37,11 @@ public:
     void Resize(const QSize& size);
     void Print();
 
+    // Where the diagram goes in a window of this size: at the left, the
+    // full height, a third of the width or more (up to a square of the
+    // height while that leaves the list half the width).
+    static QRect DiagramRect(const QSize& window);
+
     CVectorPicture* Picture() const { return m_pPicture; }
     CVectorList* List() const { return m_pList; }
 
@@ -57,6 +62,7 @@ protected:
 
 private:
     void LayOutChildren();
+    void MarkListColours();
 
     CVectorPicture* m_pPicture = nullptr;
     CVectorList* m_pList = nullptr;

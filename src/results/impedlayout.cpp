@@ -57,6 +57,46 @@ double ImpedDataRange(const QVector<double>& resistance, const QVector<double>& 
     return RoundScaleMax(largest);
 }
 
+bool HasImpedance(double r, double x)
+{
+    return std::isfinite(r) && std::isfinite(x) && (r != 0.0 || x != 0.0);
+}
+
+double ImpedFitRange(const QVector<double>& resistance, const QVector<double>& reactance)
+{
+    const int n = std::min(resistance.size(), reactance.size());
+    QVector<double> magnitudes;
+    magnitudes.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        if (!HasImpedance(resistance.at(i), reactance.at(i)))
+            continue;
+        const double m = std::hypot(resistance.at(i), reactance.at(i));
+        if (std::isfinite(m))
+            magnitudes.append(m);
+    }
+    if (magnitudes.isEmpty())
+        return 0.0;
+    const double reach =
+        *std::min_element(magnitudes.cbegin(), magnitudes.cend()) * kImpedFaultReach;
+    double largest = 0.0;
+    for (double m : qAsConst(magnitudes)) {
+        if (m <= reach)
+            largest = std::max(largest, m);
+    }
+    if (!(largest > 0.0))
+        return 0.0;
+    const double wanted = largest * 1.05;
+    double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    if (!std::isfinite(decade) || !(decade > 0.0))
+        return wanted;
+    for (double step : {1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 8.0, 10.0}) {
+        // The power of ten can fall a rounding short of its mantissa.
+        if (step * decade >= wanted * (1.0 - 1e-12))
+            return step * decade;
+    }
+    return 10.0 * decade;
+}
+
 double ImpedRange(const IMPEDATTRIBUTE& attr, double dataRange)
 {
     if (!attr.m_autoMax)
@@ -125,6 +165,8 @@ bool ComputeImpedArrow(double kx, double ky, double r, double x, ImpedArrow& arr
 
 QString ImpedRangeText(double range, const QString& unit)
 {
+    if (std::fabs(range) < 1.0 && range != 0.0)
+        return QString::number(range, 'g', 3) + unit;
     return QString::number(TruncToInt(range)) + unit;
 }
 

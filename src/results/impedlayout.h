@@ -40,6 +40,23 @@ constexpr int kImpedPixelLimit = 1 << 24;
 // out, rounded up by RoundScaleMax (1 when no value counts).
 double ImpedDataRange(const QVector<double>& resistance, const QVector<double>& reactance);
 
+// Whether (r, x) is an impedance: both finite and not both 0. The
+// impedance computation writes 0 for both where no current flowed, which
+// is no point of the locus.
+bool HasImpedance(double r, double x);
+
+// The half-range that fits a trajectory through a fault: a fault shows as
+// the locus's smallest impedances, far inside the load and the transients
+// before and after it, so the range fits the points within
+// kImpedFaultReach times the smallest magnitude |r + jx| (pairs up to the
+// shorter series, points without an impedance left out): their largest
+// magnitude, a twentieth added for a margin, rounded up to 1, 2, 3, 4, 5, 6
+// or 8 times a power of ten. A locus that stays within that reach fits
+// whole; the farther points lie beyond the range, and the line to them is
+// cut at the chart's edge. 0 when no point has an impedance.
+constexpr double kImpedFaultReach = 3.0;
+double ImpedFitRange(const QVector<double>& resistance, const QVector<double>& reactance);
+
 // The half-range of both axes in ohm: with m_autoMax the rounded largest of
 // the data range, the setting and the reverse reach; otherwise m_max.
 double ImpedRange(const IMPEDATTRIBUTE& attr, double dataRange);
@@ -84,7 +101,8 @@ struct ImpedArrow
 
 bool ComputeImpedArrow(double kx, double ky, double r, double x, ImpedArrow& arrow);
 
-// The range label: trunc(range) in decimal directly followed by the unit.
+// The range label: trunc(range) in decimal directly followed by the unit; a
+// range below 1 (a fitted one) with up to 3 significant digits instead.
 QString ImpedRangeText(double range, const QString& unit);
 
 // The table's cells of point i: its number from 1 ("%d"), then resistance and

@@ -30,8 +30,9 @@ int CursorSample(double position, int totalSamples)
 QString ValueText(const CAnaChannel& channel, double position, int totalSamples, int mode)
 {
     double value = 0.0;
-    channel.GetShowValue(CursorSample(position, totalSamples), (unsigned char)mode, value);
-    return QStringLiteral("[") + ValueNumber(value) + QStringLiteral("]");
+    const bool shown =
+        channel.ShownValue(CursorSample(position, totalSamples), (unsigned char)mode, value);
+    return QStringLiteral("[") + (shown ? ValueNumber(value) : NoValueText()) + QStringLiteral("]");
 }
 
 QString ValueNumber(double value)

@@ -29,7 +29,8 @@ QString NameWidthText(const CAnaChannel& channel);
 int CursorSample(double position, int totalSamples);
 
 // "[value]" with the value as ValueNumber writes it: what the channel shows
-// at the cursor position in the value mode.
+// at the cursor position in the value mode; "[—]" (NoValueText) where it has
+// no value there (CAnaChannel::ShownValue).
 QString ValueText(const CAnaChannel& channel, double position, int totalSamples, int mode);
 // "%.2f", with more decimals (up to 6) for a value below 1 in magnitude so
 // that it keeps three significant digits: 0.00120, -0.0500.

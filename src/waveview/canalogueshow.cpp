@@ -503,9 +503,8 @@ bool CAnalogueShow::PlanWave(QPainter* painter, WavePlan& plan)
         for (int j : band.channels) {
             if (j >= channelCount)
                 continue;
-            const int phase = record.m_analogs.at(j).m_phaseNo;
             const QColor colour =
-                phase >= 1 && phase <= 3 ? PhaseColors[phase - 1] : attr.m_markColor;
+                AnalogueTraceColor(record.m_analogs.at(j).m_phaseNo, attr.m_markColor);
             traces.append(ScreenTrace{j, band.baseline(), TracePen(j, colour)});
         }
     }
@@ -819,6 +818,13 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
             TraceGeometry::VisibleSamples(spacing, segment, style.left, style.right);
         if (range.IsEmpty())
             continue;
+        // Samples without a value leave a gap: no point, and no line to or
+        // from them. Only a range that holds such samples checks each one.
+        const bool gaps = !TraceGeometry::AllValid(channel.m_valid, segment.firstSample + range.first,
+                                                   segment.firstSample + range.end);
+        auto hasValue = [&channel](qint64 sample) {
+            return sample >= channel.m_valid.size() || channel.m_valid.testBit(int(sample));
+        };
 
         if (segment.rate < kBarRateLimit) {
             // Bars: a vertical line per sample, mirrored about the baseline.
@@ -828,6 +834,10 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
             QLine best;
             int bestLength = -1;
             for (qint64 l = range.first; l < range.end; ++l) {
+                if (gaps && !hasValue(segment.firstSample + l)) {
+                    hasPrev = false;
+                    continue;
+                }
                 const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
                 const int t = offsetAt(segment.firstSample + l);
                 const QPoint p(x, style.baseline - t);
@@ -860,6 +870,10 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
 
         if (!style.thin) {
             for (qint64 l = range.first; l < range.end; ++l) {
+                if (gaps && !hasValue(segment.firstSample + l)) {
+                    hasPrev = false;
+                    continue;
+                }
                 const int x = ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + style.shiftX);
                 normalPoint(QPoint(x, style.baseline - offsetAt(segment.firstSample + l)));
             }
@@ -875,12 +889,37 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
             ColumnOffsetsOf(channel, segment.firstSample, plan, style);
         const int columnCount = plan.xs.size();
         for (int c = 0; c < columnCount; ++c) {
-            const qint64 n = plan.starts.at(c + 1) - plan.starts.at(c);
+            qint64 n = plan.starts.at(c + 1) - plan.starts.at(c);
             const int x = plan.xs.at(c);
-            const int first = offsets[c].first;
-            const int last = offsets[c].last;
-            const int low = offsets[c].low;
-            const int high = offsets[c].high;
+            int first = offsets[c].first;
+            int last = offsets[c].last;
+            int low = offsets[c].low;
+            int high = offsets[c].high;
+            // After the column, whether its last sample leaves a gap.
+            bool gapAfter = false;
+            const qint64 s0 = segment.firstSample + plan.starts.at(c);
+            if (gaps && !TraceGeometry::AllValid(channel.m_valid, s0, s0 + n)) {
+                // The column's samples with a value only; none: a gap.
+                qint64 held = 0;
+                for (qint64 i = s0; i < s0 + n; ++i) {
+                    if (!hasValue(i))
+                        continue;
+                    const int t = offsetAt(i);
+                    if (held++ == 0)
+                        first = low = high = t;
+                    last = t;
+                    low = std::min(low, t);
+                    high = std::max(high, t);
+                }
+                if (held == 0 || !hasValue(s0))
+                    hasPrev = false;
+                gapAfter = !hasValue(s0 + n - 1);
+                if (held == 0) {
+                    prevColumn = false;
+                    continue;
+                }
+                n = held;
+            }
             const QPoint start(x, style.baseline - first);
             const int top = style.baseline - high;
             const int bottom = style.baseline - low;
@@ -915,7 +954,7 @@ void CAnalogueShow::DrawTrace(QPainter* painter, const CAnaChannel& channel,
                 }
             }
             prev = QPoint(x, style.baseline - last);
-            hasPrev = true;
+            hasPrev = !gapAfter;
             drawnNormal = true;
         }
     }

@@ -102,6 +102,13 @@ bool CWaveGraph::RebindShow()
     return m_waveShow->SetComtradeFile(&m_record);
 }
 
+void CWaveGraph::ShowFitted()
+{
+    if (m_waveShow)
+        m_waveShow->FitWhenShown();
+    showMaximized();
+}
+
 void CWaveGraph::ResetZoom()
 {
     if (!m_waveShow)

@@ -40,6 +40,11 @@ public:
     // channels were written into it.
     bool RebindShow();
 
+    // Shows the window maximised with its view fitted to the whole record
+    // once the panes have their size: how a window first shows a record just
+    // opened or a new result page, whatever zoom other windows were left at.
+    void ShowFitted();
+
     CComtradeFile& Record() { return m_record; }
     const CComtradeFile& Record() const { return m_record; }
     CWaveShow* WaveShow() const { return m_waveShow; }

@@ -19,8 +19,10 @@
 #include "cvectorgraph.h"
 #include "cvectorview1.h"
 #include "cwaveshow.h"
+#include "docksizekeeper.h"
 #include "dockvalues.h"
 #include "safecast.h"
+#include "tracecolors.h"
 
 using namespace DockValues;
 
@@ -41,6 +43,22 @@ void SetPaneVectors(CVectorGraph* pane, const QList<CVectorItem>& records)
         return;
     pane->SetVectors(records);
 }
+
+// The phasor record of analogue channel i of the record, numbered `index`
+// in its pane, drawn in the colour of the channel's trace so that an arrow
+// is found by its colour on the wave view.
+CVectorItem TracePhasor(const CComtradeFile& record, int i, int index, const ChannelValues& values,
+                        bool reduceAngle)
+{
+    const CAnaChannel& channel = record.m_analogs.at(i);
+    CVectorItem item = PhasorRecord(channel, index, i, values, reduceAngle);
+    item.m_color = AnalogueTraceColor(channel.m_phaseNo, record.m_showAttr.m_markColor);
+    return item;
+}
+
+// Columns of the "Vectogram" page's list: name, effective value (the
+// arrow's length) and angle, taken from these value-list columns.
+constexpr int kVectogramColumns[] = {0, 2, 4};
 
 // Whether the tab widget shows this page.
 bool IsCurrentPage(const QTabWidget* tabs, const QWidget* page)
@@ -119,6 +137,10 @@ void CWaveGraph::ConnectDockRefresh()
     });
     connect(m_analysisView->m_pTab, &QTabWidget::currentChanged, this,
             [this](int) { ShowAnalysisPages(); });
+    // Docks side by side keep the widths the user gave them when the window
+    // is restored and maximised again, as switching record windows does.
+    new DockSizeKeeper(this, {m_waveInfoDock, m_powerFreqDock, m_seqInfoDock, m_harmInfoDock,
+                              m_vectorInfoDock});
 }
 
 void CWaveGraph::ShowAnalysisPages()
@@ -148,6 +170,11 @@ void CWaveGraph::SetDockColumnTitles()
     if (m_vectorView && m_vectorView->m_pVectorGraph) {
         for (int i = 0; i < vectorTitles.size(); ++i)
             m_vectorView->m_pVectorGraph->SetColumnTitle(vectorTitles.at(i), i);
+    }
+    if (m_analysisView && m_analysisView->m_pVectorGraph) {
+        int column = 0;
+        for (int k : kVectogramColumns)
+            m_analysisView->m_pVectorGraph->SetColumnTitle(vectorTitles.at(k), column++);
     }
 }
 
@@ -196,15 +223,8 @@ void CWaveGraph::ShowHarmonicInfo()
     const int c = GetCurPos();
     const unsigned char mode = m_record.m_showAttr.m_valueMode;
     QStringList names;
-    QVector<double> values(m_record.m_analogs.size(), 0.0);
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
-        if (!IsHarmonicCode(channel.m_showMode))
-            continue;
-        double value = 0.0;
-        SampleAt(channel, c, mode, value);
-        values[names.size()] = std::fabs(value);
-        names.append(QString::number(channel.m_showMode - 200));
-    }
+    QVector<double> values;
+    HarmonicBars(m_record.m_analogs, c, mode, names, values);
     // The charts draw at once on every call; the same data is not drawn
     // again (most steps on a record without harmonic channels).
     if (m_harmShown && names == m_harmNamesShown && values == m_harmValuesShown)
@@ -230,12 +250,18 @@ void CWaveGraph::ShowVectogram()
     const int c = GetCurPos();
     if (c < 0)
         return;
-    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, false);
+    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
     QList<CVectorItem> records;
     records.reserve(m_record.m_analogs.size());
     for (int i = 0; i < m_record.m_analogs.size(); ++i)
-        records.append(PhasorRecord(m_record.m_analogs.at(i), i, i, values.channels.at(i), false));
-    m_analysisView->m_pVectorGraph->SetVectors(records);
+        records.append(TracePhasor(m_record, i, i, values.channels.at(i), false));
+    CVectorGraph* pane = m_analysisView->m_pVectorGraph;
+    pane->SetVectors(records);
+    // The list beside the diagram names each arrow with its magnitude and
+    // angle, in the value lists' texts.
+    int column = 0;
+    for (int k : kVectogramColumns)
+        pane->SetColumnData(values.texts[k], column++);
 }
 
 void CWaveGraph::ShowSequenceInfo()
@@ -256,7 +282,7 @@ void CWaveGraph::ShowSequenceInfo()
         const CAnaChannel& channel = m_record.m_analogs.at(i);
         const bool isRight = IsSequenceCode(channel.m_showMode);
         QList<CVectorItem>& records = isRight ? right : left;
-        records.append(PhasorRecord(channel, records.size(), i, values.channels.at(i), true));
+        records.append(TracePhasor(m_record, i, records.size(), values.channels.at(i), true));
         if (i < kMaxListChannels)
             AppendSequenceTexts(isRight ? rightColumns : leftColumns, values.texts, i);
     }
@@ -316,7 +342,7 @@ void CWaveGraph::ShowVectorInfo()
     QList<CVectorItem> records;
     records.reserve(m_record.m_analogs.size());
     for (int i = 0; i < m_record.m_analogs.size(); ++i)
-        records.append(PhasorRecord(m_record.m_analogs.at(i), i, i, values.channels.at(i), false));
+        records.append(TracePhasor(m_record, i, i, values.channels.at(i), false));
     CVectorGraph* pane = m_vectorView->m_pVectorGraph;
     pane->SetVectors(records);
     for (int k = 0; k < kValueColumns; ++k)
@@ -339,8 +365,19 @@ void CWaveGraph::RetranslateDocks()
         if (dock.first)
             dock.first->setWindowTitle(tr(dock.second));
     }
+    // The views' own texts: tab titles and the value list's column titles.
+    if (m_analysisView)
+        m_analysisView->languageChange();
+    if (m_seqView)
+        m_seqView->languageChange();
+    if (m_harmView)
+        m_harmView->languageChange();
+    if (m_vectorView)
+        m_vectorView->languageChange();
     // Emptied first: a list keeps its rows only while its names stay, and
     // new titles take the rows away.
+    if (m_analysisView && m_analysisView->m_pListGraph)
+        m_analysisView->m_pListGraph->Clear();
     if (m_powerFreqList)
         m_powerFreqList->Clear();
     if (m_seqView) {
@@ -351,10 +388,13 @@ void CWaveGraph::RetranslateDocks()
     }
     if (m_vectorView && m_vectorView->m_pVectorGraph)
         m_vectorView->m_pVectorGraph->ClearList();
+    if (m_analysisView && m_analysisView->m_pVectorGraph)
+        m_analysisView->m_pVectorGraph->ClearList();
     SetDockColumnTitles();
     ShowPowerFreqInfo();
     ShowSequenceInfo();
     ShowVectorInfo();
+    ShowAnalysisPages();
 }
 
 void CWaveGraph::changeEvent(QEvent* event)

@@ -4,10 +4,13 @@
 #include "cwavegraph.h"
 
 #include <QDockWidget>
+#include <limits>
 
 #include "canaimpedview1.h"
 #include "cimpedgraph.h"
+#include "cimpedgraphshow.h"
 #include "cwaveshow.h"
+#include "impedlayout.h"
 
 namespace {
 
@@ -31,9 +34,27 @@ QVector<double> ChannelValues(const CAnaChannel& channel, int samples)
 {
     QVector<double> values(samples, 0.0);
     const int n = qMin(samples, channel.m_raw.size());
+    // A sample without a value has no place on the chart (NaN, which breaks
+    // the line there).
     for (int i = 0; i < n; ++i)
-        values[i] = channel.m_raw.at(i) * channel.m_a + channel.m_b;
+        values[i] = channel.HasValue(i) ? channel.m_raw.at(i) * channel.m_a + channel.m_b
+                                        : std::numeric_limits<double>::quiet_NaN();
     return values;
+}
+
+// Where the computation wrote 0 for both parts no current flowed: there is
+// no impedance, and the chart takes such a sample as no point (NaN), which
+// breaks the locus instead of drawing it into the origin.
+void MarkNoImpedance(QVector<double>& resistance, QVector<double>& reactance)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const int n = qMin(resistance.size(), reactance.size());
+    for (int i = 0; i < n; ++i) {
+        if (!HasImpedance(resistance.at(i), reactance.at(i))) {
+            resistance[i] = none;
+            reactance[i] = none;
+        }
+    }
 }
 
 } // namespace
@@ -62,6 +83,10 @@ bool CWaveGraph::ToggleImpedanceChart()
         m_impedDock = CreateInfoDock(tr("Impedance Diagram"));
         m_impedView = new CAnaImpedView1(m_impedDock);
         m_impedDock->setWidget(m_impedView);
+        // The page's locus fills the chart, whatever its size in ohms, until
+        // the user sets the range in the chart's attributes.
+        if (m_impedView->m_pImpedGraph && m_impedView->m_pImpedGraph->GetWidget())
+            m_impedView->m_pImpedGraph->GetWidget()->SetFitToData(true);
     }
     if (m_impedDock->isVisible()) {
         m_impedDock->hide();
@@ -82,6 +107,8 @@ void CWaveGraph::ShowImpedanceChart()
     if (r < 0 || x < 0)
         return;
     const int samples = m_record.TotalSamples();
-    m_impedView->m_pImpedGraph->SetData(ChannelValues(m_record.m_analogs.at(r), samples),
-                                        ChannelValues(m_record.m_analogs.at(x), samples));
+    QVector<double> resistance = ChannelValues(m_record.m_analogs.at(r), samples);
+    QVector<double> reactance = ChannelValues(m_record.m_analogs.at(x), samples);
+    MarkNoImpedance(resistance, reactance);
+    m_impedView->m_pImpedGraph->SetData(resistance, reactance);
 }

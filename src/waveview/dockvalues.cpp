@@ -16,8 +16,9 @@ constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
 bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& value)
 {
     value = 0.0;
-    // GetValue answers 0.0 outside the samples; here that counts as missing.
-    if (i < 0 || i >= channel.m_raw.size())
+    // GetValue answers 0.0 outside the samples; here that counts as missing,
+    // as does a sample stored without a value.
+    if (!channel.HasValue(i))
         return false;
     channel.GetValue(i, mode, value);
     return true;
@@ -57,8 +58,8 @@ ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mod
 
 QString NumberText(double value)
 {
-    if (std::isnan(value))
-        return QString();
+    if (!std::isfinite(value))
+        return NoValueText();
     // asprintf follows the C locale: the decimal separator is always a point.
     return QString::asprintf("%.3f", value);
 }
@@ -118,6 +119,21 @@ void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns],
     // Amplitude, angle, real and imaginary part are value columns 3 to 6.
     for (int k = 1; k < kSequenceColumns; ++k)
         columns[k].append(valueTexts[k + 2].at(row));
+}
+
+void HarmonicBars(const QList<CAnaChannel>& channels, int sample, unsigned char mode,
+                  QStringList& names, QVector<double>& values)
+{
+    names.clear();
+    values = QVector<double>(channels.size(), 0.0);
+    for (const CAnaChannel& channel : channels) {
+        if (!IsHarmonicCode(channel.m_showMode))
+            continue;
+        double value = 0.0;
+        values[names.size()] =
+            channel.ShownValue(sample, mode, value) ? std::fabs(value) : kMissing;
+        names.append(QString::number(channel.m_showMode - 200));
+    }
 }
 
 bool IsHarmonicCode(int code)

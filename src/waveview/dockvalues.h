@@ -24,8 +24,10 @@ constexpr int kValueColumns = 7;
 constexpr int kSequenceColumns = 5;
 
 // The quantities of one channel at one sample, in the value mode. A value
-// that cannot be taken is NaN: the sample outside the channel's samples, or
-// a phasor that was not computed there (CAnaChannel::PhasorAt).
+// that cannot be taken is NaN: the sample outside the channel's samples or
+// stored without a value (CAnaChannel::HasValue), or a phasor that has no
+// value there (CAnaChannel::PhasorAt: not computed, or before the first full
+// cycle of its segment).
 struct ChannelValues
 {
     double sample;    // the sample value
@@ -35,8 +37,8 @@ struct ChannelValues
     double imag;      // converted
 };
 
-// The sample value at index i in the mode; false (value 0) when i lies
-// outside the channel's samples.
+// The sample value at index i in the mode; false (value 0) when the sample
+// has no value (outside the channel's samples, or stored without one).
 bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& value);
 
 // A channel that holds a magnitude gives its sample value as the phasor at
@@ -44,8 +46,8 @@ bool SampleAt(const CAnaChannel& channel, int i, unsigned char mode, double& val
 // 299) is a peak, so its effective value is the sample over sqrt 2.
 ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mode);
 
-// "%.3f" with a decimal point; the empty text for a value that is not a
-// number.
+// "%.3f" with a decimal point; NoValueText() (an em dash) for a value that
+// is not a number: a value that cannot be taken.
 QString NumberText(double value);
 
 // The change between two samples: 'g' with 6 significant digits; empty
@@ -86,6 +88,15 @@ struct RecordValues
     bool hasTexts = false;
     QStringList texts[kValueColumns];
 };
+
+// The harmonic charts' items at one sample: for each harmonic channel (code
+// 200 .. 299) in list order, its order (code - 200) in names and, at the same
+// place in values, the magnitude of the amplitude it shows there
+// (CAnaChannel::ShownValue: the peak, as the channel itself and the charts'
+// title "Amplitude" say), NaN where it has no value. values is as long as
+// the channel list, zeros after the harmonic channels.
+void HarmonicBars(const QList<CAnaChannel>& channels, int sample, unsigned char mode,
+                  QStringList& names, QVector<double>& values);
 
 // Harmonic channels carry display codes 200 .. 299 (order code - 200).
 bool IsHarmonicCode(int code);

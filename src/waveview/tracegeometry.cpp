@@ -55,4 +55,27 @@ qint64 NextColumn(const SampleSpacing& spacing, qint64 l, qint64 end)
     return std::min(end, std::max(l + 1, spacing.FirstAtOrAfter(spacing.Span(l) + 1)));
 }
 
+bool AllValid(const QBitArray& valid, qint64 first, qint64 end)
+{
+    end = std::min<qint64>(end, valid.size());
+    if (first < 0)
+        first = 0;
+    qint64 i = first;
+    // Single bits up to a byte boundary, whole bytes, single bits again.
+    for (; i < end && (i & 7) != 0; ++i) {
+        if (!valid.testBit(int(i)))
+            return false;
+    }
+    const uchar* bytes = reinterpret_cast<const uchar*>(valid.bits());
+    for (; i + 8 <= end; i += 8) {
+        if (bytes[i >> 3] != 0xFF)
+            return false;
+    }
+    for (; i < end; ++i) {
+        if (!valid.testBit(int(i)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace TraceGeometry

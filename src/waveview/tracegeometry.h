@@ -1,6 +1,7 @@
 #ifndef TRACEGEOMETRY_H
 #define TRACEGEOMETRY_H
 
+#include <QBitArray>
 #include <QPoint>
 #include <QVector>
 #include <QtGlobal>
@@ -90,6 +91,12 @@ inline Limits ColumnLimits(const int* values, qint64 n, int lo, int hi)
     limits.greatest = std::min(std::max(greatest, lo), hi);
     return limits;
 }
+
+// Whether every sample first .. end - 1 has a value by the validity bits:
+// its bit is set, or it lies past the bits (a channel without bits has a
+// value everywhere). Reads whole bytes where it can, so a check of a
+// trace's visible samples costs a small part of reading them.
+bool AllValid(const QBitArray& valid, qint64 first, qint64 end);
 
 // Thinning a trace: of the samples in one pixel column, one vertical line
 // from the highest to the lowest point in a solid one-pixel pen covers the

@@ -1,6 +1,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFileInfo>
@@ -12,7 +15,10 @@
 #include <algorithm>
 
 #include "canalogueshow.h"
+#include "recordfixture.h"
 #include "canalysisview1.h"
+#include "clistgraph.h"
+#include "clistgraphshow.h"
 #include "ctextgraph.h"
 #include "cdemoactions.h"
 #include "cmainframe.h"
@@ -135,15 +141,118 @@ private slots:
         QCOMPARE(m_frame->ResultPage(1), first);
         QCOMPARE(m_frame->ResultPage(2), second);
         QCOMPARE(subWindows().size(), 2);
-        // A closed page keeps its number.
+        // A closed page is deleted with its sub-window; its number stays used.
         first->show();
+        const QPointer<CWaveGraph> closed = first;
         subWindows().first()->close();
-        QCOMPARE(subWindows().size(), 2);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!closed);
+        QCOMPARE(subWindows().size(), 1);
         QCOMPARE(m_frame->ResultPage(-1)->windowTitle(), QStringLiteral("Analysis Result Page3"));
         QCOMPARE(m_frame->PageCount(), 3);
         // The window takes the page title again whenever it takes its record.
         second->SetComtradeFile(second->Record());
         QCOMPARE(second->windowTitle(), QStringLiteral("Analysis Result Page2"));
+    }
+
+    // Closing a record window gives its memory back and takes its Window
+    // menu entry away. The record: 200000 samples on 16 analogue channels,
+    // opened with "Calculate Basic Data" on, so that every channel holds
+    // its raw samples (4 bytes each) and its phasor series (four of 8
+    // bytes each): 16 x 200000 x 36 bytes, some 115 MB. Once the window is
+    // closed, less than a tenth of what the open took may stay. A result
+    // page made from it keeps working when its source is closed first.
+    void closingARecordWindowFreesIt_data()
+    {
+        QTest::addColumn<bool>("withResultPage");
+        QTest::newRow("record window") << false;
+        QTest::newRow("record window, then its result page") << true;
+    }
+
+    void closingARecordWindowFreesIt()
+    {
+        QFETCH(bool, withResultPage);
+        if (QuillTest::LiveHeapBytes() < 0)
+            QSKIP("The heap in use cannot be counted here.");
+        const auto closeAndDelete = [](QMdiSubWindow* sub) {
+            QVERIFY(sub->close());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        };
+        {
+            QVector<Fixture::SineChannel> channels;
+            for (int i = 0; i < 16; ++i) {
+                Fixture::SineChannel channel;
+                channel.name = i < 3 ? QStringLiteral("I") + QLatin1Char("abc"[i])
+                                     : QStringLiteral("I%1").arg(i + 1);
+                channel.amplitude = 100.0 + i;
+                channel.phaseDeg = 20.0 * i;
+                channels.append(channel);
+            }
+            std::unique_ptr<CComtradeFile> record =
+                Fixture::SineRecord(channels, {{5000.0, 200000}});
+            record->m_isAscii = false;
+            QVERIFY(record->SaveAs(m_dir->path() + QLatin1Char('/'), QStringLiteral("large")));
+        }
+        CWaveToolEnv::GetInstance()->m_baseCompute = true;
+        // What a first open and close leaves for good (fonts, the threads
+        // that work out the phasors, the menus' texts) is not counted.
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        closeAndDelete(subWindows().first());
+        QVERIFY(subWindows().isEmpty());
+
+        const qint64 before = QuillTest::LiveHeapBytes();
+        QVERIFY(m_frame->OpenFile(m_dir->filePath(QStringLiteral("large.DAT"))));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QPointer<CWaveGraph> graph = m_frame->ActiveWaveGraph();
+        QVERIFY(graph);
+        QCOMPARE(graph->Record().TotalSamples(), 200000);
+        QVERIFY(!graph->Record().m_analogs.first().PhasorsPending());
+        QPointer<CWaveGraph> page;
+        if (withResultPage) {
+            // The sequence dialog, accepted as it opens, has found Ia, Ib and
+            // Ic by their names.
+            QuillTest::seam().dialogHandler = [](QDialog* d) {
+                d->accept();
+                return d->result();
+            };
+            m_start->onSequenceAnalysis();
+            page = m_frame->ActiveWaveGraph();
+            QVERIFY(page && page != graph && page->m_isResultPage);
+        }
+        const qint64 opened = QuillTest::LiveHeapBytes();
+        // The count can tell: the open took at least the raw samples and
+        // the phasors.
+        QVERIFY2(opened - before > 16LL * 200000 * 36,
+                 qPrintable(QStringLiteral("%1 bytes").arg(opened - before)));
+        QCOMPARE(windowListTexts().size(), withResultPage ? 2 : 1);
+
+        closeAndDelete(qobject_cast<QMdiSubWindow*>(graph->parentWidget()));
+        // The Window list drops the entry at once, before it is next built.
+        QCOMPARE(m_start->toolActions()->windowListActions()->actions().size(),
+                 withResultPage ? 1 : 0);
+        QVERIFY(!graph);
+        QVERIFY(!m_frame->CurrentWaveGraph());
+        QVERIFY(!m_frame->CurrentRecord());
+        if (withResultPage) {
+            // The page holds its own copy: it shows, moves its cursor and
+            // reads its values with its source gone.
+            QVERIFY(page);
+            QCOMPARE(windowListTexts(), QStringList{page->windowTitle()});
+            QCOMPARE(page->Record().TotalSamples(), 200000);
+            page->MoveStepRight();
+            QCOMPARE(int(page->Record().m_showAttr.m_lineCSample), 1);
+            QVERIFY(!page->grab().isNull());
+            closeAndDelete(qobject_cast<QMdiSubWindow*>(page->parentWidget()));
+            QVERIFY(!page);
+        }
+        QVERIFY(subWindows().isEmpty());
+        QVERIFY(windowListTexts().isEmpty());
+        const qint64 after = QuillTest::LiveHeapBytes();
+        QVERIFY2(after - before < (opened - before) / 10,
+                 qPrintable(QStringLiteral("%1 of %2 bytes stay")
+                                .arg(after - before)
+                                .arg(opened - before)));
     }
 
     void openShowsTheRecordMaximised_data()
@@ -640,6 +749,57 @@ private slots:
         // The same pixel as the pane paints it itself.
         const QImage own = pane->grab().toImage();
         QCOMPARE(shot.pixelColor(centre), own.pixelColor(pane->rect().center()));
+    }
+
+    void dockSizesStayAcrossSwitches()
+    {
+        // Two record windows; in the first, "Wave Infomation Window" and
+        // "Power Frequency Variety Information" side by side, 900 and 500
+        // px wide. Activating the other window and coming back leaves both
+        // as wide as they were, and the list keeps its two columns in view.
+        m_frame->resize(1600, 1000);
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        const QList<QMdiSubWindow*> windows = subWindows();
+        QCOMPARE(windows.size(), 2);
+        QMdiArea* area = m_frame->mdiArea();
+        area->setActiveSubWindow(windows.first());
+        auto* graph = qobject_cast<CWaveGraph*>(windows.first()->widget());
+        QVERIFY(graph);
+        QDockWidget* wave = graph->WaveInfoDock();
+        QDockWidget* power = graph->PowerFreqDock();
+        wave->show();
+        power->show();
+        graph->resizeDocks({wave, power}, {900, 500}, Qt::Horizontal);
+        graph->resizeDocks({wave}, {250}, Qt::Vertical);
+        QCoreApplication::processEvents();
+        const int waveWidth = wave->width();
+        const int powerWidth = power->width();
+        const int height = power->height();
+        QVERIFY2(powerWidth > 400 && waveWidth > powerWidth,
+                 qPrintable(QStringLiteral("%1 %2").arg(waveWidth).arg(powerWidth)));
+
+        for (int round = 0; round < 3; ++round) {
+            area->setActiveSubWindow(windows.last());
+            QCoreApplication::processEvents();
+            area->setActiveSubWindow(windows.first());
+            QCoreApplication::processEvents();
+            QVERIFY2(std::abs(power->width() - powerWidth) <= 2
+                         && std::abs(wave->width() - waveWidth) <= 2,
+                     qPrintable(QStringLiteral("round %1: %2 %3, were %4 %5")
+                                    .arg(round)
+                                    .arg(wave->width())
+                                    .arg(power->width())
+                                    .arg(waveWidth)
+                                    .arg(powerWidth)));
+            QVERIFY(std::abs(power->height() - height) <= 2);
+        }
+        // The "Difference" column lies within the list's view.
+        QTreeWidget* list = graph->PowerFreqList()->GetWidget();
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Difference"));
+        QVERIFY(list->header()->sectionViewportPosition(1) < list->viewport()->width());
     }
 };
 

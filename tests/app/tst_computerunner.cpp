@@ -9,10 +9,15 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 #include "../compute/computefixture.h"
 #include "recordfixture.h"
 #include "canaimpedview1.h"
+#include "canalogueshow.h"
+#include "charmonicset.h"
+#include "csubseqset.h"
+#include "ctimeaxisshow.h"
 #include "ccomtradefile.h"
 #include "cimpedgraph.h"
 #include "cimpedgraphshow.h"
@@ -37,6 +42,7 @@
 #include "faultlocresultdlg.h"
 #include "faultphaseparamdlg.h"
 #include "formulaeditordlg.h"
+#include "impedlayout.h"
 #include "impedparamdlg.h"
 #include "computedialogstest.h"
 #include "faultlocdialogstest.h"
@@ -1080,6 +1086,129 @@ private slots:
         }
     }
 
+    // A result page reads the time of the record it was made from, and
+    // opens fitted to its whole record. The sample's first sample is at
+    // 14:22:07.350 and its trigger at 14:22:07.450 (its configuration), so
+    // sample 0 lies at -100 ms and sample 240 (100 ms at 2400 Hz) at the
+    // trigger, on the page as on the source, on its time ruler, and in the
+    // date-times of its status bar. A second page, made after the source
+    // was zoomed in, opens fitted all the same.
+    void resultPageKeepsTheTimeAndOpensFitted_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("sequence command") << "sequence";
+        QTest::newRow("harmonic command") << "harmonic";
+        QTest::newRow("power analysis") << "power";
+        QTest::newRow("impedance analysis") << "impedance";
+    }
+
+    void resultPageKeepsTheTimeAndOpensFitted()
+    {
+        QFETCH(QString, road);
+        m_dir->write(QStringLiteral("powercompute.attr"),
+                     "[Power Compute_Param]\n"
+                     "Calculation Type=Single-Phase Power Analysis\n"
+                     "Output Wave Name=Line1\n");
+        m_dir->write(QStringLiteral("impedcompute.attr"),
+                     "[Imped Compute_Param]\n"
+                     "Ia=Ia\nIb=Ib\nIc=Ic\nUa=Ua\nUb=Ub\nUc=Uc\n"
+                     "Fault Type=Phase A Earth Short Circuit\n");
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            if (auto* power = qobject_cast<PowerParamDlg*>(d)) {
+                power->comboBox1->setCurrentIndex(power->comboBox1->findText("Ia"));
+                power->comboBox4->setCurrentIndex(power->comboBox4->findText("Ua"));
+                QTest::mouseClick(power->pushButton1, Qt::LeftButton);
+                return power->result();
+            }
+            if (auto* imped = qobject_cast<ImpedParamDlg*>(d)) {
+                QTest::mouseClick(imped->pushButton1, Qt::LeftButton);
+                return imped->result();
+            }
+            if (auto* harmonic = qobject_cast<CHarmonicSet*>(d)) {
+                harmonic->comboBox1->setCurrentText(QStringLiteral("Ia"));
+                harmonic->pushButton1->click();
+                return harmonic->result();
+            }
+            d->accept();
+            return d->result();
+        };
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        const auto makePage = [&]() -> CWaveGraph* {
+            m_frame->mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(source->parentWidget()));
+            const int before = subWindows().size();
+            if (road == QLatin1String("sequence"))
+                m_start->onSequenceAnalysis();
+            else if (road == QLatin1String("harmonic"))
+                m_start->onHarmonicAnalysis();
+            else
+                m_start->RunComputeById(road == QLatin1String("power") ? 2 : 3);
+            if (subWindows().size() != before + 1)
+                return nullptr;
+            auto* page = qobject_cast<CWaveGraph*>(subWindows().last()->widget());
+            QCoreApplication::processEvents();
+            return page;
+        };
+        // The record's width on screen, and the time ruler's labels as they
+        // are painted ("text@x").
+        const auto shownWidth = [](CWaveGraph* graph) {
+            const CComtradeFile& record = graph->Record();
+            return record.SampleToX(record.TotalSamples() - 1);
+        };
+        const auto rulerLabels = [](CWaveGraph* graph) {
+            CTimeAxisShow* ruler = graph->WaveShow()->TimeAxisShow();
+            ruler->grab();
+            QStringList labels;
+            for (const CTimeAxisShow::PaintedLabel& label : ruler->PaintedLabels())
+                labels << QStringLiteral("%1@%2").arg(label.text).arg(label.tickX);
+            return labels;
+        };
+
+        CWaveGraph* page = makePage();
+        QVERIFY(page && page->m_isResultPage);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        const CComtradeFile& from = source->Record();
+        const CComtradeFile& record = page->Record();
+        QCOMPARE(record.TotalSamples(), 1200);
+        QCOMPARE(record.SampleToTime(0), -100);
+        QCOMPARE(record.SampleToTime(240), 0);
+        for (int s : {0, 240, 600, 1199})
+            QCOMPARE(record.SampleToTime(s), from.SampleToTime(s));
+        QCOMPARE(record.m_firstSampleTime, from.m_firstSampleTime);
+        QCOMPARE(record.m_triggerTime, from.m_triggerTime);
+        // Both lines on the first sample; the trigger line at the trigger.
+        QCOMPARE(page->TriggerLabel()->text(),
+                 QStringLiteral("Trigger Line: 2024-03-15 14:22:07.450"));
+        QCOMPARE(page->LineBLabel()->text(), QStringLiteral("Line B: 2024-03-15 14:22:07.350"));
+        QCOMPARE(page->TriggerLabel()->text(), source->TriggerLabel()->text());
+        QCOMPARE(page->LineBLabel()->text(), source->LineBLabel()->text());
+        QCOMPARE(page->LineCLabel()->text(), source->LineCLabel()->text());
+        // The ruler reads -100 at the first sample and 0 at sample 240.
+        const QStringList pageLabels = rulerLabels(page);
+        const int scroll = page->WaveShow()->TimeAxisShow()->ScrollPos();
+        for (const QString& expected : {QStringLiteral("-100@%1").arg(record.SampleToX(0) - scroll),
+                                        QStringLiteral("0@%1").arg(record.SampleToX(240) - scroll)})
+            QVERIFY2(pageLabels.contains(expected),
+                     qPrintable(expected + QStringLiteral(" among ") + pageLabels.join(' ')));
+        const double fitted = record.m_showAttr.m_zoomX;
+        QCOMPARE(fitted, from.m_showAttr.m_zoomX);
+
+        // The source zoomed in three steps, the zoom a new window used to
+        // take. A new page still shows all of its own.
+        for (int i = 0; i < 3; ++i)
+            source->ZoomInTime();
+        QVERIFY(from.m_showAttr.m_zoomX > 4 * fitted);
+        CWaveGraph* second = makePage();
+        QVERIFY(second && second != page);
+        CAnalogueShow* pane = second->WaveShow()->AnalogueShow();
+        QVERIFY(pane->isVisible());
+        QCOMPARE(second->Record().m_showAttr.m_zoomX, fitted);
+        QCOMPARE(second->WaveShow()->TimeAxisShow()->ScrollPos(), 0);
+        QVERIFY2(shownWidth(second) <= pane->width() && shownWidth(second) >= pane->width() / 2,
+                 qPrintable(QStringLiteral("%1 of %2").arg(shownWidth(second)).arg(pane->width())));
+    }
+
     void impedanceAnalysisOnTheSample()
     {
         // The program's own impedance computation under its key: the
@@ -1145,10 +1274,61 @@ private slots:
         QCOMPARE(show->Reactance().size(), samples);
         const CAnaChannel& r = record.m_analogs.at(6);
         const CAnaChannel& x = record.m_analogs.at(7);
-        for (int k = 0; k < samples; k += 97) {
-            QCOMPARE(show->Resistance().at(k), r.m_raw.at(k) * r.m_a + r.m_b);
-            QCOMPARE(show->Reactance().at(k), x.m_raw.at(k) * x.m_a + x.m_b);
+        // A sample without a value, or where no current flowed and the
+        // computation wrote 0 for both, is no point of the locus (NaN), so
+        // the line is neither drawn there nor into the origin.
+        auto valueOf = [](const CAnaChannel& c, int k) {
+            return c.HasValue(k) ? c.m_raw.at(k) * c.m_a + c.m_b
+                                 : std::numeric_limits<double>::quiet_NaN();
+        };
+        int points = 0;
+        for (int k = 0; k < samples; k += 7) {
+            const double rk = valueOf(r, k);
+            const double xk = valueOf(x, k);
+            if (std::isnan(rk) || std::isnan(xk) || (rk == 0.0 && xk == 0.0)) {
+                QVERIFY(std::isnan(show->Resistance().at(k)));
+                QVERIFY(std::isnan(show->Reactance().at(k)));
+                continue;
+            }
+            ++points;
+            QCOMPARE(show->Resistance().at(k), rk);
+            QCOMPARE(show->Reactance().at(k), xk);
         }
+        QVERIFY(points > 0);
+        // The locus through the fault is fitted into the chart: the points
+        // within three times its smallest impedance lie inside the plot
+        // square, where the chart's scale puts them, the farthest of them
+        // beyond half the range.
+        QVERIFY(show->FitsData());
+        const double range = show->Range();
+        QCOMPARE(range, ImpedFitRange(show->Resistance(), show->Reactance()));
+        const ImpedLayout g = ComputeImpedLayout(show->size());
+        double kx = 0.0;
+        double ky = 0.0;
+        QVERIFY(ImpedScale(g, range, kx, ky));
+        double smallest = std::numeric_limits<double>::infinity();
+        for (int k = 0; k < samples; ++k) {
+            const double rk = show->Resistance().at(k);
+            const double xk = show->Reactance().at(k);
+            if (HasImpedance(rk, xk))
+                smallest = std::min(smallest, std::hypot(rk, xk));
+        }
+        double largest = 0.0;
+        int inside = 0;
+        for (int k = 0; k < samples; ++k) {
+            const double rk = show->Resistance().at(k);
+            const double xk = show->Reactance().at(k);
+            if (!HasImpedance(rk, xk) || std::hypot(rk, xk) > 3 * smallest)
+                continue;
+            QPoint p;
+            QVERIFY(ImpedPoint(g.origin, kx, ky, rk, xk, p));
+            QVERIFY2(g.square.contains(p), qPrintable(QString::number(k)));
+            QCOMPARE(p, g.origin + QPoint(int(kx * rk), int(-ky * xk)));
+            largest = std::max(largest, std::hypot(rk, xk));
+            ++inside;
+        }
+        QVERIFY(inside > 24); // more than a cycle of the fault
+        QVERIFY(largest > range / 2);
         chart->trigger();
         QVERIFY(!dock->isVisible());
         // The record the page came from has no impedance: no chart there.

@@ -13,17 +13,29 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTreeWidget>
+#include <QTabWidget>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "../waveview/waveviewfixture.h"
 #include "canalogueshow.h"
+#include "clistgraphshow.h"
+#include "clistgraph.h"
+#include "canalysisview1.h"
 #include "canaaxisshow.h"
 #include "canahormview1.h"
+#include "canaseqview1.h"
 #include "cbargraph.h"
 #include "cpiegraph.h"
 #include "cvectorgraph.h"
 #include "cvectorlist.h"
+#include "cvectorshow.h"
+#include "cwaveshow.h"
+#include "dockvalues.h"
+#include "cbargraphshow.h"
 #include "cvectorview1.h"
 #include "cdemoactions.h"
 #include "cdgtnameshow.h"
@@ -928,6 +940,93 @@ private slots:
         }
     }
 
+    void chineseSwitchRetranslatesOpenWindows()
+    {
+        // A record window and a result page are open, the record window's
+        // "Wave Infomation Window" shown, when the user switches to Chinese:
+        // their dock titles, tab titles, list headers and the page's title
+        // change at once, and the toolkit's own button texts are Chinese.
+        CWaveGraph* graph = openSample();
+        QVERIFY(graph);
+        graph->WaveInfoDock()->show();
+        CWaveGraph* page = m_frame->ResultPage(-1);
+        QVERIFY(page);
+        const int pageNo = page->m_pageNo;
+        QCOMPARE(page->windowTitle(), QStringLiteral("Analysis Result Page%1").arg(pageNo));
+        QTabWidget* tabs = graph->AnalysisView()->m_pTab;
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Current Value"));
+
+        CLanguageManager* languages = CLanguageManager::Instance();
+        languages->SetBaseDirectory(m_dir->path());
+        languages->SetBuiltinTranslation(QStringLiteral(":/images/comtrade.qm"));
+        const auto restore = qScopeGuard([&] {
+            languages->SetLanguage(LANGUAGE_ENGLISH);
+            languages->SetBuiltinTranslation(QString());
+            languages->SetBaseDirectory(QString());
+            m_start->languageChange();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        });
+        languages->SetLanguage(LANGUAGE_CHINESE);
+        m_start->languageChange();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+        const auto zh = [](const char* context, const char* text) {
+            return QCoreApplication::translate(context, text);
+        };
+        const QString pageTitle = zh("CMainFrame", "Analysis Result Page");
+        QVERIFY(pageTitle != QLatin1String("Analysis Result Page"));
+        QCOMPARE(page->windowTitle(), pageTitle + QString::number(pageNo));
+        QCOMPARE(page->Record().m_baseName, pageTitle + QString::number(pageNo));
+        QCOMPARE(graph->windowTitle(), QStringLiteral("sample_fault01"));
+        QCOMPARE(graph->WaveInfoDock()->windowTitle(), zh("CWaveGraph", "Wave Infomation Window"));
+        QVERIFY(graph->WaveInfoDock()->windowTitle() != QLatin1String("Wave Infomation Window"));
+        QCOMPARE(tabs->tabText(0), zh("CAnalysisView1", "Current Value"));
+        QVERIFY(tabs->tabText(0) != QLatin1String("Current Value"));
+        QCOMPARE(tabs->tabText(1), zh("CAnalysisView1", "Vectogram"));
+        QTreeWidget* values = graph->AnalysisView()->m_pListGraph->GetWidget();
+        QCOMPARE(values->headerItem()->text(0), zh("CAnalysisView1", "Channel Name"));
+        QVERIFY(values->headerItem()->text(0) != QLatin1String("Channel Name"));
+        // The list keeps its rows under the new headers.
+        QCOMPARE(values->topLevelItemCount(), graph->Record().m_analogs.size());
+
+        // The toolkit's texts, from its own translation when the machine
+        // has it.
+        const QString name = CLanguageManager::ToolkitTranslationName(LANGUAGE_CHINESE);
+        const QString toolkit =
+            QDir(languages->ToolkitTranslationsDirectory()).filePath(name + QStringLiteral(".qm"));
+        if (!QFileInfo::exists(toolkit))
+            QSKIP("the toolkit's Chinese translation is not installed on this machine");
+        QVERIFY(languages->ToolkitTranslationInstalled());
+        QCOMPARE(zh("QPlatformTheme", "OK"), QString::fromUtf8("确定"));
+        // A message box as the program builds it (CWidgetSeam::message).
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QString::fromUtf8("确定"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QString::fromUtf8("取消"));
+    }
+
+    void toolkitTranslationMissing()
+    {
+        // Without the toolkit's translation file the switch still works:
+        // the program's texts are Chinese, the toolkit's stay English.
+        CLanguageManager* languages = CLanguageManager::Instance();
+        languages->SetToolkitTranslationsDirectory(m_dir->filePath(QStringLiteral("none")));
+        languages->SetBuiltinTranslation(QStringLiteral(":/images/comtrade.qm"));
+        const auto restore = qScopeGuard([&] {
+            languages->SetLanguage(LANGUAGE_ENGLISH);
+            languages->SetBuiltinTranslation(QString());
+            languages->SetToolkitTranslationsDirectory(QString());
+        });
+        languages->SetLanguage(LANGUAGE_CHINESE);
+        QVERIFY(!languages->ToolkitTranslationInstalled());
+        QVERIFY(languages->BuiltinTranslationInstalled());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), QStringLiteral("OK"));
+        QVERIFY(QCoreApplication::translate("CAnalysisView1", "Current Value")
+                != QLatin1String("Current Value"));
+        languages->SetLanguage(LANGUAGE_ENGLISH);
+        QVERIFY(!languages->ToolkitTranslationInstalled());
+    }
+
     void docksShowAndHide_data()
     {
         QTest::addColumn<QByteArray>("slot");
@@ -1331,6 +1430,38 @@ private slots:
         QCOMPARE(QuillTest::seam().dialogsSeen, QStringList{"CSubseqSet"});
         QVERIFY(QuillTest::seam().messages.isEmpty());
 
+        // What the sequence dock reads: before the first full cycle (48
+        // samples at 2400 Hz) no value, never numbers that cannot all be
+        // true; later each row's amplitude is the magnitude of its real and
+        // imaginary parts.
+        const auto* sequenceList = static_cast<const QTreeWidget*>(
+            page->SeqView()->m_pVectorRight->GetWidget()->List());
+        const QString dash(QChar(0x2014));
+        auto moveLineC = [page](int c) {
+            page->Record().m_showAttr.m_lineCSample = c + 0.1;
+            emit page->WaveShow()->StatusEmited();
+        };
+        for (int c : {0, 47}) {
+            moveLineC(c);
+            QCOMPARE(sequenceList->topLevelItemCount(), 3);
+            for (int row = 0; row < 3; ++row) {
+                const QTreeWidgetItem* item = sequenceList->topLevelItem(row);
+                for (int column = 1; column < 5; ++column)
+                    QCOMPARE(item->text(column), dash);
+            }
+        }
+        for (int c : {48, 600}) {
+            moveLineC(c);
+            for (int row = 0; row < 3; ++row) {
+                const QTreeWidgetItem* item = sequenceList->topLevelItem(row);
+                const double amplitude = item->text(1).toDouble();
+                const double re = item->text(3).toDouble();
+                const double im = item->text(4).toDouble();
+                QVERIFY2(std::fabs(amplitude - std::hypot(re, im)) < 0.002,
+                         qPrintable(QStringLiteral("%1 at %2").arg(item->text(0)).arg(c)));
+            }
+        }
+
         // A second run from the source: the next page number.
         m_frame->mdiArea()->setActiveSubWindow(subWindows().first());
         QVERIFY(QMetaObject::invokeMethod(m_start, "onSequenceAnalysis"));
@@ -1443,6 +1574,31 @@ private slots:
         QCOMPARE(page->HarmView()->m_pBarGraph->GetWidget()->Names(), orders);
         QCOMPARE(page->HarmView()->m_pPieGraph->GetWidget()->Names(), orders);
         QVERIFY(QuillTest::seam().messages.isEmpty());
+        if (orders.isEmpty())
+            return;
+        // The bar of order 1, under the title "Amplitude", reads the
+        // amplitude (peak) Ia_H1 shows, which is the amplitude of Ia's own
+        // fundamental phasor in the source record at the same sample.
+        CBarGraphShow* bar = page->HarmView()->m_pBarGraph->GetWidget();
+        QVERIFY(bar->Title().contains(QStringLiteral("Amplitude")));
+        const unsigned char mode = page->Record().m_showAttr.m_valueMode;
+        page->Record().m_showAttr.m_lineCSample = 600.1;
+        emit page->WaveShow()->StatusEmited();
+        double shown = 0.0;
+        QVERIFY(page->Record().m_analogs.at(1).ShownValue(600, mode, shown));
+        QCOMPARE(bar->Values().at(0), std::fabs(shown));
+        const CAnaChannel* ia = nullptr;
+        for (const CAnaChannel& channel : graph->Record().m_analogs) {
+            if (channel.m_name == QStringLiteral("Ia"))
+                ia = &channel;
+        }
+        QVERIFY(ia);
+        const DockValues::ChannelValues source = DockValues::ValuesAt(*ia, 600, mode);
+        QVERIFY2(std::fabs(bar->Values().at(0) - source.effective * std::sqrt(2.0))
+                     < 0.002 * bar->Values().at(0) + 0.01,
+                 qPrintable(QStringLiteral("%1, not %2")
+                                .arg(bar->Values().at(0))
+                                .arg(source.effective * std::sqrt(2.0))));
     }
 
     void emptyCommandsDoNothing_data()

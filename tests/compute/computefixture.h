@@ -40,7 +40,10 @@ inline CAnaChannel& AddAnalog(CComtradeFile& record, const QString& name, int n,
     CAnaChannel channel;
     channel.m_index = record.m_analogs.size() + 1;
     channel.m_name = name;
+    // As the configuration reader leaves a channel: values and label in the
+    // file's unit.
     channel.m_unit = unit;
+    channel.m_fileUnit = unit;
     channel.m_a = a;
     channel.m_b = b;
     channel.m_raw.resize(n);

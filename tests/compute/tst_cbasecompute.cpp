@@ -389,6 +389,9 @@ void TestCBaseCompute::rmsAngleChannels()
     SetSegments(record, {1000}, {200});
     AddAnalog(record, QStringLiteral("Ua"), 200, Sine(10000, 50, 1000, 0.3), 0.01, 0.0,
               QStringLiteral("kV"));
+    // Shown in V, as the secondary unit mode shows a kV channel: the
+    // results are in the unit the values are in, kV.
+    record.m_analogs.last().m_unit = QStringLiteral("V");
     CBaseCompute compute;
     compute.SetWaveList(record);
     ParamGroupList list = List({{"Calculation Type", "RMS Angle Calculation"},

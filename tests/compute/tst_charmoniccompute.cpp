@@ -11,6 +11,7 @@
 #include "computefixture.h"
 #include "paramlist.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 using namespace ComputeFixture;
 using HarmonicKernels::Amplitude;
@@ -95,6 +96,8 @@ class TestCHarmonicCompute : public QObject
 private slots:
     void kernelsMatchDirectSums_data();
     void kernelsMatchDirectSums();
+    void resultsScaledToTheGivenUnit_data();
+    void resultsScaledToTheGivenUnit();
     void everyOrderClosedForm();
     void resultPageShowsAmplitudes_data();
     void resultPageShowsAmplitudes();
@@ -191,6 +194,44 @@ void TestCHarmonicCompute::resultsInTheSourceUnit()
             QCOMPARE(compute.m_file.m_analogs[k].m_unit,
                      given.isEmpty() ? QStringLiteral("kV") : given);
     }
+}
+
+void TestCHarmonicCompute::resultsScaledToTheGivenUnit_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<double>("factor");
+    // The channel's values are in kV (shown, as the secondary unit mode
+    // shows them, in V). Its order-1 amplitude, 100 kV, reads 100 without
+    // a unit of its own or in kV, 100000 in V and 0.1 in MV.
+    QTest::newRow("none") << QString() << 1.0;
+    QTest::newRow("kV") << "kV" << 1.0;
+    QTest::newRow("V") << "V" << 1000.0;
+    QTest::newRow("MV") << "MV" << 0.001;
+    // A unit of another quantity is a label only.
+    QTest::newRow("kA") << "kA" << 1.0;
+}
+
+void TestCHarmonicCompute::resultsScaledToTheGivenUnit()
+{
+    QFETCH(QString, given);
+    QFETCH(double, factor);
+    CComtradeFile record;
+    SetSegments(record, {1000}, {200});
+    CAnaChannel& x = AddAnalog(record, "x", 200, [](int i) { return int(std::lround(Mixed(i) / 0.01)); },
+                               0.01, 0.0, QStringLiteral("kV"));
+    x.m_unit = QStringLiteral("V");
+    CHarmonicCompute compute;
+    ParamGroupList list = EveryOrder(1);
+    list.first().SetValue(QStringLiteral("Output Wave Unit"), given);
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    QCOMPARE(compute.Compute(), 0);
+    const CAnaChannel& amplitude = compute.m_file.m_analogs.last(); // Ia_V1
+    QCOMPARE(amplitude.m_name, QStringLiteral("Ia_V1"));
+    QCOMPARE(amplitude.m_unit, given.isEmpty() ? QStringLiteral("kV") : given);
+    double value = 0.0;
+    amplitude.GetShowValue(100, 1, value);
+    QUILL_COMPARE_NEAR("order-1 amplitude", value, 100.0 * factor, 0.01 * factor);
 }
 
 void TestCHarmonicCompute::everyOrderClosedForm()

@@ -3,6 +3,7 @@
 // every computation in a process without any window, its parameters asked
 // through the dialogs' stand-in or the headless default.
 
+#include <QBuffer>
 #include <QtTest>
 #include <cmath>
 #include <limits>
@@ -23,6 +24,8 @@
 #include "cpowercompute.h"
 #include "gb18030text.h"
 #include "quilltest.h"
+#include "recordfilewriters.h"
+#include "recordfixture.h"
 #include "recordingcomputedialogs.h"
 #include "segmentwalk.h"
 
@@ -128,6 +131,13 @@ private slots:
     // ---- computed channels ----
     void channelScale_data();
     void channelScale();
+    void sampleWithoutValueWrittenAsMissing();
+    void baseUnitValues_data();
+    void baseUnitValues();
+    void prefixedUnits_data();
+    void prefixedUnits();
+    void unitConversion_data();
+    void unitConversion();
     void channelReplacesSameName();
     void channelTakesRateTableOfEmptyRecord();
     void channelOptions();
@@ -167,18 +177,33 @@ void TestComputeShared::channelScale_data()
     QTest::addColumn<QVector<double>>("values");
     QTest::addColumn<double>("a");
     QTest::addColumn<QVector<int>>("raw");
+    QTest::addColumn<QBitArray>("valid");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    // max(M, 10) / 32000; raw = v / a rounded half away from zero.
-    QTest::newRow("all zero") << QVector<double>{0, 0, 0} << 10.0 / 32000 << QVector<int>{0, 0, 0};
+    auto all = [](int n) { return QBitArray(n, true); };
+    // M / 32000 (M at least 1e-9); raw = v / a rounded half away from zero.
+    QTest::newRow("all zero") << QVector<double>{0, 0, 0} << 1e-9 / 32000 << QVector<int>{0, 0, 0}
+                              << all(3);
     QTest::newRow("largest 64") << QVector<double>{0.001, -0.001, 64, -64, 32}
-                                << 64.0 / 32000 << QVector<int>{1, -1, 32000, -32000, 16000};
+                                << 64.0 / 32000 << QVector<int>{1, -1, 32000, -32000, 16000}
+                                << all(5);
+    // Small values keep their resolution: 0.003 of at most 0.012 is a
+    // quarter of full scale, stored exactly (not rounded to 0.003125).
+    QTest::newRow("small values") << QVector<double>{0.003, -0.012, 0.0}
+                                  << 0.012 / 32000 << QVector<int>{8000, -32000, 0} << all(3);
     // M = 31.25 makes a = 2^-10, so v / a is exactly 2.5 and -2.5.
     QTest::newRow("halves") << QVector<double>{2.5 / 1024, -2.5 / 1024, 31.25}
-                            << 31.25 / 32000 << QVector<int>{3, -3, 32000};
+                            << 31.25 / 32000 << QVector<int>{3, -3, 32000} << all(3);
+    // Values that are no numbers are samples without a value and take no
+    // part in the factor.
+    QBitArray someValid(4, false);
+    someValid.setBit(3);
     QTest::newRow("not finite") << QVector<double>{nan, inf, -inf, 20}
-                                << 20.0 / 32000 << QVector<int>{0, 0, 0, 32000};
-    QTest::newRow("no values") << QVector<double>{} << 10.0 / 32000 << QVector<int>{};
+                                << 20.0 / 32000 << QVector<int>{0, 0, 0, 32000} << someValid;
+    QTest::newRow("only NaN") << QVector<double>{nan, nan} << 1e-9 / 32000 << QVector<int>{0, 0}
+                              << QBitArray(2, false);
+    QTest::newRow("no values") << QVector<double>{} << 1e-9 / 32000 << QVector<int>{}
+                               << QBitArray();
 }
 
 void TestComputeShared::channelScale()
@@ -186,6 +211,7 @@ void TestComputeShared::channelScale()
     QFETCH(QVector<double>, values);
     QFETCH(double, a);
     QFETCH(QVector<int>, raw);
+    QFETCH(QBitArray, valid);
     CComtradeFile record;
     SetSegments(record, {1000}, {values.size()});
     AddAnalog(record, QStringLiteral("X"), values.size(), [](int) { return 0; });
@@ -195,7 +221,9 @@ void TestComputeShared::channelScale()
     const CAnaChannel& c = record.m_analogs.last();
     QCOMPARE(c.m_name, QStringLiteral("R"));
     QCOMPARE(c.m_unit, QStringLiteral("A"));
-    QCOMPARE(c.m_fileUnit, CAnaChannel().m_fileUnit);
+    // The file unit too: what a saved record writes, and what a later
+    // computation takes the values' unit from.
+    QCOMPARE(c.m_fileUnit, QStringLiteral("A"));
     QCOMPARE(c.m_index, 2);
     QCOMPARE(c.m_a, a);
     QCOMPARE(c.m_b, 0.0);
@@ -204,9 +232,127 @@ void TestComputeShared::channelScale()
     QCOMPARE(c.m_max, 32767);
     QCOMPARE(c.m_showMode, 101);
     QCOMPARE(c.m_raw, raw);
-    QCOMPARE(c.m_valid, QBitArray(raw.size(), true));
+    QCOMPARE(c.m_valid, valid);
+    // What the user reads: the value of each sample that has one, and no
+    // value where the computation had none.
+    for (int i = 0; i < values.size(); ++i) {
+        QCOMPARE(c.HasValue(i), valid.testBit(i));
+        double shown = 0.0;
+        QCOMPARE(c.ShownValue(i, 1, shown), valid.testBit(i));
+        if (valid.testBit(i))
+            QUILL_COMPARE_NEAR("shown value", shown, values.at(i), a / 2 + 1e-15);
+    }
     QCOMPARE(record.m_analogCount, 2);
     QCOMPARE(record.m_totalChannels, 2);
+}
+
+// A computed sample without a value reaches a BINARY data file as the
+// format's missing value, -32768; the others as their raw samples.
+void TestComputeShared::sampleWithoutValueWrittenAsMissing()
+{
+    CComtradeFile record;
+    record.m_isAscii = false;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    AddComputedChannel(record, QStringLiteral("R"), QStringLiteral("A"), 101, OneSegment(3),
+                       {1.0, nan, -2.0});
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QString error;
+    QVERIFY(WriteDatToDevice(record, out, error));
+    QVERIFY(error.isEmpty());
+    const QByteArray bytes = out.data();
+    QCOMPARE(bytes.size(), 3 * 10); // sample number, stamp, one 16-bit value
+    auto value = [&bytes](int s) {
+        const int at = s * 10 + 8;
+        return qint16(quint16(uchar(bytes[at])) | quint16(uchar(bytes[at + 1])) << 8);
+    };
+    // a = 2 / 32000: 1.0 is raw 16000, -2.0 raw -32000.
+    QCOMPARE(value(0), qint16(16000));
+    QCOMPARE(value(1), qint16(-32768));
+    QCOMPARE(value(2), qint16(-32000));
+}
+
+void TestComputeShared::baseUnitValues_data()
+{
+    QTest::addColumn<QString>("fileUnit");
+    QTest::addColumn<double>("factor");
+    // The unit the values are in counts, not the shown unit (always "V"
+    // here, as the secondary unit mode shows a "kV" channel).
+    QTest::newRow("kV") << "kV" << 1000.0;
+    QTest::newRow("V") << "V" << 1.0;
+    QTest::newRow("kA") << "kA" << 1000.0;
+    QTest::newRow("mA") << "mA" << 0.001;
+    QTest::newRow("other unit") << "Hz" << 1.0;
+}
+
+void TestComputeShared::baseUnitValues()
+{
+    QFETCH(QString, fileUnit);
+    QFETCH(double, factor);
+    CComtradeFile record;
+    SetSegments(record, {1000}, {3});
+    CAnaChannel& c = AddAnalog(record, QStringLiteral("X"), 3, [](int i) { return i * 10; }, 0.5,
+                               1.0, fileUnit);
+    c.m_unit = QStringLiteral("V");
+    QCOMPARE(ChannelUnit(record, QStringLiteral("X")), fileUnit);
+    QVector<double> x;
+    NamedSegmentBaseValues(record, QStringLiteral("X"), 1, 2, x);
+    // Values 0.5 x 10 + 1 = 6 and 0.5 x 20 + 1 = 11 in the file unit.
+    QCOMPARE(x, QVector<double>({6.0 * factor, 11.0 * factor}));
+}
+
+void TestComputeShared::prefixedUnits_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("divisor");
+    QTest::newRow("W") << "W" << 1.0 << "W" << 1.0;
+    QTest::newRow("kW") << "W" << 1e3 << "kW" << 1e3;
+    QTest::newRow("KVar") << "Var" << 1e3 << "KVar" << 1e3;
+    QTest::newRow("KVA") << "VA" << 1e3 << "KVA" << 1e3;
+    QTest::newRow("MW") << "W" << 1e6 << "MW" << 1e6;
+    QTest::newRow("mVA") << "VA" << 1e-3 << "mVA" << 1e-3;
+    // No prefix for the factor: the base unit, the values scaled to it.
+    QTest::newRow("GW") << "W" << 1e9 << "W" << 1.0;
+}
+
+void TestComputeShared::prefixedUnits()
+{
+    QFETCH(QString, base);
+    QFETCH(double, factor);
+    QFETCH(QString, unit);
+    QFETCH(double, divisor);
+    const LabelledUnit labelled = PrefixedUnit(base, factor);
+    QCOMPARE(labelled.unit, unit);
+    QCOMPARE(labelled.divisor, divisor);
+    // A labelled unit reads back with the divisor as its prefix factor.
+    QCOMPARE(UnitPrefixFactor(labelled.unit), divisor);
+}
+
+void TestComputeShared::unitConversion_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("factor");
+    const QString ohm(QChar(0x03A9));
+    QTest::newRow("kV to V") << "kV" << "V" << 1000.0;
+    QTest::newRow("W to kW") << "W" << "kW" << 0.001;
+    QTest::newRow("ohm to kOhm") << ohm << "kOhm" << 0.001;
+    QTest::newRow("mA to A") << "mA" << " A " << 0.001;
+    QTest::newRow("Var to KVar") << "Var" << "KVar" << 0.001;
+    // Different quantities, or a unit of its own: no scaling.
+    QTest::newRow("kV to A") << "kV" << "A" << 1.0;
+    QTest::newRow("VA to W") << "VA" << "W" << 1.0;
+    QTest::newRow("kV to pu") << "kV" << "pu" << 1.0;
+}
+
+void TestComputeShared::unitConversion()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, factor);
+    QCOMPARE(UnitConversion(from, to), factor);
 }
 
 void TestComputeShared::channelReplacesSameName()
@@ -252,7 +398,6 @@ void TestComputeShared::channelOptions()
 {
     CComtradeFile record;
     ComputedChannelOptions options;
-    options.fileUnitToo = true;
     options.givenRatios = true;
     options.primary = 600.0;
     options.secondary = 5.0;

@@ -13,6 +13,7 @@
 #include "paramlist.h"
 #include "powerkernels.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "recordingcomputedialogs.h"
 
 using namespace ComputeFixture;
@@ -276,6 +277,8 @@ private slots:
     void singleResult();
     void singleResultCarriesItsUnit_data();
     void singleResultCarriesItsUnit();
+    void powerOfKiloVoltRecord_data();
+    void powerOfKiloVoltRecord();
     void resultReplacesSourceChannel();
     void secondComputeReplaces();
     void noSegment();
@@ -748,6 +751,80 @@ void TestPowerCompute::singleResultCarriesItsUnit()
     QCOMPARE(c.m_fileUnit, unit);
 }
 
+void TestPowerCompute::powerOfKiloVoltRecord_data()
+{
+    QTest::addColumn<QString>("voltageUnit");
+    QTest::addColumn<QString>("currentUnit");
+    QTest::addColumn<double>("uPeak"); // in the voltage channel's unit
+    QTest::addColumn<double>("iPeak"); // in the current channel's unit
+    QTest::addColumn<QStringList>("units"); // P, Q, S
+    QTest::addColumn<double>("product");    // Urms Irms in those units
+    // U = 90 kV and I = 400 A peak, I lagging by 30 degrees: Urms Irms =
+    // 90 / sqrt2 x 400 / sqrt2 = 18000 kVA, so P = 18000 cos 30 =
+    // 15588.457 kW, Q = 18000 sin 30 = 9000 kvar, S = 18000 kVA.
+    QTest::newRow("kV by A: kW") << "kV" << "A" << 90.0 << 400.0
+                                 << QStringList{"kW", "KVar", "KVA"} << 18000.0;
+    QTest::newRow("V by A: W") << "V" << "A" << 90000.0 << 400.0
+                               << QStringList{"W", "Var", "VA"} << 18e6;
+    QTest::newRow("kV by kA: MW") << "kV" << "kA" << 90.0 << 0.4
+                                  << QStringList{"MW", "MVar", "MVA"} << 18.0;
+}
+
+// The power a user reads on a record stored as recorders store it (the
+// voltage's unit shown as the secondary unit mode shows it, each channel
+// its own a and b, 60 Hz at 6000 Hz): P = Urms Irms cos phi in the unit of
+// the product of the channels' units.
+void TestPowerCompute::powerOfKiloVoltRecord()
+{
+    QFETCH(QString, voltageUnit);
+    QFETCH(QString, currentUnit);
+    QFETCH(double, uPeak);
+    QFETCH(double, iPeak);
+    QFETCH(QStringList, units);
+    QFETCH(double, product);
+    Fixture::SineChannel u;
+    u.name = QStringLiteral("Ua");
+    u.frequency = 60.0;
+    u.amplitude = uPeak;
+    u.phaseDeg = 15.0;
+    u.a = uPeak / 20000.0;
+    u.b = uPeak / 400.0;
+    Fixture::SineChannel i = u;
+    i.name = QStringLiteral("Ia");
+    i.amplitude = iPeak;
+    i.phaseDeg = 15.0 - 30.0;
+    i.a = iPeak / 25000.0;
+    i.b = -iPeak / 1000.0;
+    auto record = Fixture::SineRecord({u, i}, {{6000.0, 500}}, Fixture::RawRounding::Nearest, 60.0);
+    Fixture::RecorderUnits(*record);
+    record->m_analogs[0].m_fileUnit = voltageUnit;
+    record->m_analogs[1].m_fileUnit = record->m_analogs[1].m_unit = currentUnit;
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", "Single-Phase Power Analysis"},
+                                {"I", "Ia"},
+                                {"U", "Ua"},
+                                {"Output Wave Name", "L"}});
+    QCOMPARE(compute.SetParam(&list), 0);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    const double expected[3] = {product * std::cos(30 * kDeg), product * std::sin(30 * kDeg),
+                                product};
+    const char* suffixes[3] = {"L_P", "L_Q", "L_S"};
+    for (int r = 0; r < 3; ++r) {
+        const CAnaChannel* c = Analog(compute.m_file, suffixes[r]);
+        QVERIFY(c);
+        QCOMPARE(c->m_unit, units.at(r));
+        QCOMPARE(c->m_fileUnit, units.at(r));
+        // Primary values, after the first cycle; within the raw rounding
+        // of the inputs (1e-4 of the product) and the storage step.
+        for (int s : {150, 320, 499}) {
+            double value = 0.0;
+            c->GetShowValue(s, 1, value);
+            QUILL_COMPARE_NEAR(suffixes[r], value, expected[r], 1e-4 * product);
+        }
+    }
+}
+
 void TestPowerCompute::singleResult_data()
 {
     QTest::addColumn<QString>("type");
@@ -794,7 +871,15 @@ void TestPowerCompute::singleResult()
     QCOMPARE(int(c.m_ps), 1);
     const Result expected =
         single ? ExpectedSeries(record, true, 0, kSingle) : ExpectedSeries(record, false, 0, kThree);
-    CompareChannel(&c, SeriesOf(expected, code));
+    // V by A gives W, var and VA; a reactive power in the named unit, kvar,
+    // reads a thousandth of that; the others, of another quantity than the
+    // label, stay as they are.
+    std::vector<double> inUnit = SeriesOf(expected, code);
+    if (code == 141) {
+        for (double& v : inUnit)
+            v /= 1000.0;
+    }
+    CompareChannel(&c, inUnit);
 
     CComtradeFile out;
     QCOMPARE(compute.GetWaveList(&out), 0);

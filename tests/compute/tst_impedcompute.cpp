@@ -13,6 +13,7 @@
 #include "computefixture.h"
 #include "impedancekernel.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "recordingcomputedialogs.h"
 #include "tstranslator.h"
 
@@ -742,8 +743,12 @@ private slots:
         CImpedCompute compute;
         CComtradeFile record;
         impedanceRecord(record, {1000}, {100});
-        for (int k = 0; k < 6; ++k)
-            record.m_analogs[k].m_unit = k < 3 ? currentUnit : voltageUnit;
+        // The unit the values are in is the file unit; the shown unit, which
+        // the value mode rewrites ("kV" shown as "V"), plays no part.
+        for (int k = 0; k < 6; ++k) {
+            record.m_analogs[k].m_fileUnit = k < 3 ? currentUnit : voltageUnit;
+            record.m_analogs[k].m_unit = QStringLiteral("V");
+        }
         prepare(compute, record, compute.m_faultTypes.at(3)); // AB
         compute.m_outWaveUnit = outUnit;
         QCOMPARE(compute.Compute(), 0);
@@ -761,6 +766,57 @@ private slots:
         x.GetValue(50, 1, value);
         QVERIFY2(std::abs(value - 10 * std::sin(kPi / 3) * factor) < 4e-4 * 8.7 * factor,
                  qPrintable(QString::number(value)));
+    }
+
+    // What the user reads on a record stored as recorders store it: voltages
+    // in kV (shown in V), currents in A, each channel its own a and b, 60 Hz
+    // at 6000 Hz (100 samples a cycle). Balanced currents of 500 A peak and
+    // voltages U = (3 + j12 ohm) I, so |U| = 500 x sqrt(153) V = 6.18466 kV
+    // leading by atan(12 / 3) = 75.964 degrees: every loop reads R = 3 ohm
+    // and X = 12 ohm, shown as "3.000" and "12.000" in ohms whatever the
+    // value mode.
+    void kiloVoltRecordReadsOhms_data() { algorithmRows(); }
+    void kiloVoltRecordReadsOhms()
+    {
+        QFETCH(int, algorithm);
+        const double zAngle = std::atan2(12.0, 3.0) * 180.0 / kPi;
+        const double uPeak = 500.0 * std::sqrt(153.0) / 1000.0; // kV
+        QVector<Fixture::SineChannel> channels;
+        const char* names[6] = {"IA", "IB", "IC", "UA", "UB", "UC"};
+        const double phases[3] = {-10.0, -130.0, 110.0};
+        for (int k = 0; k < 6; ++k) {
+            Fixture::SineChannel c;
+            c.name = QLatin1String(names[k]);
+            c.frequency = 60.0;
+            c.amplitude = k < 3 ? 500.0 : uPeak;
+            c.phaseDeg = phases[k % 3] + (k < 3 ? 0.0 : zAngle);
+            // Raw amplitudes near 20000 with offsets of their own.
+            c.a = (k < 3 ? 0.025 : 0.0003) * (1.0 + 0.01 * k);
+            c.b = (k < 3 ? 2.0 : 0.05) * (k % 3 - 1);
+            channels.append(c);
+        }
+        auto record = Fixture::SineRecord(channels, {{6000.0, 600}}, Fixture::RawRounding::Nearest,
+                                          60.0);
+        Fixture::RecorderUnits(*record);
+        CImpedCompute compute;
+        prepare(compute, *record, compute.m_faultTypes.at(3), algorithm); // AB
+        QCOMPARE(compute.Compute(), 0);
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 0);
+        const CAnaChannel& r = out.m_analogs.at(6);
+        const CAnaChannel& x = out.m_analogs.at(7);
+        const QString ohm(QChar(0x03A9));
+        QCOMPARE(r.m_unit, ohm);
+        QCOMPARE(x.m_unit, ohm);
+        for (int s : {250, 400, 599}) {
+            for (unsigned char mode : {1, 2}) {
+                double value = 0.0;
+                r.GetShowValue(s, mode, value);
+                QCOMPARE(QString::asprintf("%.3f", value), QStringLiteral("3.000"));
+                x.GetShowValue(s, mode, value);
+                QCOMPARE(QString::asprintf("%.3f", value), QStringLiteral("12.000"));
+            }
+        }
     }
 
     void computeSegmentBySegment_data() { algorithmRows(); }
@@ -824,7 +880,7 @@ private slots:
         QCOMPARE(compute.Compute(), 0);
         for (int c : {6, 7}) {
             const CAnaChannel& channel = compute.m_file.m_analogs.at(c);
-            QCOMPARE(channel.m_a, 10.0 / 32000);
+            QCOMPARE(channel.m_a, 1e-9 / 32000); // the factor of an all-zero series
             QVERIFY(std::all_of(channel.m_raw.begin(), channel.m_raw.end(),
                                 [](int v) { return v == 0; }));
         }

@@ -55,6 +55,24 @@ bool AllEqual(const QVector<int>& series, int v)
     return !series.isEmpty();
 }
 
+// Whether sample i of the record is one whole 50 Hz cycle (rate / 50
+// samples; none below 25 Hz) or more into its segment: the first sample whose
+// one-cycle window is full, from which a computed phasor has a value.
+bool ValidFrom(const CComtradeFile& record, int i)
+{
+    int start = 0;
+    for (int s = 0; s < record.m_sampleCounts.size(); ++s) {
+        const int count = record.m_sampleCounts.at(s);
+        if (i < start + count) {
+            const int rate = int(record.m_sampleRates.at(s) + 0.5);
+            const int cycle = rate < 25 ? 0 : (rate + 25) / 50;
+            return i - start >= cycle;
+        }
+        start += count;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestSequenceHarmonic : public QObject
@@ -81,6 +99,7 @@ private slots:
     void harmonicSquareWave();
     void harmonicThirdAndRefusedOrders();
     void harmonicChannelList();
+    void noValueBeforeTheFirstFullCycle();
     void harmonicEmptyAndCut();
     void resultRecord();
 
@@ -356,8 +375,11 @@ void TestSequenceHarmonic::sequenceUncomputedSamplesAreZero()
             if (c >= 3)
                 QCOMPARE(channel.m_raw[i], 0);
         }
-        if (c >= 3)
-            QCOMPARE(channel.m_valid, QBitArray(total, true));
+        if (c >= 3) {
+            // Valid from each segment's first full cycle on.
+            for (int i = 0; i < total; ++i)
+                QCOMPARE(channel.m_valid.testBit(i), ValidFrom(*record, i));
+        }
     }
 }
 
@@ -445,7 +467,8 @@ void TestSequenceHarmonic::sequenceKeepsTheFullFilter()
         if (i >= 3 && i < 6) {
             for (int s = 0; s < channel.m_rms.size(); ++s)
                 QCOMPARE(channel.m_raw.at(s), int(std::trunc(channel.m_rms.at(s))));
-            QCOMPARE(channel.m_valid, QBitArray(channel.m_rms.size(), true));
+            for (int s = 0; s < channel.m_rms.size(); ++s)
+                QCOMPARE(channel.m_valid.testBit(s), ValidFrom(*record, s));
         }
     }
 }
@@ -492,7 +515,37 @@ void TestSequenceHarmonic::harmonicThirdAndRefusedOrders()
         QCOMPARE(out[6].m_raw[i], 0);
         QCOMPARE(out[7].m_raw[i], 0);
         QCOMPARE(out[7].m_rms[i], 0.0);
-        QVERIFY(out[0].m_valid.testBit(i));
+        // No value before each segment's first full cycle (20 samples).
+        QCOMPARE(out[0].m_valid.testBit(i), ValidFrom(*record, i));
+    }
+}
+
+// What a cursor reads of the commands' channels: nothing before the first
+// full cycle of each segment (neither the sample nor the phasor: the window
+// is not full there), from then on the sequence and harmonic magnitudes
+// (a balanced 1000 peak set: I1 = 1000 peak; its H1 as well).
+void TestSequenceHarmonic::noValueBeforeTheFirstFullCycle()
+{
+    auto record = ThreePhases({0, 1, 2}, {1000, 1000, 1000}, {{1000, 100}, {2000, 200}});
+    QList<CAnaChannel> sequence;
+    QVERIFY(BuildSequenceChannels(*record, {"IA", "IB", "IC", QString(), false, true}, sequence));
+    QList<CAnaChannel> harmonic;
+    QVERIFY(BuildHarmonicChannels(*record, {"IA", 1, false, true}, harmonic));
+    CAnaChannel i1 = sequence.at(3);
+    CAnaChannel h1 = harmonic.at(0);
+    i1.m_showMode = 250; // shown as amplitude
+    for (int s : {0, 19, 20, 99, 100, 139, 140, 299}) {
+        // Segment 1: 20 samples a cycle; segment 2 (from 100): 40.
+        const bool has = s < 100 ? s >= 20 : s >= 140;
+        for (const CAnaChannel* c : {&i1, &h1}) {
+            PhasorValue p;
+            QCOMPARE(c->PhasorAt(s, p), has);
+            double value = -1.0;
+            QCOMPARE(c->ShownValue(s, 1, value), has);
+            if (has)
+                QUILL_COMPARE_NEAR("amplitude", value, 1000.0, 2.0);
+        }
+        QCOMPARE(i1.HasValue(s), has);
     }
 }
 

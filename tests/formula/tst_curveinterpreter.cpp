@@ -249,6 +249,18 @@ private:
         file.write(bytes);
     }
 
+    // The "scale" library and one algorithm "Scale" that runs it: the curve
+    // named in the row is K1 times its input C1.
+    void InstallScaleAlgorithm()
+    {
+        Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
+        Write(QStringLiteral("english/allplugin.set"), "scale,english/plugins/libscale\n");
+        Write(QStringLiteral("english/CurveAlgorithm.set"),
+              Algorithm(QStringLiteral("Scale"),
+                        {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)", "SETVARPARAM(Input,C1)",
+                         "SETVARPARAM(Factor,K1)", "CALCULATE()", "GETWAVE()"}));
+    }
+
     // The trace of a run of the rows, the header lines left out.
     QStringList Run(CFormulaCompute& compute, const QList<CurveFormula>& rows)
     {
@@ -726,12 +738,7 @@ private slots:
         QFETCH(double, k);
         QFETCH(double, b);
         QFETCH(int, max);
-        Install(QUILL_PLUGIN_SCALE, QStringLiteral("work/english/plugins/libscale.so"));
-        Write(QStringLiteral("english/allplugin.set"), "scale,english/plugins/libscale\n");
-        Write(QStringLiteral("english/CurveAlgorithm.set"),
-              Algorithm(QStringLiteral("Scale"),
-                        {"LOADPLUGIN(scale)", "SETVARPARAM(Name,NAME)", "SETVARPARAM(Input,C1)",
-                         "SETVARPARAM(Factor,K1)", "CALCULATE()", "GETWAVE()"}));
+        InstallScaleAlgorithm();
         CFormulaCompute compute;
         FillSineRecord(compute.m_record);
         CAnaChannel& ua = compute.m_record.m_analogs[0];
@@ -760,6 +767,37 @@ private slots:
         for (int raw : input.m_raw)
             inputPeak = std::max(inputPeak, 0.01 * raw + b);
         QVERIFY(std::fabs(peak - k * inputPeak) <= curve->m_a);
+    }
+
+    // A row whose Unit field is blank: the curve is shown as the values the
+    // algorithm gave it are, in the unit of its input. Ua is in kV (110 kV /
+    // 100 V, primary values) and shown, as the reader leaves it, in V on the
+    // secondary side; 3 x Ua reads three times what Ua reads there:
+    // 3 x 0.01 raw kV x 100 / 110000 x 1000 V, not a thousandth of it.
+    void curveWithoutUnitReadsAsItsInput()
+    {
+        InstallScaleAlgorithm();
+        CFormulaCompute compute;
+        FillSineRecord(compute.m_record);
+        CAnaChannel& ua = compute.m_record.m_analogs[0];
+        ua.m_fileUnit = QStringLiteral("kV");
+        ua.m_unit = QStringLiteral("V");
+        ua.m_ps = 1;
+        ua.m_primary = 110000.0;
+        ua.m_secondary = 100.0;
+        const CAnaChannel input = ua;
+        Run(compute, {Row(QStringLiteral("S"), QStringLiteral("Scale"), Instantaneous(),
+                          QStringLiteral("Ua"), 3.0)});
+        const CAnaChannel* curve = Find(compute.m_record, QStringLiteral("S"));
+        QVERIFY(curve);
+        QCOMPARE(curve->m_unit, QStringLiteral("V"));
+        for (int i : {3, 6, 100, 200}) {
+            const double expected = 3.0 * 0.01 * input.m_raw.at(i) * 100.0 / 110000.0 * 1000.0;
+            double value = 0.0;
+            curve->GetShowValue(i, 2, value);
+            QVERIFY2(std::fabs(value - expected) <= 1e-6 * std::fabs(expected) + 1e-9,
+                     qPrintable(QString("%1: %2, not %3").arg(i).arg(value).arg(expected)));
+        }
     }
 
     void preCalculation()

@@ -88,6 +88,15 @@ int AllValid(const CAnaChannel& channel, int first, int end)
     return valid == end - first;
 }
 
+bool NoneValid(const CAnaChannel& channel, int first, int end)
+{
+    for (int i = first; i < end; ++i) {
+        if (channel.m_valid.testBit(i))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TestFormulaChannels : public QObject
@@ -137,7 +146,10 @@ private slots:
         CheckShape(channel, 240);
         QCOMPARE(channel.m_showMode, code);
         QCOMPARE(channel.m_unit, QStringLiteral("A"));
-        QVERIFY(AllValid(channel, 0, 240));
+        // No value in the first cycle (24 samples at 1200 Hz), where the
+        // one-cycle window is not full; every sample after it has one.
+        QVERIFY(NoneValid(channel, 0, 24));
+        QVERIFY(AllValid(channel, 24, 240));
 
         // The closed form of each sample's value.
         auto value = [series, amplitude](int i) {
@@ -272,7 +284,7 @@ private slots:
         // The first Ia: its fundamental. With the last Ia (zeros) the sum of
         // the phasors is Pb + Pc = -Pa of the balanced set, 707.1.
         QCOMPARE_SAMPLES(*Find(editor->m_record, "y_H1"), 0, 240, Constant(707));
-        QCOMPARE_SAMPLES(*Find(editor->m_record, "z_I0"), 0, 240, Constant(707));
+        QCOMPARE_SAMPLES(*Find(editor->m_record, "z_3I0"), 0, 240, Constant(707));
     }
 
     void twoHarmonicsOnOneLine()
@@ -308,7 +320,7 @@ private slots:
         QTest::newRow("I2") << currents << "seq_e" << 2 << 1000.0 << 1.0 << 1000.0 << 1.0
                             << "z_I2" << 700 << 0;
         QTest::newRow("I0") << currents << "seq_e" << 0 << 1000.0 << 1.0 << 1000.0 << 1.0
-                            << "z_I0" << 700 << 0;
+                            << "z_3I0" << 700 << 0;
         // The positive sequence turns with Ia.
         QTest::newRow("angle I1") << currents << "seq_a" << 1 << 1000.0 << 1.0 << 1000.0 << 1.0
                                   << "z_I1" << 600 << INT_MIN;
@@ -318,7 +330,7 @@ private slots:
         QTest::newRow("Ia alone I2") << currents << "seq_e" << 2 << 0.0 << 1.0 << 0.0 << 1.0
                                      << "z_I2" << 700 << 235;
         QTest::newRow("Ia alone I0") << currents << "seq_e" << 0 << 0.0 << 1.0 << 0.0 << 1.0
-                                     << "z_I0" << 700 << 707;
+                                     << "z_3I0" << 700 << 707;
         // Ib's raw samples count twice: fed as 1000, the balanced set.
         QTest::newRow("Ib factor 2") << currents << "seq_e" << 1 << 500.0 << 2.0 << 1000.0
                                      << 1.0 << "z_I1" << 700 << 707;
@@ -330,9 +342,13 @@ private slots:
         QTest::newRow("I2 in Ib's units") << currents << "seq_e" << 2 << 0.0 << 2.0 << 0.0
                                           << 1.0 << "z_I2" << 700 << 117;
         QTest::newRow("I0 in Ic's units") << currents << "seq_e" << 0 << 0.0 << 1.0 << 0.0
-                                          << 4.0 << "z_I0" << 700 << 176;
+                                          << 4.0 << "z_3I0" << 700 << 176;
         QTest::newRow("voltages") << QStringList{"Ua", "Ub", "Uc"} << "seq_e" << 1 << 1000.0
                                   << 1.0 << 1000.0 << 1.0 << "z_U1" << 700 << 707;
+        // The zero sequence is named for what it holds, the phasor sum 3U0:
+        // Ua alone gives 707.1 there.
+        QTest::newRow("voltages 3U0") << QStringList{"Ua", "Ub", "Uc"} << "seq_e" << 0 << 0.0
+                                      << 1.0 << 0.0 << 1.0 << "z_3U0" << 700 << 707;
         QTest::newRow("word for current")
             << QStringList{"Current A", "Current B", "Uc"} << "seq_e" << 1 << 1000.0 << 1.0
             << 1000.0 << 1.0 << "z_I1" << 700 << 707;
@@ -380,7 +396,10 @@ private slots:
         QCOMPARE(channel.m_name, name);
         CheckShape(channel, 240);
         QCOMPARE(channel.m_showMode, code);
-        QVERIFY(AllValid(channel, 0, 240));
+        // No value in the first cycle (24 samples at 1200 Hz), where the
+        // one-cycle window is not full; every sample after it has one.
+        QVERIFY(NoneValid(channel, 0, 24));
+        QVERIFY(AllValid(channel, 24, 240));
         // Positive from A's description, negative from B's, zero from C's.
         const int described[3] = {2, 0, 1};
         QCOMPARE(channel.m_a, editor->m_record.m_analogs.at(described[selector]).m_a);
@@ -531,13 +550,17 @@ private slots:
         const CAnaChannel& harmonic = *Find(editor->m_record, "y_H3");
         QCOMPARE_SAMPLES(harmonic, refused, refusedEnd, Constant(0));
         QCOMPARE_SAMPLES(harmonic, computed, computed + 240, Constant(141));
-        QVERIFY(AllValid(harmonic, computed, computed + 240));
+        // No value in the computed segment's first cycle (24 samples).
+        QVERIFY(NoneValid(harmonic, computed, computed + 24));
+        QVERIFY(AllValid(harmonic, computed + 24, computed + 240));
         // The refused samples keep the source's bits: the fixture has none.
         QVERIFY(!harmonic.m_valid.testBit(refused));
         const CAnaChannel& sequence = *Find(editor->m_record, "z_I1");
         QCOMPARE_SAMPLES(sequence, refused, refusedEnd, Constant(0));
         QCOMPARE_SAMPLES(sequence, computed, computed + 240, Constant(707));
-        QVERIFY(AllValid(sequence, 0, sequence.m_raw.size()));
+        QVERIFY(AllValid(sequence, refused, refusedEnd));
+        QVERIFY(NoneValid(sequence, computed, computed + 24));
+        QVERIFY(AllValid(sequence, computed + 24, computed + 240));
     }
 
     // The sequence channel's phasor series hold zero at the refused samples

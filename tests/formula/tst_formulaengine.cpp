@@ -582,7 +582,12 @@ private slots:
         QCOMPARE(channel.m_raw.size(), value.size());
         for (int i = 0; i < value.size(); ++i)
             QCOMPARE(channel.m_raw.at(i), int(std::trunc(value.at(i))));
-        QCOMPARE(channel.m_valid, QBitArray(value.size(), true));
+        // No value in each segment's first cycle (80 samples at 4000 Hz from
+        // 0, 24 at 1200 Hz from 1013), where the window is not full.
+        QBitArray valid(value.size(), true);
+        for (int i = 0; i < value.size(); ++i)
+            valid.setBit(i, i < 1013 ? i >= 80 : i >= 1013 + 24);
+        QCOMPARE(channel.m_valid, valid);
         QCOMPARE(channel.m_showMode, kind);
     }
 

@@ -35,6 +35,8 @@ private slots:
     void openedRecordSeries();
     void phasorAtSample_data();
     void phasorAtSample();
+    void shownValueAtCursor_data();
+    void shownValueAtCursor();
 
 private:
     bool m_baseCompute = false;
@@ -592,7 +594,6 @@ void TestPrepare::phasorAtSample()
     i.a = 0.001;
     const QVector<Fixture::RateSegment> segments{{1000.0, 150}, {4000.0, 400}, {600.0, 10}};
     const int total = 560;
-    const int phasorSamples = 550;
     auto rec = Fixture::SineRecord({u, i}, segments);
     rec->m_byTimestamp = stamps;
     rec->PrepareAfterLoad();
@@ -613,9 +614,14 @@ void TestPrepare::phasorAtSample()
             }
             p += seg.count;
         }
+        // A sample has a phasor once a full cycle of its segment lies
+        // behind it: from sample 20 of the 1000 Hz segment and from sample
+        // 150 + 80 of the 4000 Hz one; the first cycle only repeats a later
+        // one, so it shows no value.
+        auto fullWindow = [](int s) { return (s >= 20 && s < 150) || (s >= 230 && s < 550); };
         for (int s = -1; s <= total; ++s) {
             PhasorValue v;
-            const bool computed = !stamps && s >= 0 && s < phasorSamples;
+            const bool computed = !stamps && fullWindow(s);
             QCOMPARE(ch.PhasorAt(s, v), computed);
             if (!computed)
                 continue;
@@ -630,7 +636,7 @@ void TestPrepare::phasorAtSample()
         // Independently of the filter: the fundamental's RMS in raw units is
         // A / sqrt 2 / a; the raw rounding moves it by less than 1.
         const Fixture::SineChannel& gen = c == 0 ? u : i;
-        for (int s : {40, 149, 150, 300, 549}) {
+        for (int s : {40, 149, 230, 300, 549}) {
             PhasorValue v;
             if (stamps)
                 continue;
@@ -649,16 +655,67 @@ void TestPrepare::phasorAtSample()
         // Once the series are computed, a sample reads them; the short
         // segment's zeros still give nothing.
         QCOMPARE(ch.Rms(), rms);
-        for (int s : {0, 149, 150, 549, 550, 559}) {
+        for (int s : {0, 19, 20, 149, 150, 229, 230, 549, 550, 559}) {
             PhasorValue v;
-            QCOMPARE(ch.PhasorAt(s, v), s < phasorSamples);
-            if (s < phasorSamples) {
+            QCOMPARE(ch.PhasorAt(s, v), fullWindow(s));
+            if (fullWindow(s)) {
                 QCOMPARE(v.rms, rms.at(s));
                 QCOMPARE(v.angle, angle.at(s));
             }
         }
     }
     QVERIFY(QuillTest::seam().messages.isEmpty());
+}
+
+void TestPrepare::shownValueAtCursor_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("expected"); // the value at a full cycle, kV
+    // Ua = 90 kV peak: amplitude (peak) and effective value of its phasor,
+    // and the sample itself.
+    QTest::newRow("amplitude") << 250 << 90.0;
+    QTest::newRow("effective value") << 750 << 90.0 / kSqrt2;
+    QTest::newRow("sample") << 300 << -1.0;
+}
+
+// What a cursor reads of a channel: a phasor quantity has no value before
+// the first full cycle (100 samples at 6000 Hz of a 60 Hz record), the
+// right value from there on; a sample stored without a value has none in
+// any display code.
+void TestPrepare::shownValueAtCursor()
+{
+    QFETCH(int, code);
+    QFETCH(double, expected);
+    CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    Fixture::SineChannel u;
+    u.name = QStringLiteral("Ua");
+    u.amplitude = 90.0;
+    u.phaseDeg = 20.0;
+    u.frequency = 60.0;
+    u.a = 0.005;
+    auto rec = Fixture::SineRecord({u}, {{6000.0, 400}}, Fixture::RawRounding::Nearest, 60.0);
+    rec->m_analogs[0].m_unit = rec->m_analogs[0].m_fileUnit = QStringLiteral("kV");
+    rec->m_analogs[0].m_valid.clearBit(300);
+    rec->PrepareAfterLoad();
+    CAnaChannel& ch = rec->m_analogs[0];
+    ch.m_showMode = code;
+    const bool phasor = code != 300;
+    for (int s : {-1, 0, 50, 99, 100, 101, 250, 300, 399, 400}) {
+        double value = -7.0;
+        const bool inside = s >= 0 && s < 400 && s != 300;
+        const bool has = inside && (!phasor || s >= 100);
+        QCOMPARE(ch.HasValue(s), inside);
+        QCOMPARE(ch.ShownValue(s, 1, value), has);
+        if (!has) {
+            QCOMPARE(value, 0.0);
+            continue;
+        }
+        // The sample: the generator's value at s / 6000 s; a phasor: the
+        // sine's, within the raw rounding (a = 5 V) and the filter's leakage
+        // of 0.1 %.
+        const double want = phasor ? expected : u.ValueAt(s / 6000.0);
+        QUILL_COMPARE_NEAR("shown value", value, want, phasor ? 0.1 : 0.0026);
+    }
 }
 
 QUILL_TEST_MAIN(TestPrepare)

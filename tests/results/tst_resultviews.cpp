@@ -272,6 +272,121 @@ private slots:
         QCOMPARE(ImpedDataRange({30.0}, {-40.0, 2.0}), 50.0);
     }
 
+    void fitRange_data()
+    {
+        QTest::addColumn<QVector<double>>("r");
+        QTest::addColumn<QVector<double>>("x");
+        QTest::addColumn<double>("range");
+        // The points within 3 x the smallest |r + jx|: their largest
+        // magnitude times 1.05, up to 1, 2, 3, 4, 5, 6 or 8 x 10^k.
+        // |3+j4| = 5, |2+j2| = 2.83: both within 8.49 -> 5.25 -> 6.
+        QTest::newRow("whole locus") << QVector<double>{3, 2} << QVector<double>{4, 2} << 6.0;
+        // Load 148 + j135 (200.3) and fault -1 + j2.2 (2.417): the fault
+        // alone, 2.537 -> 3.
+        QTest::newRow("load and fault") << QVector<double>{148, -1} << QVector<double>{135, 2.2}
+                                        << 3.0;
+        // The same in kilo-ohms: 0.0031869 -> 0.0033462 -> 0.004.
+        QTest::newRow("kilo-ohm values") << QVector<double>{0.14375, 0.000625}
+                                         << QVector<double>{0.0671875, 0.003125} << 0.004;
+        QTest::newRow("exactly a step after the margin")
+            << QVector<double>{400.0 / 1.05} << QVector<double>{0.0} << 400.0;
+        // No current (both 0) and no number are no points; pairs stop at the
+        // shorter series: only (2, 0) counts, 2.1 -> 3.
+        QTest::newRow("zeros, NaN, unpaired")
+            << QVector<double>{0, kNaN, 2, 900} << QVector<double>{0, 5, 0} << 3.0;
+        QTest::newRow("no impedance") << QVector<double>{0, kNaN} << QVector<double>{0, 1} << 0.0;
+    }
+
+    void fitRange()
+    {
+        QFETCH(QVector<double>, r);
+        QFETCH(QVector<double>, x);
+        QFETCH(double, range);
+        QVERIFY2(std::fabs(ImpedFitRange(r, x) - range) <= 1e-12 * range,
+                 qPrintable(QString::number(ImpedFitRange(r, x), 'g', 17)));
+        QCOMPARE(ImpedRangeText(0.004, "Ohm"), QStringLiteral("0.004Ohm"));
+    }
+
+    void fittedLocus()
+    {
+        // A fault locus that stays near its fault: a circle of radius 1 round
+        // 2 + j5 (|z| from 4.39 to 6.39, within 3 x 4.39). Fitted: 6.39 x
+        // 1.05 = 6.71 -> 8; on the 400 x 400 chart k = 163 / 8 px per ohm.
+        auto chart = Chart();
+        QVector<double> r;
+        QVector<double> x;
+        for (int i = 0; i < 36; ++i) {
+            r << 2 + std::cos(i * 10 * kPi / 180);
+            x << 5 + std::sin(i * 10 * kPi / 180);
+        }
+        chart->SetFitToData(true);
+        chart->SetData(r, x);
+        QCOMPARE(chart->Range(), 8.0);
+        QImage image = Grab(*chart);
+        const QRect square(13, 13, 347, 347);
+        const auto pixel = [](double k, double rv, double xv) {
+            return QPoint(186 + int(k * rv), 186 + int(-k * xv));
+        };
+        for (int i = 0; i < r.size(); ++i) {
+            const QPoint p = pixel(163.0 / 8, r.at(i), x.at(i));
+            QVERIFY2(square.contains(p), qPrintable(QString::number(i)));
+            QVERIFY2(Near(image, p, kValue) > 0, qPrintable(QString::number(i)));
+        }
+        QVERIFY(TextInk(image, QRect(146, 18, 40, 20)) > 0); // "8Ohm"
+
+        // A fault seen in kilo-ohms: the load point 0.15 + j0.07 along a
+        // straight line into the fault 0.001 + j0.003, held there, then no
+        // current (NaN). The fault (|z| 0.00316) decides: 0.00332 -> 0.004,
+        // k = 163 / 0.004 px per kilo-ohm; the line from the load comes in
+        // through the panel's edge and is cut there.
+        r.clear();
+        x.clear();
+        for (int i = 0; i <= 20; ++i) {
+            r << 0.15 + (0.001 - 0.15) * i / 20.0;
+            x << 0.07 + (0.003 - 0.07) * i / 20.0;
+        }
+        r << 0.001 << 0.001 << kNaN << kNaN;
+        x << 0.003 << 0.003 << kNaN << kNaN;
+        chart->SetData(r, x);
+        QCOMPARE(chart->Range(), 0.004);
+        image = Grab(*chart);
+        const QPoint fault = pixel(163.0 / 0.004, 0.001, 0.003);
+        QVERIFY(square.contains(fault));
+        QVERIFY(Near(image, fault, kValue) > 0);
+        // The line from the last load point beyond the range, (0.00845,
+        // 0.00635), toward the fault: on it, at a third of the way in from
+        // the fault, red; beyond the panel, nothing.
+        const QPoint before = pixel(163.0 / 0.004, 0.00845, 0.00635);
+        QVERIFY(!square.contains(before));
+        QVERIFY(Near(image, fault + (before - fault) / 3, kValue, 2) > 0);
+        QCOMPARE(CountColor(image, kValue, QRect(397, 0, 3, 400)), 0);
+        QCOMPARE(CountColor(image, kValue, QRect(0, 0, 400, 3)), 0);
+
+        // The same locus on the attributes' fixed range (10 ohm) is a dot at
+        // the origin: what the user saw before.
+        chart->SetFitToData(false);
+        QCOMPARE(chart->Range(), 10.0);
+        QCOMPARE(CountColor(Grab(*chart), kValue, QRect(QPoint(190, 14), QPoint(358, 180))), 0);
+
+        // Fitted again, a range set in the attribute dialog takes over.
+        chart->SetFitToData(true);
+        Edit(*chart, QStringLiteral("20"));
+        QVERIFY(!chart->FitsData());
+        QCOMPARE(chart->Range(), 20.0);
+    }
+
+    void clippedToThePanel()
+    {
+        // A locus far beyond the fixed range is cut at the panel's edge: no
+        // red in the margins or in the strip below the panel.
+        auto chart = Chart();
+        chart->SetData({0, 40, 40}, {0, -40, 40});
+        const QImage image = Grab(*chart);
+        QVERIFY(CountColor(image, kValue) > 0);
+        QCOMPARE(CountColor(image, kValue, QRect(0, 371, 400, 29)), 0);
+        QCOMPARE(CountColor(image, kValue, QRect(397, 0, 3, 400)), 0);
+    }
+
     // Point p = O + (trunc(k r), trunc(-k x)) at k = 16.3:
     // (5, 5): (trunc(81.5), trunc(-81.5)) -> (267, 105);
     // (-3, 4): (trunc(-48.9), trunc(-65.2)) -> (138, 121).
@@ -1002,12 +1117,12 @@ private slots:
         vectors.LoadAttr(vectorDoc);
         QCOMPARE(vectors.Show(), 0);
         // The window's resize: expanded to its minimum size hint, children
-        // laid out again (the diagram takes the left third).
+        // laid out again (the diagram at the left, as wide as high here).
         vectors.Resize(QSize(300, 150));
         QCOMPARE(vectors.GetWidget()->size(),
                  QSize(300, 150).expandedTo(vectors.GetWidget()->minimumSizeHint()));
         QCOMPARE(vectors.GetWidget()->Picture()->geometry(),
-                 QRect(2, 2, vectors.GetWidget()->width() / 3, vectors.GetWidget()->height()));
+                 CVectorShow::DiagramRect(vectors.GetWidget()->size()));
 
         // Without their charts every forward does nothing.
         for (QWidget* w : std::initializer_list<QWidget*>{

@@ -2,6 +2,7 @@
 // geometry, scaling, drawing, attribute documents and the context menu.
 
 #include <QImage>
+#include <QLineF>
 #include <QMenu>
 #include <QPainter>
 #include <QTransform>
@@ -147,6 +148,7 @@ void DrawDiagramInPlace(QPainter& painter, const QSize& size, const QList<CVecto
     double largest = CVectorPicture::kMinUnitMax;
     for (const CVectorItem& v : vectors)
         largest = std::max(largest, std::fabs(v.m_amplitude.first()));
+    QVector<VectorLabel> labels;
     for (const CVectorItem& v : vectors) {
         painter.setPen(QPen(QBrush(v.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.setBrush(v.m_color);
@@ -160,9 +162,23 @@ void DrawDiagramInPlace(QPainter& painter, const QSize& size, const QList<CVecto
         painter.restore();
         const double a = v.m_angle.first() * 6.283185307 / 360.0;
         const QPointF p(m.x() + len * std::cos(a), m.y() - len * std::sin(a));
-        painter.drawText(QRect(int(p.x()), int(p.y()),
-                               QFontMetrics(painter.font()).horizontalAdvance(v.m_name), 20),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, v.m_name);
+        const QFontMetrics metrics(painter.font());
+        labels.append({p, v.m_angle.first(),
+                       QSize(metrics.horizontalAdvance(v.m_name) + 2, metrics.height())});
+    }
+    // The names over the arrows, where the layout puts them, with a leader
+    // line from a tip whose name moved away.
+    const QVector<QRect> boxes = PlaceVectorLabels(labels, g.frame.adjusted(2, 2, -2, -2));
+    for (int i = 0; i < boxes.size(); ++i) {
+        if (boxes.at(i).isNull())
+            continue;
+        const CVectorItem& v = vectors.at(i);
+        painter.setPen(QPen(QBrush(v.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        const QPoint end = NearestPointOf(boxes.at(i), labels.at(i).tip);
+        if (QLineF(labels.at(i).tip, QPointF(end)).length() > CVectorPicture::kLeaderLength)
+            painter.drawLine(labels.at(i).tip, QPointF(end));
+        painter.drawText(boxes.at(i), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         v.m_name);
     }
     BevelAsLines(painter, g.frame);
 }
@@ -192,6 +208,7 @@ QList<CVectorItem> Fan()
 } // namespace
 
 Q_DECLARE_METATYPE(CVectorItem)
+Q_DECLARE_METATYPE(VectorLabel)
 
 class TestVectorPicture : public QObject
 {
@@ -545,11 +562,15 @@ private slots:
 
     void labels()
     {
-        // The name is written from the truncated tip to the right and down, in
-        // a box 20 px high: "Ua" from (191,101), "Ib" from (101,11).
+        // Each name is written in its vector's colour inside the box the
+        // layout gives it, within the frame: "Ua" at the tip of the arrow
+        // pointing right, "Ib" at the one pointing up.
         auto picture = Picture({Vector("V", {100}, 0, kRed, "Ua"),
                                 Vector("A", {100}, 90, kBlue, "Ib")});
         const QImage image = Grab(*picture);
+        const QVector<QRect> boxes = picture->LabelBoxes();
+        QCOMPARE(boxes.size(), 2);
+        const QRect bounds = CVectorPicture::LabelBounds(ComputeVectorGeometry(picture->size()));
         const auto count = [&image](const QRect& area, const QColor& color) {
             int n = 0;
             for (int y = area.top(); y <= area.bottom(); ++y)
@@ -557,12 +578,94 @@ private slots:
                     n += Same(image.pixelColor(x, y), color);
             return n;
         };
-        QVERIFY(count(QRect(193, 104, 8, 17), kRed) > 5);
-        QCOMPARE(count(QRect(193, 80, 8, 18), kRed), 0);
-        QCOMPARE(count(QRect(150, 104, 40, 17), kRed), 0);
-        // Left of the arrow head (x 99..103) nothing of "Ib".
-        QVERIFY(count(QRect(104, 12, 20, 19), kBlue) > 5);
-        QCOMPARE(count(QRect(80, 12, 18, 19), kBlue), 0);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(!boxes.at(i).isNull());
+            QVERIFY(bounds.contains(boxes.at(i)));
+            QVERIFY(count(boxes.at(i), i == 0 ? kRed : kBlue) > 5);
+        }
+        QVERIFY(!boxes.at(0).intersects(boxes.at(1)));
+        // Near their tips (191, 101) and (101, 11): within a name's size.
+        const QPoint ua(191, 101), ib(101, 11);
+        QVERIFY((NearestPointOf(boxes.at(0), ua) - ua).manhattanLength() <= 30);
+        QVERIFY((NearestPointOf(boxes.at(1), ib) - ib).manhattanLength() <= 30);
+    }
+
+    void labelLayout_data()
+    {
+        QTest::addColumn<QVector<VectorLabel>>("labels");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<int>("least"); // how many find a place, at least
+        QTest::addColumn<int>("most");  // and at most
+        const QSize name(30, 14);
+        // Fifteen tips in one point: every name must move to a place of its own.
+        QVector<VectorLabel> same;
+        for (int i = 0; i < 15; ++i)
+            same.append({QPointF(100, 100), 10.0, name});
+        QTest::newRow("fifteen at one tip") << same << QRect(4, 4, 196, 196) << 15 << 15;
+        // Fifteen phasors of three-phase sets: tips at radius 90 in three
+        // bunches 2 degrees apart, and the short 3U0/3I0 ones at the centre.
+        QVector<VectorLabel> sets;
+        for (int i = 0; i < 15; ++i) {
+            const double a = (i % 3) * 120.0 + (i / 3) * 2.0;
+            const double r = i % 5 == 4 ? 3.0 : 90.0;
+            const QPointF tip(101 + r * std::cos(a * kPi / 180), 101 - r * std::sin(a * kPi / 180));
+            sets.append({tip, a, QSize(20 + 3 * (i % 4), 14)});
+        }
+        QTest::newRow("three-phase sets") << sets << QRect(4, 4, 196, 196) << 15 << 15;
+        // Tips at the border: the names stay inside.
+        QVector<VectorLabel> edge{{QPointF(199, 100), 0.0, name}, {QPointF(100, 199), -90.0, name},
+                                  {QPointF(4, 4), 135.0, name}};
+        QTest::newRow("tips at the border") << edge << QRect(4, 4, 196, 196) << 3 << 3;
+        // More names than the area holds (2 x 3 of them at most): the rest
+        // get no place, none overlaps.
+        QVector<VectorLabel> crowd;
+        for (int i = 0; i < 12; ++i)
+            crowd.append({QPointF(30, 20), 0.0, name});
+        QTest::newRow("more than fit") << crowd << QRect(0, 0, 60, 45) << 1 << 6;
+        // A record's most channels, 2048 tips round the circle: the area
+        // holds a few hundred names, the rest get none.
+        QVector<VectorLabel> many;
+        for (int i = 0; i < 2048; ++i) {
+            const double a = i * 0.7;
+            const QPointF tip(300 + 140 * std::cos(a * kPi / 180),
+                              150 - 140 * std::sin(a * kPi / 180));
+            many.append({tip, a, QSize(24 + i % 16, 14)});
+        }
+        QTest::newRow("2048 names") << many << QRect(4, 4, 592, 292) << 100 << 2048;
+        // A name wider than the area, a tip without a place.
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QVector<VectorLabel> bad{{QPointF(50, 50), 0.0, QSize(300, 14)},
+                                 {QPointF(nan, 50), 0.0, name}, {QPointF(50, 50), 0.0, name}};
+        QTest::newRow("too wide, no tip") << bad << QRect(0, 0, 100, 100) << 1 << 1;
+    }
+
+    void labelLayout()
+    {
+        // The layout's promise: every placed name lies inside the bounds and
+        // no two placed names intersect.
+        QFETCH(QVector<VectorLabel>, labels);
+        QFETCH(QRect, bounds);
+        QFETCH(int, least);
+        QFETCH(int, most);
+        const QVector<QRect> boxes = PlaceVectorLabels(labels, bounds);
+        QCOMPARE(boxes.size(), labels.size());
+        int n = 0;
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (boxes.at(i).isNull())
+                continue;
+            ++n;
+            QCOMPARE(boxes.at(i).size(), labels.at(i).size);
+            QVERIFY2(bounds.contains(boxes.at(i)), qPrintable(QString::number(i)));
+            for (int k = 0; k < i; ++k)
+                QVERIFY2(boxes.at(k).isNull() || !boxes.at(k).intersects(boxes.at(i)),
+                         qPrintable(QStringLiteral("%1 and %2").arg(k).arg(i)));
+        }
+        QVERIFY2(n >= least && n <= most, qPrintable(QString::number(n)));
+        // A name with room at its tip goes just beyond it along its arrow.
+        if (QTest::currentDataTag() == QByteArray("fifteen at one tip"))
+            QVERIFY((NearestPointOf(boxes.at(0), labels.at(0).tip) - QPoint(100, 100))
+                        .manhattanLength()
+                    <= 4);
     }
 
     void circles()

@@ -556,20 +556,29 @@ private slots:
         QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
         QCOMPARE(window.Picture()->parentWidget(), &window);
         QCOMPARE(window.List()->parentWidget(), &window);
-        // W = 500: W/3 = 166, 2W/3 = 333.
-        QCOMPARE(window.Picture()->geometry(), QRect(2, 2, 166, 300));
-        QCOMPARE(window.List()->geometry(), QRect(168, 2, 333, 300));
+        // The diagram at the left, the list in the rest, both inside the
+        // window. W = 500, H = 300: max(W/3, min(H, W/2)) = max(166, 250).
+        QCOMPARE(window.Picture()->geometry(), QRect(0, 0, 250, 300));
+        QCOMPARE(window.List()->geometry(), QRect(250, 0, 250, 300));
 
-        window.Resize(QSize(300, 200));
-        QCOMPARE(window.Picture()->geometry(), QRect(2, 2, 100, 200));
-        QCOMPARE(window.List()->geometry(), QRect(102, 2, 200, 200));
+        // A low wide window: the diagram a square of the height (250 > 700 / 3).
+        window.Resize(QSize(700, 250));
+        QCOMPARE(window.Picture()->geometry(), QRect(0, 0, 250, 250));
+        QCOMPARE(window.List()->geometry(), QRect(250, 0, 450, 250));
+        // A tall narrow one: the list keeps half the width.
+        window.Resize(QSize(300, 400));
+        QCOMPARE(window.Picture()->geometry(), QRect(0, 0, 150, 400));
+        QCOMPARE(window.List()->geometry(), QRect(150, 0, 150, 400));
+        // A very wide one: a third of the width.
+        window.Resize(QSize(1500, 300));
+        QCOMPARE(window.Picture()->geometry(), QRect(0, 0, 500, 300));
 
         // A resize by the user lays the children out as well.
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(301, 100);
-        QTRY_COMPARE(window.Picture()->geometry(), QRect(2, 2, 100, 100));
-        QCOMPARE(window.List()->geometry(), QRect(102, 2, 200, 100));
+        QTRY_COMPARE(window.Picture()->geometry(), QRect(0, 0, 100, 100));
+        QCOMPARE(window.List()->geometry(), QRect(100, 0, 201, 100));
 
         QCOMPARE(window.Show(), 0);
         QVERIFY(window.Picture()->isVisible());

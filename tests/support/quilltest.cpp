@@ -7,7 +7,35 @@
 
 #include "cwavetoolenv.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUILL_TEST_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QUILL_TEST_ASAN 1
+#endif
+
+#if defined(QUILL_TEST_ASAN)
+// The sanitizer's run-time library provides it; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace QuillTest {
+
+qint64 LiveHeapBytes()
+{
+#if defined(QUILL_TEST_ASAN)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#else
+    return -1;
+#endif
+}
 
 namespace {
 RecordingSeam g_coreSeam;

@@ -141,6 +141,13 @@ inline int ColumnRun(const QImage& image, int x, QRgb rgb, int limit)
     return h;
 }
 
+// Bytes the process holds allocated on the heap now: the address
+// sanitizer's count in a sanitized build (freed blocks it keeps in
+// quarantine are not counted), the C library's count of every arena
+// otherwise; -1 where neither counts. For tests that show memory coming
+// back.
+qint64 LiveHeapBytes();
+
 // Rebuilds the process-wide display environment from the files of the
 // current directory, as a fresh start of the program would.
 void rebuildEnvironment();

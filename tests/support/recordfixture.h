@@ -176,6 +176,22 @@ inline std::unique_ptr<CComtradeFile> SineRecord(const QVector<SineChannel>& cha
     return record;
 }
 
+// Units and ratios as a recorder's configuration file gives them, left as
+// the reader leaves them (values on the primary side; the shown unit in the
+// secondary unit mode, so "kV" is shown as "V"): a channel whose name starts
+// with U is in kV (110000 / 100), any other in A (1200 / 5).
+inline void RecorderUnits(CComtradeFile& record)
+{
+    for (CAnaChannel& channel : record.m_analogs) {
+        const bool voltage = channel.m_name.startsWith(QLatin1Char('U'));
+        channel.m_fileUnit = voltage ? QStringLiteral("kV") : QStringLiteral("A");
+        channel.m_unit = voltage ? QStringLiteral("V") : QStringLiteral("A");
+        channel.m_ps = 1;
+        channel.m_primary = voltage ? 110000.0 : 1200.0;
+        channel.m_secondary = voltage ? 100.0 : 5.0;
+    }
+}
+
 // Fault types of the three-phase set: the faulted phases.
 //   "AG", "BG", "CG": one phase to ground; "AB", "BC", "CA": two phases;
 //   "ABG", "BCG", "CAG": two phases to ground; "ABC": all three.

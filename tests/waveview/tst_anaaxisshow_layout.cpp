@@ -81,6 +81,10 @@ void TestAnaAxisShowLayout::valueTextInTheValueModes_data()
     QTest::newRow("secondary at 123.1") << 2 << 123.1 << "[0.228]";
     QTest::newRow("raw beyond the end") << 0 << 1e6 << "[497.00]";
     QTest::newRow("primary at 0") << 1 << 0.1 << "[-9.50]";
+    // Sample 50 is stored without a value: a dash in every mode.
+    const QString dash = QStringLiteral("[") + QChar(0x2014) + QStringLiteral("]");
+    QTest::newRow("no value, primary") << 1 << 50.5 << dash;
+    QTest::newRow("no value, raw") << 0 << 50.0 << dash;
 }
 
 void TestAnaAxisShowLayout::valueTextInTheValueModes()
@@ -102,6 +106,7 @@ void TestAnaAxisShowLayout::valueTextInTheValueModes()
     for (int i = 0; i < 200; ++i)
         c.m_raw.append(3 * i - 100);
     c.m_valid = QBitArray(200, true);
+    c.m_valid.clearBit(50);
     QCOMPARE(ValueText(c, position, 200, mode), expected);
 }
 

@@ -34,6 +34,8 @@ private slots:
     void backgroundFillIsTheOutlinedRect();
     void thinnedColumnsPaintTheSamePixels_data();
     void thinnedColumnsPaintTheSamePixels();
+    void samplesWithoutValueLeaveAGap_data();
+    void samplesWithoutValueLeaveAGap();
     void scrolledViewShowsTheSameTrace();
     void cursorLines();
     void compareLine();
@@ -406,6 +408,65 @@ void TestAnalogueShow::backgroundFillIsTheOutlinedRect()
     const QPoint corner = rect.bottomRight() + moved + QPoint(1, 1);
     if (alpha == 255 && filled.rect().contains(corner))
         QCOMPARE(filled.pixel(corner), colour.rgb());
+}
+
+void TestAnalogueShow::samplesWithoutValueLeaveAGap_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("gapFrom");
+    QTest::addColumn<int>("gapTo");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<int>("width");
+    // Each sample its own point (2 pixels apart), and thinned to pixel
+    // columns of 8 and of 2 samples.
+    QTest::newRow("points") << 200 << 80 << 120 << 1.0 << 420;
+    QTest::newRow("thinned 1/16") << 4000 << 1603 << 2401 << 0.0625 << 520;
+    QTest::newRow("thinned 1/4") << 1000 << 401 << 599 << 0.25 << 520;
+}
+
+// Samples stored without a value (raw 0, validity bit clear) are drawn as
+// a gap: the trace of the others (value 500, 15 pixels above the baseline)
+// stops before them and goes on after them, with no line down to 0.
+void TestAnalogueShow::samplesWithoutValueLeaveAGap()
+{
+    QFETCH(int, count);
+    QFETCH(int, gapFrom);
+    QFETCH(int, gapTo);
+    QFETCH(double, zoom);
+    QFETCH(int, width);
+    auto record = MakeRecord({"Ua"}, {{1000.0, count}}, [gapFrom, gapTo](int, int s) {
+        return s >= gapFrom && s < gapTo ? 0 : 500;
+    });
+    CAnaChannel& channel = record->m_analogs[0];
+    channel.m_phaseNo = 1;
+    channel.m_valid = QBitArray(count, true);
+    for (int s = gapFrom; s < gapTo; ++s)
+        channel.m_valid.clearBit(s);
+    record->m_showAttr.m_zoomX = zoom;
+    CAnalogueShow pane;
+    pane.resize(width, 60);
+    pane.SetWaveFile(record.get());
+    const QImage image = Grab(pane);
+    const QColor trace(200, 0, 0);
+    const int y = ScreenY(*record, 0, 30, 500);
+    // Every trace pixel lies on the value's row: nothing goes down to 0.
+    for (int x = 0; x < image.width(); ++x) {
+        for (int row = 0; row < 60; ++row) {
+            if (At(image, x, row) == trace)
+                QVERIFY2(std::abs(row - y) <= 1, qPrintable(QStringLiteral("%1,%2").arg(x).arg(row)));
+        }
+    }
+    // No trace in the columns that hold only samples without a value; the
+    // trace on both sides of them.
+    const int gapLeft = record->SampleToX(gapFrom) + 1;
+    const int gapRight = record->SampleToX(gapTo - 1) - 1;
+    QVERIFY(gapRight - gapLeft > 5);
+    for (int x = gapLeft; x <= gapRight; ++x) {
+        for (int row = 0; row < 60; ++row)
+            QVERIFY2(At(image, x, row) != trace, qPrintable(QString::number(x)));
+    }
+    QCOMPARE(At(image, record->SampleToX(gapFrom - 40), y), trace);
+    QCOMPARE(At(image, record->SampleToX(gapTo + 40), y), trace);
 }
 
 void TestAnalogueShow::thinnedColumnsPaintTheSamePixels_data()

@@ -2,6 +2,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -12,10 +13,14 @@
 #include <cmath>
 
 #include "anaaxislayout.h"
+#include "barlayout.h"
 #include "canaaxisshow.h"
 #include "canahormview1.h"
 #include "canalogueshow.h"
+#include "canaimpedview1.h"
 #include "canalysisview1.h"
+#include "cimpedgraph.h"
+#include "cimpedgraphshow.h"
 #include "canaseqview1.h"
 #include "cbargraph.h"
 #include "cdigitalshow.h"
@@ -184,6 +189,8 @@ private slots:
     void valuesOfPhasorsAtTheCursor();
     void harmonic_data();
     void harmonic();
+    void harmonicBarsShowTheChannelsAmplitude();
+    void impedanceChartLeavesOutSamplesWithoutValue();
     void sequence();
     void docksFollowEachStep();
     void powerFrequency_data();
@@ -196,6 +203,7 @@ private slots:
     void rowsStayWhileTheNamesStay();
     void dockListsStayReadableAcrossWindows();
     void languageSwitch();
+    void fifteenPhasorsReadable();
 };
 
 void TestCWaveGraph::init()
@@ -728,8 +736,10 @@ void TestCWaveGraph::values()
                            QString::asprintf("%.3f", 8.660254 * root2),
                            QString::asprintf("%.3f", 5.0 * root2)};
     QCOMPARE(vRow.at(3), QStringLiteral("14.142"));
-    const QStringList wRow{"W", "5.000", "", "", "", "", ""};
-    const QStringList shortRow{"Short", "", "", "", "", "", ""};
+    // A value that cannot be taken reads as a dash.
+    const QString dash(QChar(0x2014));
+    const QStringList wRow{"W", "5.000", dash, dash, dash, dash, dash};
+    const QStringList shortRow{"Short", dash, dash, dash, dash, dash, dash};
     for (const QTreeWidget* list : {static_cast<QTreeWidget*>(ValueList(graph)),
                                     static_cast<QTreeWidget*>(VectorPane(graph)->List())}) {
         QCOMPARE(list->topLevelItemCount(), 3);
@@ -749,7 +759,9 @@ void TestCWaveGraph::values()
     QCOMPARE(rv.m_auxInt1, 0);
     QCOMPARE(rv.m_auxReal, 60.0);
     QCOMPARE(rv.m_auxInt2, 1);
-    QCOMPARE(rv.m_color, VectorColors[0]);
+    // No phase: the trace's colour is the display block's mark colour.
+    const QColor mark = graph.Record().m_showAttr.m_markColor;
+    QCOMPARE(rv.m_color, mark);
     QCOMPARE(rv.m_amplitude, QVector<double>{10.0});
     QCOMPARE(rv.m_angle, QVector<double>{30.0});
     QCOMPARE(rv.m_real.size(), 1);
@@ -758,7 +770,7 @@ void TestCWaveGraph::values()
     for (int i : {1, 2}) {
         const CVectorItem& r = records.at(i);
         QCOMPARE(r.m_index, i);
-        QCOMPARE(r.m_color, VectorColors[i]);
+        QCOMPARE(r.m_color, mark);
         for (const QVector<double>* series : {&r.m_amplitude, &r.m_angle, &r.m_real, &r.m_imag}) {
             QCOMPARE(series->size(), 1);
             QVERIFY(std::isnan(series->first()));
@@ -882,7 +894,8 @@ void TestCWaveGraph::valuesOfPhasorsAtTheCursor()
         QCOMPARE(row.at(0), QStringLiteral("U"));
         QVERIFY(!row.at(1).isEmpty());
         if (stamps) {
-            QCOMPARE(row.mid(2), QStringList({"", "", "", "", ""}));
+            const QString dash(QChar(0x2014));
+            QCOMPARE(row.mid(2), QStringList({dash, dash, dash, dash, dash}));
             continue;
         }
         QVERIFY2(std::fabs(row.at(2).toDouble() - effective) < 0.01, qPrintable(row.join(' ')));
@@ -902,8 +915,10 @@ void TestCWaveGraph::harmonic_data()
     QTest::addColumn<QVector<int>>("raws");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QVector<double>>("values");
-    // a = 0.1: the values are raw / 10; the charts take absolute values,
-    // filled from the start of a vector as long as the channel count.
+    // Amplitude channels as the harmonic computation stores them: the peak
+    // in the samples, a = 0.1, so the values are raw / 10. The charts take
+    // absolute values, filled from the start of a vector as long as the
+    // channel count.
     QTest::newRow("orders 3 and 5") << QVector<int>{0, 203, 205, 0}
                                     << QVector<int>{99, 15, -32, 77} << QStringList{"3", "5"}
                                     << QVector<double>{1.5, 3.2, 0.0, 0.0};
@@ -920,8 +935,10 @@ void TestCWaveGraph::harmonic()
     QFETCH(QStringList, names);
     QFETCH(QVector<double>, values);
     QList<CAnaChannel> channels;
-    for (int i = 0; i < codes.size(); ++i)
+    for (int i = 0; i < codes.size(); ++i) {
         channels << Channel(QStringLiteral("C%1").arg(i), 100, raws.at(i), 0.1, codes.at(i));
+        channels.last().m_holdsMagnitude = codes.at(i) >= 200 && codes.at(i) <= 299;
+    }
     auto record = DockRecord(channels, 10, 40);
 
     CWaveGraph graph;
@@ -935,6 +952,72 @@ void TestCWaveGraph::harmonic()
     QCOMPARE(pie->Values(), values);
     QCOMPARE(bar->ItemCount(), names.size());
     QCOMPARE(pie->SliceCount(), names.size());
+}
+
+// A harmonic channel of the harmonic command stores its effective value in
+// its samples and shows its amplitude (the peak, from its phasor): the bars
+// titled "Amplitude" show that peak, the value the channel itself and the
+// value list show at the same cursor; a channel without a value there has
+// no bar and reads "—".
+void TestCWaveGraph::harmonicBarsShowTheChannelsAmplitude()
+{
+    // H1: effective value 22.4 (raw 224, a = 0.1), phasor RMS 224 raw at
+    // sample 40, so its amplitude is 22.4 x sqrt 2 = 31.678.
+    CAnaChannel h1 = Channel(QStringLiteral("Ia_H1"), 100, 224, 0.1, 201);
+    SetPhasor(h1, 100, 40, 224.0, 30.0, 1.0, 2.0);
+    // H2: its sample at the cursor is stored without a value.
+    CAnaChannel h2 = Channel(QStringLiteral("Ia_H2"), 100, 50, 0.1, 202);
+    h2.m_holdsMagnitude = true;
+    h2.m_valid = QBitArray(100, true);
+    h2.m_valid.clearBit(40);
+    auto record = DockRecord({h1, h2}, 10, 40);
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.HarmInfoDock(), graph.VectorInfoDock()});
+    MoveLineC(graph, 40);
+    CBarGraphShow* bar = graph.HarmView()->m_pBarGraph->GetWidget();
+    const double peak = 22.4 * std::sqrt(2.0);
+    QVERIFY(bar->Title().contains(QStringLiteral("Amplitude")));
+    QCOMPARE(bar->Names(), QStringList({"1", "2"}));
+    QVERIFY(std::fabs(bar->Values().at(0) - peak) < 1e-9);
+    QVERIFY(std::isnan(bar->Values().at(1)));
+    double shown = 0.0;
+    QVERIFY(graph.Record().m_analogs.at(0).ShownValue(40, 1, shown));
+    QCOMPARE(BarValueText(bar->Values().at(0)), QString::asprintf("%.3f", shown));
+    QCOMPARE(BarValueText(bar->Values().at(0)), QStringLiteral("31.678"));
+    QCOMPARE(BarValueText(bar->Values().at(1)), QString(QChar(0x2014)));
+    // The value list's amplitude column reads the same for H1, and "—" for
+    // H2's sample and phasor quantities.
+    const auto* list = static_cast<const QTreeWidget*>(VectorPane(graph)->List());
+    const QStringList h1Row = Row(list, 0);
+    QCOMPARE(h1Row.at(3), QStringLiteral("31.678"));
+    const QStringList h2Row = Row(list, 1);
+    const QString dash(QChar(0x2014));
+    QCOMPARE(h2Row.mid(1), QStringList({dash, dash, dash, dash, dash, dash}));
+}
+
+// The R-X chart takes a page's resistance and reactance sample by sample;
+// a sample stored without a value has no point there (NaN).
+void TestCWaveGraph::impedanceChartLeavesOutSamplesWithoutValue()
+{
+    CAnaChannel r = Channel(QStringLiteral("Resistance"), 100, 30, 0.1, 150);
+    CAnaChannel x = Channel(QStringLiteral("Reactance"), 100, 120, 0.1, 151);
+    for (CAnaChannel* c : {&r, &x}) {
+        c->m_holdsMagnitude = true;
+        c->m_valid = QBitArray(100, true);
+        c->m_valid.clearBit(7);
+    }
+    auto record = DockRecord({r, x}, 10, 40);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {});
+    QVERIFY(graph.ToggleImpedanceChart());
+    const CImpedGraphShow* chart = graph.ImpedanceView()->m_pImpedGraph->GetWidget();
+    QCOMPARE(chart->Resistance().size(), 100);
+    QVERIFY(std::isnan(chart->Resistance().at(7)));
+    QVERIFY(std::isnan(chart->Reactance().at(7)));
+    // The others: raw x a, 3 and 12 ohm.
+    QVERIFY(std::fabs(chart->Resistance().at(8) - 3.0) < 1e-12);
+    QVERIFY(std::fabs(chart->Reactance().at(8) - 12.0) < 1e-12);
 }
 
 void TestCWaveGraph::sequence()
@@ -961,10 +1044,10 @@ void TestCWaveGraph::sequence()
     QCOMPARE(left.at(0).m_angle, QVector<double>{10.0});
     QCOMPARE(left.at(1).m_angle, QVector<double>{-5.0});
     QCOMPARE(left.at(1).m_index, 1);
-    QCOMPARE(left.at(1).m_color, VectorColors[1]);
+    QCOMPARE(left.at(1).m_color, graph.Record().m_showAttr.m_markColor);
     QCOMPARE(right.first().m_name, QStringLiteral("U1"));
     QCOMPARE(right.first().m_index, 0);
-    QCOMPARE(right.first().m_color, VectorColors[2]);
+    QCOMPARE(right.first().m_color, graph.Record().m_showAttr.m_markColor);
     QCOMPARE(right.first().m_angle, QVector<double>{10.0});
     QCOMPARE(right.first().m_amplitude, QVector<double>{50.0});
 
@@ -1160,7 +1243,9 @@ void TestCWaveGraph::shownMeansCurrent()
     MoveLineC(graph, 42);
 
     graph.HarmInfoDock()->show();
-    QCOMPARE(graph.HarmView()->m_pBarGraph->GetWidget()->Values().value(0), 42.0);
+    // The bar shows the amplitude the channel shows: its phasor's peak at
+    // sample 42, 10 x sqrt 2.
+    QCOMPARE(graph.HarmView()->m_pBarGraph->GetWidget()->Values().value(0), 10.0 * std::sqrt(2.0));
     graph.PowerFreqDock()->show();
     QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 1), QStringList({"32"}));
     graph.SeqInfoDock()->show();
@@ -1183,11 +1268,13 @@ void TestCWaveGraph::shownMeansCurrent()
 
 void TestCWaveGraph::noPhasorsDrawNoArrow()
 {
-    // The first channel's vector is drawn in palette colour 0. With phasors
-    // the diagram shows that colour; without, none of it (a missing phasor is
-    // no vector at all, not one of length 0.08 at 0.08 degrees).
+    // The first channel's vector is drawn in its trace's colour (phase A:
+    // (200, 0, 0)). With phasors the diagram shows that colour; without,
+    // none of it (a missing phasor is no vector at all, not one of length
+    // 0.08 at 0.08 degrees).
     for (bool phasors : {true, false}) {
         CAnaChannel v = Channel(QStringLiteral("V"), 100, 5);
+        v.m_phaseNo = 1;
         if (phasors)
             SetPhasor(v, 100, 40, 10.0, 30.0, 1.0, 1.0);
         auto record = DockRecord({v}, 10, 40);
@@ -1198,7 +1285,7 @@ void TestCWaveGraph::noPhasorsDrawNoArrow()
         CVectorPicture* picture = Vectogram(graph)->Picture();
         QVERIFY(picture->width() > 20 && picture->height() > 20);
         const QImage image = picture->grab().toImage();
-        const int ink = QuillTest::CountRgb(image, image.rect(), VectorColors[0].rgb());
+        const int ink = QuillTest::CountRgb(image, image.rect(), QColor(200, 0, 0).rgb());
         QCOMPARE(ink > 0, phasors);
     }
 }
@@ -1228,9 +1315,9 @@ void TestCWaveGraph::rowsStayWhileTheNamesStay()
     // The rows are the same items, with the new texts.
     for (int i = 0; i < lists.size(); ++i)
         QCOMPARE(Rows(lists.at(i)), before.at(i));
-    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"0.000", "0.000", ""}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"0.000", "0.000", QString(QChar(0x2014))}));
     MoveLineC(graph, 40);
-    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", "0.000", ""}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", "0.000", QString(QChar(0x2014))}));
     for (int i = 0; i < lists.size(); ++i)
         QCOMPARE(Rows(lists.at(i)), before.at(i));
 
@@ -1332,7 +1419,7 @@ void TestCWaveGraph::languageSwitch()
     QCOMPARE(Column(graph.PowerFreqList()->GetWidget(), 0), QStringList({"V", "U1"}));
     QCOMPARE(Column(SeqPane(graph, false)->List(), 0), QStringList({"V"}));
     QCOMPARE(Column(SeqPane(graph, true)->List(), 0), QStringList({"U1"}));
-    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", ""}));
+    QCOMPARE(Column(VectorPane(graph)->List(), 2), QStringList({"10.000", QString(QChar(0x2014))}));
 
     QCoreApplication::removeTranslator(&chinese);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
@@ -1357,3 +1444,140 @@ void TestCWaveGraph::languageSwitch()
 
 QUILL_TEST_MAIN(TestCWaveGraph)
 #include "tst_cwavegraph.moc"
+
+void TestCWaveGraph::fifteenPhasorsReadable()
+{
+    // A recorder's two feeders: 15 channels, voltages in kV and currents in
+    // A, each with its own factor a, 60 Hz sampled at 4800 Hz (80 samples a
+    // cycle). U = A sin(2 pi 60 t + phi); its phasor at sample c is
+    // A / sqrt 2 at the angle 360 * 60 * c / 4800 + phi (the sine's phase
+    // there), folded into -180 .. 180.
+    struct Spec
+    {
+        const char* name;
+        const char* phase;
+        const char* unit;
+        double rms;
+        double phi;
+    };
+    const Spec specs[] = {
+        {"Ua", "A", "kV", 63.5, 0},     {"Ub", "B", "kV", 63.5, -120}, {"Uc", "C", "kV", 63.5, 120},
+        {"3U0", "N", "kV", 4.2, 10},    {"Ia", "A", "A", 600, -30},    {"Ib", "B", "A", 610, -150},
+        {"Ic", "C", "A", 590, 90},      {"3I0", "N", "A", 20, -35},    {"U2a", "A", "kV", 63.2, 2},
+        {"U2b", "B", "kV", 63.1, -118}, {"U2c", "C", "kV", 63.3, 122}, {"I2a", "A", "A", 400, -25},
+        {"I2b", "B", "A", 405, -145},   {"I2c", "C", "A", 395, 95},    {"3I02", "N", "A", 15, -20},
+    };
+    const int n = 15;
+    QVector<Fixture::SineChannel> sines;
+    for (const Spec& spec : specs) {
+        Fixture::SineChannel c;
+        c.name = QString::fromLatin1(spec.name);
+        c.amplitude = spec.rms * std::sqrt(2.0);
+        c.phaseDeg = spec.phi;
+        c.frequency = 60.0;
+        c.a = c.amplitude / 30000.0;
+        sines.append(c);
+    }
+    auto record = Fixture::SineRecord(sines, {{4800.0, 480}}, Fixture::RawRounding::Nearest, 60.0);
+    for (int i = 0; i < n; ++i) {
+        CAnaChannel& channel = record->m_analogs[i];
+        channel.m_phase = QString::fromLatin1(specs[i].phase);
+        channel.m_unit = channel.m_fileUnit = QString::fromLatin1(specs[i].unit);
+        channel.m_min = -32767;
+        channel.m_max = 32767;
+        channel.SetPhaseFromName();
+    }
+    record->PrepareAfterLoad();
+    record->m_showAttr.m_valueMode = 1;
+
+    // The "Vectogram" page in a dock 250 px high.
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.WaveInfoDock()});
+    graph.resizeDocks({graph.WaveInfoDock()}, {250}, Qt::Vertical);
+    graph.AnalysisView()->m_pTab->setCurrentIndex(1);
+    const int c = 400;
+    MoveLineC(graph, c);
+    QCoreApplication::processEvents();
+    CVectorShow* window = Vectogram(graph);
+    CVectorPicture* picture = window->Picture();
+    QDockWidget* dock = graph.WaveInfoDock();
+    QVERIFY(dock->height() <= 300);
+
+    // The diagram lies inside its window and the window inside the dock.
+    QVERIFY(QRect(QPoint(0, 0), window->size()).contains(picture->geometry()));
+    const QRect inDock(window->mapTo(dock, QPoint(0, 0)), window->size());
+    QVERIFY2(dock->rect().contains(inDock), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                           .arg(inDock.x())
+                                                           .arg(inDock.y())
+                                                           .arg(inDock.width())
+                                                           .arg(inDock.height())));
+    QVERIFY(picture->width() > 100 && picture->height() > 100);
+
+    // Drawn into a larger image, 30 px in from its corner: no pixel outside
+    // the widget's own rectangle is touched.
+    const QRgb untouched = qRgb(1, 2, 3);
+    QImage image(picture->size() + QSize(60, 60), QImage::Format_RGB32);
+    image.fill(untouched);
+    {
+        QPainter painter(&image);
+        painter.setFont(picture->font());
+        painter.translate(30, 30);
+        picture->Draw(painter);
+    }
+    const QRect own(30, 30, picture->width(), picture->height());
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            outside += !own.contains(x, y) && image.pixel(x, y) != untouched;
+    QCOMPARE(outside, 0);
+
+    // Every name has a place of its own inside the diagram.
+    const QVector<QRect> boxes = picture->LabelBoxes();
+    QCOMPARE(boxes.size(), n);
+    for (int i = 0; i < n; ++i) {
+        QVERIFY2(!boxes.at(i).isNull(), specs[i].name);
+        QVERIFY(QRect(QPoint(0, 0), picture->size()).contains(boxes.at(i)));
+        for (int k = 0; k < i; ++k)
+            QVERIFY2(!boxes.at(k).intersects(boxes.at(i)),
+                     qPrintable(QStringLiteral("%1 and %2").arg(specs[k].name, specs[i].name)));
+    }
+
+    // Each arrow in its trace's colour: phases A, B, C in (200,0,0),
+    // (0,200,0), (200,200,0), the N channels in the mark colour, as the wave
+    // pane draws them; and each colour is on the screen.
+    const QColor mark = graph.Record().m_showAttr.m_markColor;
+    const QColor phaseColours[] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(200, 200, 0)};
+    const QList<CVectorItem> records = window->GetChannelList();
+    QCOMPARE(records.size(), n);
+    const QImage shown = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QWidget* pane = graph.WaveShow()->AnalogueShow();
+    const QImage traces = pane->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 0; i < n; ++i) {
+        const char p = specs[i].phase[0];
+        const QColor expected = p == 'N' ? mark : phaseColours[p - 'A'];
+        QCOMPARE(records.at(i).m_color, expected);
+        QVERIFY2(QuillTest::CountRgb(shown, shown.rect(), expected.rgb()) > 10, specs[i].name);
+        // The wave pane draws traces in that colour.
+        QVERIFY2(QuillTest::CountRgb(traces, traces.rect(), expected.rgb()) > 10, specs[i].name);
+    }
+
+    // The list beside the diagram: name, magnitude (RMS, the arrow's
+    // length) and angle of each phasor.
+    const QTreeWidget* list = window->List();
+    QCOMPARE(HeaderTexts(list), QStringList({"Channel Name", "Effective Value", "Angle"}));
+    QCOMPARE(list->topLevelItemCount(), n);
+    for (int i = 0; i < n; ++i) {
+        const QStringList row = Row(list, i);
+        QCOMPARE(row.at(0), QString::fromLatin1(specs[i].name));
+        // The row shows its arrow's colour beside the name: the diagram's key.
+        QCOMPARE(list->topLevelItem(i)->data(0, Qt::DecorationRole).value<QColor>(),
+                 records.at(i).m_color);
+        // Raw rounding moves each sample by a / 2 at most: the RMS by less
+        // than a, the angle by less than a / A radians.
+        const double a = sines.at(i).a;
+        QUILL_COMPARE_NEAR(specs[i].name, row.at(1).toDouble(), specs[i].rms, a + 0.001);
+        const double angle = 360.0 * 60.0 * c / 4800.0 + specs[i].phi;
+        QUILL_COMPARE_NEAR(specs[i].name, Fixture::AngleDiff(row.at(2).toDouble(), angle), 0.0,
+                           0.01);
+    }
+}

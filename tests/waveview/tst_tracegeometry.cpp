@@ -18,6 +18,8 @@ class TestTraceGeometry : public QObject
 {
     Q_OBJECT
 private slots:
+    void allValid_data();
+    void allValid();
     void inverseOfSpan_data();
     void inverseOfSpan();
     void visibleSamplesMatchWalk_data();
@@ -490,6 +492,38 @@ void TestTraceGeometry::rasterRefusesWhatItCannotCopy()
     }
     TraceRaster raster;
     QVERIFY(!raster.Begin(&painter, pen, QSize(100, 100)));
+}
+
+void TestTraceGeometry::allValid_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("cleared"); // the one bit cleared, -1 none
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("all set") << 100 << -1 << 0 << 100 << true;
+    QTest::newRow("cleared inside a whole byte") << 100 << 43 << 3 << 97 << false;
+    QTest::newRow("cleared in the head bits") << 100 << 5 << 3 << 97 << false;
+    QTest::newRow("cleared in the tail bits") << 100 << 95 << 3 << 97 << false;
+    QTest::newRow("cleared before the range") << 100 << 2 << 3 << 97 << true;
+    QTest::newRow("cleared at the range's end") << 100 << 97 << 3 << 97 << true;
+    // Samples past the bits, or a channel without bits, have a value.
+    QTest::newRow("past the bits") << 10 << 4 << 10 << 50 << true;
+    QTest::newRow("no bits") << 0 << -1 << 0 << 50 << true;
+    QTest::newRow("empty range") << 10 << 4 << 4 << 4 << true;
+}
+
+void TestTraceGeometry::allValid()
+{
+    QFETCH(int, size);
+    QFETCH(int, cleared);
+    QFETCH(int, first);
+    QFETCH(int, end);
+    QFETCH(bool, expected);
+    QBitArray valid(size, true);
+    if (cleared >= 0)
+        valid.clearBit(cleared);
+    QCOMPARE(TraceGeometry::AllValid(valid, first, end), expected);
 }
 
 QUILL_TEST_MAIN(TestTraceGeometry)
