@@ -118,6 +118,12 @@ void TestComtradeFile::assignmentKeepsOwnAuxPath()
     src->m_timeMult = 0.5;
     src->m_firstSampleTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7, 8), Qt::UTC);
     src->m_triggerTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7, 108), Qt::UTC);
+    // The trigger's date as a file gave it: microseconds and day first.
+    CfgDateTime trigger;
+    trigger.time = src->m_triggerTime;
+    trigger.microseconds = 250;
+    trigger.order = CfgDateOrder::DayFirst;
+    src->SetTriggerTime(trigger);
     src->m_sampleStamps = {0, 1000, 2000};
     ParamGroup group;
     group.first = "INF";
@@ -184,6 +190,7 @@ void TestComtradeFile::assignmentKeepsOwnAuxPath()
     QCOMPARE(dst->m_sampleCounts, src->m_sampleCounts);
     QCOMPARE(dst->m_firstSampleTime, src->m_firstSampleTime);
     QCOMPARE(dst->m_triggerTime, src->m_triggerTime);
+    QVERIFY(dst->TriggerCfgTime() == trigger);
     QVERIFY(!dst->m_isAscii);
     QCOMPARE(dst->m_timeMult, 0.5);
     QCOMPARE(dst->m_sampleStamps, src->m_sampleStamps);
