@@ -102,8 +102,15 @@ int main(int argc, char** argv)
     rec.m_rateCount = 1;
     rec.m_sampleRates = {kRate};
     rec.m_sampleCounts = {kSamples};
-    rec.m_firstSampleTime = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 350));
-    rec.m_triggerTime = rec.m_firstSampleTime.addMSecs(qint64(kPreTrigger * 1000));
+    // Dated as the 1999 revision writes dates: day first, four-digit year,
+    // microseconds.
+    CfgDateTime first;
+    first.time = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 350));
+    first.order = CfgDateOrder::DayFirst;
+    CfgDateTime trigger = first;
+    trigger.time = first.time.addMSecs(qint64(kPreTrigger * 1000));
+    rec.SetFirstSampleTime(first);
+    rec.SetTriggerTime(trigger);
     rec.m_isAscii = true;
     rec.m_timeMult = 1.0;
 

@@ -54,7 +54,6 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
 
     m_analogs.clear();
     m_digitals.clear();
-    m_labels.clear();
 
     m_headerText = other.m_headerText;
     m_headerFileBytes = other.m_headerFileBytes;
@@ -66,14 +65,11 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_rateCount = other.m_rateCount;
     m_sampleRates = other.m_sampleRates;
     m_sampleCounts = other.m_sampleCounts;
-    m_firstSampleTime = other.m_firstSampleTime;
-    m_triggerTime = other.m_triggerTime;
+    CopyRecordTimes(other, *this);
     m_isAscii = other.m_isAscii;
     m_timeMult = other.m_timeMult;
     m_sampleStamps = other.m_sampleStamps;
     m_infoGroups = other.m_infoGroups;
-    m_triggerOffset = other.m_triggerOffset;
-    m_firstSampleOffset = other.m_firstSampleOffset;
     m_byTimestamp = other.m_byTimestamp;
     m_stampSampleCount = other.m_stampSampleCount;
     m_cumulativeEndSamples = other.m_cumulativeEndSamples;
@@ -86,7 +82,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_digitalCount = m_digitals.size();
     m_totalChannels = m_analogCount + m_digitalCount;
 
-    m_startValue = other.m_startValue;
+    m_labels = other.m_labels;
     m_sampleTimes = other.m_sampleTimes;
     m_analogMax = other.m_analogMax;
     m_showAttr = other.m_showAttr;
@@ -277,10 +273,49 @@ void CComtradeFile::ComputeTimeBase()
     m_firstSampleOffset = int(diff);
 }
 
+namespace {
+
+// The time with its form while the form belongs to it.
+CfgDateTime CfgTimeOf(const QDateTime& time, const CfgDateTime& form)
+{
+    if (form.time == time && form.time.isValid() == time.isValid())
+        return form;
+    CfgDateTime plain;
+    plain.time = time;
+    plain.order = CfgDateOrderOfOption(CWaveToolEnv::GetInstance()->m_dateOption);
+    return plain;
+}
+
+} // namespace
+
+CfgDateTime CComtradeFile::FirstSampleCfgTime() const
+{
+    return CfgTimeOf(m_firstSampleTime, m_firstSampleForm);
+}
+
+CfgDateTime CComtradeFile::TriggerCfgTime() const
+{
+    return CfgTimeOf(m_triggerTime, m_triggerForm);
+}
+
+void CComtradeFile::SetFirstSampleTime(const CfgDateTime& time)
+{
+    m_firstSampleTime = time.time;
+    m_firstSampleForm = time;
+}
+
+void CComtradeFile::SetTriggerTime(const CfgDateTime& time)
+{
+    m_triggerTime = time.time;
+    m_triggerForm = time;
+}
+
 void CopyRecordTimes(const CComtradeFile& from, CComtradeFile& to)
 {
     to.m_firstSampleTime = from.m_firstSampleTime;
     to.m_triggerTime = from.m_triggerTime;
+    to.m_firstSampleForm = from.m_firstSampleForm;
+    to.m_triggerForm = from.m_triggerForm;
     to.m_startValue = from.m_startValue;
     to.m_triggerOffset = from.m_triggerOffset;
     to.m_firstSampleOffset = from.m_firstSampleOffset;

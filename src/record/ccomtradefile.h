@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include "canachannel.h"
+#include "cfgdatetime.h"
 #include "cdgtchannel.h"
 #include "ckrtconfigfile.h"
 #include "systemfrequency.h"
@@ -47,7 +48,7 @@ public:
     CComtradeFile();
     ~CComtradeFile() override;
 
-    // A copy of the other record without its marks; the .AUX path and the
+    // A copy of the other record, its marks included; the .AUX path and the
     // configuration line counter stay this record's own.
     CComtradeFile& operator=(const CComtradeFile& other);
     // Back to an empty record, keeping the time base, marks, display block,
@@ -90,6 +91,15 @@ public:
     // m_startValue, m_firstSampleOffset and m_triggerOffset from the
     // first-sample and trigger date-times.
     void ComputeTimeBase();
+    // The first-sample and trigger times as the configuration file gives
+    // them: to the microsecond and in the order they were read in, while
+    // m_firstSampleTime / m_triggerTime are still the times read; a time
+    // set since counts to the millisecond, in the environment's date order.
+    CfgDateTime FirstSampleCfgTime() const;
+    CfgDateTime TriggerCfgTime() const;
+    // Sets m_firstSampleTime / m_triggerTime together with their form.
+    void SetFirstSampleTime(const CfgDateTime& time);
+    void SetTriggerTime(const CfgDateTime& time);
 
     // Lookups over the display block and the channel lists.
     int MaxAnalogGroup() const;
@@ -137,12 +147,16 @@ public:
     // "Opening cancelled" and the result false. What an interrupted save
     // of the set left is put right first (RecordSetTransaction); memory
     // that runs out ends the open with "The record is too large to be held
-    // in memory" and the record cleared.
+    // in memory" and the record cleared. The set's .INF and marks (.LABEL)
+    // are read too, so that saving the record keeps them.
     bool OpenFile(const QString& folder, const QString& fileName,
                   CLoadProgress* progress = nullptr);
-    // Writes every file of the set beside its final name and replaces the
-    // old set only once all are written, so that an interruption at any
-    // moment leaves the old or the new set whole (RecordSetTransaction).
+    // Writes every file of the set (.HDR, .CFG, .DAT, .INF, .LABEL with the
+    // marks that lie in the record, .AUX) beside its final name and replaces
+    // the old set only once all are written, so that an interruption at any
+    // moment leaves the old or the new set whole (RecordSetTransaction). Any
+    // file that cannot be written fails the save, the old set untouched,
+    // with the file and the system's reason in m_lastError.
     bool SaveAs(const QString& folder, const QString& fileName);
     bool ReadHdrFile();
     bool WriteHdrFile();
@@ -157,8 +171,10 @@ public:
     // Replaces every segment at or below the system frequency (SystemHz, one
     // sample per cycle) by synthetic cycles of twelve points (600 Hz at
     // 50 Hz, 720 Hz at 60 Hz) that join the phase of the neighbouring
-    // segments. False, with the last error set, when the unfolded record
-    // would not fit in memory; otherwise true.
+    // segments; marks move with their samples. False, with the last error
+    // set and the record unchanged, when the unfolded record would not fit
+    // in memory or the stamps of a segment to unfold go backwards (its
+    // cycles could not be counted); otherwise true.
     bool UnfoldLowRateSegments();
     // Phase at the first sample and just after the last sample of every
     // segment faster than the system frequency, per analogue channel: entry
@@ -238,6 +254,11 @@ public:
     QVector<int> m_sampleCounts;     // samples per segment
     QDateTime m_firstSampleTime;
     QDateTime m_triggerTime;
+    // What the configuration file said of these two times beyond what a
+    // QDateTime holds (microseconds, order of day and month); see
+    // FirstSampleCfgTime. CopyRecordTimes copies them with the times.
+    CfgDateTime m_firstSampleForm;
+    CfgDateTime m_triggerForm;
     QVector<qint64> m_sampleStamps;  // us from the first sample
     ParamGroupList m_infoGroups;     // the .INF content
     QList<CAnaChannel> m_analogs;
@@ -273,9 +294,11 @@ private:
     // samples asked for: the user gave up, the file ended, or the line or
     // record does not fit.
     QString DatStopError(const DatStop& stop, qint64 expected) const;
-    // Writes the header file's bytes to path; false when they cannot be
-    // written whole.
-    bool WriteHeaderBytes(const QString& path) const;
+    // The bytes of the header file: the file read, while its text is
+    // unchanged, else the text in the local 8-bit encoding.
+    QByteArray HeaderFileBytes() const;
+    // The marks Save As writes: those whose sample lies in the record.
+    QList<WAVELABEL> MarksInRecord() const;
     // The body of OpenFile, which catches what it throws when memory runs
     // out.
     bool OpenRecordSet(const QString& folder, const QString& fileName);
@@ -295,11 +318,12 @@ private:
 };
 
 // Makes `to` keep the time of `from`: the first-sample and trigger
-// date-times, the start value and the offsets its time axis is built from.
-// A record made from another (a result page, a computation's output) takes
-// them so that the same sample reads the same time, relative to the trigger
-// and as a date-time, in both. Every time field a record carries belongs
-// here.
+// date-times with their form (microseconds, order of day and month), the
+// start value and the offsets its time axis is built from. A record made
+// from another (a result page, a computation's output, an assigned copy)
+// takes them so that the same sample reads the same time, relative to the
+// trigger and as a date-time, in both, and is saved with the same dates.
+// Every time field a record carries belongs here.
 void CopyRecordTimes(const CComtradeFile& from, CComtradeFile& to);
 
 // Channel-list helpers: the first channel whose m_index equals the number.

@@ -4,6 +4,7 @@
 #include "ccomtradefile.h"
 #include "recorderrors.h"
 
+#include "cfgdatetime.h"
 #include "cfgparse.h"
 #include "cwavetoolenv.h"
 #include "recordfilewriters.h"
@@ -189,13 +190,27 @@ bool CComtradeFile::ReadCfgFile()
         }
     }
 
-    const int dateOption = CWaveToolEnv::GetInstance()->m_dateOption;
+    // Day and month in the environment's order, or in the other one where
+    // only that gives a date (a file written day first, as the standard
+    // writes it, read with month first set, or the other way round).
     if (!nextLine())
         return false;
-    m_firstSampleTime = ParseCfgDateTime(line, dateOption);
+    const QString firstLine = line;
+    const int firstLineNumber = m_cfgLine;
     if (!nextLine())
         return false;
-    m_triggerTime = ParseCfgDateTime(line, dateOption);
+    CfgDateTime first;
+    CfgDateTime trigger;
+    const int badDate = ParseCfgDateLines(firstLine, line,
+                                          CfgDateOrderOfOption(CWaveToolEnv::GetInstance()->m_dateOption),
+                                          first, trigger);
+    if (badDate != 0) {
+        m_lastError = CfgLineError(m_cfgPath, badDate == 1 ? firstLineNumber : m_cfgLine,
+                                   tr("Date or Time Error: %1").arg(badDate == 1 ? firstLine : line));
+        return false;
+    }
+    SetFirstSampleTime(first);
+    SetTriggerTime(trigger);
 
     ComputeTimeBase();
     m_showAttr.m_lineBTime = SampleToTime(0);
@@ -289,8 +304,8 @@ QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
         text += FormatCfgDouble(rec.m_sampleRates.at(i)) + comma
             + QString::number(runningSums ? sum : qint64(rec.m_sampleCounts.at(i))) + lf;
     }
-    text += FormatCfgDateTime(rec.m_firstSampleTime) + lf;
-    text += FormatCfgDateTime(rec.m_triggerTime) + lf;
+    text += FormatCfgDateTime(rec.FirstSampleCfgTime()) + lf;
+    text += FormatCfgDateTime(rec.TriggerCfgTime()) + lf;
     text += (rec.m_isAscii ? QLatin1String("ASCII") : QLatin1String("BINARY")) + lf;
     text += FormatCfgDouble(rec.m_timeMult) + lf;
     return text;
@@ -306,14 +321,17 @@ bool WriteCfgToDevice(const CComtradeFile& rec, QIODevice& out)
 
 bool CComtradeFile::WriteCfgFile()
 {
+    // The system's reason follows the path.
     QSaveFile file(m_cfgPath);
     if (!file.open(QIODevice::WriteOnly)) {
-        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath);
+        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath)
+            + QStringLiteral(" (%1)").arg(file.errorString());
         return false;
     }
     if (!WriteCfgToDevice(*this, file) || !file.commit()) {
+        const QString reason = file.errorString();
         file.cancelWriting();
-        m_lastError = PathError(tr("Config File Write Failed"), m_cfgPath);
+        m_lastError = PathError(tr("Config File Write Failed"), m_cfgPath) + QStringLiteral(" (%1)").arg(reason);
         return false;
     }
     return true;

@@ -19,6 +19,7 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <functional>
 #include <new>
 
 namespace {
@@ -63,20 +64,29 @@ bool CComtradeFile::ReadHdrFile()
 
 bool CComtradeFile::WriteHdrFile()
 {
-    WriteHeaderBytes(m_hdrPath);
+    QFile file(m_hdrPath);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(HeaderFileBytes());
     return true;
 }
 
-bool CComtradeFile::WriteHeaderBytes(const QString& path) const
+QByteArray CComtradeFile::HeaderFileBytes() const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     // The file read is written back whole while its text is unchanged.
-    const QByteArray bytes = !m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText
+    return !m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText
         ? m_headerFileBytes
         : QTextCodec::codecForLocale()->fromUnicode(m_headerText);
-    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+QList<WAVELABEL> CComtradeFile::MarksInRecord() const
+{
+    const int samples = TotalSamples();
+    QList<WAVELABEL> marks;
+    for (const WAVELABEL& mark : m_labels) {
+        if (mark.m_sample >= 0 && mark.m_sample < samples)
+            marks.append(mark);
+    }
+    return marks;
 }
 
 bool CComtradeFile::ReadInfFile()
@@ -135,6 +145,7 @@ bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName
     Clear();
     m_baseName.clear();
     m_headerFileBytes.clear();
+    m_labels.clear();
 
     const QString baseName = OpenBaseName(fileName);
     m_lastError.clear();
@@ -196,6 +207,11 @@ bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName
         return false;
     }
 
+    // The marks saved with the set; the unfolding below moves them with
+    // their samples.
+    const QString labelName = FileNameInFolder(folder, baseName + QLatin1String(".LABEL"));
+    ReadLabelFile(m_labels, QDir(folder).filePath(labelName));
+
     if (CWaveToolEnv::GetInstance()->m_extensive) {
         seen = DecodedSummary();
         if (!UnfoldLowRateSegments()) {
@@ -225,6 +241,11 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
         return false;
     }
 
+    if (!QDir(folder).exists()) {
+        m_lastError = tr("The folder %1 does not exist").arg(folder);
+        return false;
+    }
+
     const QString stem = folder + baseName;
     const QString cfgPath = stem + QLatin1String(".CFG");
     const QString datPath = stem + QLatin1String(".DAT");
@@ -242,39 +263,54 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     // Every file of the set is written beside its final name first; the
     // set is replaced only once all are written, and then in a way that an
     // interruption at any moment leaves the old or the new set to open.
-    // The header, information, mark and recorder configuration files do
-    // not stop the save when they cannot be written.
-    RecordSetTransaction files(stem);
-    files.Add(hdrPath, [this](const QString& path) { return WriteHeaderBytes(path); });
-    bool opened = false;
-    if (!files.Add(cfgPath, [this, &opened](const QString& path) {
-            QFile file(path);
-            opened = file.open(QIODevice::WriteOnly);
-            return opened && WriteCfgToDevice(*this, file) && file.flush();
-        })) {
-        m_lastError = PathError(opened ? tr("Config File Write Failed") : tr("Config Files Open Failed"), cfgPath);
-        return false;
-    }
+    // Any file that cannot be written fails the save, the old set whole:
+    // a new .CFG and .DAT beside the old companions would not belong
+    // together (an old .AUX would give the new record another line's data).
+    struct SetFile
+    {
+        QString path;
+        QString openFailed;
+        QString writeFailed;
+        std::function<bool(QFile&)> write;
+    };
     QString datError;
-    if (!files.Add(datPath, [this, &opened, &datError](const QString& path) {
-            QFile file(path);
-            opened = file.open(QIODevice::WriteOnly);
-            return opened && WriteDatToDevice(*this, file, datError) && file.flush();
-        })) {
-        if (!datError.isEmpty())
+    const SetFile setFiles[] = {
+        {hdrPath, tr("Header File Open Failed"), tr("Header File Write Failed"),
+         [this](QFile& file) {
+             const QByteArray bytes = HeaderFileBytes();
+             return file.write(bytes) == bytes.size();
+         }},
+        {cfgPath, tr("Config Files Open Failed"), tr("Config File Write Failed"),
+         [this](QFile& file) { return WriteCfgToDevice(*this, file); }},
+        {datPath, tr("Data File Open Failed"), tr("Data File Write Failed"),
+         [this, &datError](QFile& file) { return WriteDatToDevice(*this, file, datError); }},
+        {infPath, tr("Info File Open Failed"), tr("Info File Write Failed"),
+         [this](QFile& file) { return m_infoGroups.Write(file); }},
+        {LabelFilePath(folder, baseName), tr("Mark File Open Failed"), tr("Mark File Write Failed"),
+         [this](QFile& file) { return WriteLabels(MarksInRecord(), file); }},
+        {AuxFilePath(folder, baseName), tr("Recorder Configuration File Open Failed"),
+         tr("Recorder Configuration File Write Failed"),
+         [this](QFile& file) {
+             const QByteArray bytes = m_dfrConfig.ToBytes();
+             return file.write(bytes) == bytes.size();
+         }},
+    };
+    RecordSetTransaction files(stem);
+    for (const SetFile& setFile : setFiles) {
+        if (files.Add(setFile.path, setFile.write))
+            continue;
+        if (files.LastFailure() == RecordSetTransaction::Failure::Stopped)
+            return false;
+        if (!datError.isEmpty()) {
             m_lastError = datError;
-        else
-            m_lastError = PathError(opened ? tr("Data File Write Failed") : tr("Data File Open Failed"), datPath);
+            return false;
+        }
+        const bool atOpen = files.LastFailure() == RecordSetTransaction::Failure::Open;
+        m_lastError = PathError(atOpen ? setFile.openFailed : setFile.writeFailed, setFile.path);
+        if (!files.LastReason().isEmpty())
+            m_lastError += QStringLiteral(" (%1)").arg(files.LastReason());
         return false;
     }
-    if (!files.Add(infPath, [this](const QString& path) { return m_infoGroups.Save(path); }))
-        m_lastError = PathError(tr("Info File Open Failed"), infPath);
-    files.Add(LabelFilePath(folder, baseName),
-              [this](const QString& path) { return WriteLabelFile(m_labels, path); });
-    files.Add(AuxFilePath(folder, baseName), [this](const QString& path) {
-        m_dfrConfig.Save(path);
-        return QFile::exists(path);
-    });
     if (!files.Commit(error)) {
         m_lastError = error;
         return false;

@@ -14,6 +14,7 @@
 #include "wavelabel.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -703,7 +704,7 @@ bool CComtradeFile::OpenFileVariant(const QString& datFolder, const QString& dat
 
     // The marks beside the data file, whatever the case of their name.
     const QString labelName = FileNameInFolder(m_folder, m_baseName + QLatin1String(".LABEL"));
-    LoadLabelFile(m_labels, m_folder, labelName.left(labelName.size() - 6));
+    ReadLabelFile(m_labels, QDir(m_folder).filePath(labelName));
     return FinishOpen(*this);
 }
 

@@ -7,6 +7,7 @@
 #include <QSharedPointer>
 #include <algorithm>
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <vector>
 
@@ -498,10 +499,18 @@ bool CComtradeFile::UnfoldLowRateSegments()
         const qint64 e = std::min<qint64>(p + seg.count, lastStamp);
         qint64 m = 0;
         if (p <= lastStamp && e >= 0) {
+            // The cycles are counted from the segment's time span: stamps
+            // that go backwards would drop samples without a word, so the
+            // record is refused as the time-stamp reader refuses such stamps.
+            for (qint64 i = std::max<qint64>(p, 1); i <= e; ++i) {
+                if (oldStamps.at(int(i)) < oldStamps.at(int(i - 1))) {
+                    m_lastError = tr("Data File Time Stamp Error");
+                    return false;
+                }
+            }
             seg.t0 = l == 0 ? 0 : oldStamps.at(int(p));
             const qint64 t1 = oldStamps.at(int(e));
-            // Stamps going backwards give no cycles rather than a negative
-            // count; far-apart ones are limited below.
+            // Far-apart stamps are limited below.
             const double span = double(t1 - seg.t0) * 12.0;
             m = span > 0.0 ? Trunc64(span * hz / 1000000.0) : 0;
         } else {
@@ -641,6 +650,28 @@ bool CComtradeFile::UnfoldLowRateSegments()
         if (old.size() > oldTotal)
             out.append(old.constData() + oldTotal, int(old.size() - oldTotal));
         ch.m_values = out;
+    }
+
+    // Marks stay at their samples: one in an unfolded segment at the first
+    // point of its sample's cycle.
+    qint64 newTotal = 0;
+    for (const SegmentPlan& seg : plan)
+        newTotal += seg.newCount;
+    for (WAVELABEL& mark : m_labels) {
+        const qint64 s = mark.m_sample;
+        if (s < 0)
+            continue;
+        qint64 moved = s + (newTotal - oldTotal);
+        qint64 newStart = 0;
+        for (const SegmentPlan& seg : plan) {
+            if (s < seg.start + seg.count) {
+                const qint64 j = s - seg.start;
+                moved = newStart + (seg.unfold ? std::min(j * kPointsPerCycle, seg.newCount - 1) : j);
+                break;
+            }
+            newStart += seg.newCount;
+        }
+        mark.m_sample = int(std::max<qint64>(0, std::min<qint64>(moved, std::numeric_limits<int>::max())));
     }
 
     for (int l = 0; l < segments; ++l) {

@@ -35,62 +35,15 @@ int CfgYearFromText(const QString& yearText)
     return year;
 }
 
-int CfgFractionToMsecs(const QString& fractionText)
+qint64 CfgFractionToMicroseconds(const QString& fractionText)
 {
-    const int value = fractionText.toInt();
-    // Recorders write microseconds with six digits ("000500" is half a
-    // millisecond); only a fraction of up to three characters counts
-    // milliseconds. The digit count, not the value, tells them apart.
-    if (fractionText.size() > 3)
-        return value / 1000;
-    return value;
-}
-
-QDateTime ParseCfgDateTime(const QString& line, int dateOption)
-{
-    QString dateText;
-    QString timeText;
-    GetCommaField(line, 0, dateText);
-    GetCommaField(line, 1, timeText);
-
-    const QStringList dateParts = dateText.split(QLatin1Char('/'));
-    const int p1 = dateParts.value(0).toInt();
-    const int p2 = dateParts.value(1).toInt();
-    const int year = dateParts.size() >= 3 ? CfgYearFromText(dateParts.at(2)) : 0;
-    const int month = dateOption == 0 ? p1 : p2;
-    const int day = dateOption == 0 ? p2 : p1;
-
-    const int dot = timeText.indexOf(QLatin1Char('.'));
-    const QString clock = dot < 0 ? timeText : timeText.left(dot);
-    const QString fraction = dot < 0 ? QString() : timeText.mid(dot + 1);
-    const QStringList clockParts = clock.split(QLatin1Char(':'));
-    const int hour = clockParts.value(0).toInt();
-    const int minute = clockParts.value(1).toInt();
-    const int second = clockParts.value(2).toInt();
-    const int msec = CfgFractionToMsecs(fraction);
-
-    const QDate date(year, month, day);
-    const QTime time(hour, minute, second, msec);
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
-    return QDateTime(date, time);
-}
-
-QString FormatCfgDateTime(const QDateTime& dateTime)
-{
-    // An invalid date-time is written as zeros, which reads back as invalid.
-    const QDate date = dateTime.isValid() ? dateTime.date() : QDate();
-    const QTime time = dateTime.isValid() ? dateTime.time() : QTime();
-    // Two digits of the year; the reader maps them back into 1981..2080.
-    const int year = date.isValid() ? ((date.year() % 100) + 100) % 100 : 0;
-    const bool haveTime = time.isValid();
-    return FormatDigits(date.isValid() ? date.month() : 0, 2) + QLatin1Char('/')
-        + FormatDigits(date.isValid() ? date.day() : 0, 2) + QLatin1Char('/')
-        + FormatDigits(year, 2) + QLatin1Char(',')
-        + FormatDigits(haveTime ? time.hour() : 0, 2) + QLatin1Char(':')
-        + FormatDigits(haveTime ? time.minute() : 0, 2) + QLatin1Char(':')
-        + FormatDigits(haveTime ? time.second() : 0, 2) + QLatin1Char('.')
-        + FormatDigits(haveTime ? time.msec() : 0, 3);
+    // The digit count, not the value, tells the units apart: recorders
+    // write milliseconds with three digits and microseconds with six.
+    const int digits = fractionText.trimmed().size();
+    if (digits > 6)
+        return fractionText.trimmed().left(6).toLongLong();
+    const qint64 value = fractionText.toLongLong();
+    return digits > 3 ? value : value * 1000;
 }
 
 QString FormatCfgDouble(double value)

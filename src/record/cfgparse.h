@@ -1,7 +1,6 @@
 #ifndef CFGPARSE_H
 #define CFGPARSE_H
 
-#include <QDateTime>
 #include <QString>
 
 #include "canachannel.h"
@@ -26,18 +25,13 @@ CfgChannelCounts ParseCfgChannelCounts(const QString& line);
 // itself.
 int CfgYearFromText(const QString& yearText);
 
-// Milliseconds of a time fraction ("123" after "10:30:15."). A fraction
-// written with at most three characters counts milliseconds; a longer one
-// counts microseconds (or finer), so "000500" is 0 ms and "123456" 123 ms.
-int CfgFractionToMsecs(const QString& fractionText);
-
-// A date/time line "p1/p2/year,hh:mm:ss.fraction". dateOption 0 reads p1 as
-// the month and p2 as the day, any other value the other way round. A date or
-// time that does not exist gives an invalid QDateTime.
-QDateTime ParseCfgDateTime(const QString& line, int dateOption);
-
-// The writer's form of a date/time: "MM/DD/YY,hh:mm:ss.mmm", month first.
-QString FormatCfgDateTime(const QDateTime& dateTime);
+// Microseconds of a time fraction ("123" after "10:30:15."). A fraction
+// written with at most three characters counts milliseconds ("5" is 5 ms);
+// one of four to six characters counts microseconds ("000500" is 500 us,
+// "1500" 1.5 ms); a longer one is a decimal fraction of a second cut to the
+// microsecond (nanoseconds "123456789" give 123456 us). A fraction that is
+// no number counts 0; a negative one stays negative.
+qint64 CfgFractionToMicroseconds(const QString& fractionText);
 
 // A double as the configuration writer prints it: six significant digits,
 // the shorter of fixed and exponent notation ("%g").

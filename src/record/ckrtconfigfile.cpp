@@ -45,7 +45,11 @@ void CKRTConfigFile::Save(const QString& path) const
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return;
+    file.write(ToBytes());
+}
 
+QByteArray CKRTConfigFile::ToBytes() const
+{
     QDomDocument doc;
     const QDomProcessingInstruction declaration = doc.createProcessingInstruction(
         QStringLiteral("xml"), QStringLiteral(" version=\"1.0\" encoding=\"GB2312\" "));
@@ -53,8 +57,7 @@ void CKRTConfigFile::Save(const QString& path) const
     QDomElement root = doc.createElement(QStringLiteral("DFRConfig"));
     doc.appendChild(root);
     WriteXml(root);
-
-    file.write(EncodeDocument(doc, declaration));
+    return EncodeDocument(doc, declaration);
 }
 
 QByteArray CKRTConfigFile::EncodeDocument(const QDomDocument& doc,

@@ -61,6 +61,8 @@ public:
     // written in that encoding, characters it cannot hold as character
     // references. A file that cannot be created is not written.
     virtual void Save(const QString& path) const;
+    // The bytes Save writes.
+    QByteArray ToBytes() const;
     // Reads the Config and Component children of the element.
     virtual void ReadXml(const QDomElement& element);
     // Appends Config and one Component per component to the element.

@@ -109,7 +109,16 @@ bool ParamGroupList::Save(const QString& path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    QTextStream out(&file);
+    if (!Write(file) || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ParamGroupList::Write(QIODevice& device) const
+{
+    QTextStream out(&device);
     for (const ParamGroup& group : *this) {
         out << '[' << group.first;
         if (!group.second.isEmpty())
@@ -119,9 +128,5 @@ bool ParamGroupList::Save(const QString& path) const
             out << item.key << '=' << item.value << '\n';
     }
     out.flush();
-    if (out.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return out.status() == QTextStream::Ok;
 }

@@ -26,6 +26,8 @@ struct ParamGroup
     void SetValue(const QString& key, const QString& value);
 };
 
+class QIODevice;
+
 // The groups of an INI-style attribute file, in file order. Names, keys and
 // values are plain texts compared exactly.
 class ParamGroupList : public QList<ParamGroup>
@@ -46,6 +48,8 @@ public:
     // nothing: the file keeps its old content unless the whole new content
     // was written. False when it could not be.
     bool Save(const QString& path) const;
+    // The same text written to a device; false when it refused bytes.
+    bool Write(QIODevice& out) const;
 };
 
 #endif // PARAMGROUP_H

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+
 #if defined(Q_OS_UNIX)
 #include <cstdio>
 #include <fcntl.h>
@@ -33,35 +35,72 @@ QString OldPath(const QString& path)
 }
 
 // Moves a file to a name, replacing a file of that name. Where the system
-// allows it the replacement is one step, so that the name never lacks a
-// file.
-bool MoveFile(const QString& from, const QString& to)
+// allows it the replacement is one step (rename(2)), so that the name never
+// lacks a file. On failure, reason gets the system's words for it.
+bool MoveFile(const QString& from, const QString& to, QString* reason = nullptr)
 {
 #if defined(Q_OS_UNIX)
-    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    if (reason)
+        *reason = qt_error_string(errno);
+    return false;
 #else
-    if (QFile::exists(to) && !QFile::remove(to))
+    QFile target(to);
+    if (target.exists() && !target.remove()) {
+        if (reason)
+            *reason = target.errorString();
         return false;
-    return QFile::rename(from, to);
+    }
+    QFile source(from);
+    if (source.rename(to))
+        return true;
+    if (reason)
+        *reason = source.errorString();
+    return false;
 #endif
+}
+
+// Keeps the file at path under a second name as well, without a moment in
+// which path lacks it: a hard link where the file system has them, else a
+// copy. False, with the system's reason, when neither can be made.
+bool KeepCopy(const QString& path, const QString& copy, QString& reason)
+{
+    QFile::remove(copy);
+#if defined(Q_OS_UNIX)
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(copy).constData()) == 0)
+        return true;
+#endif
+    QFile source(path);
+    if (source.copy(copy))
+        return true;
+    reason = source.errorString();
+    QFile::remove(copy);
+    return false;
 }
 
 // Asks the system to have the file's or folder's content on disk before the
 // next step relies on it: a power cut must not leave a marker in place
-// whose temporaries were never written out.
-void SyncToDisk(const QString& path, bool folder)
+// whose temporaries were never written out. A file whose content cannot be
+// put on disk (the disk filled up after all) gives false with the reason.
+bool SyncToDisk(const QString& path, bool folder, QString* reason = nullptr)
 {
 #if defined(Q_OS_UNIX)
     if (!g_syncToDisk)
-        return;
+        return true;
     const int fd = ::open(QFile::encodeName(path).constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0)
+        return true;
+    const bool synced = ::fsync(fd) == 0 || folder || errno == EINVAL;
+    if (!synced && reason)
+        *reason = qt_error_string(errno);
+    ::close(fd);
+    return synced;
 #else
     Q_UNUSED(path);
     Q_UNUSED(folder);
+    Q_UNUSED(reason);
+    return true;
 #endif
 }
 
@@ -92,16 +131,27 @@ QString ListedPath(const QDir& folder, const QString& name)
     return folder.filePath(name);
 }
 
-QString PlacingError(const QString& path)
+QString PlacingError(const QString& path, const QString& reason)
 {
-    return CComtradeFile::tr("The saved files could not be put in place: %1").arg(QDir::toNativeSeparators(path));
+    return CComtradeFile::tr("The saved files could not be put in place: %1 (%2)")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
-QString RecoveryError(const QString& stem, const QString& path)
+QString RecoveryError(const QString& stem, const QString& path, const QString& reason)
 {
     return CComtradeFile::tr("The record %1 was being saved when the saving stopped, and it could not be put "
-                             "right: %2 cannot be moved or removed")
-        .arg(stem, QDir::toNativeSeparators(path));
+                             "right: %2 cannot be moved or removed (%3)")
+        .arg(stem, QDir::toNativeSeparators(path), reason);
+}
+
+// Removes a file; false with the system's words for the failure.
+bool RemoveFile(const QString& path, QString& reason)
+{
+    QFile file(path);
+    if (file.remove())
+        return true;
+    reason = file.errorString();
+    return false;
 }
 
 } // namespace
@@ -136,20 +186,56 @@ bool RecordSetTransaction::Step()
     return !m_stopped;
 }
 
-bool RecordSetTransaction::Add(const QString& finalPath,
-                               const std::function<bool(const QString& path)>& write)
+bool RecordSetTransaction::Add(const QString& finalPath, const std::function<bool(QFile& file)>& write)
 {
-    if (m_stopped || m_committed)
+    m_failure = Failure::None;
+    m_reason.clear();
+    if (m_stopped || m_committed) {
+        m_failure = Failure::Stopped;
         return false;
+    }
+    // A folder of the final name would refuse the file only once the old
+    // files are being replaced.
+    if (QFileInfo(finalPath).isDir()) {
+        m_failure = Failure::Open;
+        m_reason = qt_error_string(EISDIR);
+        return false;
+    }
     const QString temp = NewPath(finalPath);
     QFile::remove(temp);
-    if (!write(temp)) {
+    QFile file(temp);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        m_failure = Failure::Open;
+        m_reason = file.errorString();
+        return false;
+    }
+    bool written = write(file) && file.flush();
+    if (written)
+        file.close();
+    written = written && file.error() == QFileDevice::NoError;
+    if (!written) {
+        m_failure = Failure::Write;
+        // A short write (the disk filled up part way through) leaves no
+        // error behind: one more byte, to a file that is removed anyway,
+        // has the system say why.
+        if (file.isOpen() && file.error() == QFileDevice::NoError) {
+            const char probe = 0;
+            file.write(&probe, 1);
+            file.flush();
+        }
+        if (file.error() != QFileDevice::NoError)
+            m_reason = file.errorString();
+        file.close();
         QFile::remove(temp);
         return false;
     }
     m_finals.removeAll(finalPath);
     m_finals.append(finalPath);
-    return Step();
+    if (!Step()) {
+        m_failure = Failure::Stopped;
+        return false;
+    }
+    return true;
 }
 
 void RecordSetTransaction::RemoveTemporaries()
@@ -159,21 +245,42 @@ void RecordSetTransaction::RemoveTemporaries()
     QFile::remove(NewPath(m_marker));
 }
 
+void RecordSetTransaction::RemoveBackups()
+{
+    for (const QString& path : qAsConst(m_backups))
+        QFile::remove(OldPath(path));
+    m_backups.clear();
+}
+
 void RecordSetTransaction::RollBack()
 {
-    // Undone in reverse order: a new file goes back to its temporary before
-    // the old one returns to its name.
-    for (int i = m_moves.size() - 1; i >= 0; --i)
-        MoveFile(m_moves.at(i).second, m_moves.at(i).first);
-    m_moves.clear();
+    // Without the marker the old set counts again; an interruption from
+    // here on is undone by Recover, which puts the kept old files back.
     QFile::remove(m_marker);
+    for (int i = m_moves.size() - 1; i >= 0; --i) {
+        const QString& from = m_moves.at(i).first;
+        const QString& to = m_moves.at(i).second;
+        if (from == NewPath(to)) {
+            // A new file in place: the old one (kept) goes back over it in
+            // one step; a name that had no file loses the new one.
+            if (m_backups.contains(to))
+                MoveFile(OldPath(to), to);
+            else
+                QFile::remove(to);
+        } else {
+            MoveFile(to, from);
+        }
+    }
+    m_moves.clear();
+    RemoveBackups();
     RemoveTemporaries();
 }
 
 bool RecordSetTransaction::Move(const QString& from, const QString& to, QString& error)
 {
-    if (!MoveFile(from, to)) {
-        error = PlacingError(from);
+    QString reason;
+    if (!MoveFile(from, to, &reason)) {
+        error = PlacingError(from == NewPath(to) ? to : from, reason);
         RollBack();
         return false;
     }
@@ -192,30 +299,60 @@ bool RecordSetTransaction::Commit(QString& error)
     }
     const QFileInfo markerInfo(m_marker);
     const QDir folder = markerInfo.absoluteDir();
+    QString reason;
+
+    for (const QString& path : qAsConst(m_finals)) {
+        if (!SyncToDisk(NewPath(path), false, &reason)) {
+            error = PlacingError(path, reason);
+            RemoveTemporaries();
+            return false;
+        }
+    }
+
+    // The old file of every final name is kept under a second name, so
+    // that a failure while the new files move in can put it back.
+    for (const QString& path : qAsConst(m_finals)) {
+        if (!QFileInfo(path).isFile())
+            continue;
+        if (!KeepCopy(path, OldPath(path), reason)) {
+            error = PlacingError(path, reason);
+            RemoveBackups();
+            RemoveTemporaries();
+            return false;
+        }
+        m_backups.append(path);
+        if (!Step())
+            return false;
+    }
 
     // The marker says which files the new set has; it is written whole
     // under a temporary name first, like every other file.
-    for (const QString& path : qAsConst(m_finals))
-        SyncToDisk(NewPath(path), false);
     {
         QFile part(NewPath(m_marker));
         QByteArray list;
         for (const QString& path : qAsConst(m_finals))
             list += folder.relativeFilePath(QFileInfo(path).absoluteFilePath()).toUtf8() + '\n';
-        if (!part.open(QIODevice::WriteOnly | QIODevice::Truncate) || part.write(list) != list.size()
-            || !part.flush()) {
-            error = PlacingError(m_marker);
+        const bool opened = part.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        if (!opened || part.write(list) != list.size() || !part.flush()) {
+            error = PlacingError(m_marker, part.errorString());
             part.close();
+            RemoveBackups();
             RemoveTemporaries();
             return false;
         }
         part.close();
-        SyncToDisk(part.fileName(), false);
+        if (!SyncToDisk(part.fileName(), false, &reason)) {
+            error = PlacingError(m_marker, reason);
+            RemoveBackups();
+            RemoveTemporaries();
+            return false;
+        }
     }
     if (!Step())
         return false;
-    if (!MoveFile(NewPath(m_marker), m_marker)) {
-        error = PlacingError(m_marker);
+    if (!MoveFile(NewPath(m_marker), m_marker, &reason)) {
+        error = PlacingError(m_marker, reason);
+        RemoveBackups();
         RemoveTemporaries();
         return false;
     }
@@ -224,41 +361,49 @@ bool RecordSetTransaction::Commit(QString& error)
         return false;
 
     // From here on the new set counts: an interruption is completed by the
-    // next open. The old files are moved aside, together with files whose
-    // names differ from the new ones in case alone, which the set's search
-    // would otherwise find beside the new ones.
-    QStringList old;
-    for (const QString& path : qAsConst(m_finals)) {
-        const QFileInfo info(path);
-        const QStringList entries = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& name : entries) {
-            if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-                old.append(info.absoluteDir().filePath(name));
-        }
-    }
-    for (const QString& path : qAsConst(old)) {
-        QFile::remove(OldPath(path));
-        if (!Move(path, OldPath(path), error))
-            return false;
-        if (!Step())
-            return false;
-    }
+    // next open. Each new file replaces its old one in one step.
     for (const QString& path : qAsConst(m_finals)) {
         if (!Move(NewPath(path), path, error))
             return false;
         if (!Step())
             return false;
     }
+    // Files whose names differ from the new ones in case alone, which the
+    // set's search would otherwise find beside the new ones, go aside.
+    QStringList aside;
+    for (const QString& path : qAsConst(m_finals)) {
+        const QFileInfo info(path);
+        const QStringList entries = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString& name : entries) {
+            const QString other = info.absoluteDir().filePath(name);
+            if (name != info.fileName() && name.compare(info.fileName(), Qt::CaseInsensitive) == 0
+                && !SameFile(other, path))
+                aside.append(other);
+        }
+    }
+    for (const QString& path : qAsConst(aside)) {
+        QFile::remove(OldPath(path));
+        if (!Move(path, OldPath(path), error))
+            return false;
+        if (!Step())
+            return false;
+    }
     SyncToDisk(folder.absolutePath(), true);
     m_moves.clear();
-    QFile::remove(m_marker);
-    if (!Step())
-        return false;
-    for (const QString& path : qAsConst(old)) {
+
+    // The kept old files go before the marker: without the marker they
+    // would be put back.
+    const QStringList kept = m_backups + aside;
+    m_backups.clear();
+    for (const QString& path : kept) {
         QFile::remove(OldPath(path));
         if (!Step())
             return false;
     }
+    SyncToDisk(folder.absolutePath(), true);
+    QFile::remove(m_marker);
+    if (!Step())
+        return false;
     m_committed = true;
     return true;
 }
@@ -300,17 +445,18 @@ bool RecordSetTransaction::Recover(const QString& stem, QString& error)
         // The new set was complete: every temporary left takes its place.
         QFile file(marker);
         if (!file.open(QIODevice::ReadOnly)) {
-            error = RecoveryError(stem, marker);
+            error = RecoveryError(stem, marker, file.errorString());
             return false;
         }
         const QList<QByteArray> lines = file.readAll().split('\n');
         file.close();
+        QString reason;
         for (const QByteArray& line : lines) {
             const QString path = ListedPath(folder, QString::fromUtf8(line).trimmed());
             if (path.isEmpty())
                 continue;
-            if (QFile::exists(NewPath(path)) && !MoveFile(NewPath(path), path)) {
-                error = RecoveryError(stem, NewPath(path));
+            if (QFile::exists(NewPath(path)) && !MoveFile(NewPath(path), path, &reason)) {
+                error = RecoveryError(stem, NewPath(path), reason);
                 return false;
             }
             // An old file whose name differs in case alone would be found
@@ -322,44 +468,48 @@ bool RecordSetTransaction::Recover(const QString& stem, QString& error)
             for (const QString& name : names) {
                 const QString other = info.absoluteDir().filePath(name);
                 if (name != info.fileName() && name.compare(info.fileName(), Qt::CaseInsensitive) == 0
-                    && !SameFile(other, path) && !QFile::remove(other)) {
-                    error = RecoveryError(stem, other);
+                    && !SameFile(other, path) && !RemoveFile(other, reason)) {
+                    error = RecoveryError(stem, other, reason);
                     return false;
                 }
             }
         }
+        // What is left of the old set goes while the marker still says the
+        // new one counts: without it, a kept old file would be put back.
+        for (const QString& path : qAsConst(leftovers)) {
+            if (QFile::exists(path) && !RemoveFile(path, reason)) {
+                error = RecoveryError(stem, path, reason);
+                return false;
+            }
+        }
         SyncToDisk(folder.absolutePath(), true);
-        if (!QFile::remove(marker)) {
-            error = RecoveryError(stem, marker);
+        if (!RemoveFile(marker, reason)) {
+            error = RecoveryError(stem, marker, reason);
             return false;
         }
+        return true;
     }
 
-    // Temporaries left now belong to no set. An old file moved aside goes
-    // too, once a new set is in place; without a marker the old set still
-    // counts, so one whose kind has no file (an undoing that stopped half
-    // way) comes back.
-    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    auto kindPresent = [&names](const QString& fileName) {
-        for (const QString& name : names) {
-            if (name.compare(fileName, Qt::CaseInsensitive) == 0)
-                return true;
-        }
-        return false;
-    };
+    // Without the marker the old set counts: temporaries go, and every old
+    // file kept aside goes back to its name, over whatever new file took it
+    // (a file kept as a second link of itself is simply dropped).
     for (const QString& path : qAsConst(leftovers)) {
         if (!QFile::exists(path))
             continue;
         bool done = true;
+        QString reason;
         if (path.endsWith(QLatin1String(NewSuffix), Qt::CaseInsensitive)) {
-            done = QFile::remove(path);
+            done = RemoveFile(path, reason);
         } else {
             const QString final = path.left(path.size() - int(qstrlen(OldSuffix)));
-            done = !marker.isEmpty() || kindPresent(QFileInfo(final).fileName()) ? QFile::remove(path)
-                                                                                : MoveFile(path, final);
+            if (SameFile(path, final)) {
+                done = RemoveFile(path, reason);
+            } else {
+                done = MoveFile(path, final, &reason);
+            }
         }
         if (!done) {
-            error = RecoveryError(stem, path);
+            error = RecoveryError(stem, path, reason);
             return false;
         }
     }

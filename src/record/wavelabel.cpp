@@ -83,8 +83,12 @@ bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    return WriteLabels(labels, file) && file.flush();
+}
 
-    QTextStream out(&file);
+bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device)
+{
+    QTextStream out(&device);
     out << labels.size() << '\n';
     const QChar comma(QLatin1Char(','));
     for (const WAVELABEL& label : labels) {
@@ -95,13 +99,18 @@ bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path)
             << label.m_boxSize.width() << comma << label.m_boxSize.height() << '\n';
     }
     out.flush();
-    return out.status() == QTextStream::Ok && file.flush();
+    return out.status() == QTextStream::Ok;
 }
 
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName)
 {
+    return ReadLabelFile(labels, LabelFilePath(folder, baseName));
+}
+
+bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path)
+{
     labels.clear();
-    QFile file(LabelFilePath(folder, baseName));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
 

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QIODevice;
+
 // One mark: a text box tied to a channel, drawn at a sample position.
 struct WAVELABEL
 {
@@ -53,6 +55,8 @@ bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
                    const QString& baseName);
 // The same to the file at path; false also when not every byte was written.
 bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path);
+// The same to a device; false when it refused bytes.
+bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device);
 
 // Empties the list and reads the mark file back, block by block (a count
 // line, then up to that many mark lines). Malformed lines end their block.
@@ -60,5 +64,7 @@ bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path);
 // kMaxMarkPointSize.
 // False only when the file cannot be opened.
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName);
+// The same from the file at path.
+bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path);
 
 #endif // WAVELABEL_H

@@ -527,7 +527,7 @@ private slots:
         QTest::newRow("empty answer") << true << "" << false << false << "" << "";
         QTest::newRow("folder does not exist")
             << true << "{dir}/nowhere/x.DAT" << false << false << ""
-            << "Config Files Open Failed: {dir}/nowhere/x.CFG";
+            << "The folder {dir}/nowhere/ does not exist";
         QTest::newRow("value too large for BINARY")
             << true << "{dir}/big.DAT" << false << true << ""
             << "Channel Ua, sample 1: the value 50000 does not fit a BINARY data file";
@@ -729,9 +729,10 @@ private slots:
         m_start->onFileSaveAs();
         QCOMPARE(QuillTest::seam().messages.size(), 1);
         const QString text = QuillTest::seam().lastText();
-        // Without write access to the root folder the configuration fails first.
+        // Without write access to the root folder the header, written
+        // first, fails with the system's reason.
         QVERIFY2(text == "Channel Ua, sample 1: the value 50000 does not fit a BINARY data file"
-                     || text == "Config Files Open Failed: /x.CFG",
+                     || text == "Header File Open Failed: /x.HDR (Permission denied)",
                  qPrintable(text));
         QVERIFY(!QFile::exists("/x.DAT"));
         QVERIFY(!QFile::exists("/x.CFG"));

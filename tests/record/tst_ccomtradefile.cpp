@@ -16,7 +16,7 @@ private slots:
     // The shared test signals sit on the record as their formulas say.
     void signalFixtures();
     void defaults();
-    void assignmentSkipsMarksAndAuxPath();
+    void assignmentKeepsOwnAuxPath();
     void selfAssignment();
     void clearKeepsItsList();
     void signalsAreEmitted();
@@ -105,7 +105,7 @@ void TestComtradeFile::defaults()
     QCOMPARE(QString(rec->metaObject()->className()), QString("CComtradeFile"));
 }
 
-void TestComtradeFile::assignmentSkipsMarksAndAuxPath()
+void TestComtradeFile::assignmentKeepsOwnAuxPath()
 {
     auto src = std::make_unique<CComtradeFile>();
     MakeTwoSegments(*src);
@@ -118,6 +118,12 @@ void TestComtradeFile::assignmentSkipsMarksAndAuxPath()
     src->m_timeMult = 0.5;
     src->m_firstSampleTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7, 8), Qt::UTC);
     src->m_triggerTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7, 108), Qt::UTC);
+    // The trigger's date as a file gave it: microseconds and day first.
+    CfgDateTime trigger;
+    trigger.time = src->m_triggerTime;
+    trigger.microseconds = 250;
+    trigger.order = CfgDateOrder::DayFirst;
+    src->SetTriggerTime(trigger);
     src->m_sampleStamps = {0, 1000, 2000};
     ParamGroup group;
     group.first = "INF";
@@ -168,7 +174,8 @@ void TestComtradeFile::assignmentSkipsMarksAndAuxPath()
     dst->m_analogs = {CAnaChannel(), CAnaChannel(), CAnaChannel()};
     *dst = *src;
 
-    QVERIFY(dst->m_labels.isEmpty());
+    // The marks go with the copy (a record window's copy saves them).
+    QCOMPARE(dst->m_labels.size(), 3);
     QCOMPARE(dst->m_auxPath, QString("/mine/own.AUX"));
     QCOMPARE(dst->m_cfgLine, 4);
     QCOMPARE(src->m_labels.size(), 3);
@@ -183,6 +190,7 @@ void TestComtradeFile::assignmentSkipsMarksAndAuxPath()
     QCOMPARE(dst->m_sampleCounts, src->m_sampleCounts);
     QCOMPARE(dst->m_firstSampleTime, src->m_firstSampleTime);
     QCOMPARE(dst->m_triggerTime, src->m_triggerTime);
+    QVERIFY(dst->TriggerCfgTime() == trigger);
     QVERIFY(!dst->m_isAscii);
     QCOMPARE(dst->m_timeMult, 0.5);
     QCOMPARE(dst->m_sampleStamps, src->m_sampleStamps);

@@ -411,33 +411,88 @@ void TestCfgFile::timestampMode()
 
 void TestCfgFile::dates_data()
 {
+    // A configuration whose first-sample and trigger lines are `line`, read
+    // with the date option, written, and read again with the same option.
     QTest::addColumn<int>("dateOption");
-    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QDateTime>("expected");
-    QTest::newRow("month first") << 0 << QByteArray("12/25/18,10:30:15.123456")
-                                 << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123));
-    QTest::newRow("day first, month 25") << 1 << QByteArray("12/25/18,10:30:15.123456") << QDateTime();
-    QTest::newRow("day first") << 1 << QByteArray("25/12/18,10:30:15.500")
-                               << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 500));
+    QTest::addColumn<int>("micros");
+    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<int>("errorLine"); // 0: read
+    const QDateTime none;
+    QTest::newRow("standard: day first, 4-digit year, 6 digits, month first set")
+        << 0 << QByteArray("25/03/2024,14:22:07.350125") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350))
+        << 125 << QByteArray("25/03/2024,14:22:07.350125") << 0;
+    QTest::newRow("standard, day first set")
+        << 1 << QByteArray("25/03/2024,14:22:07.350125") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350))
+        << 125 << QByteArray("25/03/2024,14:22:07.350125") << 0;
+    QTest::newRow("month first, 2-digit year, 3 digits")
+        << 0 << QByteArray("12/25/18,10:30:15.123") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123)) << 0
+        << QByteArray("12/25/2018,10:30:15.123000") << 0;
+    QTest::newRow("month first, day first set: month 25 does not exist")
+        << 1 << QByteArray("12/25/18,10:30:15.123456") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123))
+        << 456 << QByteArray("12/25/2018,10:30:15.123456") << 0;
+    QTest::newRow("both ways, month first set")
+        << 0 << QByteArray("03/04/2024,01:02:03.004005") << QDateTime(QDate(2024, 3, 4), QTime(1, 2, 3, 4)) << 5
+        << QByteArray("03/04/2024,01:02:03.004005") << 0;
+    QTest::newRow("both ways, day first set")
+        << 1 << QByteArray("03/04/24,01:02:03.004") << QDateTime(QDate(2024, 4, 3), QTime(1, 2, 3, 4)) << 0
+        << QByteArray("03/04/2024,01:02:03.004000") << 0;
     QTest::newRow("81 is 1981") << 0 << QByteArray("01/01/81,00:00:00.001000")
-                                << QDateTime(QDate(1981, 1, 1), QTime(0, 0, 0, 1));
+                                << QDateTime(QDate(1981, 1, 1), QTime(0, 0, 0, 1)) << 0
+                                << QByteArray("01/01/1981,00:00:00.001000") << 0;
     QTest::newRow("80 is 2080") << 0 << QByteArray("01/01/80,00:00:00.999999")
-                                << QDateTime(QDate(2080, 1, 1), QTime(0, 0, 0, 999));
+                                << QDateTime(QDate(2080, 1, 1), QTime(0, 0, 0, 999)) << 999
+                                << QByteArray("01/01/2080,00:00:00.999999") << 0;
+    QTest::newRow("no date") << 0 << QByteArray("00/00/00,00:00:00.000") << none << 0
+                             << QByteArray("00/00/0000,00:00:00.000000") << 0;
+    QTest::newRow("invalid both ways") << 0 << QByteArray("13/13/2024,10:00:00.000") << none << 0 << QByteArray()
+                                       << 8;
+    QTest::newRow("invalid time") << 1 << QByteArray("25/03/2024,24:00:00.000000") << none << 0 << QByteArray()
+                                  << 8;
 }
 
 void TestCfgFile::dates()
 {
     QFETCH(int, dateOption);
-    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, line);
     QFETCH(QDateTime, expected);
+    QFETCH(int, micros);
+    QFETCH(QByteArray, written);
+    QFETCH(int, errorLine);
     CWaveToolEnv::GetInstance()->m_dateOption = dateOption;
     CComtradeFile rec;
-    QVERIFY(read(rec, kTwoChannels + "50\n1\n1000,10\n" + first + "\n" + first + "\nASCII\n"));
-    QCOMPARE(rec.m_firstSampleTime.isValid(), expected.isValid());
-    if (expected.isValid()) {
-        QCOMPARE(rec.m_firstSampleTime, expected);
-        QCOMPARE(rec.m_triggerTime, expected);
+    const bool read = this->read(rec, kTwoChannels + "50\n1\n1000,10\n" + line + "\n" + line + "\nASCII\n");
+    if (errorLine != 0) {
+        QVERIFY(!read);
+        QCOMPARE(rec.m_lastError, QStringLiteral("Configuration file %1, line %2: Date or Time Error: %3")
+                                      .arg(rec.m_cfgPath)
+                                      .arg(errorLine)
+                                      .arg(QString::fromLatin1(line)));
+        return;
     }
+    QVERIFY2(read, qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_firstSampleTime, expected);
+    QCOMPARE(rec.m_triggerTime, expected);
+    QCOMPARE(rec.FirstSampleCfgTime().microseconds, micros);
+    QCOMPARE(rec.TriggerCfgTime().microseconds, micros);
+
+    // Written in the order read, four-digit year, six fraction digits.
+    rec.m_cfgPath = m_dir->filePath(QStringLiteral("saved.CFG"));
+    QVERIFY(rec.WriteCfgFile());
+    QFile file(rec.m_cfgPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.value(7), written);
+    QCOMPARE(lines.value(8), written);
+
+    CComtradeFile back;
+    back.m_cfgPath = rec.m_cfgPath;
+    QVERIFY2(back.ReadCfgFile(), qPrintable(back.m_lastError));
+    QCOMPARE(back.m_firstSampleTime, expected);
+    QCOMPARE(back.m_triggerTime, expected);
+    QVERIFY(back.FirstSampleCfgTime() == rec.FirstSampleCfgTime());
+    QVERIFY(back.TriggerCfgTime() == rec.TriggerCfgTime());
 }
 
 void TestCfgFile::fileTypeAndMultiplier_data()
@@ -524,8 +579,8 @@ void TestCfgFile::writerText()
         "2\n"
         "1200,600\n"
         "600,900\n"
-        "12/31/99,23:59:59.007\n"
-        "01/01/00,00:00:00.107\n"
+        "12/31/1999,23:59:59.007000\n"
+        "01/01/2000,00:00:00.107000\n"
         "BINARY\n"
         "1\n";
     QCOMPARE(file.readAll(), expected);
@@ -571,7 +626,7 @@ void TestCfgFile::textBuilders()
     QVERIFY(read(rec, kTwoChannels + "50\n2\n1000,10\n2000,20\n01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n"));
     const QString head = QStringLiteral("S,1,1999\n2,1A,1D\n");
     const QString channels = QStringLiteral("1,Ia,A,L1,A,0.5,1,0,-100,100,600,5,S\n1,Trip,,,0\n");
-    const QString tail = QStringLiteral("01/02/20,10:00:00.000\n01/02/20,10:00:00.100\nASCII\n1\n");
+    const QString tail = QStringLiteral("01/02/2020,10:00:00.000000\n01/02/2020,10:00:00.100000\nASCII\n1\n");
 
     // Rising end samples set the flag; once the data reader has turned them
     // into counts (10, 10), the page gives running sums again.
@@ -593,7 +648,7 @@ void TestCfgFile::textBuilders()
 void TestCfgFile::writerRoundTrip()
 {
     // Written and read again: the same configuration, dates to the
-    // millisecond, analogue channels renumbered by position.
+    // microsecond, analogue channels renumbered by position.
     CComtradeFile rec;
     QVERIFY(read(rec, "Sub,3,2013\n3,2A,1D\n"
                       "4,Ua,A,L,kV,0.01,0,0,-32767,32767,1100,1,P\n"
@@ -614,7 +669,9 @@ void TestCfgFile::writerRoundTrip()
     QCOMPARE(back.m_sampleRates, rec.m_sampleRates);
     QCOMPARE(back.m_sampleCounts, rec.m_sampleCounts);
     QCOMPARE(back.m_firstSampleTime, QDateTime(QDate(2017, 7, 4), QTime(15, 35, 41, 958)));
+    QCOMPARE(back.FirstSampleCfgTime().microseconds, 268);
     QCOMPARE(back.m_triggerTime, rec.m_triggerTime);
+    QCOMPARE(back.TriggerCfgTime().microseconds, 333);
     QCOMPARE(back.m_isAscii, false);
 }
 
@@ -623,7 +680,7 @@ void TestCfgFile::writerFailsOnBadPath()
     CComtradeFile rec;
     rec.m_cfgPath = m_dir->filePath(QStringLiteral("missing/folder/x.CFG"));
     QVERIFY(!rec.WriteCfgFile());
-    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + rec.m_cfgPath);
+    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + rec.m_cfgPath + " (No such file or directory)");
     QVERIFY(!QFile::exists(rec.m_cfgPath));
     // Reading a missing file names it.
     CComtradeFile other;

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "cfgdatetime.h"
 #include "cfgparse.h"
 #include "quilltest.h"
 
@@ -18,6 +19,8 @@ private slots:
     void fractions();
     void dateTimes_data();
     void dateTimes();
+    void dateLines_data();
+    void dateLines();
     void formatDateTime_data();
     void formatDateTime();
     void dateRoundTrip();
@@ -75,84 +78,174 @@ void TestCfgParse::years()
 void TestCfgParse::fractions_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("msecs");
-    QTest::newRow("milliseconds") << "500" << 500;
-    QTest::newRow("123") << "123" << 123;
-    QTest::newRow("short") << "5" << 5;
-    QTest::newRow("microseconds below 1 ms") << "000500" << 0;
-    QTest::newRow("1 ms in microseconds") << "001000" << 1;
-    QTest::newRow("999999") << "999999" << 999;
-    QTest::newRow("123456") << "123456" << 123;
-    QTest::newRow("four digits") << "1500" << 1;
-    QTest::newRow("empty") << "" << 0;
+    QTest::addColumn<qint64>("micros");
+    QTest::newRow("milliseconds") << "500" << qint64(500000);
+    QTest::newRow("123") << "123" << qint64(123000);
+    QTest::newRow("short") << "5" << qint64(5000);
+    QTest::newRow("microseconds below 1 ms") << "000500" << qint64(500);
+    QTest::newRow("1 ms in microseconds") << "001000" << qint64(1000);
+    QTest::newRow("999999") << "999999" << qint64(999999);
+    QTest::newRow("123456") << "123456" << qint64(123456);
+    QTest::newRow("four digits") << "1500" << qint64(1500);
+    // Nanoseconds (2013 files): cut to the microsecond.
+    QTest::newRow("nine digits") << "123456789" << qint64(123456);
+    QTest::newRow("empty") << "" << qint64(0);
+    QTest::newRow("not a number") << "x" << qint64(0);
+    QTest::newRow("negative") << "-5" << qint64(-5000);
 }
 
 void TestCfgParse::fractions()
 {
     QFETCH(QString, text);
-    QTEST(CfgFractionToMsecs(text), "msecs");
+    QTEST(CfgFractionToMicroseconds(text), "micros");
 }
 
 void TestCfgParse::dateTimes_data()
 {
     QTest::addColumn<QString>("line");
-    QTest::addColumn<int>("dateOption");
+    QTest::addColumn<int>("order"); // 0 month first, 1 day first
+    QTest::addColumn<int>("status");
     QTest::addColumn<QDateTime>("expected");
-    const QDateTime invalid;
-    QTest::newRow("month first")
-        << "12/25/18,10:30:15.123456" << 0 << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123));
-    QTest::newRow("day first: month 25 does not exist") << "12/25/18,10:30:15.123456" << 1 << invalid;
-    QTest::newRow("day first")
-        << "25/12/2018,10:30:15.5" << 1 << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 5));
-    QTest::newRow("outside record")
-        << "12/01/2011,05:55:30.075011" << 0 << QDateTime(QDate(2011, 12, 1), QTime(5, 55, 30, 75));
-    QTest::newRow("1981") << "07/04/81,00:00:00.000" << 0 << QDateTime(QDate(1981, 7, 4), QTime(0, 0));
-    QTest::newRow("no fraction") << "07/04/2017,15:35:41" << 0 << QDateTime(QDate(2017, 7, 4), QTime(15, 35, 41));
-    QTest::newRow("no time field") << "07/04/2017" << 0 << QDateTime(QDate(2017, 7, 4), QTime(0, 0));
-    QTest::newRow("30 February") << "02/30/18,00:00:00.000" << 0 << invalid;
-    QTest::newRow("hour 25") << "02/03/18,25:00:00.000" << 0 << invalid;
-    QTest::newRow("only two date parts") << "02/03,10:00:00.000" << 0 << invalid;
-    QTest::newRow("garbage") << "x" << 0 << invalid;
+    QTest::addColumn<int>("micros");
+    const int valid = int(CfgDateStatus::Valid);
+    const int invalid = int(CfgDateStatus::Invalid);
+    const int none = int(CfgDateStatus::NoDate);
+    QTest::newRow("month first") << "12/25/18,10:30:15.123456" << 0 << valid
+                                 << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123)) << 456;
+    QTest::newRow("day first: month 25 does not exist") << "12/25/18,10:30:15.123456" << 1 << invalid << QDateTime() << 0;
+    QTest::newRow("day first, 5 ms")
+        << "25/12/2018,10:30:15.5" << 1 << valid << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 5)) << 0;
+    QTest::newRow("standard form") << "25/03/2024,14:22:07.350125" << 1 << valid
+                                   << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350)) << 125;
+    QTest::newRow("1981") << "07/04/81,00:00:00.000" << 0 << valid << QDateTime(QDate(1981, 7, 4), QTime(0, 0)) << 0;
+    QTest::newRow("no fraction") << "07/04/2017,15:35:41" << 0 << valid
+                                 << QDateTime(QDate(2017, 7, 4), QTime(15, 35, 41)) << 0;
+    QTest::newRow("no time field") << "07/04/2017" << 0 << valid << QDateTime(QDate(2017, 7, 4), QTime(0, 0)) << 0;
+    QTest::newRow("30 February") << "02/30/18,00:00:00.000" << 0 << invalid << QDateTime() << 0;
+    QTest::newRow("hour 25") << "02/03/18,25:00:00.000" << 0 << invalid << QDateTime() << 0;
+    QTest::newRow("only two date parts") << "02/03,10:00:00.000" << 0 << invalid << QDateTime() << 0;
+    QTest::newRow("negative fraction") << "02/03/18,10:00:00.-5" << 0 << invalid << QDateTime() << 0;
+    QTest::newRow("garbage") << "x" << 0 << invalid << QDateTime() << 0;
+    // Zeros are how files (and this program's earlier versions) say that
+    // they give no date.
+    QTest::newRow("zeros") << "00/00/00,00:00:00.000" << 0 << none << QDateTime() << 0;
+    QTest::newRow("short zeros") << "0/0/0,0:0:0" << 1 << none << QDateTime() << 0;
+    QTest::newRow("empty fields") << "," << 0 << none << QDateTime() << 0;
+    QTest::newRow("zero date with a time") << "00/00/00,10:00:00.000" << 0 << invalid << QDateTime() << 0;
 }
 
 void TestCfgParse::dateTimes()
 {
     QFETCH(QString, line);
-    QFETCH(int, dateOption);
+    QFETCH(int, order);
+    QFETCH(int, status);
     QFETCH(QDateTime, expected);
-    const QDateTime actual = ParseCfgDateTime(line, dateOption);
-    QCOMPARE(actual.isValid(), expected.isValid());
-    if (expected.isValid())
-        QCOMPARE(actual, expected);
+    QFETCH(int, micros);
+    const CfgDateOrder dateOrder = order == 0 ? CfgDateOrder::MonthFirst : CfgDateOrder::DayFirst;
+    CfgDateTime read;
+    QCOMPARE(int(ParseCfgDateTime(line, dateOrder, read)), status);
+    QCOMPARE(read.time.isValid(), expected.isValid());
+    QCOMPARE(read.time, expected);
+    QCOMPARE(read.microseconds, micros);
+    QVERIFY(read.order == dateOrder);
+}
+
+void TestCfgParse::dateLines_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<int>("preferred"); // 0 month first, 1 day first
+    QTest::addColumn<int>("bad");
+    QTest::addColumn<QDate>("firstDate");
+    QTest::addColumn<QDate>("triggerDate");
+    QTest::addColumn<int>("firstOrder");
+    QTest::addColumn<int>("triggerOrder");
+    QTest::newRow("both month first") << "03/04/2024,10:00:00" << "03/04/2024,10:00:01" << 0 << 0
+                                      << QDate(2024, 3, 4) << QDate(2024, 3, 4) << 0 << 0;
+    QTest::newRow("day first read with month first set") << "25/03/2024,10:00:00" << "25/03/2024,10:00:01" << 0 << 0
+                                                         << QDate(2024, 3, 25) << QDate(2024, 3, 25) << 1 << 1;
+    QTest::newRow("month first read with day first set") << "03/25/2024,10:00:00" << "03/25/2024,10:00:01" << 1 << 0
+                                                         << QDate(2024, 3, 25) << QDate(2024, 3, 25) << 0 << 0;
+    // A date that reads both ways follows the other line's order.
+    QTest::newRow("first follows the trigger") << "12/03/2024,23:59:59" << "13/03/2024,00:00:01" << 0 << 0
+                                               << QDate(2024, 3, 12) << QDate(2024, 3, 13) << 1 << 1;
+    QTest::newRow("trigger follows the first") << "31/12/2024,23:59:59" << "01/01/2025,00:00:01" << 0 << 0
+                                               << QDate(2024, 12, 31) << QDate(2025, 1, 1) << 1 << 1;
+    QTest::newRow("first a date in neither order") << "13/13/2024,10:00:00" << "03/04/2024,10:00:00" << 0 << 1
+                                                   << QDate() << QDate() << 0 << 0;
+    QTest::newRow("trigger a date in neither order") << "03/04/2024,10:00:00" << "03/04/2024,24:00:00" << 1 << 2
+                                                     << QDate() << QDate() << 0 << 0;
+    QTest::newRow("no dates") << "00/00/00,00:00:00.000" << "," << 0 << 0 << QDate() << QDate() << 0 << 0;
+}
+
+void TestCfgParse::dateLines()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, trigger);
+    QFETCH(int, preferred);
+    QFETCH(int, bad);
+    CfgDateTime a;
+    CfgDateTime b;
+    QCOMPARE(ParseCfgDateLines(first, trigger,
+                               preferred == 0 ? CfgDateOrder::MonthFirst : CfgDateOrder::DayFirst, a, b),
+             bad);
+    if (bad != 0)
+        return;
+    QTEST(a.time.date(), "firstDate");
+    QTEST(b.time.date(), "triggerDate");
+    if (a.time.isValid()) {
+        QTEST(int(a.order), "firstOrder");
+        QTEST(int(b.order), "triggerOrder");
+    }
 }
 
 void TestCfgParse::formatDateTime_data()
 {
     QTest::addColumn<QDateTime>("dateTime");
+    QTest::addColumn<int>("micros");
+    QTest::addColumn<int>("order"); // 0 month first, 1 day first
     QTest::addColumn<QString>("text");
-    QTest::newRow("2018") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123)) << "12/25/18,10:30:15.123";
-    QTest::newRow("1999") << QDateTime(QDate(1999, 1, 2), QTime(3, 4, 5, 6)) << "01/02/99,03:04:05.006";
-    QTest::newRow("2000") << QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59, 999)) << "02/29/00,23:59:59.999";
-    QTest::newRow("invalid as zeros") << QDateTime() << "00/00/00,00:00:00.000";
+    QTest::newRow("day first") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350)) << 125 << 1
+                               << "25/03/2024,14:22:07.350125";
+    QTest::newRow("month first") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123)) << 0 << 0
+                                 << "12/25/2018,10:30:15.123000";
+    QTest::newRow("1999") << QDateTime(QDate(1999, 1, 2), QTime(3, 4, 5, 6)) << 7 << 1 << "02/01/1999,03:04:05.006007";
+    QTest::newRow("2000") << QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59, 999)) << 999 << 0
+                          << "02/29/2000,23:59:59.999999";
+    QTest::newRow("no date as zeros") << QDateTime() << 0 << 1 << "00/00/0000,00:00:00.000000";
 }
 
 void TestCfgParse::formatDateTime()
 {
     QFETCH(QDateTime, dateTime);
-    QTEST(FormatCfgDateTime(dateTime), "text");
+    QFETCH(int, micros);
+    QFETCH(int, order);
+    CfgDateTime value;
+    value.time = dateTime;
+    value.microseconds = micros;
+    value.order = order == 0 ? CfgDateOrder::MonthFirst : CfgDateOrder::DayFirst;
+    QTEST(FormatCfgDateTime(value), "text");
 }
 
 void TestCfgParse::dateRoundTrip()
 {
-    // Written month first, read back with date order 0, to the millisecond,
-    // for every year the two-digit form covers.
-    for (int year = 1981; year <= 2080; ++year) {
-        const QDateTime dt(QDate(year, (year % 12) + 1, (year % 28) + 1),
-                           QTime(year % 24, year % 60, (year * 7) % 60, (year * 13) % 1000));
-        const QDateTime back = ParseCfgDateTime(FormatCfgDateTime(dt), 0);
-        QVERIFY2(back == dt, qPrintable(FormatCfgDateTime(dt)));
+    // Written and read back in the order written, to the microsecond, for
+    // every year the two-digit form covers and beyond it.
+    for (int year = 1900; year <= 2100; ++year) {
+        for (const CfgDateOrder order : {CfgDateOrder::MonthFirst, CfgDateOrder::DayFirst}) {
+            CfgDateTime dt;
+            dt.time = QDateTime(QDate(year, (year % 12) + 1, (year % 28) + 1),
+                                QTime(year % 24, year % 60, (year * 7) % 60, (year * 13) % 1000));
+            dt.microseconds = (year * 17) % 1000;
+            dt.order = order;
+            CfgDateTime back;
+            QCOMPARE(ParseCfgDateTime(FormatCfgDateTime(dt), order, back), CfgDateStatus::Valid);
+            QVERIFY2(back == dt, qPrintable(FormatCfgDateTime(dt)));
+        }
     }
-    QVERIFY(!ParseCfgDateTime(FormatCfgDateTime(QDateTime()), 0).isValid());
+    CfgDateTime none;
+    CfgDateTime back;
+    QCOMPARE(ParseCfgDateTime(FormatCfgDateTime(none), CfgDateOrder::MonthFirst, back), CfgDateStatus::NoDate);
 }
 
 void TestCfgParse::formatDouble_data()

@@ -25,11 +25,22 @@ private slots:
     void saveFailureLeavesNothing();
     void interruptedSaveOpensOldOrNew_data();
     void interruptedSaveOpensOldOrNew();
+    void unwritableFileFailsSave_data();
+    void unwritableFileFailsSave();
+    void marksOpenAndSave();
+    void failedPlacingPutsOldSetBack();
+    void backwardStampsWithUnfolding_data();
+    void backwardStampsWithUnfolding();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
     // base into folder; returns the .CFG and .DAT bytes.
     QPair<QByteArray, QByteArray> writeSet(const QString& folder, const QString& base, bool ascii);
+    // The record of such a set twice, branded "old" (first sample
+    // kOldSample) and "new" (kNewSample) in every file (Brand).
+    void oldAndNew(bool ascii, CComtradeFile& oldRec, CComtradeFile& newRec);
+    static const int kOldSample = 1111;
+    static const int kNewSample = 2222;
     QScopedPointer<QuillTest::WorkDir> m_dir;
 };
 
@@ -59,7 +70,7 @@ QString Dir(const QString& path) { return path + QLatin1Char('/'); }
 void TestOpenSave::init()
 {
     m_dir.reset(new QuillTest::WorkDir);
-    CWaveToolEnv::GetInstance()->m_dateOption = 0;
+    CWaveToolEnv::GetInstance()->m_dateOption = 1;
     CWaveToolEnv::GetInstance()->m_extensive = false;
 }
 
@@ -70,7 +81,7 @@ QPair<QByteArray, QByteArray> TestOpenSave::writeSet(const QString& folder, cons
                      "2,Ia,A,L1,A,0.002,0.5,0,-32767,32767,600,5,S\n";
     for (int d = 1; d <= 17; ++d)
         cfg += QByteArray::number(d) + ",Trip " + QByteArray::number(d) + ",,L1," + QByteArray::number(d % 2) + "\n";
-    cfg += QByteArray("50\n2\n1000,3\n2000,5\n01/02/20,10:00:00.000\n01/02/20,10:00:00.002\n")
+    cfg += QByteArray("50\n2\n1000,3\n2000,5\n02/01/2020,10:00:00.000000\n02/01/2020,10:00:00.002000\n")
         + (ascii ? "ASCII" : "BINARY") + "\n1\n";
     // Stamps of the rate segments with end samples given as running sums:
     // the first segment and the sample after it at 1000 Hz, one more 1000 Hz
@@ -357,7 +368,7 @@ void TestOpenSave::saveFailureLeavesNothing()
     QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     const QString oldCfg = rec.m_cfgPath;
     QVERIFY(!rec.SaveAs(noFolder, QStringLiteral("x")));
-    QCOMPARE(rec.m_lastError, "Config Files Open Failed: " + noFolder + "x.CFG");
+    QCOMPARE(rec.m_lastError, "The folder " + noFolder + " does not exist");
     QCOMPARE(rec.m_cfgPath, oldCfg);
 
     // A raw value BINARY cannot hold: nothing of the set is written.
@@ -384,6 +395,7 @@ void Brand(CComtradeFile& rec, const QString& version, int firstSample)
     rec.m_infoGroups[0].SetValue(QStringLiteral("Version"), version);
     WAVELABEL mark;
     mark.m_text = version;
+    mark.m_sample = 1;
     rec.m_labels = {mark};
     rec.m_dfrConfig.m_type = version;
 }
@@ -411,6 +423,15 @@ QStringList Leftovers(const QString& folder)
 
 } // namespace
 
+void TestOpenSave::oldAndNew(bool ascii, CComtradeFile& oldRec, CComtradeFile& newRec)
+{
+    writeSet(m_dir->path(), QStringLiteral("src"), ascii);
+    QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    newRec = oldRec;
+    Brand(oldRec, QStringLiteral("old"), kOldSample);
+    Brand(newRec, QStringLiteral("new"), kNewSample);
+}
+
 void TestOpenSave::interruptedSaveOpensOldOrNew_data()
 {
     QTest::addColumn<bool>("oldSet");
@@ -432,15 +453,12 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
     QFETCH(bool, oldSet);
     QFETCH(bool, ascii);
     QFETCH(bool, lowerCase);
-    writeSet(m_dir->path(), QStringLiteral("src"), ascii);
     CComtradeFile oldRec;
-    QVERIFY(oldRec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     CComtradeFile newRec;
-    newRec = oldRec;
-    const int oldSample = 1111;
-    const int newSample = 2222;
-    Brand(oldRec, QStringLiteral("old"), oldSample);
-    Brand(newRec, QStringLiteral("new"), newSample);
+    oldAndNew(ascii, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
+    const int oldSample = kOldSample;
+    const int newSample = kNewSample;
     const QStringList allOld = {"old", "old", "old", "old", "old", "old"};
     const QStringList allNew = {"new", "new", "new", "new", "new", "new"};
     const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
@@ -477,6 +495,17 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
             QCOMPARE(Leftovers(target), QStringList());
         }
 
+        // Over an old set, no name of the set is ever without a file, even
+        // before the open puts right what the save left.
+        if (oldSet) {
+            const QStringList names = QDir(target).entryList(QDir::Files);
+            for (const char* ext : {".HDR", ".CFG", ".DAT", ".INF", ".LABEL", ".AUX"}) {
+                const QString name = QStringLiteral("rec") + QLatin1String(ext);
+                QVERIFY2(names.contains(name, Qt::CaseInsensitive),
+                         qPrintable(QStringLiteral("step %1: no %2").arg(steps).arg(name)));
+            }
+        }
+
         CComtradeFile probe;
         const bool opened = probe.OpenFile(target, QStringLiteral("rec.DAT"));
         QCOMPARE(Leftovers(target), QStringList());
@@ -500,6 +529,168 @@ void TestOpenSave::interruptedSaveOpensOldOrNew()
     // The stops fell on both sides of the point where the new set counts.
     QVERIFY(opensOld > 0);
     QVERIFY(opensNew > 1);
+}
+
+void TestOpenSave::unwritableFileFailsSave_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<bool>("asFinal"); // the folder takes the file's own name
+    QTest::addColumn<QString>("text");
+    QTest::newRow("header") << ".HDR" << false << "Header File Open Failed";
+    QTest::newRow("configuration") << ".CFG" << false << "Config Files Open Failed";
+    QTest::newRow("data") << ".DAT" << false << "Data File Open Failed";
+    QTest::newRow("information") << ".INF" << false << "Info File Open Failed";
+    QTest::newRow("marks") << ".LABEL" << false << "Mark File Open Failed";
+    QTest::newRow("recorder configuration") << ".AUX" << false << "Recorder Configuration File Open Failed";
+    // A set from a recorder has no mark file; a folder has its name.
+    QTest::newRow("marks, folder in place") << ".LABEL" << true << "Mark File Open Failed";
+    QTest::newRow("recorder configuration, folder in place")
+        << ".AUX" << true << "Recorder Configuration File Open Failed";
+}
+
+// Any file of the set that cannot be written (here a folder stands where it
+// is written) fails the whole save with the file's name and the system's
+// reason; the old set stays whole, none of its files replaced.
+void TestOpenSave::unwritableFileFailsSave()
+{
+    QFETCH(QString, ext);
+    QFETCH(bool, asFinal);
+    QFETCH(QString, text);
+    CComtradeFile oldRec;
+    CComtradeFile newRec;
+    oldAndNew(false, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
+    const QString final = target + "rec" + ext;
+    if (asFinal)
+        QVERIFY(QFile::remove(final));
+    QVERIFY(QDir().mkpath(asFinal ? final : final + RecordSetTransaction::NewSuffix));
+    const QStringList before = QDir(target).entryList(QDir::Files);
+    const QString pathBefore = newRec.m_cfgPath;
+
+    QVERIFY(!newRec.SaveAs(target, QStringLiteral("rec")));
+    QCOMPARE(newRec.m_lastError, text + ": " + final + " (Is a directory)");
+    QCOMPARE(QDir(target).entryList(QDir::Files), before);
+    QCOMPARE(newRec.m_cfgPath, pathBefore);
+
+    CComtradeFile probe;
+    QVERIFY2(probe.OpenFile(target, QStringLiteral("rec.DAT")), qPrintable(probe.m_lastError));
+    QStringList expected = {"old", "old", "old", "old", "old", "old"};
+    if (asFinal && ext == ".LABEL")
+        expected[4].clear();
+    if (asFinal && ext == ".AUX")
+        expected[5].clear();
+    QCOMPARE(Versions(probe, target, kOldSample, kNewSample), expected);
+}
+
+// The marks of a set are read with it, go with the record window's copy,
+// and are saved when their sample lies in the record; those outside it are
+// left out.
+void TestOpenSave::marksOpenAndSave()
+{
+    writeSet(m_dir->path(), QStringLiteral("src"), true);
+    WriteFile(m_dir->filePath(QStringLiteral("src.label")),
+              "3\nUa,first,0,,Arial,0,0,9,0,10,60,60\nIa,last,3,,Arial,1,0,9,4,12,80,40\n"
+              "Ia,outside,9,,Arial,0,0,9,5,10,60,60\n");
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_labels.size(), 3);
+    QCOMPARE(rec.m_labels.at(1).m_text, QStringLiteral("last"));
+
+    CComtradeFile window;
+    window = rec;
+    QVERIFY(window.SaveAs(Dir(m_dir->path()), QStringLiteral("out")));
+    // Samples 0 and 4 lie in the 5-sample record, sample 5 does not.
+    QCOMPARE(ReadAll(m_dir->filePath(QStringLiteral("out.LABEL"))),
+             QByteArray("2\nUa,first,0,,Arial,0,0,9,0,10,60,60\nIa,last,3,,Arial,1,0,9,4,12,80,40\n"));
+
+    // A set without a mark file opens without marks, whatever the record
+    // held before.
+    QVERIFY(QFile::remove(m_dir->filePath(QStringLiteral("src.label"))));
+    QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
+    QVERIFY(rec.m_labels.isEmpty());
+}
+
+// When a new file cannot take its name once the others have replaced
+// theirs, the old files come back whole and the error gives the system's
+// reason; nothing of the transaction is left.
+void TestOpenSave::failedPlacingPutsOldSetBack()
+{
+    const QString stem = m_dir->filePath(QStringLiteral("a"));
+    WriteFile(stem + ".CFG", "old cfg");
+    WriteFile(stem + ".DAT", "old dat");
+    auto content = [](const QByteArray& bytes) {
+        return [bytes](QFile& file) { return file.write(bytes) == bytes.size(); };
+    };
+    {
+        RecordSetTransaction files(stem);
+        QVERIFY(files.Add(stem + ".CFG", content("new cfg")));
+        QVERIFY(files.Add(stem + ".DAT", content("new dat")));
+        QVERIFY(files.Add(stem + ".HDR", content("new hdr")));
+        // A folder takes the last file's name after it was written.
+        QVERIFY(QDir().mkpath(stem + ".HDR"));
+        QString error;
+        QVERIFY(!files.Commit(error));
+        QCOMPARE(error, "The saved files could not be put in place: " + stem + ".HDR (Is a directory)");
+    }
+    QCOMPARE(ReadAll(stem + ".CFG"), QByteArray("old cfg"));
+    QCOMPARE(ReadAll(stem + ".DAT"), QByteArray("old dat"));
+    QCOMPARE(Leftovers(m_dir->path()), QStringList());
+    QString error;
+    QVERIFY(RecordSetTransaction::Recover(stem, error));
+    QCOMPARE(ReadAll(stem + ".CFG"), QByteArray("old cfg"));
+}
+
+void TestOpenSave::backwardStampsWithUnfolding_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<bool>("unfold");
+    QTest::newRow("ASCII") << true << false;
+    QTest::newRow("ASCII, unfolding") << true << true;
+    QTest::newRow("BINARY") << false << false;
+    QTest::newRow("BINARY, unfolding") << false << true;
+}
+
+// A 100-sample record timed by its stamps, 20 ms apart (50 Hz, one sample
+// a cycle) for its first half and going backwards after that: without
+// unfolding it opens with every sample; the unfolding, which counts cycles
+// by the stamps, refuses it rather than dropping samples.
+void TestOpenSave::backwardStampsWithUnfolding()
+{
+    QFETCH(bool, ascii);
+    QFETCH(bool, unfold);
+    CWaveToolEnv::GetInstance()->m_extensive = unfold;
+    const int n = 100;
+    const QByteArray cfg = QByteArray("S,1,1999\n1,1A,0D\n1,Ua,A,L1,kV,0.01,0,0,-32767,32767,1,1,P\n50\n0\n0,100\n"
+                                      "01/02/2020,10:00:00.000000\n01/02/2020,10:00:00.000000\n")
+        + (ascii ? "ASCII" : "BINARY") + "\n1\n";
+    QByteArray dat;
+    for (int s = 0; s < n; ++s) {
+        const qint32 stamp = (s < 50 ? s : 100 - s) * 20000;
+        if (ascii) {
+            dat += QByteArray::number(s + 1) + "," + QByteArray::number(stamp) + "," + QByteArray::number(s) + "\n";
+        } else {
+            QDataStream out(&dat, QIODevice::Append);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out << qint32(s + 1) << stamp << qint16(s);
+        }
+    }
+    WriteFile(m_dir->filePath(QStringLiteral("back.CFG")), cfg);
+    WriteFile(m_dir->filePath(QStringLiteral("back.DAT")), dat);
+    CComtradeFile rec;
+    const bool opened = rec.OpenFile(Dir(m_dir->path()), QStringLiteral("back.DAT"));
+    CWaveToolEnv::GetInstance()->m_extensive = false;
+    if (unfold) {
+        QVERIFY(!opened);
+        QCOMPARE(rec.m_lastError, QStringLiteral("Data File Time Stamp Error"));
+        QCOMPARE(rec.TotalSamples(), 0);
+    } else {
+        QVERIFY2(opened, qPrintable(rec.m_lastError));
+        QCOMPARE(rec.TotalSamples(), n);
+        QCOMPARE(rec.m_analogs.at(0).m_raw.at(n - 1), n - 1);
+    }
 }
 
 QUILL_TEST_MAIN(TestOpenSave)

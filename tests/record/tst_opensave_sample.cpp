@@ -18,6 +18,7 @@ private slots:
     void opensWithItsFiles();
     void phaseAFault();
     void statusChannels();
+    void saveKeepsDatesAndMark();
 
 private:
     // RMS in engineering units over one 50 Hz cycle starting at time t (ms).
@@ -132,6 +133,48 @@ void TestOpenSaveSample::statusChannels()
     // B and C stay closed.
     QVERIFY(!m_rec.m_digitals.at(3).m_values.contains('\0'));
     QVERIFY(!m_rec.m_digitals.at(4).m_values.contains('\0'));
+}
+
+// Saved whole, as Save As does through the record window's copy, the
+// sample keeps its dates in the standard form (day first, four-digit year,
+// six fraction digits, which readers of the standard parse with
+// "%d/%m/%Y,%H:%M:%S.%f") and its mark, with either date order set.
+void TestOpenSaveSample::saveKeepsDatesAndMark()
+{
+    QuillTest::WorkDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    for (const int dateOption : {0, 1}) {
+        CWaveToolEnv::GetInstance()->m_dateOption = dateOption;
+        CComtradeFile opened;
+        QVERIFY2(opened.OpenFile(QStringLiteral(QUILL_SOURCE_DIR "/samples/"), QStringLiteral("sample_fault01.DAT")),
+                 qPrintable(opened.m_lastError));
+        // The dates the generator gave the sample.
+        const QDateTime first(QDate(2024, 3, 15), QTime(14, 22, 7, 350));
+        QCOMPARE(opened.m_firstSampleTime, first);
+        QCOMPARE(opened.m_triggerTime, first.addMSecs(100));
+        QCOMPARE(opened.m_labels.size(), 1);
+
+        CComtradeFile window;
+        window = opened;
+        QVERIFY2(window.SaveAs(folder, QStringLiteral("saved.DAT")), qPrintable(window.m_lastError));
+        QFile cfg(folder + QStringLiteral("saved.CFG"));
+        QVERIFY(cfg.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = cfg.readAll().split('\n');
+        QVERIFY(lines.contains("15/03/2024,14:22:07.350000"));
+        QVERIFY(lines.contains("15/03/2024,14:22:07.450000"));
+        QFile label(folder + QStringLiteral("saved.LABEL"));
+        QVERIFY(label.open(QIODevice::ReadOnly));
+        QCOMPARE(label.readAll(), QByteArray("1\nIa,A-N fault,0,,Arial,0,0,9,240,10,60,60\n"));
+
+        CComtradeFile back;
+        QVERIFY2(back.OpenFile(folder, QStringLiteral("saved.DAT")), qPrintable(back.m_lastError));
+        QCOMPARE(back.m_firstSampleTime, first);
+        QCOMPARE(back.m_triggerTime, first.addMSecs(100));
+        QCOMPARE(back.m_labels.size(), 1);
+        QCOMPARE(back.m_labels.at(0).m_text, QStringLiteral("A-N fault"));
+        QCOMPARE(back.m_labels.at(0).m_sample, 240);
+    }
+    CWaveToolEnv::GetInstance()->m_dateOption = 0;
 }
 
 QUILL_TEST_MAIN(TestOpenSaveSample)

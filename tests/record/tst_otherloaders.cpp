@@ -529,7 +529,7 @@ void TestOtherLoaders::writeCfgFileTo()
     const QString bad = m_dir->filePath("no/such/folder/x.cfg");
     QVERIFY(!rec.WriteCfgFileTo(bad));
     QCOMPARE(rec.m_cfgPath, bad);
-    QCOMPARE(rec.m_lastError, QStringLiteral("Config Files Open Failed: ") + bad);
+    QCOMPARE(rec.m_lastError, QStringLiteral("Config Files Open Failed: ") + bad + " (No such file or directory)");
 }
 
 // ---- keeping channels ----

@@ -17,7 +17,9 @@ private slots:
     void middleSegmentGainsPhase();
     void lastSegment();
     void zeroSampleSegmentSkipped();
+    void stampsBackwards_data();
     void stampsBackwards();
+    void marksMoveWithTheirSamples();
     void slowSegmentClamped();
     void missingStampsAndShortChannel();
     void rateBeyondIntBesideLowRate();
@@ -236,22 +238,63 @@ void TestPrepareUnfold::zeroSampleSegmentSkipped()
     QCOMPARE(rec->m_sampleStamps.size(), 24);
 }
 
-// Stamps that go backwards across a 50 Hz segment give it no points
-// instead of a negative or huge count.
+// Stamps that go backwards in or at the end of a 50 Hz segment leave its
+// cycles uncounted: the unfolding refuses the record, as the time-stamp
+// reader refuses such stamps, and changes nothing; backwards stamps in a
+// segment that is not unfolded do not matter to it.
+void TestPrepareUnfold::stampsBackwards_data()
+{
+    QTest::addColumn<int>("at");     // the stamp set back
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("next segment's first before the 50 Hz segment's") << 27 << true;
+    QTest::newRow("inside the 50 Hz segment") << 25 << true;
+    QTest::newRow("the 50 Hz segment's first") << 24 << true;
+    QTest::newRow("inside the last 1200 Hz segment") << 40 << false;
+}
+
 void TestPrepareUnfold::stampsBackwards()
 {
+    QFETCH(int, at);
+    QFETCH(bool, refused);
     const QVector<int> a = Sine1200(24, 0, 1000.0);
     const QVector<int> b = Sine1200(24, 5, 1000.0);
-    auto rec = MakeRecord({{1200.0, 24, 833.0}, {50.0, 3, -20000.0}, {1200.0, 24, 833.0}},
+    auto rec = MakeRecord({{1200.0, 24, 833.0}, {50.0, 3, 20000.0}, {1200.0, 24, 833.0}},
                           a + QVector<int>({1, 2, 3}) + b);
-    // The next segment's first stamp lies before the 50 Hz segment's.
-    rec->m_sampleStamps[27] = rec->m_sampleStamps[24] - 5000;
+    rec->m_sampleStamps[at] = rec->m_sampleStamps[at - 1] - 5000;
+    const QVector<qint64> stamps = rec->m_sampleStamps;
+    QCOMPARE(rec->UnfoldLowRateSegments(), !refused);
+    if (!refused) {
+        QCOMPARE(rec->m_sampleCounts, QVector<int>({24, 36, 24}));
+        return;
+    }
+    QCOMPARE(rec->m_lastError, QStringLiteral("Data File Time Stamp Error"));
+    QCOMPARE(rec->m_sampleCounts, QVector<int>({24, 3, 24}));
+    QCOMPARE(rec->m_sampleRates, QVector<double>({1200.0, 50.0, 1200.0}));
+    QCOMPARE(rec->m_analogs[0].m_raw, a + QVector<int>({1, 2, 3}) + b);
+    QCOMPARE(rec->m_sampleStamps, stamps);
+    QCOMPARE(rec->m_digitals[0].m_values.size(), 51);
+}
+
+// A mark stays at its sample: at the first point of the sample's cycle in
+// an unfolded segment (twelve points a sample), shifted by the points the
+// segments before it gained elsewhere.
+void TestPrepareUnfold::marksMoveWithTheirSamples()
+{
+    auto rec = MakeRecord({{1200.0, 24, 833.0}, {50.0, 10, 20000.0}, {1200.0, 24, 833.0}},
+                          Sine1200(24, 0, 100.0) + QVector<int>(10, 50) + Sine1200(24, 0, 100.0));
+    const QVector<int> before = {5, 24, 26, 33, 34, 40, -1};
+    // 24 + 12 x 10 = 144 points before the last segment, which starts 110
+    // points later than before.
+    const QVector<int> after = {5, 24, 48, 132, 144, 150, -1};
+    for (int sample : before) {
+        WAVELABEL mark;
+        mark.m_sample = sample;
+        rec->m_labels.append(mark);
+    }
     QVERIFY(rec->UnfoldLowRateSegments());
-    QCOMPARE(rec->m_sampleCounts, QVector<int>({24, 0, 24}));
-    QCOMPARE(rec->m_analogs[0].m_raw, a + b);
-    QCOMPARE(rec->m_analogs[0].m_valid.size(), 48);
-    QCOMPARE(rec->m_sampleStamps.size(), 48);
-    QCOMPARE(rec->m_digitals[0].m_values.size(), 48);
+    QCOMPARE(rec->m_sampleCounts, QVector<int>({24, 120, 24}));
+    for (int i = 0; i < after.size(); ++i)
+        QCOMPARE(rec->m_labels.at(i).m_sample, after.at(i));
 }
 
 // A 10 Hz segment spans five cycles a sample; the points are limited to

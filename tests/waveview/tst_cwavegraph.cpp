@@ -274,8 +274,8 @@ void TestCWaveGraph::setComtradeFileCopiesTheRecord()
     QCOMPARE(graph.WaveShow()->ComtradeFile(), &graph.Record());
     QCOMPARE(graph.Record().m_analogCount, 2);
     QCOMPARE(graph.Record().m_showAttr.m_anaColor[0], QColor(1, 2, 3));
-    // Marks are not copied.
-    QVERIFY(graph.Record().m_labels.isEmpty());
+    // The marks are copied, so that saving the window's record keeps them.
+    QCOMPARE(graph.Record().m_labels.size(), 1);
     QCOMPARE(source->m_labels.size(), 1);
 
     // Edits in the view reach the window's copy only.
