@@ -92,13 +92,17 @@ void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out
                                out[1][r]);
 }
 
-// With T[q] = cos(q a) + j sin(q a) the window sum of output i is
-// C(i) = sum over q of x[i - N + q] T[q], whose real part is the cosine sum
-// and imaginary part the sine sum. Since T is periodic in N, indexing every
-// sample by its place in the cycle grid (i0 = N, 2N, ...) gives
-//   C(i0 + r) = (S(r) + P(r)) * conj(T[r]),
+// With T[q] = cos(q a) + j sin(q a) (q = 0 .. 2N - 1, CycleFit's tables) the
+// window sum of output i is C(i) = sum over q of x[i - N + q] T[q], whose
+// real part is the cosine sum and imaginary part the sine sum. Indexing
+// every sample by its place in the cycle grid (i0 = N, 2N, ...) gives the
+// sums from the start of the previous cycle,
+//   B(i0 + r) = S(r) + P(r),
 // S(r) = sum over q = r .. N-1 of x[i0 - N + q] T[q]   (tail of the last cycle)
-// P(r) = sum over q = 0 .. r-1 of x[i0 + q] T[q]       (head of this cycle).
+// P(r) = sum over q = 0 .. r-1 of x[i0 + q] T[N + q]   (head of this cycle),
+// which CycleFit::FixBlock turns to the window's own start, r samples later
+// (on whole cycles T is periodic in N and that is C = B conj(T[r])), and
+// fixes where a cycle holds no whole number of samples.
 // S is built backwards once per cycle, P grows by one term per sample, so a
 // sample costs a fixed number of operations whatever N is, and both partial
 // sums hold only samples of the current window: no rounding is carried from
@@ -113,9 +117,11 @@ void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out
 // operations it gets on its own. `parked` is scratch of 2 x P x N values.
 template <int P>
 void SlidingBlocks(const double* const* prev, const double* const* cur, std::size_t len,
-                   unsigned int n, const double* cs, const double* sn, double factor,
-                   double* const* re, double* const* im, double* parked)
+                   unsigned int n, const CycleFit& fit, double factor, double* const* re,
+                   double* const* im, double* parked)
 {
+    const double* cs = fit.cosTable();
+    const double* sn = fit.sinTable();
 #if defined(__GNUC__)
     // The cosine and sine sums of a series side by side in one pair of
     // lanes: one multiplication and one addition per sample for both, each
@@ -140,21 +146,23 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
         }
     }
 
-    // (c + js)(cos - j sin) = (c cos + s sin) + j (s cos - c sin): the pair
-    // (c, s) times cos plus the swapped pair (s, c) times sin, the second
-    // product's sine lane negated (x + -y is x - y exactly).
-    const Pair negateSin = {1.0, -1.0};
+    // The window's sums (c, s) from the block's: c' = k00 c + k01 s,
+    // s' = k10 c + k11 s (CycleFit::FixBlock), as the pair (c, s) times
+    // (k00, k11) plus the swapped pair (s, c) times (k01, k10). On whole
+    // cycles that is (c + js)(cos - j sin) = (c cos + s sin) + j (s cos -
+    // c sin), the turn back to the window's own start.
     Pair head[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
-        const double c = cs[r];
-        const double s = sn[r];
-        const Pair table = {c, s};
+        const double* k = fit.FixRow(r);
+        const Pair straight = {k[0], k[3]};
+        const Pair crossed = {k[1], k[2]};
+        const Pair table = {cs[n + r], sn[n + r]};
         for (int p = 0; p < P; ++p) {
             Pair sums;
             __builtin_memcpy(&sums, parked + 2 * (P * r + p), sizeof(Pair));
             sums += head[p];
             const Pair swapped = {sums[1], sums[0]};
-            const Pair turned = (sums * c + swapped * s * negateSin) * factor;
+            const Pair turned = (sums * straight + swapped * crossed) * factor;
             re[p][r] = turned[1];
             im[p][r] = turned[0];
             head[p] += cur[p][r] * table;
@@ -186,15 +194,14 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     double headSin[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
         for (int p = 0; p < P; ++p) {
-            const double c = re[p][r] + headCos[p];
-            const double s = im[p][r] + headSin[p];
-            // Rotate back to the window's own start: (c + js)(cos - j sin).
-            const double sCos = c * cs[r] + s * sn[r];
-            const double sSin = s * cs[r] - c * sn[r];
+            double sCos = re[p][r] + headCos[p];
+            double sSin = im[p][r] + headSin[p];
+            // Turned to the window (and fixed where a cycle is not whole).
+            fit.FixBlock(r, sCos, sSin);
             re[p][r] = sSin * factor;
             im[p][r] = sCos * factor;
-            headCos[p] += cur[p][r] * cs[r];
-            headSin[p] += cur[p][r] * sn[r];
+            headCos[p] += cur[p][r] * cs[n + r];
+            headSin[p] += cur[p][r] * sn[n + r];
         }
     }
 #endif
@@ -283,11 +290,7 @@ void FreeWaveResults(WaveData& data)
 
 CFourierFilter::CFourierFilter() = default;
 
-CFourierFilter::~CFourierFilter()
-{
-    delete[] m_cos;
-    delete[] m_sin;
-}
+CFourierFilter::~CFourierFilter() = default;
 
 bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
 {
@@ -304,22 +307,21 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
         ShowInfo(QObject::tr("The Order Of Harmonic Sholud Be Less Than nn"));
         return false;
     }
-    m_step = kTwoPi / m_cycleLen;
+    // A whole cycle keeps the step 2 pi / N; otherwise the step is the
+    // system frequency's own angle per sample and the window is fixed.
+    const double hz = std::isfinite(data.systemHz) && data.systemHz > 0.0
+                          ? data.systemHz
+                          : SystemFrequency::kDefaultHz;
+    const bool whole = CycleFitRate::Whole(data.rate, hz, m_cycleLen);
+    m_step = whole ? kTwoPi / m_cycleLen : CycleFitRate::Angle(data.rate, hz, 1);
 
-    delete[] m_cos;
-    delete[] m_sin;
     m_tableLen = 0;
-    m_cos = new (std::nothrow) double[m_cycleLen];
-    m_sin = new (std::nothrow) double[m_cycleLen];
-    if (!m_cos || !m_sin) {
+    try {
+        m_fit = CycleFit(m_cycleLen, m_step * order, whole);
+    } catch (const std::bad_alloc&) {
+        m_fit = CycleFit();
         ShowInfo(QObject::tr("Out of Memory"));
         return false;
-    }
-    const double perSample = m_step * order;
-    for (unsigned int i = 0; i < m_cycleLen; ++i) {
-        const double a = perSample * i;
-        m_cos[i] = std::cos(a);
-        m_sin[i] = std::sin(a);
     }
     m_tableLen = m_cycleLen;
     return true;
@@ -329,7 +331,7 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
 // must not be read with the new length.
 bool CFourierFilter::tablesReady() const
 {
-    return m_cos && m_sin && m_cycleLen > 0 && m_tableLen == m_cycleLen;
+    return m_cycleLen > 0 && m_tableLen == m_cycleLen && m_fit.length() == m_cycleLen;
 }
 
 bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, double* im,
@@ -341,15 +343,19 @@ bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, do
     }
     const unsigned int n = m_cycleLen;
     const double factor = PhasorMath::PartFactor(n);
+    const double* cs = m_fit.cosTable();
+    const double* sn = m_fit.sinTable();
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i = n; i < count; ++i) {
         const double* window = input + (i - n);
         double sSin = 0.0;
         double sCos = 0.0;
         for (unsigned int j = 0; j < n; ++j) {
-            sSin += window[j] * m_sin[j];
-            sCos += window[j] * m_cos[j];
+            sSin += window[j] * sn[j];
+            sCos += window[j] * cs[j];
         }
+        if (!m_fit.whole())
+            m_fit.Fix(sCos, sSin);
         WritePhasor(sSin, sCos, factor, i, re, im, rms, angle);
     }
     CopyFirstCycle(n, count, re, im, rms, angle);
@@ -378,8 +384,7 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
         const double* cur = input + i0;
         double* outRe = re + i0;
         double* outIm = im + i0;
-        SlidingBlocks<1>(&prev, &cur, len, n, m_cos, m_sin, factor, &outRe, &outIm,
-                         parked.get());
+        SlidingBlocks<1>(&prev, &cur, len, n, m_fit, factor, &outRe, &outIm, parked.get());
         PhasorMath::Magnitudes(outRe, outIm, 1.0, rms + i0, len);
         PhasorMath::Angles(outRe, outIm, angle + i0, len);
     }
@@ -540,11 +545,9 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
         const std::size_t len = std::min<std::size_t>(n, count - i0);
         feed(i0, len, cur);
         if (inputCount == 4)
-            SlidingBlocks<4>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
-                             parked);
+            SlidingBlocks<4>(prev, cur, len, unsigned(n), m_fit, factor, outRe, outIm, parked);
         else
-            SlidingBlocks<3>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
-                             parked);
+            SlidingBlocks<3>(prev, cur, len, unsigned(n), m_fit, factor, outRe, outIm, parked);
         // Only the sequences kept.
         for (int k = 0; k < keptCount; ++k) {
             switch (keptIndex[k]) {

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -27,24 +28,39 @@ struct Series
 };
 
 // The full-cycle sum written out: output i correlates the N samples before
-// sample i with sin and cos of k * 2 pi j / N; the first cycle repeats the
-// second.
+// sample i with sin and cos of k w j, w = 2 pi / N where a 50 Hz cycle holds
+// N whole samples, else 2 pi 50 / rate; the first cycle repeats the second.
+// Where the cycle is not whole the window's phasor X = sCos - j sSin holds a
+// sine's mirror image too: X = P' + S conj(P'), S = (1 / N) sum e^{-2jwm},
+// so P' = (X - S conj X) / (1 - |S|^2), then turned by e^{jwN} to the phase
+// of sample i.
 Series DirectSum(const std::vector<double>& x, int rate, unsigned int order)
 {
     const std::size_t c = x.size();
     const std::size_t n = std::size_t(rate + 25) / 50;
+    const bool whole = n * 50 == std::size_t(rate);
+    const double w = whole ? (2 * kPi / n) * order : 2 * kPi * 50.0 * order / rate;
     Series out(c);
     std::vector<double> cs(n), sn(n);
+    std::complex<double> leak;
     for (std::size_t j = 0; j < n; ++j) {
-        const double a = (2 * kPi / n) * order * j;
+        const double a = w * j;
         cs[j] = std::cos(a);
         sn[j] = std::sin(a);
+        leak += std::polar(1.0, -2.0 * a) / double(n);
     }
     for (std::size_t i = n; i < c; ++i) {
         double sSin = 0, sCos = 0;
         for (std::size_t j = 0; j < n; ++j) {
             sSin += x[i - n + j] * sn[j];
             sCos += x[i - n + j] * cs[j];
+        }
+        if (!whole) {
+            const std::complex<double> X(sCos, -sSin);
+            const std::complex<double> p = std::polar(1.0, w * n) * (X - leak * std::conj(X))
+                                           / (1.0 - std::norm(leak));
+            sCos = p.real();
+            sSin = -p.imag();
         }
         out.re[i] = 2.0 * sSin / n / std::sqrt(2.0);
         out.im[i] = 2.0 * sCos / n / std::sqrt(2.0);
