@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <complex>
+#include <utility>
+
+#include "systemfrequency.h"
 
 namespace {
 
@@ -75,16 +78,126 @@ CycleFit::CycleFit(std::size_t n, double w, bool whole)
     }
 }
 
+CycleModel::CycleModel(std::size_t n, double w, const std::vector<unsigned int>& orders)
+{
+    for (unsigned int k : orders) {
+        m_place.push_back(m_size);
+        m_width.push_back(k == 0 ? 1 : 2);
+        m_size += k == 0 ? 1 : 2;
+    }
+    const std::size_t size = m_size;
+    // Column u of the map: the sums of the signal with unknown u at 1 and
+    // the others at 0. Unknowns: d; Re z, Im z of each order; the signal of
+    // z at sample m is Re(z e^{j k w (m - n)}).
+    std::vector<double> map(size * size, 0.0);
+    std::vector<double> signal(n);
+    std::size_t u = 0;
+    for (std::size_t a = 0; a < orders.size(); ++a) {
+        for (std::size_t part = 0; part < m_width[a]; ++part, ++u) {
+            const double ka = double(orders[a]) * w;
+            for (std::size_t m = 0; m < n; ++m) {
+                const double phase = ka * (double(m) - double(n));
+                signal[m] = orders[a] == 0 ? 1.0
+                            : part == 0     ? std::cos(phase)
+                                            : -std::sin(phase);
+            }
+            for (std::size_t b = 0; b < orders.size(); ++b) {
+                const double kb = double(orders[b]) * w;
+                double c = 0.0;
+                double sn = 0.0;
+                for (std::size_t m = 0; m < n; ++m) {
+                    c += signal[m] * std::cos(kb * double(m));
+                    sn += signal[m] * std::sin(kb * double(m));
+                }
+                map[m_place[b] * size + u] = c;
+                if (m_width[b] == 2)
+                    map[(m_place[b] + 1) * size + u] = sn;
+            }
+        }
+    }
+    // The inverse by Gauss-Jordan elimination with partial pivoting.
+    std::vector<double> inv(size * size, 0.0);
+    for (std::size_t i = 0; i < size; ++i)
+        inv[i * size + i] = 1.0;
+    for (std::size_t col = 0; col < size; ++col) {
+        std::size_t pivot = col;
+        for (std::size_t row = col + 1; row < size; ++row) {
+            if (std::fabs(map[row * size + col]) > std::fabs(map[pivot * size + col]))
+                pivot = row;
+        }
+        if (!(std::fabs(map[pivot * size + col]) > 0.0)) {
+            // A singular window: nothing can be told apart; no output.
+            m_inverse.assign(size * size, 0.0);
+            return;
+        }
+        for (std::size_t k = 0; k < size; ++k) {
+            std::swap(map[col * size + k], map[pivot * size + k]);
+            std::swap(inv[col * size + k], inv[pivot * size + k]);
+        }
+        const double d = map[col * size + col];
+        for (std::size_t k = 0; k < size; ++k) {
+            map[col * size + k] /= d;
+            inv[col * size + k] /= d;
+        }
+        for (std::size_t row = 0; row < size; ++row) {
+            if (row == col)
+                continue;
+            const double f = map[row * size + col];
+            if (f == 0.0)
+                continue;
+            for (std::size_t k = 0; k < size; ++k) {
+                map[row * size + k] -= f * map[col * size + k];
+                inv[row * size + k] -= f * inv[col * size + k];
+            }
+        }
+    }
+    // The unknowns as outputs: d itself; for z the whole-cycle sums
+    // c = (n / 2) Re z, s = -(n / 2) Im z.
+    const double half = double(n) / 2.0;
+    for (std::size_t a = 0; a < orders.size(); ++a) {
+        if (m_width[a] == 1)
+            continue;
+        for (std::size_t k = 0; k < size; ++k) {
+            inv[m_place[a] * size + k] *= half;
+            inv[(m_place[a] + 1) * size + k] *= -half;
+        }
+    }
+    m_inverse = std::move(inv);
+}
+
+void CycleModel::SolveSlot(std::size_t slot, const double* in, double* out) const
+{
+    const std::size_t size = m_size;
+    for (std::size_t row = m_place[slot]; row < m_place[slot] + m_width[slot]; ++row) {
+        const double* k = m_inverse.data() + row * size;
+        double v = 0.0;
+        for (std::size_t u = 0; u < size; ++u)
+            v += k[u] * in[u];
+        out[row] = v;
+    }
+}
+
 namespace CycleFitRate {
+
+namespace {
+
+// The frequency SystemFrequency counts a cycle of: hz when finite and
+// positive, else the default.
+double UsableHz(double hz)
+{
+    return std::isfinite(hz) && hz > 0.0 ? hz : SystemFrequency::kDefaultHz;
+}
+
+} // namespace
 
 bool Whole(qint64 wholeRate, double hz, std::size_t n)
 {
-    return n > 0 && double(n) * hz == double(wholeRate);
+    return n > 0 && double(n) * UsableHz(hz) == double(wholeRate);
 }
 
 double Angle(qint64 wholeRate, double hz, unsigned int order)
 {
-    return wholeRate > 0 ? kTwoPi * double(order) * hz / double(wholeRate) : 0.0;
+    return wholeRate > 0 ? kTwoPi * double(order) * UsableHz(hz) / double(wholeRate) : 0.0;
 }
 
 } // namespace CycleFitRate

@@ -70,6 +70,16 @@ public:
         s = c0 * k[2] + s * k[3];
     }
 
+    // Sums from a block start r samples before the window's first sample
+    // turned to that first sample, not fixed: c' = c cos(w r) + s sin(w r),
+    // s' = s cos(w r) - c sin(w r).
+    void Turn(std::size_t r, double& c, double& s) const
+    {
+        const double c0 = c;
+        c = c0 * m_cos[r] + s * m_sin[r];
+        s = s * m_cos[r] - c0 * m_sin[r];
+    }
+
     // Sums taken from the window's own first sample, fixed (FixBlock(0)).
     void Fix(double& c, double& s) const { FixBlock(0, c, s); }
 
@@ -86,6 +96,40 @@ private:
     std::vector<double> m_cos;
     std::vector<double> m_sin;
     std::vector<double> m_fix;
+};
+
+// Several frequencies measured in one window at once: the d.c. level and
+// the orders k1, k2, ... of the angle w (order 0 stands for the d.c. level).
+// On a window that is no whole cycle each of them leaks into the others'
+// sums, not only its own mirror image: a fundamental of 100 leaks about 0.4
+// into the tenth harmonic's sums at 83.33 samples a cycle. The window's
+// sums of a signal d + sum Re(z_k e^{j k w (m - n)}) are a fixed linear map
+// of the unknowns (d, z_k), worked out here once and inverted, so that such
+// a signal gives each of them exactly.
+class CycleModel
+{
+public:
+    CycleModel() = default;
+    // A window of n samples, angle w per sample, the orders measured (0 for
+    // the d.c. level, at most once each).
+    CycleModel(std::size_t n, double w, const std::vector<unsigned int>& orders);
+
+    // Values in: per order, in the order given, the sum of x for order 0 and
+    // the sums (c, s) from the window's own first sample for the others.
+    // Values out, in the same places: the mean for order 0 and, for the
+    // others, the sums a whole-cycle window would give of that order alone,
+    // phase referred to the sample after the window (CycleFit).
+    // Only the outputs of order index `slot` are written by SolveSlot.
+    void SolveSlot(std::size_t slot, const double* in, double* out) const;
+    // The place of order index `slot` in the values.
+    std::size_t Place(std::size_t slot) const { return m_place[slot]; }
+    std::size_t Size() const { return m_size; }
+
+private:
+    std::size_t m_size = 0;
+    std::vector<std::size_t> m_place;
+    std::vector<std::size_t> m_width;
+    std::vector<double> m_inverse; // m_size x m_size, row major
 };
 
 namespace CycleFitRate {

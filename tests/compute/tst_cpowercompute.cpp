@@ -6,6 +6,7 @@
 #include <QTextCodec>
 #include <QtTest>
 #include <cmath>
+#include <complex>
 #include <vector>
 
 #include "computefixture.h"
@@ -82,7 +83,23 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
     const int q = n / 4;
     if (algorithm != 0 && q == 0)
         return r;
-    const double w = 6.28318530718 / n;
+    // Where 50 Hz holds no whole number of samples, w is its angle per
+    // sample and each window phasor X = sum x e^{-jwj} holds the sine's
+    // mirror too: X = P + S conj(P), S = (1 / n) sum e^{-2jwj}; so
+    // P = (X - S conj X) / (1 - |S|^2).
+    const bool whole = n * 50 == rate;
+    const double w = whole ? 6.28318530718 / n : 2 * M_PI * 50.0 / rate;
+    std::complex<double> leak;
+    for (int j = 0; j < n; ++j)
+        leak += std::polar(1.0, -2.0 * w * j) / double(n);
+    const auto fixed = [&](double& re, double& im) {
+        if (whole)
+            return;
+        const std::complex<double> x(re, im);
+        const std::complex<double> p = (x - leak * std::conj(x)) / (1.0 - std::norm(leak));
+        re = p.real();
+        im = p.imag();
+    };
     const double t = angle * 3.14159265359 / 180.0;
     for (int i = n; i < count; ++i) {
         double a = 0.0;
@@ -97,6 +114,8 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
                     uRe += in[phases + ph][k] * std::cos(w * j);
                     uIm -= in[phases + ph][k] * std::sin(w * j);
                 }
+                fixed(iRe, iIm);
+                fixed(uRe, uIm);
                 a += uRe * iRe + uIm * iIm;
                 b += uIm * iRe - uRe * iIm;
             }
@@ -403,13 +422,16 @@ void TestPowerCompute::kernelThreePhase()
 
 void TestPowerCompute::kernelCycleLength()
 {
-    // 1225 Hz: the cycle is 24 samples (truncated, not 25). A wave of period
-    // 24 samples is then one whole cycle per window and gives the exact power.
+    // 1225 Hz: the cycle is 24 samples (truncated, not 25). The phasors
+    // measure the 50 Hz wave (24.5 samples a period) exactly over those 24;
+    // the integral's window of 24 samples is one whole period of a wave of
+    // 24 samples.
     QCOMPARE(PowerKernels::SamplesPerCycle(1225), 24u);
     QCOMPARE(PowerKernels::SamplesPerCycle(49), 0u);
     for (int algorithm : {0, 1}) {
-        const Result r = RunSingle(algorithm, 1225, Cosine(240, 24.0, 10.0, 0.0),
-                                   Cosine(240, 24.0, 200.0, 30.0));
+        const double period = algorithm == 0 ? 24.5 : 24.0;
+        const Result r = RunSingle(algorithm, 1225, Cosine(240, period, 10.0, 0.0),
+                                   Cosine(240, period, 200.0, 30.0));
         for (int i = 0; i < 240; ++i) {
             QVERIFY(Near(r.p[i], 1000.0 * std::cos(30 * kDeg), 1e-7));
             QVERIFY(Near(r.q[i], 500.0, 1e-7));
