@@ -391,10 +391,18 @@ Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& r
         CyclePhasor(LoopCurrent(remote, loop, compFactor), incN + NN, fitN),
         remote.shiftEnabled, remote.shiftAngle);
     const Phasor UN = CyclePhasor(LoopVoltage(remote, loop), incN + NN, fitN);
-    const Phasor INs = IN * S;
-    const Phasor UNs = UN * S;
-    const Phasor D = UM - UNs + INs * Z1;
-    const Phasor T = IM + INs;
+    // S aligns the ends' pre-fault windows; each fault window lies 3N
+    // samples later. Where that is no whole number of cycles (N samples of
+    // a cycle that holds no whole number of them), the ends' fault phasors
+    // are turned back by those samples, so that S aligns them too.
+    const Phasor backM = fitM.whole() ? Phasor(1.0, 0.0)
+                                      : std::polar(1.0, -fitM.angle() * double(3 * NM));
+    const Phasor backN = fitN.whole() ? Phasor(1.0, 0.0)
+                                      : std::polar(1.0, -fitN.angle() * double(3 * NN));
+    const Phasor INs = IN * backN * S;
+    const Phasor UNs = UN * backN * S;
+    const Phasor D = UM * backM - UNs + INs * Z1;
+    const Phasor T = IM * backM + INs;
     if (!Divisor(T))
         return result;
     const Phasor Zf = D / T;
