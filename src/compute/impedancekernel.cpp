@@ -63,6 +63,12 @@ void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFi
     const double* sn = fit.sinTable();
     const bool whole = fit.whole();
     const double scale = 2.0 / double(cycle);
+    // Where a cycle holds no whole number of samples, the first cycle's
+    // values are not those one cycle later but the same wave N samples
+    // earlier: its phasor turned back by w N.
+    std::vector<double> back(whole ? 0 : 2 * cycle);
+    const double backCos = std::cos(fit.angle() * double(cycle));
+    const double backSin = std::sin(fit.angle() * double(cycle));
     std::vector<double> pending(2 * cycle);
     std::size_t pendingAt = 0;
     std::size_t pendingLen = 0;
@@ -90,6 +96,12 @@ void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFi
                                   fit.FixBlock(q, c[1], s[1]);
                                   pending[q] = scale * c[0];
                                   pending[cycle + q] = scale * c[1];
+                                  // The first block's phasors, turned back one
+                                  // window, give the first cycle's values.
+                                  if (j < 2 * cycle) {
+                                      back[q] = scale * (c[0] * backCos - s[0] * backSin);
+                                      back[cycle + q] = scale * (c[1] * backCos - s[1] * backSin);
+                                  }
                               }
                               pendingLen = q + 1;
                           });
@@ -98,8 +110,8 @@ void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFi
     // them, else 0 (not the unfiltered samples still standing there).
     for (std::size_t i = 0; i < cycle; ++i) {
         const bool later = cycle + i < n;
-        current[i] = later ? current[cycle + i] : 0.0;
-        voltage[i] = later ? voltage[cycle + i] : 0.0;
+        current[i] = !later ? 0.0 : whole ? current[cycle + i] : back[i];
+        voltage[i] = !later ? 0.0 : whole ? voltage[cycle + i] : back[cycle + i];
     }
 }
 

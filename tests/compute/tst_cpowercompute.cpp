@@ -278,6 +278,8 @@ private slots:
     void kernelThreePhase_data();
     void kernelThreePhase();
     void kernelCycleLength();
+    void phasorsAtAnyRate_data();
+    void phasorsAtAnyRate();
     void kernelTooSlowOrShort_data();
     void kernelTooSlowOrShort();
     void kernelShortSegmentStaysInside();
@@ -417,6 +419,47 @@ void TestPowerCompute::kernelThreePhase()
         QVERIFY2(Near(r.q[i], q, 1e-7), qPrintable(QString::number(r.q[i], 'g', 12)));
         QVERIFY2(Near(r.s[i], s, 1e-7), qPrintable(QString::number(r.s[i], 'g', 12)));
         QVERIFY(Near(r.pf[i], p / s, 1e-7));
+    }
+}
+
+void TestPowerCompute::phasorsAtAnyRate_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000;
+    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400;
+    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000;
+    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120;
+    QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440;
+}
+
+// "Basic Wave Vectors" on three phases of 10 A and 200 V peak, the voltage
+// 30 degrees ahead, at the system frequency whatever the samples per cycle:
+// per phase U I / 2 = 1000 (peak values), so P = 3000 cos 30,
+// Q = 3000 sin 30 = 1500, S = 3000 and the power factor cos 30, at every
+// sample.
+void TestPowerCompute::phasorsAtAnyRate()
+{
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    const double period = rate / hz;
+    const int count = int(5 * period);
+    std::vector<std::vector<double>> in;
+    for (int k = 0; k < 3; ++k)
+        in.push_back(Cosine(count, period, 10.0, -120.0 * k));
+    for (int k = 0; k < 3; ++k)
+        in.push_back(Cosine(count, period, 200.0, 30.0 - 120.0 * k));
+    Result r(count);
+    PowerKernels::ThreePhasePower(PowerKernels::kFundamentalPhasors, unsigned(count),
+                                  unsigned(rate), in[0].data(), in[1].data(), in[2].data(),
+                                  in[3].data(), in[4].data(), in[5].data(), false, 0.0,
+                                  r.p.data(), r.q.data(), r.s.data(), r.pf.data(), hz);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray at = QByteArray::number(i);
+        QVERIFY2(Near(r.p[i], 3000.0 * std::cos(30 * kDeg), 1e-9), at);
+        QVERIFY2(Near(r.q[i], 3000.0 * std::sin(30 * kDeg), 1e-9), at);
+        QVERIFY2(Near(r.s[i], 3000.0, 1e-9), at);
+        QVERIFY2(Near(r.pf[i], std::cos(30 * kDeg), 1e-9), at);
     }
 }
 
