@@ -94,87 +94,181 @@ class FractionalRun
 {
 public:
     FractionalRun(int c, int r, double hz, const double* x)
-        : m_c(c), m_n(CycleLength(r, hz)), m_w(CycleFitRate::Angle(r, hz, 1)), m_x(x),
-          m_sum(std::size_t(c)), m_c1(std::size_t(c)), m_s1(std::size_t(c))
+        : m_c(c), m_n(CycleLength(r, hz)), m_w(CycleFitRate::Angle(r, hz, 1)), m_x(x)
     {
-        ComputeKernels::WindowSums sums(x, c, m_n, false);
-        for (int i = m_n; i < c; ++i)
-            m_sum[std::size_t(i)] = sums.Sum(i);
-        WindowSums(1, m_c1.data(), m_s1.data());
+    }
+
+    // Orders orders[k] into y[k] (and yIm[k] when yIm is given).
+    void Orders(Kind kind, const std::vector<int>& orders, double* const* y,
+                double* const* yIm) const
+    {
+        const std::size_t n = std::size_t(m_n);
+        const std::size_t count = std::size_t(m_c);
+        // Per order: its tables and the rows of its two outputs (one for
+        // order 0) over the values (sum, c1, s1, ch, sh).
+        struct Plan
+        {
+            CycleFit fit;
+            double rows[2][5] = {};
+            // The order's own sums from the block start enter the two
+            // outputs turned to the window: per r the four weights of
+            // (ch, sh) in (fc, fs), the turn by w h r folded in.
+            std::vector<double> turned;
+        };
+        std::vector<Plan> plans(orders.size());
+        for (std::size_t k = 0; k < orders.size(); ++k) {
+            const int h = orders[k];
+            const CycleModel model = h <= 1 ? CycleModel(n, m_w, {0, 1})
+                                            : CycleModel(n, m_w, {0, 1, unsigned(h)});
+            const std::size_t slot = h == 0 ? 0 : h == 1 ? 1 : 2;
+            for (std::size_t u = 0; u < model.Size(); ++u) {
+                double in[5] = {};
+                double out[5] = {};
+                in[u] = 1.0;
+                model.SolveSlot(slot, in, out);
+                plans[k].rows[0][u] = out[model.Place(slot)];
+                if (h > 0)
+                    plans[k].rows[1][u] = out[model.Place(slot) + 1];
+            }
+            if (h > 1) {
+                Plan& plan = plans[k];
+                plan.fit = CycleFit(n, m_w * h, false);
+                plan.turned.resize(4 * n);
+                const double* cs = plan.fit.cosTable();
+                const double* sn = plan.fit.sinTable();
+                for (std::size_t r = 0; r < n; ++r) {
+                    // (ch, sh) turned: (ch cos + sh sin, sh cos - ch sin).
+                    for (int o = 0; o < 2; ++o) {
+                        const double a = plan.rows[o][3];
+                        const double b = plan.rows[o][4];
+                        plan.turned[4 * r + 2 * o] = a * cs[r] - b * sn[r];
+                        plan.turned[4 * r + 2 * o + 1] = a * sn[r] + b * cs[r];
+                    }
+                }
+            }
+        }
+        const CycleFit first(n, m_w, false);
+        // One block of outputs at a time: the level's and the fundamental's
+        // sums of its windows, then every order's, all from the block's and
+        // the previous block's samples.
+        std::vector<double> sum(n), c1(n), s1(n), tailC(n), tailS(n), tail0(n);
+        const double scale = 2.0 / m_n;
+        for (std::size_t i0 = n; i0 < count; i0 += n) {
+            const std::size_t len = std::min(n, count - i0);
+            const double* prev = m_x + (i0 - n);
+            const double* cur = m_x + i0;
+            Tails(prev, first, tailC.data(), tailS.data());
+            double level = 0.0;
+            for (std::size_t q = n; q-- > 0;) {
+                level += prev[q];
+                tail0[q] = level;
+            }
+            {
+                double headC = 0.0;
+                double headS = 0.0;
+                double head0 = 0.0;
+                const double* cs = first.cosTable();
+                const double* sn = first.sinTable();
+                for (std::size_t r = 0; r < len; ++r) {
+                    double c = tailC[r] + headC;
+                    double sv = tailS[r] + headS;
+                    first.Turn(r, c, sv);
+                    c1[r] = c;
+                    s1[r] = sv;
+                    sum[r] = tail0[r] + head0;
+                    headC += cur[r] * cs[n + r];
+                    headS += cur[r] * sn[n + r];
+                    head0 += cur[r];
+                }
+            }
+            for (std::size_t k = 0; k < orders.size(); ++k) {
+                const int h = orders[k];
+                const Plan& plan = plans[k];
+                const double(&w)[2][5] = plan.rows;
+                double* out = y[k] + i0;
+                if (h == 0) {
+                    for (std::size_t r = 0; r < len; ++r)
+                        out[r] = w[0][0] * sum[r] + w[0][1] * c1[r] + w[0][2] * s1[r];
+                    continue;
+                }
+                double* outIm = yIm ? yIm[k] + i0 : nullptr;
+                const bool magnitude = kind == Amplitude && !outIm;
+                const CycleFit& fit = h == 1 ? first : plan.fit;
+                if (h > 1)
+                    Tails(prev, fit, tailC.data(), tailS.data());
+                const double* cs = fit.cosTable();
+                const double* sn = fit.sinTable();
+                const double* turned = plan.turned.data();
+                // The outputs of (fc, fs) at r; one loop per case, so that
+                // none tests its case at every sample.
+                const auto walk = [&](auto store) {
+                    if (h == 1) {
+                        for (std::size_t r = 0; r < len; ++r) {
+                            store(r, w[0][0] * sum[r] + w[0][1] * c1[r] + w[0][2] * s1[r],
+                                  w[1][0] * sum[r] + w[1][1] * c1[r] + w[1][2] * s1[r]);
+                        }
+                        return;
+                    }
+                    double headC = 0.0;
+                    double headS = 0.0;
+                    for (std::size_t r = 0; r < len; ++r) {
+                        const double ch = tailC[r] + headC;
+                        const double sh = tailS[r] + headS;
+                        const double* t = turned + 4 * r;
+                        store(r,
+                              w[0][0] * sum[r] + w[0][1] * c1[r] + w[0][2] * s1[r] + t[0] * ch
+                                  + t[1] * sh,
+                              w[1][0] * sum[r] + w[1][1] * c1[r] + w[1][2] * s1[r] + t[2] * ch
+                                  + t[3] * sh);
+                        headC += cur[r] * cs[n + r];
+                        headS += cur[r] * sn[n + r];
+                    }
+                };
+                if (magnitude)
+                    walk([&](std::size_t r, double fc, double fs) {
+                        out[r] = scale * std::sqrt(fc * fc + fs * fs);
+                    });
+                else if (outIm)
+                    walk([&](std::size_t r, double fc, double fs) {
+                        out[r] = scale * fc;
+                        outIm[r] = -scale * fs;
+                    });
+                else
+                    walk([&](std::size_t r, double fc, double) { out[r] = scale * fc; });
+            }
+        }
+        for (std::size_t k = 0; k < orders.size(); ++k) {
+            RepeatFirstCycle(m_c, m_n, y[k]);
+            if (yIm && yIm[k])
+                RepeatFirstCycle(m_c, m_n, yIm[k]);
+        }
     }
 
     void Order(Kind kind, int h, double* y, double* yIm) const
     {
-        const std::size_t n = std::size_t(m_n);
-        if (h == 0) {
-            const CycleModel model(n, m_w, {0, 1});
-            for (int i = m_n; i < m_c; ++i) {
-                const std::size_t k = std::size_t(i);
-                const double in[3] = {m_sum[k], m_c1[k], m_s1[k]};
-                double out[3];
-                model.SolveSlot(0, in, out);
-                y[i] = out[0];
-            }
-            RepeatFirstCycle(m_c, m_n, y);
-            return;
-        }
-        std::vector<double> ch;
-        std::vector<double> sh;
-        if (h != 1) {
-            ch.resize(std::size_t(m_c));
-            sh.resize(std::size_t(m_c));
-            WindowSums(h, ch.data(), sh.data());
-        }
-        const CycleModel model = h == 1 ? CycleModel(n, m_w, {0, 1})
-                                        : CycleModel(n, m_w, {0, 1, unsigned(h)});
-        const std::size_t slot = h == 1 ? 1 : 2;
-        const std::size_t at = model.Place(slot);
-        const bool magnitude = kind == Amplitude && !yIm;
-        for (int i = m_n; i < m_c; ++i) {
-            const std::size_t k = std::size_t(i);
-            double in[5] = {m_sum[k], m_c1[k], m_s1[k], 0.0, 0.0};
-            if (h != 1) {
-                in[3] = ch[k];
-                in[4] = sh[k];
-            }
-            double out[5];
-            model.SolveSlot(slot, in, out);
-            const double fc = out[at];
-            const double fs = out[at + 1];
-            if (magnitude) {
-                y[i] = 2.0 * std::sqrt(fc * fc + fs * fs) / m_n;
-                continue;
-            }
-            y[i] = 2.0 * fc / m_n;
-            if (yIm)
-                yIm[i] = -2.0 * fs / m_n;
-        }
-        RepeatFirstCycle(m_c, m_n, y);
-        if (yIm)
-            RepeatFirstCycle(m_c, m_n, yIm);
+        Orders(kind, {h}, &y, yIm ? &yIm : nullptr);
     }
 
 private:
-    // The sums of order h of every window, from the window's first sample.
-    void WindowSums(int h, double* c, double* s) const
+    // Tail sums of the previous block, from its end backwards.
+    void Tails(const double* prev, const CycleFit& fit, double* tailC, double* tailS) const
     {
-        const CycleFit fit(std::size_t(m_n), m_w * h, false);
-        ForEachCycleWindow<1>({m_x}, std::size_t(m_c), fit,
-                              [&](std::size_t i, std::size_t r, std::array<double, 1> sumC,
-                                  std::array<double, 1> sumS) {
-                                  fit.Turn(r, sumC[0], sumS[0]);
-                                  c[i] = sumC[0];
-                                  s[i] = sumS[0];
-                              });
+        const double* cs = fit.cosTable();
+        const double* sn = fit.sinTable();
+        double c = 0.0;
+        double sv = 0.0;
+        for (std::size_t q = std::size_t(m_n); q-- > 0;) {
+            c += prev[q] * cs[q];
+            sv += prev[q] * sn[q];
+            tailC[q] = c;
+            tailS[q] = sv;
+        }
     }
 
     int m_c;
     int m_n;
     double m_w;
     const double* m_x;
-    std::vector<double> m_sum;
-    std::vector<double> m_c1;
-    std::vector<double> m_s1;
 };
 
 } // namespace
@@ -197,9 +291,10 @@ void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y
     const int N = CycleLength(r, hz);
     const int top = std::min(H, OrderLimit(r, hz));
     if (Fractional(r, hz)) {
-        const FractionalRun run(c, r, hz, x);
+        std::vector<int> orders;
         for (int h = 0; h <= std::max(top, 0); ++h)
-            run.Order(kind, h, y[h], nullptr);
+            orders.push_back(h);
+        FractionalRun(c, r, hz, x).Orders(kind, orders, y, nullptr);
         return;
     }
     SlidingMean(c, N, x, y[0]);

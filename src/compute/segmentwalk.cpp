@@ -93,7 +93,11 @@ void StatusSegmentValues(const CDgtChannel* channel, int offset, int count, doub
 QVector<QVector<double>> RunPerSegment(const SegmentTable& table, const CAnaChannel* source,
                                        int outputCount, const SegmentKernel& kernel)
 {
-    QVector<QVector<double>> series(std::max(0, outputCount), QVector<double>(table.total));
+    // Each series its own zeros: copies of one shared zero vector would
+    // each be copied again when first written.
+    QVector<QVector<double>> series(std::max(0, outputCount));
+    for (QVector<double>& s : series)
+        s = QVector<double>(table.total, 0.0);
     QVector<double*> outputs(series.size());
     QVector<double> input;
     for (int q = 0; q < table.size(); ++q) {
