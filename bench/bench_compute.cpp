@@ -354,7 +354,8 @@ void BM_HarmonicComputation(benchmark::State& state)
             [hz = table.systemHz](const double* x, int c, int r, double* const* y) {
                 HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, c, r, x, kKeptOrders, y,
                                            hz);
-            });
+            },
+            true);
         benchmark::DoNotOptimize(series);
     }
     SetPerSample(state);

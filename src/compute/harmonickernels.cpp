@@ -9,6 +9,7 @@
 #include "computekernels.h"
 #include "cyclefit.h"
 #include "cyclewindow.h"
+#include "phasormath.h"
 
 namespace HarmonicKernels {
 
@@ -151,7 +152,8 @@ public:
         // One block of outputs at a time: the level's and the fundamental's
         // sums of its windows, then every order's, all from the block's and
         // the previous block's samples.
-        std::vector<double> sum(n), c1(n), s1(n), tailC(n), tailS(n), tail0(n);
+        std::vector<double> sum(n), c1(n), s1(n), tailC(n), tailS(n), tail0(n), partC(n),
+            partS(n);
         const double scale = 2.0 / m_n;
         for (std::size_t i0 = n; i0 < count; i0 += n) {
             const std::size_t len = std::min(n, count - i0);
@@ -224,10 +226,13 @@ public:
                         headS += cur[r] * sn[n + r];
                     }
                 };
-                if (magnitude)
+                if (magnitude) {
                     walk([&](std::size_t r, double fc, double fs) {
-                        out[r] = scale * std::sqrt(fc * fc + fs * fs);
+                        partC[r] = fc;
+                        partS[r] = fs;
                     });
+                    PhasorMath::Magnitudes(partC.data(), partS.data(), scale, out, len);
+                }
                 else if (outIm)
                     walk([&](std::size_t r, double fc, double fs) {
                         out[r] = scale * fc;
@@ -284,27 +289,50 @@ int OrderLimit(int rate, double hz)
     return N <= 40 ? N / 2 : 20;
 }
 
+namespace {
+
+// Zeros where a series of c values got no value: the whole series for
+// N < 1 or c < N, else the first-cycle samples that have no sample one cycle
+// later.
+void ZeroUnwritten(int c, int N, double* y)
+{
+    if (c <= 0)
+        return;
+    const int from = N < 1 || c < N ? 0 : std::max(0, c - N);
+    const int to = N < 1 || c < N ? c : std::min(N, c);
+    if (from < to)
+        std::fill(y + from, y + to, 0.0);
+}
+
+} // namespace
+
 void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y, double hz)
 {
-    if (!Usable(c, r, hz) || H < 0)
+    if (H < 0 || c <= 0)
         return;
     const int N = CycleLength(r, hz);
-    const int top = std::min(H, OrderLimit(r, hz));
+    const int top = Usable(c, r, hz) ? std::min(H, OrderLimit(r, hz)) : -1;
+    // Every series written: zeros where nothing is computed.
+    for (int h = top + 1; h <= H; ++h)
+        std::fill(y[h], y[h] + c, 0.0);
+    if (top < 0)
+        return;
     if (Fractional(r, hz)) {
         std::vector<int> orders;
-        for (int h = 0; h <= std::max(top, 0); ++h)
+        for (int h = 0; h <= top; ++h)
             orders.push_back(h);
         FractionalRun(c, r, hz, x).Orders(kind, orders, y, nullptr);
-        return;
+    } else {
+        SlidingMean(c, N, x, y[0]);
+        ZeroUnwritten(c, N, y[0]);
+        std::vector<double> d(top >= 1 ? c : 0);
+        for (std::size_t i = 0; i < d.size(); ++i)
+            d[i] = x[i] - y[0][i];
+        for (int h = 1; h <= top; ++h)
+            OneOrder(kind, c, N, d, h, y[h]);
     }
-    SlidingMean(c, N, x, y[0]);
-    if (top < 1)
-        return;
-    std::vector<double> d(c);
-    for (int i = 0; i < c; ++i)
-        d[i] = x[i] - y[0][i];
-    for (int h = 1; h <= top; ++h)
-        OneOrder(kind, c, N, d, h, y[h]);
+    for (int h = 0; h <= top; ++h)
+        ZeroUnwritten(c, N, y[h]);
 }
 
 namespace {
@@ -326,17 +354,20 @@ void MeanFreeOrder(Kind kind, int c, int r, const double* x, int n, double* y, d
 
 void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y, double hz)
 {
-    if (!Usable(c, r, hz) || n < 0 || n > OrderLimit(r, hz))
+    if (c <= 0)
         return;
-    if (Fractional(r, hz)) {
+    if (!Usable(c, r, hz) || n < 0 || n > OrderLimit(r, hz)) {
+        std::fill(y, y + c, 0.0);
+        return;
+    }
+    const int N = CycleLength(r, hz);
+    if (Fractional(r, hz))
         FractionalRun(c, r, hz, x).Order(kind, n, y, nullptr);
-        return;
-    }
-    if (n == 0) {
-        SlidingMean(c, CycleLength(r, hz), x, y);
-        return;
-    }
-    MeanFreeOrder(kind, c, r, x, n, y, nullptr, hz);
+    else if (n == 0)
+        SlidingMean(c, N, x, y);
+    else
+        MeanFreeOrder(kind, c, r, x, n, y, nullptr, hz);
+    ZeroUnwritten(c, N, y);
 }
 
 void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im, double hz)
