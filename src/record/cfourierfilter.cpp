@@ -115,13 +115,21 @@ void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out
 // their real and imaginary parts, scaled by `factor`, written to
 // re[p][0 .. len - 1] and im[p][0 .. len - 1]. Each series gets exactly the
 // operations it gets on its own. `parked` is scratch of 2 x P x N values.
-template <int P>
-void SlidingBlocks(const double* const* prev, const double* const* cur, std::size_t len,
-                   unsigned int n, const CycleFit& fit, double factor, double* const* re,
-                   double* const* im, double* parked)
+//
+// With F = P every series has its own tables, fits[p]; with F = 1 all share
+// fits[0].
+template <int P, int F>
+void SlidingBlocksOf(const double* const* prev, const double* const* cur, std::size_t len,
+                     unsigned int n, const CycleFit* const* fits, double factor,
+                     double* const* re, double* const* im, double* parked)
 {
-    const double* cs = fit.cosTable();
-    const double* sn = fit.sinTable();
+    static_assert(F == 1 || F == P, "one fit, or one per series");
+    const double* cs[F];
+    const double* sn[F];
+    for (int f = 0; f < F; ++f) {
+        cs[f] = fits[f]->cosTable();
+        sn[f] = fits[f]->sinTable();
+    }
 #if defined(__GNUC__)
     // The cosine and sine sums of a series side by side in one pair of
     // lanes: one multiplication and one addition per sample for both, each
@@ -133,14 +141,17 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     std::size_t q = n;
     while (q > len) {
         --q;
-        const Pair table = {cs[q], sn[q]};
-        for (int p = 0; p < P; ++p)
+        for (int p = 0; p < P; ++p) {
+            const int f = F == 1 ? 0 : p;
+            const Pair table = {cs[f][q], sn[f][q]};
             tail[p] += prev[p][q] * table;
+        }
     }
     while (q > 0) {
         --q;
-        const Pair table = {cs[q], sn[q]};
         for (int p = 0; p < P; ++p) {
+            const int f = F == 1 ? 0 : p;
+            const Pair table = {cs[f][q], sn[f][q]};
             tail[p] += prev[p][q] * table;
             __builtin_memcpy(parked + 2 * (P * q + p), &tail[p], sizeof(Pair));
         }
@@ -153,11 +164,12 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     // c sin), the turn back to the window's own start.
     Pair head[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
-        const double* k = fit.FixRow(r);
-        const Pair straight = {k[0], k[3]};
-        const Pair crossed = {k[1], k[2]};
-        const Pair table = {cs[n + r], sn[n + r]};
         for (int p = 0; p < P; ++p) {
+            const int f = F == 1 ? 0 : p;
+            const double* k = fits[f]->FixRow(r);
+            const Pair straight = {k[0], k[3]};
+            const Pair crossed = {k[1], k[2]};
+            const Pair table = {cs[f][n + r], sn[f][n + r]};
             Pair sums;
             __builtin_memcpy(&sums, parked + 2 * (P * r + p), sizeof(Pair));
             sums += head[p];
@@ -176,15 +188,17 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     while (q > len) {
         --q;
         for (int p = 0; p < P; ++p) {
-            tailCos[p] += prev[p][q] * cs[q];
-            tailSin[p] += prev[p][q] * sn[q];
+            const int f = F == 1 ? 0 : p;
+            tailCos[p] += prev[p][q] * cs[f][q];
+            tailSin[p] += prev[p][q] * sn[f][q];
         }
     }
     while (q > 0) {
         --q;
         for (int p = 0; p < P; ++p) {
-            tailCos[p] += prev[p][q] * cs[q];
-            tailSin[p] += prev[p][q] * sn[q];
+            const int f = F == 1 ? 0 : p;
+            tailCos[p] += prev[p][q] * cs[f][q];
+            tailSin[p] += prev[p][q] * sn[f][q];
             re[p][q] = tailCos[p];
             im[p][q] = tailSin[p];
         }
@@ -194,17 +208,28 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     double headSin[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
         for (int p = 0; p < P; ++p) {
+            const int f = F == 1 ? 0 : p;
             double sCos = re[p][r] + headCos[p];
             double sSin = im[p][r] + headSin[p];
             // Turned to the window (and fixed where a cycle is not whole).
-            fit.FixBlock(r, sCos, sSin);
+            fits[f]->FixBlock(r, sCos, sSin);
             re[p][r] = sSin * factor;
             im[p][r] = sCos * factor;
-            headCos[p] += cur[p][r] * cs[n + r];
-            headSin[p] += cur[p][r] * sn[n + r];
+            headCos[p] += cur[p][r] * cs[f][n + r];
+            headSin[p] += cur[p][r] * sn[f][n + r];
         }
     }
 #endif
+}
+
+// P series with one fit.
+template <int P>
+void SlidingBlocks(const double* const* prev, const double* const* cur, std::size_t len,
+                   unsigned int n, const CycleFit& fit, double factor, double* const* re,
+                   double* const* im, double* parked)
+{
+    const CycleFit* const fits[1] = {&fit};
+    SlidingBlocksOf<P, 1>(prev, cur, len, n, fits, factor, re, im, parked);
 }
 
 // Writes the phasor (re, im) at index i of the target's series it keeps.
@@ -316,8 +341,23 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
     m_step = whole ? kTwoPi / m_cycleLen : CycleFitRate::Angle(data.rate, hz, 1);
 
     m_tableLen = 0;
+    m_jointOrder = !whole && order > 1;
     try {
         m_fit = CycleFit(m_cycleLen, m_step * order, whole);
+        if (m_jointOrder) {
+            m_turnedOrder = CycleFit(m_cycleLen, m_step * order, false, CycleFit::Turned);
+            m_turnedFirst = CycleFit(m_cycleLen, m_step, false, CycleFit::Turned);
+            // The rows of the order's (c, s) over (sum, c1, s1, ch, sh).
+            const CycleModel model(m_cycleLen, m_step, {0, 1, order});
+            for (std::size_t u = 0; u < model.Size(); ++u) {
+                double in[5] = {};
+                double out[5] = {};
+                in[u] = 1.0;
+                model.SolveSlot(2, in, out);
+                m_rows[0][u] = out[model.Place(2)];
+                m_rows[1][u] = out[model.Place(2) + 1];
+            }
+        }
     } catch (const std::bad_alloc&) {
         m_fit = CycleFit();
         ShowInfo(QObject::tr("Out of Memory"));
@@ -372,11 +412,18 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
     }
     const unsigned int n = m_cycleLen;
     const double factor = PhasorMath::PartFactor(n);
-    std::unique_ptr<double[]> parked(new (std::nothrow) double[2 * std::size_t(n)]);
+    // Scratch: the parked sums (of two series for a joint order), and for a
+    // joint order the fundamental's and the level's parts of a block.
+    const std::size_t scratchLength = (m_jointOrder ? 8 : 2) * std::size_t(n);
+    std::unique_ptr<double[]> parked(new (std::nothrow) double[scratchLength]);
     if (!parked) {
         ShowInfo(QObject::tr("Out of Memory"));
         return false;
     }
+    double* firstRe = parked.get() + 4 * std::size_t(n);
+    double* firstIm = firstRe + n;
+    double* levelRe = firstIm + n;
+    double* levelIm = levelRe + n;
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i0 = n; i0 < count; i0 += n) {
         const std::size_t len = std::min<std::size_t>(n, count - i0);
@@ -384,7 +431,43 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
         const double* cur = input + i0;
         double* outRe = re + i0;
         double* outIm = im + i0;
-        SlidingBlocks<1>(&prev, &cur, len, n, m_fit, factor, &outRe, &outIm, parked.get());
+        if (m_jointOrder) {
+            // The sums from each window's first sample (the sine sum as the
+            // real part, the cosine sum as the imaginary part, scaled), then
+            // the order measured with the level and the fundamental.
+            const CycleFit* const fits[2] = {&m_turnedOrder, &m_turnedFirst};
+            const double* const prevs[2] = {prev, prev};
+            const double* const curs[2] = {cur, cur};
+            double* const res[2] = {outRe, firstRe};
+            double* const ims[2] = {outIm, firstIm};
+            SlidingBlocksOf<2, 2>(prevs, curs, len, n, fits, factor, res, ims, parked.get());
+            // The level's window sums: the tail of the previous cycle plus
+            // the head of this one.
+            double tail = 0.0;
+            for (std::size_t q = n; q-- > 0;) {
+                tail += prev[q];
+                levelRe[q] = tail;
+            }
+            double head = 0.0;
+            for (std::size_t r = 0; r < len; ++r) {
+                levelIm[r] = (levelRe[r] + head) * factor;
+                head += cur[r];
+            }
+            const double(&w)[2][5] = m_rows;
+            for (std::size_t r = 0; r < len; ++r) {
+                const double sum = levelIm[r];
+                const double c1 = firstIm[r];
+                const double s1 = firstRe[r];
+                const double ch = outIm[r];
+                const double sh = outRe[r];
+                outIm[r] = w[0][0] * sum + w[0][1] * c1 + w[0][2] * s1 + w[0][3] * ch
+                           + w[0][4] * sh;
+                outRe[r] = w[1][0] * sum + w[1][1] * c1 + w[1][2] * s1 + w[1][3] * ch
+                           + w[1][4] * sh;
+            }
+        } else {
+            SlidingBlocks<1>(&prev, &cur, len, n, m_fit, factor, &outRe, &outIm, parked.get());
+        }
         PhasorMath::Magnitudes(outRe, outIm, 1.0, rms + i0, len);
         PhasorMath::Angles(outRe, outIm, angle + i0, len);
     }

@@ -24,7 +24,10 @@
 // Where a cycle holds no whole number of samples (60 Hz at 5000 Hz: 83.33)
 // the window's sums are fixed for the sine's mirror image (CycleFit), so a
 // sine of the harmonic's frequency gives its phasor exactly; the phase is
-// that of sample i, as it is on whole cycles.
+// that of sample i, as it is on whole cycles. The series of an order above
+// 1 (SlidingDft, ChannelCompute, PhasorSeries) measure it together with the
+// d.c. level and the fundamental (CycleModel), so that neither of those
+// leaks into it; Dft and PhasorAt fix the order's own mirror image only.
 // Outputs that cannot be computed that way (fewer than two cycles of input)
 // are zero.
 
@@ -176,6 +179,13 @@ private:
     bool tablesReady() const;
 
     CycleFit m_fit;               // tables and window fix of N and the order
+    // An order above 1 where a cycle holds no whole number of samples: the
+    // turned windows of the order and the fundamental, and the rows that
+    // measure the order together with them and the d.c. level.
+    bool m_jointOrder = false;
+    CycleFit m_turnedOrder;
+    CycleFit m_turnedFirst;
+    double m_rows[2][5] = {};
     unsigned int m_cycleLen = 0;  // N, samples per cycle
     unsigned int m_tableLen = 0;  // N of m_fit once built
     double m_step = 0.0;          // angle per sample of order 1

@@ -16,7 +16,11 @@ constexpr double kLeastSeparation = 1e-9;
 
 } // namespace
 
-CycleFit::CycleFit(std::size_t n, double w, bool whole)
+CycleFit::CycleFit(std::size_t n, double w, bool whole) : CycleFit(n, w, whole, Fixed)
+{
+}
+
+CycleFit::CycleFit(std::size_t n, double w, bool whole, Kind kind)
     : m_n(n), m_w(w), m_whole(whole), m_cos(2 * n), m_sin(2 * n), m_fix(4 * n)
 {
     for (std::size_t q = 0; q < n; ++q) {
@@ -24,13 +28,20 @@ CycleFit::CycleFit(std::size_t n, double w, bool whole)
         m_cos[q] = std::cos(a);
         m_sin[q] = std::sin(a);
     }
-    if (whole) {
-        // One cycle is a whole turn: the next block's weights are this
-        // block's, and the fix is the plain turn from the block start to the
-        // window's first sample.
+    // One cycle a whole turn: the next block's weights are this block's.
+    for (std::size_t q = n; q < 2 * n; ++q) {
+        if (whole) {
+            m_cos[q] = m_cos[q - n];
+            m_sin[q] = m_sin[q - n];
+        } else {
+            const double a = w * double(q);
+            m_cos[q] = std::cos(a);
+            m_sin[q] = std::sin(a);
+        }
+    }
+    if (whole || kind == Turned) {
+        // The plain turn from the block start to the window's first sample.
         for (std::size_t q = 0; q < n; ++q) {
-            m_cos[n + q] = m_cos[q];
-            m_sin[n + q] = m_sin[q];
             double* k = m_fix.data() + 4 * q;
             k[0] = m_cos[q];
             k[1] = m_sin[q];
@@ -38,11 +49,6 @@ CycleFit::CycleFit(std::size_t n, double w, bool whole)
             k[3] = m_cos[q];
         }
         return;
-    }
-    for (std::size_t q = n; q < 2 * n; ++q) {
-        const double a = w * double(q);
-        m_cos[q] = std::cos(a);
-        m_sin[q] = std::sin(a);
     }
     using Complex = std::complex<double>;
     Complex leak;

@@ -47,6 +47,11 @@ public:
     // whole number of turns (the matrices are then exactly the plain turns
     // of the tables, and the tables' second half repeats the first).
     CycleFit(std::size_t n, double w, bool whole);
+    // Which matrices FixBlock applies on a window that is no whole cycle:
+    // Fixed, the turn and the fix; Turned, the plain turn to the window's
+    // first sample (for sums that a CycleModel takes on from there).
+    enum Kind { Fixed, Turned };
+    CycleFit(std::size_t n, double w, bool whole, Kind kind);
 
     std::size_t length() const { return m_n; }
     double angle() const { return m_w; }

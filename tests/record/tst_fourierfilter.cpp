@@ -368,6 +368,32 @@ void TestFourierFilter::anyRateClosedForm()
         }
     }
 
+    // A harmonic beside a d.c. level and a fundamental fifty times its size:
+    // 3 + 100 sin(w t + 20) + 2 sin(5 w t - 50) gives the fifth harmonic
+    // alone, 2 / sqrt 2 at its own angle.
+    {
+        Fixture::SineChannel channel;
+        channel.amplitude = 100.0;
+        channel.phaseDeg = 20.0;
+        channel.frequency = hz;
+        channel.dc = 3.0;
+        channel.harmonics = {{5, 2.0, -50.0}};
+        Block block(rate, {Fixture::Samples(channel, rate, int(count))});
+        block.data.systemHz = hz;
+        CFourierFilter filter;
+        QVERIFY(filter.ChannelCompute(block.data, 5));
+        const unsigned int n = filter.cycleLength();
+        for (unsigned int i = 0; i < count; ++i) {
+            const unsigned int j = i < n ? i + n : i;
+            const double alpha = 2 * kPi * 5 * hz * j / rate - 50.0 * kPi / 180;
+            const std::complex<double> p = SinePhasor(2.0, alpha);
+            const QByteArray at = "fifth beside the fundamental at " + QByteArray::number(i)
+                                  + ": " + QByteArray::number(block.at(2, i), 'g', 12);
+            QVERIFY2(std::fabs(block.at(0, i) - p.real()) < 1e-9 * 100, at);
+            QVERIFY2(std::fabs(block.at(1, i) - p.imag()) < 1e-9 * 100, at);
+        }
+    }
+
     // An unbalanced set: A 100 at 10, B 80 at -100, C 120 at 135 degrees.
     const double amps[3] = {100.0, 80.0, 120.0};
     const double phases[3] = {10.0, -100.0, 135.0};
