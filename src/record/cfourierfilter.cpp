@@ -269,16 +269,32 @@ void WriteTargetBlock(const PhasorTarget& t, std::size_t i0, std::size_t len, co
 }
 
 // Copies the values at n .. n + len - 1 of the target's series to 0 .. len - 1.
-void CopyTargetCycle(const PhasorTarget& t, std::size_t n, std::size_t len)
+void CopyTargetCycle(const PhasorTarget& t, std::size_t n, std::size_t len, const CycleFit& fit)
 {
     for (double* series : {t.re, t.im, t.rms, t.angle}) {
         if (series)
             std::copy(series + n, series + n + len, series);
     }
+    if (fit.whole())
+        return;
+    // Turned back one window to each sample's own phase.
+    for (std::size_t i = 0; i < len; ++i) {
+        double re = t.re ? t.re[i] : 0.0;
+        double im = t.im ? t.im[i] : 0.0;
+        double angle = t.angle ? t.angle[i] : 0.0;
+        fit.TurnBackOneWindow(re, im, angle);
+        if (t.re)
+            t.re[i] = re;
+        if (t.im)
+            t.im[i] = im;
+        if (t.angle)
+            t.angle[i] = angle;
+    }
 }
 
 // Outputs 0 .. min(n, count) - 1 start at zero; the ones that have a full
-// window one cycle later take its values afterwards (CopyFirstCycle).
+// window one cycle later take its values afterwards (CopyFirstCycle), turned
+// back one window where a cycle holds no whole number of samples.
 void ZeroFirstCycle(unsigned int n, unsigned int count, double* re, double* im, double* rms,
                     double* angle)
 {
@@ -290,13 +306,14 @@ void ZeroFirstCycle(unsigned int n, unsigned int count, double* re, double* im, 
 }
 
 void CopyFirstCycle(unsigned int n, unsigned int count, double* re, double* im, double* rms,
-                    double* angle)
+                    double* angle, const CycleFit& fit)
 {
     for (std::size_t i = 0; i < n && std::size_t(n) + i < count; ++i) {
         re[i] = re[n + i];
         im[i] = im[n + i];
         rms[i] = rms[n + i];
         angle[i] = angle[n + i];
+        fit.TurnBackOneWindow(re[i], im[i], angle[i]);
     }
 }
 
@@ -398,7 +415,7 @@ bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, do
             m_fit.Fix(sCos, sSin);
         WritePhasor(sSin, sCos, factor, i, re, im, rms, angle);
     }
-    CopyFirstCycle(n, count, re, im, rms, angle);
+    CopyFirstCycle(n, count, re, im, rms, angle, m_fit);
     return true;
 }
 
@@ -471,7 +488,7 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
         PhasorMath::Magnitudes(outRe, outIm, 1.0, rms + i0, len);
         PhasorMath::Angles(outRe, outIm, angle + i0, len);
     }
-    CopyFirstCycle(n, count, re, im, rms, angle);
+    CopyFirstCycle(n, count, re, im, rms, angle, m_fit);
     return true;
 }
 
@@ -644,7 +661,7 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
             const int t = keptIndex[k];
             WriteTargetBlock(kept[k], i0, len, part[t][0], part[t][1]);
             if (i0 == n)
-                CopyTargetCycle(kept[k], n, len);
+                CopyTargetCycle(kept[k], n, len, m_fit);
         }
         if (written) {
             // The first cycle is final with the first block.

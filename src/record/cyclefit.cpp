@@ -183,6 +183,25 @@ void CycleModel::SolveSlot(std::size_t slot, const double* in, double* out) cons
     }
 }
 
+void CycleFit::TurnBackOneWindow(double& re, double& im, double& angle) const
+{
+    if (m_whole || m_n == 0)
+        return;
+    const double c = m_cos[m_n];
+    const double s = m_sin[m_n];
+    const double r0 = re;
+    re = r0 * c + im * s;
+    im = im * c - r0 * s;
+    // The angle turned by the same amount, back into -180 .. 180.
+    constexpr double kDegrees = 57.29577951308232;
+    double a = angle - std::remainder(m_w * double(m_n), kTwoPi) * kDegrees;
+    if (a <= -180.0)
+        a += 360.0;
+    else if (a > 180.0)
+        a -= 360.0;
+    angle = a;
+}
+
 namespace CycleFitRate {
 
 namespace {

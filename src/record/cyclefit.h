@@ -88,6 +88,13 @@ public:
     // Sums taken from the window's own first sample, fixed (FixBlock(0)).
     void Fix(double& c, double& s) const { FixBlock(0, c, s); }
 
+    // A phasor (re + j im, angle in degrees from -180 to 180) of the sample
+    // one window length later turned back to this sample: by -w n. The
+    // first cycle, which has no window of its own, takes the outputs one
+    // cycle later so turned; on whole cycles that is no turn at all and the
+    // values stay as they are.
+    void TurnBackOneWindow(double& re, double& im, double& angle) const;
+
     // The mirror leak S of the window (0 on whole cycles).
     double leakRe() const { return m_leakRe; }
     double leakIm() const { return m_leakIm; }

@@ -90,12 +90,15 @@ bool PhasorAtImpl(const T* samples, unsigned int count, int rate, unsigned int o
     const unsigned int n = filter->cycleLength();
     std::size_t at = i;
     // The first cycle has no window of its own: it repeats the next one,
-    // when the samples reach that far.
+    // when the samples reach that far, turned back one window as the series
+    // are.
     if (at < n)
         at += n;
     if (at >= count)
         return false;
     out = Output(samples, filter->fit(), at);
+    if (at != i)
+        filter->fit().TurnBackOneWindow(out.re, out.im, out.angle);
     return true;
 }
 

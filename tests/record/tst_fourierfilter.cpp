@@ -330,7 +330,8 @@ void TestFourierFilter::anyRateClosedForm_data()
 // cycle included) of the channel operation, the single-sample phasor and
 // the sequence operation is the phasor of the sine at sample i,
 // A / sqrt 2 at angle 360 h f i / rate + phi, whether or not a cycle holds
-// whole samples (the first cycle repeats the outputs one cycle later). The
+// whole samples (the first cycle, which repeats the outputs one cycle later,
+// turned back by that cycle's samples). The
 // sequence components of an unbalanced set come from the phase phasors
 // written here with the filter's a-operator -0.5 + j 0.866 and its
 // conjugate for a^2.
@@ -350,11 +351,8 @@ void TestFourierFilter::anyRateClosedForm()
         block.data.systemHz = hz;
         CFourierFilter filter;
         QVERIFY(filter.ChannelCompute(block.data, order));
-        const unsigned int n = filter.cycleLength();
         for (unsigned int i = 0; i < count; ++i) {
-            // The first cycle repeats the outputs one cycle later.
-            const unsigned int j = i < n ? i + n : i;
-            const double alpha = 2 * kPi * order * hz * j / rate + phase * kPi / 180;
+            const double alpha = 2 * kPi * order * hz * i / rate + phase * kPi / 180;
             const std::complex<double> p = SinePhasor(amp, alpha);
             const QByteArray at = QByteArray::number(order) + " at " + QByteArray::number(i);
             QVERIFY2(std::fabs(block.at(0, i) - p.real()) < 1e-9 * amp, at);
@@ -382,10 +380,8 @@ void TestFourierFilter::anyRateClosedForm()
         block.data.systemHz = hz;
         CFourierFilter filter;
         QVERIFY(filter.ChannelCompute(block.data, 5));
-        const unsigned int n = filter.cycleLength();
         for (unsigned int i = 0; i < count; ++i) {
-            const unsigned int j = i < n ? i + n : i;
-            const double alpha = 2 * kPi * 5 * hz * j / rate - 50.0 * kPi / 180;
+            const double alpha = 2 * kPi * 5 * hz * i / rate - 50.0 * kPi / 180;
             const std::complex<double> p = SinePhasor(2.0, alpha);
             const QByteArray at = "fifth beside the fundamental at " + QByteArray::number(i)
                                   + ": " + QByteArray::number(block.at(2, i), 'g', 12);
@@ -411,9 +407,8 @@ void TestFourierFilter::anyRateClosedForm()
     QVERIFY(filter.SequenceCompute(block.data));
     const std::complex<double> a(-0.5, 0.866);
     const std::complex<double> a2 = std::conj(a);
-    const unsigned int n = filter.cycleLength();
     for (unsigned int i = 0; i < count; ++i) {
-        const double turn = 2 * kPi * hz * (i < n ? i + n : i) / rate;
+        const double turn = 2 * kPi * hz * i / rate;
         std::complex<double> p[3];
         for (int k = 0; k < 3; ++k)
             p[k] = SinePhasor(amps[k], turn + phases[k] * kPi / 180);

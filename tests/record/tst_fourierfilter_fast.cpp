@@ -29,7 +29,8 @@ struct Series
 
 // The full-cycle sum written out: output i correlates the N samples before
 // sample i with sin and cos of k w j, w = 2 pi / N where a 50 Hz cycle holds
-// N whole samples, else 2 pi 50 / rate; the first cycle repeats the second.
+// N whole samples, else 2 pi 50 / rate; the first cycle repeats the second,
+// turned back by N samples where the cycle is not whole.
 // Where the cycle is not whole the window's phasor X = sCos - j sSin holds a
 // sine's mirror image too: X = P' + S conj(P'), S = (1 / N) sum e^{-2jwm},
 // so P' = (X - S conj X) / (1 - |S|^2), then turned by e^{jwN} to the phase
@@ -67,11 +68,14 @@ Series DirectSum(const std::vector<double>& x, int rate, unsigned int order)
         out.rms[i] = std::hypot(out.re[i], out.im[i]);
         out.angle[i] = std::atan2(out.im[i], out.re[i]) * 180 / kPi;
     }
+    // Turned back by the n samples (no turn on whole cycles).
+    const std::complex<double> back = std::polar(1.0, whole ? 0.0 : -w * n);
     for (std::size_t i = 0; i < n && i + n < c; ++i) {
-        out.re[i] = out.re[i + n];
-        out.im[i] = out.im[i + n];
+        const std::complex<double> p = std::complex<double>(out.re[i + n], out.im[i + n]) * back;
+        out.re[i] = p.real();
+        out.im[i] = p.imag();
         out.rms[i] = out.rms[i + n];
-        out.angle[i] = out.angle[i + n];
+        out.angle[i] = std::arg(p) * 180 / kPi;
     }
     return out;
 }
