@@ -45,6 +45,8 @@ void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, doub
               double* yIm = nullptr)
 {
     const CycleFit fit(std::size_t(N), kTwoPi * h / N, true);
+    // 2 / N once: a multiplication per sample instead of a division.
+    const double twoOverN = 2.0 / N;
     const double* cosTable = fit.cosTable();
     const double* sinTable = fit.sinTable();
     const bool magnitude = kind == Amplitude && !yIm;
@@ -55,13 +57,13 @@ void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, doub
                               const double bc = sumC[0];
                               const double bs = sumS[0];
                               if (magnitude) {
-                                  y[i] = 2.0 * std::sqrt(bc * bc + bs * bs) / N;
+                                  y[i] = twoOverN * std::sqrt(bc * bc + bs * bs);
                                   return;
                               }
                               const double re = bc * cosTable[r] + bs * sinTable[r];
-                              y[i] = 2.0 * re / N;
+                              y[i] = twoOverN * re;
                               if (yIm)
-                                  yIm[i] = 2.0 * (bc * sinTable[r] - bs * cosTable[r]) / N;
+                                  yIm[i] = twoOverN * (bc * sinTable[r] - bs * cosTable[r]);
                           });
     RepeatFirstCycle(c, N, y);
     if (yIm)
