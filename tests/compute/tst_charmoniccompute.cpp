@@ -12,6 +12,7 @@
 #include "computefixture.h"
 #include "paramlist.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 using namespace ComputeFixture;
 using HarmonicKernels::Amplitude;
@@ -248,13 +249,7 @@ void TestCHarmonicCompute::everyOrderClosedForm()
 
 void TestCHarmonicCompute::anyRateClosedForm_data()
 {
-    QTest::addColumn<double>("hz");
-    QTest::addColumn<int>("rate");
-    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000;
-    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400;
-    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000;
-    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120;
-    QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440;
+    Fixture::AddRecorderRateRows();
 }
 
 // Signals of known harmonics at the system frequency, whatever the samples

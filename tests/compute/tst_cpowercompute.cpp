@@ -14,6 +14,7 @@
 #include "paramlist.h"
 #include "powerkernels.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "recordingcomputedialogs.h"
 
 using namespace ComputeFixture;
@@ -424,13 +425,7 @@ void TestPowerCompute::kernelThreePhase()
 
 void TestPowerCompute::phasorsAtAnyRate_data()
 {
-    QTest::addColumn<double>("hz");
-    QTest::addColumn<int>("rate");
-    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000;
-    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400;
-    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000;
-    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120;
-    QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440;
+    Fixture::AddRecorderRateRows();
 }
 
 // "Basic Wave Vectors" on three phases of 10 A and 200 V peak, the voltage

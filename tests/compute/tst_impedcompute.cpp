@@ -14,6 +14,7 @@
 #include "computefixture.h"
 #include "impedancekernel.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "recordingcomputedialogs.h"
 #include "tstranslator.h"
 
@@ -500,13 +501,7 @@ private slots:
 
     void fourierAtAnyRate_data()
     {
-        QTest::addColumn<double>("hz");
-        QTest::addColumn<unsigned>("rate");
-        QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000u;
-        QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400u;
-        QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000u;
-        QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120u;
-        QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440u;
+        Fixture::AddRecorderRateRows();
     }
 
     void fourierAtAnyRate()
@@ -516,7 +511,7 @@ private slots:
         // samples per cycle: the A-earth loop (the residual current is 0)
         // and the B-C loop both read R = 4, X = 30 from the first sample on.
         QFETCH(double, hz);
-        QFETCH(unsigned, rate);
+        QFETCH(int, rate);
         const int n = int(4.5 * rate / hz);
         const std::complex<double> z(4.0, 30.0);
         QVector<double> phases[6];

@@ -636,13 +636,7 @@ void TestFaultPhase::decision()
 
 void TestFaultPhase::rmsAtAnyRate_data()
 {
-    QTest::addColumn<double>("hz");
-    QTest::addColumn<int>("rate");
-    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000;
-    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400;
-    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000;
-    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120;
-    QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440;
+    Fixture::AddRecorderRateRows();
 }
 
 // The one-cycle r.m.s. of the rule's windows: a sine of amplitude 300 at the

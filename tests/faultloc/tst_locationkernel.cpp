@@ -635,19 +635,8 @@ void TestLocationKernel::anyRate()
     }
     // The A-earth fault of TwoEndsEarthFault at this frequency and these rates.
     const double k = 2.0 / 3.0;
-    const Phasor vf = Polar(30000.0, -5.0);
-    Stage faultM = Balanced(0.150, pre.im, pre.um);
-    Stage faultN = Balanced(0.150, pre.in, pre.un);
-    faultM.i[0] = Polar(2000.0, -75.0);
-    faultN.i[0] = Polar(1200.0, -70.0);
-    for (Stage* st : {&faultM, &faultN}) {
-        const Phasor i0 = st->i[0] + st->i[1] + st->i[2];
-        const double share = st == &faultM ? 0.4 : 0.6;
-        st->u[0] = vf + share * net.z1 * (st->i[0] + k * i0);
-    }
-    const End earthM = Sample({Balanced(0.0, pre.im, pre.um), faultM}, rate, count, 0.0, hz);
-    const End earthN = Sample({Balanced(0.0, pre.in, pre.un), faultN}, remoteRate,
-                              unsigned(remoteRate * 0.4), 0.0037, hz);
+    End earthM, earthN;
+    TwoEndsEarthFault(k, 0.4, earthM, earthN, rate, remoteRate, hz);
     const Location earth = LocateTwoEnds(1, record(earthM), record(earthN), k, line);
     QCOMPARE(int(earth.outcome), int(Outcome::Computed));
     QVERIFY2(std::fabs(earth.distance - 40.0) < 1e-6,

@@ -304,26 +304,10 @@ void TestFourierFilter::phasorClosedForm()
     }
 }
 
-namespace {
-
-// The rates recorders use, whole cycles or not: f Hz sampled at `rate`.
-void AddRateRows()
-{
-    QTest::addColumn<double>("hz");
-    QTest::addColumn<int>("rate");
-    QTest::newRow("60 Hz at 5000 Hz (83.33 a cycle)") << 60.0 << 5000;
-    QTest::newRow("60 Hz at 6400 Hz (106.67 a cycle)") << 60.0 << 6400;
-    QTest::newRow("60 Hz at 10000 Hz (166.67 a cycle)") << 60.0 << 10000;
-    QTest::newRow("50 Hz at 5120 Hz (102.4 a cycle)") << 50.0 << 5120;
-    QTest::newRow("60 Hz at 1440 Hz (24, whole)") << 60.0 << 1440;
-    QTest::newRow("50 Hz at 1200 Hz (24, whole)") << 50.0 << 1200;
-}
-
-} // namespace
 
 void TestFourierFilter::anyRateClosedForm_data()
 {
-    AddRateRows();
+    Fixture::AddRecorderRateRows();
 }
 
 // A sin(2 pi h f t + phi) + d.c., sampled at any rate: every output i (first

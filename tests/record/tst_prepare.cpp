@@ -296,12 +296,7 @@ void TestPrepare::lineFrequency()
 
 void TestPrepare::shownPhasorsAtAnyRate_data()
 {
-    QTest::addColumn<double>("hz");
-    QTest::addColumn<double>("rate");
-    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000.0;
-    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400.0;
-    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120.0;
-    QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440.0;
+    Fixture::AddRecorderRateRows();
 }
 
 // A record as recorders store it: a voltage of 110 kV r.m.s. at 15 degrees
@@ -313,7 +308,7 @@ void TestPrepare::shownPhasorsAtAnyRate_data()
 void TestPrepare::shownPhasorsAtAnyRate()
 {
     QFETCH(double, hz);
-    QFETCH(double, rate);
+    QFETCH(int, rate);
     Fixture::SineChannel u;
     u.name = QStringLiteral("Ua");
     u.amplitude = 110.0 * kSqrt2;
@@ -328,7 +323,8 @@ void TestPrepare::shownPhasorsAtAnyRate()
     i.a = 0.05;
     const int count = int(rate / hz * 6);
     CWaveToolEnv::GetInstance()->m_baseCompute = true;
-    auto rec = Fixture::SineRecord({u, i}, {{rate, count}}, Fixture::RawRounding::Nearest, hz);
+    auto rec = Fixture::SineRecord({u, i}, {{double(rate), count}}, Fixture::RawRounding::Nearest,
+                                  hz);
     rec->PrepareAfterLoad();
     QVERIFY(QuillTest::seam().messages.isEmpty());
     const double rms[2] = {110.0, 800.0};
