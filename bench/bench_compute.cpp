@@ -317,68 +317,10 @@ void BM_HarmonicOrders0To13(benchmark::State& state)
     RunHarmonicOrders(state, kKeptOrders, SystemHz(state));
 }
 
-// A one-channel record of 1,000,000 samples at the rate and system
-// frequency: MakeInput's wave as raw numbers of factor 0.01.
-void OneChannelRecord(CComtradeFile& record, int rate, double hz)
-{
-    const std::vector<double> x = MakeInput(rate, hz);
-    record.m_lineFreq = hz;
-    record.m_rateCount = 1;
-    record.m_sampleRates = {double(rate)};
-    record.m_sampleCounts = {kSamples};
-    CAnaChannel channel;
-    channel.m_index = 1;
-    channel.m_name = QStringLiteral("Ia");
-    channel.m_a = 0.01;
-    channel.m_raw.resize(kSamples);
-    for (int i = 0; i < kSamples; ++i)
-        channel.m_raw[i] = int(std::lround(x[size_t(i)] * 100));
-    channel.m_valid = QBitArray(kSamples, true);
-    record.m_analogs.append(channel);
-    record.m_analogCount = 1;
-    record.m_totalChannels = 1;
-}
-
-// The harmonic computation's every-order pass over the record's segments, as
-// the computation runs it: orders 0 .. 13 (14 series kept) of the channel,
-// each segment's kernel writing into the series of the whole record.
-void BM_HarmonicComputation(benchmark::State& state)
-{
-    CComtradeFile record;
-    OneChannelRecord(record, int(state.range(0)), SystemHz(state));
-    const SegmentTable table = SegmentTableOf(record);
-    const CAnaChannel* source = FindAnalogExact(record, QStringLiteral("Ia"));
-    for (auto _ : state) {
-        QVector<QVector<double>> series = RunPerSegment(
-            table, source, kKeptOrders + 1,
-            [hz = table.systemHz](const double* x, int c, int r, double* const* y) {
-                HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, c, r, x, kKeptOrders, y,
-                                           hz);
-            },
-            true);
-        benchmark::DoNotOptimize(series);
-    }
-    SetPerSample(state);
-}
-
-// The formula function of a harmonic's effective value: one channel of the
-// third harmonic (its four phasor series kept).
-void BM_FormulaHarmonic(benchmark::State& state)
-{
-    CComtradeFile record;
-    OneChannelRecord(record, int(state.range(0)), SystemHz(state));
-    for (auto _ : state) {
-        CAnaChannel out = FormulaChannels::HarmonicChannel(
-            record, record.m_analogs.at(0), FormulaChannels::EffectiveKind, 3,
-            QStringLiteral("Ia_H3"));
-        benchmark::DoNotOptimize(out);
-    }
-    SetPerSample(state);
-}
-
 // A 12-channel record of 1,000,000 samples at the rate: four three-phase
-// sets (Ia1, Ib1, Ic1, ... Ic4), 50 Hz waves with a harmonic, as raw
-// numbers. The sequence analyses read the first set.
+// sets (Ia1, Ib1, Ic1, ... Ic4), waves of the system frequency hz with their
+// fifth harmonic, as raw numbers. The sequence analyses read the first set,
+// the harmonic ones its first channel.
 void TwelveChannelRecord(CComtradeFile& record, int rate, double hz)
 {
     record.m_lineFreq = hz;
@@ -402,6 +344,43 @@ void TwelveChannelRecord(CComtradeFile& record, int rate, double hz)
     }
     record.m_analogCount = 12;
     record.m_totalChannels = 12;
+}
+
+// The harmonic computation's every-order pass over the record's segments, as
+// the computation runs it: orders 0 .. 13 (14 series kept) of the channel,
+// each segment's kernel writing into the series of the whole record.
+void BM_HarmonicComputation(benchmark::State& state)
+{
+    CComtradeFile record;
+    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
+    const SegmentTable table = SegmentTableOf(record);
+    const CAnaChannel* source = FindAnalogExact(record, QStringLiteral("Ia1"));
+    for (auto _ : state) {
+        QVector<QVector<double>> series = RunPerSegment(
+            table, source, kKeptOrders + 1,
+            [hz = table.systemHz](const double* x, int c, int r, double* const* y) {
+                HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, c, r, x, kKeptOrders, y,
+                                           hz);
+            },
+            true);
+        benchmark::DoNotOptimize(series);
+    }
+    SetPerSample(state);
+}
+
+// The formula function of a harmonic's effective value: one channel of the
+// third harmonic (its four phasor series kept).
+void BM_FormulaHarmonic(benchmark::State& state)
+{
+    CComtradeFile record;
+    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
+    for (auto _ : state) {
+        CAnaChannel out = FormulaChannels::HarmonicChannel(
+            record, record.m_analogs.at(0), FormulaChannels::EffectiveKind, 3,
+            QStringLiteral("Ia1_H3"));
+        benchmark::DoNotOptimize(out);
+    }
+    SetPerSample(state);
 }
 
 // The phase-sequence command's channels from the first set: three input
