@@ -13,15 +13,19 @@
 // as the direct computation. After the runs a summary prints ns/sample for
 // each and the 9600/1200 ratio.
 //
-// At 4000 Hz, beside a plain sliding DFT of one series written here as the
-// reference, it times what the analyses keep: the harmonic computation's
-// orders 0 to 13, and on a 12-channel record the phase-sequence command's
-// channels and the formula function of one sequence's effective value; the
-// summary prints each per series it keeps against the reference, with the
-// goal of 1.5 times and whether it is met, and beside it, for information,
-// the whole analysis per sample and the sequence analyses per phase read.
-// These four run 9 times: the median of the repetitions is judged, and the
-// slowest is printed beside it.
+// On two records, 4000 Hz at 50 Hz (80 samples a cycle) and 5000 Hz at
+// 60 Hz (83.33: no whole number), beside a plain sliding DFT of one series
+// written here as the reference, it times what the analyses keep: the
+// harmonic kernel's orders 0 to 13, the harmonic computation's pass over the
+// record's segments (the same orders, kept in the record's series), the
+// formula function of a harmonic's effective value, and on a 12-channel
+// record the phase-sequence command's channels and the formula function of
+// one sequence's effective value; the summary prints each per series it
+// keeps against the reference of its record, with the goal of 1.5 times and
+// whether it is met ("met" or "NOT MET", and a last line whether every goal
+// is), and beside it, for information, the whole analysis per sample and the
+// sequence analyses per phase read. These run 9 times: the median of the
+// repetitions is judged, and the slowest is printed beside it.
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +42,7 @@
 #include "harmonickernels.h"
 #include "impedancekernel.h"
 #include "powerkernels.h"
+#include "segmentwalk.h"
 #include "sequenceharmonic.h"
 #include "systemfrequency.h"
 
@@ -45,17 +50,24 @@ namespace {
 
 constexpr int kSamples = 1000000;
 
-// Channel-like input: a 50 Hz wave with a harmonic and a little d.c., as
-// values of whole raw numbers times a factor.
-std::vector<double> MakeInput(int rate)
+// Channel-like input: a wave of the system frequency (50 Hz unless given)
+// with its fifth harmonic and a little d.c., as values of whole raw numbers
+// times a factor.
+std::vector<double> MakeInput(int rate, double hz = 50.0)
 {
     std::vector<double> x(kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double t = double(i) / rate;
-        x[size_t(i)] = 0.01 * std::round(12000 * std::sin(2 * M_PI * 50 * t + 0.4)
-                                         + 900 * std::sin(2 * M_PI * 250 * t) + 150);
+        x[size_t(i)] = 0.01 * std::round(12000 * std::sin(2 * M_PI * hz * t + 0.4)
+                                         + 900 * std::sin(2 * M_PI * 5 * hz * t) + 150);
     }
     return x;
+}
+
+// The system frequency of a judged run: its second argument.
+double SystemHz(const benchmark::State& state)
+{
+    return double(state.range(1));
 }
 
 void SetPerSample(benchmark::State& state)
@@ -206,18 +218,19 @@ void BM_PowerIntegral(benchmark::State& state)
 // limit at both rates), amplitude kind; the summary divides by 12 orders.
 constexpr int kHarmonicOrders = 12;
 
-// Amplitudes of every order 0 .. orders of the harmonic computation.
-void RunHarmonicOrders(benchmark::State& state, int orders)
+// Amplitudes of every order 0 .. orders of the harmonic computation, at the
+// system frequency hz.
+void RunHarmonicOrders(benchmark::State& state, int orders, double hz = 50.0)
 {
     const int rate = int(state.range(0));
-    const std::vector<double> x = MakeInput(rate);
+    const std::vector<double> x = MakeInput(rate, hz);
     std::vector<std::vector<double>> y(orders + 1, std::vector<double>(kSamples));
     std::vector<double*> out;
     for (auto& v : y)
         out.push_back(v.data());
     for (auto _ : state) {
         HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, kSamples, rate, x.data(), orders,
-                                   out.data());
+                                   out.data(), hz);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
@@ -284,10 +297,12 @@ void SlidingDftReference(const double* x, int c, int n, double* out)
 void BM_SlidingDftReference(benchmark::State& state)
 {
     const int rate = int(state.range(0));
-    const std::vector<double> x = MakeInput(rate);
+    const double hz = SystemHz(state);
+    const std::vector<double> x = MakeInput(rate, hz);
     std::vector<double> out(kSamples);
     for (auto _ : state) {
-        SlidingDftReference(x.data(), kSamples, SystemFrequency::CycleSamples(rate), out.data());
+        SlidingDftReference(x.data(), kSamples, SystemFrequency::CycleSamples(rate, hz),
+                            out.data());
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }
@@ -299,15 +314,16 @@ constexpr int kKeptOrders = 13;
 
 void BM_HarmonicOrders0To13(benchmark::State& state)
 {
-    RunHarmonicOrders(state, kKeptOrders);
+    RunHarmonicOrders(state, kKeptOrders, SystemHz(state));
 }
 
 // A 12-channel record of 1,000,000 samples at the rate: four three-phase
-// sets (Ia1, Ib1, Ic1, ... Ic4), 50 Hz waves with a harmonic, as raw
-// numbers. The sequence analyses read the first set.
-void TwelveChannelRecord(CComtradeFile& record, int rate)
+// sets (Ia1, Ib1, Ic1, ... Ic4), waves of the system frequency hz with their
+// fifth harmonic, as raw numbers. The sequence analyses read the first set,
+// the harmonic ones its first channel.
+void TwelveChannelRecord(CComtradeFile& record, int rate, double hz)
 {
-    record.m_lineFreq = SystemFrequency::kDefaultHz;
+    record.m_lineFreq = hz;
     record.m_rateCount = 1;
     record.m_sampleRates = {double(rate)};
     record.m_sampleCounts = {kSamples};
@@ -320,8 +336,8 @@ void TwelveChannelRecord(CComtradeFile& record, int rate)
         const double shift = -2.0 * M_PI / 3.0 * (c % 3) + 0.2 * (c / 3);
         for (int i = 0; i < kSamples; ++i) {
             const double t = double(i) / rate;
-            channel.m_raw[i] = int(std::lround(12000 * std::sin(2 * M_PI * 50 * t + shift)
-                                               + 900 * std::sin(2 * M_PI * 250 * t)));
+            channel.m_raw[i] = int(std::lround(12000 * std::sin(2 * M_PI * hz * t + shift)
+                                               + 900 * std::sin(2 * M_PI * 5 * hz * t)));
         }
         channel.m_valid = QBitArray(kSamples, true);
         record.m_analogs.append(channel);
@@ -330,12 +346,49 @@ void TwelveChannelRecord(CComtradeFile& record, int rate)
     record.m_totalChannels = 12;
 }
 
+// The harmonic computation's every-order pass over the record's segments, as
+// the computation runs it: orders 0 .. 13 (14 series kept) of the channel,
+// each segment's kernel writing into the series of the whole record.
+void BM_HarmonicComputation(benchmark::State& state)
+{
+    CComtradeFile record;
+    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
+    const SegmentTable table = SegmentTableOf(record);
+    const CAnaChannel* source = FindAnalogExact(record, QStringLiteral("Ia1"));
+    for (auto _ : state) {
+        QVector<QVector<double>> series = RunPerSegment(
+            table, source, kKeptOrders + 1,
+            [hz = table.systemHz](const double* x, int c, int r, double* const* y) {
+                HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, c, r, x, kKeptOrders, y,
+                                           hz);
+            },
+            true);
+        benchmark::DoNotOptimize(series);
+    }
+    SetPerSample(state);
+}
+
+// The formula function of a harmonic's effective value: one channel of the
+// third harmonic (its four phasor series kept).
+void BM_FormulaHarmonic(benchmark::State& state)
+{
+    CComtradeFile record;
+    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
+    for (auto _ : state) {
+        CAnaChannel out = FormulaChannels::HarmonicChannel(
+            record, record.m_analogs.at(0), FormulaChannels::EffectiveKind, 3,
+            QStringLiteral("Ia1_H3"));
+        benchmark::DoNotOptimize(out);
+    }
+    SetPerSample(state);
+}
+
 // The phase-sequence command's channels from the first set: three input
 // copies and three sequence channels, each with its four phasor series.
 void BM_SequenceChannels(benchmark::State& state)
 {
     CComtradeFile record;
-    TwelveChannelRecord(record, int(state.range(0)));
+    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
     SequenceChoice choice;
     choice.nameA = QStringLiteral("Ia1");
     choice.nameB = QStringLiteral("Ib1");
@@ -353,7 +406,7 @@ void BM_SequenceChannels(benchmark::State& state)
 void BM_FormulaSequence(benchmark::State& state)
 {
     CComtradeFile record;
-    TwelveChannelRecord(record, int(state.range(0)));
+    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
     const QList<CAnaChannel>& a = record.m_analogs;
     for (auto _ : state) {
         bool made = false;
@@ -380,14 +433,19 @@ BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond)
 // memory for the kept series, say) shows as the slowest without deciding the
 // median.
 constexpr int kJudgedRepetitions = 9;
-BENCHMARK(BM_SlidingDftReference)->Arg(4000)->Unit(benchmark::kMillisecond)
-    ->Repetitions(kJudgedRepetitions);
-BENCHMARK(BM_HarmonicOrders0To13)->Arg(4000)->Unit(benchmark::kMillisecond)
-    ->Repetitions(kJudgedRepetitions);
-BENCHMARK(BM_SequenceChannels)->Arg(4000)->Unit(benchmark::kMillisecond)
-    ->Repetitions(kJudgedRepetitions);
-BENCHMARK(BM_FormulaSequence)->Arg(4000)->Unit(benchmark::kMillisecond)
-    ->Repetitions(kJudgedRepetitions);
+// Each judged case on a record whose cycle holds whole samples (4000 Hz at
+// 50 Hz: 80) and on one whose cycle does not (5000 Hz at 60 Hz: 83.33).
+void JudgedRecords(benchmark::internal::Benchmark* b)
+{
+    b->Args({4000, 50})->Args({5000, 60})->Unit(benchmark::kMillisecond)
+        ->Repetitions(kJudgedRepetitions);
+}
+BENCHMARK(BM_SlidingDftReference)->Apply(JudgedRecords);
+BENCHMARK(BM_HarmonicOrders0To13)->Apply(JudgedRecords);
+BENCHMARK(BM_HarmonicComputation)->Apply(JudgedRecords);
+BENCHMARK(BM_FormulaHarmonic)->Apply(JudgedRecords);
+BENCHMARK(BM_SequenceChannels)->Apply(JudgedRecords);
+BENCHMARK(BM_FormulaSequence)->Apply(JudgedRecords);
 
 // One summary line: the ns per sample (and per order, with `orders` above
 // 1) at both rates and their ratio; nothing when a run is missing.
@@ -433,22 +491,29 @@ int main(int argc, char** argv)
     PrintRates(reporter, "BM_HarmonicAllOrders", kHarmonicOrders);
     PrintRates(reporter, "BM_HarmonicBuild", kHarmonicBuildOrders);
 
-    // Against the reference's one series at 4000 Hz (wall-clock ns per
-    // sample of the record), every analysis is judged per series it keeps:
-    // the reference keeps one series, the harmonic computation one per order
-    // (14), a phasor channel four (real, imaginary, magnitude, angle), so the
-    // command's six channels keep 24 and the formula's one channel 4. That is
-    // the scale on which the sequence analyses were first found slow (their
-    // whole result counted per kept series). The cost per phase read is
-    // printed for information only: three phasors are the least either
+    // Against the reference's one series (wall-clock ns per sample of the
+    // record), every analysis is judged per series it keeps: the reference
+    // keeps one series, the harmonic computation one per order (14), a
+    // phasor channel four (real, imaginary, magnitude, angle), so the
+    // command's six channels keep 24 and the formula's one channel 4. That
+    // is the scale on which the sequence analyses were first found slow
+    // (their whole result counted per kept series). The cost per phase read
+    // is printed for information only: three phasors are the least either
     // analysis needs, but no sequence analysis could come within 1.5 times
     // of one series per phase while it keeps four or more series per phase.
-    const auto reference = reporter.repeatedNsPerSample.find("BM_SlidingDftReference/4000");
-    if (reference != reporter.repeatedNsPerSample.end()) {
+    // Each record is judged against the reference run on it.
+    int judged = 0;
+    int met = 0;
+    for (const char* record : {"4000/50", "5000/60"}) {
+        const std::string tail = std::string("/") + record;
+        const auto reference = reporter.repeatedNsPerSample.find("BM_SlidingDftReference" + tail);
+        if (reference == reporter.repeatedNsPerSample.end())
+            continue;
         const double ref = Median(reference->second);
-        std::printf("\nns per sample at 4000 Hz against the sliding DFT reference (median %.2f, "
-                    "slowest %.2f of %zu), goal: median within 1.5x per kept series:\n",
-                    ref, Slowest(reference->second), reference->second.size());
+        std::printf("\nns per sample at %s Hz (rate / system frequency) against the sliding DFT "
+                    "reference (median %.2f, slowest %.2f of %zu), goal: median within 1.5x per "
+                    "kept series:\n",
+                    record, ref, Slowest(reference->second), reference->second.size());
         std::printf("  %-30s %8s   %-12s %-8s %14s %9s  %s\n", "", "ns/series", "ratio", "goal",
                     "slowest ratio", "whole", "per phase read (ratio)");
         const struct
@@ -458,21 +523,32 @@ int main(int argc, char** argv)
             double series;
             double phases;
         } shares[] = {
-            {"BM_HarmonicOrders0To13/4000", "harmonics 0 .. 13", 14.0, 1.0},
-            {"BM_SequenceChannels/4000", "sequence channels (24 kept)", 24.0, 3.0},
-            {"BM_FormulaSequence/4000", "formula sequence (4 kept)", 4.0, 3.0}};
+            {"BM_HarmonicOrders0To13", "harmonics 0 .. 13", 14.0, 1.0},
+            {"BM_HarmonicComputation", "harmonic computation (14 kept)", 14.0, 1.0},
+            {"BM_FormulaHarmonic", "formula harmonic (4 kept)", 4.0, 1.0},
+            {"BM_SequenceChannels", "sequence channels (24 kept)", 24.0, 3.0},
+            {"BM_FormulaSequence", "formula sequence (4 kept)", 4.0, 3.0}};
         for (const auto& share : shares) {
-            const auto run = reporter.repeatedNsPerSample.find(share.name);
+            const auto run = reporter.repeatedNsPerSample.find(share.name + tail);
             if (run == reporter.repeatedNsPerSample.end())
                 continue;
             const double whole = Median(run->second);
             const double ns = whole / share.series;
             const double perPhase = whole / share.phases;
+            const bool ok = ns <= 1.5 * ref;
+            ++judged;
+            met += ok ? 1 : 0;
             std::printf("  %-30s %8.2f   ratio %-6.2f %-8s %14.2f %9.2f  %.2f (%.2f)\n",
-                        share.text, ns, ns / ref, ns <= 1.5 * ref ? "met" : "not met",
+                        share.text, ns, ns / ref, ok ? "met" : "NOT MET",
                         Slowest(run->second) / share.series / ref, whole, perPhase,
                         perPhase / ref);
         }
+    }
+    if (judged > 0) {
+        if (met == judged)
+            std::printf("\nevery goal met (%d of %d)\n", met, judged);
+        else
+            std::printf("\ngoals NOT MET: %d of %d\n", judged - met, judged);
     }
     return 0;
 }

@@ -233,14 +233,16 @@ QVector<QVector<double>> CHarmonicCompute::Pass(HarmonicKernels::Kind kind,
             table, source, 1,
             [kind, n, hz = table.systemHz](const double* x, int c, int r, double* const* y) {
                 SingleOrder(kind, c, r, x, n, y[0], hz);
-            });
+            },
+            true);
     }
     const int H = count - 1;
     return RunPerSegment(
         table, source, count,
         [kind, H, hz = table.systemHz](const double* x, int c, int r, double* const* y) {
             AllOrders(kind, c, r, x, H, y, hz);
-        });
+        },
+        true);
 }
 
 int CHarmonicCompute::Compute()

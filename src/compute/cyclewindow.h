@@ -6,18 +6,21 @@
 #include <cstddef>
 #include <vector>
 
+#include "cyclefit.h"
+
 // One-cycle weighted window sums of several series at once, for the phasor
 // kernels (power, impedance). No widget header: a template on arrays.
 //
-// For every sample j from N = cycle on (j < count), visit(j, r, c, s) gets,
-// per series m of the M, c[m] and s[m] (std::array<double, M>): the sums of the N samples before j weighted
-// by cs[q] and sn[q], q being the sample's position inside its block of N
-// samples. The blocks start at 0, N, 2N, ...; j lies r samples into its
-// block, so the sums refer to the block start, which lies w r before the
-// window start (w the step of the tables): the window's own sums follow by
-// turning them by w r, and a product of one phasor with another's conjugate,
-// or their ratio, needs no turn at all. A whole cycle of the tables is taken
-// as a whole turn.
+// For every sample j from N = fit.length() on (j < count), visit(j, r, c, s)
+// gets, per series m of the M, c[m] and s[m] (std::array<double, M>): the
+// sums of the N samples before j weighted by the fit's tables cos(w q) and
+// sin(w q), q being the sample's distance from the start of the previous
+// block of N samples. The blocks start at 0, N, 2N, ...; j lies r samples
+// into its block, so the sums refer to the block start, which lies w r
+// before the window start: fit.FixBlock(r, c, s) gives the window's own sums
+// (turned, and fixed where a cycle holds no whole number of samples). On
+// whole cycles the tables repeat every N samples, and a product of one
+// phasor with another's conjugate, or their ratio, needs no turn at all.
 //
 // Each block's window sums are rebuilt from the samples inside the window
 // only (the tail of the previous block, summed backwards once when the walk
@@ -26,11 +29,13 @@
 // and no rounding carries over from samples that have left the window.
 template <std::size_t M, class Visit>
 void ForEachCycleWindow(const std::array<const double*, M>& series, std::size_t count,
-                        std::size_t cycle, const std::vector<double>& cs,
-                        const std::vector<double>& sn, Visit visit)
+                        const CycleFit& fit, Visit visit)
 {
+    const std::size_t cycle = fit.length();
     if (cycle == 0)
         return;
+    const double* cs = fit.cosTable();
+    const double* sn = fit.sinTable();
     std::vector<double> tailC(M * cycle);
     std::vector<double> tailS(M * cycle);
     for (std::size_t i0 = cycle; i0 < count; i0 += cycle) {
@@ -58,8 +63,8 @@ void ForEachCycleWindow(const std::array<const double*, M>& series, std::size_t 
             visit(i0 + r, r, c, s);
             for (std::size_t m = 0; m < M; ++m) {
                 const double v = series[m][i0 + r];
-                headC[m] += v * cs[r];
-                headS[m] += v * sn[r];
+                headC[m] += v * cs[cycle + r];
+                headS[m] += v * sn[cycle + r];
             }
         }
     }

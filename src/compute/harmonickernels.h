@@ -13,7 +13,13 @@
 //   Re = sum d_k cos(w k), Im = -sum d_k sin(w k),
 // the instantaneous kind giving 2 Re / N, the amplitude kind 2 |X| / N.
 // L = N / 2 up to N = 40, else 20. Samples 0 .. N - 1 repeat the value one
-// cycle later where that sample exists; the rest of the first cycle stays 0.
+// cycle later where that sample exists; the rest of the first cycle is 0.
+//
+// Where a cycle holds no whole number of samples (60 Hz at 5000 Hz: 83.33)
+// the step is the system frequency's own angle per sample and every window
+// is measured as the d.c. level, the fundamental and the order together
+// (CycleModel), so that those give their exact values; order 0 is then the
+// d.c. level so measured instead of the plain mean.
 //
 // The window sums come from block sums of one cycle (ForEachCycleWindow,
 // WindowSums), so the cost per sample and order does not grow with N and no
@@ -29,14 +35,17 @@ int CycleLength(int rate, double hz = SystemFrequency::kDefaultHz);
 // Highest order the rate allows.
 int OrderLimit(int rate, double hz = SystemFrequency::kDefaultHz);
 
-// Orders 0 .. H of c samples x at rate r into y[0] .. y[H], each c zeros on
-// entry. Nothing is written when c is 0, r is below hz, c is below one cycle
-// or H is negative; orders above the limit stay 0.
+// Orders 0 .. H of c samples x at rate r into y[0] .. y[H], every one of
+// their c values written (their values on entry do not matter): zeros where
+// nothing is computed (every order when r is below hz or c is below one
+// cycle, orders above the limit, first-cycle samples without a sample one
+// cycle later). Nothing is written when c is 0 or H is negative.
 void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y,
                double hz = SystemFrequency::kDefaultHz);
 
-// Order n alone into y (c zeros on entry): the mean for n = 0 (both kinds),
-// nothing for a negative order or one above the limit.
+// Order n alone into y, every one of its c values written as above: the
+// mean for n = 0 (both kinds), zeros for a negative order or one above the
+// limit.
 void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y,
                  double hz = SystemFrequency::kDefaultHz);
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "cyclefit.h"
 #include "cyclewindow.h"
 
 namespace {
@@ -56,10 +57,19 @@ void FormLoop(unsigned int code, std::size_t n, const double* ia, const double* 
 // cos(w k), k counted from the oldest one; then the first cycle repeats the
 // next one. A block's outputs wait in a buffer of one cycle until the next
 // block has read the block's own samples for its window sums.
-void CosineFilter(double* current, double* voltage, std::size_t n, std::size_t cycle,
-                  const std::vector<double>& cs, const std::vector<double>& sn)
+void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFit& fit)
 {
+    const std::size_t cycle = fit.length();
+    const double* cs = fit.cosTable();
+    const double* sn = fit.sinTable();
+    const bool whole = fit.whole();
     const double scale = 2.0 / double(cycle);
+    // Where a cycle holds no whole number of samples, the first cycle's
+    // values are not those one cycle later but the same wave N samples
+    // earlier: its phasor turned back by w N.
+    std::vector<double> back(whole ? 0 : 2 * cycle);
+    const double backCos = std::cos(fit.angle() * double(cycle));
+    const double backSin = std::sin(fit.angle() * double(cycle));
     std::vector<double> pending(2 * cycle);
     std::size_t pendingAt = 0;
     std::size_t pendingLen = 0;
@@ -68,18 +78,32 @@ void CosineFilter(double* current, double* voltage, std::size_t n, std::size_t c
         std::copy(pending.begin() + cycle, pending.begin() + cycle + pendingLen,
                   voltage + pendingAt);
     };
-    ForEachCycleWindow<2>({current, voltage}, n, cycle, cs, sn,
-                          [&](std::size_t j, std::size_t q, const std::array<double, 2>& c,
-                              const std::array<double, 2>& s) {
+    ForEachCycleWindow<2>({current, voltage}, n, fit,
+                          [&](std::size_t j, std::size_t q, std::array<double, 2> c,
+                              std::array<double, 2> s) {
                               // A new block: the previous block's samples are
                               // read, its outputs may take their place.
                               if (q == 0) {
                                   flush();
                                   pendingAt = j;
                               }
-                              // Turned from the block start to the window start.
-                              pending[q] = scale * (c[0] * cs[q] + s[0] * sn[q]);
-                              pending[cycle + q] = scale * (c[1] * cs[q] + s[1] * sn[q]);
+                              if (whole) {
+                                  // Turned from the block start to the window start.
+                                  pending[q] = scale * (c[0] * cs[q] + s[0] * sn[q]);
+                                  pending[cycle + q] = scale * (c[1] * cs[q] + s[1] * sn[q]);
+                              } else {
+                                  // Fixed: the fundamental's value at sample j.
+                                  fit.FixBlock(q, c[0], s[0]);
+                                  fit.FixBlock(q, c[1], s[1]);
+                                  pending[q] = scale * c[0];
+                                  pending[cycle + q] = scale * c[1];
+                                  // The first block's phasors, turned back one
+                                  // window, give the first cycle's values.
+                                  if (j < 2 * cycle) {
+                                      back[q] = scale * (c[0] * backCos - s[0] * backSin);
+                                      back[cycle + q] = scale * (c[1] * backCos - s[1] * backSin);
+                                  }
+                              }
                               pendingLen = q + 1;
                           });
     flush();
@@ -87,8 +111,8 @@ void CosineFilter(double* current, double* voltage, std::size_t n, std::size_t c
     // them, else 0 (not the unfiltered samples still standing there).
     for (std::size_t i = 0; i < cycle; ++i) {
         const bool later = cycle + i < n;
-        current[i] = later ? current[cycle + i] : 0.0;
-        voltage[i] = later ? voltage[cycle + i] : 0.0;
+        current[i] = !later ? 0.0 : whole ? current[cycle + i] : back[i];
+        voltage[i] = !later ? 0.0 : whole ? voltage[cycle + i] : back[cycle + i];
     }
 }
 
@@ -121,19 +145,27 @@ inline void Store(double* r, double* x, std::size_t j, double rv, double xv)
     }
 }
 
-void Fourier(const double* current, const double* voltage, std::size_t n, std::size_t cycle,
-             const std::vector<double>& cs, const std::vector<double>& sn, bool shift, double th,
-             double* r, double* x)
+void Fourier(const double* current, const double* voltage, std::size_t n, const CycleFit& fit,
+             bool shift, double th, double* r, double* x)
 {
+    const std::size_t cycle = fit.length();
+    const bool whole = fit.whole();
     const double cosTh = std::cos(th);
     const double sinTh = std::sin(th);
     // |I|^2 of the window sums of a current of amplitude A is (A N / 2)^2:
     // at or below that for the tiny amplitude the loop carries no current.
     const double tiny = kTinyCurrentShare * Peak(current, n) * double(cycle) / 2.0;
     const double tinyD = tiny * tiny;
-    ForEachCycleWindow<2>({current, voltage}, n, cycle, cs, sn,
-                          [&](std::size_t j, std::size_t, const std::array<double, 2>& c,
-                              const std::array<double, 2>& s) {
+    ForEachCycleWindow<2>({current, voltage}, n, fit,
+                          [&](std::size_t j, std::size_t q, std::array<double, 2> c,
+                              std::array<double, 2> s) {
+                              // A cycle of no whole samples: each phasor
+                              // fixed first (on whole cycles the common
+                              // turn leaves U / I as it is).
+                              if (!whole) {
+                                  fit.FixBlock(q, c[0], s[0]);
+                                  fit.FixBlock(q, c[1], s[1]);
+                              }
                               double ire = c[0];
                               double iim = -s[0];
                               const double ure = c[1];
@@ -220,34 +252,26 @@ void ThreePoint(const double* current, const double* voltage, std::size_t n, std
     }
 }
 
-// The cosine and sine tables of one cycle, w = 2 pi / N with the constant
-// above.
-struct CycleTables
+// The tables of one cycle: w = 2 pi / N with the constant above where a
+// cycle holds N whole samples, else the system frequency's angle per sample
+// (the window then fixed, CycleFit).
+CycleFit CycleTables(std::size_t cycle, unsigned int rate, double hz)
 {
-    explicit CycleTables(std::size_t cycle) : w(kTwoPi / double(cycle)), cs(cycle), sn(cycle)
-    {
-        for (std::size_t k = 0; k < cycle; ++k) {
-            cs[k] = std::cos(w * double(k));
-            sn[k] = std::sin(w * double(k));
-        }
-    }
-
-    double w;
-    std::vector<double> cs;
-    std::vector<double> sn;
-};
+    const bool whole = CycleFitRate::Whole(rate, hz, cycle);
+    return CycleFit(cycle, whole ? kTwoPi / double(cycle) : CycleFitRate::Angle(rate, hz, 1),
+                    whole);
+}
 
 // R and X from the filtered loop; r and x are 0 on entry. The three-point
 // product starts at sample `threePointFrom`; step is 2 pi over the exact
 // samples of a cycle.
-void FilteredLoop(int algorithm, std::size_t n, std::size_t cycle, const CycleTables& t,
-                  const double* current, const double* voltage, bool shift, double angle,
-                  double* r, double* x, const WorkingRows& working, std::size_t threePointFrom,
-                  double step)
+void FilteredLoop(int algorithm, std::size_t n, const CycleFit& t, const double* current,
+                  const double* voltage, bool shift, double angle, double* r, double* x,
+                  const WorkingRows& working, std::size_t threePointFrom, double step)
 {
     const double th = shift ? angle * kRadPerDegree : 0.0;
     if (algorithm == FullCycleFourier)
-        Fourier(current, voltage, n, cycle, t.cs, t.sn, shift, th, r, x);
+        Fourier(current, voltage, n, t, shift, th, r, x);
     else
         ThreePoint(current, voltage, n, threePointFrom, step, shift, th, r, x, working);
 }
@@ -281,16 +305,15 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
     if (faultCode < 1 || faultCode > 10 || !Computable(algorithm, n, cycle))
         return;
 
-    const CycleTables tables(cycle);
+    const CycleFit tables = CycleTables(cycle, rate, hz);
     std::vector<double> current(n);
     std::vector<double> voltage(n);
     FormLoop(faultCode, n, ia, ib, ic, ua, ub, uc, k0, current.data(), voltage.data());
-    CosineFilter(current.data(), voltage.data(), n, cycle, tables.cs, tables.sn);
-    // The filtered first cycle repeats the next one, which joins it with a
-    // jump wherever the cycle holds no whole number of samples: the three
-    // points are read from the filter's own outputs only, from sample
-    // cycle on, so R and X start at cycle + 2.
-    FilteredLoop(algorithm, n, cycle, tables, current.data(), voltage.data(), shift, angle, r, x,
+    CosineFilter(current.data(), voltage.data(), n, tables);
+    // The three points are read from the filter's own outputs only, from
+    // sample cycle on (the filter's first cycle stands in for a window it
+    // does not have), so R and X start at cycle + 2.
+    FilteredLoop(algorithm, n, tables, current.data(), voltage.data(), shift, angle, r, x,
                  WorkingRows{nullptr, nullptr}, cycle + 2, SampleStep(rate, hz));
 }
 
@@ -304,6 +327,6 @@ void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
     const std::size_t cycle = std::size_t(SystemFrequency::CycleSamples(rate, hz));
     if (!Computable(algorithm, n, cycle))
         return;
-    FilteredLoop(algorithm, n, cycle, CycleTables(cycle), current, voltage, shift, angle, r, x,
-                 WorkingRows{z2, rt}, 2, SampleStep(rate, hz));
+    FilteredLoop(algorithm, n, CycleTables(cycle, rate, hz), current, voltage, shift, angle, r,
+                 x, WorkingRows{z2, rt}, 2, SampleStep(rate, hz));
 }

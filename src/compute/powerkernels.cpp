@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "computekernels.h"
+#include "cyclefit.h"
 #include "cyclewindow.h"
 
 namespace PowerKernels {
@@ -100,28 +101,30 @@ std::vector<PhasePair> PresentPhases(const PhasePair* phases, int phaseCount)
 // "Basic Wave Vectors" for outputs n .. count - 1 of the M series, 2k the
 // current and 2k + 1 the voltage of phase k.
 //
-// The walk gives each window's phasors with the phase reference at the first
-// sample of a block of n samples instead of the window's own first sample.
-// That turns every phasor of the window by the same angle, which leaves
-// U conj(I), and so P and Q, unchanged.
+// On whole cycles the walk gives each window's phasors with the phase
+// reference at the first sample of a block of n samples instead of the
+// window's own first sample. That turns every phasor of the window by the
+// same angle, which leaves U conj(I), and so P and Q, unchanged. Where a
+// cycle holds no whole number of samples every phasor is fixed first
+// (CycleFit), so a sine gives its exact phasor.
 template <std::size_t M>
-void FundamentalPower(unsigned count, unsigned n, const std::array<const double*, M>& series,
-                      const Turn& turn, const Outputs& out)
+void FundamentalPower(unsigned count, const CycleFit& fit,
+                      const std::array<const double*, M>& series, const Turn& turn,
+                      const Outputs& out)
 {
-    const double w = kTwoPi / n;
-    std::vector<double> cs(n);
-    std::vector<double> sn(n);
-    for (unsigned m = 0; m < n; ++m) {
-        cs[m] = std::cos(w * m);
-        sn[m] = std::sin(w * m);
-    }
+    const unsigned n = unsigned(fit.length());
     // N squared in floating point: as a 32-bit product it would wrap from
     // N = 65536 (rates above 3.27 MHz) on.
     const double scale = 2.0 / (double(n) * double(n));
+    const bool whole = fit.whole();
 
-    ForEachCycleWindow<M>(series, count, n, cs, sn,
-                          [&](std::size_t j, std::size_t, const std::array<double, M>& c,
-                              const std::array<double, M>& s) {
+    ForEachCycleWindow<M>(series, count, fit,
+                          [&](std::size_t j, std::size_t r, std::array<double, M> c,
+                              std::array<double, M> s) {
+                              if (!whole) {
+                                  for (std::size_t k = 0; k < M; ++k)
+                                      fit.FixBlock(r, c[k], s[k]);
+                              }
                               // U conj(I) summed over the phases; a phasor
                               // is c - j s.
                               double sumP = 0.0;
@@ -143,32 +146,43 @@ void FundamentalPower(unsigned count, unsigned n, const std::array<const double*
 
 // The series of the first P present phases as FundamentalPower takes them.
 template <std::size_t P>
-void FundamentalPowerOf(unsigned count, unsigned n, const std::vector<PhasePair>& phases,
-                        const Turn& turn, const Outputs& out)
+void FundamentalPowerOf(unsigned count, const CycleFit& fit,
+                        const std::vector<PhasePair>& phases, const Turn& turn,
+                        const Outputs& out)
 {
     std::array<const double*, 2 * P> series{};
     for (std::size_t k = 0; k < P; ++k) {
         series[2 * k] = phases[k].current;
         series[2 * k + 1] = phases[k].voltage;
     }
-    FundamentalPower<2 * P>(count, n, series, turn, out);
+    FundamentalPower<2 * P>(count, fit, series, turn, out);
 }
 
-void FundamentalPower(unsigned count, unsigned n, const std::vector<PhasePair>& phases,
-                      const Turn& turn, const Outputs& out)
+// The cycle's tables: w = 2 pi / n with the constant above where a cycle
+// holds n whole samples, else the system frequency's angle per sample.
+CycleFit PowerFit(unsigned n, unsigned rate, double hz)
 {
+    const bool whole = CycleFitRate::Whole(rate, hz, n);
+    return CycleFit(n, whole ? kTwoPi / n : CycleFitRate::Angle(rate, hz, 1), whole);
+}
+
+void FundamentalPower(unsigned count, unsigned n, unsigned rate, double hz,
+                      const std::vector<PhasePair>& phases, const Turn& turn,
+                      const Outputs& out)
+{
+    const CycleFit fit = PowerFit(n, rate, hz);
     switch (phases.size()) {
     case 0:
-        FundamentalPowerOf<0>(count, n, phases, turn, out);
+        FundamentalPowerOf<0>(count, fit, phases, turn, out);
         break;
     case 1:
-        FundamentalPowerOf<1>(count, n, phases, turn, out);
+        FundamentalPowerOf<1>(count, fit, phases, turn, out);
         break;
     case 2:
-        FundamentalPowerOf<2>(count, n, phases, turn, out);
+        FundamentalPowerOf<2>(count, fit, phases, turn, out);
         break;
     default:
-        FundamentalPowerOf<3>(count, n, phases, turn, out);
+        FundamentalPowerOf<3>(count, fit, phases, turn, out);
         break;
     }
 }
@@ -324,7 +338,7 @@ void Power(int algorithm, unsigned count, unsigned rate, const PhasePair* phases
     const std::vector<PhasePair> present = PresentPhases(phases, phaseCount);
     const Turn turn(switching, angle);
     if (algorithm == kFundamentalPhasors) {
-        FundamentalPower(count, n, present, turn, out);
+        FundamentalPower(count, n, rate, hz, present, turn, out);
         FillFirstCycle(count, n, out);
         return;
     }

@@ -91,9 +91,15 @@ void StatusSegmentValues(const CDgtChannel* channel, int offset, int count, doub
 }
 
 QVector<QVector<double>> RunPerSegment(const SegmentTable& table, const CAnaChannel* source,
-                                       int outputCount, const SegmentKernel& kernel)
+                                       int outputCount, const SegmentKernel& kernel,
+                                       bool writesAll)
 {
-    QVector<QVector<double>> series(std::max(0, outputCount), QVector<double>(table.total));
+    // Each series its own array (copies of one shared zero vector would each
+    // be copied again when first written): zeros, or left for the kernel to
+    // write. The segments cover every sample of the total.
+    QVector<QVector<double>> series(std::max(0, outputCount));
+    for (QVector<double>& s : series)
+        s = writesAll ? FreshSeries::Doubles(table.total) : QVector<double>(table.total, 0.0);
     QVector<double*> outputs(series.size());
     QVector<double> input;
     for (int q = 0; q < table.size(); ++q) {

@@ -87,8 +87,11 @@ using SegmentKernel =
 // Runs the kernel on every segment with samples, in order, with the
 // segment's values of the source channel (zeros for a null channel) as
 // input. Returns `outputCount` series of N values, each segment's results at
-// its offset; a segment's outputs start as zeros.
+// its offset; a segment's outputs start as zeros. With `writesAll` the
+// kernel writes every value of its outputs itself, and they are handed to it
+// unfilled (no pass of zeros over the whole record first).
 QVector<QVector<double>> RunPerSegment(const SegmentTable& table, const CAnaChannel* source,
-                                       int outputCount, const SegmentKernel& kernel);
+                                       int outputCount, const SegmentKernel& kernel,
+                                       bool writesAll = false);
 
 #endif // SEGMENTWALK_H

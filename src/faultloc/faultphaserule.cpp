@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <vector>
 
 #include "computekernels.h"
@@ -86,12 +87,42 @@ bool InceptionUsable(qint64 t, qint64 n, int N)
     return N >= 1 && t >= qint64(N) + 3 && t + 2 * qint64(N) < n;
 }
 
-double CycleRms(RowView x, qint64 k, int N)
+double CycleRms(RowView x, qint64 k, int N, const CycleFit* fit)
 {
+    if (!fit || fit->length() != std::size_t(N) || fit->whole()) {
+        double sum = 0.0;
+        for (qint64 j = k - N; j < k; ++j)
+            sum += x[j] * x[j];
+        return std::sqrt(sum / N);
+    }
+    const double* cs = fit->cosTable();
+    const double* sn = fit->sinTable();
     double sum = 0.0;
-    for (qint64 j = k - N; j < k; ++j)
-        sum += x[j] * x[j];
-    return std::sqrt(sum / N);
+    double c = 0.0;
+    double s = 0.0;
+    for (qint64 j = k - N, m = 0; j < k; ++j, ++m) {
+        const double v = x[j];
+        sum += v * v;
+        c += v * cs[m];
+        s += v * sn[m];
+    }
+    // The fundamental from the window's first sample: P = (2 / N) (X - S
+    // conj X) / (1 - |S|^2), X = c - j s; then the mean square less its
+    // double-frequency part Re(P^2 conj S) / 2.
+    using Complex = std::complex<double>;
+    const Complex leak(fit->leakRe(), fit->leakIm());
+    const Complex window(c, -s);
+    const Complex p =
+        (2.0 / N) * (window - leak * std::conj(window)) / (1.0 - std::norm(leak));
+    const double mean = sum / N - 0.5 * (p * p * std::conj(leak)).real();
+    return std::sqrt(std::max(mean, 0.0));
+}
+
+CycleFit RuleFit(qint64 rate, double hz, int N)
+{
+    if (N < 1 || CycleFitRate::Whole(rate, hz, std::size_t(N)))
+        return CycleFit();
+    return CycleFit(std::size_t(N), CycleFitRate::Angle(rate, hz, 1), false);
 }
 
 double CycleChange(RowView x, RowView y, qint64 k, double cycle)
@@ -114,17 +145,17 @@ CycleViews ViewsOf(const CycleRows& rows)
 }
 
 void ComputeCycleValues(const CycleInputs& in, int N, qint64 from, qint64 to,
-                        const CycleRows& out)
+                        const CycleRows& out, const CycleFit* fit)
 {
     if (N < 1)
         return;
     for (qint64 k = std::max<qint64>(from, 0); k <= to; ++k) {
         const qint64 m = Mapped(k, N);
-        out.rmsIa[k] = CycleRms(in.ia, m, N);
-        out.rmsIb[k] = CycleRms(in.ib, m, N);
-        out.rmsIc[k] = CycleRms(in.ic, m, N);
-        out.rmsI0[k] = CycleRms(in.i0, m, N);
-        out.rmsU0[k] = CycleRms(in.u0, m, N);
+        out.rmsIa[k] = CycleRms(in.ia, m, N, fit);
+        out.rmsIb[k] = CycleRms(in.ib, m, N, fit);
+        out.rmsIc[k] = CycleRms(in.ic, m, N, fit);
+        out.rmsI0[k] = CycleRms(in.i0, m, N, fit);
+        out.rmsU0[k] = CycleRms(in.u0, m, N, fit);
         // The exact cycle where it is given and the point lies in the rows.
         const double back = in.cycle > 0.0 && double(m) >= in.cycle ? in.cycle : double(N);
         out.deltaAb[k] = CycleChange(in.ia, in.ib, m, back);
@@ -329,7 +360,8 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
     rows.deltaAb = row(5);
     rows.deltaBc = row(6);
     rows.deltaCa = row(7);
-    ComputeCycleValues(in, N, range.first, range.last, rows);
+    const CycleFit fit = RuleFit(rate, hz, N);
+    ComputeCycleValues(in, N, range.first, range.last, rows, &fit);
     return DecideFaultPhase(ViewsOf(rows), t, N,
                             ScaledThresholds(ratedCurrent, ratedVoltage, startCurrent,
                                              zeroSeqCurrentDelta, zeroSeqCurrent, zeroSeqVoltage,

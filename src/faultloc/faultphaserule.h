@@ -3,6 +3,7 @@
 
 #include <QtGlobal>
 
+#include "cyclefit.h"
 #include "systemfrequency.h"
 
 // The fault phase selection rule: from three phase currents and three phase
@@ -132,7 +133,18 @@ bool InceptionUsable(qint64 t, qint64 n, int N);
 
 // Root mean square of x over the N samples k - N .. k - 1, the sum of
 // squares formed afresh in that order. Needs k >= N >= 1.
-double CycleRms(RowView x, qint64 k, int N);
+//
+// With a fit (a cycle that holds no whole number of samples, N = its
+// length), the mean square of the window is taken less the part that the
+// fundamental's double-frequency term leaves in a window that is no whole
+// cycle: for x = Re(P e^{j w m}) the mean of x^2 over the window is
+// |P|^2 / 2 + Re(P^2 conj S) / 2 (S the window's mirror leak, CycleFit), so
+// a sine gives its exact r.m.s. value.
+double CycleRms(RowView x, qint64 k, int N, const CycleFit* fit = nullptr);
+
+// The fit of the rule's windows at a rate whose cycle of hz holds no whole
+// number of N samples; an empty fit (length 0) where it does.
+CycleFit RuleFit(qint64 rate, double hz, int N);
 
 // One-cycle change of the difference x - y:
 // (x(k) - y(k)) - (x(k - L) - y(k - L)), L the samples of a cycle, whole
@@ -168,7 +180,8 @@ struct CycleViews
 CycleViews ViewsOf(const CycleRows& rows);
 
 // Fills the working series at the samples from .. to (both included,
-// 0 <= from): the RMS of ia, ib, ic, i0, u0 and the changes of Ia - Ib,
+// 0 <= from): the RMS of ia, ib, ic, i0, u0 (CycleRms, with the fit when
+// given and not empty) and the changes of Ia - Ib,
 // Ib - Ic and Ic - Ia. The first cycle repeats the second: a sample k < N
 // takes the values of k + N. With k' the sample that k maps to (k + N for
 // k < N, else k), the inputs are read only at k' - N .. k', the phase
@@ -176,7 +189,7 @@ CycleViews ViewsOf(const CycleRows& rows);
 // given (so at most two samples further back); each output row must hold
 // from .. to. Nothing is written when N < 1.
 void ComputeCycleValues(const CycleInputs& in, int N, qint64 from, qint64 to,
-                        const CycleRows& out);
+                        const CycleRows& out, const CycleFit* fit = nullptr);
 
 // ---- Decision -----------------------------------------------------------
 

@@ -141,19 +141,61 @@ double LoopSeries::At(qint64 k) const
     return v;
 }
 
-Phasor CycleSums(const LoopSeries& x, qint64 start, qint64 N, int order)
+CycleFit EndFit(qint64 rate, double hz, qint64 N, int order)
 {
+    if (N < 1)
+        return CycleFit();
+    const bool whole = CycleFitRate::Whole(rate, hz, std::size_t(N));
+    return CycleFit(std::size_t(N),
+                    whole ? kTwoPi / double(N) * order
+                          : CycleFitRate::Angle(rate, hz, unsigned(std::max(order, 0))),
+                    whole);
+}
+
+Phasor CycleSums(const LoopSeries& x, qint64 start, const CycleFit& fit)
+{
+    const qint64 N = qint64(fit.length());
     if (N < 1 || !x.first)
         return Phasor();
-    const double w = kTwoPi / double(N) * order;
+    if (!fit.whole() && x.lag > 0) {
+        // The fault component of a window that is no whole cycle: the
+        // window less the one lag samples earlier, that one's phasor turned
+        // on by lag samples (the same sine then cancels exactly).
+        LoopSeries plain = x;
+        plain.lag = 0;
+        return CycleSums(plain, start, fit)
+               - CycleSums(plain, start - x.lag, fit)
+                     * std::polar(1.0, fit.angle() * double(x.lag));
+    }
+    const double* cs = fit.cosTable();
+    const double* sn = fit.sinTable();
     double re = 0.0;
     double im = 0.0;
     for (qint64 j = 0; j < N; ++j) {
         const double v = x.At(start + j);
-        re += v * std::cos(w * double(j));
-        im -= v * std::sin(w * double(j));
+        re += v * cs[j];
+        im -= v * sn[j];
+    }
+    if (!fit.whole()) {
+        double s = -im;
+        fit.Fix(re, s);
+        im = -s;
     }
     return Phasor(re, im);
+}
+
+Phasor CycleSums(const LoopSeries& x, qint64 start, qint64 N, int order)
+{
+    if (N < 1 || !x.first)
+        return Phasor();
+    return CycleSums(x, start, CycleFit(std::size_t(N), kTwoPi / double(N) * order, true));
+}
+
+Phasor CyclePhasor(const LoopSeries& x, qint64 start, const CycleFit& fit)
+{
+    if (fit.length() < 1)
+        return Phasor();
+    return CycleSums(x, start, fit) * (2.0 / double(fit.length()));
 }
 
 Phasor CyclePhasor(const LoopSeries& x, qint64 start, qint64 N)
@@ -206,6 +248,7 @@ FaultLoop SelectLoop(int faultType)
 void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, qint64 lag, Phasor& i1,
                       Phasor& u1)
 {
+    const CycleFit fit = EndFit(end.rate, end.systemHz, N);
     const EndArrays a = Arrays(end);
     Phasor sums[2][3];
     for (int p = 0; p < 3; ++p) {
@@ -215,8 +258,8 @@ void PositiveSequence(const EndRecord& end, qint64 start, qint64 N, qint64 lag, 
         LoopSeries u;
         u.first = a.voltage[p];
         u.lag = lag;
-        sums[0][p] = CycleSums(c, start, N);
-        sums[1][p] = CycleSums(u, start, N);
+        sums[0][p] = CycleSums(c, start, fit);
+        sums[1][p] = CycleSums(u, start, fit);
     }
     i1 = (sums[0][0] + kA * sums[0][1] + kA2 * sums[0][2]) / double(N);
     u1 = (sums[1][0] + kA * sums[1][1] + kA2 * sums[1][2]) / double(N);
@@ -283,11 +326,12 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
         second = LoopCurrent(end, loop, 0.0);
         second.lag = lag;
     }
-    const Phasor I = RotateCurrent(CyclePhasor(LoopCurrent(end, loop, 0.0), start, N),
+    const CycleFit fit = EndFit(end.rate, end.systemHz, N);
+    const Phasor I = RotateCurrent(CyclePhasor(LoopCurrent(end, loop, 0.0), start, fit),
                                    end.shiftEnabled, end.shiftAngle);
-    const Phasor I2 = RotateCurrent(CyclePhasor(second, start, N), end.shiftEnabled,
+    const Phasor I2 = RotateCurrent(CyclePhasor(second, start, fit), end.shiftEnabled,
                                     end.shiftAngle);
-    const Phasor U = CyclePhasor(LoopVoltage(end, loop), start, N);
+    const Phasor U = CyclePhasor(LoopVoltage(end, loop), start, fit);
     const Phasor Z1(line.r1, line.x1);
 
     Location result = NotComputed(inc);
@@ -358,17 +402,28 @@ Location LocateTwoEnds(int faultType, const EndRecord& local, const EndRecord& r
     result.alignment = S;
 
     // Fault cycle: the second cycle after each inception.
-    const Phasor IM = RotateCurrent(CyclePhasor(LoopCurrent(local, loop, compFactor), incM + NM, NM),
-                                    local.shiftEnabled, local.shiftAngle);
-    const Phasor UM = CyclePhasor(LoopVoltage(local, loop), incM + NM, NM);
+    const CycleFit fitM = EndFit(local.rate, local.systemHz, NM);
+    const CycleFit fitN = EndFit(remote.rate, remote.systemHz, NN);
+    const Phasor IM = RotateCurrent(
+        CyclePhasor(LoopCurrent(local, loop, compFactor), incM + NM, fitM), local.shiftEnabled,
+        local.shiftAngle);
+    const Phasor UM = CyclePhasor(LoopVoltage(local, loop), incM + NM, fitM);
     const Phasor IN = RotateCurrent(
-        CyclePhasor(LoopCurrent(remote, loop, compFactor), incN + NN, NN),
+        CyclePhasor(LoopCurrent(remote, loop, compFactor), incN + NN, fitN),
         remote.shiftEnabled, remote.shiftAngle);
-    const Phasor UN = CyclePhasor(LoopVoltage(remote, loop), incN + NN, NN);
-    const Phasor INs = IN * S;
-    const Phasor UNs = UN * S;
-    const Phasor D = UM - UNs + INs * Z1;
-    const Phasor T = IM + INs;
+    const Phasor UN = CyclePhasor(LoopVoltage(remote, loop), incN + NN, fitN);
+    // S aligns the ends' pre-fault windows; each fault window lies 3N
+    // samples later. Where that is no whole number of cycles (N samples of
+    // a cycle that holds no whole number of them), the ends' fault phasors
+    // are turned back by those samples, so that S aligns them too.
+    const Phasor backM = fitM.whole() ? Phasor(1.0, 0.0)
+                                      : std::polar(1.0, -fitM.angle() * double(3 * NM));
+    const Phasor backN = fitN.whole() ? Phasor(1.0, 0.0)
+                                      : std::polar(1.0, -fitN.angle() * double(3 * NN));
+    const Phasor INs = IN * backN * S;
+    const Phasor UNs = UN * backN * S;
+    const Phasor D = UM * backM - UNs + INs * Z1;
+    const Phasor T = IM * backM + INs;
     if (!Divisor(T))
         return result;
     const Phasor Zf = D / T;

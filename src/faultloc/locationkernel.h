@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <complex>
 
+#include "cyclefit.h"
 #include "systemfrequency.h"
 
 // Fault location from sampled line-end records: the one numeric rule set that
@@ -61,6 +62,17 @@ Phasor CycleSums(const LoopSeries& x, qint64 start, qint64 N, int order = 1);
 
 // The one-cycle filter: 2 / N times the sums of order 1, the peak phasor.
 Phasor CyclePhasor(const LoopSeries& x, qint64 start, qint64 N);
+
+// The window of an end's cycle of N samples at order h: the sums above
+// where a cycle of hz holds N whole samples at the rate; else w is the
+// system frequency's own angle per sample and the sums are fixed
+// (CycleFit), phase referred to the sample after the window, so a sine of
+// the frequency gives its exact phasor. A fault component (lag > 0) is
+// then the window's phasor less the one lag samples earlier turned on by
+// lag samples.
+CycleFit EndFit(qint64 rate, double hz, qint64 N, int order = 1);
+Phasor CycleSums(const LoopSeries& x, qint64 start, const CycleFit& fit);
+Phasor CyclePhasor(const LoopSeries& x, qint64 start, const CycleFit& fit);
 
 // Rotation of a current phasor by -angle (degrees, taken to radians by the
 // factor 0.0174533) when enabled; the phasor unchanged otherwise.

@@ -37,10 +37,11 @@ qint32 SelectRecordFaultPhase()
     rows.deltaBc = work(7);
     rows.deltaCa = work(8);
     const qint64 last = qint64(t) + 2 * N - 1;
-    FaultPhaseRule::ComputeCycleValues(in, N, 0, last, rows);
+    const CycleFit fit = FaultPhaseRule::RuleFit(r.sampleRate, SystemHz(r), N);
+    FaultPhaseRule::ComputeCycleValues(in, N, 0, last, rows, &fit);
     // Ua's RMS is kept for the caller; the rule does not read it.
     for (qint64 k = N; k <= last; ++k)
-        r.results[3][k] = FaultPhaseRule::CycleRms(view(kRowUa), k, N);
+        r.results[3][k] = FaultPhaseRule::CycleRms(view(kRowUa), k, N, &fit);
     FillFirstCycle(r.results[3], N);
 
     const FaultPhaseRule::Thresholds th = FaultPhaseRule::ScaledThresholds(

@@ -16,9 +16,6 @@ namespace FormulaChannels {
 
 namespace {
 
-// Result series of the filter: a phasor's four series start here.
-const int kChannelPhasor = 0;
-const unsigned int kChannelResults = 4;
 // The sequences among CFourierFilter::SequenceInto's targets.
 const int kPositiveTarget = 3;
 const int kNegativeTarget = 4;
@@ -131,47 +128,11 @@ void ZeroSamples(CAnaChannel& channel, int first, int end)
     ZeroPhasorRange(channel, first, end);
 }
 
-// The value of the kind out of one phasor.
-double KindValue(int kind, double re, double im, double rms, double angle)
-{
-    switch (kind) {
-    case RealKind: return re;
-    case ImaginaryKind: return im;
-    case AngleKind: return angle;
-    default: return rms;
-    }
-}
-
-// Writes count samples from position first on out of the four result
-// series that start at series, the magnitudes scaled by scale; each sample
-// becomes valid.
-void StorePhasors(CAnaChannel& channel, int kind, const WaveData& data, int series, int first,
-                  int count, double scale)
-{
-    const double* re = data.result[series];
-    const double* im = data.result[series + 1];
-    const double* rms = data.result[series + 2];
-    const double* angle = data.result[series + 3];
-    double* outRe = channel.m_re.data() + first;
-    double* outIm = channel.m_im.data() + first;
-    double* outRms = channel.m_rms.data() + first;
-    double* outAngle = channel.m_angle.data() + first;
-    int* outRaw = channel.m_raw.data() + first;
-    for (int i = 0; i < count; ++i) {
-        outRe[i] = re[i] * scale;
-        outIm[i] = im[i] * scale;
-        outRms[i] = rms[i] * scale;
-        outAngle[i] = angle[i];
-        outRaw[i] = TruncToInt(KindValue(kind, outRe[i], outIm[i], outRms[i], outAngle[i]));
-        channel.m_valid.setBit(first + i);
-    }
-}
-
-// The raw samples first .. first + count - 1 of a sequence channel whose
-// phasor series are written: the value of the kind, truncated toward zero.
+// The raw samples first .. first + count - 1 of a channel whose phasor
+// series are written: the value of the kind (real part, imaginary part,
+// angle, else the magnitude), truncated toward zero.
 void StoreKindValues(CAnaChannel& channel, int kind, int first, int count)
 {
-    // The series KindValue takes for the kind.
     const QVector<double>& series = kind == RealKind        ? channel.m_re
                                     : kind == ImaginaryKind ? channel.m_im
                                     : kind == AngleKind     ? channel.m_angle
@@ -180,18 +141,6 @@ void StoreKindValues(CAnaChannel& channel, int kind, int first, int count)
     int* raw = channel.m_raw.data() + first;
     for (int i = 0; i < count; ++i)
         raw[i] = TruncToInt(values[i]);
-}
-
-// True when the filter delivered the series and none of them is missing.
-bool Delivered(bool ok, const WaveData& data, unsigned int needed)
-{
-    if (!ok || data.resultCount < needed || data.resultLength < data.samples)
-        return false;
-    for (unsigned int k = 0; k < needed; ++k) {
-        if (!data.result[k])
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -245,23 +194,29 @@ QString SequenceName(const QString& lineName, int selector, bool currents)
 CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& source, int kind,
                             int order, const QString& name)
 {
+    // The filter writes its four series straight into the channel's, segment
+    // by segment; whatever no segment computes is set to zero.
     CAnaChannel channel =
-        DerivedChannel(record, source, name, ClampToInt(qint64(kind) + order));
-    CFourierFilter filter;
+        DerivedChannel(record, source, name, ClampToInt(qint64(kind) + order), true);
+    // Samples before this one are written.
+    int written = 0;
     ForEachSegment(record, [&](int first, int count, int rate) {
-        std::vector<double> input = SegmentInput(source, first, count, 1.0);
-        WaveData data;
-        data.numic = 1;
-        data.samples = unsigned(count);
-        data.rate = rate;
-        data.systemHz = record.SystemHz();
-        data.input[0] = input.data();
+        ZeroSamples(channel, written, first);
+        written = first + count;
+        const std::vector<double> input = SegmentInput(source, first, count, 1.0);
         // A negative order is refused by the filter as too high.
-        const bool ok = filter.ChannelCompute(data, unsigned(order));
-        if (Delivered(ok, data, kChannelResults))
-            StorePhasors(channel, kind, data, kChannelPhasor, first, count, 1.0);
-        FreeWaveResults(data);
+        const bool ok = CFourierFilter::PhasorSeries(
+            input.data(), unsigned(count), rate, unsigned(order), channel.m_re.data() + first,
+            channel.m_im.data() + first, channel.m_rms.data() + first,
+            channel.m_angle.data() + first, record.SystemHz());
+        if (!ok) {
+            ZeroSamples(channel, first, first + count);
+            return;
+        }
+        StoreKindValues(channel, kind, first, count);
+        channel.m_valid.fill(true, first, first + count);
     });
+    ZeroSamples(channel, written, channel.m_raw.size());
     MarkFirstCycles(record, channel);
     return channel;
 }

@@ -92,13 +92,17 @@ void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out
                                out[1][r]);
 }
 
-// With T[q] = cos(q a) + j sin(q a) the window sum of output i is
-// C(i) = sum over q of x[i - N + q] T[q], whose real part is the cosine sum
-// and imaginary part the sine sum. Since T is periodic in N, indexing every
-// sample by its place in the cycle grid (i0 = N, 2N, ...) gives
-//   C(i0 + r) = (S(r) + P(r)) * conj(T[r]),
+// With T[q] = cos(q a) + j sin(q a) (q = 0 .. 2N - 1, CycleFit's tables) the
+// window sum of output i is C(i) = sum over q of x[i - N + q] T[q], whose
+// real part is the cosine sum and imaginary part the sine sum. Indexing
+// every sample by its place in the cycle grid (i0 = N, 2N, ...) gives the
+// sums from the start of the previous cycle,
+//   B(i0 + r) = S(r) + P(r),
 // S(r) = sum over q = r .. N-1 of x[i0 - N + q] T[q]   (tail of the last cycle)
-// P(r) = sum over q = 0 .. r-1 of x[i0 + q] T[q]       (head of this cycle).
+// P(r) = sum over q = 0 .. r-1 of x[i0 + q] T[N + q]   (head of this cycle),
+// which CycleFit::FixBlock turns to the window's own start, r samples later
+// (on whole cycles T is periodic in N and that is C = B conj(T[r])), and
+// fixes where a cycle holds no whole number of samples.
 // S is built backwards once per cycle, P grows by one term per sample, so a
 // sample costs a fixed number of operations whatever N is, and both partial
 // sums hold only samples of the current window: no rounding is carried from
@@ -111,11 +115,21 @@ void SequenceBlock(double* const (*part)[2], std::size_t len, double* const* out
 // their real and imaginary parts, scaled by `factor`, written to
 // re[p][0 .. len - 1] and im[p][0 .. len - 1]. Each series gets exactly the
 // operations it gets on its own. `parked` is scratch of 2 x P x N values.
-template <int P>
-void SlidingBlocks(const double* const* prev, const double* const* cur, std::size_t len,
-                   unsigned int n, const double* cs, const double* sn, double factor,
-                   double* const* re, double* const* im, double* parked)
+//
+// With F = P every series has its own tables, fits[p]; with F = 1 all share
+// fits[0].
+template <int P, int F>
+void SlidingBlocksOf(const double* const* prev, const double* const* cur, std::size_t len,
+                     unsigned int n, const CycleFit* const* fits, double factor,
+                     double* const* re, double* const* im, double* parked)
 {
+    static_assert(F == 1 || F == P, "one fit, or one per series");
+    const double* cs[F];
+    const double* sn[F];
+    for (int f = 0; f < F; ++f) {
+        cs[f] = fits[f]->cosTable();
+        sn[f] = fits[f]->sinTable();
+    }
 #if defined(__GNUC__)
     // The cosine and sine sums of a series side by side in one pair of
     // lanes: one multiplication and one addition per sample for both, each
@@ -127,34 +141,40 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     std::size_t q = n;
     while (q > len) {
         --q;
-        const Pair table = {cs[q], sn[q]};
-        for (int p = 0; p < P; ++p)
+        for (int p = 0; p < P; ++p) {
+            const int f = F == 1 ? 0 : p;
+            const Pair table = {cs[f][q], sn[f][q]};
             tail[p] += prev[p][q] * table;
+        }
     }
     while (q > 0) {
         --q;
-        const Pair table = {cs[q], sn[q]};
         for (int p = 0; p < P; ++p) {
+            const int f = F == 1 ? 0 : p;
+            const Pair table = {cs[f][q], sn[f][q]};
             tail[p] += prev[p][q] * table;
             __builtin_memcpy(parked + 2 * (P * q + p), &tail[p], sizeof(Pair));
         }
     }
 
-    // (c + js)(cos - j sin) = (c cos + s sin) + j (s cos - c sin): the pair
-    // (c, s) times cos plus the swapped pair (s, c) times sin, the second
-    // product's sine lane negated (x + -y is x - y exactly).
-    const Pair negateSin = {1.0, -1.0};
+    // The window's sums (c, s) from the block's: c' = k00 c + k01 s,
+    // s' = k10 c + k11 s (CycleFit::FixBlock), as the pair (c, s) times
+    // (k00, k11) plus the swapped pair (s, c) times (k01, k10). On whole
+    // cycles that is (c + js)(cos - j sin) = (c cos + s sin) + j (s cos -
+    // c sin), the turn back to the window's own start.
     Pair head[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
-        const double c = cs[r];
-        const double s = sn[r];
-        const Pair table = {c, s};
         for (int p = 0; p < P; ++p) {
+            const int f = F == 1 ? 0 : p;
+            const double* k = fits[f]->FixRow(r);
+            const Pair straight = {k[0], k[3]};
+            const Pair crossed = {k[1], k[2]};
+            const Pair table = {cs[f][n + r], sn[f][n + r]};
             Pair sums;
             __builtin_memcpy(&sums, parked + 2 * (P * r + p), sizeof(Pair));
             sums += head[p];
             const Pair swapped = {sums[1], sums[0]};
-            const Pair turned = (sums * c + swapped * s * negateSin) * factor;
+            const Pair turned = (sums * straight + swapped * crossed) * factor;
             re[p][r] = turned[1];
             im[p][r] = turned[0];
             head[p] += cur[p][r] * table;
@@ -168,15 +188,17 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     while (q > len) {
         --q;
         for (int p = 0; p < P; ++p) {
-            tailCos[p] += prev[p][q] * cs[q];
-            tailSin[p] += prev[p][q] * sn[q];
+            const int f = F == 1 ? 0 : p;
+            tailCos[p] += prev[p][q] * cs[f][q];
+            tailSin[p] += prev[p][q] * sn[f][q];
         }
     }
     while (q > 0) {
         --q;
         for (int p = 0; p < P; ++p) {
-            tailCos[p] += prev[p][q] * cs[q];
-            tailSin[p] += prev[p][q] * sn[q];
+            const int f = F == 1 ? 0 : p;
+            tailCos[p] += prev[p][q] * cs[f][q];
+            tailSin[p] += prev[p][q] * sn[f][q];
             re[p][q] = tailCos[p];
             im[p][q] = tailSin[p];
         }
@@ -186,18 +208,28 @@ void SlidingBlocks(const double* const* prev, const double* const* cur, std::siz
     double headSin[P] = {};
     for (std::size_t r = 0; r < len; ++r) {
         for (int p = 0; p < P; ++p) {
-            const double c = re[p][r] + headCos[p];
-            const double s = im[p][r] + headSin[p];
-            // Rotate back to the window's own start: (c + js)(cos - j sin).
-            const double sCos = c * cs[r] + s * sn[r];
-            const double sSin = s * cs[r] - c * sn[r];
+            const int f = F == 1 ? 0 : p;
+            double sCos = re[p][r] + headCos[p];
+            double sSin = im[p][r] + headSin[p];
+            // Turned to the window (and fixed where a cycle is not whole).
+            fits[f]->FixBlock(r, sCos, sSin);
             re[p][r] = sSin * factor;
             im[p][r] = sCos * factor;
-            headCos[p] += cur[p][r] * cs[r];
-            headSin[p] += cur[p][r] * sn[r];
+            headCos[p] += cur[p][r] * cs[f][n + r];
+            headSin[p] += cur[p][r] * sn[f][n + r];
         }
     }
 #endif
+}
+
+// P series with one fit.
+template <int P>
+void SlidingBlocks(const double* const* prev, const double* const* cur, std::size_t len,
+                   unsigned int n, const CycleFit& fit, double factor, double* const* re,
+                   double* const* im, double* parked)
+{
+    const CycleFit* const fits[1] = {&fit};
+    SlidingBlocksOf<P, 1>(prev, cur, len, n, fits, factor, re, im, parked);
 }
 
 // Writes the phasor (re, im) at index i of the target's series it keeps.
@@ -237,16 +269,32 @@ void WriteTargetBlock(const PhasorTarget& t, std::size_t i0, std::size_t len, co
 }
 
 // Copies the values at n .. n + len - 1 of the target's series to 0 .. len - 1.
-void CopyTargetCycle(const PhasorTarget& t, std::size_t n, std::size_t len)
+void CopyTargetCycle(const PhasorTarget& t, std::size_t n, std::size_t len, const CycleFit& fit)
 {
     for (double* series : {t.re, t.im, t.rms, t.angle}) {
         if (series)
             std::copy(series + n, series + n + len, series);
     }
+    if (fit.whole())
+        return;
+    // Turned back one window to each sample's own phase.
+    for (std::size_t i = 0; i < len; ++i) {
+        double re = t.re ? t.re[i] : 0.0;
+        double im = t.im ? t.im[i] : 0.0;
+        double angle = t.angle ? t.angle[i] : 0.0;
+        fit.TurnBackOneWindow(re, im, angle);
+        if (t.re)
+            t.re[i] = re;
+        if (t.im)
+            t.im[i] = im;
+        if (t.angle)
+            t.angle[i] = angle;
+    }
 }
 
 // Outputs 0 .. min(n, count) - 1 start at zero; the ones that have a full
-// window one cycle later take its values afterwards (CopyFirstCycle).
+// window one cycle later take its values afterwards (CopyFirstCycle), turned
+// back one window where a cycle holds no whole number of samples.
 void ZeroFirstCycle(unsigned int n, unsigned int count, double* re, double* im, double* rms,
                     double* angle)
 {
@@ -258,13 +306,14 @@ void ZeroFirstCycle(unsigned int n, unsigned int count, double* re, double* im, 
 }
 
 void CopyFirstCycle(unsigned int n, unsigned int count, double* re, double* im, double* rms,
-                    double* angle)
+                    double* angle, const CycleFit& fit)
 {
     for (std::size_t i = 0; i < n && std::size_t(n) + i < count; ++i) {
         re[i] = re[n + i];
         im[i] = im[n + i];
         rms[i] = rms[n + i];
         angle[i] = angle[n + i];
+        fit.TurnBackOneWindow(re[i], im[i], angle[i]);
     }
 }
 
@@ -283,11 +332,7 @@ void FreeWaveResults(WaveData& data)
 
 CFourierFilter::CFourierFilter() = default;
 
-CFourierFilter::~CFourierFilter()
-{
-    delete[] m_cos;
-    delete[] m_sin;
-}
+CFourierFilter::~CFourierFilter() = default;
 
 bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
 {
@@ -304,22 +349,36 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
         ShowInfo(QObject::tr("The Order Of Harmonic Sholud Be Less Than nn"));
         return false;
     }
-    m_step = kTwoPi / m_cycleLen;
+    // A whole cycle keeps the step 2 pi / N; otherwise the step is the
+    // system frequency's own angle per sample and the window is fixed.
+    const double hz = std::isfinite(data.systemHz) && data.systemHz > 0.0
+                          ? data.systemHz
+                          : SystemFrequency::kDefaultHz;
+    const bool whole = CycleFitRate::Whole(data.rate, hz, m_cycleLen);
+    m_step = whole ? kTwoPi / m_cycleLen : CycleFitRate::Angle(data.rate, hz, 1);
 
-    delete[] m_cos;
-    delete[] m_sin;
     m_tableLen = 0;
-    m_cos = new (std::nothrow) double[m_cycleLen];
-    m_sin = new (std::nothrow) double[m_cycleLen];
-    if (!m_cos || !m_sin) {
+    m_jointOrder = !whole && order > 1;
+    try {
+        m_fit = CycleFit(m_cycleLen, m_step * order, whole);
+        if (m_jointOrder) {
+            m_turnedOrder = CycleFit(m_cycleLen, m_step * order, false, CycleFit::Turned);
+            m_turnedFirst = CycleFit(m_cycleLen, m_step, false, CycleFit::Turned);
+            // The rows of the order's (c, s) over (sum, c1, s1, ch, sh).
+            const CycleModel model(m_cycleLen, m_step, {0, 1, order});
+            for (std::size_t u = 0; u < model.Size(); ++u) {
+                double in[5] = {};
+                double out[5] = {};
+                in[u] = 1.0;
+                model.SolveSlot(2, in, out);
+                m_rows[0][u] = out[model.Place(2)];
+                m_rows[1][u] = out[model.Place(2) + 1];
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        m_fit = CycleFit();
         ShowInfo(QObject::tr("Out of Memory"));
         return false;
-    }
-    const double perSample = m_step * order;
-    for (unsigned int i = 0; i < m_cycleLen; ++i) {
-        const double a = perSample * i;
-        m_cos[i] = std::cos(a);
-        m_sin[i] = std::sin(a);
     }
     m_tableLen = m_cycleLen;
     return true;
@@ -329,7 +388,7 @@ bool CFourierFilter::InitTable(const WaveData& data, unsigned int order)
 // must not be read with the new length.
 bool CFourierFilter::tablesReady() const
 {
-    return m_cos && m_sin && m_cycleLen > 0 && m_tableLen == m_cycleLen;
+    return m_cycleLen > 0 && m_tableLen == m_cycleLen && m_fit.length() == m_cycleLen;
 }
 
 bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, double* im,
@@ -341,18 +400,22 @@ bool CFourierFilter::Dft(unsigned int count, const double* input, double* re, do
     }
     const unsigned int n = m_cycleLen;
     const double factor = PhasorMath::PartFactor(n);
+    const double* cs = m_fit.cosTable();
+    const double* sn = m_fit.sinTable();
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i = n; i < count; ++i) {
         const double* window = input + (i - n);
         double sSin = 0.0;
         double sCos = 0.0;
         for (unsigned int j = 0; j < n; ++j) {
-            sSin += window[j] * m_sin[j];
-            sCos += window[j] * m_cos[j];
+            sSin += window[j] * sn[j];
+            sCos += window[j] * cs[j];
         }
+        if (!m_fit.whole())
+            m_fit.Fix(sCos, sSin);
         WritePhasor(sSin, sCos, factor, i, re, im, rms, angle);
     }
-    CopyFirstCycle(n, count, re, im, rms, angle);
+    CopyFirstCycle(n, count, re, im, rms, angle, m_fit);
     return true;
 }
 
@@ -366,11 +429,18 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
     }
     const unsigned int n = m_cycleLen;
     const double factor = PhasorMath::PartFactor(n);
-    std::unique_ptr<double[]> parked(new (std::nothrow) double[2 * std::size_t(n)]);
+    // Scratch: the parked sums (of two series for a joint order), and for a
+    // joint order the fundamental's and the level's parts of a block.
+    const std::size_t scratchLength = (m_jointOrder ? 8 : 2) * std::size_t(n);
+    std::unique_ptr<double[]> parked(new (std::nothrow) double[scratchLength]);
     if (!parked) {
         ShowInfo(QObject::tr("Out of Memory"));
         return false;
     }
+    double* firstRe = parked.get() + 4 * std::size_t(n);
+    double* firstIm = firstRe + n;
+    double* levelRe = firstIm + n;
+    double* levelIm = levelRe + n;
     ZeroFirstCycle(n, count, re, im, rms, angle);
     for (std::size_t i0 = n; i0 < count; i0 += n) {
         const std::size_t len = std::min<std::size_t>(n, count - i0);
@@ -378,12 +448,47 @@ bool CFourierFilter::SlidingDft(unsigned int count, const double* input, double*
         const double* cur = input + i0;
         double* outRe = re + i0;
         double* outIm = im + i0;
-        SlidingBlocks<1>(&prev, &cur, len, n, m_cos, m_sin, factor, &outRe, &outIm,
-                         parked.get());
+        if (m_jointOrder) {
+            // The sums from each window's first sample (the sine sum as the
+            // real part, the cosine sum as the imaginary part, scaled), then
+            // the order measured with the level and the fundamental.
+            const CycleFit* const fits[2] = {&m_turnedOrder, &m_turnedFirst};
+            const double* const prevs[2] = {prev, prev};
+            const double* const curs[2] = {cur, cur};
+            double* const res[2] = {outRe, firstRe};
+            double* const ims[2] = {outIm, firstIm};
+            SlidingBlocksOf<2, 2>(prevs, curs, len, n, fits, factor, res, ims, parked.get());
+            // The level's window sums: the tail of the previous cycle plus
+            // the head of this one.
+            double tail = 0.0;
+            for (std::size_t q = n; q-- > 0;) {
+                tail += prev[q];
+                levelRe[q] = tail;
+            }
+            double head = 0.0;
+            for (std::size_t r = 0; r < len; ++r) {
+                levelIm[r] = (levelRe[r] + head) * factor;
+                head += cur[r];
+            }
+            const double(&w)[2][5] = m_rows;
+            for (std::size_t r = 0; r < len; ++r) {
+                const double sum = levelIm[r];
+                const double c1 = firstIm[r];
+                const double s1 = firstRe[r];
+                const double ch = outIm[r];
+                const double sh = outRe[r];
+                outIm[r] = w[0][0] * sum + w[0][1] * c1 + w[0][2] * s1 + w[0][3] * ch
+                           + w[0][4] * sh;
+                outRe[r] = w[1][0] * sum + w[1][1] * c1 + w[1][2] * s1 + w[1][3] * ch
+                           + w[1][4] * sh;
+            }
+        } else {
+            SlidingBlocks<1>(&prev, &cur, len, n, m_fit, factor, &outRe, &outIm, parked.get());
+        }
         PhasorMath::Magnitudes(outRe, outIm, 1.0, rms + i0, len);
         PhasorMath::Angles(outRe, outIm, angle + i0, len);
     }
-    CopyFirstCycle(n, count, re, im, rms, angle);
+    CopyFirstCycle(n, count, re, im, rms, angle, m_fit);
     return true;
 }
 
@@ -540,11 +645,9 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
         const std::size_t len = std::min<std::size_t>(n, count - i0);
         feed(i0, len, cur);
         if (inputCount == 4)
-            SlidingBlocks<4>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
-                             parked);
+            SlidingBlocks<4>(prev, cur, len, unsigned(n), m_fit, factor, outRe, outIm, parked);
         else
-            SlidingBlocks<3>(prev, cur, len, unsigned(n), m_cos, m_sin, factor, outRe, outIm,
-                             parked);
+            SlidingBlocks<3>(prev, cur, len, unsigned(n), m_fit, factor, outRe, outIm, parked);
         // Only the sequences kept.
         for (int k = 0; k < keptCount; ++k) {
             switch (keptIndex[k]) {
@@ -558,7 +661,7 @@ bool CFourierFilter::SequenceInto(unsigned int count, int inputCount, const Sequ
             const int t = keptIndex[k];
             WriteTargetBlock(kept[k], i0, len, part[t][0], part[t][1]);
             if (i0 == n)
-                CopyTargetCycle(kept[k], n, len);
+                CopyTargetCycle(kept[k], n, len, m_fit);
         }
         if (written) {
             // The first cycle is final with the first block.

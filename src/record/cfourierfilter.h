@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 
+#include "cyclefit.h"
 #include "systemfrequency.h"
 
 // Full-cycle Fourier filter of the record's power system.
@@ -20,6 +21,13 @@
 // the block's system frequency. The window of output i is the
 // N samples before sample i (sample i itself is not in it); the first N
 // outputs, which have no full window, repeat the outputs one cycle later.
+// Where a cycle holds no whole number of samples (60 Hz at 5000 Hz: 83.33)
+// the window's sums are fixed for the sine's mirror image (CycleFit), so a
+// sine of the harmonic's frequency gives its phasor exactly; the phase is
+// that of sample i, as it is on whole cycles. The series of an order above
+// 1 (SlidingDft, ChannelCompute, PhasorSeries) measure it together with the
+// d.c. level and the fundamental (CycleModel), so that neither of those
+// leaks into it; Dft and PhasorAt fix the order's own mirror image only.
 // Outputs that cannot be computed that way (fewer than two cycles of input)
 // are zero.
 
@@ -158,19 +166,29 @@ public:
 
     // Samples per cycle of the last InitTable (0 before the first one).
     unsigned int cycleLength() const { return m_cycleLen; }
-    // 2 pi / N of the last successful table set-up.
+    // The angle per sample of order 1 of the last successful table set-up:
+    // 2 pi / N where a cycle holds N whole samples, else 2 pi f / rate.
     double step() const { return m_step; }
-    const double* cosTable() const { return m_cos; }
-    const double* sinTable() const { return m_sin; }
+    // cos and sin of order times step times q, q = 0 .. 2N - 1 (CycleFit).
+    const double* cosTable() const { return m_fit.cosTable(); }
+    const double* sinTable() const { return m_fit.sinTable(); }
+    // The window arithmetic of the last successful table set-up.
+    const CycleFit& fit() const { return m_fit; }
 
 private:
     bool tablesReady() const;
 
-    double* m_cos = nullptr;      // cos(k * step * i), i = 0 .. N - 1
-    double* m_sin = nullptr;      // sin(k * step * i)
+    CycleFit m_fit;               // tables and window fix of N and the order
+    // An order above 1 where a cycle holds no whole number of samples: the
+    // turned windows of the order and the fundamental, and the rows that
+    // measure the order together with them and the d.c. level.
+    bool m_jointOrder = false;
+    CycleFit m_turnedOrder;
+    CycleFit m_turnedFirst;
+    double m_rows[2][5] = {};
     unsigned int m_cycleLen = 0;  // N, samples per cycle
-    unsigned int m_tableLen = 0;  // entries in m_cos and m_sin
-    double m_step = 0.0;          // 2 pi / N
+    unsigned int m_tableLen = 0;  // N of m_fit once built
+    double m_step = 0.0;          // angle per sample of order 1
 };
 
 #endif // CFOURIERFILTER_H

@@ -39,12 +39,14 @@ const CFourierFilter* Tables(int rate, unsigned int order, double systemHz)
 
 // The sums of CFourierFilter::SlidingDft for output i >= n: the tail of the
 // previous cycle summed downwards from its end, the head of this cycle summed
-// upwards, rotated back to the window's start and scaled to RMS, with the
-// filter's own phasor arithmetic.
+// upwards, turned to the window (and fixed, CycleFit) and scaled to RMS, with
+// the filter's own phasor arithmetic.
 template <typename T>
-PhasorValue Output(const T* x, unsigned int n, const double* cs, const double* sn,
-                   std::size_t i)
+PhasorValue Output(const T* x, const CycleFit& fit, std::size_t i)
 {
+    const std::size_t n = fit.length();
+    const double* cs = fit.cosTable();
+    const double* sn = fit.sinTable();
     const std::size_t i0 = i - i % n;
     const std::size_t r = i - i0;
     const T* prev = x + (i0 - n);
@@ -61,15 +63,14 @@ PhasorValue Output(const T* x, unsigned int n, const double* cs, const double* s
     double headSin = 0.0;
     for (std::size_t q = 0; q < r; ++q) {
         const double v = double(cur[q]);
-        headCos += v * cs[q];
-        headSin += v * sn[q];
+        headCos += v * cs[n + q];
+        headSin += v * sn[n + q];
     }
-    const double c = tailCos + headCos;
-    const double s = tailSin + headSin;
-    const double sCos = c * cs[r] + s * sn[r];
-    const double sSin = s * cs[r] - c * sn[r];
+    double sCos = tailCos + headCos;
+    double sSin = tailSin + headSin;
+    fit.FixBlock(r, sCos, sSin);
     PhasorValue p;
-    const double factor = PhasorMath::PartFactor(n);
+    const double factor = PhasorMath::PartFactor(unsigned(n));
     p.re = sSin * factor;
     p.im = sCos * factor;
     p.rms = PhasorMath::Magnitude(p.re, p.im);
@@ -89,12 +90,15 @@ bool PhasorAtImpl(const T* samples, unsigned int count, int rate, unsigned int o
     const unsigned int n = filter->cycleLength();
     std::size_t at = i;
     // The first cycle has no window of its own: it repeats the next one,
-    // when the samples reach that far.
+    // when the samples reach that far, turned back one window as the series
+    // are.
     if (at < n)
         at += n;
     if (at >= count)
         return false;
-    out = Output(samples, n, filter->cosTable(), filter->sinTable(), at);
+    out = Output(samples, filter->fit(), at);
+    if (at != i)
+        filter->fit().TurnBackOneWindow(out.re, out.im, out.angle);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <climits>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "charmoniccompute.h"
@@ -99,6 +100,8 @@ private slots:
     void resultsScaledToTheGivenUnit_data();
     void resultsScaledToTheGivenUnit();
     void everyOrderClosedForm();
+    void anyRateClosedForm_data();
+    void anyRateClosedForm();
     void resultPageShowsAmplitudes_data();
     void resultPageShowsAmplitudes();
     void resultsInTheSourceUnit();
@@ -282,6 +285,94 @@ void TestCHarmonicCompute::everyOrderClosedForm()
     CComtradeFile instantOnly;
     QCOMPARE(compute.GetWaveList(&instantOnly), 0);
     QCOMPARE(Names(instantOnly), QStringList({"Ia_I0", "Ia_I1", "Ia_I2", "Ia_I3"}));
+}
+
+void TestCHarmonicCompute::anyRateClosedForm_data()
+{
+    Fixture::AddRecorderRateRows();
+}
+
+// Signals of known harmonics at the system frequency, whatever the samples
+// per cycle: 3 + 100 sin(w t + 20 deg) + 2 sin(10 w t + 40 deg), and a lone
+// fifth harmonic 7 sin(5 w t - 65 deg). The amplitude kind gives each
+// order's amplitude (3 for order 0), the instantaneous kind each order's own
+// value at the sample (the first cycle repeats the next); the single order
+// and the order phasor agree with them. Each order is measured together with
+// the d.c. level and the fundamental, so an order is exact wherever the
+// signal holds nothing else; where a cycle holds no whole number of samples
+// another harmonic of amplitude a leaks at most 0.02 a into it (about twice
+// the part of a cycle the window misses: 0.67 of 106.67 samples at 6400 Hz).
+void TestCHarmonicCompute::anyRateClosedForm()
+{
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    const int count = int(4.5 * rate / hz);
+    const double w = 2 * M_PI * hz / rate;
+    const int n = HarmonicKernels::CycleLength(rate, hz);
+    const bool whole = n * hz == rate;
+    struct Part
+    {
+        int order;
+        double amp;
+        double deg;
+    };
+    const std::vector<std::vector<Part>> mixes = {
+        {{0, 3.0, 90.0}, {1, 100.0, 20.0}, {10, 2.0, 40.0}}, {{5, 7.0, -65.0}}};
+    const int H = 12;
+    QVERIFY(HarmonicKernels::OrderLimit(rate, hz) >= H);
+    for (const std::vector<Part>& parts : mixes) {
+        // Order 0 as the level 3 = 3 sin(90 deg).
+        const auto value = [&](int h, int i) {
+            for (const Part& p : parts) {
+                if (p.order == h)
+                    return p.amp * std::sin(h * w * i + p.deg * M_PI / 180);
+            }
+            return 0.0;
+        };
+        std::vector<double> x(count);
+        for (int i = 0; i < count; ++i) {
+            for (const Part& p : parts)
+                x[i] += value(p.order, i);
+        }
+        std::vector<std::vector<double>> amp(H + 1, std::vector<double>(count));
+        std::vector<std::vector<double>> inst(H + 1, std::vector<double>(count));
+        std::vector<double*> ampOut, instOut;
+        for (int h = 0; h <= H; ++h) {
+            ampOut.push_back(amp[h].data());
+            instOut.push_back(inst[h].data());
+        }
+        HarmonicKernels::AllOrders(Amplitude, count, rate, x.data(), H, ampOut.data(), hz);
+        HarmonicKernels::AllOrders(Instantaneous, count, rate, x.data(), H, instOut.data(), hz);
+        for (int h = 0; h <= H; ++h) {
+            double want = 0.0;
+            double others = 0.0; // amplitudes outside d.c., fundamental and h
+            for (const Part& p : parts) {
+                if (p.order == h)
+                    want = p.amp;
+                else if (p.order > 1)
+                    others += p.amp;
+            }
+            const double tol = whole ? 1e-8 : 1e-8 + 0.02 * others;
+            for (int i = 0; i < count; ++i) {
+                const int j = i < n ? i + n : i;
+                const QByteArray at = "order " + QByteArray::number(h) + " sample "
+                                      + QByteArray::number(i) + ": "
+                                      + QByteArray::number(amp[h][i], 'g', 12) + " / "
+                                      + QByteArray::number(inst[h][i], 'g', 12) + " want "
+                                      + QByteArray::number(value(h, j), 'g', 12);
+                QVERIFY2(std::fabs(amp[h][i] - want) < tol, at);
+                QVERIFY2(std::fabs(inst[h][i] - value(h, j)) < tol, at);
+            }
+        }
+        std::vector<double> single(count), re(count), im(count);
+        HarmonicKernels::SingleOrder(Amplitude, count, rate, x.data(), 10, single.data(), hz);
+        HarmonicKernels::OrderPhasor(count, rate, x.data(), 10, re.data(), im.data(), hz);
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(std::fabs(single[i] - amp[10][i]) < 1e-9);
+            QVERIFY(std::fabs(re[i] - inst[10][i]) < 1e-9);
+            QVERIFY(std::fabs(std::hypot(re[i], im[i]) - amp[10][i]) < 1e-9);
+        }
+    }
 }
 
 void TestCHarmonicCompute::resultPageShowsAmplitudes_data()

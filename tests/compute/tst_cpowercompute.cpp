@@ -6,6 +6,7 @@
 #include <QTextCodec>
 #include <QtTest>
 #include <cmath>
+#include <complex>
 #include <vector>
 
 #include "computefixture.h"
@@ -110,7 +111,23 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
                 earlier[ph][k] = current(ph, k - back) * u;
         }
     }
-    const double w = 6.28318530718 / n;
+    // Where 50 Hz holds no whole number of samples, w is its angle per
+    // sample and each window phasor X = sum x e^{-jwj} holds the sine's
+    // mirror too: X = P + S conj(P), S = (1 / n) sum e^{-2jwj}; so
+    // P = (X - S conj X) / (1 - |S|^2).
+    const bool whole = n * 50 == rate;
+    const double w = whole ? 6.28318530718 / n : 2 * M_PI * 50.0 / rate;
+    std::complex<double> leak;
+    for (int j = 0; j < n; ++j)
+        leak += std::polar(1.0, -2.0 * w * j) / double(n);
+    const auto fixed = [&](double& re, double& im) {
+        if (whole)
+            return;
+        const std::complex<double> x(re, im);
+        const std::complex<double> p = (x - leak * std::conj(x)) / (1.0 - std::norm(leak));
+        re = p.real();
+        im = p.imag();
+    };
     const double t = angle * 3.14159265359 / 180.0;
     for (int i = first; i < count; ++i) {
         double a = 0.0;
@@ -125,6 +142,8 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
                     uRe += in[phases + ph][k] * std::cos(w * j);
                     uIm -= in[phases + ph][k] * std::sin(w * j);
                 }
+                fixed(iRe, iIm);
+                fixed(uRe, uIm);
                 a += uRe * iRe + uIm * iIm;
                 b += uIm * iRe - uRe * iIm;
             }
@@ -307,6 +326,8 @@ private slots:
     void kernelCycleLength();
     void kernelIntegralAtRecorderRates_data();
     void kernelIntegralAtRecorderRates();
+    void phasorsAtAnyRate_data();
+    void phasorsAtAnyRate();
     void kernelTooSlowOrShort_data();
     void kernelTooSlowOrShort();
     void kernelShortSegmentStaysInside();
@@ -513,15 +534,49 @@ void TestPowerCompute::kernelIntegralAtRecorderRates()
     QVERIFY2(worst <= 1e-3 * s, qPrintable(QStringLiteral("%1 of S").arg(worst / s)));
 }
 
+void TestPowerCompute::phasorsAtAnyRate_data()
+{
+    Fixture::AddRecorderRateRows();
+}
+
+// "Basic Wave Vectors" on three phases of 10 A and 200 V peak, the voltage
+// 30 degrees ahead, at the system frequency whatever the samples per cycle:
+// per phase U I / 2 = 1000 (peak values), so P = 3000 cos 30,
+// Q = 3000 sin 30 = 1500, S = 3000 and the power factor cos 30, at every
+// sample.
+void TestPowerCompute::phasorsAtAnyRate()
+{
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    const double period = rate / hz;
+    const int count = int(5 * period);
+    std::vector<std::vector<double>> in;
+    for (int k = 0; k < 3; ++k)
+        in.push_back(Cosine(count, period, 10.0, -120.0 * k));
+    for (int k = 0; k < 3; ++k)
+        in.push_back(Cosine(count, period, 200.0, 30.0 - 120.0 * k));
+    Result r(count);
+    PowerKernels::ThreePhasePower(PowerKernels::kFundamentalPhasors, unsigned(count),
+                                  unsigned(rate), in[0].data(), in[1].data(), in[2].data(),
+                                  in[3].data(), in[4].data(), in[5].data(), false, 0.0,
+                                  r.p.data(), r.q.data(), r.s.data(), r.pf.data(), hz);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray at = QByteArray::number(i);
+        QVERIFY2(Near(r.p[i], 3000.0 * std::cos(30 * kDeg), 1e-9), at);
+        QVERIFY2(Near(r.q[i], 3000.0 * std::sin(30 * kDeg), 1e-9), at);
+        QVERIFY2(Near(r.s[i], 3000.0, 1e-9), at);
+        QVERIFY2(Near(r.pf[i], std::cos(30 * kDeg), 1e-9), at);
+    }
+}
+
 void TestPowerCompute::kernelCycleLength()
 {
-    // 1225 Hz: the phasors' cycle is 24 samples (truncated, not 25). A wave
-    // of period 24 samples is then one whole cycle per window and gives the
-    // exact power.
+    // 1225 Hz: the phasors' cycle is 24 samples (truncated, not 25). They
+    // measure the 50 Hz wave (24.5 samples a period) exactly over those 24.
     QCOMPARE(PowerKernels::SamplesPerCycle(1225), 24u);
     QCOMPARE(PowerKernels::SamplesPerCycle(49), 0u);
-    const Result whole = RunSingle(0, 1225, Cosine(240, 24.0, 10.0, 0.0),
-                                   Cosine(240, 24.0, 200.0, 30.0));
+    const Result whole = RunSingle(0, 1225, Cosine(240, 24.5, 10.0, 0.0),
+                                   Cosine(240, 24.5, 200.0, 30.0));
     for (int i = 0; i < 240; ++i) {
         QVERIFY(Near(whole.p[i], 1000.0 * std::cos(30 * kDeg), 1e-7));
         QVERIFY(Near(whole.q[i], 500.0, 1e-7));

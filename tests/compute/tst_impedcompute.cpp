@@ -7,6 +7,7 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <random>
 
@@ -605,6 +606,49 @@ private slots:
             }
             for (int i = 5; i < 20; ++i)
                 QVERIFY(res.r[i] == 0.0 && res.x[i] == 0.0);
+        }
+    }
+
+    void fourierAtAnyRate_data()
+    {
+        Fixture::AddRecorderRateRows();
+    }
+
+    void fourierAtAnyRate()
+    {
+        // Balanced phase currents of 1000 A at -80 degrees and voltages
+        // U = Z I with Z = 4 + j30 ohm, at the system frequency whatever the
+        // samples per cycle: the A-earth loop (the residual current is 0)
+        // and the B-C loop both read R = 4, X = 30 from the first sample on.
+        QFETCH(double, hz);
+        QFETCH(int, rate);
+        const int n = int(4.5 * rate / hz);
+        const std::complex<double> z(4.0, 30.0);
+        QVector<double> phases[6];
+        for (int p = 0; p < 3; ++p) {
+            const std::complex<double> i = std::polar(1000.0, (-80.0 - 120.0 * p) * kPi / 180.0);
+            const std::complex<double> u = z * i;
+            phases[p].resize(n);
+            phases[3 + p].resize(n);
+            for (int k = 0; k < n; ++k) {
+                const std::complex<double> turn = std::polar(1.0, 2.0 * kPi * hz * k / rate);
+                phases[p][k] = (i * turn).real();
+                phases[3 + p][k] = (u * turn).real();
+            }
+        }
+        for (unsigned code : {1u, 5u}) {
+            QVector<double> r(n), x(n);
+            CalcImpedance(code, FullCycleFourier, unsigned(n), rate, phases[0].data(),
+                          phases[1].data(), phases[2].data(), phases[3].data(), phases[4].data(),
+                          phases[5].data(), 0.5, false, 0.0, r.data(), x.data(), hz);
+            for (int k = 0; k < n; ++k) {
+                QVERIFY2(std::fabs(r[k] - 4.0) < 1e-8 && std::fabs(x[k] - 30.0) < 1e-8,
+                         qPrintable(QStringLiteral("code %1 sample %2: %3 + j%4")
+                                        .arg(code)
+                                        .arg(k)
+                                        .arg(r[k], 0, 'g', 12)
+                                        .arg(x[k], 0, 'g', 12)));
+            }
         }
     }
 

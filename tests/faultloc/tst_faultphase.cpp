@@ -205,6 +205,8 @@ private slots:
     void usableInception();
     void windows();
     void cycleValues();
+    void rmsAtAnyRate_data();
+    void rmsAtAnyRate();
     void pairRule_data();
     void pairRule();
     void energy();
@@ -638,6 +640,36 @@ void TestFaultPhase::decision()
     }
     const Thresholds th = ScaledThresholds(5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
     QCOMPARE(DecideFaultPhase(s.Views(), t, N, th), quint32(code));
+}
+
+void TestFaultPhase::rmsAtAnyRate_data()
+{
+    Fixture::AddRecorderRateRows();
+}
+
+// The one-cycle r.m.s. of the rule's windows: a sine of amplitude 300 at the
+// system frequency gives 300 / sqrt 2 at every window whatever the samples
+// per cycle; where a cycle holds whole samples the fit changes nothing.
+void TestFaultPhase::rmsAtAnyRate()
+{
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    const int N = CycleLength(quint32(rate), hz);
+    const CycleFit fit = RuleFit(rate, hz, N);
+    const bool whole = N * hz == rate;
+    QCOMPARE(fit.length(), whole ? std::size_t(0) : std::size_t(N));
+    const int count = 4 * N;
+    std::vector<double> x(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k)
+        x[std::size_t(k)] = 300.0 * std::sin(2 * M_PI * hz * k / rate + 0.7);
+    const RowView view(x.data(), count);
+    for (int k = N; k < count; ++k) {
+        const double rms = CycleRms(view, k, N, &fit);
+        QVERIFY2(std::fabs(rms - 300.0 / std::sqrt(2.0)) < 1e-9 * 300.0,
+                 qPrintable(QStringLiteral("sample %1: %2").arg(k).arg(rms, 0, 'g', 12)));
+        if (whole)
+            QCOMPARE(rms, CycleRms(view, k, N));
+    }
 }
 
 void TestFaultPhase::selectsFaultType_data()

@@ -105,6 +105,8 @@ private slots:
     void twoEndedNotComputed();
     void impossibleLineData_data();
     void impossibleLineData();
+    void anyRate_data();
+    void anyRate();
 };
 
 void TestLocationKernel::cycleLength()
@@ -601,6 +603,87 @@ void TestLocationKernel::impossibleLineData()
     // A compensation factor that is no number.
     if (!field)
         QCOMPARE(DoubleEnded(1, local, remote, line, kNaN).distance, kNotComputed);
+}
+
+
+void TestLocationKernel::anyRate_data()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<unsigned int>("rate");
+    QTest::addColumn<unsigned int>("remoteRate");
+    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000u << 5000u;
+    QTest::newRow("60 Hz at 6400 Hz, remote 10000 Hz") << 60.0 << 6400u << 10000u;
+    QTest::newRow("60 Hz at 10000 Hz, remote 5000 Hz") << 60.0 << 10000u << 5000u;
+    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120u << 5120u;
+    QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440u << 1440u;
+}
+
+// Bolted faults at 0.3 of the 100 km line on records of exact sines at the
+// system frequency, whether or not a cycle holds whole samples: single-ended
+// A-earth, B-C and A-B-C land at 30 km (Im(U conj I0) = m Im(V conj I0) for
+// the earth loop, Zc = m Z1 for the phase loops); two-ended A-B-C and B-C
+// on the fixture's two-source network at 0.3, and its A-earth fault with
+// compensated currents at 0.4, land at 30 and 40 km (D = m Z1 T).
+void TestLocationKernel::anyRate()
+{
+    QFETCH(double, hz);
+    QFETCH(unsigned int, rate);
+    QFETCH(unsigned int, remoteRate);
+    const LineConstants line = Line();
+    const unsigned int count = unsigned(rate * 0.4);
+    const auto record = [&](const End& e) {
+        EndRecord r = Record(e);
+        r.systemHz = hz;
+        return r;
+    };
+    const struct
+    {
+        int code;
+        Stage fault;
+    } singles[] = {{1, EarthFault(0, 0.150, 0.3, 0.0, line)},
+                   {5, PhaseFault(1, 2, 0.150, 0.3, 0.0, line)},
+                   {10, PhaseFault(0, 1, 0.150, 0.3, 0.0, line)}};
+    for (const auto& single : singles) {
+        Stage fault = single.fault;
+        if (single.code == 10) {
+            // All three phases at the A-B fault's loop impedance: the A-B
+            // loop sees m Z1.
+            const Phasor z1(line.r1, line.x1);
+            fault = Balanced(0.150, Polar(3000.0, -80.0), Polar(3000.0, -80.0) * 0.3 * z1);
+        }
+        const End e = Sample({Load(), fault}, rate, count, 0.0, hz);
+        const Location l = LocateOneEnd(single.code, record(e), line);
+        QCOMPARE(int(l.outcome), int(Outcome::Computed));
+        QVERIFY2(std::fabs(l.distance - 30.0) < 1e-6,
+                 qPrintable(QStringLiteral("code %1: %2 km").arg(single.code).arg(l.distance, 0,
+                                                                                'f', 9)));
+    }
+
+    // Two ends on their own rates, the remote one's clock 3.7 ms later.
+    const Network net = TwoSourceNetwork();
+    const EndValues pre = PreFault(net);
+    const EndValues post = ThreePhaseFault(net, 0.3, 0.0);
+    const End local = Sample({Balanced(0.0, pre.im, pre.um), Balanced(0.150, post.im, post.um)},
+                             rate, count, 0.0, hz);
+    const End remote =
+        Sample({Balanced(0.0, pre.in, pre.un), Balanced(0.150, post.in, post.un)}, remoteRate,
+               unsigned(remoteRate * 0.4), 0.0037, hz);
+    for (int code : {10, 5}) {
+        const Location l = LocateTwoEnds(code, record(local), record(remote), 0.0, line);
+        QCOMPARE(int(l.outcome), int(Outcome::Computed));
+        QVERIFY2(std::fabs(l.distance - 30.0) < 1e-6,
+                 qPrintable(QStringLiteral("two ends, code %1: %2 km")
+                                .arg(code)
+                                .arg(l.distance, 0, 'f', 9)));
+    }
+    // The A-earth fault of TwoEndsEarthFault at this frequency and these rates.
+    const double k = 2.0 / 3.0;
+    End earthM, earthN;
+    TwoEndsEarthFault(k, 0.4, earthM, earthN, rate, remoteRate, hz);
+    const Location earth = LocateTwoEnds(1, record(earthM), record(earthN), k, line);
+    QCOMPARE(int(earth.outcome), int(Outcome::Computed));
+    QVERIFY2(std::fabs(earth.distance - 40.0) < 1e-6,
+             qPrintable(QStringLiteral("two ends, A-earth: %1 km").arg(earth.distance, 0, 'f', 9)));
 }
 
 QUILL_TEST_MAIN(TestLocationKernel)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cfourierfilter.h"
+#include "phasorat.h"
 #include "quilltest.h"
 #include "recordfixture.h"
 #include "sequencereference.h"
@@ -87,6 +88,8 @@ private slots:
     void cosineAt1200();
     void phasorClosedForm_data();
     void phasorClosedForm();
+    void anyRateClosedForm_data();
+    void anyRateClosedForm();
     void constantInput();
     void shortInputsAreZero_data();
     void shortInputsAreZero();
@@ -160,9 +163,12 @@ void TestFourierFilter::initTable()
     if (ok) {
         QVERIFY(QuillTest::seam().messages.isEmpty());
         QVERIFY(filter.cosTable() && filter.sinTable());
-        const double step = 2 * kPi / cycleLen;
+        // 2 pi / N where a 50 Hz cycle holds N whole samples, else the
+        // angle of 50 Hz per sample.
+        const bool whole = int(cycleLen) * 50 == rate;
+        const double step = whole ? 2 * kPi / cycleLen : 2 * kPi * 50.0 / rate;
         QVERIFY(std::fabs(filter.step() - step) < 1e-15);
-        for (unsigned int i = 0; i < cycleLen; ++i) {
+        for (unsigned int i = 0; i < 2 * cycleLen; ++i) {
             QVERIFY(std::fabs(filter.cosTable()[i] - std::cos(step * order * i)) < 1e-12);
             QVERIFY(std::fabs(filter.sinTable()[i] - std::sin(step * order * i)) < 1e-12);
         }
@@ -295,6 +301,112 @@ void TestFourierFilter::phasorClosedForm()
         QVERIFY(std::fabs(block.at(2, i) - amp * kInvSqrt2) < tol);
         QVERIFY(std::fabs(AngleDiff(block.at(3, i), alpha * 180 / kPi)) < 1e-8);
         QVERIFY(block.at(3, i) >= -180 && block.at(3, i) <= 180);
+    }
+}
+
+
+void TestFourierFilter::anyRateClosedForm_data()
+{
+    Fixture::AddRecorderRateRows();
+}
+
+// A sin(2 pi h f t + phi) + d.c., sampled at any rate: every output i (first
+// cycle included) of the channel operation, the single-sample phasor and
+// the sequence operation is the phasor of the sine at sample i,
+// A / sqrt 2 at angle 360 h f i / rate + phi, whether or not a cycle holds
+// whole samples (the first cycle, which repeats the outputs one cycle later,
+// turned back by that cycle's samples). The
+// sequence components of an unbalanced set come from the phase phasors
+// written here with the filter's a-operator -0.5 + j 0.866 and its
+// conjugate for a^2.
+void TestFourierFilter::anyRateClosedForm()
+{
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    const unsigned int count = unsigned(rate / hz * 4.5);
+    for (unsigned int order : {1u, 3u, 7u}) {
+        const double amp = 141.0;
+        const double phase = -37.0;
+        Fixture::SineChannel channel;
+        channel.amplitude = amp;
+        channel.phaseDeg = phase;
+        channel.frequency = hz * order;
+        Block block(rate, {Fixture::Samples(channel, rate, int(count))});
+        block.data.systemHz = hz;
+        CFourierFilter filter;
+        QVERIFY(filter.ChannelCompute(block.data, order));
+        for (unsigned int i = 0; i < count; ++i) {
+            const double alpha = 2 * kPi * order * hz * i / rate + phase * kPi / 180;
+            const std::complex<double> p = SinePhasor(amp, alpha);
+            const QByteArray at = QByteArray::number(order) + " at " + QByteArray::number(i);
+            QVERIFY2(std::fabs(block.at(0, i) - p.real()) < 1e-9 * amp, at);
+            QVERIFY2(std::fabs(block.at(1, i) - p.imag()) < 1e-9 * amp, at);
+            QVERIFY2(std::fabs(block.at(2, i) - amp * kInvSqrt2) < 1e-9 * amp, at);
+            QVERIFY2(std::fabs(AngleDiff(block.at(3, i), alpha * 180 / kPi)) < 1e-7, at);
+            PhasorValue single;
+            QVERIFY(PhasorAt(block.inputs[0].data(), count, rate, order, i, single, hz));
+            QVERIFY2(std::fabs(single.re - block.at(0, i)) < 1e-12 * amp, at);
+            QVERIFY2(std::fabs(single.im - block.at(1, i)) < 1e-12 * amp, at);
+        }
+    }
+
+    // A harmonic beside a d.c. level and a fundamental fifty times its size:
+    // 3 + 100 sin(w t + 20) + 2 sin(5 w t - 50) gives the fifth harmonic
+    // alone, 2 / sqrt 2 at its own angle.
+    {
+        Fixture::SineChannel channel;
+        channel.amplitude = 100.0;
+        channel.phaseDeg = 20.0;
+        channel.frequency = hz;
+        channel.dc = 3.0;
+        channel.harmonics = {{5, 2.0, -50.0}};
+        Block block(rate, {Fixture::Samples(channel, rate, int(count))});
+        block.data.systemHz = hz;
+        CFourierFilter filter;
+        QVERIFY(filter.ChannelCompute(block.data, 5));
+        for (unsigned int i = 0; i < count; ++i) {
+            const double alpha = 2 * kPi * 5 * hz * i / rate - 50.0 * kPi / 180;
+            const std::complex<double> p = SinePhasor(2.0, alpha);
+            const QByteArray at = "fifth beside the fundamental at " + QByteArray::number(i)
+                                  + ": " + QByteArray::number(block.at(2, i), 'g', 12);
+            QVERIFY2(std::fabs(block.at(0, i) - p.real()) < 1e-9 * 100, at);
+            QVERIFY2(std::fabs(block.at(1, i) - p.imag()) < 1e-9 * 100, at);
+        }
+    }
+
+    // An unbalanced set: A 100 at 10, B 80 at -100, C 120 at 135 degrees.
+    const double amps[3] = {100.0, 80.0, 120.0};
+    const double phases[3] = {10.0, -100.0, 135.0};
+    std::vector<std::vector<double>> in;
+    for (int k = 0; k < 3; ++k) {
+        Fixture::SineChannel channel;
+        channel.amplitude = amps[k];
+        channel.phaseDeg = phases[k];
+        channel.frequency = hz;
+        in.push_back(Fixture::Samples(channel, rate, int(count)));
+    }
+    Block block(rate, in);
+    block.data.systemHz = hz;
+    CFourierFilter filter;
+    QVERIFY(filter.SequenceCompute(block.data));
+    const std::complex<double> a(-0.5, 0.866);
+    const std::complex<double> a2 = std::conj(a);
+    for (unsigned int i = 0; i < count; ++i) {
+        const double turn = 2 * kPi * hz * i / rate;
+        std::complex<double> p[3];
+        for (int k = 0; k < 3; ++k)
+            p[k] = SinePhasor(amps[k], turn + phases[k] * kPi / 180);
+        const std::complex<double> expected[3] = {(p[0] + a * p[1] + a2 * p[2]) / 3.0,
+                                                  (p[0] + a2 * p[1] + a * p[2]) / 3.0,
+                                                  p[0] + p[1] + p[2]};
+        for (int sq = 0; sq < 3; ++sq) {
+            const QByteArray at = "sequence " + QByteArray::number(sq) + " at "
+                                  + QByteArray::number(i);
+            QVERIFY2(std::fabs(block.at(12 + 4 * sq, i) - expected[sq].real()) < 1e-9 * 100, at);
+            QVERIFY2(std::fabs(block.at(13 + 4 * sq, i) - expected[sq].imag()) < 1e-9 * 100, at);
+            QVERIFY2(std::fabs(block.at(14 + 4 * sq, i) - std::abs(expected[sq])) < 1e-9 * 100,
+                     at);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -27,18 +28,27 @@ struct Series
 };
 
 // The full-cycle sum written out: output i correlates the N samples before
-// sample i with sin and cos of k * 2 pi j / N; the first cycle repeats the
-// second.
+// sample i with sin and cos of k w j, w = 2 pi / N where a 50 Hz cycle holds
+// N whole samples, else 2 pi 50 / rate; the first cycle repeats the second,
+// turned back by N samples where the cycle is not whole.
+// Where the cycle is not whole the window's phasor X = sCos - j sSin holds a
+// sine's mirror image too: X = P' + S conj(P'), S = (1 / N) sum e^{-2jwm},
+// so P' = (X - S conj X) / (1 - |S|^2), then turned by e^{jwN} to the phase
+// of sample i.
 Series DirectSum(const std::vector<double>& x, int rate, unsigned int order)
 {
     const std::size_t c = x.size();
     const std::size_t n = std::size_t(rate + 25) / 50;
+    const bool whole = n * 50 == std::size_t(rate);
+    const double w = whole ? (2 * kPi / n) * order : 2 * kPi * 50.0 * order / rate;
     Series out(c);
     std::vector<double> cs(n), sn(n);
+    std::complex<double> leak;
     for (std::size_t j = 0; j < n; ++j) {
-        const double a = (2 * kPi / n) * order * j;
+        const double a = w * j;
         cs[j] = std::cos(a);
         sn[j] = std::sin(a);
+        leak += std::polar(1.0, -2.0 * a) / double(n);
     }
     for (std::size_t i = n; i < c; ++i) {
         double sSin = 0, sCos = 0;
@@ -46,16 +56,26 @@ Series DirectSum(const std::vector<double>& x, int rate, unsigned int order)
             sSin += x[i - n + j] * sn[j];
             sCos += x[i - n + j] * cs[j];
         }
+        if (!whole) {
+            const std::complex<double> X(sCos, -sSin);
+            const std::complex<double> p = std::polar(1.0, w * n) * (X - leak * std::conj(X))
+                                           / (1.0 - std::norm(leak));
+            sCos = p.real();
+            sSin = -p.imag();
+        }
         out.re[i] = 2.0 * sSin / n / std::sqrt(2.0);
         out.im[i] = 2.0 * sCos / n / std::sqrt(2.0);
         out.rms[i] = std::hypot(out.re[i], out.im[i]);
         out.angle[i] = std::atan2(out.im[i], out.re[i]) * 180 / kPi;
     }
+    // Turned back by the n samples (no turn on whole cycles).
+    const std::complex<double> back = std::polar(1.0, whole ? 0.0 : -w * n);
     for (std::size_t i = 0; i < n && i + n < c; ++i) {
-        out.re[i] = out.re[i + n];
-        out.im[i] = out.im[i + n];
+        const std::complex<double> p = std::complex<double>(out.re[i + n], out.im[i + n]) * back;
+        out.re[i] = p.real();
+        out.im[i] = p.imag();
         out.rms[i] = out.rms[i + n];
-        out.angle[i] = out.angle[i + n];
+        out.angle[i] = std::arg(p) * 180 / kPi;
     }
     return out;
 }

@@ -26,6 +26,8 @@ private slots:
     void lineFrequency_data();
     void lineFrequency();
     void triggerSampleAndMargin();
+    void shownPhasorsAtAnyRate_data();
+    void shownPhasorsAtAnyRate();
     void phasorsPerSegment();
     void phasorsZero_data();
     void phasorsZero();
@@ -292,6 +294,59 @@ void TestPrepare::lineFrequency()
     rec->m_lineFreq = lf;
     rec->PrepareAfterLoad();
     QCOMPARE(rec->m_lineFreq, expected);
+}
+
+void TestPrepare::shownPhasorsAtAnyRate_data()
+{
+    Fixture::AddRecorderRateRows();
+}
+
+// A record as recorders store it: a voltage of 110 kV r.m.s. at 15 degrees
+// in kV (a = 0.01 kV a count) and a current of 800 A r.m.s. at -50 degrees
+// in A (a = 0.05 A a count), at the system frequency f. Prepared, each
+// channel shows at every sample (the first cycle too) its r.m.s. value in
+// its unit and the angle of the wave at that sample, phi + 360 f s / rate,
+// within the raw rounding (well below 0.01 % and 0.01 degrees).
+void TestPrepare::shownPhasorsAtAnyRate()
+{
+    QFETCH(double, hz);
+    QFETCH(int, rate);
+    Fixture::SineChannel u;
+    u.name = QStringLiteral("Ua");
+    u.amplitude = 110.0 * kSqrt2;
+    u.phaseDeg = 15.0;
+    u.frequency = hz;
+    u.a = 0.01;
+    Fixture::SineChannel i;
+    i.name = QStringLiteral("Ia");
+    i.amplitude = 800.0 * kSqrt2;
+    i.phaseDeg = -50.0;
+    i.frequency = hz;
+    i.a = 0.05;
+    const int count = int(rate / hz * 6);
+    CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    auto rec = Fixture::SineRecord({u, i}, {{double(rate), count}}, Fixture::RawRounding::Nearest,
+                                  hz);
+    rec->PrepareAfterLoad();
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    const double rms[2] = {110.0, 800.0};
+    const double phase[2] = {15.0, -50.0};
+    for (int c = 0; c < 2; ++c) {
+        CAnaChannel& ch = rec->m_analogs[c];
+        for (int s = 0; s < count; s += 7) {
+            const QString where = QStringLiteral("%1 sample %2").arg(ch.m_name).arg(s);
+            double value = 0.0;
+            ch.m_showMode = 701; // r.m.s.
+            ch.GetShowValue(s, 1, value);
+            QVERIFY2(std::fabs(value - rms[c]) < 1e-4 * rms[c],
+                     qPrintable(where + QStringLiteral(": %1").arg(value, 0, 'g', 10)));
+            ch.m_showMode = 601; // angle
+            ch.GetShowValue(s, 1, value);
+            const double expected = phase[c] + 360.0 * hz * s / rate;
+            QVERIFY2(std::fabs(Fixture::AngleDiff(value, expected)) < 0.01,
+                     qPrintable(where + QStringLiteral(": %1 degrees").arg(value, 0, 'g', 10)));
+        }
+    }
 }
 
 void TestPrepare::triggerSampleAndMargin()

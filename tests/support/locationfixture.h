@@ -212,8 +212,11 @@ inline void TwoEnds(double m, unsigned int remoteRate, double remoteStart, End& 
 // loop voltages satisfy the two-ended equation with the compensated currents
 // I' = Ia + k 3I0 (k real): UaM = VF + m Z1 I'M, UaN = VF + (1 - m) Z1 I'N,
 // VF = 30 kV∠-5. End M at 1000 Hz, 400 samples; end N at 1200 Hz, 480
-// samples, from 3.7 ms on.
-inline void TwoEndsEarthFault(double k, double m, End& local, End& remote)
+// samples, from 3.7 ms on; or each end at its own given rate for 0.4 s, the
+// network at the given frequency.
+inline void TwoEndsEarthFault(double k, double m, End& local, End& remote,
+                              unsigned int localRate = 1000, unsigned int remoteRate = 1200,
+                              double frequency = 50.0)
 {
     const Network net = TwoSourceNetwork();
     const EndValues pre = PreFault(net);
@@ -227,8 +230,10 @@ inline void TwoEndsEarthFault(double k, double m, End& local, End& remote)
         const double share = s == &faultM ? m : 1.0 - m;
         s->u[0] = vf + share * net.z1 * (s->i[0] + k * i0);
     }
-    local = Sample({Balanced(0.0, pre.im, pre.um), faultM}, 1000, 400);
-    remote = Sample({Balanced(0.0, pre.in, pre.un), faultN}, 1200, 480, 0.0037);
+    local = Sample({Balanced(0.0, pre.im, pre.um), faultM}, localRate,
+                   unsigned(localRate * 0.4), 0.0, frequency);
+    remote = Sample({Balanced(0.0, pre.in, pre.un), faultN}, remoteRate,
+                    unsigned(remoteRate * 0.4), 0.0037, frequency);
 }
 
 } // namespace LocationFixture

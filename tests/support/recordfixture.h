@@ -107,6 +107,24 @@ inline std::vector<double> Samples(const SineChannel& channel, double rate, int 
     return x;
 }
 
+// Test rows of the sampling rates recorders use, whether a cycle of the
+// system frequency holds whole samples or not: columns "hz" (double, the
+// system frequency) and "rate" (int, samples a second). 60 Hz at 5000,
+// 6400 and 10000 Hz (83.33, 106.67, 166.67 samples a cycle), 50 Hz at
+// 5120 Hz (102.4), and the whole cycles of 60 Hz at 1440 Hz and 50 Hz at
+// 1200 Hz (24 each).
+inline void AddRecorderRateRows()
+{
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<int>("rate");
+    QTest::newRow("60 Hz at 5000 Hz") << 60.0 << 5000;
+    QTest::newRow("60 Hz at 6400 Hz") << 60.0 << 6400;
+    QTest::newRow("60 Hz at 10000 Hz") << 60.0 << 10000;
+    QTest::newRow("50 Hz at 5120 Hz") << 50.0 << 5120;
+    QTest::newRow("60 Hz at 1440 Hz (whole)") << 60.0 << 1440;
+    QTest::newRow("50 Hz at 1200 Hz (whole)") << 50.0 << 1200;
+}
+
 // A rate segment: samples per second and number of samples.
 struct RateSegment
 {
