@@ -353,6 +353,14 @@ double CAnaChannel::RawToValue(unsigned char mode, double raw) const
     return ToSide(mode, raw * m_a + m_b);
 }
 
+double CAnaChannel::PhasorToValue(unsigned char mode, double raw) const
+{
+    if (mode == 0)
+        return raw;
+    // The offset b is a constant: the phasor of a r + b is a times that of r.
+    return ToSide(mode, raw * m_a);
+}
+
 double CAnaChannel::ValueToRaw(unsigned char mode, double value) const
 {
     if (mode == 0)
@@ -422,22 +430,22 @@ double CAnaChannel::GetShowValue(int i, unsigned char mode, double& value) const
     switch (kind) {
     case ShowAmplitude: {
         const double peak = At(Rms(), i) * kSqrt2;
-        x = raw ? peak : m_a * peak + m_b;
+        x = raw ? peak : m_a * peak;
         break;
     }
     case ShowRms: {
         const double rms = At(Rms(), i);
-        x = raw ? rms : m_a * rms + m_b;
+        x = raw ? rms : m_a * rms;
         break;
     }
     case ShowReal: {
         const double re = At(Re(), i);
-        x = raw ? re * kSqrt2 : (m_a * re + m_b) * kSqrt2;
+        x = raw ? re * kSqrt2 : m_a * re * kSqrt2;
         break;
     }
     case ShowImag: {
         const double im = At(Im(), i);
-        x = raw ? im * kSqrt2 : (m_a * im + m_b) * kSqrt2;
+        x = raw ? im * kSqrt2 : m_a * im * kSqrt2;
         break;
     }
     case ShowAngle:

@@ -121,6 +121,10 @@ public:
     bool GetValue(int i, unsigned char mode, double& value) const;
     // The value of an arbitrary raw number (not limited to min/max).
     double RawToValue(unsigned char mode, double raw) const;
+    // A phasor quantity of the raw samples (magnitude, real or imaginary
+    // part) as a value in the mode: times a, without the offset b, which has
+    // no fundamental.
+    double PhasorToValue(unsigned char mode, double raw) const;
     // The inverse of RawToValue: a value in the mode's unit to a raw number.
     double ValueToRaw(unsigned char mode, double value) const;
     // Largest absolute raw sample (not limited); 0 without samples.

@@ -237,8 +237,10 @@ void TestChannels::showValue_data()
     QTest::addColumn<double>("expected");
 
     // Channel: raw 40 (limit 32767), a = 2, b = 1, primary 600, secondary 5;
-    // phasor at the sample: rms 3, re 90000 (a large real part beside a small
-    // imaginary one), im -0.2, angle 0.5 degrees.
+    // phasor at the sample: rms 3, re 90000 (a large real part beside a
+    // small imaginary one), im -0.2, angle 0.5 degrees. The offset b shifts
+    // the samples but has no fundamental: phasor quantities are a times the
+    // phasor's.
     const double a = 2.0, b = 1.0, c = 40.0, R = 3.0, Re = 90000.0, Im = -0.2, G = 0.5;
     const double p = 600.0, s = 5.0;
     QTest::newRow("fresh code 0 m0") << 0 << 0 << "A" << "A" << 0 << c;
@@ -246,31 +248,31 @@ void TestChannels::showValue_data()
     QTest::newRow("code 300 m1") << 300 << 0 << "A" << "A" << 1 << a * c + b;
     QTest::newRow("other code 150 m0") << 150 << 0 << "A" << "A" << 0 << c;
     QTest::newRow("amp m0") << 250 << 0 << "A" << "A" << 0 << R * kR2;
-    QTest::newRow("amp m1") << 250 << 0 << "A" << "A" << 1 << a * R * kR2 + b;
+    QTest::newRow("amp m1") << 250 << 0 << "A" << "A" << 1 << a * R * kR2;
     QTest::newRow("rms m0") << 750 << 0 << "A" << "A" << 0 << R;
-    QTest::newRow("rms m2") << 750 << 0 << "A" << "A" << 2 << a * R + b;
+    QTest::newRow("rms m2") << 750 << 0 << "A" << "A" << 2 << a * R;
     QTest::newRow("real m0") << 450 << 0 << "A" << "A" << 0 << Re * kR2;
-    QTest::newRow("real m1") << 450 << 0 << "A" << "A" << 1 << (a * Re + b) * kR2;
+    QTest::newRow("real m1") << 450 << 0 << "A" << "A" << 1 << a * Re * kR2;
     QTest::newRow("imag m0") << 550 << 0 << "A" << "A" << 0 << Im * kR2;
-    QTest::newRow("imag m1") << 550 << 0 << "A" << "A" << 1 << (a * Im + b) * kR2;
+    QTest::newRow("imag m1") << 550 << 0 << "A" << "A" << 1 << a * Im * kR2;
     QTest::newRow("angle m0") << 650 << 0 << "A" << "A" << 0 << G;
     QTest::newRow("angle m1") << 650 << 0 << "A" << "A" << 1 << G;
     // side conversions
-    QTest::newRow("rms m2 ps1 A") << 750 << 1 << "A" << "A" << 2 << (a * R + b) * s / p;
-    QTest::newRow("rms m2 ps1 V stays V") << 750 << 1 << "V" << "V" << 2 << (a * R + b) * s / p;
-    QTest::newRow("rms m2 ps1 kV shown V") << 750 << 1 << "kV" << "V" << 2 << (a * R + b) * s / p * 1000.0;
+    QTest::newRow("rms m2 ps1 A") << 750 << 1 << "A" << "A" << 2 << a * R * s / p;
+    QTest::newRow("rms m2 ps1 V stays V") << 750 << 1 << "V" << "V" << 2 << a * R * s / p;
+    QTest::newRow("rms m2 ps1 kV shown V") << 750 << 1 << "kV" << "V" << 2 << a * R * s / p * 1000.0;
     QTest::newRow("sample m2 ps1 kW shown W") << 300 << 1 << "kW" << "W" << 2 << (a * c + b) * s / p * 1000.0;
     QTest::newRow("sample m2 ps1 W stays W") << 300 << 1 << "W" << "W" << 2 << (a * c + b) * s / p;
     // One phasor's parts in one unit: the real part (1500 kV secondary) and
     // the imaginary part (0.007 kV) both in V.
-    QTest::newRow("real m2 ps1 kV shown V") << 450 << 1 << "kV" << "V" << 2 << (a * Re + b) * kR2 * s / p * 1000.0;
-    QTest::newRow("imag m2 ps1 kV shown V") << 550 << 1 << "kV" << "V" << 2 << (a * Im + b) * kR2 * s / p * 1000.0;
-    QTest::newRow("real m2 ps1 V stays V") << 450 << 1 << "V" << "V" << 2 << (a * Re + b) * kR2 * s / p;
-    QTest::newRow("imag m2 ps1 V stays V") << 550 << 1 << "V" << "V" << 2 << (a * Im + b) * kR2 * s / p;
-    QTest::newRow("real m1 ps1 kV shown V in kV") << 450 << 1 << "kV" << "V" << 1 << (a * Re + b) * kR2;
-    QTest::newRow("amp m1 ps2") << 250 << 2 << "A" << "A" << 1 << (a * R * kR2 + b) * p / s;
-    QTest::newRow("imag m1 ps2") << 550 << 2 << "A" << "A" << 1 << (a * Im + b) * kR2 * p / s;
-    QTest::newRow("amp m2 ps2 no side") << 250 << 2 << "A" << "A" << 2 << a * R * kR2 + b;
+    QTest::newRow("real m2 ps1 kV shown V") << 450 << 1 << "kV" << "V" << 2 << a * Re * kR2 * s / p * 1000.0;
+    QTest::newRow("imag m2 ps1 kV shown V") << 550 << 1 << "kV" << "V" << 2 << a * Im * kR2 * s / p * 1000.0;
+    QTest::newRow("real m2 ps1 V stays V") << 450 << 1 << "V" << "V" << 2 << a * Re * kR2 * s / p;
+    QTest::newRow("imag m2 ps1 V stays V") << 550 << 1 << "V" << "V" << 2 << a * Im * kR2 * s / p;
+    QTest::newRow("real m1 ps1 kV shown V in kV") << 450 << 1 << "kV" << "V" << 1 << a * Re * kR2;
+    QTest::newRow("amp m1 ps2") << 250 << 2 << "A" << "A" << 1 << (a * R * kR2) * p / s;
+    QTest::newRow("imag m1 ps2") << 550 << 2 << "A" << "A" << 1 << a * Im * kR2 * p / s;
+    QTest::newRow("amp m2 ps2 no side") << 250 << 2 << "A" << "A" << 2 << a * R * kR2;
     QTest::newRow("angle m1 ps2 stays") << 650 << 2 << "A" << "A" << 1 << G;
     // An angle is in degrees on every side: no ratio and no x1000.
     QTest::newRow("angle m2 ps1 kV stays") << 650 << 1 << "kV" << "V" << 2 << G;
@@ -315,7 +317,7 @@ void TestChannels::showValueOutsideAndUnprepared()
     QCOMPARE(ch.GetShowValue(0, 0, value), 1.0);
     QCOMPARE(value, 0.0);
     QCOMPARE(ch.GetShowValue(0, 1, value), 1.0);
-    QCOMPARE(value, 1.0); // a * 0 + b
+    QCOMPARE(value, 0.0); // a * 0: the offset b has no fundamental
 }
 
 void TestChannels::minValue_data()
