@@ -99,7 +99,10 @@ void CStart::RunComputePlugin(COMPUTEITEM item)
         // number stays used.
         if (CMainFrame* owner = mainFrame())
             owner->RemoveWaveGraph(page);
-        TellNoResultChannel();
+        // A computation that refused its input has said why; a second box
+        // would only repeat that nothing came of it.
+        if (!compute->ToldRefusal())
+            TellNoResultChannel();
         return;
     }
     ShowProducedPage(page, produced, sourceName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysisrefusal.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
 #include "paramlist.h"
@@ -348,6 +349,14 @@ int CBaseCompute::Compute()
     if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
         return 1;
     const SegmentTable table = SegmentTableOf(m_file);
+    SetToldRefusal(false);
+    // The quantities taken over a cycle of the system frequency: a record
+    // too coarse or too short for one is said so once, and nothing stored.
+    const QString outcome = CycleOutcome();
+    if (!outcome.isEmpty() && AnalysisRefusal::Refuse({}, m_file, {}, table, outcome)) {
+        SetToldRefusal(true);
+        return 1;
+    }
 
     switch (m_calcType) {
     case RmsAngleType:
@@ -371,6 +380,22 @@ int CBaseCompute::Compute()
         break;
     }
     return 0;
+}
+
+QString CBaseCompute::CycleOutcome() const
+{
+    switch (m_calcType) {
+    case RmsAngleType:
+        return tr("The RMS value and angle are not computed.");
+    case FrequencyType:
+        return tr("The frequency is not computed.");
+    case PeakType:
+        return tr("The peak value is not computed.");
+    case TripType:
+        return tr("The trips are not found.");
+    default:
+        return QString();
+    }
 }
 
 void CBaseCompute::ComputeRmsAngle(const SegmentTable& table)

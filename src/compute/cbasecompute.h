@@ -154,6 +154,10 @@ private:
     void ReadTime(const QList<ParamGroup>* list, const QString& key, QDateTime& target) const;
 
     // The calculations of Compute.
+    // What is not computed when the record has no cycle to analyse, for
+    // the kinds taken over a cycle (RMS and angle, frequency, peak, trips);
+    // empty for the others.
+    QString CycleOutcome() const;
     void ComputeRmsAngle(const SegmentTable& table);
     void ComputeSingleSeries(const SegmentTable& table);
     void ComputePeak(const SegmentTable& table);

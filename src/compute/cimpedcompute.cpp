@@ -239,13 +239,13 @@ bool CImpedCompute::Refused(const SegmentTable& table)
 
 int CImpedCompute::Compute()
 {
-    m_refused = false;
+    SetToldRefusal(false);
     if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
         return 1;
     const SegmentTable table = SegmentTableOf(m_file);
     // Nothing computed, nothing stored: no result page is made.
     if (Refused(table)) {
-        m_refused = true;
+        SetToldRefusal(true);
         return 1;
     }
     QVector<double> resistance(table.total, 0.0);
@@ -317,7 +317,7 @@ int CImpedCompute::GetWaveList(CComtradeFile* out)
     if (!out)
         return 1;
     // A refused run has no results to show beside its inputs.
-    if (m_refused || !StartOutputRecord(m_file, *out))
+    if (ToldRefusal() || !StartOutputRecord(m_file, *out))
         return 1;
     for (const QString& name : {m_chIa, m_chIb, m_chIc, m_chUa, m_chUb, m_chUc,
                                 m_outResistanceName, m_outReactanceName})

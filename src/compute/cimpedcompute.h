@@ -107,7 +107,6 @@ private:
     // Whether the run cannot compute; tells the user why.
     bool Refused(const SegmentTable& table);
 
-    bool m_refused = false; // the last Compute was refused
 };
 
 #endif // CIMPEDCOMPUTE_H

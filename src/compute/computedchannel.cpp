@@ -22,66 +22,11 @@ double Finite(double v)
 
 } // namespace
 
-namespace {
-
-// A unit as its base (lower case, the ohm written as the small omega) and
-// the factor of its metric prefix; false for a text that is neither a base
-// unit (V, A, ohm, W, var, VA) nor one with a prefix k, K, m or M.
-bool SplitUnit(const QString& unit, QString& base, double& factor)
-{
-    // Lower case turns both omega signs into the small omega.
-    auto baseOf = [](const QString& text) {
-        const QString lower = text.toLower();
-        return lower == QLatin1String("ohm") ? QString(QChar(0x03C9)) : lower;
-    };
-    static const QStringList kBases{QStringLiteral("v"), QStringLiteral("a"),
-                                    QString(QChar(0x03C9)), QStringLiteral("w"),
-                                    QStringLiteral("var"), QStringLiteral("va")};
-    const QString u = unit.trimmed();
-    if (kBases.contains(baseOf(u))) {
-        base = baseOf(u);
-        factor = 1.0;
-        return true;
-    }
-    if (u.size() < 2 || !kBases.contains(baseOf(u.mid(1))))
-        return false;
-    switch (u.at(0).unicode()) {
-    case 'k':
-    case 'K':
-        factor = 1000.0;
-        break;
-    case 'm':
-        factor = 0.001;
-        break;
-    case 'M':
-        factor = 1e6;
-        break;
-    default:
-        return false;
-    }
-    base = baseOf(u.mid(1));
-    return true;
-}
-
-} // namespace
-
 double UnitPrefixFactor(const QString& unit)
 {
     QString base;
     double factor = 1.0;
-    return SplitUnit(unit, base, factor) ? factor : 1.0;
-}
-
-double UnitConversion(const QString& from, const QString& to)
-{
-    QString fromBase;
-    QString toBase;
-    double fromFactor = 1.0;
-    double toFactor = 1.0;
-    if (!SplitUnit(from, fromBase, fromFactor) || !SplitUnit(to, toBase, toFactor)
-        || fromBase != toBase)
-        return 1.0;
-    return fromFactor / toFactor;
+    return SplitUnitPrefix(unit, base, factor) ? factor : 1.0;
 }
 
 QString ChannelUnit(const CComtradeFile& record, const QString& name)

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include "segmentwalk.h"
+#include "texthelpers.h" // UnitConversion, SplitUnitPrefix
 
 class CComtradeFile;
 
@@ -59,11 +60,6 @@ struct ComputedChannelOptions
 // "kV" or "kvar", 0.001 for "mA", 1e6 for "MOhm"; 1 for a base unit or any
 // other text.
 double UnitPrefixFactor(const QString& unit);
-
-// The factor that turns a value in unit `from` into one in unit `to` when
-// both are the same base unit with or without a prefix: 1000 from kV to V,
-// 0.001 from W to kW; 1 for units of different bases or other texts.
-double UnitConversion(const QString& from, const QString& to);
 
 // The unit the values (a r + b) of the last analogue channel of the name
 // are in: its file unit, not the shown unit that the value mode rewrites

@@ -50,6 +50,19 @@ public:
     virtual int ShowResult() = 0;
     // Nothing; always 0.
     virtual int Reserved() = 0;
+
+    // Whether the last Compute refused its input and already told the user
+    // why in a box of its own, so that whoever runs it adds none. Kept in a
+    // dynamic property: the object's layout and the table of the eight
+    // operations stay as outside libraries know them, and their objects,
+    // which never set it, read false.
+    bool ToldRefusal() const { return property(kToldRefusalProperty).toBool(); }
+
+protected:
+    void SetToldRefusal(bool told) { setProperty(kToldRefusalProperty, told); }
+
+private:
+    static constexpr const char* kToldRefusalProperty = "toldRefusal";
 };
 
 // The two functions an outside algorithm library exports, unmangled, by the

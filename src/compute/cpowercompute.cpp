@@ -499,12 +499,15 @@ bool CPowerCompute::Refused(const SegmentTable& table) const
 
 int CPowerCompute::Compute()
 {
+    SetToldRefusal(false);
     if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
         return 1;
     const SegmentTable table = SegmentTableOf(m_file);
     // Nothing computed, nothing stored: no result page is made.
-    if (m_calcType != NoType && Refused(table))
+    if (m_calcType != NoType && Refused(table)) {
+        SetToldRefusal(true);
         return 1;
+    }
     StoreResults(table, ComputeSeries(table));
     return 0;
 }

@@ -430,13 +430,16 @@ bool CFaultPhaseCompute::HasChosenChannels()
     const QStringList missing = AnalysisRefusal::MissingChannels(m_record, roles);
     if (missing.isEmpty())
         return true;
-    if (anyChosen)
+    if (anyChosen) {
         AnalysisRefusal::Tell(missing, tr("The fault phase is not selected."));
+        SetToldRefusal(true);
+    }
     return false;
 }
 
 int CFaultPhaseCompute::Compute()
 {
+    SetToldRefusal(false);
     if (m_record.m_rateCount < 1 || m_record.m_sampleRates.isEmpty()
         || m_record.m_sampleCounts.isEmpty())
         return 1;
@@ -479,6 +482,7 @@ int CFaultPhaseCompute::Compute()
         whole <= double(std::numeric_limits<qint64>::max()) ? qint64(whole) : 0, n, hz);
     if (!refusal.isEmpty()) {
         AnalysisRefusal::Tell({refusal}, tr("The fault phase is not selected."));
+        SetToldRefusal(true);
         m_result = tr("No Result of Fault Phase Compute");
         return 0;
     }

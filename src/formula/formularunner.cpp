@@ -2,11 +2,13 @@
 
 #include <QRegularExpression>
 
+#include "analysisrefusal.h"
 #include "cuiseam.h"
 #include "formulachannels.h"
 #include "formulaengine.h"
 #include "formulasyntax.h"
 #include "loadprogress.h"
+#include "segmentwalk.h"
 
 namespace {
 
@@ -152,8 +154,29 @@ double FormulaRunner::ParseNumber(const char* digits)
     return FormulaEngine::ParseNumber(digits);
 }
 
+bool FormulaRunner::CycleRefused()
+{
+    // A record without samples still gets its (empty) channel, as before.
+    const SegmentTable table = SegmentTableOf(m_record);
+    if (table.total < 1)
+        return false;
+    const QString why = AnalysisRefusal::RecordRefusal(table);
+    if (why.isEmpty())
+        return false;
+    // Said once a run, however many lines ask for such a channel.
+    if (!m_cycleRefusalTold) {
+        m_cycleRefusalTold = true;
+        AnalysisRefusal::Tell({why}, tr("The harmonic and sequence channels are not computed."));
+    }
+    return true;
+}
+
 int FormulaRunner::MakeHarmonicChannel(int kind, QString name, int order)
 {
+    // A record without a cycle to analyse makes no channel: the run then
+    // has none to confirm, unless another line made one.
+    if (CycleRefused())
+        return 0;
     m_channelMade = true;
     const int source = FormulaChannels::FirstAnalogIndex(m_record, name);
     if (source < 0)
@@ -171,6 +194,8 @@ int FormulaRunner::MakeHarmonicChannel(int kind, QString name, int order)
 int FormulaRunner::MakeSequenceChannel(int kind, QString chA, QString chB, QString chC,
                                        int selector)
 {
+    if (CycleRefused())
+        return 0;
     m_channelMade = true;
     if (m_record.m_byTimestamp)
         return -1;
@@ -259,6 +284,7 @@ FormulaRunner::Outcome FormulaRunner::Compute(const QStringList& lines)
         m_recordReceived = true;
     }
     m_channelMade = false;
+    m_cycleRefusalTold = false;
     m_computed = true;
     const QString blank = QStringLiteral(" ");
     for (int i = 0; i < lines.size(); ++i) {

@@ -58,7 +58,8 @@ public:
 
     // The channels that the harmonic and sequence functions derive from the
     // channels of m_record (formulachannels.h). Each call sets
-    // m_channelMade first. A derived channel is appended to m_record and
+    // m_channelMade first, unless the record has no cycle to analyse
+    // (CycleRefused): then no channel is made. A derived channel is appended to m_record and
     // named after the last entry of m_varNames, which then takes the new
     // name; a source name that matches no channel derives nothing and leaves
     // the names alone. The Fourier filter's boxes show at most once per
@@ -108,6 +109,9 @@ public:
     bool m_computed;
     // A harmonic or sequence function generated a channel.
     bool m_channelMade;
+    // This compute run told the user that the record has no cycle to
+    // analyse (CycleRefused).
+    bool m_cycleRefusalTold = false;
     FORMULATOKEN m_postfix[TokenCount];
     QString m_resultText;
     QString m_outputName;
@@ -123,6 +127,10 @@ public:
     bool m_recordReceived;
 
 private:
+    // Whether the record has no segment a harmonic or sequence channel can
+    // be computed over (too few samples a cycle, or in all); the first time
+    // in a compute run the user is told why.
+    bool CycleRefused();
     // Replaces the last entry of m_varNames (the line being evaluated) by
     // the name; appends it to an empty list.
     void SetLastName(const QString& name);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cfourierfilter.h"
+#include "texthelpers.h"
 
 namespace {
 
@@ -290,23 +291,22 @@ int CAnaChannel::LimitedRaw(int i) const
     return std::min(std::max(m_raw.at(i), m_min), m_max);
 }
 
-double CAnaChannel::ToSide(unsigned char mode, double x, bool kiloFactor) const
+double CAnaChannel::ShownUnitFactor(unsigned char mode) const
 {
-    if (m_ps == 1 && mode == 2 && m_primary > kMinRatio) {
+    // Secondary values are shown in the shown unit, which the unit mode made
+    // "V", "A", "W", "VA" or "Var": a channel whose values are in kV (kA,
+    // kW, ...) has every one of them shown a thousand times larger, the
+    // small part of a phasor and the large part alike.
+    return mode == 2 ? UnitConversion(m_fileUnit, m_unit) : 1.0;
+}
+
+double CAnaChannel::ToSide(unsigned char mode, double x) const
+{
+    if (m_ps == 1 && mode == 2 && m_primary > kMinRatio)
         x = x * m_secondary / m_primary;
-        // Secondary values of channels recorded on the primary side are
-        // small; volts and the three powers (W, var, VA) are shown a
-        // thousand times larger then, so P, Q and S of one result read alike.
-        if (kiloFactor && std::fabs(x) < 1.0) {
-            const qint16 type = GetUnitType();
-            if (type == 11 || type == 15 || type == 16 || type == 18)
-                x *= 1000.0;
-        }
-        return x;
-    }
-    if (m_ps == 2 && mode == 1 && m_secondary > kMinRatio)
-        return x * m_primary / m_secondary;
-    return x;
+    else if (m_ps == 2 && mode == 1 && m_secondary > kMinRatio)
+        x = x * m_primary / m_secondary;
+    return x * ShownUnitFactor(mode);
 }
 
 bool CAnaChannel::HasValue(int i) const
@@ -350,21 +350,26 @@ double CAnaChannel::RawToValue(unsigned char mode, double raw) const
 {
     if (mode == 0)
         return raw;
-    return ToSide(mode, raw * m_a + m_b, true);
+    return ToSide(mode, raw * m_a + m_b);
+}
+
+double CAnaChannel::PhasorToValue(unsigned char mode, double raw) const
+{
+    if (mode == 0)
+        return raw;
+    // The offset b is a constant: the phasor of a r + b is a times that of r.
+    return ToSide(mode, raw * m_a);
 }
 
 double CAnaChannel::ValueToRaw(unsigned char mode, double value) const
 {
     if (mode == 0)
         return value;
-    if (m_ps == 1 && mode == 2 && m_primary > kMinRatio) {
-        const qint16 type = GetUnitType();
-        if (std::fabs(value) < 1000.0 && (type == 10 || type == 12 || type == 14))
-            value /= 1000.0;
+    value /= ShownUnitFactor(mode);
+    if (m_ps == 1 && mode == 2 && m_primary > kMinRatio)
         value = value * m_primary / m_secondary;
-    } else if (m_ps == 2 && mode == 1 && m_secondary > kMinRatio) {
+    else if (m_ps == 2 && mode == 1 && m_secondary > kMinRatio)
         value = value * m_secondary / m_primary;
-    }
     return (value - m_b) / m_a;
 }
 
@@ -425,22 +430,22 @@ double CAnaChannel::GetShowValue(int i, unsigned char mode, double& value) const
     switch (kind) {
     case ShowAmplitude: {
         const double peak = At(Rms(), i) * kSqrt2;
-        x = raw ? peak : m_a * peak + m_b;
+        x = raw ? peak : m_a * peak;
         break;
     }
     case ShowRms: {
         const double rms = At(Rms(), i);
-        x = raw ? rms : m_a * rms + m_b;
+        x = raw ? rms : m_a * rms;
         break;
     }
     case ShowReal: {
         const double re = At(Re(), i);
-        x = raw ? re * kSqrt2 : (m_a * re + m_b) * kSqrt2;
+        x = raw ? re * kSqrt2 : m_a * re * kSqrt2;
         break;
     }
     case ShowImag: {
         const double im = At(Im(), i);
-        x = raw ? im * kSqrt2 : (m_a * im + m_b) * kSqrt2;
+        x = raw ? im * kSqrt2 : m_a * im * kSqrt2;
         break;
     }
     case ShowAngle:
@@ -453,6 +458,6 @@ double CAnaChannel::GetShowValue(int i, unsigned char mode, double& value) const
         break;
     }
     }
-    value = raw ? x : ToSide(mode, x, true);
+    value = raw ? x : ToSide(mode, x);
     return 1.0;
 }

@@ -116,10 +116,16 @@ public:
     bool ShownValue(int i, unsigned char mode, double& value) const;
 
     // Value of sample i in the mode; 0.0 outside the samples. Always true.
+    // Primary values are in the file unit (m_fileUnit); secondary values in
+    // the shown unit (m_unit), see ShownUnitFactor.
     bool GetValue(int i, unsigned char mode, double& value) const;
     // The value of an arbitrary raw number (not limited to min/max).
     double RawToValue(unsigned char mode, double raw) const;
-    // The inverse of RawToValue, apart from the kilo/unit heuristics.
+    // A phasor quantity of the raw samples (magnitude, real or imaginary
+    // part) as a value in the mode: times a, without the offset b, which has
+    // no fundamental.
+    double PhasorToValue(unsigned char mode, double raw) const;
+    // The inverse of RawToValue: a value in the mode's unit to a raw number.
     double ValueToRaw(unsigned char mode, double value) const;
     // Largest absolute raw sample (not limited); 0 without samples.
     // The arguments are not used.
@@ -177,9 +183,13 @@ private:
     mutable bool m_phasorPending = false;
     // The series hold zeros of a reset where the plan computes nothing.
     bool m_phasorStandIn = false;
-    // The primary/secondary conversion shared by the value operations;
-    // kiloFactor says whether the small-value x1000 step applies.
-    double ToSide(unsigned char mode, double x, bool kiloFactor) const;
+    // The primary/secondary conversion shared by the value operations, into
+    // the shown unit.
+    double ToSide(unsigned char mode, double x) const;
+    // What a value in the file unit is multiplied by to be in the shown unit
+    // in the value mode: in secondary values the file unit over the shown
+    // one (1000 for a kV channel shown in V), else 1.
+    double ShownUnitFactor(unsigned char mode) const;
 };
 
 #endif // CANACHANNEL_H

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QStringList>
 #include <QTextCodec>
 #include <QTextStream>
 #include <cmath>
@@ -174,4 +175,52 @@ double RoundScaleMax(double x)
     if (a <= 10.0)
         return std::floor(a) + 1.0;
     return (a / 10.0 + 1.0) * 10.0;
+}
+
+bool SplitUnitPrefix(const QString& unit, QString& base, double& factor)
+{
+    // Lower case turns both omega signs into the small omega.
+    auto baseOf = [](const QString& text) {
+        const QString lower = text.toLower();
+        return lower == QLatin1String("ohm") ? QString(QChar(0x03C9)) : lower;
+    };
+    static const QStringList kBases{QStringLiteral("v"), QStringLiteral("a"),
+                                    QString(QChar(0x03C9)), QStringLiteral("w"),
+                                    QStringLiteral("var"), QStringLiteral("va")};
+    const QString u = unit.trimmed();
+    if (kBases.contains(baseOf(u))) {
+        base = baseOf(u);
+        factor = 1.0;
+        return true;
+    }
+    if (u.size() < 2 || !kBases.contains(baseOf(u.mid(1))))
+        return false;
+    switch (u.at(0).unicode()) {
+    case 'k':
+    case 'K':
+        factor = 1000.0;
+        break;
+    case 'm':
+        factor = 0.001;
+        break;
+    case 'M':
+        factor = 1e6;
+        break;
+    default:
+        return false;
+    }
+    base = baseOf(u.mid(1));
+    return true;
+}
+
+double UnitConversion(const QString& from, const QString& to)
+{
+    QString fromBase;
+    QString toBase;
+    double fromFactor = 1.0;
+    double toFactor = 1.0;
+    if (!SplitUnitPrefix(from, fromBase, fromFactor) || !SplitUnitPrefix(to, toBase, toFactor)
+        || fromBase != toBase)
+        return 1.0;
+    return fromFactor / toFactor;
 }

@@ -61,4 +61,16 @@ double RoundUpPowerOfTwo(double x);
 // A full-scale axis value above |x|: 1 up to 1, int(a) + 1 up to 10, else a + 10.
 double RoundScaleMax(double x);
 
+// A unit as its base (lower case, the ohm written as the small omega) and
+// the factor of its metric prefix: "kV" is v and 1000, "mA" a and 0.001,
+// "MOhm" the omega and 1e6, "KVar" var and 1000. False for a text that is
+// neither a base unit (V, A, ohm, W, var, VA) nor one of them with a prefix
+// k, K, m or M.
+bool SplitUnitPrefix(const QString& unit, QString& base, double& factor);
+
+// The factor that turns a value in unit `from` into one in unit `to` when
+// both are the same base unit with or without a prefix: 1000 from kV to V,
+// 0.001 from W to kW; 1 for units of different bases or other texts.
+double UnitConversion(const QString& from, const QString& to);
+
 #endif // TEXTHELPERS_H

@@ -46,10 +46,10 @@ ChannelValues ValuesAt(const CAnaChannel& channel, int sample, unsigned char mod
     // needed nor computed for it.
     PhasorValue phasor;
     if (channel.PhasorAt(sample, phasor)) {
-        v.effective = channel.RawToValue(mode, phasor.rms);
+        v.effective = channel.PhasorToValue(mode, phasor.rms);
         v.angle = phasor.angle;
-        v.real = channel.RawToValue(mode, phasor.re);
-        v.imag = channel.RawToValue(mode, phasor.im);
+        v.real = channel.PhasorToValue(mode, phasor.re);
+        v.imag = channel.PhasorToValue(mode, phasor.im);
     } else {
         v.effective = v.angle = v.real = v.imag = kMissing;
     }

@@ -205,6 +205,40 @@ private:
                                        }});
     }
 
+    // Attribute files for the power (single-phase, Ia and Ua, "Line1") and
+    // impedance computations, and the seam answering their dialogs and the
+    // harmonic settings with OK; any other dialog is accepted as it stands.
+    void answerComputationDialogs()
+    {
+        m_dir->write(QStringLiteral("powercompute.attr"),
+                     "[Power Compute_Param]\n"
+                     "Calculation Type=Single-Phase Power Analysis\n"
+                     "Output Wave Name=Line1\n");
+        m_dir->write(QStringLiteral("impedcompute.attr"),
+                     "[Imped Compute_Param]\n"
+                     "Ia=Ia\nIb=Ib\nIc=Ic\nUa=Ua\nUb=Ub\nUc=Uc\n"
+                     "Fault Type=Phase A Earth Short Circuit\n");
+        QuillTest::seam().dialogHandler = [](QDialog* d) {
+            if (auto* power = qobject_cast<PowerParamDlg*>(d)) {
+                power->comboBox1->setCurrentIndex(power->comboBox1->findText("Ia"));
+                power->comboBox4->setCurrentIndex(power->comboBox4->findText("Ua"));
+                QTest::mouseClick(power->pushButton1, Qt::LeftButton);
+                return power->result();
+            }
+            if (auto* imped = qobject_cast<ImpedParamDlg*>(d)) {
+                QTest::mouseClick(imped->pushButton1, Qt::LeftButton);
+                return imped->result();
+            }
+            if (auto* harmonic = qobject_cast<CHarmonicSet*>(d)) {
+                harmonic->comboBox1->setCurrentText(QStringLiteral("Ia"));
+                harmonic->pushButton1->click();
+                return harmonic->result();
+            }
+            d->accept();
+            return d->result();
+        };
+    }
+
     // The A-E fault fixture (fault from sample 150) written as a record set
     // "fault" in the working directory and opened: channels IA, IB, IC, UA,
     // UB, UC holding raw integers with a = 0.01.
@@ -1086,6 +1120,37 @@ private slots:
         }
     }
 
+    // A computation that refuses its record says why in one warning box; the
+    // runner adds no "no result channel" box after it. The sample, at 200
+    // samples a second (4 a cycle of 50 Hz), is too coarse for either.
+    void refusedComputationShowsOneBox_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("power") << 2 << "The power is not computed.";
+        QTest::newRow("impedance") << 3 << "The impedance is not computed.";
+    }
+
+    void refusedComputationShowsOneBox()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, outcome);
+        answerComputationDialogs();
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        for (double& rate : source->Record().m_sampleRates)
+            rate = 200.0;
+
+        m_start->RunComputeById(id);
+
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QVERIFY2(box.text.endsWith(outcome), qPrintable(box.text));
+        // No page is left behind.
+        QCOMPARE(subWindows().size(), 1);
+    }
+
     // A result page reads the time of the record it was made from, and
     // opens fitted to its whole record. The sample's first sample is at
     // 14:22:07.350 and its trigger at 14:22:07.450 (its configuration), so
@@ -1105,33 +1170,7 @@ private slots:
     void resultPageKeepsTheTimeAndOpensFitted()
     {
         QFETCH(QString, road);
-        m_dir->write(QStringLiteral("powercompute.attr"),
-                     "[Power Compute_Param]\n"
-                     "Calculation Type=Single-Phase Power Analysis\n"
-                     "Output Wave Name=Line1\n");
-        m_dir->write(QStringLiteral("impedcompute.attr"),
-                     "[Imped Compute_Param]\n"
-                     "Ia=Ia\nIb=Ib\nIc=Ic\nUa=Ua\nUb=Ub\nUc=Uc\n"
-                     "Fault Type=Phase A Earth Short Circuit\n");
-        QuillTest::seam().dialogHandler = [](QDialog* d) {
-            if (auto* power = qobject_cast<PowerParamDlg*>(d)) {
-                power->comboBox1->setCurrentIndex(power->comboBox1->findText("Ia"));
-                power->comboBox4->setCurrentIndex(power->comboBox4->findText("Ua"));
-                QTest::mouseClick(power->pushButton1, Qt::LeftButton);
-                return power->result();
-            }
-            if (auto* imped = qobject_cast<ImpedParamDlg*>(d)) {
-                QTest::mouseClick(imped->pushButton1, Qt::LeftButton);
-                return imped->result();
-            }
-            if (auto* harmonic = qobject_cast<CHarmonicSet*>(d)) {
-                harmonic->comboBox1->setCurrentText(QStringLiteral("Ia"));
-                harmonic->pushButton1->click();
-                return harmonic->result();
-            }
-            d->accept();
-            return d->result();
-        };
+        answerComputationDialogs();
         CWaveGraph* source = openSample();
         QVERIFY(source);
         const auto makePage = [&]() -> CWaveGraph* {

@@ -89,6 +89,8 @@ private slots:
     void arithmetic_data();
     void arithmetic();
     void computeWithoutSegments();
+    void cycleRefusal_data();
+    void cycleRefusal();
     void createAndRelease();
 };
 
@@ -764,6 +766,80 @@ void TestCBaseCompute::computeWithoutSegments()
     QVERIFY(std::fabs(ValueAt(*Analog(compute.m_file, QStringLiteral("Out")), 3) - 1.0) < 1e-9);
     QCOMPARE(compute.ShowResult(), 0);
     QCOMPARE(compute.Reserved(), 0);
+}
+
+void TestCBaseCompute::cycleRefusal_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("count");
+    // Empty: computed, no box; else the reason's start and the outcome.
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("outcome");
+    // 200 Hz: a cycle of 50 Hz holds 4 samples, fewer than 8.
+    const QString coarse = QStringLiteral("Sampled at 200 Hz, a cycle of 50 Hz holds");
+    QTest::newRow("rms coarse") << "RMS Angle Calculation" << 200 << 400 << coarse
+                                << "The RMS value and angle are not computed.";
+    QTest::newRow("frequency coarse") << "Frequency Calculation" << 200 << 400 << coarse
+                                      << "The frequency is not computed.";
+    QTest::newRow("peak coarse") << "Peak Calculation" << 200 << 400 << coarse
+                                 << "The peak value is not computed.";
+    QTest::newRow("trip coarse") << "Trip Calculation" << 200 << 400 << coarse
+                                 << "The trips are not found.";
+    // 1000 Hz: one cycle and a sample is 21 samples; 20 are too few.
+    QTest::newRow("rms short") << "RMS Angle Calculation" << 1000 << 20
+                               << "The record holds 20 samples, fewer than one cycle"
+                               << "The RMS value and angle are not computed.";
+    QTest::newRow("rms one cycle and a sample") << "RMS Angle Calculation" << 1000 << 21
+                                                << QString() << QString();
+    // A moving average takes no cycle: computed at any rate.
+    QTest::newRow("average coarse") << "Average Calculation" << 200 << 400 << QString()
+                                    << QString();
+}
+
+void TestCBaseCompute::cycleRefusal()
+{
+    QFETCH(QString, type);
+    QFETCH(int, rate);
+    QFETCH(int, count);
+    QFETCH(QString, reason);
+    QFETCH(QString, outcome);
+    CComtradeFile record;
+    SetSegments(record, {rate}, {count});
+    AddAnalog(record, QStringLiteral("Ua"), count, Sine(10000, 50, rate, 0.3), 0.01);
+    CBaseCompute compute;
+    compute.SetWaveList(record);
+    const int before = compute.m_file.m_analogs.size();
+    ParamGroupList list = List({{"Calculation Type", type},
+                                {"Wave Name", "Ua"},
+                                {"RMS Name", "Ua_RMS"},
+                                {"Angle Name", "Ua_Angle"},
+                                {"Frequency Name", "Ua_F"},
+                                {"Average Value Name", "Ua_Avg"},
+                                {"Average Dot Count", "4"},
+                                {"Analog Lower Bound", "-50"},
+                                {"Analog Upper Bound", "50"}});
+    compute.SetParam(&list);
+    const int result = compute.Compute();
+    if (reason.isEmpty()) {
+        QCOMPARE(result, 0);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        QVERIFY(!compute.ToldRefusal());
+        return;
+    }
+    QCOMPARE(result, 1);
+    QVERIFY(compute.ToldRefusal());
+    // One warning for the run, whatever it would have made.
+    QCOMPARE(QuillTest::seam().messages.size(), 1);
+    const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+    QCOMPARE(box.icon, int(CUiSeam::Warning));
+    QVERIFY2(box.text.startsWith(reason), qPrintable(box.text));
+    QVERIFY2(box.text.endsWith(outcome), qPrintable(box.text));
+    // Nothing stored: no channel, no trip row.
+    QCOMPARE(compute.m_file.m_analogs.size(), before);
+    ParamGroupList out;
+    compute.GetParam(&out);
+    QVERIFY(ReadRows(out).isEmpty());
 }
 
 void TestCBaseCompute::createAndRelease()

@@ -248,6 +248,43 @@ private slots:
         QCOMPARE_SAMPLES(*channel, 0, 240 * segments, Constant(0));
     }
 
+    // A record without a cycle to analyse: the harmonic and sequence
+    // functions make no channel, and the run says why once, however many
+    // lines ask; the next run says it again.
+    void cycleRefusal_data()
+    {
+        QTest::addColumn<QList<Segment>>("table");
+        QTest::addColumn<QString>("reason");
+        // 200 Hz: 4 samples a cycle of 50 Hz, fewer than 8.
+        QTest::newRow("coarse") << QList<Segment>{{200, 400}}
+                                << "Sampled at 200 Hz, a cycle of 50 Hz holds";
+        // 1200 Hz: one cycle and a sample is 25 samples.
+        QTest::newRow("short") << QList<Segment>{{1200, 24}}
+                               << "The record holds 24 samples, fewer than one cycle";
+    }
+    void cycleRefusal()
+    {
+        QFETCH(QList<Segment>, table);
+        QFETCH(QString, reason);
+        auto editor = Editor(table);
+        const int before = editor->m_record.m_analogs.size();
+        const QString lines = QStringLiteral(
+            "y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)\nw=harm_e(\"Ib\",2)");
+        for (int run = 1; run <= 2; ++run) {
+            Compute(*editor, lines);
+            QCOMPARE(QuillTest::seam().messages.size(), run);
+            const QuillTest::ShownMessage& box = QuillTest::seam().messages.last();
+            QCOMPARE(box.icon, int(CUiSeam::Warning));
+            QVERIFY2(box.text.startsWith(reason), qPrintable(box.text));
+            QVERIFY2(box.text.endsWith(
+                         QStringLiteral("The harmonic and sequence channels are not computed.")),
+                     qPrintable(box.text));
+            QCOMPARE(editor->m_record.m_analogs.size(), before);
+            // Nothing to hand over: OK closes the editor without a page.
+            QVERIFY(!editor->Confirm());
+        }
+    }
+
     // A quoted name must be a channel's whole name: "Ia2" holds Ia but names
     // no channel, so the checker refuses the line with its unknown-name
     // warning and nothing is made (it used to pass, report "Generate

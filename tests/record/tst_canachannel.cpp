@@ -63,6 +63,7 @@ CAnaChannel MakeChannel(int ps, const QString& unit, double a, double b, double 
 void TestChannels::getValue_data()
 {
     QTest::addColumn<int>("ps");
+    QTest::addColumn<QString>("fileUnit");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("raw");
@@ -74,38 +75,48 @@ void TestChannels::getValue_data()
     QTest::addColumn<double>("expected");
 
     // mode 0: the limited raw sample, whatever the side
-    QTest::newRow("m0 ps0") << 0 << "V" << 0 << 123 << 0.5 << 3.0 << 1.0 << 1.0 << 32767 << 123.0;
-    QTest::newRow("m0 ps1 limited") << 1 << "V" << 0 << 40000 << 0.5 << 3.0 << 10.0 << 1.0 << 32767 << 32767.0;
-    QTest::newRow("m0 ps2") << 2 << "A" << 0 << -17 << 0.5 << 3.0 << 10.0 << 1.0 << 32767 << -17.0;
-    // mode 1
-    QTest::newRow("m1 ps0 limited") << 0 << "V" << 1 << 40000 << 0.01 << 0.0 << 1.0 << 1.0 << 32767 << 32767 * 0.01;
-    QTest::newRow("m1 ps0 a b") << 0 << "A" << 1 << 10 << 2.0 << -1.0 << 1.0 << 1.0 << 32767 << 2.0 * 10 - 1.0;
-    QTest::newRow("m1 ps1 same side") << 1 << "V" << 1 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0;
-    QTest::newRow("m1 ps2 to primary") << 2 << "V" << 1 << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 32767 << 2.0 * 1000.0 / 1.0;
-    QTest::newRow("m1 ps2 a b") << 2 << "A" << 1 << 7 << 0.5 << 1.0 << 600.0 << 5.0 << 32767 << (0.5 * 7 + 1.0) * 600.0 / 5.0;
-    QTest::newRow("m1 ps2 secondary 0") << 2 << "A" << 1 << 7 << 0.5 << 1.0 << 600.0 << 0.0 << 32767 << 0.5 * 7 + 1.0;
-    // mode 2
-    QTest::newRow("m2 ps0") << 0 << "V" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0;
-    QTest::newRow("m2 ps2 same side") << 2 << "V" << 2 << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 32767 << 2.0;
-    QTest::newRow("m2 ps1 V small x1000") << 1 << "V" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0 * 1000.0;
-    QTest::newRow("m2 ps1 W small x1000") << 1 << " w " << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0 * 1000.0;
-    // The powers of one result alike: var and VA as W (and the power
-    // computation's own spelling "Var").
-    QTest::newRow("m2 ps1 Var small x1000") << 1 << "Var" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0 * 1000.0;
-    QTest::newRow("m2 ps1 VA small x1000") << 1 << "VA" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0 * 1000.0;
-    QTest::newRow("m2 ps1 kvar small") << 1 << "kvar" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
-    QTest::newRow("m2 ps1 V large") << 1 << "V" << 2 << 2000000 << 1.0 << 0.0 << 110000.0 << 100.0 << 3000000 << 2000000.0 * 100.0 / 110000.0;
-    QTest::newRow("m2 ps1 kV small") << 1 << "kV" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
-    QTest::newRow("m2 ps1 A small") << 1 << "A" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
-    QTest::newRow("m2 ps1 kW small") << 1 << "kW" << 2 << 3 << 0.1 << 0.0 << 1000.0 << 1.0 << 32767 << 0.3 / 1000.0;
-    QTest::newRow("m2 ps1 a b") << 1 << "A" << 2 << 300 << 2.0 << 4.0 << 1200.0 << 5.0 << 32767 << (2.0 * 300 + 4.0) * 5.0 / 1200.0;
-    QTest::newRow("m2 ps1 primary 0") << 1 << "V" << 2 << 300 << 2.0 << 4.0 << 0.0 << 5.0 << 32767 << 2.0 * 300 + 4.0;
-    QTest::newRow("m2 ps1 limited low") << 1 << "A" << 2 << -40000 << 1.0 << 0.0 << 10.0 << 1.0 << 32767 << -32767.0 / 10.0;
+    QTest::newRow("m0 ps0") << 0 << "V" << "V" << 0 << 123 << 0.5 << 3.0 << 1.0 << 1.0 << 32767 << 123.0;
+    QTest::newRow("m0 ps1 limited") << 1 << "kV" << "V" << 0 << 40000 << 0.5 << 3.0 << 10.0 << 1.0 << 32767 << 32767.0;
+    QTest::newRow("m0 ps2") << 2 << "A" << "A" << 0 << -17 << 0.5 << 3.0 << 10.0 << 1.0 << 32767 << -17.0;
+    // mode 1: primary values in the file unit, whatever is shown
+    QTest::newRow("m1 ps0 limited") << 0 << "V" << "V" << 1 << 40000 << 0.01 << 0.0 << 1.0 << 1.0 << 32767 << 32767 * 0.01;
+    QTest::newRow("m1 ps0 a b") << 0 << "A" << "A" << 1 << 10 << 2.0 << -1.0 << 1.0 << 1.0 << 32767 << 2.0 * 10 - 1.0;
+    QTest::newRow("m1 ps1 same side") << 1 << "V" << "V" << 1 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0;
+    QTest::newRow("m1 ps1 kV shown V") << 1 << "kV" << "V" << 1 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0;
+    QTest::newRow("m1 ps2 to primary") << 2 << "V" << "V" << 1 << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 32767 << 2.0 * 1000.0 / 1.0;
+    QTest::newRow("m1 ps2 a b") << 2 << "A" << "A" << 1 << 7 << 0.5 << 1.0 << 600.0 << 5.0 << 32767 << (0.5 * 7 + 1.0) * 600.0 / 5.0;
+    QTest::newRow("m1 ps2 secondary 0") << 2 << "A" << "A" << 1 << 7 << 0.5 << 1.0 << 600.0 << 0.0 << 32767 << 0.5 * 7 + 1.0;
+    // mode 2: secondary values in the shown unit; the factor file unit over
+    // shown unit holds for every value of the channel, small or large.
+    QTest::newRow("m2 ps0") << 0 << "V" << "V" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0;
+    QTest::newRow("m2 ps0 kV shown V") << 0 << "kV" << "V" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 1000.0;
+    QTest::newRow("m2 ps2 same side") << 2 << "V" << "V" << 2 << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 32767 << 2.0;
+    // 500 kV primary over 110000/100: 0.4545 kV secondary, shown 454.5 V.
+    QTest::newRow("m2 ps1 kV shown V") << 1 << "kV" << "V" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0 * 1000.0;
+    // Values in V stay in V: 0.4545 V is not made 454.5 V.
+    QTest::newRow("m2 ps1 V under 1 V stays") << 1 << "V" << "V" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
+    QTest::newRow("m2 ps1 W under 1 W stays") << 1 << " w " << " w " << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
+    // A kV channel whose secondary value is above 1 kV: still in V.
+    QTest::newRow("m2 ps1 kV above 1 kV") << 1 << "kV" << "V" << 2 << 2000000 << 1.0 << 0.0 << 110000.0 << 100.0 << 3000000 << 2000000.0 * 100.0 / 110000.0 * 1000.0;
+    QTest::newRow("m2 ps1 V large") << 1 << "V" << "V" << 2 << 2000000 << 1.0 << 0.0 << 110000.0 << 100.0 << 3000000 << 2000000.0 * 100.0 / 110000.0;
+    // The powers of one result alike, as the unit mode spells them.
+    QTest::newRow("m2 ps1 kvar shown Var") << 1 << "kvar" << "Var" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0 * 1000.0;
+    QTest::newRow("m2 ps1 KVA shown VA") << 1 << "KVA" << "VA" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0 * 1000.0;
+    QTest::newRow("m2 ps1 kW shown W") << 1 << "kW" << "W" << 2 << 3 << 0.1 << 0.0 << 1000.0 << 1.0 << 32767 << 0.3 / 1000.0 * 1000.0;
+    QTest::newRow("m2 ps1 kA shown A") << 1 << "kA" << "A" << 2 << 500 << 1.0 << 0.0 << 1200.0 << 5.0 << 32767 << 500.0 * 5.0 / 1200.0 * 1000.0;
+    // Shown in the file unit (no unit mode): no factor.
+    QTest::newRow("m2 ps1 kvar shown kvar") << 1 << "kvar" << "kvar" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
+    QTest::newRow("m2 ps1 kV shown kV") << 1 << "kV" << "kV" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
+    QTest::newRow("m2 ps1 A small") << 1 << "A" << "A" << 2 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 100.0 / 110000.0;
+    QTest::newRow("m2 ps1 a b") << 1 << "A" << "A" << 2 << 300 << 2.0 << 4.0 << 1200.0 << 5.0 << 32767 << (2.0 * 300 + 4.0) * 5.0 / 1200.0;
+    QTest::newRow("m2 ps1 primary 0") << 1 << "V" << "V" << 2 << 300 << 2.0 << 4.0 << 0.0 << 5.0 << 32767 << 2.0 * 300 + 4.0;
+    QTest::newRow("m2 ps1 limited low") << 1 << "A" << "A" << 2 << -40000 << 1.0 << 0.0 << 10.0 << 1.0 << 32767 << -32767.0 / 10.0;
 }
 
 void TestChannels::getValue()
 {
     QFETCH(int, ps);
+    QFETCH(QString, fileUnit);
     QFETCH(QString, unit);
     QFETCH(int, mode);
     QFETCH(int, raw);
@@ -116,11 +127,16 @@ void TestChannels::getValue()
     QFETCH(int, maxRaw);
     QFETCH(double, expected);
 
-    const CAnaChannel ch = MakeChannel(ps, unit, a, b, primary, secondary, raw, -32767, maxRaw);
+    CAnaChannel ch = MakeChannel(ps, unit, a, b, primary, secondary, raw, -32767, maxRaw);
+    ch.m_fileUnit = fileUnit;
     double value = -999.0;
     QVERIFY(ch.GetValue(0, static_cast<unsigned char>(mode), value));
     QVERIFY2(std::fabs(value - expected) <= 1e-9 * std::max(1.0, std::fabs(expected)),
              qPrintable(QString("got %1 expected %2").arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+    // The inverse gives the raw number back, whatever the units.
+    QVERIFY(std::fabs(ch.ValueToRaw(static_cast<unsigned char>(mode), value)
+                      - std::min(std::max(raw, -32767), maxRaw))
+            < 1e-6);
 }
 
 void TestChannels::getValueOutside()
@@ -144,6 +160,7 @@ void TestChannels::rawToValueNotLimited()
 void TestChannels::valueToRaw_data()
 {
     QTest::addColumn<int>("ps");
+    QTest::addColumn<QString>("fileUnit");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("a");
@@ -153,21 +170,25 @@ void TestChannels::valueToRaw_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
 
-    QTest::newRow("m0 unchanged") << 2 << "V" << 0 << 2.0 << 1.0 << 1000.0 << 1.0 << 2000.0 << 2000.0;
-    QTest::newRow("m1 ps2") << 2 << "V" << 1 << 1.0 << 0.0 << 1000.0 << 1.0 << 2000.0 << 2.0;
-    QTest::newRow("m1 ps0 a b") << 0 << "V" << 1 << 2.0 << -1.0 << 1.0 << 1.0 << 19.0 << 10.0;
-    QTest::newRow("m2 ps1 kV small /1000") << 1 << "kV" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 0.5 << 0.5 / 1000.0 * 1000.0 / 1.0;
-    QTest::newRow("m2 ps1 kA small /1000") << 1 << "kA" << 2 << 1.0 << 0.0 << 600.0 << 5.0 << 3.0 << 3.0 / 1000.0 * 600.0 / 5.0;
-    QTest::newRow("m2 ps1 kV large") << 1 << "kV" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 5000.0 << 5000.0 * 1000.0;
-    QTest::newRow("m2 ps1 V no /1000") << 1 << "V" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 0.5 << 500.0;
-    QTest::newRow("m2 ps1 a b") << 1 << "A" << 2 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 * 1200.0 / 5.0 - 4.0) / 2.0;
-    QTest::newRow("m1 ps1 no side") << 1 << "A" << 1 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
-    QTest::newRow("m2 ps2 no side") << 2 << "A" << 2 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
+    QTest::newRow("m0 unchanged") << 2 << "V" << "V" << 0 << 2.0 << 1.0 << 1000.0 << 1.0 << 2000.0 << 2000.0;
+    QTest::newRow("m1 ps2") << 2 << "V" << "V" << 1 << 1.0 << 0.0 << 1000.0 << 1.0 << 2000.0 << 2.0;
+    QTest::newRow("m1 ps0 a b") << 0 << "V" << "V" << 1 << 2.0 << -1.0 << 1.0 << 1.0 << 19.0 << 10.0;
+    // A value in V of a kV channel: /1000 to kV, then to the primary side.
+    QTest::newRow("m2 ps1 kV shown V small") << 1 << "kV" << "V" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 0.5 << 0.5 / 1000.0 * 1000.0 / 1.0;
+    QTest::newRow("m2 ps1 kV shown V large") << 1 << "kV" << "V" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 5000.0 << 5000.0 / 1000.0 * 1000.0;
+    QTest::newRow("m2 ps1 kA shown A") << 1 << "kA" << "A" << 2 << 1.0 << 0.0 << 600.0 << 5.0 << 3.0 << 3.0 / 1000.0 * 600.0 / 5.0;
+    QTest::newRow("m2 ps1 kV shown kV") << 1 << "kV" << "kV" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 0.5 << 500.0;
+    QTest::newRow("m2 ps1 V no /1000") << 1 << "V" << "V" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 0.5 << 500.0;
+    QTest::newRow("m2 ps1 a b") << 1 << "A" << "A" << 2 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 * 1200.0 / 5.0 - 4.0) / 2.0;
+    QTest::newRow("m1 ps1 no side") << 1 << "A" << "A" << 1 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
+    QTest::newRow("m1 ps1 kV shown V no factor") << 1 << "kV" << "V" << 1 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
+    QTest::newRow("m2 ps2 no side") << 2 << "A" << "A" << 2 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
 }
 
 void TestChannels::valueToRaw()
 {
     QFETCH(int, ps);
+    QFETCH(QString, fileUnit);
     QFETCH(QString, unit);
     QFETCH(int, mode);
     QFETCH(double, a);
@@ -176,7 +197,8 @@ void TestChannels::valueToRaw()
     QFETCH(double, secondary);
     QFETCH(double, value);
     QFETCH(double, expected);
-    const CAnaChannel ch = MakeChannel(ps, unit, a, b, primary, secondary, 0);
+    CAnaChannel ch = MakeChannel(ps, unit, a, b, primary, secondary, 0);
+    ch.m_fileUnit = fileUnit;
     QVERIFY(std::fabs(ch.ValueToRaw(static_cast<unsigned char>(mode), value) - expected)
             <= 1e-9 * std::max(1.0, std::fabs(expected)));
 }
@@ -194,10 +216,11 @@ void TestChannels::valueRoundTrip_data()
 
 void TestChannels::valueRoundTrip()
 {
-    // Amperes carry no kilo heuristics, so the two conversions invert.
+    // The two conversions invert each other on every side.
     QFETCH(int, ps);
     QFETCH(int, mode);
-    const CAnaChannel ch = MakeChannel(ps, "A", 0.25, -3.0, 1200.0, 5.0, 0);
+    CAnaChannel ch = MakeChannel(ps, "V", 0.25, -3.0, 1200.0, 5.0, 0);
+    ch.m_fileUnit = QStringLiteral("kV"); // values in kV, shown in V
     for (double raw : {-32767.0, -100.0, 0.0, 1.0, 4095.0}) {
         const double v = ch.RawToValue(static_cast<unsigned char>(mode), raw);
         QVERIFY(std::fabs(ch.ValueToRaw(static_cast<unsigned char>(mode), v) - raw) < 1e-9);
@@ -208,53 +231,68 @@ void TestChannels::showValue_data()
 {
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("ps");
+    QTest::addColumn<QString>("fileUnit");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<int>("mode");
     QTest::addColumn<double>("expected");
 
     // Channel: raw 40 (limit 32767), a = 2, b = 1, primary 600, secondary 5;
-    // phasor at the sample: rms 3, re 0.4, im -0.2, angle 0.5 degrees.
-    const double a = 2.0, b = 1.0, c = 40.0, R = 3.0, Re = 0.4, Im = -0.2, G = 0.5;
+    // phasor at the sample: rms 3, re 90000 (a large real part beside a
+    // small imaginary one), im -0.2, angle 0.5 degrees. The offset b shifts
+    // the samples but has no fundamental: phasor quantities are a times the
+    // phasor's.
+    const double a = 2.0, b = 1.0, c = 40.0, R = 3.0, Re = 90000.0, Im = -0.2, G = 0.5;
     const double p = 600.0, s = 5.0;
-    QTest::newRow("fresh code 0 m0") << 0 << 0 << "A" << 0 << c;
-    QTest::newRow("code 0 m1") << 0 << 0 << "A" << 1 << a * c + b;
-    QTest::newRow("code 300 m1") << 300 << 0 << "A" << 1 << a * c + b;
-    QTest::newRow("other code 150 m0") << 150 << 0 << "A" << 0 << c;
-    QTest::newRow("amp m0") << 250 << 0 << "A" << 0 << R * kR2;
-    QTest::newRow("amp m1") << 250 << 0 << "A" << 1 << a * R * kR2 + b;
-    QTest::newRow("rms m0") << 750 << 0 << "A" << 0 << R;
-    QTest::newRow("rms m2") << 750 << 0 << "A" << 2 << a * R + b;
-    QTest::newRow("real m0") << 450 << 0 << "A" << 0 << Re * kR2;
-    QTest::newRow("real m1") << 450 << 0 << "A" << 1 << (a * Re + b) * kR2;
-    QTest::newRow("imag m0") << 550 << 0 << "A" << 0 << Im * kR2;
-    QTest::newRow("imag m1") << 550 << 0 << "A" << 1 << (a * Im + b) * kR2;
-    QTest::newRow("angle m0") << 650 << 0 << "A" << 0 << G;
-    QTest::newRow("angle m1") << 650 << 0 << "A" << 1 << G;
+    QTest::newRow("fresh code 0 m0") << 0 << 0 << "A" << "A" << 0 << c;
+    QTest::newRow("code 0 m1") << 0 << 0 << "A" << "A" << 1 << a * c + b;
+    QTest::newRow("code 300 m1") << 300 << 0 << "A" << "A" << 1 << a * c + b;
+    QTest::newRow("other code 150 m0") << 150 << 0 << "A" << "A" << 0 << c;
+    QTest::newRow("amp m0") << 250 << 0 << "A" << "A" << 0 << R * kR2;
+    QTest::newRow("amp m1") << 250 << 0 << "A" << "A" << 1 << a * R * kR2;
+    QTest::newRow("rms m0") << 750 << 0 << "A" << "A" << 0 << R;
+    QTest::newRow("rms m2") << 750 << 0 << "A" << "A" << 2 << a * R;
+    QTest::newRow("real m0") << 450 << 0 << "A" << "A" << 0 << Re * kR2;
+    QTest::newRow("real m1") << 450 << 0 << "A" << "A" << 1 << a * Re * kR2;
+    QTest::newRow("imag m0") << 550 << 0 << "A" << "A" << 0 << Im * kR2;
+    QTest::newRow("imag m1") << 550 << 0 << "A" << "A" << 1 << a * Im * kR2;
+    QTest::newRow("angle m0") << 650 << 0 << "A" << "A" << 0 << G;
+    QTest::newRow("angle m1") << 650 << 0 << "A" << "A" << 1 << G;
     // side conversions
-    QTest::newRow("rms m2 ps1 A") << 750 << 1 << "A" << 2 << (a * R + b) * s / p;
-    QTest::newRow("rms m2 ps1 V x1000") << 750 << 1 << "V" << 2 << (a * R + b) * s / p * 1000.0;
-    QTest::newRow("sample m2 ps1 W x1000") << 300 << 1 << "W" << 2 << (a * c + b) * s / p * 1000.0;
-    QTest::newRow("amp m1 ps2") << 250 << 2 << "A" << 1 << (a * R * kR2 + b) * p / s;
-    QTest::newRow("imag m1 ps2") << 550 << 2 << "A" << 1 << (a * Im + b) * kR2 * p / s;
-    QTest::newRow("amp m2 ps2 no side") << 250 << 2 << "A" << 2 << a * R * kR2 + b;
-    QTest::newRow("angle m1 ps2 stays") << 650 << 2 << "A" << 1 << G;
+    QTest::newRow("rms m2 ps1 A") << 750 << 1 << "A" << "A" << 2 << a * R * s / p;
+    QTest::newRow("rms m2 ps1 V stays V") << 750 << 1 << "V" << "V" << 2 << a * R * s / p;
+    QTest::newRow("rms m2 ps1 kV shown V") << 750 << 1 << "kV" << "V" << 2 << a * R * s / p * 1000.0;
+    QTest::newRow("sample m2 ps1 kW shown W") << 300 << 1 << "kW" << "W" << 2 << (a * c + b) * s / p * 1000.0;
+    QTest::newRow("sample m2 ps1 W stays W") << 300 << 1 << "W" << "W" << 2 << (a * c + b) * s / p;
+    // One phasor's parts in one unit: the real part (1500 kV secondary) and
+    // the imaginary part (0.007 kV) both in V.
+    QTest::newRow("real m2 ps1 kV shown V") << 450 << 1 << "kV" << "V" << 2 << a * Re * kR2 * s / p * 1000.0;
+    QTest::newRow("imag m2 ps1 kV shown V") << 550 << 1 << "kV" << "V" << 2 << a * Im * kR2 * s / p * 1000.0;
+    QTest::newRow("real m2 ps1 V stays V") << 450 << 1 << "V" << "V" << 2 << a * Re * kR2 * s / p;
+    QTest::newRow("imag m2 ps1 V stays V") << 550 << 1 << "V" << "V" << 2 << a * Im * kR2 * s / p;
+    QTest::newRow("real m1 ps1 kV shown V in kV") << 450 << 1 << "kV" << "V" << 1 << a * Re * kR2;
+    QTest::newRow("amp m1 ps2") << 250 << 2 << "A" << "A" << 1 << (a * R * kR2) * p / s;
+    QTest::newRow("imag m1 ps2") << 550 << 2 << "A" << "A" << 1 << a * Im * kR2 * p / s;
+    QTest::newRow("amp m2 ps2 no side") << 250 << 2 << "A" << "A" << 2 << a * R * kR2;
+    QTest::newRow("angle m1 ps2 stays") << 650 << 2 << "A" << "A" << 1 << G;
     // An angle is in degrees on every side: no ratio and no x1000.
-    QTest::newRow("angle m2 ps1 V stays") << 650 << 1 << "V" << 2 << G;
-    QTest::newRow("angle m2 ps1 A stays") << 699 << 1 << "A" << 2 << G;
+    QTest::newRow("angle m2 ps1 kV stays") << 650 << 1 << "kV" << "V" << 2 << G;
+    QTest::newRow("angle m2 ps1 A stays") << 699 << 1 << "A" << "A" << 2 << G;
 }
 
 void TestChannels::showValue()
 {
     QFETCH(int, code);
     QFETCH(int, ps);
+    QFETCH(QString, fileUnit);
     QFETCH(QString, unit);
     QFETCH(int, mode);
     QFETCH(double, expected);
 
     CAnaChannel ch = MakeChannel(ps, unit, 2.0, 1.0, 600.0, 5.0, 40);
+    ch.m_fileUnit = fileUnit;
     ch.m_raw = {7, 40};
     ch.m_rms = {9.0, 3.0};
-    ch.m_re = {9.0, 0.4};
+    ch.m_re = {9.0, 90000.0};
     ch.m_im = {9.0, -0.2};
     ch.m_angle = {9.0, 0.5};
     ch.m_showMode = code;
@@ -279,7 +317,7 @@ void TestChannels::showValueOutsideAndUnprepared()
     QCOMPARE(ch.GetShowValue(0, 0, value), 1.0);
     QCOMPARE(value, 0.0);
     QCOMPARE(ch.GetShowValue(0, 1, value), 1.0);
-    QCOMPARE(value, 1.0); // a * 0 + b
+    QCOMPARE(value, 0.0); // a * 0: the offset b has no fundamental
 }
 
 void TestChannels::minValue_data()

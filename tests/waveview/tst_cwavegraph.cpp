@@ -187,6 +187,7 @@ private slots:
     void magnitudeChannelsShowTheirSamples();
     void valuesOfPhasorsAtTheCursor_data();
     void valuesOfPhasorsAtTheCursor();
+    void secondaryVoltsOfAKilovoltRecord();
     void harmonic_data();
     void harmonic();
     void harmonicBarsShowTheChannelsAmplitude();
@@ -907,6 +908,92 @@ void TestCWaveGraph::valuesOfPhasorsAtTheCursor()
     QCOMPARE(channel.PhasorsPending(), series && !stamps);
     if (!series)
         QCOMPARE(channel.m_rms.first(), 0.0);
+}
+
+void TestCWaveGraph::secondaryVoltsOfAKilovoltRecord()
+{
+    // A record as recorders store it: voltages in kV (110000 / 100), currents
+    // in A (1200 / 5), each channel its own a and b, 60 Hz at 6000 Hz
+    // (100 samples a cycle), shown in secondary values. Ua = 90 kV peak at
+    // 30 degrees: secondary 90 * 100 / 110000 kV = 81.818 V peak, so the
+    // Vector Information dock reads 81.818 cos 30 = 70.857 V real and
+    // 81.818 sin 30 = 40.909 V imaginary: both parts of one phasor in V.
+    // Ub = 60 kV at -100 degrees: a small real part (-9.472 V) beside a
+    // large imaginary one (-53.717 V). Ia = 1000 A at -20 degrees: 4.167 A.
+    // Un, a channel whose values are in V (ratio 1 / 1): 90 V at -0.7
+    // degrees, real 89.993 V and imaginary -1.100 V, not 1000 times that.
+    const double kPi = 3.14159265358979323846;
+    struct Spec
+    {
+        const char* name;
+        double amplitude; // peak, primary, kV or A
+        double phi;       // degrees
+        double a;
+        double b;
+        double ratio; // secondary / primary
+    };
+    const Spec specs[] = {{"Ua", 90.0, 30.0, 0.01, 0.3, 100.0 / 110000.0},
+                          {"Ub", 60.0, -100.0, 0.02, -0.5, 100.0 / 110000.0},
+                          {"Ia", 1000.0, -20.0, 0.05, 0.2, 5.0 / 1200.0},
+                          {"Un", 90.0, -0.7, 0.001, 0.01, 1.0}};
+    QVector<Fixture::SineChannel> sines;
+    for (const Spec& spec : specs) {
+        Fixture::SineChannel sine;
+        sine.name = QString::fromLatin1(spec.name);
+        sine.amplitude = spec.amplitude;
+        sine.phaseDeg = spec.phi;
+        sine.frequency = 60.0;
+        sine.a = spec.a;
+        sine.b = spec.b;
+        // The offset b is stored, not part of the signal: the values have
+        // no constant part.
+        sine.dc = 0.0;
+        sines << sine;
+    }
+    auto record = Fixture::SineRecord(sines, {{6000.0, 400}}, Fixture::RawRounding::Nearest, 60.0);
+    Fixture::RecorderUnits(*record);
+    CAnaChannel& un = record->m_analogs[3];
+    un.m_fileUnit = un.m_unit = QStringLiteral("V");
+    un.m_primary = un.m_secondary = 1.0;
+    record->PrepareAfterLoad();
+    record->m_showAttr.m_valueMode = 2;
+    record->SetUnitMode(2);
+    QCOMPARE(record->m_analogs.at(0).m_unit, QStringLiteral("V"));
+    QCOMPARE(record->m_analogs.at(0).m_fileUnit, QStringLiteral("kV"));
+
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {graph.VectorInfoDock()});
+    // Three whole cycles after the first sample: the phasor's angle is phi.
+    MoveLineC(graph, 300);
+
+    const QTreeWidget* list = VectorPane(graph)->List();
+    QCOMPARE(HeaderTexts(list), kValueTitles);
+    QCOMPARE(list->topLevelItemCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const Spec& spec = specs[i];
+        const bool volts = QByteArray(spec.name) == "Ua" || QByteArray(spec.name) == "Ub";
+        // The secondary peak in the shown unit: kV to V for Ua and Ub.
+        const double peak = spec.amplitude * spec.ratio * (volts ? 1000.0 : 1.0);
+        const double phi = spec.phi * kPi / 180.0;
+        // Raw rounding moves each sample by a / 2 at most; in the shown
+        // unit that is a * ratio (* 1000), plus the three decimals shown.
+        const double tolerance = spec.a * spec.ratio * (volts ? 1000.0 : 1.0) + 0.002;
+        const QStringList row = Row(list, i);
+        QCOMPARE(row.at(0), QString::fromLatin1(spec.name));
+        QUILL_COMPARE_NEAR(spec.name, row.at(2).toDouble(), peak / std::sqrt(2.0), tolerance);
+        QUILL_COMPARE_NEAR(spec.name, row.at(3).toDouble(), peak, tolerance);
+        QUILL_COMPARE_NEAR(spec.name, Fixture::AngleDiff(row.at(4).toDouble(), spec.phi), 0.0,
+                           0.05);
+        QUILL_COMPARE_NEAR(spec.name, row.at(5).toDouble(), peak * std::cos(phi), tolerance);
+        QUILL_COMPARE_NEAR(spec.name, row.at(6).toDouble(), peak * std::sin(phi), tolerance);
+    }
+    // The worked numbers of Ua and Ub above, as the dock prints them.
+    QUILL_COMPARE_NEAR("Ua real", Row(list, 0).at(5).toDouble(), 70.857, 0.01);
+    QUILL_COMPARE_NEAR("Ua imaginary", Row(list, 0).at(6).toDouble(), 40.909, 0.01);
+    QUILL_COMPARE_NEAR("Ub real", Row(list, 1).at(5).toDouble(), -9.472, 0.01);
+    QUILL_COMPARE_NEAR("Ub imaginary", Row(list, 1).at(6).toDouble(), -53.717, 0.01);
+    QUILL_COMPARE_NEAR("Un real", Row(list, 3).at(5).toDouble(), 89.993, 0.01);
+    QUILL_COMPARE_NEAR("Un imaginary", Row(list, 3).at(6).toDouble(), -1.100, 0.01);
 }
 
 void TestCWaveGraph::harmonic_data()
