@@ -191,6 +191,7 @@ private slots:
     void harmonic();
     void harmonicBarsShowTheChannelsAmplitude();
     void impedanceChartLeavesOutSamplesWithoutValue();
+    void impedanceDockTitleFollowsTheLanguage();
     void sequence();
     void docksFollowEachStep();
     void powerFrequency_data();
@@ -1018,6 +1019,29 @@ void TestCWaveGraph::impedanceChartLeavesOutSamplesWithoutValue()
     // The others: raw x a, 3 and 12 ohm.
     QVERIFY(std::fabs(chart->Resistance().at(8) - 3.0) < 1e-12);
     QVERIFY(std::fabs(chart->Reactance().at(8) - 12.0) < 1e-12);
+}
+
+// The R-X chart's dock, open while the language is switched, takes the new
+// language's title like the other docks, and the old one back.
+void TestCWaveGraph::impedanceDockTitleFollowsTheLanguage()
+{
+    auto record = DockRecord({Channel(QStringLiteral("Resistance"), 100, 30, 0.1, 150),
+                              Channel(QStringLiteral("Reactance"), 100, 120, 0.1, 151)},
+                             10, 40);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {});
+    QVERIFY(graph.ToggleImpedanceChart());
+    QCOMPARE(graph.ImpedanceDock()->windowTitle(), QStringLiteral("Impedance Diagram"));
+
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(graph.ImpedanceDock()->windowTitle(), QString::fromUtf8("阻抗图"));
+
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(graph.ImpedanceDock()->windowTitle(), QStringLiteral("Impedance Diagram"));
 }
 
 void TestCWaveGraph::sequence()
