@@ -523,6 +523,18 @@ private slots:
         QCOMPARE(table->item(0, 4)->background().color(), QColor(10, 20, 30));
         QCOMPARE(table->item(1, 3)->text(), QString());
         QCOMPARE(table->item(1, 4)->background().style(), Qt::NoBrush);
+
+        // Shown, the value type column holds its longest text whole and the
+        // columns fit the table without a scroll bar.
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+        const int wanted = table->fontMetrics().horizontalAdvance(a.m_valueType);
+        QVERIFY2(table->columnWidth(5) > wanted + 6,
+                 qPrintable(QString::number(table->columnWidth(5)) + " " + QString::number(wanted)));
+        int total = 0;
+        for (int c = 0; c < 6; ++c)
+            total += table->columnWidth(c);
+        QVERIFY(total <= table->viewport()->width());
     }
 
     void addInsertsBeforeTheCurrentRow_data()
