@@ -555,8 +555,12 @@ void CStart::onFileSaveAs()
     if (!record.SaveAs(folder, name))
         ShowMessage(mainWindow(), QMessageBox::Warning, CMainFrame::tr("Error"),
                     record.m_lastError, QMessageBox::Ok);
-    else
+    else {
         graph->m_resultSaved = true;
+        // The record now is the saved set: its window and Window entry take
+        // the set's name at once, as they would at the next language switch.
+        graph->setWindowTitle(record.m_baseName);
+    }
 }
 
 void CStart::onWaveTrans() {}

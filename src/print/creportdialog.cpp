@@ -58,13 +58,13 @@ QString Fixed3(double value)
 // language.
 const char* const kPhaseRoles[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
 
-// A located impedance with its unit; a text that is no number (the reason
-// the line was not located) as it stands.
-QString WithOhms(const QString& value)
+// A located impedance or distance with its unit; a text that is no number
+// (the reason the line was not located) as it stands.
+QString WithUnit(const QString& value, const QString& unit)
 {
     bool ok = false;
     value.toDouble(&ok);
-    return ok ? value + QStringLiteral(" \u03A9") : value;
+    return ok ? value + QLatin1Char(' ') + unit : value;
 }
 
 // One attribute-file table: key and the list its values go to.
@@ -383,9 +383,11 @@ void CReportDialog::FaultLocationReport()
     for (int i = 0; i < lines.size(); ++i) {
         m_locationResults.append(QStringLiteral("<p>") + Heading(tr("Result of Fault Location"))
                                  + QStringLiteral("</p><table><tr><td>\n") + tr("Impedance: ")
-                                 + QStringLiteral("</td><td>") + Escaped(WithOhms(impedances.value(i)))
+                                 + QStringLiteral("</td><td>") + Escaped(WithUnit(impedances.value(i), QStringLiteral("\u03A9")))
                                  + QStringLiteral("</td></tr><tr><td>\n") + tr("Location: ")
-                                 + QStringLiteral("</td><td>") + Escaped(locations.value(i))
+                                 + QStringLiteral("</td><td>")
+                                 // The line length, and so the distance, is in km.
+                                 + Escaped(WithUnit(locations.value(i), QStringLiteral("km")))
                                  + QStringLiteral("</td></tr></table>"));
     }
 }

@@ -1,5 +1,6 @@
 #include "cbargraphshow.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -26,9 +27,12 @@ QFont ChartFont(const QString& family, int pointSize)
 
 CBarGraphShow::CBarGraphShow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags)
 {
-    m_attr.m_windowTitle = tr("Default Bar Graph");
-    m_attr.m_graphName = tr("Default Graph Name");
-    m_attr.m_numericName = tr("Default Data");
+    m_defaultWindowTitle = tr("Default Bar Graph");
+    m_defaultGraphName = tr("Default Graph Name");
+    m_defaultNumericName = tr("Default Data");
+    m_attr.m_windowTitle = m_defaultWindowTitle;
+    m_attr.m_graphName = m_defaultGraphName;
+    m_attr.m_numericName = m_defaultNumericName;
     m_attr.m_windowWidth = 400;
     m_attr.m_windowHeight = 600;
     m_attr.m_backColor = QColor(224, 224, 224);
@@ -185,7 +189,19 @@ void CBarGraphShow::OnPrint()
 
 void CBarGraphShow::languageChange()
 {
-    // The drawn texts are translated when they are painted.
+    // The other drawn texts are translated when they are painted; the
+    // default names are held, so they are translated again here.
+    FollowDefaultText(m_attr.m_windowTitle, m_defaultWindowTitle, tr("Default Bar Graph"));
+    FollowDefaultText(m_attr.m_graphName, m_defaultGraphName, tr("Default Graph Name"));
+    FollowDefaultText(m_attr.m_numericName, m_defaultNumericName, tr("Default Data"));
+    update();
+}
+
+void CBarGraphShow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        languageChange();
+    QWidget::changeEvent(event);
 }
 
 void CBarGraphShow::mousePressEvent(QMouseEvent*) {}

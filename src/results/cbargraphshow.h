@@ -54,6 +54,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 protected slots:
     virtual void OnShowProperty();
@@ -67,6 +68,11 @@ private:
     void DataChanged();
 
     BARATTRIBUTE m_attr;
+    // The default window title, chart name and value name as last
+    // translated.
+    QString m_defaultWindowTitle;
+    QString m_defaultGraphName;
+    QString m_defaultNumericName;
     QStringList m_names;
     QVector<double> m_values;
     bool m_showList = false;

@@ -45,3 +45,10 @@ double NumberFromText(const QString& text)
 {
     return text.toDouble();
 }
+
+void FollowDefaultText(QString& text, QString& former, const QString& now)
+{
+    if (text == former)
+        text = now;
+    former = now;
+}

@@ -30,4 +30,9 @@ QString NumberToText(double value);
 int IntFromText(const QString& text);
 double NumberFromText(const QString& text);
 
+// A chart's default text (a title it was given before anyone named it)
+// follows a language switch: text still reading the former default takes
+// the new one, a text given since stays; former becomes the new default.
+void FollowDefaultText(QString& text, QString& former, const QString& now);
+
 #endif // CHARTTEXT_H

@@ -1,5 +1,6 @@
 #include "cpiegraphshow.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QPainter>
@@ -37,8 +38,9 @@ CPieGraphShow::CPieGraphShow(QWidget* parent, Qt::WindowFlags flags) : QWidget(p
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     resize(QSize(160, 700).expandedTo(minimumSizeHint()));
 
-    m_attr.m_windowTitle = tr("Default Pie");
-    m_attr.m_title = tr("Default Pie");
+    m_defaultTitle = tr("Default Pie");
+    m_attr.m_windowTitle = m_defaultTitle;
+    m_attr.m_title = m_defaultTitle;
     m_attr.m_windowWidth = 400;
     m_attr.m_windowHeight = 600;
     m_attr.m_backColor = QColor(224, 224, 224);
@@ -182,7 +184,19 @@ void CPieGraphShow::OnPrint()
 
 void CPieGraphShow::languageChange()
 {
-    // The drawn texts are translated when they are painted.
+    // The other drawn texts are translated when they are painted; the
+    // default title is held, so it is translated again here.
+    QString former = m_defaultTitle;
+    FollowDefaultText(m_attr.m_title, former, tr("Default Pie"));
+    FollowDefaultText(m_attr.m_windowTitle, m_defaultTitle, tr("Default Pie"));
+    update();
+}
+
+void CPieGraphShow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        languageChange();
+    QWidget::changeEvent(event);
 }
 
 void CPieGraphShow::mousePressEvent(QMouseEvent*) {}

@@ -63,6 +63,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 protected slots:
     virtual void OnShowProperty();
@@ -74,6 +75,8 @@ private:
     void DataChanged();
 
     PIEATTRIBUTE m_attr;
+    // The default title as last translated.
+    QString m_defaultTitle;
     QStringList m_names;
     QVector<double> m_values;
     double m_total = 0.0;

@@ -360,6 +360,7 @@ void CWaveGraph::RetranslateDocks()
         {m_harmInfoDock, QT_TR_NOOP("Harmonic Information")},
         {m_powerFreqDock, QT_TR_NOOP("Power Frequency Variety Information")},
         {m_vectorInfoDock, QT_TR_NOOP("Vector Information")},
+        {m_impedDock, QT_TR_NOOP("Impedance Diagram")},
     };
     for (const auto& dock : docks) {
         if (dock.first)

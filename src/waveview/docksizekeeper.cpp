@@ -49,6 +49,17 @@ bool DockSizeKeeper::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    if (event->type() == QEvent::Show && watched != m_window && !m_restoring
+        && m_window->size() == m_size && m_window->width() > 0) {
+        // A dock shown for the first time beside others has had its place
+        // laid out before it is shown, so its resize came while it was not
+        // yet visible: its share is taken now. A dock that has one keeps it
+        // (shown again with its window, it stands where a passed window
+        // size put it).
+        auto* dock = qobject_cast<QDockWidget*>(watched);
+        if (dock && !dock->isFloating() && !m_shapes.contains(dock))
+            m_shapes.insert(dock, Shape{double(dock->width()) / m_window->width(), dock->height()});
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -655,6 +655,46 @@ private slots:
         QCOMPARE(shown, (QStringList{"a.cfg", "B.CFG", "c.Dat", "d.DAT", "e.cff", "F.CfF"}));
     }
 
+    // Save As binds the window's record to the saved set: the window and its
+    // Window entry read the set's name at once, not only after the next
+    // language switch retitles them.
+    void saveAsTitlesTheWindowAfterTheSavedSet_data()
+    {
+        QTest::addColumn<bool>("resultPage");
+        QTest::newRow("record window") << false;
+        QTest::newRow("result page") << true;
+    }
+
+    void saveAsTitlesTheWindowAfterTheSavedSet()
+    {
+        QFETCH(bool, resultPage);
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QMainWindow* saved = m_frame->ActiveWaveGraph();
+        if (resultPage) {
+            CWaveGraph* page = m_frame->ResultPage(-1);
+            page->Record() = *m_frame->CurrentRecord();
+            page->Record().m_baseName = page->windowTitle();
+            page->show();
+            m_frame->mdiArea()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(page->parentWidget()));
+            saved = page;
+        }
+        const QString before = saved->windowTitle();
+        QVERIFY(windowListTexts().contains(before));
+        QuillTest::seam().dialogHandler = [this](QDialog* d) {
+            auto* dialog = qobject_cast<QFileDialog*>(d);
+            dialog->selectFile(m_dir->filePath(QStringLiteral("copy1.DAT")));
+            return int(QDialog::Accepted);
+        };
+        m_start->onFileSaveAs();
+        QuillTest::seam().dialogHandler = nullptr;
+        QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("copy1.CFG"))));
+        QCOMPARE(saved->windowTitle(), QStringLiteral("copy1"));
+        const QStringList entries = windowListTexts();
+        QVERIFY2(entries.contains(QStringLiteral("copy1")), qPrintable(entries.join(", ")));
+        QVERIFY2(!entries.contains(before), qPrintable(entries.join(", ")));
+    }
+
     void closingAsksOnceAboutUnsavedResultPages_data()
     {
         QTest::addColumn<int>("pages");

@@ -337,6 +337,61 @@ private slots:
         QCOMPARE(Shown(*dialog), none);
     }
 
+    // The algorithms' names for their inputs are longer than the 30-pixel
+    // labels the form starts with ("Input channel", "Factor" of the scale
+    // library): each label grows to its name and its field moves right of
+    // it, no label or field covers another, and a name too long for its
+    // pair is elided with the whole name in the tool tip.
+    void inputLabelsAreReadWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("input channel") << QStringLiteral("Input channel");
+        QTest::newRow("factor") << QStringLiteral("Factor");
+        QTest::newRow("too long for any pair")
+            << QStringLiteral("Voltage of the line end opposite the recorder, phase to earth");
+    }
+
+    void inputLabelsAreReadWhole()
+    {
+        QFETCH(QString, name);
+        CurveAlgorithm& algorithm = m_compute->m_algorithms[1];
+        for (QString& label : algorithm.m_curveParamNames)
+            label = name;
+        for (QString& label : algorithm.m_realParamNames)
+            label = name;
+        algorithm.m_intParamNames[0] = name;
+        auto dialog = NewRowDialog();
+        dialog->operationChanged(2);
+        QCOMPARE(Shown(*dialog), QStringLiteral("1111111111|1111111111"));
+
+        const QList<QWidget*> fields = dialog->ParamFields();
+        const QList<QLabel*> labels = dialog->ParamLabels();
+        QList<QWidget*> all;
+        for (int i = 0; i < fields.size(); ++i) {
+            QLabel* label = labels.at(i);
+            QWidget* field = fields.at(i);
+            QVERIFY2(label->geometry().right() < field->x(), qPrintable(field->objectName()));
+            QVERIFY(field->geometry().right() < dialog->groupBox2->width());
+            QVERIFY(field->width() >= 60);
+            QCOMPARE(label->toolTip(), name);
+            const int wanted = label->fontMetrics().horizontalAdvance(name);
+            if (wanted <= label->width()) {
+                QCOMPARE(label->text(), name);
+            } else {
+                QVERIFY(label->text() != name);
+                QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->width());
+            }
+            // The channel boxes have room for any name under 200 pixels.
+            if (i < 6 && wanted < 200)
+                QCOMPARE(label->text(), name);
+            all << label << field;
+        }
+        for (int i = 0; i < all.size(); ++i)
+            for (int j = i + 1; j < all.size(); ++j)
+                QVERIFY2(!all.at(i)->geometry().intersects(all.at(j)->geometry()),
+                         qPrintable(all.at(i)->objectName() + " " + all.at(j)->objectName()));
+    }
+
     void withoutCurrentComputationNothingHappens()
     {
         auto dialog = NewRowDialog();
@@ -468,6 +523,18 @@ private slots:
         QCOMPARE(table->item(0, 4)->background().color(), QColor(10, 20, 30));
         QCOMPARE(table->item(1, 3)->text(), QString());
         QCOMPARE(table->item(1, 4)->background().style(), Qt::NoBrush);
+
+        // Shown, the value type column holds its longest text whole and the
+        // columns fit the table without a scroll bar.
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+        const int wanted = table->fontMetrics().horizontalAdvance(a.m_valueType);
+        QVERIFY2(table->columnWidth(5) > wanted + 6,
+                 qPrintable(QString::number(table->columnWidth(5)) + " " + QString::number(wanted)));
+        int total = 0;
+        for (int c = 0; c < 6; ++c)
+            total += table->columnWidth(c);
+        QVERIFY(total <= table->viewport()->width());
     }
 
     void addInsertsBeforeTheCurrentRow_data()

@@ -487,8 +487,10 @@ private slots:
         const int at = plain.indexOf(QLatin1String("Location: "));
         QVERIFY2(at > 0, qPrintable(plain));
         const QString shown = plain.mid(at + 10).trimmed().section(QLatin1Char('\n'), 0, 0);
+        // The distance reads with its unit, as the line length is given.
+        QVERIFY2(shown.endsWith(QLatin1String(" km")), qPrintable(shown));
         bool ok = false;
-        QVERIFY2(std::fabs(shown.toDouble(&ok) - located) <= 0.01 && ok,
+        QVERIFY2(std::fabs(shown.section(QLatin1Char(' '), 0, 0).toDouble(&ok) - located) <= 0.01 && ok,
                  qPrintable(shown + " against " + QString::number(located)));
         QVERIFY(!plain.contains(QLatin1String("No Result of Fault Phase Compute")));
         // The report opens at its beginning, the line's part in view.
@@ -1049,8 +1051,10 @@ private slots:
         const double impedance = shown.section(QLatin1Char(' '), 0, 0).toDouble(&ok);
         QVERIFY2(ok && std::fabs(impedance - expected) <= 0.005 * expected,
                  qPrintable(shown + " against " + QString::number(expected)));
-        // The distance from the same loop: m x 100 km.
-        const double located = CellAfter(plain, QStringLiteral("Location: ")).toDouble(&ok);
+        // The distance from the same loop: m x 100 km, read with its unit.
+        const QString distance = CellAfter(plain, QStringLiteral("Location: "));
+        QVERIFY2(distance.endsWith(QStringLiteral(" km")), qPrintable(distance));
+        const double located = distance.section(QLatin1Char(' '), 0, 0).toDouble(&ok);
         QVERIFY2(ok && std::fabs(located - 30.0) <= 0.1, qPrintable(plain));
     }
 

@@ -1014,6 +1014,40 @@ private slots:
         ExpectSameAttributes(chart->Attr(), before);
     }
 
+    // A chart open while the language is switched: its default names take
+    // the new language (the value axis reads "默认数据幅值", not "Default
+    // Data幅值") and back again; a name read from an attribute document
+    // stays as it was given.
+    void defaultNamesFollowTheLanguage()
+    {
+        auto chart = Chart();
+        auto named = Chart();
+        ParamGroupList doc;
+        named->GetParam(doc);
+        for (ParamItem& item : doc[0].items) {
+            if (item.key == QStringLiteral("Numeric Name"))
+                item.value = QStringLiteral("Ia ");
+        }
+        named->SetParam(doc);
+        QCOMPARE(chart->Title(), QStringLiteral("Default DataAmplitude"));
+        QCOMPARE(named->Title(), QStringLiteral("Ia Amplitude"));
+
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(chart->Title(), QString::fromUtf8("默认数据幅值"));
+        QCOMPARE(chart->Attr().m_windowTitle, chinese.translate("CBarGraphShow", "Default Bar Graph"));
+        QVERIFY(chart->Attr().m_windowTitle != QStringLiteral("Default Bar Graph"));
+        QCOMPARE(named->Title(), QString::fromUtf8("Ia 幅值"));
+
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(chart->Title(), QStringLiteral("Default DataAmplitude"));
+        QCOMPARE(chart->Attr().m_windowTitle, QStringLiteral("Default Bar Graph"));
+        QCOMPARE(named->Title(), QStringLiteral("Ia Amplitude"));
+    }
+
     // With the program's Chinese translation: the menu and the keys in the
     // chart's own context, the print entries and the dialog's title as they
     // stand; an open dialog follows a language change.

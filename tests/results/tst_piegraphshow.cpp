@@ -673,6 +673,23 @@ private slots:
         QCOMPARE(Grab(*chart).pixelColor(Inside(*chart, 45)), QColor(128, 128, 128));
     }
 
+    // A chart open while the language is switched: its default title takes
+    // the new language and back again.
+    void defaultTitleFollowsTheLanguage()
+    {
+        auto chart = Chart({1});
+        QCOMPARE(chart->Attr().m_title, QStringLiteral("Default Pie"));
+        QuillTest::TsTranslator chinese;
+        QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+        QVERIFY(QCoreApplication::installTranslator(&chinese));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(chart->Attr().m_title, QString::fromUtf8("默认饼图"));
+        QCOMPARE(chart->Attr().m_windowTitle, QString::fromUtf8("默认饼图"));
+        QCoreApplication::removeTranslator(&chinese);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(chart->Attr().m_title, QStringLiteral("Default Pie"));
+    }
+
     // With the program's Chinese translation: menu, keys, caption font and
     // the dialog's texts in their own contexts.
     void translated()

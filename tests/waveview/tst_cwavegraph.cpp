@@ -192,6 +192,7 @@ private slots:
     void harmonic();
     void harmonicBarsShowTheChannelsAmplitude();
     void impedanceChartLeavesOutSamplesWithoutValue();
+    void impedanceDockTitleFollowsTheLanguage();
     void sequence();
     void docksFollowEachStep();
     void powerFrequency_data();
@@ -203,6 +204,7 @@ private slots:
     void noPhasorsDrawNoArrow();
     void rowsStayWhileTheNamesStay();
     void dockListsStayReadableAcrossWindows();
+    void docksOpenedOneAfterAnotherKeepTheirWidths();
     void languageSwitch();
     void fifteenPhasorsReadable();
 };
@@ -1107,6 +1109,29 @@ void TestCWaveGraph::impedanceChartLeavesOutSamplesWithoutValue()
     QVERIFY(std::fabs(chart->Reactance().at(8) - 12.0) < 1e-12);
 }
 
+// The R-X chart's dock, open while the language is switched, takes the new
+// language's title like the other docks, and the old one back.
+void TestCWaveGraph::impedanceDockTitleFollowsTheLanguage()
+{
+    auto record = DockRecord({Channel(QStringLiteral("Resistance"), 100, 30, 0.1, 150),
+                              Channel(QStringLiteral("Reactance"), 100, 120, 0.1, 151)},
+                             10, 40);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record, {});
+    QVERIFY(graph.ToggleImpedanceChart());
+    QCOMPARE(graph.ImpedanceDock()->windowTitle(), QStringLiteral("Impedance Diagram"));
+
+    QuillTest::TsTranslator chinese;
+    QVERIFY(chinese.loadTs(QStringLiteral(QUILL_SOURCE_DIR "/src/images/comtrade_zh.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&chinese));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(graph.ImpedanceDock()->windowTitle(), QString::fromUtf8("阻抗图"));
+
+    QCoreApplication::removeTranslator(&chinese);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(graph.ImpedanceDock()->windowTitle(), QStringLiteral("Impedance Diagram"));
+}
+
 void TestCWaveGraph::sequence()
 {
     // Ua and Ub are channels, U1 (code 123) a sequence component: it goes
@@ -1530,7 +1555,6 @@ void TestCWaveGraph::languageSwitch()
 }
 
 QUILL_TEST_MAIN(TestCWaveGraph)
-#include "tst_cwavegraph.moc"
 
 void TestCWaveGraph::fifteenPhasorsReadable()
 {
@@ -1668,3 +1692,54 @@ void TestCWaveGraph::fifteenPhasorsReadable()
                            0.01);
     }
 }
+
+// Two maximised record windows; in the first the power frequency dock is
+// opened, then the vector dock beside it, neither dragged. Switching to the
+// other window and back leaves both as wide as they opened (the vector dock
+// fell from 318 to 216 px, its neighbour taking the rest).
+void TestCWaveGraph::docksOpenedOneAfterAnotherKeepTheirWidths()
+{
+    CAnaChannel v = Channel(QStringLiteral("V"), 100, 1);
+    SetPhasor(v, 100, 40, 100.0, 30.0, 1.0, 1.0);
+    auto record = DockRecord({v}, 10, 40);
+    QMdiArea area;
+    area.resize(1600, 900);
+    auto* first = new CWaveGraph;
+    auto* second = new CWaveGraph;
+    first->SetComtradeFile(*record);
+    second->SetComtradeFile(*record);
+    QMdiSubWindow* one = area.addSubWindow(first);
+    QMdiSubWindow* two = area.addSubWindow(second);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    one->showMaximized();
+    QCoreApplication::processEvents();
+    QDockWidget* power = first->PowerFreqDock();
+    QDockWidget* vector = first->VectorInfoDock();
+    power->show();
+    QCoreApplication::processEvents();
+    vector->show();
+    QCoreApplication::processEvents();
+    const int powerWidth = power->width();
+    const int vectorWidth = vector->width();
+    QVERIFY2(vectorWidth > 250 && powerWidth > vectorWidth,
+             qPrintable(QStringLiteral("%1 %2").arg(powerWidth).arg(vectorWidth)));
+    for (int round = 0; round < 3; ++round) {
+        area.setActiveSubWindow(two);
+        two->showMaximized();
+        QCoreApplication::processEvents();
+        area.setActiveSubWindow(one);
+        one->showMaximized();
+        QCoreApplication::processEvents();
+        QVERIFY2(std::abs(power->width() - powerWidth) <= 2
+                     && std::abs(vector->width() - vectorWidth) <= 2,
+                 qPrintable(QStringLiteral("round %1: %2 %3, were %4 %5")
+                                .arg(round)
+                                .arg(power->width())
+                                .arg(vector->width())
+                                .arg(powerWidth)
+                                .arg(vectorWidth)));
+    }
+}
+
+#include "tst_cwavegraph.moc"

@@ -2,12 +2,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
+
+#include <algorithm>
 
 #include "cformulacompute.h"
 #include "cuiseam.h"
@@ -22,6 +25,42 @@ Widget* Make(QWidget* parent, const char* name, int x, int y, int w, int h)
     widget->setObjectName(QLatin1String(name));
     widget->setGeometry(x, y, w, h);
     return widget;
+}
+
+// Where each input field of the second group starts and how wide it is when
+// its label is short, and the x its pair must end before (the next pair of
+// its row, or the group's edge); in the order of ParamFields.
+struct ParamSlot
+{
+    int x;
+    int width;
+    int limit;
+};
+const ParamSlot kParamSlots[] = {{50, 190, 350},  {50, 190, 350},  {50, 190, 350},
+                                 {390, 190, 580}, {390, 190, 580}, {390, 190, 580},
+                                 {50, 90, 230},   {270, 90, 450},  {490, 90, 580},
+                                 {50, 90, 580}};
+// A field never gets narrower than this to make room for its label.
+constexpr int kLeastParamField = 60;
+
+// The label as wide as the algorithm's name for it and its field right
+// beside it, so a name such as "Input channel" is read whole; the field
+// gives up width before it would reach the next pair, and a name that still
+// does not fit is elided, whole in its tool tip.
+void FitParamPair(QLabel* label, QWidget* field, const ParamSlot& slot, const QString& name)
+{
+    const int x = label->x();
+    const QFontMetrics metrics = label->fontMetrics();
+    int fieldX = std::max(slot.x, x + metrics.horizontalAdvance(name) + 6);
+    int width = slot.width;
+    if (fieldX + width > slot.limit)
+        width = std::max(kLeastParamField, slot.limit - fieldX);
+    fieldX = std::min(fieldX, slot.limit - width);
+    field->setGeometry(fieldX, field->y(), width, field->height());
+    const int labelWidth = fieldX - x - 2;
+    label->setGeometry(x, label->y(), labelWidth, label->height());
+    label->setText(metrics.elidedText(name, Qt::ElideRight, labelWidth));
+    label->setToolTip(name);
 }
 
 void MakeBold(QPushButton* button)
@@ -168,8 +207,8 @@ void FormulaDefineDlg::operationChanged(int nItem)
             fields.at(i)->hide();
             labels.at(i)->hide();
         } else {
+            FitParamPair(labels.at(i), fields.at(i), kParamSlots[i], names.at(i));
             fields.at(i)->show();
-            labels.at(i)->setText(names.at(i));
             labels.at(i)->show();
         }
     }

@@ -122,6 +122,9 @@ void FormulaListDlg::refreshTable()
         table1->setHorizontalHeaderItem(column, new QTableWidgetItem(m_ColumnTitles.at(column)));
     table1->horizontalHeader()->setSectionResizeMode(kColorColumn, QHeaderView::Fixed);
     table1->setColumnWidth(kColorColumn, kColorColumnWidth);
+    // The last column takes the table's free width: value types such as
+    // "instantaneous value" or "3-rd harmonic effective" are read whole.
+    table1->horizontalHeader()->setStretchLastSection(true);
 
     table1->setRowCount(rows.size());
     // The header's own minimum follows the font; the rows stay 22 px high.
