@@ -120,9 +120,11 @@ void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFi
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // A loop current whose amplitude is at most this share of the largest loop
-// current sample of the segment counts as none: what is left of it is
-// rounding, and U over it no impedance.
-constexpr double kTinyCurrentShare = 1e-6;
+// current sample of the segment counts as none: what is left of it (the
+// rounding after a breaker opened, the last of a window sliding past the
+// interruption, a recorder's noise) gives U over it no impedance a
+// protection engineer could read, only values that dwarf the real ones.
+constexpr double kTinyCurrentShare = 0.01;
 
 // The largest |x| of n samples.
 double Peak(const double* x, std::size_t n)

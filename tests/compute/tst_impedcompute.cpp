@@ -539,25 +539,46 @@ private slots:
         QVERIFY2(allNear(res.x, kNoValue, 0.0, &where), qPrintable(where));
     }
 
-    void tinyLoopCurrent_data() { algorithmRows(); }
+    void tinyLoopCurrent_data()
+    {
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<double>("tail");
+        for (int algorithm : {0, 1}) {
+            for (double tail : {1e-8, 0.005, 0.02})
+                QTest::addRow("algorithm %d, tail %g", algorithm, tail) << algorithm << tail;
+        }
+    }
 
     void tinyLoopCurrent()
     {
-        // Phase A carries 1 A for 60 samples, then 1e-8 A (rounding left by
-        // an open breaker): where every window lies in that tail the loop
-        // carries no current for an impedance: no value, not 1e9 ohms.
-        // Before, R + jX = 10 at 60 degrees.
+        // Phase A carries 1 A for 60 samples, then a share of it (rounding
+        // left by an open breaker, or a recorder's noise): where every window
+        // lies in that tail and the share is at most 1 % of the segment's
+        // largest loop current, the loop carries no current for an
+        // impedance: no value, not 1e9 ohms. Before, R + jX = 10 at 60
+        // degrees; a tail of 2 % still gives an impedance, 10 / 0.02 ohms.
         QFETCH(int, algorithm);
+        QFETCH(double, tail);
         const int n = 200;
         Inputs in{wave(n, 1000, 1, 0), zeros(n), zeros(n), wave(n, 1000, 10, 60), zeros(n),
                   zeros(n)};
         for (int i = 60; i < n; ++i)
-            in.ia[i] *= 1e-8;
+            in.ia[i] *= tail;
         const Result res = run(1, algorithm, 1000, in);
         // The filter's window and the Fourier window each span one cycle:
         // from sample 60 + 2 N = 100 on nothing of the 1 A is left.
-        for (int i = 100; i < n; ++i)
-            QVERIFY2(std::isnan(res.r[i]) && std::isnan(res.x[i]), qPrintable(QString::number(i)));
+        for (int i = 100; i < n; ++i) {
+            if (tail <= 0.01) {
+                QVERIFY2(std::isnan(res.r[i]) && std::isnan(res.x[i]),
+                         qPrintable(QString::number(i)));
+            } else {
+                // The same voltage over the current's share: 10 / tail ohms
+                // at 60 degrees.
+                QVERIFY2(same(res.r[i], 5.0 / tail, 1e-6 / tail), qPrintable(QString::number(i)));
+                QVERIFY2(same(res.x[i], 10 * std::sin(kPi / 3) / tail, 1e-6 / tail),
+                         qPrintable(QString::number(i)));
+            }
+        }
         for (int i = firstValue(algorithm, 20); i < 60; ++i) {
             QVERIFY2(same(res.r[i], 5.0, 1e-6), qPrintable(QString::number(i)));
             QVERIFY2(same(res.x[i], 10 * std::sin(kPi / 3), 1e-6), qPrintable(QString::number(i)));
