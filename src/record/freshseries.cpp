@@ -20,8 +20,12 @@ SeriesRoom RoomFor(qint64 bytes, std::size_t typeAlignment)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     if (bytes >= kLargePageBytes) {
+        // Whole large pages where that adds at most an eighth to the array;
+        // else its last stretch stays on small pages, which hold only what
+        // it writes.
         const qint64 pages = (bytes + kLargePageBytes - 1) / kLargePageBytes;
-        return {std::size_t(kLargePageBytes), pages * kLargePageBytes};
+        const qint64 whole = pages * kLargePageBytes;
+        return {std::size_t(kLargePageBytes), whole - bytes <= bytes / 8 ? whole : bytes};
     }
 #endif
     return {typeAlignment, bytes};

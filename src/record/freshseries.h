@@ -27,12 +27,13 @@ void AdviseLargePages(void* data, qint64 bytes);
 
 // Room for an array of `bytes` bytes: where its values start and how many
 // bytes it holds. An array of a large page or more that is to be advised
-// starts at a large-page border and holds whole large pages (the system
-// backs a range with large pages only where it holds whole aligned ones, so
-// an array placed anywhere would lose one at each end and take its last
-// stretch in small pages). The room before it is address space only that
-// nothing touches; the room after it lies on the large page its last values
-// take anyway. Any other array starts where the type needs.
+// starts at a large-page border (the system backs a range with large pages
+// only where it holds whole aligned ones, so an array placed anywhere would
+// lose one at each end), and holds whole large pages where that adds at
+// most an eighth to it (else its last stretch takes small pages). The room
+// before it is address space only that nothing touches; the room after it
+// lies on the large page its last values take. Any other array starts where
+// the type needs.
 struct SeriesRoom
 {
     std::size_t alignment;

@@ -647,13 +647,16 @@ void TestDatParse::freshSeries_data()
     QTest::newRow("one megabyte") << (1 << 17) << true;
     QTest::newRow("one large page") << (1 << 18) << true;
     QTest::newRow("a record's series") << 1000000 << true;
+    // 2.4 MB: whole large pages would add two thirds, so its end stays.
+    QTest::newRow("just over a large page") << 300000 << true;
     QTest::newRow("not advised") << 1000000 << false;
 }
 
 // A fresh series holds n values, written and read like any other, and a
 // copy of it is a series of its own. An advised one of a large page (2 MiB)
-// or more starts at a large-page border and holds whole large pages, so
-// that the system can back every page of it with large ones.
+// or more starts at a large-page border, so that the system can back its
+// pages with large ones, and holds whole large pages where they add at most
+// an eighth to it.
 void TestDatParse::freshSeries()
 {
     QFETCH(int, n);
@@ -676,7 +679,12 @@ void TestDatParse::freshSeries()
 #if defined(__linux__)
     if (largePages && bytes >= largePage) {
         QCOMPARE(quintptr(fresh.constData()) % quintptr(largePage), quintptr(0));
-        QCOMPARE(qint64(fresh.capacity()) * qint64(sizeof(double)) % largePage, qint64(0));
+        // Whole large pages where they add at most an eighth.
+        const qint64 whole = (bytes + largePage - 1) / largePage * largePage;
+        if (whole - bytes <= bytes / 8)
+            QCOMPARE(qint64(fresh.capacity()) * qint64(sizeof(double)), whole);
+        else
+            QCOMPARE(fresh.capacity(), n);
         return;
     }
 #endif
