@@ -9,6 +9,7 @@
 #include "computekernels.h"
 #include "cyclefit.h"
 #include "cyclewindow.h"
+#include "freshseries.h"
 #include "phasormath.h"
 
 namespace HarmonicKernels {
@@ -41,7 +42,7 @@ void SlidingMean(int c, int N, const double* x, double* mean)
 // samples into, that is w r before the window's first sample: turned by
 // w r they give X(i); its magnitude needs no turn.
 // With yIm given, y receives 2 Re / N and yIm 2 Im / N whatever the kind.
-void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, double* y,
+void OneOrder(Kind kind, int c, int N, const double* d, int h, double* y,
               double* yIm = nullptr)
 {
     const CycleFit fit(std::size_t(N), kTwoPi * h / N, true);
@@ -50,7 +51,7 @@ void OneOrder(Kind kind, int c, int N, const std::vector<double>& d, int h, doub
     const double* cosTable = fit.cosTable();
     const double* sinTable = fit.sinTable();
     const bool magnitude = kind == Amplitude && !yIm;
-    ForEachCycleWindow<1>({d.data()}, std::size_t(c), fit,
+    ForEachCycleWindow<1>({d}, std::size_t(c), fit,
                           [&](std::size_t i, std::size_t r, const std::array<double, 1>& sumC,
                               const std::array<double, 1>& sumS) {
                               // The block sums are X = sumC - j sumS.
@@ -327,11 +328,13 @@ void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y
     } else {
         SlidingMean(c, N, x, y[0]);
         ZeroUnwritten(c, N, y[0]);
-        std::vector<double> d(top >= 1 ? c : 0);
-        for (std::size_t i = 0; i < d.size(); ++i)
-            d[i] = x[i] - y[0][i];
+        // Every value written before any order reads it.
+        QVector<double> d = FreshSeries::Doubles(top >= 1 ? c : 0);
+        double* const dv = d.data();
+        for (int i = 0; i < d.size(); ++i)
+            dv[i] = x[i] - y[0][i];
         for (int h = 1; h <= top; ++h)
-            OneOrder(kind, c, N, d, h, y[h]);
+            OneOrder(kind, c, N, dv, h, y[h]);
     }
     for (int h = 0; h <= top; ++h)
         ZeroUnwritten(c, N, y[h]);
@@ -349,7 +352,7 @@ void MeanFreeOrder(Kind kind, int c, int r, const double* x, int n, double* y, d
     std::vector<double> d(c);
     for (int i = 0; i < c; ++i)
         d[i] = x[i] - mean[i];
-    OneOrder(kind, c, N, d, n, y, yIm);
+    OneOrder(kind, c, N, d.data(), n, y, yIm);
 }
 
 } // namespace

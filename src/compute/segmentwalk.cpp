@@ -57,15 +57,17 @@ void AnalogSegmentValues(const CAnaChannel* channel, int offset, int count, doub
 {
     if (!out || count <= 0)
         return;
-    std::fill(out, out + count, 0.0);
-    if (!channel || offset < 0)
-        return;
-    const int available = std::max(0, std::min(count, channel->m_raw.size() - offset));
-    const int* raw = channel->m_raw.constData() + offset;
-    const double a = channel->m_a;
-    const double b = channel->m_b;
-    for (int j = 0; j < available; ++j)
-        out[j] = raw[j] * a + b;
+    const int available = channel && offset >= 0
+        ? std::max(0, std::min(count, channel->m_raw.size() - offset))
+        : 0;
+    if (available > 0) {
+        const int* raw = channel->m_raw.constData() + offset;
+        const double a = channel->m_a;
+        const double b = channel->m_b;
+        for (int j = 0; j < available; ++j)
+            out[j] = raw[j] * a + b;
+    }
+    std::fill(out + available, out + count, 0.0);
 }
 
 void NamedSegmentValues(const CComtradeFile& record, const QString& name, int offset, int count,
@@ -107,7 +109,9 @@ QVector<QVector<double>> RunPerSegment(const SegmentTable& table, const CAnaChan
         const int offset = table.offsets.at(q);
         if (count <= 0)
             continue;
-        input.resize(count);
+        // Every value of the input is written below.
+        if (input.size() < count)
+            input = FreshSeries::Doubles(count);
         AnalogSegmentValues(source, offset, count, input.data());
         // The series start as zeros and every segment owns its own stretch of
         // them, so the kernel writes its results in place.

@@ -78,10 +78,10 @@ void ScaledSamples(const CAnaChannel& channel, int first, int count, double scal
     std::fill(out + held, out + count, 0.0);
 }
 
-// The same as a new array.
-std::vector<double> SegmentInput(const CAnaChannel& channel, int first, int count, double scale)
+// The same as a new array (written once, by ScaledSamples alone).
+QVector<double> SegmentInput(const CAnaChannel& channel, int first, int count, double scale)
 {
-    std::vector<double> input(static_cast<std::size_t>(count));
+    QVector<double> input = FreshSeries::Doubles(count);
     ScaledSamples(channel, first, count, scale, input.data());
     return input;
 }
@@ -203,10 +203,10 @@ CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& sour
     ForEachSegment(record, [&](int first, int count, int rate) {
         ZeroSamples(channel, written, first);
         written = first + count;
-        const std::vector<double> input = SegmentInput(source, first, count, 1.0);
+        const QVector<double> input = SegmentInput(source, first, count, 1.0);
         // A negative order is refused by the filter as too high.
         const bool ok = CFourierFilter::PhasorSeries(
-            input.data(), unsigned(count), rate, unsigned(order), channel.m_re.data() + first,
+            input.constData(), unsigned(count), rate, unsigned(order), channel.m_re.data() + first,
             channel.m_im.data() + first, channel.m_rms.data() + first,
             channel.m_angle.data() + first, record.SystemHz());
         if (!ok) {

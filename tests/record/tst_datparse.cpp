@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "datparse.h"
+#include "freshseries.h"
 #include "quilltest.h"
 
 #include <algorithm>
@@ -39,6 +40,8 @@ private slots:
     void stampSegments();
     void stampSegmentLimit();
     void truncToInt64();
+    void freshSeries_data();
+    void freshSeries();
 };
 
 void TestDatParse::numbersLikeToolkit_data()
@@ -634,6 +637,60 @@ void TestDatParse::truncToInt64()
     QCOMPARE(DatTruncToInt64(std::nan("")), qint64(0));
     QCOMPARE(DatTruncToInt64(1e300), std::numeric_limits<qint64>::max());
     QCOMPARE(DatTruncToInt64(-HUGE_VAL), std::numeric_limits<qint64>::min());
+}
+
+void TestDatParse::freshSeries_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("largePages");
+    QTest::newRow("small") << 10 << true;
+    QTest::newRow("one megabyte") << (1 << 17) << true;
+    QTest::newRow("one large page") << (1 << 18) << true;
+    QTest::newRow("a record's series") << 1000000 << true;
+    // 2.4 MB: whole large pages would add two thirds, so its end stays.
+    QTest::newRow("just over a large page") << 300000 << true;
+    QTest::newRow("not advised") << 1000000 << false;
+}
+
+// A fresh series holds n values, written and read like any other, and a
+// copy of it is a series of its own. An advised one of a large page (2 MiB)
+// or more starts at a large-page border, so that the system can back its
+// pages with large ones, and holds whole large pages where they add at most
+// an eighth to it.
+void TestDatParse::freshSeries()
+{
+    QFETCH(int, n);
+    QFETCH(bool, largePages);
+    QVector<double> fresh = FreshSeries::Unfilled<double>(n, largePages);
+    QCOMPARE(fresh.size(), n);
+    for (int i = 0; i < n; ++i)
+        fresh[i] = i * 0.5;
+    QCOMPARE(fresh.first(), 0.0);
+    QCOMPARE(fresh.last(), (n - 1) * 0.5);
+    QVector<double> copy = fresh;
+    copy.append(-1.0);
+    copy[0] = 7.0;
+    QCOMPARE(fresh.first(), 0.0);
+    QCOMPARE(fresh.size(), n);
+    QCOMPARE(copy.size(), n + 1);
+    QCOMPARE(copy.at(n - 1), (n - 1) * 0.5);
+    const qint64 bytes = qint64(n) * qint64(sizeof(double));
+    const qint64 largePage = qint64(2) << 20;
+#if defined(__linux__)
+    if (largePages && bytes >= largePage) {
+        QCOMPARE(quintptr(fresh.constData()) % quintptr(largePage), quintptr(0));
+        // Whole large pages where they add at most an eighth.
+        const qint64 whole = (bytes + largePage - 1) / largePage * largePage;
+        if (whole - bytes <= bytes / 8)
+            QCOMPARE(qint64(fresh.capacity()) * qint64(sizeof(double)), whole);
+        else
+            QCOMPARE(fresh.capacity(), n);
+        return;
+    }
+#endif
+    QCOMPARE(fresh.capacity(), n);
+    Q_UNUSED(bytes);
+    Q_UNUSED(largePage);
 }
 
 QUILL_TEST_MAIN(TestDatParse)
