@@ -95,7 +95,9 @@ bool ReadLocatorSamples(const CComtradeFile& record, const LocatorLine& line,
     samples.count = unsigned(count);
     for (int role = 0; role < 6; ++role) {
         const CAnaChannel& channel = record.m_analogs.at(line.channels[role] - 1);
-        const QString unit = channel.m_fileUnit.trimmed();
+        // Primary values are in the shown unit: its kilo brings them to V
+        // and A.
+        const QString unit = channel.m_unit.trimmed();
         const double scale = unit.compare(QLatin1String("kV"), Qt::CaseInsensitive) == 0
                                      || unit.compare(QLatin1String("kA"), Qt::CaseInsensitive) == 0
                                  ? 1000.0

@@ -822,6 +822,22 @@
         <source>Turn Off</source>
         <translation>分</translation>
     </message>
+    <message>
+        <source>The RMS value and angle are not computed.</source>
+        <translation>未计算有效值和相角。</translation>
+    </message>
+    <message>
+        <source>The frequency is not computed.</source>
+        <translation>未计算频率。</translation>
+    </message>
+    <message>
+        <source>The peak value is not computed.</source>
+        <translation>未计算峰值。</translation>
+    </message>
+    <message>
+        <source>The trips are not found.</source>
+        <translation>未查找越限。</translation>
+    </message>
 </context>
 <context>
     <name>CComtradeFile</name>
@@ -1008,6 +1024,50 @@
     <message>
         <source>The data holds %1 bytes, fewer than the %2 needed</source>
         <translation>数据只有 %1 字节，少于所需的 %2 字节</translation>
+    </message>
+    <message>
+        <source>Date or Time Error: %1</source>
+        <translation>日期或时间错误：%1</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>Header File Open Failed</source>
+        <translation>头文件打开失败</translation>
+    </message>
+    <message>
+        <source>Header File Write Failed</source>
+        <translation>头文件写入失败</translation>
+    </message>
+    <message>
+        <source>Info File Write Failed</source>
+        <translation>信息文件写入失败</translation>
+    </message>
+    <message>
+        <source>Mark File Open Failed</source>
+        <translation>标注文件打开失败</translation>
+    </message>
+    <message>
+        <source>Mark File Write Failed</source>
+        <translation>标注文件写入失败</translation>
+    </message>
+    <message>
+        <source>Recorder Configuration File Open Failed</source>
+        <translation>录波器配置文件打开失败</translation>
+    </message>
+    <message>
+        <source>Recorder Configuration File Write Failed</source>
+        <translation>录波器配置文件写入失败</translation>
+    </message>
+    <message>
+        <source>The saved files could not be put in place: %1 (%2)</source>
+        <translation>保存的文件无法放到原位：%1（%2）</translation>
+    </message>
+    <message>
+        <source>The record %1 was being saved when the saving stopped, and it could not be put right: %2 cannot be moved or removed (%3)</source>
+        <translation>录波 %1 的保存中途停止，且无法恢复原状：%2 无法移动或删除（%3）</translation>
     </message>
 </context>
 <context>
@@ -3625,6 +3685,10 @@
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
     </message>
+    <message>
+        <source>F1</source>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>CSubseqSet</name>
@@ -5066,6 +5130,10 @@ Do you want to replace it?</source>
     <message>
         <source>Open Failed</source>
         <translation>打开失败</translation>
+    </message>
+    <message>
+        <source>The harmonic and sequence channels are not computed.</source>
+        <translation>未计算谐波和序分量通道。</translation>
     </message>
 </context>
 <context>

@@ -293,11 +293,13 @@ int CAnaChannel::LimitedRaw(int i) const
 
 double CAnaChannel::ShownUnitFactor(unsigned char mode) const
 {
-    // Secondary values are shown in the shown unit, which the unit mode made
-    // "V", "A", "W", "VA" or "Var": a channel whose values are in kV (kA,
-    // kW, ...) has every one of them shown a thousand times larger, the
-    // small part of a phasor and the large part alike.
-    return mode == 2 ? UnitConversion(m_fileUnit, m_unit) : 1.0;
+    // Primary and secondary values are in the shown unit, which the unit
+    // mode rewrote ("kV", "A", "kW", ... in primary values; "V", "A", "W",
+    // ... in secondary ones): a channel whose values are in V shown as "kV"
+    // has every one of them a thousand times smaller, one in kA shown as
+    // "A" a thousand times larger, the small part of a phasor and the large
+    // part alike. Raw numbers have no unit.
+    return mode == 1 || mode == 2 ? UnitConversion(m_fileUnit, m_unit) : 1.0;
 }
 
 double CAnaChannel::ToSide(unsigned char mode, double x) const

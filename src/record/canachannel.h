@@ -116,8 +116,8 @@ public:
     bool ShownValue(int i, unsigned char mode, double& value) const;
 
     // Value of sample i in the mode; 0.0 outside the samples. Always true.
-    // Primary values are in the file unit (m_fileUnit); secondary values in
-    // the shown unit (m_unit), see ShownUnitFactor.
+    // Primary and secondary values are in the shown unit (m_unit), see
+    // ShownUnitFactor.
     bool GetValue(int i, unsigned char mode, double& value) const;
     // The value of an arbitrary raw number (not limited to min/max).
     double RawToValue(unsigned char mode, double raw) const;
@@ -187,8 +187,9 @@ private:
     // the shown unit.
     double ToSide(unsigned char mode, double x) const;
     // What a value in the file unit is multiplied by to be in the shown unit
-    // in the value mode: in secondary values the file unit over the shown
-    // one (1000 for a kV channel shown in V), else 1.
+    // in the value mode: in primary and secondary values the file unit over
+    // the shown one (1000 for a kV channel shown in V, 0.001 for a V channel
+    // shown in kV), 1 for raw numbers.
     double ShownUnitFactor(unsigned char mode) const;
 };
 

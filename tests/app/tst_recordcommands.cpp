@@ -886,6 +886,48 @@ private slots:
             QCOMPARE(record.m_analogs.first().m_showMode, code);
     }
 
+    // The refusals of the analyses, as the compiled-in translation gives
+    // them once the user switches to Chinese.
+    void chineseRefusalTexts_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chinese");
+        QTest::newRow("frequency") << "CBaseCompute" << "The frequency is not computed."
+                                   << QStringLiteral("未计算频率。");
+        QTest::newRow("rms and angle") << "CBaseCompute"
+                                       << "The RMS value and angle are not computed."
+                                       << QStringLiteral("未计算有效值和相角。");
+        QTest::newRow("formula harmonics") << "FormulaEditorDlg"
+                                           << "The harmonic and sequence channels are not computed."
+                                           << QStringLiteral("未计算谐波和序分量通道。");
+        QTest::newRow("header file") << "CComtradeFile" << "Header File Write Failed"
+                                     << QStringLiteral("头文件写入失败");
+    }
+
+    void chineseRefusalTexts()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, text);
+        QFETCH(QString, chinese);
+        CLanguageManager* languages = CLanguageManager::Instance();
+        languages->SetBaseDirectory(m_dir->path());
+        languages->SetBuiltinTranslation(QStringLiteral(":/images/comtrade.qm"));
+        languages->SetLanguage(LANGUAGE_CHINESE);
+        const auto restore = qScopeGuard([&] {
+            languages->SetLanguage(LANGUAGE_ENGLISH);
+            languages->SetBuiltinTranslation(QString());
+            languages->SetBaseDirectory(QString());
+        });
+        const QByteArray key = text.toUtf8();
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), key.constData()),
+                 chinese);
+        // Back in English, the text is as written.
+        languages->SetLanguage(LANGUAGE_ENGLISH);
+        QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(), key.constData()),
+                 text);
+    }
+
     void chineseComboTextsGiveTheSameCodes_data()
     {
         addComboRows(false);

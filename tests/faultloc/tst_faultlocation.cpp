@@ -556,6 +556,43 @@ private slots:
         }
     }
 
+    // The location works in volts and amperes whatever unit the record
+    // stores its samples in and whatever unit the value mode shows them in:
+    // the fault of the fixture stored in V and A locates where the same
+    // fault stored in kV and kA does, 30 km (m = 0.3 of the 100 km line).
+    void storedUnitLeavesTheDistance()
+    {
+        QStringList located;
+        for (const bool kilo : {true, false}) {
+            for (const int mode : {2, 1, 0}) {
+                QuillTest::WorkDir dir;
+                QVERIFY(WriteEndRecord(AEarthFault(0.150, 0.3, 10.0), dir.path(),
+                                       QStringLiteral("REC"), kilo));
+                CComtradeFile source;
+                QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+                source.SetUnitMode(mode);
+                AddLineAndBus(source, {4, 5, 6}, {1, 2, 3},
+                              {Parameter("R1", 2.5f), Parameter("X1", 30.0f),
+                               Parameter("R0", 7.5f), Parameter("X0", 90.0f),
+                               Parameter("Length", 100.0f)});
+                CFaultLocation f;
+                ParamGroupList none;
+                f.SetParam(&none);
+                f.SetWaveList(source);
+                QCOMPARE(f.Compute(), 0);
+                ParamGroupList result;
+                QCOMPARE(f.GetParam(&result), 0);
+                QCOMPARE(result.size(), 1);
+                QCOMPARE(result.at(0).items.size(), 4);
+                located << result.at(0).items.at(3).value;
+            }
+        }
+        for (const QString& one : located) {
+            QCOMPARE(one, located.first());
+            QVERIFY2(std::fabs(one.toDouble() - 30.0) <= 0.1, qPrintable(one));
+        }
+    }
+
     void locatorStandsBesideTheProgram()
     {
         const QFileInfo locator(QStringLiteral(QUILL_LOCATOR_PROGRAM));

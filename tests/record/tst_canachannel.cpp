@@ -78,11 +78,17 @@ void TestChannels::getValue_data()
     QTest::newRow("m0 ps0") << 0 << "V" << "V" << 0 << 123 << 0.5 << 3.0 << 1.0 << 1.0 << 32767 << 123.0;
     QTest::newRow("m0 ps1 limited") << 1 << "kV" << "V" << 0 << 40000 << 0.5 << 3.0 << 10.0 << 1.0 << 32767 << 32767.0;
     QTest::newRow("m0 ps2") << 2 << "A" << "A" << 0 << -17 << 0.5 << 3.0 << 10.0 << 1.0 << 32767 << -17.0;
-    // mode 1: primary values in the file unit, whatever is shown
+    // mode 1: primary values in the shown unit, as in mode 2: the factor
+    // file unit over shown unit (V shown "kV": / 1000, kA shown "A": * 1000)
     QTest::newRow("m1 ps0 limited") << 0 << "V" << "V" << 1 << 40000 << 0.01 << 0.0 << 1.0 << 1.0 << 32767 << 32767 * 0.01;
     QTest::newRow("m1 ps0 a b") << 0 << "A" << "A" << 1 << 10 << 2.0 << -1.0 << 1.0 << 1.0 << 32767 << 2.0 * 10 - 1.0;
     QTest::newRow("m1 ps1 same side") << 1 << "V" << "V" << 1 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0;
-    QTest::newRow("m1 ps1 kV shown V") << 1 << "kV" << "V" << 1 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0;
+    QTest::newRow("m1 ps1 kV shown V") << 1 << "kV" << "V" << 1 << 500 << 1.0 << 0.0 << 110000.0 << 100.0 << 32767 << 500.0 * 1000.0;
+    QTest::newRow("m1 ps0 V shown kV") << 0 << "V" << "kV" << 1 << 500 << 1.0 << 0.0 << 1.0 << 1.0 << 32767 << 500.0 / 1000.0;
+    QTest::newRow("m1 ps0 kA shown A") << 0 << "kA" << "A" << 1 << 500 << 0.01 << 0.0 << 1.0 << 1.0 << 32767 << 500 * 0.01 * 1000.0;
+    QTest::newRow("m1 ps0 kV shown kV") << 0 << "kV" << "kV" << 1 << 500 << 0.01 << 0.0 << 1.0 << 1.0 << 32767 << 500 * 0.01;
+    QTest::newRow("m1 ps2 V shown kV") << 2 << "V" << "kV" << 1 << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 32767 << 2.0 * 1000.0 / 1.0 / 1000.0;
+    QTest::newRow("m1 ps0 A shown A") << 0 << "A" << "A" << 1 << 500 << 0.01 << 0.0 << 1.0 << 1.0 << 32767 << 500 * 0.01;
     QTest::newRow("m1 ps2 to primary") << 2 << "V" << "V" << 1 << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 32767 << 2.0 * 1000.0 / 1.0;
     QTest::newRow("m1 ps2 a b") << 2 << "A" << "A" << 1 << 7 << 0.5 << 1.0 << 600.0 << 5.0 << 32767 << (0.5 * 7 + 1.0) * 600.0 / 5.0;
     QTest::newRow("m1 ps2 secondary 0") << 2 << "A" << "A" << 1 << 7 << 0.5 << 1.0 << 600.0 << 0.0 << 32767 << 0.5 * 7 + 1.0;
@@ -181,7 +187,10 @@ void TestChannels::valueToRaw_data()
     QTest::newRow("m2 ps1 V no /1000") << 1 << "V" << "V" << 2 << 1.0 << 0.0 << 1000.0 << 1.0 << 0.5 << 500.0;
     QTest::newRow("m2 ps1 a b") << 1 << "A" << "A" << 2 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 * 1200.0 / 5.0 - 4.0) / 2.0;
     QTest::newRow("m1 ps1 no side") << 1 << "A" << "A" << 1 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
-    QTest::newRow("m1 ps1 kV shown V no factor") << 1 << "kV" << "V" << 1 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
+    QTest::newRow("m1 ps1 kV shown V") << 1 << "kV" << "V" << 1 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 / 1000.0 - 4.0) / 2.0;
+    QTest::newRow("m1 ps0 V shown kV") << 0 << "V" << "kV" << 1 << 1.0 << 0.0 << 1.0 << 1.0 << 0.5 << 500.0;
+    QTest::newRow("m1 ps0 kA shown A") << 0 << "kA" << "A" << 1 << 0.01 << 0.0 << 1.0 << 1.0 << 5000.0 << 5000.0 / 1000.0 / 0.01;
+    QTest::newRow("m1 ps0 kV shown kV") << 0 << "kV" << "kV" << 1 << 0.01 << 0.0 << 1.0 << 1.0 << 5.0 << 500.0;
     QTest::newRow("m2 ps2 no side") << 2 << "A" << "A" << 2 << 2.0 << 4.0 << 1200.0 << 5.0 << 10.0 << (10.0 - 4.0) / 2.0;
 }
 
@@ -269,7 +278,10 @@ void TestChannels::showValue_data()
     QTest::newRow("imag m2 ps1 kV shown V") << 550 << 1 << "kV" << "V" << 2 << a * Im * kR2 * s / p * 1000.0;
     QTest::newRow("real m2 ps1 V stays V") << 450 << 1 << "V" << "V" << 2 << a * Re * kR2 * s / p;
     QTest::newRow("imag m2 ps1 V stays V") << 550 << 1 << "V" << "V" << 2 << a * Im * kR2 * s / p;
-    QTest::newRow("real m1 ps1 kV shown V in kV") << 450 << 1 << "kV" << "V" << 1 << a * Re * kR2;
+    QTest::newRow("real m1 ps1 kV shown V in V") << 450 << 1 << "kV" << "V" << 1 << a * Re * kR2 * 1000.0;
+    QTest::newRow("rms m1 V shown kV") << 750 << 0 << "V" << "kV" << 1 << a * R / 1000.0;
+    QTest::newRow("amp m1 kA shown A") << 250 << 0 << "kA" << "A" << 1 << a * R * kR2 * 1000.0;
+    QTest::newRow("angle m1 V shown kV stays") << 650 << 0 << "V" << "kV" << 1 << G;
     QTest::newRow("amp m1 ps2") << 250 << 2 << "A" << "A" << 1 << (a * R * kR2) * p / s;
     QTest::newRow("imag m1 ps2") << 550 << 2 << "A" << "A" << 1 << a * Im * kR2 * p / s;
     QTest::newRow("amp m2 ps2 no side") << 250 << 2 << "A" << "A" << 2 << a * R * kR2;
