@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "anaaxislayout.h"
 #include "ccomtradefile.h"
 #include "copylayout.h"
 #include "cprintpreview.h"
@@ -22,6 +23,8 @@
 #include "safecast.h"
 #include "paneprint.h"
 #include "printoutput.h"
+#include "statustrace.h"
+#include "wavelayout.h"
 
 namespace {
 
@@ -136,6 +139,13 @@ PagePlan::Plan CWaveShow::PrintPlan() const
         g.timeH = ruler.height();
         g.footH = kFootLineHeight * ((param.m_title ? 1 : 0) + (param.m_timestamp ? 1 : 0));
         const CWaveShowAttr& attr = m_pComtradeFile->m_showAttr;
+        // Pages are cut between channels: the printed analogue bands as the
+        // traces lay them out, and the status rows.
+        for (const WaveLayout::AnalogBand& band :
+             AnaAxisLayout::PrintedBands(attr, m_pComtradeFile->m_analogCount))
+            g.anaBands.append(band.height);
+        g.dgtBands.fill(WaveLayout::DgtRowHeight(attr),
+                        StatusTrace::PrintedRowCount(attr, m_pComtradeFile->m_digitalCount));
         g.zoneB = m_pComtradeFile->TimeToX(attr.m_lineBTime);
         g.zoneC = m_pComtradeFile->TimeToX(attr.m_lineCTime);
     }

@@ -18,6 +18,68 @@ qint64 CeilDiv(qint64 a, qint64 b)
     return a <= 0 ? 0 : (a + b - 1) / b;
 }
 
+// A stretch of the printed height: one band (cut only when taller than a
+// page's slice) or a part that may be cut anywhere.
+struct Stretch
+{
+    qint64 top = 0;
+    qint64 bottom = 0;
+    bool anywhere = false;
+};
+
+// The part's stretches from y = top, its bands first, cut to its height.
+void AddPart(QVector<Stretch>* stretches, qint64 top, qint64 height, const QVector<int>& bands)
+{
+    qint64 y = top;
+    const qint64 end = top + height;
+    for (int band : bands) {
+        if (band <= 0)
+            continue;
+        if (y >= end)
+            break;
+        const qint64 bottom = std::min(end, y + band);
+        stretches->append({y, bottom, false});
+        y = bottom;
+    }
+    if (y < end)
+        stretches->append({y, end, true});
+}
+
+// The rows of pages through the stretches, each contentH (c) at most high.
+QVector<RowRun> CutRows(const QVector<Stretch>& stretches, qint64 c)
+{
+    QVector<RowRun> runs;
+    qint64 row = 0;
+    qint64 y = 0;
+    int k = 0;
+    const int n = stretches.size();
+    while (k < n) {
+        const Stretch& here = stretches.at(k);
+        // Rows cut inside a stretch that reaches beyond them.
+        const qint64 inside = (here.bottom - y - 1) / c;
+        if (inside > 0) {
+            runs.append({row, y, inside, y + inside * c});
+            row += inside;
+            y += inside * c;
+        }
+        // One row from y (the stretch at y now fits): the stretches that
+        // fit whole, then either the start of one that may be cut anywhere
+        // or the end of the last whole band.
+        const qint64 limit = y + c;
+        qint64 end = y;
+        while (k < n && stretches.at(k).bottom <= limit) {
+            end = stretches.at(k).bottom;
+            ++k;
+        }
+        if (k < n && stretches.at(k).anywhere)
+            end = limit;
+        runs.append({row, y, 1, end});
+        ++row;
+        y = end;
+    }
+    return runs;
+}
+
 } // namespace
 
 Plan MakePlan(const Geometry& g)
@@ -43,9 +105,14 @@ Plan MakePlan(const Geometry& g)
     }
     plan.columns = int(std::max<qint64>(1, CeilDiv(plan.span, plan.contentW)));
 
-    const qint64 height = (g.printAna ? std::max(0, g.anaH) : 0)
-                          + (g.printDgt ? std::max(0, g.dgtH) : 0);
-    plan.rows = int(std::max<qint64>(1, CeilDiv(height, plan.contentH)));
+    QVector<Stretch> stretches;
+    const qint64 anaH = g.printAna ? std::max(0, g.anaH) : 0;
+    AddPart(&stretches, 0, anaH, g.anaBands);
+    if (g.printDgt)
+        AddPart(&stretches, anaH, std::max(0, g.dgtH), g.dgtBands);
+    plan.runs = CutRows(stretches, plan.contentH);
+    const qint64 rows = plan.runs.isEmpty() ? 0 : plan.runs.last().firstRow + plan.runs.last().count;
+    plan.rows = ClampToInt(std::max<qint64>(1, rows));
     return plan;
 }
 
@@ -53,30 +120,36 @@ Row RowAt(const Plan& plan, int i)
 {
     const Geometry& g = plan.g;
     const qint64 c = plan.contentH;
-    const qint64 anaH = std::max(0, g.anaH);
+    const qint64 anaH = g.printAna ? std::max(0, g.anaH) : 0;
     const qint64 dgtH = std::max(0, g.dgtH);
-    Row row;
-    // The row on which the analogue part ends (0 without one) and the
-    // analogue height on it.
-    qint64 lastAnaRow = 0;
-    qint64 lastAnaPart = 0;
-    if (g.printAna) {
-        lastAnaRow = anaH / c;
-        lastAnaPart = anaH - lastAnaRow * c;
-        row.anaY = int(std::min<qint64>(qint64(i) * c, anaH));
-        if (i < lastAnaRow) {
-            row.anaSlice = int(c);
-            row.statusRoom = false;
+    // The row's stretch [top, end) of the analogue part followed by the
+    // status part; empty past the last row.
+    qint64 top = 0;
+    qint64 end = 0;
+    const auto run = std::upper_bound(plan.runs.cbegin(), plan.runs.cend(), qint64(i),
+                                      [](qint64 row, const RowRun& r) { return row < r.firstRow; });
+    if (run != plan.runs.cbegin()) {
+        const RowRun& r = *(run - 1);
+        const qint64 j = qint64(i) - r.firstRow;
+        if (j < r.count) {
+            top = r.top + j * c;
+            end = j + 1 < r.count ? top + c : r.end;
         } else {
-            row.anaSlice = i == lastAnaRow ? int(lastAnaPart) : 0;
-            row.anaPart = row.anaSlice;
+            top = end = r.end;
         }
     }
+    Row row;
+    if (g.printAna) {
+        row.anaY = int(std::min(top, anaH));
+        row.anaSlice = int(std::max<qint64>(0, std::min(end, anaH) - top));
+        // The status part may start on the row when the analogue part
+        // leaves room on it.
+        row.statusRoom = top + c > anaH;
+        row.anaPart = row.statusRoom ? row.anaSlice : 0;
+    }
     if (g.printDgt && row.statusRoom) {
-        const qint64 k = qint64(i) - lastAnaRow;
-        const qint64 dgtY = std::min(dgtH, std::max<qint64>(0, k * c - lastAnaPart));
-        row.dgtY = int(dgtY);
-        row.dgtSlice = int(std::min(c - row.anaPart, dgtH - dgtY));
+        row.dgtY = int(std::min(dgtH, std::max<qint64>(0, top - anaH)));
+        row.dgtSlice = int(std::max<qint64>(0, end - std::max(top, anaH)));
     }
     return row;
 }

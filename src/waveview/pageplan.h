@@ -3,6 +3,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <QVector>
 #include <QtGlobal>
 
 // How the wave view's picture is cut into printed pages. A page is laid out
@@ -33,6 +34,13 @@ struct Geometry
     // The zone's ends: the x of Line B and of Line C, in either order.
     int zoneB = 0;
     int zoneC = 0;
+    // The heights of the analogue bands and of the status rows, top to
+    // bottom. A page's slice ends where a band ends: the last band that
+    // fits whole ends it. A band taller than a slice is cut; so is a part
+    // without its bands given (at any height) and whatever lies below the
+    // given bands in its part.
+    QVector<int> anaBands;
+    QVector<int> dgtBands;
 };
 
 // One row of pages: which part of each kind it shows.
@@ -47,6 +55,18 @@ struct Row
     int used() const { return anaSlice + dgtSlice; }
 };
 
+// Rows of pages that follow each other through the analogue part and then
+// the status part (one y from the analogue top down through both): `count`
+// rows starting at `top`, each contentH below the one before; all but the
+// last are contentH high, the last ends at `end`.
+struct RowRun
+{
+    qint64 firstRow = 0;
+    qint64 top = 0;
+    qint64 count = 0;
+    qint64 end = 0;
+};
+
 struct Plan
 {
     Geometry g;
@@ -56,6 +76,7 @@ struct Plan
     int span = 0;       // x range that the columns cover
     int columns = 1;
     int rows = 1;
+    QVector<RowRun> runs; // the rows, in order
     // Every page of the print-out; may exceed what an int counts.
     qint64 PageCount() const { return qint64(rows) * columns; }
 };
@@ -85,14 +106,15 @@ struct Page
 // margins. Columns: the zone's
 // span (from max(0, the left line - 5) to min(waveW, the right line + 5),
 // at least 0) or the whole trace width, over contentW rounded up, at least
-// 1. Rows: the height of the switched-on kinds over contentH rounded up, at
+// 1. Rows: the switched-on kinds one below the other, each row ending at the
+// last band end that fits in contentH (or contentH down when none does), at
 // least 1.
 Plan MakePlan(const Geometry& g);
 
-// Row i (0 <= i < rows): whole analogue slices of contentH until the
-// analogue part ends; the row where it ends carries the rest of it with the
-// first status slice right below; later rows carry status slices of
-// contentH. Each slice is cut where its piece ends.
+// Row i (0 <= i < rows): analogue slices until the analogue part ends; the
+// row where it ends carries the rest of it with the first status slice
+// right below; later rows carry status slices. Each slice is cut where its
+// piece ends.
 Row RowAt(const Plan& plan, int i);
 
 // The page of the given index (0 <= index < PageCount()); pageText is the

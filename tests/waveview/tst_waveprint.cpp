@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 #include <cmath>
+#include <numeric>
 
 #include "canalogueshow.h"
 #include "ccomtradefile.h"
@@ -156,6 +157,8 @@ private slots:
     void pagePlan();
     void rowSlices_data();
     void rowSlices();
+    void rowsEndBetweenBands_data();
+    void rowsEndBetweenBands();
     void pageOffsetsAndTexts();
     void viewDefaults();
     void printsPdfPages_data();
@@ -352,6 +355,103 @@ void TestWavePrint::rowSlices()
     QCOMPARE(status, dgtH);
 }
 
+// Heights of the fifteen bands of the mixed table row (sum 1450).
+const QVector<int> kMixedBands = {100, 150, 200, 80, 60, 60, 60, 300, 40, 40, 40, 40, 120, 90, 70};
+
+void TestWavePrint::rowsEndBetweenBands_data()
+{
+    QTest::addColumn<QVector<int>>("anaBands");
+    QTest::addColumn<QVector<int>>("dgtBands");
+    // Per row: anaY, anaSlice, anaPart, dgtY, dgtSlice.
+    QTest::addColumn<QList<QList<int>>>("expected");
+
+    // contentH 500. Fifteen bands of 60: eight (480) fill row 0, the other
+    // seven (420) and the three status rows (60) row 1. Cut at 500 instead,
+    // row 0 would end 20 pixels into band 9.
+    QTest::newRow("15 bands of 60") << QVector<int>(15, 60) << QVector<int>(3, 20)
+                                    << QList<QList<int>>{{0, 480, 0, 0, 0},
+                                                         {480, 420, 420, 0, 60}};
+    // Band ends 100 250 450 530 590 650 710 1010 1050 1090 1130 1170 1290
+    // 1380 1450, then five status rows of 20: rows 0 .. 450 (530 > 500),
+    // 450 .. 710 (1010 > 950), 710 .. 1170 (1290 > 1210) and 1170 .. 1450
+    // with all the status rows (1550 <= 1670).
+    QTest::newRow("15 bands of mixed heights")
+        << kMixedBands << QVector<int>(5, 20)
+        << QList<QList<int>>{{0, 450, 0, 0, 0},
+                             {450, 260, 0, 0, 0},
+                             {710, 460, 0, 0, 0},
+                             {1170, 280, 280, 0, 100}};
+    // A band of 1200 is taller than a page's slice: it alone is cut, at
+    // 500 pixel steps from its top (60 .. 560, 560 .. 1060); its rest
+    // (200), the last band and the status rows make the last row.
+    QTest::newRow("a band taller than a page")
+        << QVector<int>{60, 1200, 60} << QVector<int>(3, 20)
+        << QList<QList<int>>{{0, 60, 0, 0, 0},
+                             {60, 500, 0, 0, 0},
+                             {560, 500, 0, 0, 0},
+                             {1060, 260, 260, 0, 60}};
+    // Status rows of 25 under a band of 440: two fit (490); the third
+    // (515) starts row 1, which holds the other three.
+    QTest::newRow("status rows kept whole")
+        << QVector<int>{440} << QVector<int>(5, 25)
+        << QList<QList<int>>{{0, 440, 440, 0, 50}, {440, 0, 0, 50, 75}};
+}
+
+void TestWavePrint::rowsEndBetweenBands()
+{
+    QFETCH(QVector<int>, anaBands);
+    QFETCH(QVector<int>, dgtBands);
+    QFETCH(QList<QList<int>>, expected);
+
+    const int anaH = std::accumulate(anaBands.cbegin(), anaBands.cend(), 0);
+    const int dgtH = std::accumulate(dgtBands.cbegin(), dgtBands.cend(), 0);
+    PagePlan::Geometry g = TableGeometry(4000, anaH, dgtH);
+    g.anaBands = anaBands;
+    g.dgtBands = dgtBands;
+    const PagePlan::Plan plan = PagePlan::MakePlan(g);
+    QCOMPARE(plan.contentH, 500);
+    QCOMPARE(plan.rows, expected.size());
+    QCOMPARE(plan.PageCount(), qint64(expected.size()) * 7);
+
+    // The bands one below the other (analogue, then status) and the rows
+    // of pages the same way: [top, bottom).
+    QVector<QPair<int, int>> bands;
+    int y = 0;
+    for (int h : anaBands + dgtBands) {
+        bands.append({y, y + h});
+        y += h;
+    }
+    QVector<QPair<int, int>> rows;
+    y = 0;
+    for (int i = 0; i < plan.rows; ++i) {
+        const PagePlan::Row row = PagePlan::RowAt(plan, i);
+        const QList<int> actual = {row.anaY, row.anaSlice, row.anaPart, row.dgtY, row.dgtSlice};
+        QCOMPARE(actual, expected.at(i));
+        QVERIFY(row.used() <= plan.contentH);
+        rows.append({y, y + row.used()});
+        y += row.used();
+    }
+    QCOMPARE(y, anaH + dgtH);
+    // Every band lies whole on exactly one row, unless it is taller than a
+    // row: then the rows it spans lie inside it, but for the first and the
+    // last, which start or end at its own ends.
+    for (const auto& band : bands) {
+        int holding = 0;
+        for (const auto& row : rows) {
+            if (row.first <= band.first && band.second <= row.second)
+                ++holding;
+            else if (row.first < band.second && band.first < row.second)
+                QVERIFY2(band.second - band.first > plan.contentH,
+                         qPrintable(QStringLiteral("band %1 .. %2 cut by row %3 .. %4")
+                                        .arg(band.first)
+                                        .arg(band.second)
+                                        .arg(row.first)
+                                        .arg(row.second)));
+        }
+        QCOMPARE(holding, band.second - band.first > plan.contentH ? 0 : 1);
+    }
+}
+
 void TestWavePrint::pageOffsetsAndTexts()
 {
     const PagePlan::Geometry g = TableGeometry(4000, 480, 60);
@@ -515,11 +615,12 @@ void TestWavePrint::zonePlanFollowsTheLines()
 
 void TestWavePrint::tallRecordPagesCarryTheirBands()
 {
-    // Twenty analogue bands of 60 (1200) and three status rows of 20: rows
-    // = ceil(1260 / 484) = 3. The second row of pages holds the analogue
-    // slice 484 .. 968 at page y 50 .. 534: band 8 (480 .. 540, baseline
-    // 510, page 76) at the top, band 15 (baseline 930, page 496) the last
-    // whole one, band 16 (baseline 990) cut off. Each trace swings 900 x
+    // Twenty analogue bands of 60 (1200) and three status rows of 20,
+    // contentH 484: eight bands (480) fit on a row of pages, so the rows
+    // hold 0 .. 480, 480 .. 960 and 960 .. 1200 with the status rows. The
+    // second row of pages holds bands 8 .. 15 whole at page y 50 .. 530:
+    // band 8 (480 .. 540, baseline 510, page 80) at the top, band 15 (900
+    // .. 960, baseline 930, page 500) the last. Each trace swings 900 x
     // 2.7 / 100 = 24 units about its baseline.
     auto record = PrintRecord(1980, NumberedNames(QStringLiteral("U"), 20));
     auto graph = Window(*record);
@@ -528,7 +629,8 @@ void TestWavePrint::tallRecordPagesCarryTheirBands()
     QCOMPARE(plan.contentH, 484);
     QCOMPARE(plan.rows, 3);
     const PagePlan::Page second = PagePlan::PageAt(plan, plan.columns, CWaveShow::PageText());
-    QCOMPARE(second.slices.anaY, 484);
+    QCOMPARE(second.slices.anaY, 480);
+    QCOMPARE(second.slices.anaSlice, 480);
     QImage page(plan.g.pageW, plan.g.pageH, QImage::Format_RGB32);
     page.fill(Qt::white);
     {
@@ -536,11 +638,12 @@ void TestWavePrint::tallRecordPagesCarryTheirBands()
         view->PaintPage(&painter, plan, second);
     }
     const QRect traces(321, 0, 659, 600);
-    QVERIFY(Ink(page, QRect(traces.left(), 52, traces.width(), 49)) > 0);
-    QVERIFY(Ink(page, QRect(traces.left(), 472, traces.width(), 49)) > 0);
-    // Between band 14's trace (436 +- 24) and band 15's: the empty gap
-    // shows that each sits at its own place.
-    QCOMPARE(Ink(page, QRect(traces.left() + 1, 462, traces.width() - 2, 9)), 0);
+    QVERIFY(Ink(page, QRect(traces.left(), 56, traces.width(), 49)) > 0);
+    QVERIFY(Ink(page, QRect(traces.left(), 476, traces.width(), 49)) > 0);
+    // Above band 8's trace nothing of band 7, and between band 14's trace
+    // (440 +- 24) and band 15's the empty gap: each sits at its own place.
+    QCOMPARE(Ink(page, QRect(traces.left() + 1, 50, traces.width() - 2, 5)), 0);
+    QCOMPARE(Ink(page, QRect(traces.left() + 1, 466, traces.width() - 2, 9)), 0);
 }
 
 void TestWavePrint::colourPageShowsScreenColours_data()
@@ -600,12 +703,14 @@ void TestWavePrint::pageKeepsInsideItsFrame()
 {
     // Fifteen analogue bands of 60 (900) and three status rows: three rows
     // of pages (contentH 600 - 60 - 2 x 16 - 40 = 468 with title and
-    // timestamp). On every page the name column, traces, rulers and foot
-    // stay inside the margins; under the traces' band (page y 50 + used)
-    // come the lower ruler (30) and the foot (32), and no band's name runs
-    // into them. The page is painted onto a taller picture, as a printer's
-    // page rectangle lies inside the sheet: nothing may land below the
-    // foot, where the sheet's own margin is.
+    // timestamp), cut between the bands: seven bands (420) on each of the
+    // first two rows, the last band and the status rows on the third. On
+    // every page the name column, traces, rulers and foot stay inside the
+    // margins; under the traces' band (page y 50 + used) come the lower
+    // ruler (30) and the foot (32), and no band's name runs into them. The
+    // page is painted onto a taller picture, as a printer's page rectangle
+    // lies inside the sheet: nothing may land below the foot, where the
+    // sheet's own margin is.
     auto record = PrintRecord(1980, NumberedNames(QStringLiteral("Channel"), 15));
     auto graph = Window(*record);
     CWaveShow* view = graph->WaveShow();
@@ -613,8 +718,12 @@ void TestWavePrint::pageKeepsInsideItsFrame()
     const PagePlan::Plan plan = view->PrintPlan();
     QCOMPARE(plan.contentH, 468);
     QCOMPARE(plan.rows, 3);
+    const QList<int> used = {420, 420, 120};
+    const QRect traces(321, 0, 659, 600);
     for (int row = 0; row < plan.rows; ++row) {
         const PagePlan::Page p = PagePlan::PageAt(plan, row * plan.columns, CWaveShow::PageText());
+        QCOMPARE(p.slices.anaY, 420 * row);
+        QCOMPARE(p.slices.used(), used.at(row));
         QImage page(plan.g.pageW, plan.g.pageH + 200, QImage::Format_RGB32);
         page.fill(Qt::white);
         {
@@ -634,6 +743,21 @@ void TestWavePrint::pageKeepsInsideItsFrame()
         // The foot's two lines hold text.
         QVERIFY(Ink(page, QRect(20, 548, 960, 16)) > 0);
         QVERIFY(Ink(page, QRect(20, 564, 960, 16)) > 0);
+        if (row == 2)
+            continue;
+        // The first band's trace (baseline 30 below the slice's top, +- 24)
+        // whole at the top, with nothing of the band above it; the last
+        // whole band's trace (baseline 390, page 440) and below it, down to
+        // the lower ruler, no ink: the top of the next band (its peaks, 6
+        // below the slice's end) is left for the next page. Under the lower
+        // ruler, down to the foot, no trace either.
+        QCOMPARE(Ink(page, QRect(traces.left() + 1, 50, traces.width() - 2, 5)), 0);
+        QVERIFY(Ink(page, QRect(traces.left(), 56, traces.width(), 49)) > 0);
+        QVERIFY(Ink(page, QRect(traces.left(), 416, traces.width(), 49)) > 0);
+        QCOMPARE(Ink(page, QRect(traces.left() + 1, 465, traces.width() - 2, below - 465)), 0);
+        QCOMPARE(Ink(page, QRect(traces.left() + 1, below + 30, traces.width() - 2,
+                                 548 - below - 30)),
+                 0);
     }
 }
 
