@@ -164,6 +164,29 @@ const QStringList kValueTitles{"Channel Name", "Sample Value", "Effective Value"
                                "Angle",        "Real",         "Image"};
 const QStringList kSequenceTitles{"Channel Name", "Amplitude", "Angle", "Real", "Image"};
 
+// Two record windows of one record in one shown area: what the tests of
+// switching windows start from.
+struct TwoWindows
+{
+    TwoWindows(QSize size, const CComtradeFile& record)
+    {
+        area.resize(size);
+        first = new CWaveGraph;
+        second = new CWaveGraph;
+        first->SetComtradeFile(record);
+        second->SetComtradeFile(record);
+        one = area.addSubWindow(first);
+        two = area.addSubWindow(second);
+        area.show();
+    }
+
+    QMdiArea area;
+    CWaveGraph* first = nullptr;
+    CWaveGraph* second = nullptr;
+    QMdiSubWindow* one = nullptr;
+    QMdiSubWindow* two = nullptr;
+};
+
 } // namespace
 
 class TestCWaveGraph : public QObject
@@ -1451,16 +1474,12 @@ void TestCWaveGraph::dockListsStayReadableAcrossWindows()
     CAnaChannel i = Channel(QStringLiteral("Feeder 1 phase A current"), 100, 98765, 0.001, 121);
     SetPhasor(i, 100, 40, 98765.0, 12.5, 96424.0, 21374.0);
     auto record = DockRecord({v, i}, 10, 40);
-    QMdiArea area;
-    area.resize(1400, 900);
-    auto* first = new CWaveGraph;
-    auto* second = new CWaveGraph;
-    first->SetComtradeFile(*record);
-    second->SetComtradeFile(*record);
-    QMdiSubWindow* one = area.addSubWindow(first);
-    QMdiSubWindow* two = area.addSubWindow(second);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    TwoWindows w({1400, 900}, *record);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.area));
+    QMdiArea& area = w.area;
+    CWaveGraph* first = w.first;
+    QMdiSubWindow* one = w.one;
+    QMdiSubWindow* two = w.two;
     one->showMaximized();
     first->VectorInfoDock()->show();
     first->SeqInfoDock()->show();
@@ -1702,16 +1721,12 @@ void TestCWaveGraph::docksOpenedOneAfterAnotherKeepTheirWidths()
     CAnaChannel v = Channel(QStringLiteral("V"), 100, 1);
     SetPhasor(v, 100, 40, 100.0, 30.0, 1.0, 1.0);
     auto record = DockRecord({v}, 10, 40);
-    QMdiArea area;
-    area.resize(1600, 900);
-    auto* first = new CWaveGraph;
-    auto* second = new CWaveGraph;
-    first->SetComtradeFile(*record);
-    second->SetComtradeFile(*record);
-    QMdiSubWindow* one = area.addSubWindow(first);
-    QMdiSubWindow* two = area.addSubWindow(second);
-    area.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    TwoWindows w({1600, 900}, *record);
+    QVERIFY(QTest::qWaitForWindowExposed(&w.area));
+    QMdiArea& area = w.area;
+    CWaveGraph* first = w.first;
+    QMdiSubWindow* one = w.one;
+    QMdiSubWindow* two = w.two;
     one->showMaximized();
     QCoreApplication::processEvents();
     QDockWidget* power = first->PowerFreqDock();
