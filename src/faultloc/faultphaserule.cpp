@@ -294,11 +294,124 @@ int SinglePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
     return 0;
 }
 
-quint32 DecideFaultPhase(const CycleViews& v, qint64 t, int N, const Thresholds& th)
+namespace {
+
+using Complex = std::complex<double>;
+
+// The phasor of x over the window of fit.length() samples from `first`,
+// against the time of sample origin: from the sums X = c - j s over the
+// window, P = (2 / N) (X - S conj X) / (1 - |S|^2) (S the window's mirror
+// leak, 0 where the cycle holds the window's samples whole) turned back by
+// w (first - origin). Any window of a steady sine gives the same phasor.
+Complex WindowPhasor(RowView x, qint64 first, const CycleFit& fit, qint64 origin)
+{
+    const int N = int(fit.length());
+    const double* cs = fit.cosTable();
+    const double* sn = fit.sinTable();
+    double c = 0.0;
+    double s = 0.0;
+    for (int m = 0; m < N; ++m) {
+        c += x[first + m] * cs[m];
+        s += x[first + m] * sn[m];
+    }
+    const Complex leak(fit.leakRe(), fit.leakIm());
+    const Complex window(c, -s);
+    const Complex p =
+        (2.0 / N) * (window - leak * std::conj(window)) / (1.0 - std::norm(leak));
+    return p * std::polar(1.0, -fit.angle() * double(first - origin));
+}
+
+// Angle from `from` to `to` in degrees, taken into -180 .. 180.
+double AngleBetween(double to, double from)
+{
+    double d = std::remainder(to - from, 360.0);
+    return d <= -180.0 ? d + 360.0 : d;
+}
+
+} // namespace
+
+EarthFaultView ObserveEarthFault(const PhaseSamples& s, qint64 t, int N, const Thresholds& th)
+{
+    EarthFaultView view;
+    const qint64 before = t - 3 - qint64(N); // the cycle that ends at t - 3
+    const qint64 during = t + qint64(N);     // the second cycle after t
+    const RowView rows[6] = {s.ia, s.ib, s.ic, s.ua, s.ub, s.uc};
+    if (N < 1 || before < 0)
+        return view;
+    for (const RowView& row : rows) {
+        if (!row.Holds(before) || !row.Holds(during + N - 1))
+            return view;
+    }
+    const double cycle = s.cycle > 0.0 ? s.cycle : double(N);
+    const CycleFit fit(std::size_t(N), 2.0 * kPi / cycle, cycle == double(N));
+    Complex change[3];
+    double voltageBefore[3];
+    double voltageDuring[3];
+    for (int p = 0; p < 3; ++p) {
+        change[p] = WindowPhasor(rows[p], during, fit, t) - WindowPhasor(rows[p], before, fit, t);
+        voltageBefore[p] = std::abs(WindowPhasor(rows[3 + p], before, fit, t));
+        voltageDuring[p] = std::abs(WindowPhasor(rows[3 + p], during, fit, t));
+    }
+    const Complex a = std::polar(1.0, 2.0 * kPi / 3.0);
+    const Complex zero = (change[0] + change[1] + change[2]) / 3.0;
+    const Complex negative = (change[0] + a * a * change[1] + a * change[2]) / 3.0;
+    const double largest =
+        std::max({voltageBefore[0], voltageBefore[1], voltageBefore[2]});
+    if (!(std::abs(zero) > th.startCurrent) || !(std::abs(negative) > th.startCurrent)
+        || !(std::abs(negative) > std::abs(zero) / 20.0)
+        || !(largest > 0.0) || !std::isfinite(largest))
+        return view;
+    for (int p = 0; p < 3; ++p) {
+        if (!(voltageBefore[p] >= largest / 2.0))
+            return view;
+        view.dip[p] = 1.0 - voltageDuring[p] / voltageBefore[p];
+    }
+    view.angle = AngleBetween(std::arg(negative) * 180.0 / kPi, std::arg(zero) * 180.0 / kPi);
+    view.valid = std::isfinite(view.angle) && std::isfinite(view.dip[0])
+                 && std::isfinite(view.dip[1]) && std::isfinite(view.dip[2]);
+    return view;
+}
+
+quint32 EarthFaultRule(const EarthFaultView& view)
+{
+    if (!view.valid)
+        return kNoDecision;
+    // The angle of ΔI2 against ΔI0 of an earth fault of A, B, C alone, and
+    // the earth fault of the other two phases when A, B, C is healthy.
+    static const double kPhaseAngle[3] = {0.0, -120.0, 120.0};
+    static const quint32 kOthersEarth[3] = {kPhaseBCEarth, kPhaseCAEarth, kPhaseABEarth};
+    constexpr double kClearDip = 0.05;
+    quint32 found = kNoDecision;
+    int fits = 0;
+    for (int p = 0; p < 3; ++p) {
+        const double off = AngleBetween(view.angle, kPhaseAngle[p]);
+        const double own = view.dip[p];
+        const double next = view.dip[(p + 1) % 3];
+        const double last = view.dip[(p + 2) % 3];
+        // Phase p alone.
+        if (std::fabs(off) < 30.0 && own - next > kClearDip && own - last > kClearDip) {
+            found = quint32(kPhaseAEarth + p);
+            ++fits;
+        }
+        // The two others, p healthy: BC-E for A, CA-E for B, AB-E for C.
+        if (off > -90.0 && off < 30.0 && next - own > kClearDip && last - own > kClearDip) {
+            found = kOthersEarth[p];
+            ++fits;
+        }
+    }
+    return fits == 1 ? found : kNoDecision;
+}
+
+quint32 DecideFaultPhase(const CycleViews& v, qint64 t, int N, const Thresholds& th,
+                         const PhaseSamples* phases)
 {
     if (EarthScan(v, t, N, th)) {
         if (const int phase = SinglePhaseScan(v, t, N, th))
             return quint32(kPhaseAEarth + phase - 1);
+        if (phases) {
+            if (const quint32 code = EarthFaultRule(ObserveEarthFault(*phases, t, N, th)))
+                return code;
+        }
         if (const int pair = PairScan(v, t, N))
             return quint32(kPhaseABEarth + pair - 1);
         return kNoDecision;
@@ -362,10 +475,13 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
     rows.deltaCa = row(7);
     const CycleFit fit = RuleFit(rate, hz, N);
     ComputeCycleValues(in, N, range.first, range.last, rows, &fit);
+    const PhaseSamples phases{in.ia,           in.ib,           in.ic,   RowView(ua, count),
+                              RowView(ub, count), RowView(uc, count), in.cycle};
     return DecideFaultPhase(ViewsOf(rows), t, N,
                             ScaledThresholds(ratedCurrent, ratedVoltage, startCurrent,
                                              zeroSeqCurrentDelta, zeroSeqCurrent, zeroSeqVoltage,
-                                             threePhaseCurrent));
+                                             threePhaseCurrent),
+                            &phases);
 }
 
 } // namespace FaultPhaseRule

@@ -279,12 +279,77 @@ int PairScan(const CycleViews& v, qint64 t, int N);
 // before C); 0 when none does.
 int SinglePhaseScan(const CycleViews& v, qint64 t, int N, const Thresholds& th);
 
+// ---- Earth faults the single-phase scan leaves open --------------------
+//
+// Far from an earth fault, or at a line end with a weak source behind it,
+// the phase currents change little and their differences do not show the
+// faulted phase to the single-phase scan; the pair scan would then name the
+// two phases whose currents changed most, which for a single-phase fault is
+// wrong. What such a record still shows is read from the phase samples
+// themselves:
+//  - the angle of the change of the negative-sequence current against the
+//    change of the zero-sequence current. With a = 1∠120°,
+//    I0 = (Ia + Ib + Ic) / 3 and I2 = (Ia + a² Ib + a Ic) / 3: an earth
+//    fault of phase A alone carries Ia only, so I2 = I0 (0°); of B alone,
+//    I0 = Ib / 3 and I2 = a² Ib / 3, so I2 = a² I0 (-120°); of C alone,
+//    I2 = a I0 (+120°). At the recording end each is scaled by the share
+//    of its own sequence network, near enough in phase to keep those
+//    angles. A two-phase earth fault of B and C (A healthy) has, at the
+//    fault, I2 / I0 = (Z0 + 3 Rf) / Z2 (Z0, Z2 the sequence impedances
+//    seen from the fault): near 0° through no resistance, turning towards
+//    -90° as the fault resistance grows, so it lies between the angle of A
+//    and that of B; likewise CA-E (B healthy) from -120° towards -210°,
+//    AB-E (C healthy) from +120° towards +30°;
+//  - the phase voltages: in a single-phase fault the faulted phase dips
+//    clearly more than either other one; in a two-phase earth fault both
+//    faulted phases dip clearly more than the healthy one.
+// A fault type is named only where exactly one of the six earth faults
+// fits both.
+
+// The phase samples behind the working series, holding at least the samples
+// t - N - 3 .. t + 2N - 1 around an inception t, and the exact samples of a
+// cycle (SystemFrequency::ExactCycleSamples; 0: N).
+struct PhaseSamples
+{
+    RowView ia, ib, ic, ua, ub, uc;
+    double cycle = 0.0;
+};
+
+// What the phase samples show of an earth fault with inception t: the angle
+// of ΔI2 against ΔI0 in degrees (-180 .. 180) and each phase voltage's
+// dip, 1 - |U during| / |U before|. The changes are the phasors of the
+// second cycle after t (t + N .. t + 2N - 1, past the first cycle's offset
+// and voltage transformer transients) less those of the cycle that ends at
+// t - 3, where the scans begin; all phasors are taken against one time
+// origin, so the difference is the fault's own change. Not valid (no
+// decision to be drawn) where the rows do not hold those samples, where
+// ΔI0 or ΔI2 is too small to carry an angle (ΔI0 not above the starting
+// current; ΔI2 not above it or not above a 20th of ΔI0), or where any
+// phase voltage before the fault is below half of the largest (no healthy
+// three-phase set to dip from).
+struct EarthFaultView
+{
+    bool valid = false;
+    double angle = 0.0;
+    double dip[3] = {0.0, 0.0, 0.0};
+};
+EarthFaultView ObserveEarthFault(const PhaseSamples& s, qint64 t, int N, const Thresholds& th);
+
+// The one earth fault that the view fits, code 1 .. 3 or 7 .. 9; 0 when
+// none or several fit. Single phase p: the angle within 30° of p's (A 0°,
+// B -120°, C +120°) and p's dip more than 0.05 above both others'. Two
+// phases with p healthy: the angle from 90° behind p's to 30° ahead of it,
+// and both other dips more than 0.05 above p's.
+quint32 EarthFaultRule(const EarthFaultView& view);
+
 // The decision on the working series for a usable inception t: the earth
-// test first; with earth, the single-phase scan (codes 1 .. 3), else the
-// pair scan (7 .. 9); without, the three-phase scan (10), else the pair
-// scan (4 .. 6); 0 when no scan fires. The series must hold the samples of
+// test first; with earth, the single-phase scan (codes 1 .. 3), then, with
+// the phase samples given, EarthFaultRule (1 .. 3, 7 .. 9), else the pair
+// scan (7 .. 9); without, the three-phase scan (10), else the pair scan
+// (4 .. 6); 0 when no scan fires. The series must hold the samples of
 // WorkingRange(t, N).
-quint32 DecideFaultPhase(const CycleViews& v, qint64 t, int N, const Thresholds& th);
+quint32 DecideFaultPhase(const CycleViews& v, qint64 t, int N, const Thresholds& th,
+                         const PhaseSamples* phases = nullptr);
 
 // ---- The whole selection ------------------------------------------------
 

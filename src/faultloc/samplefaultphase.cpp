@@ -47,5 +47,11 @@ qint32 SelectRecordFaultPhase()
     const FaultPhaseRule::Thresholds th = FaultPhaseRule::ScaledThresholds(
         r.ratedCurrent, r.ratedVoltage, r.startThreshold, r.dI0Factor, r.i0Factor, r.u0Factor,
         r.threePhaseFactor);
-    return qint32(FaultPhaseRule::DecideFaultPhase(FaultPhaseRule::ViewsOf(rows), t, N, th));
+    // The phase rows serve the earth faults that the single-phase scan leaves
+    // open, as in the selection on arrays.
+    const FaultPhaseRule::PhaseSamples phases{in.ia,        in.ib,        in.ic,
+                                              view(kRowUa), view(kRowUb), view(kRowUc),
+                                              in.cycle};
+    return qint32(
+        FaultPhaseRule::DecideFaultPhase(FaultPhaseRule::ViewsOf(rows), t, N, th, &phases));
 }

@@ -5,7 +5,9 @@
 
 // Fault phase selection on g_sampleRecord: the selection rule of the fault
 // phase computation on the record's rows 0 .. 2 (Ia, Ib, Ic), 6 (3I0) and
-// 7 (3U0), as the caller supplies them, with the record's thresholds
+// 7 (3U0), as the caller supplies them, and rows 0 .. 5 (the phase currents
+// and voltages) where an earth fault shows no single phase to the
+// single-phase scan, with the record's thresholds
 // (dI0Factor, i0Factor, threePhaseFactor times ratedCurrent, u0Factor times
 // ratedVoltage, startThreshold).
 //

@@ -184,6 +184,52 @@ QStringList keysOf(const ParamGroupList& list)
     return keys;
 }
 
+// The signals as a recorder stores them, read back from the files: a record
+// set WEAK written into `folder` with a BINARY (16-bit) or ASCII data file
+// (raw values up to about 850000), channels IA .. UC in secondary amperes
+// and volts, each with its own factors a and b.
+std::unique_ptr<CComtradeFile> storedRecord(const FaultFixture::Signals& s, double rate,
+                                            double lineFreq, bool ascii, const QString& folder)
+{
+    const int n = s.size();
+    auto record = Fixture::Record(kFixtureChannels, {}, n);
+    record->m_isAscii = ascii;
+    record->m_revYear = QStringLiteral("1999");
+    record->m_timeMult = 1.0;
+    record->m_lineFreq = lineFreq;
+    record->m_sampleRates = {rate};
+    record->m_firstSampleTime = QDateTime(QDate(2026, 3, 4), QTime(5, 6, 7));
+    record->m_triggerTime = record->m_firstSampleTime.addMSecs(100);
+    for (int c = 0; c < 6; ++c) {
+        CAnaChannel& channel = record->m_analogs[c];
+        const bool current = c < 3;
+        const int p = c % 3;
+        // Currents peak near 8 A, voltages near 86 V.
+        channel.m_a = (current ? (ascii ? 1e-5 : 4e-4) : (ascii ? 1e-4 : 4e-3)) * (1.0 + 0.25 * p);
+        channel.m_b = (current ? 0.02 : -0.3) * (p + 1);
+        channel.m_fileUnit = QLatin1String(current ? "A" : "V");
+        channel.m_unit = channel.m_fileUnit;
+        channel.m_ps = 2;
+        channel.m_primary = current ? 300.0 : 220000.0;
+        channel.m_secondary = current ? 1.0 : 100.0;
+        channel.m_raw.resize(n);
+        channel.m_valid = QBitArray(n, true);
+        const std::vector<double>& row = s.rows[std::size_t(c)];
+        for (int k = 0; k < n; ++k)
+            channel.m_raw[k] = int(std::lround((row[std::size_t(k)] - channel.m_b) / channel.m_a));
+    }
+    if (!record->SaveAs(folder + QLatin1Char('/'), QStringLiteral("WEAK"))) {
+        qWarning("%s", qPrintable(record->m_lastError));
+        return nullptr;
+    }
+    auto back = std::make_unique<CComtradeFile>();
+    if (!back->OpenFile(folder + QLatin1Char('/'), QStringLiteral("WEAK.DAT"))) {
+        qWarning("%s", qPrintable(back->m_lastError));
+        return nullptr;
+    }
+    return back;
+}
+
 } // namespace
 
 class TestFaultPhase : public QObject
@@ -233,6 +279,12 @@ private slots:
     void computeFirstSegmentRate_data();
     void computeFirstSegmentRate();
     void computeUsesFactorB();
+    void observeEarthFault_data();
+    void observeEarthFault();
+    void earthFaultRule_data();
+    void earthFaultRule();
+    void weakEndEarthFault_data();
+    void weakEndEarthFault();
     void computeNeedsEveryChannel_data();
     void computeNeedsEveryChannel();
     void computeRefusesTooFewSamples_data();
@@ -961,6 +1013,210 @@ void TestFaultPhase::computeUsesFactorB()
         else
             QVERIFY(compute.m_result != QStringLiteral("Phase A Earth Short Circuit"));
     }
+}
+
+void TestFaultPhase::observeEarthFault_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<QVector<double>>("change"); // peak of each phase current's change
+    QTest::addColumn<QVector<double>>("changeAngle"); // its angle, degrees
+    QTest::addColumn<QVector<double>>("before");  // peak of each phase voltage before
+    QTest::addColumn<QVector<double>>("keep");    // share of it kept during the fault
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("angle");
+    // A current change in one phase alone: I0 = I2 = ΔIp / 3 in p's own
+    // sequence components, so ΔI2 lies at 0° (A), a² = -120° (B) or
+    // a = +120° (C) from ΔI0, whatever the change's own angle. The dips are
+    // 1 - keep.
+    const QVector<double> healthy{80, 80, 80};
+    QTest::newRow("A alone") << 1000.0 << 50.0 << QVector<double>{10, 0, 0}
+                             << QVector<double>{-80, 0, 0} << healthy
+                             << QVector<double>{0.7, 1, 1} << true << 0.0;
+    QTest::newRow("B alone") << 1000.0 << 50.0 << QVector<double>{0, 10, 0}
+                             << QVector<double>{0, 37, 0} << healthy
+                             << QVector<double>{1, 0.5, 1.1} << true << -120.0;
+    QTest::newRow("C alone, 83.33 samples a cycle")
+        << 5000.0 << 60.0 << QVector<double>{0, 0, 10} << QVector<double>{0, 0, 160} << healthy
+        << QVector<double>{0.95, 1, 0.2} << true << 120.0;
+    // The same change in every phase is zero sequence alone: no ΔI2.
+    QTest::newRow("no negative sequence")
+        << 1000.0 << 50.0 << QVector<double>{10, 10, 10} << QVector<double>{-80, -80, -80}
+        << healthy << QVector<double>{0.7, 1, 1} << false << 0.0;
+    // A change between two phases has no ΔI0.
+    QTest::newRow("no zero sequence")
+        << 1000.0 << 50.0 << QVector<double>{0, 10, 10} << QVector<double>{0, -80, 100}
+        << healthy << QVector<double>{1, 0.6, 0.6} << false << 0.0;
+    // Ub carries nothing before the fault: no three-phase set to dip from.
+    QTest::newRow("Ub without voltage")
+        << 1000.0 << 50.0 << QVector<double>{10, 0, 0} << QVector<double>{-80, 0, 0}
+        << QVector<double>{80, 0, 80} << QVector<double>{0.7, 1, 1} << false << 0.0;
+}
+
+void TestFaultPhase::observeEarthFault()
+{
+    QFETCH(double, rate);
+    QFETCH(double, hz);
+    QFETCH(QVector<double>, change);
+    QFETCH(QVector<double>, changeAngle);
+    QFETCH(QVector<double>, before);
+    QFETCH(QVector<double>, keep);
+    QFETCH(bool, valid);
+    QFETCH(double, angle);
+    // A load of 1 A peak at -20° and the voltages at 0°, -120°, +120°; from
+    // sample s the changes above. The inception t is 3 samples after s, as
+    // the inception scan finds a clear change.
+    const int N = CycleLength(quint32(rate), hz);
+    const qint64 s = 3 * N, t = s + 3, n = 6 * N;
+    std::vector<std::vector<double>> rows(6, std::vector<double>(std::size_t(n)));
+    for (qint64 k = 0; k < n; ++k) {
+        for (int p = 0; p < 3; ++p) {
+            double i = FaultFixture::Phasor(1.0, -20.0 - 120.0 * p, int(k), rate, hz);
+            double u = FaultFixture::Phasor(before.at(p), -120.0 * p, int(k), rate, hz);
+            if (k >= s) {
+                i += FaultFixture::Phasor(change.at(p), changeAngle.at(p), int(k), rate, hz);
+                u *= keep.at(p);
+            }
+            rows[std::size_t(p)][std::size_t(k)] = i;
+            rows[std::size_t(3 + p)][std::size_t(k)] = u;
+        }
+    }
+    PhaseSamples samples;
+    RowView* targets[6] = {&samples.ia, &samples.ib, &samples.ic,
+                           &samples.ua, &samples.ub, &samples.uc};
+    for (int r = 0; r < 6; ++r)
+        *targets[r] = RowView(rows[std::size_t(r)].data(), n);
+    samples.cycle = SystemFrequency::ExactCycleSamples(quint32(rate), hz);
+    const Thresholds th = ScaledThresholds(1, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
+    const EarthFaultView view = ObserveEarthFault(samples, t, N, th);
+    QCOMPARE(view.valid, valid);
+    if (!valid)
+        return;
+    // A sine's phasor is exact on any window, 83 samples over a cycle of
+    // 83.33 too: only rounding is left.
+    QVERIFY2(std::fabs(view.angle - angle) < 1e-6, qPrintable(QString::number(view.angle)));
+    for (int p = 0; p < 3; ++p)
+        QVERIFY2(std::fabs(view.dip[p] - (1.0 - keep.at(p))) < 1e-9,
+                 qPrintable(QString::number(view.dip[p])));
+    // Rows that end before the second fault cycle does: nothing to see.
+    for (RowView* row : targets)
+        row->end = t + 2 * N - 1;
+    QVERIFY(!ObserveEarthFault(samples, t, N, th).valid);
+}
+
+void TestFaultPhase::earthFaultRule_data()
+{
+    QTest::addColumn<double>("angle"); // of ΔI2 against ΔI0, degrees
+    QTest::addColumn<QVector<double>>("dips"); // of Ua, Ub, Uc
+    QTest::addColumn<int>("code");
+    // The angles of a fault of one phase (A 0°, B -120°, C +120°), where
+    // the faulted phase dips most.
+    QTest::newRow("A-E") << 0.0 << QVector<double>{0.14, 0.01, 0.0} << 1;
+    QTest::newRow("B-E") << -120.0 << QVector<double>{0.0, 0.14, 0.01} << 2;
+    QTest::newRow("C-E") << 120.0 << QVector<double>{0.01, 0.0, 0.14} << 3;
+    QTest::newRow("A-E, healthy phases rise") << 10.0 << QVector<double>{0.3, -0.05, -0.1}
+                                              << 1;
+    // Two phases to earth: the healthy one dips least, the angle from that
+    // of the healthy phase to 90° behind it.
+    QTest::newRow("BC-E, no resistance") << 0.0 << QVector<double>{0.25, 0.5, 0.45} << 8;
+    QTest::newRow("BC-E, through resistance") << -80.0 << QVector<double>{0.1, 0.3, 0.25} << 8;
+    QTest::newRow("CA-E") << -150.0 << QVector<double>{0.4, 0.1, 0.45} << 9;
+    QTest::newRow("AB-E") << 110.0 << QVector<double>{0.4, 0.45, 0.1} << 7;
+    // No clear dip: no decision, the pair scan decides.
+    QTest::newRow("dips within 0.05") << 0.0 << QVector<double>{0.14, 0.10, 0.0} << 0;
+    QTest::newRow("no dip") << 0.0 << QVector<double>{0.0, 0.0, 0.0} << 0;
+    // The angle of one fault, the dips of another: nothing fits.
+    QTest::newRow("A dips, angle of B") << -120.0 << QVector<double>{0.3, 0.0, 0.0} << 0;
+    QTest::newRow("A dips, angle beside A") << 45.0 << QVector<double>{0.3, 0.0, 0.0} << 0;
+    QTest::newRow("BC dip, angle of C") << 120.0 << QVector<double>{0.0, 0.3, 0.3} << 0;
+    // B dips most, C more than A: B-E within 30° of -120°, BC-E up to 90°
+    // behind 0°; exactly -90° is neither.
+    QTest::newRow("B and C dip, -89°") << -89.0 << QVector<double>{0.0, 0.3, 0.2} << 8;
+    QTest::newRow("B and C dip, -90°") << -90.0 << QVector<double>{0.0, 0.3, 0.2} << 0;
+    QTest::newRow("B and C dip, -91°") << -91.0 << QVector<double>{0.0, 0.3, 0.2} << 2;
+}
+
+void TestFaultPhase::earthFaultRule()
+{
+    QFETCH(double, angle);
+    QFETCH(QVector<double>, dips);
+    QFETCH(int, code);
+    EarthFaultView view;
+    view.valid = true;
+    view.angle = angle;
+    for (int p = 0; p < 3; ++p)
+        view.dip[p] = dips.at(p);
+    QCOMPARE(EarthFaultRule(view), quint32(code));
+    view.valid = false;
+    QCOMPARE(EarthFaultRule(view), quint32(kNoDecision));
+}
+
+void TestFaultPhase::weakEndEarthFault_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<QString>("name");
+    // Earth faults at the far end of a 220 kV line seen from its weak end
+    // (FaultFixture::WeakEndFault: the type is that of the sequence network
+    // built). The currents there change little, mostly in zero sequence,
+    // and their differences show no single phase: an A-earth fault used to
+    // be named after the two phases whose currents changed most. Each
+    // fault stored in BINARY at 50 Hz (80 samples a cycle) and in ASCII at
+    // 60 Hz and 5000 Hz (83.33 samples a cycle).
+    const struct
+    {
+        Fault fault;
+        const char* name;
+    } kFaults[] = {
+        {Fault::AE, "Phase A Earth Short Circuit"},
+        {Fault::BE, "Phase B Earth Short Circuit"},
+        {Fault::CE, "Phase C Earth Short Circuit"},
+        {Fault::ABE, "Phase AB Earth Short Circuit"},
+        {Fault::BCE, "Phase BC Earth Short Circuit"},
+        {Fault::CAE, "Phase CA Earth Short Circuit"},
+    };
+    for (const auto& f : kFaults) {
+        const QByteArray label = FaultFixture::Label(f.fault).toLatin1();
+        QTest::newRow(label + ", BINARY 50 Hz")
+            << f.fault << false << 4000.0 << 50.0 << QString::fromLatin1(f.name);
+        QTest::newRow(label + ", ASCII 60 Hz")
+            << f.fault << true << 5000.0 << 60.0 << QString::fromLatin1(f.name);
+    }
+}
+
+void TestFaultPhase::weakEndEarthFault()
+{
+    QFETCH(Fault, fault);
+    QFETCH(bool, ascii);
+    QFETCH(double, rate);
+    QFETCH(double, frequency);
+    QFETCH(QString, name);
+    FaultFixture::Setup setup;
+    setup.fault = fault;
+    setup.rate = rate;
+    setup.frequency = frequency;
+    setup.samples = int(rate * 0.4);
+    setup.faultSample = int(rate * 0.15);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto record = storedRecord(FaultFixture::WeakEndEarthFault(setup), rate, frequency, ascii,
+                               dir.path());
+    QVERIFY(record);
+    QCOMPARE(record->m_isAscii, ascii);
+
+    // The user's choices for a CT of 1 A and a VT of 57.7 V a phase; the
+    // other thresholds as they come.
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    compute.m_ratedCurrent = 1.0;
+    compute.m_ratedVoltage = 57.7;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.m_result, name);
+    QCOMPARE(compute.ShowResult(), 0);
+    QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("\nFault Type: ") + name);
 }
 
 void TestFaultPhase::computeNeedsEveryChannel_data()

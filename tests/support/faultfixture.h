@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <complex>
 #include <memory>
 #include <vector>
 
@@ -241,6 +242,129 @@ inline std::unique_ptr<CComtradeFile> Record(const Signals& waves, double rate =
     record->m_sampleRates = {rate};
     record->m_sampleCounts = {n};
     return record;
+}
+
+// ---- An earth fault seen from a weak line end ------------------------------
+//
+// A 220 kV line of 100 km built from its three sequence networks (k = 1, 2,
+// 0), so that the fault type is known by construction, as recorded at its
+// end S in secondary values: CT 300/1 A, VT 2200:1 (220 kV / 100 V, 57.7 V
+// a phase at rated voltage). Impedances in primary ohms:
+//  - line S-R: Z1 = Z2 = 3 + j40, Z0 = 20 + j120;
+//  - behind S a weak source with motor load and an earthed transformer:
+//    ZS1 = 5 + j60, ZS2 = 1 + j12 (motors show a far lower negative- than
+//    positive-sequence impedance), ZS0 = 1 + j14;
+//  - behind R a strong source: ZR1 = ZR2 = 1 + j12, ZR0 = 1 + j10.
+// Before the fault S holds 60.4∠0° V on phase A (secondary) and the current
+// measured into the line is the imported load 0.3∠160° A, both as positive
+// sequence sets; the fault lies at m = 0.85 of the line from S, through
+// Rf = 3 ohm to earth, and its pre-fault voltage is E = US - m Z1 IS.
+// Fault currents, in the sequence components of the special phase (the
+// faulted one of a single-phase fault, the healthy one of a two-phase
+// earth fault), with Zk = (ZSk + m ZLk) || (ZRk + (1 - m) ZLk) and E that
+// phase's pre-fault voltage:
+//  - single phase: IF1 = IF2 = IF0 = E / (Z1 + Z2 + Z0 + 3 Rf);
+//  - two phases to earth: IF1 = E / (Z1 + Z2 || (Z0 + 3 Rf)),
+//    IF2 = -IF1 (Z0 + 3 Rf) / (Z2 + Z0 + 3 Rf), IF0 = -IF1 Z2 / (Z2 + Z0 + 3 Rf).
+// S carries the share Ck = (ZRk + (1 - m) ZLk) / (ZSk + ZLk + ZRk) of each:
+// ΔIk = Ck IFk into the line, and its voltages change by ΔUk = -ZSk ΔIk.
+// The special phase p takes x0 + x1 + x2, the phase after it
+// x0 + a² x1 + a x2, the one after that x0 + a x1 + a² x2. From the fault
+// sample on each phase carries its pre-fault value plus that change; a
+// phasor X (r.m.s.) stands for sqrt(2) |X| sin(2 pi f k / rate + arg X).
+//
+// Of the A-earth fault S sees (secondary, r.m.s.) changes of the phase
+// currents of about 5.4, 0.9 and 0.9 A (their r.m.s. values rise by about
+// 4.9, 0.9 and 0.6 A), Ua dips from 60.4 to about 42.7 V while Ub and Uc
+// stay near 53 V, 3I0 rises to about 4.95 A and 3U0 to about 9.5 V. ΔI2 is
+// 1.75 times ΔI1, so the change of Ib - Ic keeps about a third of the
+// amplitude of the other two differences' changes (a tenth of their
+// energy, where the single-phase vote needs less than a 25th).
+//
+// WeakEndEarthFault takes the fault (an earth fault: A-E, B-E, C-E, AB-E,
+// BC-E, CA-E), the rate, the frequency, the samples and the fault sample of
+// a Setup; its step, growth and offset are not applied.
+// The pre-fault state and the fault's change at S as phasors (r.m.s.,
+// secondary), rows 0 .. 5 for Ia, Ib, Ic, Ua, Ub, Uc.
+struct WeakEndPhasors
+{
+    std::array<std::complex<double>, 6> before;
+    std::array<std::complex<double>, 6> change;
+};
+
+inline WeakEndPhasors WeakEndFault(Fault fault)
+{
+    using C = std::complex<double>;
+    const C a = std::polar(1.0, 2.0 * kPi / 3.0);
+    const auto par = [](C x, C y) { return x * y / (x + y); };
+    const double ct = 300.0;
+    const double vt = 2200.0;
+    const C zl[3] = {C(20, 120), C(3, 40), C(3, 40)}; // k = 0, 1, 2
+    const C zs[3] = {C(1, 14), C(5, 60), C(1, 12)};
+    const C zr[3] = {C(1, 10), C(1, 12), C(1, 12)};
+    const double m = 0.85;
+    const double rf = 3.0;
+    const C us = 60.4 * vt;
+    const C is = std::polar(0.3 * ct, 160.0 * kPi / 180.0);
+    const C rotation[3] = {1.0, a * a, a}; // positive sequence of A, B, C
+
+    WeakEndPhasors out;
+    for (int p = 0; p < 3; ++p) {
+        out.before[std::size_t(p)] = is * rotation[p] / ct;
+        out.before[std::size_t(3 + p)] = us * rotation[p] / vt;
+        out.change[std::size_t(p)] = 0.0;
+        out.change[std::size_t(3 + p)] = 0.0;
+    }
+    const bool single = fault == Fault::AE || fault == Fault::BE || fault == Fault::CE;
+    int special = 0;
+    if (fault == Fault::BE || fault == Fault::CAE)
+        special = 1;
+    else if (fault == Fault::CE || fault == Fault::ABE)
+        special = 2;
+    else if (fault != Fault::AE && fault != Fault::BCE)
+        return out; // no earth fault: nothing changes
+    C z[3], share[3];
+    for (int k = 0; k < 3; ++k) {
+        z[k] = par(zs[k] + m * zl[k], zr[k] + (1.0 - m) * zl[k]);
+        share[k] = (zr[k] + (1.0 - m) * zl[k]) / (zs[k] + zl[k] + zr[k]);
+    }
+    const C e = (us - m * zl[1] * is) * rotation[special];
+    const C z0f = z[0] + 3.0 * rf;
+    C fault1, fault2, fault0;
+    if (single) {
+        fault1 = fault2 = fault0 = e / (z[1] + z[2] + z0f);
+    } else {
+        fault1 = e / (z[1] + par(z[2], z0f));
+        fault2 = -fault1 * z0f / (z[2] + z0f);
+        fault0 = -fault1 * z[2] / (z[2] + z0f);
+    }
+    const C di[3] = {share[0] * fault0, share[1] * fault1, share[2] * fault2};
+    const C du[3] = {-zs[0] * di[0], -zs[1] * di[1], -zs[2] * di[2]};
+    const C weights[3][2] = {{1.0, 1.0}, {a * a, a}, {a, a * a}};
+    for (int q = 0; q < 3; ++q) {
+        const std::size_t phase = std::size_t((special + q) % 3);
+        out.change[phase] = (di[0] + weights[q][0] * di[1] + weights[q][1] * di[2]) / ct;
+        out.change[phase + 3] = (du[0] + weights[q][0] * du[1] + weights[q][1] * du[2]) / vt;
+    }
+    return out;
+}
+
+inline Signals WeakEndEarthFault(const Setup& setup)
+{
+    const WeakEndPhasors phasors = WeakEndFault(setup.fault);
+    Signals out;
+    for (std::size_t r = 0; r < 6; ++r) {
+        out.rows[r].assign(std::size_t(std::max(0, setup.samples)), 0.0);
+        for (int k = 0; k < setup.samples; ++k) {
+            std::complex<double> x = phasors.before[r];
+            if (k >= setup.faultSample)
+                x += phasors.change[r];
+            out.rows[r][std::size_t(k)] = Phasor(std::sqrt(2.0) * std::abs(x),
+                                                 std::arg(x) * 180.0 / kPi, k, setup.rate,
+                                                 setup.frequency);
+        }
+    }
+    return out;
 }
 
 } // namespace FaultFixture
