@@ -252,10 +252,12 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     const QString hdrPath = stem + QLatin1String(".HDR");
     const QString infPath = stem + QLatin1String(".INF");
 
-    // Whatever an interrupted save left of a set under this name is put
-    // right first, so that the set replaced is a whole one.
+    // The set is locked while it is saved. Whatever an interrupted save
+    // left of a set under this name is put right first, so that the set
+    // replaced is a whole one.
     QString error;
-    if (!RecordSetTransaction::Recover(stem, error)) {
+    RecordSetTransaction files(stem);
+    if (files.Busy(error) || !files.RecoverLeftovers(error)) {
         m_lastError = error;
         return false;
     }
@@ -295,7 +297,6 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
              return file.write(bytes) == bytes.size();
          }},
     };
-    RecordSetTransaction files(stem);
     for (const SetFile& setFile : setFiles) {
         if (files.Add(setFile.path, setFile.write))
             continue;
