@@ -7,6 +7,7 @@
 
 #include <QProcess>
 #include <QSysInfo>
+#include <QTextCodec>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -43,6 +44,8 @@ private slots:
     void readOnlyFileRefusesSave();
     void openLeavesRunningSaveAlone();
     void openRecoversSaveOfEndedProcess();
+    void saveKeepsEncoding_data();
+    void saveKeepsEncoding();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -890,6 +893,69 @@ void TestOpenSave::openRecoversSaveOfEndedProcess()
         QCOMPARE(Leftovers(target), QStringList());
         QVERIFY(!QFile::exists(stem + RecordSetTransaction::LockSuffix));
     }
+}
+
+void TestOpenSave::saveKeepsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    // Chinese recorders write their text files in GBK.
+    QTest::newRow("GBK") << QByteArray("GBK");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8");
+}
+
+// Save As writes the configuration, the header (when its text changed),
+// the information file and the marks in the encoding each was read in,
+// whatever the machine's own encoding (here UTF-8).
+void TestOpenSave::saveKeepsEncoding()
+{
+    QFETCH(QByteArray, encoding);
+    QTextCodec* codec = QTextCodec::codecForName(encoding);
+    QVERIFY(codec);
+    QTextCodec* const localeBefore = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    struct LocaleAgain
+    {
+        QTextCodec* codec;
+        ~LocaleAgain() { QTextCodec::setCodecForLocale(codec); }
+    } localeAgain{localeBefore};
+
+    const QString station = QString::fromUtf8("城东变电站");
+    const QString channel = QString::fromUtf8("母线电压");
+    const QString mark = QString::fromUtf8("故障开始");
+    writeSet(m_dir->path(), QStringLiteral("src"), false);
+    const QString cfgPath = m_dir->filePath(QStringLiteral("src.CFG"));
+    QString cfg = QString::fromLatin1(ReadAll(cfgPath));
+    cfg.replace(QStringLiteral("Sub A,"), station + ",");
+    cfg.replace(QStringLiteral("1,Ua,"), "1," + channel + ",");
+    WriteFile(cfgPath, codec->fromUnicode(cfg));
+    WriteFile(m_dir->filePath(QStringLiteral("src.HDR")), codec->fromUnicode(station + "\n"));
+    WriteFile(m_dir->filePath(QStringLiteral("src.INF")), codec->fromUnicode("[Record_Info]\nStation=" + station + "\n"));
+    WriteFile(m_dir->filePath(QStringLiteral("src.LABEL")),
+              codec->fromUnicode("1\n" + channel + "," + mark + ",0,,Arial,0,0,9,0,10,60,60\n"));
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_analogs.at(0).m_name, channel);
+    rec.m_headerText = station + QString::fromUtf8(" 二次") + "\n";
+
+    QVERIFY2(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("out")), qPrintable(rec.m_lastError));
+    const struct
+    {
+        const char* ext;
+        QString text;
+    } expected[] = {{".CFG", station + ","}, {".CFG", "1," + channel + ","},
+                    {".HDR", rec.m_headerText}, {".INF", "Station=" + station},
+                    {".LABEL", channel + "," + mark + ","}};
+    for (const auto& file : expected) {
+        const QByteArray bytes = ReadAll(m_dir->filePath(QStringLiteral("out") + file.ext));
+        QVERIFY2(bytes.contains(codec->fromUnicode(file.text)), file.ext);
+        QTextCodec::ConverterState state;
+        codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        QVERIFY2(state.invalidChars == 0, file.ext);
+    }
+    CComtradeFile back;
+    QVERIFY2(back.OpenFile(Dir(m_dir->path()), QStringLiteral("out.DAT")), qPrintable(back.m_lastError));
+    QCOMPARE(back.m_stationName, station);
+    QCOMPARE(back.m_analogs.at(0).m_name, channel);
 }
 
 QUILL_TEST_MAIN(TestOpenSave)
