@@ -1066,6 +1066,10 @@
         <translation>保存的文件无法放到原位：%1（%2）</translation>
     </message>
     <message>
+        <source>The record %1 is being saved by another program; try again when it is done</source>
+        <translation>记录 %1 正由另一个程序保存；请在其完成后再试</translation>
+    </message>
+    <message>
         <source>The record %1 was being saved when the saving stopped, and it could not be put right: %2 cannot be moved or removed (%3)</source>
         <translation>录波 %1 的保存中途停止，且无法恢复原状：%2 无法移动或删除（%3）</translation>
     </message>

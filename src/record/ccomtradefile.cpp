@@ -94,6 +94,8 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_datPath = other.m_datPath;
     m_infPath = other.m_infPath;
     m_dfrConfig = other.m_dfrConfig;
+    m_cfgCodec = other.m_cfgCodec;
+    m_labelCodec = other.m_labelCodec;
     return *this;
 }
 

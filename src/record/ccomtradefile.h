@@ -19,6 +19,8 @@
 #include "timebase.h"
 #include "wavelabel.h"
 
+class QTextCodec;
+
 struct DatStop;
 struct DecodedSummary;
 
@@ -285,6 +287,12 @@ public:
     // is still the text shown for it, so nothing after its first empty line
     // (or a long line) is lost.
     QByteArray m_headerFileBytes;
+    // The encodings the .CFG and the mark file were read in (null: the
+    // default); Save As writes them in the same, as it does the .INF and
+    // a changed header text, so that the recorder's own tools still read
+    // the copy.
+    QTextCodec* m_cfgCodec = nullptr;
+    QTextCodec* m_labelCodec = nullptr;
 
 private:
     // The progress of the open in course, read by the data file readers;

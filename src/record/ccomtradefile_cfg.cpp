@@ -46,6 +46,7 @@ bool CComtradeFile::ReadCfgFile()
     // CR ends a line and a DOS end-of-file mark is dropped.
     QByteArray bytes = NormalizeTextBytes(file.readAll());
     file.close();
+    m_cfgCodec = TextFileCodec(bytes);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QTextStream in(&buffer);
@@ -313,9 +314,9 @@ QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
 
 bool WriteCfgToDevice(const CComtradeFile& rec, QIODevice& out)
 {
-    // The platform's local 8-bit encoding, as a stream without a codec of
-    // its own would write it.
-    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(BuildCfgText(rec, CfgTextKind::File));
+    // The encoding the file was read in, else the platform's local 8-bit
+    // encoding, as a stream without a codec of its own would write it.
+    const QByteArray bytes = EncodeText(BuildCfgText(rec, CfgTextKind::File), rec.m_cfgCodec);
     return out.write(bytes) == bytes.size();
 }
 

@@ -75,7 +75,7 @@ QByteArray CComtradeFile::HeaderFileBytes() const
     // The file read is written back whole while its text is unchanged.
     return !m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText
         ? m_headerFileBytes
-        : QTextCodec::codecForLocale()->fromUnicode(m_headerText);
+        : EncodeText(m_headerText, TextFileCodec(m_headerFileBytes));
 }
 
 QList<WAVELABEL> CComtradeFile::MarksInRecord() const
@@ -210,7 +210,7 @@ bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName
     // The marks saved with the set; the unfolding below moves them with
     // their samples.
     const QString labelName = FileNameInFolder(folder, baseName + QLatin1String(".LABEL"));
-    ReadLabelFile(m_labels, QDir(folder).filePath(labelName));
+    ReadLabelFile(m_labels, QDir(folder).filePath(labelName), &m_labelCodec);
 
     if (CWaveToolEnv::GetInstance()->m_extensive) {
         seen = DecodedSummary();
@@ -252,10 +252,12 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     const QString hdrPath = stem + QLatin1String(".HDR");
     const QString infPath = stem + QLatin1String(".INF");
 
-    // Whatever an interrupted save left of a set under this name is put
-    // right first, so that the set replaced is a whole one.
+    // The set is locked while it is saved. Whatever an interrupted save
+    // left of a set under this name is put right first, so that the set
+    // replaced is a whole one.
     QString error;
-    if (!RecordSetTransaction::Recover(stem, error)) {
+    RecordSetTransaction files(stem);
+    if (files.Busy(error) || !files.RecoverLeftovers(error)) {
         m_lastError = error;
         return false;
     }
@@ -287,7 +289,7 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
         {infPath, tr("Info File Open Failed"), tr("Info File Write Failed"),
          [this](QFile& file) { return m_infoGroups.Write(file); }},
         {LabelFilePath(folder, baseName), tr("Mark File Open Failed"), tr("Mark File Write Failed"),
-         [this](QFile& file) { return WriteLabels(MarksInRecord(), file); }},
+         [this](QFile& file) { return WriteLabels(MarksInRecord(), file, m_labelCodec); }},
         {AuxFilePath(folder, baseName), tr("Recorder Configuration File Open Failed"),
          tr("Recorder Configuration File Write Failed"),
          [this](QFile& file) {
@@ -295,7 +297,6 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
              return file.write(bytes) == bytes.size();
          }},
     };
-    RecordSetTransaction files(stem);
     for (const SetFile& setFile : setFiles) {
         if (files.Add(setFile.path, setFile.write))
             continue;

@@ -704,7 +704,7 @@ bool CComtradeFile::OpenFileVariant(const QString& datFolder, const QString& dat
 
     // The marks beside the data file, whatever the case of their name.
     const QString labelName = FileNameInFolder(m_folder, m_baseName + QLatin1String(".LABEL"));
-    ReadLabelFile(m_labels, QDir(m_folder).filePath(labelName));
+    ReadLabelFile(m_labels, QDir(m_folder).filePath(labelName), &m_labelCodec);
     return FinishOpen(*this);
 }
 

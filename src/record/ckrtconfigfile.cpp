@@ -4,7 +4,6 @@
 #include <QDomElement>
 #include <QFile>
 #include <QTextCodec>
-#include <QTextStream>
 
 #include "lenientxml.h"
 
@@ -32,12 +31,35 @@ CKRTConfigFile::CKRTConfigFile()
 {
 }
 
+namespace {
+
+// The order in which WriteXml gives each element's attributes, for a
+// configuration that was not read from a file or lacked some of them.
+const XmlAttributeOrder& WriterAttributeOrder()
+{
+    static const XmlAttributeOrder order{
+        {QStringLiteral("Config"),
+         {QStringLiteral("type"), QStringLiteral("analog"), QStringLiteral("binary"), QStringLiteral("sample_rate")}},
+        {QStringLiteral("Component"), {QStringLiteral("type"), QStringLiteral("name"), QStringLiteral("bay_no")}},
+        {QStringLiteral("Analog"), {QStringLiteral("desc"), QStringLiteral("typeid"), QStringLiteral("rec_chnl")}},
+        {QStringLiteral("Binary"),
+         {QStringLiteral("desc"), QStringLiteral("channel"), QStringLiteral("relay_act"), QStringLiteral("recd_cntr")}},
+        {QStringLiteral("Relation"), {QStringLiteral("bay_no")}},
+        {QStringLiteral("Parameter"), {QStringLiteral("desc"), QStringLiteral("value"), QStringLiteral("unit")}},
+    };
+    return order;
+}
+
+} // namespace
+
 void CKRTConfigFile::Load(const QString& path)
 {
     QDomDocument doc;
-    if (!ReadLenientXmlFile(path, doc))
+    XmlAttributeOrder order;
+    if (!ReadLenientXmlFile(path, doc, &order))
         return;
     ReadXml(doc.documentElement());
+    AppendAttributeOrder(m_attributeOrder, order);
 }
 
 void CKRTConfigFile::Save(const QString& path) const
@@ -61,21 +83,17 @@ QByteArray CKRTConfigFile::ToBytes() const
 }
 
 QByteArray CKRTConfigFile::EncodeDocument(const QDomDocument& doc,
-                                          const QDomProcessingInstruction& declaration)
+                                          const QDomProcessingInstruction& declaration) const
 {
     // The toolkit's writer would encode for the declared codec itself, but
     // it escapes a character outside the basic plane as two references to
-    // its surrogate halves, which no reader accepts. So the document is
-    // written as plain Unicode (the writer then leaves every character as
-    // it is) and encoded here, one code point at a time.
-    QString text;
-    {
-        QTextStream out(&text);
-        out.setCodec("UTF-8");
-        // This policy writes a declaration of its own in place of ours.
-        doc.save(out, 1, QDomNode::EncodingFromTextStream);
-    }
-    text.remove(0, text.indexOf(QLatin1Char('\n')) + 1);
+    // its surrogate halves, which no reader accepts, and it gives the
+    // attributes in hash order. So the document is written as plain
+    // Unicode in a fixed attribute order and encoded here, one code point
+    // at a time.
+    XmlAttributeOrder order = m_attributeOrder;
+    AppendAttributeOrder(order, WriterAttributeOrder());
+    QString text = OrderedXmlText(doc.documentElement(), order);
     text.prepend(QStringLiteral("<?") + declaration.target() + QLatin1Char(' ') + declaration.data()
                  + QStringLiteral("?>\n"));
 

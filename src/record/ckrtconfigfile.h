@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include "lenientxml.h"
+
 class QDomDocument;
 class QDomElement;
 class QDomProcessingInstruction;
@@ -73,11 +75,16 @@ public:
     int m_binaryNum;
     int m_sampleRate;
     QList<DFRCOMPONENT> m_components;
+    // The attribute order of the elements of the files read, which Save
+    // keeps (attributes they did not have follow), so that saving an
+    // unchanged configuration gives the bytes read, and the same bytes on
+    // every run.
+    XmlAttributeOrder m_attributeOrder;
 
 private:
-    // The document's text in the encoding its declaration names.
-    static QByteArray EncodeDocument(const QDomDocument& doc,
-                                     const QDomProcessingInstruction& declaration);
+    // The document's text in the encoding its declaration names, each
+    // element's attributes in the order read, then in the writer's order.
+    QByteArray EncodeDocument(const QDomDocument& doc, const QDomProcessingInstruction& declaration) const;
 };
 
 #endif // CKRTCONFIGFILE_H

@@ -72,10 +72,13 @@ QString HeaderName(const QString& line)
 bool ParamGroupList::Load(const QString& path)
 {
     clear();
+    m_codec = nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QStringList lines = DecodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
+    const QByteArray bytes = file.readAll();
+    m_codec = TextFileCodec(bytes);
+    const QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));
 
     for (const QString& line : lines) {
         // A hand-written file may separate its groups by blank lines.
@@ -119,6 +122,8 @@ bool ParamGroupList::Save(const QString& path) const
 bool ParamGroupList::Write(QIODevice& device) const
 {
     QTextStream out(&device);
+    if (m_codec)
+        out.setCodec(m_codec);
     for (const ParamGroup& group : *this) {
         out << '[' << group.first;
         if (!group.second.isEmpty())

@@ -27,6 +27,7 @@ struct ParamGroup
 };
 
 class QIODevice;
+class QTextCodec;
 
 // The groups of an INI-style attribute file, in file order. Names, keys and
 // values are plain texts compared exactly.
@@ -44,12 +45,16 @@ public:
     // line; empty lines are skipped. False only when the file cannot be
     // opened.
     bool Load(const QString& path);
-    // Writes the list with LF line ends in the local 8-bit encoding, all or
+    // Writes the list with LF line ends in m_codec's encoding, all or
     // nothing: the file keeps its old content unless the whole new content
     // was written. False when it could not be.
     bool Save(const QString& path) const;
     // The same text written to a device; false when it refused bytes.
     bool Write(QIODevice& out) const;
+
+    // The encoding the file loaded was written in (null: the local 8-bit
+    // one); Save and Write use it, so a file is written back as read.
+    QTextCodec* m_codec = nullptr;
 };
 
 #endif // PARAMGROUP_H

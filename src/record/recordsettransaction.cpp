@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 
 #include <cerrno>
 
@@ -18,11 +19,25 @@
 const char* const RecordSetTransaction::NewSuffix = ".qmnew";
 const char* const RecordSetTransaction::OldSuffix = ".qmold";
 const char* const RecordSetTransaction::MarkerSuffix = ".qmsave";
+const char* const RecordSetTransaction::LockSuffix = ".qmlock";
 
 namespace {
 
 int g_stopAfterSteps = 0;
 bool g_syncToDisk = true;
+
+// A lock whose process still runs on this machine is never taken over (the
+// system's file lock and the process check keep it); one left by a process
+// on another machine (a shared folder) is taken as abandoned after an hour,
+// far longer than any save takes.
+constexpr int kLockAbandonedMsecs = 60 * 60 * 1000;
+
+std::unique_ptr<QLockFile> SetLock(const QString& stem)
+{
+    std::unique_ptr<QLockFile> lock(new QLockFile(stem + QLatin1String(RecordSetTransaction::LockSuffix)));
+    lock->setStaleLockTime(kLockAbandonedMsecs);
+    return lock;
+}
 
 QString NewPath(const QString& path)
 {
@@ -104,6 +119,49 @@ bool SyncToDisk(const QString& path, bool folder, QString* reason = nullptr)
 #endif
 }
 
+// The file a new file of path replaces: path itself, or a file of the
+// folder whose name differs from it in case alone; empty when there is none.
+QString ReplacedFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return path;
+    const QStringList names = info.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return info.absoluteDir().filePath(name);
+    }
+    return QString();
+}
+
+// Whether the owner of the file made it read-only: nobody may write it, or
+// this user may not. Such a file is not replaced behind its owner's back,
+// even where the folder would allow it (and even for the superuser).
+bool ReadOnlyFile(const QString& path)
+{
+#if defined(Q_OS_UNIX)
+    struct stat st;
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &st) != 0)
+        return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
+#else
+    return !QFileInfo(path).isWritable();
+#endif
+}
+
+// Gives the file at to the permissions of the file at from.
+void CopyPermissions(const QString& from, const QString& to)
+{
+#if defined(Q_OS_UNIX)
+    struct stat st;
+    if (::stat(QFile::encodeName(from).constData(), &st) == 0)
+        ::chmod(QFile::encodeName(to).constData(), st.st_mode & 07777);
+#else
+    QFile::setPermissions(to, QFile::permissions(from));
+#endif
+}
+
 // Whether two names lead to one file (they may differ in case alone on a
 // file system that ignores case).
 bool SameFile(const QString& a, const QString& b)
@@ -157,14 +215,41 @@ bool RemoveFile(const QString& path, QString& reason)
 } // namespace
 
 RecordSetTransaction::RecordSetTransaction(const QString& stem)
-    : m_marker(stem + QLatin1String(MarkerSuffix))
+    : m_stem(stem),
+      m_marker(stem + QLatin1String(MarkerSuffix)),
+      m_lock(SetLock(stem))
 {
+    // A folder where no lock can be made (read-only, missing) fails the
+    // save when its files are written, with the system's reason.
+    m_locked = m_lock->tryLock(0);
 }
 
 RecordSetTransaction::~RecordSetTransaction()
 {
     if (!m_committed && !m_stopped)
         RemoveTemporaries();
+    Unlock();
+}
+
+void RecordSetTransaction::Unlock()
+{
+    if (m_locked)
+        m_lock->unlock();
+    m_locked = false;
+}
+
+bool RecordSetTransaction::Busy(QString& error) const
+{
+    if (m_locked || m_lock->error() != QLockFile::LockFailedError)
+        return false;
+    error = CComtradeFile::tr("The record %1 is being saved by another program; try again when it is done")
+                .arg(QDir::toNativeSeparators(m_stem));
+    return true;
+}
+
+bool RecordSetTransaction::RecoverLeftovers(QString& error) const
+{
+    return m_locked ? RecoverUnlocked(m_stem, error) : Recover(m_stem, error);
 }
 
 void RecordSetTransaction::SetStopAfterStepsForTest(int steps)
@@ -181,8 +266,12 @@ bool RecordSetTransaction::Step()
 {
     if (m_stopped)
         return false;
-    if (g_stopAfterSteps > 0 && --g_stopAfterSteps == 0)
+    if (g_stopAfterSteps > 0 && --g_stopAfterSteps == 0) {
         m_stopped = true;
+        // As after a killed process, whose lock the next open finds
+        // abandoned.
+        Unlock();
+    }
     return !m_stopped;
 }
 
@@ -199,6 +288,12 @@ bool RecordSetTransaction::Add(const QString& finalPath, const std::function<boo
     if (QFileInfo(finalPath).isDir()) {
         m_failure = Failure::Open;
         m_reason = qt_error_string(EISDIR);
+        return false;
+    }
+    const QString replaced = ReplacedFile(finalPath);
+    if (!replaced.isEmpty() && ReadOnlyFile(replaced)) {
+        m_failure = Failure::Open;
+        m_reason = qt_error_string(EACCES);
         return false;
     }
     const QString temp = NewPath(finalPath);
@@ -229,6 +324,10 @@ bool RecordSetTransaction::Add(const QString& finalPath, const std::function<boo
         QFile::remove(temp);
         return false;
     }
+    // The new file is no more open to others than the one it replaces (a
+    // private set stays private); a new name gets the default permissions.
+    if (!replaced.isEmpty())
+        CopyPermissions(replaced, temp);
     m_finals.removeAll(finalPath);
     m_finals.append(finalPath);
     if (!Step()) {
@@ -411,17 +510,36 @@ bool RecordSetTransaction::Commit(QString& error)
 bool RecordSetTransaction::Recover(const QString& stem, QString& error)
 {
     error.clear();
+    // Most opens find nothing to put right and make no lock file.
+    if (!HasLeftovers(stem))
+        return true;
+    std::unique_ptr<QLockFile> lock = SetLock(stem);
+    const bool locked = lock->tryLock(0);
+    // A save still running (its process alive) owns its temporaries: the
+    // set opens as it stands, which until its marker is in place is the
+    // old set whole.
+    if (!locked && lock->error() == QLockFile::LockFailedError)
+        return true;
+    return RecoverUnlocked(stem, error);
+}
+
+bool RecordSetTransaction::HasLeftovers(const QString& stem)
+{
+    QString marker;
+    QStringList leftovers;
+    FindLeftovers(stem, marker, leftovers);
+    return !marker.isEmpty() || !leftovers.isEmpty()
+        || QFileInfo::exists(stem + QLatin1String(LockSuffix));
+}
+
+void RecordSetTransaction::FindLeftovers(const QString& stem, QString& marker, QStringList& leftovers)
+{
     const QFileInfo stemInfo(stem);
     const QDir folder = stemInfo.absoluteDir();
     const QString base = stemInfo.fileName();
     if (base.isEmpty() || !folder.exists())
-        return true;
+        return;
     const QString markerName = base + QLatin1String(MarkerSuffix);
-
-    // What an interrupted transaction of this set may have left: its marker,
-    // and temporaries or old files of names "base.ext".
-    QString marker;
-    QStringList leftovers;
     const QStringList entries = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
     for (const QString& name : entries) {
         if (name.compare(markerName, Qt::CaseInsensitive) == 0) {
@@ -438,6 +556,17 @@ bool RecordSetTransaction::Recover(const QString& stem, QString& error)
                 leftovers.append(folder.filePath(name));
         }
     }
+}
+
+bool RecordSetTransaction::RecoverUnlocked(const QString& stem, QString& error)
+{
+    error.clear();
+    const QDir folder = QFileInfo(stem).absoluteDir();
+    // What an interrupted transaction of this set may have left: its marker,
+    // and temporaries or old files of names "base.ext".
+    QString marker;
+    QStringList leftovers;
+    FindLeftovers(stem, marker, leftovers);
     if (marker.isEmpty() && leftovers.isEmpty())
         return true;
 

@@ -7,8 +7,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class QFile;
+class QLockFile;
 
 // Replaces the files of one record set (one base name in one folder) so
 // that at every moment either the complete old set or the complete new set
@@ -29,13 +31,24 @@ class QFile;
 //
 // A failure before the marker is in place leaves the old set untouched; a
 // failure while the files move in puts the old files back.
+//
+// A transaction holds the set's lock file ("base.qmlock", naming its
+// process and host) from its start to its end, so that another program
+// opening the set meanwhile leaves its temporaries alone: Recover acts only
+// on leftovers whose saver is gone.
+//
+// Each new file takes the permissions of the file it replaces; a file of
+// the set that is read-only (no write permission for anyone, or none for
+// this user) is not replaced, and the save fails as for a read-only folder.
 class RecordSetTransaction
 {
 public:
     // stem is the folder followed by the base name, as the set's paths
     // start (the folder ending with a separator).
+    // Takes the set's lock; see Busy.
     explicit RecordSetTransaction(const QString& stem);
-    // Removes the temporaries of a transaction that was not committed.
+    // Removes the temporaries of a transaction that was not committed and
+    // gives the lock back.
     ~RecordSetTransaction();
     RecordSetTransaction(const RecordSetTransaction&) = delete;
     RecordSetTransaction& operator=(const RecordSetTransaction&) = delete;
@@ -46,6 +59,11 @@ public:
     // out of the transaction, its temporary removed; the result is then
     // false, and LastFailure / LastReason say what failed and why.
     bool Add(const QString& finalPath, const std::function<bool(QFile& file)>& write);
+    // True when another living process holds the set's lock (it is saving
+    // the set right now): nothing can be added, and error says so.
+    bool Busy(QString& error) const;
+    // Recover for the set of this transaction, which holds its lock.
+    bool RecoverLeftovers(QString& error) const;
     // Puts every added file in place. False, with error set (naming the
     // file and the system's reason), when it cannot; the folder then holds
     // the old set again.
@@ -53,7 +71,8 @@ public:
 
     enum class Failure {
         None,
-        Open,    // the temporary could not be created, or a folder has the name
+        Open,    // the temporary could not be created, a folder has the name,
+                 // or the file it replaces is read-only
         Write,   // the content could not be written whole
         Stopped, // the transaction was stopped or is over
     };
@@ -66,6 +85,8 @@ public:
     // folder (names compared without regard to case). True when nothing was
     // left or the set was put right; false with error set when leftovers
     // could not be dealt with, so that the set is not opened half-replaced.
+    // Leftovers of a save still running in another process are left alone
+    // (true: the set opens as the folder holds it).
     static bool Recover(const QString& stem, QString& error);
 
     // For tests: the next transactions stop dead (as if the program were
@@ -82,6 +103,7 @@ public:
     static const char* const NewSuffix;
     static const char* const OldSuffix;
     static const char* const MarkerSuffix;
+    static const char* const LockSuffix;
 
 private:
     // Counts a step; false when the test hook stops the transaction here.
@@ -96,7 +118,20 @@ private:
     // Removes the kept old files.
     void RemoveBackups();
 
+    // Completes or undoes leftovers; the caller holds the set's lock.
+    static bool RecoverUnlocked(const QString& stem, QString& error);
+    // What an interrupted save of the set left: its marker (empty when
+    // none) and its temporaries and kept old files.
+    static void FindLeftovers(const QString& stem, QString& marker, QStringList& leftovers);
+    // Leftovers, or a lock file, are there.
+    static bool HasLeftovers(const QString& stem);
+    // Gives the lock back, the lock file removed.
+    void Unlock();
+
+    QString m_stem;
     QString m_marker;
+    std::unique_ptr<QLockFile> m_lock;
+    bool m_locked = false;
     QStringList m_finals; // paths of the added files
     QStringList m_backups; // final paths whose old file is kept as name.qmold
     QList<QPair<QString, QString>> m_moves; // done while putting the files in place

@@ -1,5 +1,7 @@
 #include "texthelpers.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QIODevice>
 #include <QSaveFile>
@@ -48,6 +50,23 @@ bool SelectTextCodec(QTextStream& stream)
     // Back to the first byte, with the stream's buffers dropped.
     stream.seek(0);
     return chosen != nullptr;
+}
+
+QTextCodec* TextFileCodec(const QByteArray& bytes)
+{
+    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii)
+        return nullptr;
+    for (const char* name : {"UTF-8", "GBK"}) {
+        if (DecodesCleanly(name, bytes))
+            return QTextCodec::codecForName(name);
+    }
+    return nullptr;
+}
+
+QByteArray EncodeText(const QString& text, QTextCodec* codec)
+{
+    return (codec ? codec : QTextCodec::codecForLocale())->fromUnicode(text);
 }
 
 QByteArray NormalizeTextBytes(QByteArray bytes)

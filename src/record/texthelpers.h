@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+class QTextCodec;
 class QTextStream;
 
 // Small stateless helpers shared by the file readers and writers.
@@ -14,6 +15,15 @@ class QTextStream;
 // keeps its codec. Returns true when UTF-8 or GBK was chosen. The stream is
 // left at the start of its device, so the next line read is the first one.
 bool SelectTextCodec(QTextStream& stream);
+
+// The encoding a text file of these bytes was written in, by the rule of
+// SelectTextCodec: UTF-8 or GBK; null when the bytes tell nothing (plain
+// ASCII) or are neither, so that a file written back uses the default.
+QTextCodec* TextFileCodec(const QByteArray& bytes);
+
+// The text in the codec, or in the platform's local 8-bit encoding for
+// null: a text file is written back in the encoding it was read in.
+QByteArray EncodeText(const QString& text, QTextCodec* codec);
 
 // The bytes of a text file as the line readers take them: a DOS end-of-file
 // mark (SUB bytes, 0x1A, at the very end) removed and every lone CR made an

@@ -86,9 +86,11 @@ bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path)
     return WriteLabels(labels, file) && file.flush();
 }
 
-bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device)
+bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* codec)
 {
     QTextStream out(&device);
+    if (codec)
+        out.setCodec(codec);
     out << labels.size() << '\n';
     const QChar comma(QLatin1Char(','));
     for (const WAVELABEL& label : labels) {
@@ -107,15 +109,20 @@ bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QStrin
     return ReadLabelFile(labels, LabelFilePath(folder, baseName));
 }
 
-bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path)
+bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec)
 {
     labels.clear();
+    if (codec)
+        *codec = nullptr;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
 
     // LF, CR LF and a lone CR all end a line.
-    QStringList lines = DecodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
+    const QByteArray bytes = file.readAll();
+    if (codec)
+        *codec = TextFileCodec(bytes);
+    QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));
     // The piece after the last line end is no line of its own.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

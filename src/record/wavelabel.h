@@ -7,6 +7,7 @@
 #include <QString>
 
 class QIODevice;
+class QTextCodec;
 
 // One mark: a text box tied to a channel, drawn at a sample position.
 struct WAVELABEL
@@ -55,8 +56,9 @@ bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
                    const QString& baseName);
 // The same to the file at path; false also when not every byte was written.
 bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path);
-// The same to a device; false when it refused bytes.
-bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device);
+// The same to a device, in the codec given (null: the local 8-bit
+// encoding); false when it refused bytes.
+bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* codec = nullptr);
 
 // Empties the list and reads the mark file back, block by block (a count
 // line, then up to that many mark lines). Malformed lines end their block.
@@ -64,7 +66,8 @@ bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device);
 // kMaxMarkPointSize.
 // False only when the file cannot be opened.
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName);
-// The same from the file at path.
-bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path);
+// The same from the file at path; codec, when given, gets the encoding the
+// file was written in (TextFileCodec).
+bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec = nullptr);
 
 #endif // WAVELABEL_H

@@ -24,6 +24,8 @@ private slots:
     void readerRules();
     void assignment();
     void recordReadsAuxOnce();
+    void attributeOrderKept_data();
+    void attributeOrderKept();
 };
 
 namespace {
@@ -413,6 +415,66 @@ void TestKrtConfigFile::recordReadsAuxOnce()
     other->ReadAuxFile(dir.filePath("absent.AUX"));
     QVERIFY(other->m_dfrConfig.m_components.isEmpty());
     QVERIFY(other->m_dfrConfig.m_type.isEmpty());
+}
+
+void TestKrtConfigFile::attributeOrderKept_data()
+{
+    QTest::addColumn<QByteArray>("file");  // empty: nothing read
+    QTest::addColumn<QByteArray>("saved");
+    // A recorder's own order, in the writer's layout: saved as read.
+    const QByteArray recorder = "<?xml  version=\"1.0\" encoding=\"GB2312\" ?>\n"
+                                "<DFRConfig>\n"
+                                " <Config sample_rate=\"1200\" binary=\"2\" analog=\"6\" type=\"KRT\"/>\n"
+                                " <Component bay_no=\"3\" name=\"Line 1\" type=\"LINE\">\n"
+                                "  <Analogs>\n"
+                                "   <Analog rec_chnl=\"1\" typeid=\"3\" desc=\"Ua\"/>\n"
+                                "   <Analog rec_chnl=\"4\" typeid=\"1\" desc=\"Ia\"/>\n"
+                                "  </Analogs>\n"
+                                "  <Binaries>\n"
+                                "   <Binary recd_cntr=\"0\" relay_act=\"1\" channel=\"2\" desc=\"Trip A\"/>\n"
+                                "  </Binaries>\n"
+                                "  <Relations>\n"
+                                "   <Relation bay_no=\"1\"/>\n"
+                                "  </Relations>\n"
+                                "  <Parameters>\n"
+                                "   <Parameter unit=\"km\" value=\"100\" desc=\"Length\"/>\n"
+                                "  </Parameters>\n"
+                                " </Component>\n"
+                                "</DFRConfig>\n";
+    QTest::newRow("order read") << recorder << recorder;
+    // Attributes the file lacked follow the ones it had.
+    QTest::newRow("attributes added after")
+        << QByteArray("<?xml version=\"1.0\"?><DFRConfig><Config binary=\"2\" type=\"x\"/></DFRConfig>")
+        << QByteArray("<?xml  version=\"1.0\" encoding=\"GB2312\" ?>\n<DFRConfig>\n"
+                      " <Config binary=\"2\" type=\"x\" analog=\"0\" sample_rate=\"0\"/>\n</DFRConfig>\n");
+    QTest::newRow("nothing read: the writer's order")
+        << QByteArray()
+        << QByteArray("<?xml  version=\"1.0\" encoding=\"GB2312\" ?>\n<DFRConfig>\n"
+                      " <Config type=\"\" analog=\"0\" binary=\"0\" sample_rate=\"0\"/>\n</DFRConfig>\n");
+}
+
+// Saving gives each element's attributes in the order the file read had
+// them (then the others in the writer's order), so that saving an unchanged
+// configuration twice, in this run or another, gives the same bytes.
+void TestKrtConfigFile::attributeOrderKept()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, saved);
+    QuillTest::WorkDir dir;
+    CKRTConfigFile cfg;
+    if (!file.isEmpty()) {
+        QFile out(dir.filePath("in.AUX"));
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(file);
+        out.close();
+        cfg.Load(dir.filePath("in.AUX"));
+    }
+    QCOMPARE(cfg.ToBytes(), saved);
+    // A copy of the configuration (as a record window holds it) saves alike.
+    const CKRTConfigFile copy = cfg;
+    cfg.Save(dir.filePath("out.AUX"));
+    QCOMPARE(ReadAll(dir.filePath("out.AUX")), saved);
+    QCOMPARE(copy.ToBytes(), saved);
 }
 
 QUILL_TEST_MAIN(TestKrtConfigFile)

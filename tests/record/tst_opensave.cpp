@@ -5,6 +5,13 @@
 #include "quilltest.h"
 #include "recordsettransaction.h"
 
+#include <QProcess>
+#include <QSysInfo>
+#include <QTextCodec>
+
+#include <cerrno>
+#include <sys/stat.h>
+
 // Opening a record set from any of its files and saving it under a new name.
 class TestOpenSave : public QObject
 {
@@ -31,6 +38,14 @@ private slots:
     void failedPlacingPutsOldSetBack();
     void backwardStampsWithUnfolding_data();
     void backwardStampsWithUnfolding();
+    void saveKeepsPermissions_data();
+    void saveKeepsPermissions();
+    void readOnlyFileRefusesSave_data();
+    void readOnlyFileRefusesSave();
+    void openLeavesRunningSaveAlone();
+    void openRecoversSaveOfEndedProcess();
+    void saveKeepsEncoding_data();
+    void saveKeepsEncoding();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -691,6 +706,256 @@ void TestOpenSave::backwardStampsWithUnfolding()
         QCOMPARE(rec.TotalSamples(), n);
         QCOMPARE(rec.m_analogs.at(0).m_raw.at(n - 1), n - 1);
     }
+}
+
+namespace {
+
+const char* const kSetExtensions[] = {".HDR", ".CFG", ".DAT", ".INF", ".LABEL", ".AUX"};
+
+// The permission bits of a file (st_mode & 07777).
+int ModeOf(const QString& path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The permissions a file made by the program gets: 0666 less the umask.
+int DefaultMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return int(0666 & ~mask);
+}
+
+// A lock file as a saving process leaves it: its process number, program
+// name and host, each on a line.
+void WriteLockOf(const QString& stem, qint64 pid, const QByteArray& program)
+{
+    WriteFile(stem + RecordSetTransaction::LockSuffix,
+              QByteArray::number(pid) + "\n" + program + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+}
+
+} // namespace
+
+void TestOpenSave::saveKeepsPermissions_data()
+{
+    QTest::addColumn<int>("oldMode"); // of every file of the old set; -1: no old set
+    QTest::newRow("private set") << 0600;
+    QTest::newRow("set shared with the group") << 0640;
+    QTest::newRow("set readable by all") << 0644;
+    QTest::newRow("no set before") << -1;
+}
+
+// Save As over a set gives each new file the permissions of the file it
+// replaces: a private record stays private. New files get the default.
+void TestOpenSave::saveKeepsPermissions()
+{
+    QFETCH(int, oldMode);
+    CComtradeFile oldRec;
+    CComtradeFile newRec;
+    oldAndNew(false, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+    QVERIFY(QDir().mkpath(target));
+    if (oldMode >= 0) {
+        QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
+        for (const char* ext : kSetExtensions)
+            QCOMPARE(::chmod(QFile::encodeName(target + "rec" + ext).constData(), mode_t(oldMode)), 0);
+    }
+    QVERIFY2(newRec.SaveAs(target, QStringLiteral("rec")), qPrintable(newRec.m_lastError));
+    const int expected = oldMode >= 0 ? oldMode : DefaultMode();
+    for (const char* ext : kSetExtensions)
+        QCOMPARE(QString::number(ModeOf(target + "rec" + ext), 8), QString::number(expected, 8));
+    CComtradeFile probe;
+    QVERIFY2(probe.OpenFile(target, QStringLiteral("rec.DAT")), qPrintable(probe.m_lastError));
+    QCOMPARE(Versions(probe, target, kOldSample, kNewSample),
+             QStringList({"new", "new", "new", "new", "new", "new"}));
+}
+
+void TestOpenSave::readOnlyFileRefusesSave_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("recorder configuration")
+        << ".AUX" << CComtradeFile::tr("Recorder Configuration File Open Failed");
+    QTest::newRow("data") << ".DAT" << CComtradeFile::tr("Data File Open Failed");
+}
+
+// A file of the set its owner made read-only is not replaced: the save
+// fails as over a read-only folder, naming the file and the system's
+// reason, and the old set stays whole with its permissions (the superuser,
+// who could write the file, is refused too).
+void TestOpenSave::readOnlyFileRefusesSave()
+{
+    QFETCH(QString, ext);
+    QFETCH(QString, failure);
+    CComtradeFile oldRec;
+    CComtradeFile newRec;
+    oldAndNew(false, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
+    const QString readOnly = target + "rec" + ext;
+    QCOMPARE(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+
+    QVERIFY(!newRec.SaveAs(target, QStringLiteral("rec")));
+    QCOMPARE(newRec.m_lastError,
+             failure + ": " + QDir::toNativeSeparators(readOnly) + " (" + qt_error_string(EACCES) + ")");
+    QCOMPARE(Leftovers(target), QStringList());
+    QCOMPARE(ModeOf(readOnly), 0444);
+    CComtradeFile probe;
+    QVERIFY2(probe.OpenFile(target, QStringLiteral("rec.DAT")), qPrintable(probe.m_lastError));
+    QCOMPARE(Versions(probe, target, kOldSample, kNewSample),
+             QStringList({"old", "old", "old", "old", "old", "old"}));
+}
+
+// Opening a set while a save of it runs (its temporaries written, its lock
+// held) reads the old set and leaves the save's files alone, so that the
+// save then completes.
+void TestOpenSave::openLeavesRunningSaveAlone()
+{
+    CComtradeFile oldRec;
+    CComtradeFile newRec;
+    oldAndNew(false, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
+    const QString stem = target + "rec";
+    const QByteArray header = "running save\n";
+    {
+        RecordSetTransaction running(stem);
+        QVERIFY(running.Add(stem + ".HDR", [&header](QFile& file) {
+            return file.write(header) == header.size();
+        }));
+        QVERIFY(QFile::exists(stem + ".HDR" + RecordSetTransaction::NewSuffix));
+
+        CComtradeFile probe;
+        QVERIFY2(probe.OpenFile(target, QStringLiteral("rec.DAT")), qPrintable(probe.m_lastError));
+        QCOMPARE(Versions(probe, target, kOldSample, kNewSample),
+                 QStringList({"old", "old", "old", "old", "old", "old"}));
+        QVERIFY(QFile::exists(stem + ".HDR" + RecordSetTransaction::NewSuffix));
+        // A second save of the same set meanwhile is refused, not mixed in.
+        CComtradeFile second;
+        second = newRec;
+        QVERIFY(!second.SaveAs(target, QStringLiteral("rec")));
+        QVERIFY(second.m_lastError.contains(QDir::toNativeSeparators(stem)));
+
+        QString error;
+        QVERIFY2(running.Commit(error), qPrintable(error));
+    }
+    QCOMPARE(ReadAll(stem + ".HDR"), header);
+    QCOMPARE(Leftovers(target), QStringList());
+    QVERIFY(!QFile::exists(stem + RecordSetTransaction::LockSuffix));
+}
+
+// Leftovers whose lock names another process are left alone while that
+// process runs, and put right once it has ended.
+void TestOpenSave::openRecoversSaveOfEndedProcess()
+{
+    CComtradeFile oldRec;
+    CComtradeFile newRec;
+    oldAndNew(false, oldRec, newRec);
+    QVERIFY(!QTest::currentTestFailed());
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
+    const QString stem = target + "rec";
+    // A save stopped after writing two of its files, as a killed one.
+    RecordSetTransaction::SetSyncToDiskForTest(false);
+    RecordSetTransaction::SetStopAfterStepsForTest(2);
+    QVERIFY(!newRec.SaveAs(target, QStringLiteral("rec")));
+    RecordSetTransaction::SetStopAfterStepsForTest(0);
+    RecordSetTransaction::SetSyncToDiskForTest(true);
+    const QStringList left = Leftovers(target);
+    QCOMPARE(left.size(), 2);
+
+    // Its lock names a process that still runs (another program's save).
+    QProcess saver;
+    saver.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    QVERIFY(saver.waitForStarted());
+    WriteLockOf(stem, saver.processId(), "sleep");
+    {
+        CComtradeFile probe;
+        QVERIFY2(probe.OpenFile(target, QStringLiteral("rec.DAT")), qPrintable(probe.m_lastError));
+        QCOMPARE(Versions(probe, target, kOldSample, kNewSample),
+                 QStringList({"old", "old", "old", "old", "old", "old"}));
+        QCOMPARE(Leftovers(target), left);
+    }
+    saver.kill();
+    QVERIFY(saver.waitForFinished());
+    {
+        CComtradeFile probe;
+        QVERIFY2(probe.OpenFile(target, QStringLiteral("rec.DAT")), qPrintable(probe.m_lastError));
+        QCOMPARE(Versions(probe, target, kOldSample, kNewSample),
+                 QStringList({"old", "old", "old", "old", "old", "old"}));
+        QCOMPARE(Leftovers(target), QStringList());
+        QVERIFY(!QFile::exists(stem + RecordSetTransaction::LockSuffix));
+    }
+}
+
+void TestOpenSave::saveKeepsEncoding_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    // Chinese recorders write their text files in GBK.
+    QTest::newRow("GBK") << QByteArray("GBK");
+    QTest::newRow("UTF-8") << QByteArray("UTF-8");
+}
+
+// Save As writes the configuration, the header (when its text changed),
+// the information file and the marks in the encoding each was read in,
+// whatever the machine's own encoding (here UTF-8).
+void TestOpenSave::saveKeepsEncoding()
+{
+    QFETCH(QByteArray, encoding);
+    QTextCodec* codec = QTextCodec::codecForName(encoding);
+    QVERIFY(codec);
+    QTextCodec* const localeBefore = QTextCodec::codecForLocale();
+    QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
+    struct LocaleAgain
+    {
+        QTextCodec* codec;
+        ~LocaleAgain() { QTextCodec::setCodecForLocale(codec); }
+    } localeAgain{localeBefore};
+
+    const QString station = QString::fromUtf8("城东变电站");
+    const QString channel = QString::fromUtf8("母线电压");
+    const QString mark = QString::fromUtf8("故障开始");
+    writeSet(m_dir->path(), QStringLiteral("src"), false);
+    const QString cfgPath = m_dir->filePath(QStringLiteral("src.CFG"));
+    QString cfg = QString::fromLatin1(ReadAll(cfgPath));
+    cfg.replace(QStringLiteral("Sub A,"), station + ",");
+    cfg.replace(QStringLiteral("1,Ua,"), "1," + channel + ",");
+    WriteFile(cfgPath, codec->fromUnicode(cfg));
+    WriteFile(m_dir->filePath(QStringLiteral("src.HDR")), codec->fromUnicode(station + "\n"));
+    WriteFile(m_dir->filePath(QStringLiteral("src.INF")), codec->fromUnicode("[Record_Info]\nStation=" + station + "\n"));
+    WriteFile(m_dir->filePath(QStringLiteral("src.LABEL")),
+              codec->fromUnicode("1\n" + channel + "," + mark + ",0,,Arial,0,0,9,0,10,60,60\n"));
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_analogs.at(0).m_name, channel);
+    rec.m_headerText = station + QString::fromUtf8(" 二次") + "\n";
+
+    QVERIFY2(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("out")), qPrintable(rec.m_lastError));
+    const struct
+    {
+        const char* ext;
+        QString text;
+    } expected[] = {{".CFG", station + ","}, {".CFG", "1," + channel + ","},
+                    {".HDR", rec.m_headerText}, {".INF", "Station=" + station},
+                    {".LABEL", channel + "," + mark + ","}};
+    for (const auto& file : expected) {
+        const QByteArray bytes = ReadAll(m_dir->filePath(QStringLiteral("out") + file.ext));
+        QVERIFY2(bytes.contains(codec->fromUnicode(file.text)), file.ext);
+        QTextCodec::ConverterState state;
+        codec->toUnicode(bytes.constData(), bytes.size(), &state);
+        QVERIFY2(state.invalidChars == 0, file.ext);
+    }
+    CComtradeFile back;
+    QVERIFY2(back.OpenFile(Dir(m_dir->path()), QStringLiteral("out.DAT")), qPrintable(back.m_lastError));
+    QCOMPARE(back.m_stationName, station);
+    QCOMPARE(back.m_analogs.at(0).m_name, channel);
 }
 
 QUILL_TEST_MAIN(TestOpenSave)
