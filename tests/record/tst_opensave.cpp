@@ -54,6 +54,10 @@ private:
     // The record of such a set twice, branded "old" (first sample
     // kOldSample) and "new" (kNewSample) in every file (Brand).
     void oldAndNew(bool ascii, CComtradeFile& oldRec, CComtradeFile& newRec);
+    // oldAndNew for a BINARY set, the old record saved as "rec" in the
+    // folder "target" (unless saveOld is false); the folder with its
+    // separator.
+    QString savedOldSet(CComtradeFile& oldRec, CComtradeFile& newRec, bool saveOld = true);
     static const int kOldSample = 1111;
     static const int kNewSample = 2222;
     QScopedPointer<QuillTest::WorkDir> m_dir;
@@ -447,6 +451,15 @@ void TestOpenSave::oldAndNew(bool ascii, CComtradeFile& oldRec, CComtradeFile& n
     Brand(newRec, QStringLiteral("new"), kNewSample);
 }
 
+QString TestOpenSave::savedOldSet(CComtradeFile& oldRec, CComtradeFile& newRec, bool saveOld)
+{
+    oldAndNew(false, oldRec, newRec);
+    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
+    if (!QDir().mkpath(target) || (saveOld && !oldRec.SaveAs(target, QStringLiteral("rec"))))
+        QTest::qFail("the old set could not be saved", __FILE__, __LINE__);
+    return target;
+}
+
 void TestOpenSave::interruptedSaveOpensOldOrNew_data()
 {
     QTest::addColumn<bool>("oldSet");
@@ -753,12 +766,9 @@ void TestOpenSave::saveKeepsPermissions()
     QFETCH(int, oldMode);
     CComtradeFile oldRec;
     CComtradeFile newRec;
-    oldAndNew(false, oldRec, newRec);
+    const QString target = savedOldSet(oldRec, newRec, oldMode >= 0);
     QVERIFY(!QTest::currentTestFailed());
-    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
-    QVERIFY(QDir().mkpath(target));
     if (oldMode >= 0) {
-        QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
         for (const char* ext : kSetExtensions)
             QCOMPARE(::chmod(QFile::encodeName(target + "rec" + ext).constData(), mode_t(oldMode)), 0);
     }
@@ -791,11 +801,8 @@ void TestOpenSave::readOnlyFileRefusesSave()
     QFETCH(QString, failure);
     CComtradeFile oldRec;
     CComtradeFile newRec;
-    oldAndNew(false, oldRec, newRec);
+    const QString target = savedOldSet(oldRec, newRec);
     QVERIFY(!QTest::currentTestFailed());
-    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
-    QVERIFY(QDir().mkpath(target));
-    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
     const QString readOnly = target + "rec" + ext;
     QCOMPARE(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
 
@@ -817,11 +824,8 @@ void TestOpenSave::openLeavesRunningSaveAlone()
 {
     CComtradeFile oldRec;
     CComtradeFile newRec;
-    oldAndNew(false, oldRec, newRec);
+    const QString target = savedOldSet(oldRec, newRec);
     QVERIFY(!QTest::currentTestFailed());
-    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
-    QVERIFY(QDir().mkpath(target));
-    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
     const QString stem = target + "rec";
     const QByteArray header = "running save\n";
     {
@@ -856,11 +860,8 @@ void TestOpenSave::openRecoversSaveOfEndedProcess()
 {
     CComtradeFile oldRec;
     CComtradeFile newRec;
-    oldAndNew(false, oldRec, newRec);
+    const QString target = savedOldSet(oldRec, newRec);
     QVERIFY(!QTest::currentTestFailed());
-    const QString target = Dir(m_dir->filePath(QStringLiteral("target")));
-    QVERIFY(QDir().mkpath(target));
-    QVERIFY(oldRec.SaveAs(target, QStringLiteral("rec")));
     const QString stem = target + "rec";
     // A save stopped after writing two of its files, as a killed one.
     RecordSetTransaction::SetSyncToDiskForTest(false);
