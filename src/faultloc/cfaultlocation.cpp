@@ -723,23 +723,42 @@ int CFaultLocation::ShowResult()
                     tr("The fault locator produced no new result file %1.").arg(path));
         return 0;
     }
-    if (!ReadResultFile()) {
-        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
-                    tr("The fault locator result file %1 could not be read.").arg(path));
+    bool parsed = false;
+    const bool hasDistance = ReadResultFile(&parsed);
+    FaultLocationShown shown;
+    shown.totalLength = m_lineTotalLength;
+    shown.remark = LocationVerdictText(m_resRemark);
+    if (!hasDistance) {
+        // A result without a distance is one only when it says why.
+        if (!parsed || m_resRemark.isEmpty()) {
+            ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                        tr("The fault locator result file %1 could not be read.").arg(path));
+            return 0;
+        }
+        shown.located = false;
+        shown.distance = std::numeric_limits<double>::quiet_NaN();
+        FaultLocationDialogs::instance()->showFaultLocation(shown);
         return 0;
     }
 
     m_distance = ParamToDouble(m_resDistance);
-    FaultLocationDialogs::instance()->showFaultLocation(m_lineTotalLength, m_distance);
+    shown.distance = m_distance;
+    FaultLocationDialogs::instance()->showFaultLocation(shown);
     return 0;
 }
 
-bool CFaultLocation::ReadResultFile()
+bool CFaultLocation::ReadResultFile(bool* parsed)
 {
+    if (parsed)
+        *parsed = false;
     QDomDocument document;
     if (!ReadLenientXmlFile(ResultFilePath(), document))
         return false;
+    if (parsed)
+        *parsed = true;
     const QDomElement root = document.documentElement();
+    // The remark belongs to the file it stands in.
+    m_resRemark.clear();
     ReadResultElements(root);
     // The distance must stand in a direct child of the root, as a number;
     // the last such child counts, as in ReadResultElements.
@@ -774,6 +793,7 @@ void CFaultLocation::ReadResultElements(const QDomElement& root)
         {"Location_method", &m_resMethod, nullptr},
         {"File_name_M", &m_resFileM, nullptr},
         {"File_name_N", &m_resFileN, nullptr},
+        {"Location_remark", &m_resRemark, nullptr},
     };
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         for (const Field& field : fields) {

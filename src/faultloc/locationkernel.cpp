@@ -303,7 +303,7 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
     // The window, one cycle from one and a half cycles after the inception,
     // and (phase loops) its reference three cycles earlier must lie inside
     // the record.
-    const qint64 start = inc + N + N / 2;
+    const qint64 start = OneEndWindow(inc, N);
     if (inc < N + 3 || start + N > end.count || loop.kind == LoopKind::None
         || !UsableLine(line, loop.kind == LoopKind::Earth))
         return NotComputed(inc);

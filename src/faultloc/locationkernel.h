@@ -155,6 +155,13 @@ qint64 FindInception(const EndRecord& end);
 Phasor EarthLoopImpedance(const Phasor& u, const Phasor& i, const Phasor& residual,
                           const LineConstants& line);
 
+// The first sample of the single-ended location's window: the cycle from
+// one and a half cycles after the inception.
+inline qint64 OneEndWindow(qint64 inception, qint64 N)
+{
+    return inception + N + N / 2;
+}
+
 // Single-ended location. Window: the cycle from inception + N + N/2. Earth
 // loops: reactance method polarised by I0 = 3I0 / 3,
 // m = Im(U conj I0) / Im(((I - I0) Z1 + I0 Z0) conj I0). Phase loops: the

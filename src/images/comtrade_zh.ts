@@ -5815,6 +5815,18 @@ Do you want to replace it?</source>
         <source>The result file %1 could not be written.</source>
         <translation>无法写入结果文件 %1。</translation>
     </message>
+    <message>
+        <source>no fault current found</source>
+        <translation>未发现故障电流</translation>
+    </message>
+    <message>
+        <source>no voltage during the fault</source>
+        <translation>故障期间无电压</translation>
+    </message>
+    <message>
+        <source>outside the line</source>
+        <translation>在线路之外</translation>
+    </message>
 </context>
 <context>
     <name>SequenceHarmonic</name>

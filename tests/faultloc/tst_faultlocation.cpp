@@ -12,6 +12,7 @@
 #include "cfaultlocation.h"
 #include "faultlocationfiles.h"
 #include "faultlocationfixture.h"
+#include "lineendlocation.h"
 #include "paramlist.h"
 #include "quilltest.h"
 #include "recordingfaultlocationdialogs.h"
@@ -556,6 +557,41 @@ private slots:
         }
     }
 
+    // The report's run places no fault in a record without one and says
+    // why where the distance would stand (records of faultlocationfixture.h,
+    // stored as recorders store them).
+    void reportRunFindsNoFaultInNoise_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // the verdict's key
+        QTest::newRow("noise of +-5 steps") << "noise" << "no fault current found";
+        QTest::newRow("test injection") << "injection" << "no voltage during the fault";
+    }
+
+    void reportRunFindsNoFaultInNoise()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QuillTest::WorkDir dir;
+        QVERIFY(WriteFaultFreeRecord(kind, dir.path(), QStringLiteral("REC")));
+        CComtradeFile source;
+        QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+        AddFixtureLine(source);
+        CFaultLocation f;
+        ParamGroupList none;
+        f.SetParam(&none);
+        f.SetWaveList(source);
+        QCOMPARE(f.Compute(), 0);
+        ParamGroupList result;
+        QCOMPARE(f.GetParam(&result), 0);
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.at(0).items.size(), 4);
+        QCOMPARE(result.at(0).items.at(1).value, QString()); // no fault type
+        QCOMPARE(result.at(0).items.at(2).value, LocationVerdictText(reason));
+        QCOMPARE(result.at(0).items.at(3).value, LocationVerdictText(reason));
+        QCOMPARE(f.m_locationResults.value(0), -9999.0);
+    }
+
     // The location works in volts and amperes whatever unit the record
     // stores its samples in and whatever unit the value mode shows them in:
     // the fault of the fixture stored in V and A locates where the same
@@ -571,10 +607,7 @@ private slots:
                 CComtradeFile source;
                 QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
                 source.SetUnitMode(mode);
-                AddLineAndBus(source, {4, 5, 6}, {1, 2, 3},
-                              {Parameter("R1", 2.5f), Parameter("X1", 30.0f),
-                               Parameter("R0", 7.5f), Parameter("X0", 90.0f),
-                               Parameter("Length", 100.0f)});
+                AddFixtureLine(source);
                 CFaultLocation f;
                 ParamGroupList none;
                 f.SetParam(&none);
