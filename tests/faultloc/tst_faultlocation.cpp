@@ -19,6 +19,22 @@
 
 using namespace FaultLocationFixture;
 
+namespace {
+
+// The computation driven as the fault report drives it, without the dialog:
+// the lines it located, into result. True when Compute and GetParam
+// returned 0.
+bool RunAsReport(CFaultLocation& f, CComtradeFile& source, ParamGroupList& result)
+{
+    ParamGroupList none;
+    f.SetParam(&none);
+    f.SetWaveList(source);
+    const bool computed = f.Compute() == 0;
+    return f.GetParam(&result) == 0 && computed;
+}
+
+} // namespace
+
 class TestFaultLocation : public QObject
 {
     Q_OBJECT
@@ -578,12 +594,8 @@ private slots:
         QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
         AddFixtureLine(source);
         CFaultLocation f;
-        ParamGroupList none;
-        f.SetParam(&none);
-        f.SetWaveList(source);
-        QCOMPARE(f.Compute(), 0);
         ParamGroupList result;
-        QCOMPARE(f.GetParam(&result), 0);
+        QVERIFY(RunAsReport(f, source, result));
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.at(0).items.size(), 4);
         QCOMPARE(result.at(0).items.at(1).value, QString()); // no fault type
@@ -609,12 +621,8 @@ private slots:
                 source.SetUnitMode(mode);
                 AddFixtureLine(source);
                 CFaultLocation f;
-                ParamGroupList none;
-                f.SetParam(&none);
-                f.SetWaveList(source);
-                QCOMPARE(f.Compute(), 0);
                 ParamGroupList result;
-                QCOMPARE(f.GetParam(&result), 0);
+                QVERIFY(RunAsReport(f, source, result));
                 QCOMPARE(result.size(), 1);
                 QCOMPARE(result.at(0).items.size(), 4);
                 located << result.at(0).items.at(3).value;

@@ -207,6 +207,20 @@ void FillFixtureLine(FaultLocParamDlg* d)
     d->lineEdit6->setText(QStringLiteral("100"));
 }
 
+// The computation on the record, its parameter dialog answered with the
+// fixtures' line: true when the dialog ended with OK and wrote the
+// recorder configuration.
+bool AnswerFixtureLine(CFaultLocation& f, CComtradeFile& source)
+{
+    ParamGroupList list;
+    f.SetParam(&list);
+    f.SetWaveList(source);
+    DialogAnswer answer;
+    answer.fill = FillFixtureLine;
+    AnswerParamDialog(&answer);
+    return f.ParamDialog() == 0;
+}
+
 struct ResultSeen
 {
     int runs = 0;
@@ -1678,13 +1692,7 @@ private slots:
                  qPrintable(source.m_lastError));
 
         CFaultLocation f;
-        ParamGroupList list;
-        f.SetParam(&list);
-        f.SetWaveList(source);
-        DialogAnswer answer;
-        answer.fill = FillFixtureLine;
-        AnswerParamDialog(&answer);
-        QCOMPARE(f.ParamDialog(), 0);
+        QVERIFY(AnswerFixtureLine(f, source));
 
         CFaultLocation::SetLocatorProgram(QStringLiteral(QUILL_LOCATOR_PROGRAM));
         ResultSeen seen;
@@ -1808,13 +1816,7 @@ private slots:
         QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("LINE1.CFG")),
                  qPrintable(source.m_lastError));
         CFaultLocation f;
-        ParamGroupList list;
-        f.SetParam(&list);
-        f.SetWaveList(source);
-        DialogAnswer answer;
-        answer.fill = FillFixtureLine;
-        AnswerParamDialog(&answer);
-        QCOMPARE(f.ParamDialog(), 0);
+        QVERIFY(AnswerFixtureLine(f, source));
 
         // The locator on its own: the result file.
         const QString fpt = dir.filePath(QStringLiteral("LINE1.FPT"));
