@@ -207,7 +207,11 @@ int CFaultLocation::GetParam(QList<ParamGroup>* list)
         add(tr("Line"), line.name);
         add(tr("Fault Type"), line.located ? line.faultType : QString());
         add(tr("Impedance Calculation"), line.located ? Fixed3(line.impedance) : line.error);
-        add(tr("Location Calculation"), line.located ? Fixed3(line.distance) : line.error);
+        // A distance outside the line keeps its value and says so.
+        add(tr("Location Calculation"),
+            !line.located          ? line.error
+            : line.remark.isEmpty() ? Fixed3(line.distance)
+                                    : tr("%1 km, %2").arg(Fixed3(line.distance), line.remark));
     }
     return 0;
 }
@@ -452,6 +456,7 @@ int CFaultLocation::Compute()
             located.distance = result.distance;
             located.impedance = result.impedance;
             located.faultType = result.faultType;
+            located.remark = LocationVerdictText(LocationVerdictKey(result.verdict));
         }
         located.error = error;
         if (i < m_locationResults.size())

@@ -127,7 +127,8 @@ public:
         double distance = 0.0;
         double impedance = 0.0;
         QString faultType;
-        QString error; // why the line was not located
+        QString error;  // why the line was not located
+        QString remark; // located: that the distance lies outside the line
     };
     QList<LineLocation> m_lineLocations;
 

@@ -1532,6 +1532,10 @@
 <context>
     <name>CFaultLocation</name>
     <message>
+        <source>%1 km, %2</source>
+        <translation>%1 km，%2</translation>
+    </message>
+    <message>
         <source>The line %1 has no channel for %2.</source>
         <translation>线路 %1 没有 %2 通道。</translation>
     </message>

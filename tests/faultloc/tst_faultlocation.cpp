@@ -575,13 +575,15 @@ private slots:
 
     // The report's run places no fault in a record without one and says
     // why where the distance would stand (records of faultlocationfixture.h,
-    // stored as recorders store them).
+    // stored as recorders store them); a fault beyond the line keeps its
+    // value and is said to lie outside it.
     void reportRunFindsNoFaultInNoise_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason"); // the verdict's key
         QTest::newRow("noise of +-5 steps") << "noise" << "no fault current found";
         QTest::newRow("test injection") << "injection" << "no voltage during the fault";
+        QTest::newRow("fault at 250 km") << "fault" << "outside the line";
     }
 
     void reportRunFindsNoFaultInNoise()
@@ -589,7 +591,11 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QuillTest::WorkDir dir;
-        QVERIFY(WriteFaultFreeRecord(kind, dir.path(), QStringLiteral("REC")));
+        if (kind == QLatin1String("fault"))
+            QVERIFY(WriteRecorderRecord(AEarthFault(0.150, 2.5, 10.0), dir.path(),
+                                        QStringLiteral("REC"), 5, 5));
+        else
+            QVERIFY(WriteFaultFreeRecord(kind, dir.path(), QStringLiteral("REC")));
         CComtradeFile source;
         QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
         AddFixtureLine(source);
@@ -598,6 +604,16 @@ private slots:
         QVERIFY(RunAsReport(f, source, result));
         QCOMPARE(result.size(), 1);
         QCOMPARE(result.at(0).items.size(), 4);
+        if (kind == QLatin1String("fault")) {
+            // At m = 2.5 of the 100 km line (AEarthFault); +-5 steps of
+            // noise move it by less than 0.2 km.
+            const double located = f.m_locationResults.value(0);
+            QVERIFY2(std::fabs(located - 250.0) < 0.2, qPrintable(QString::number(located)));
+            QCOMPARE(result.at(0).items.at(3).value,
+                     CFaultLocation::tr("%1 km, %2")
+                         .arg(QString::number(located, 'f', 3), LocationVerdictText(reason)));
+            return;
+        }
         QCOMPARE(result.at(0).items.at(1).value, QString()); // no fault type
         QCOMPARE(result.at(0).items.at(2).value, LocationVerdictText(reason));
         QCOMPARE(result.at(0).items.at(3).value, LocationVerdictText(reason));
