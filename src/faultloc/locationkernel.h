@@ -21,8 +21,8 @@
 //  - the fault inception is the shared inception scan on the three phase
 //    currents, with the end's own threshold;
 //  - a result is computed only when it is a finite number: windows outside
-//    the record, zero or non-finite denominators, unknown fault types and
-//    non-finite quotients all give "not computed";
+//    the record, zero (or zero but for rounding) or non-finite denominators,
+//    unknown fault types and non-finite quotients all give "not computed";
 //  - so does line data no line can have: a length or a reactance that is
 //    not a positive finite number, a resistance that is negative or not
 //    finite (0 is taken: a resistance neglected), a compensation factor
