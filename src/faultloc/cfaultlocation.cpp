@@ -207,7 +207,11 @@ int CFaultLocation::GetParam(QList<ParamGroup>* list)
         add(tr("Line"), line.name);
         add(tr("Fault Type"), line.located ? line.faultType : QString());
         add(tr("Impedance Calculation"), line.located ? Fixed3(line.impedance) : line.error);
-        add(tr("Location Calculation"), line.located ? Fixed3(line.distance) : line.error);
+        // A distance outside the line keeps its value and says so.
+        add(tr("Location Calculation"),
+            !line.located          ? line.error
+            : line.remark.isEmpty() ? Fixed3(line.distance)
+                                    : tr("%1 km, %2").arg(Fixed3(line.distance), line.remark));
     }
     return 0;
 }
@@ -452,6 +456,7 @@ int CFaultLocation::Compute()
             located.distance = result.distance;
             located.impedance = result.impedance;
             located.faultType = result.faultType;
+            located.remark = LocationVerdictText(LocationVerdictKey(result.verdict));
         }
         located.error = error;
         if (i < m_locationResults.size())
@@ -723,23 +728,42 @@ int CFaultLocation::ShowResult()
                     tr("The fault locator produced no new result file %1.").arg(path));
         return 0;
     }
-    if (!ReadResultFile()) {
-        ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
-                    tr("The fault locator result file %1 could not be read.").arg(path));
+    bool parsed = false;
+    const bool hasDistance = ReadResultFile(&parsed);
+    FaultLocationShown shown;
+    shown.totalLength = m_lineTotalLength;
+    shown.remark = LocationVerdictText(m_resRemark);
+    if (!hasDistance) {
+        // A result without a distance is one only when it says why.
+        if (!parsed || m_resRemark.isEmpty()) {
+            ShowMessage(nullptr, CUiSeam::Warning, tr("Warning"),
+                        tr("The fault locator result file %1 could not be read.").arg(path));
+            return 0;
+        }
+        shown.located = false;
+        shown.distance = std::numeric_limits<double>::quiet_NaN();
+        FaultLocationDialogs::instance()->showFaultLocation(shown);
         return 0;
     }
 
     m_distance = ParamToDouble(m_resDistance);
-    FaultLocationDialogs::instance()->showFaultLocation(m_lineTotalLength, m_distance);
+    shown.distance = m_distance;
+    FaultLocationDialogs::instance()->showFaultLocation(shown);
     return 0;
 }
 
-bool CFaultLocation::ReadResultFile()
+bool CFaultLocation::ReadResultFile(bool* parsed)
 {
+    if (parsed)
+        *parsed = false;
     QDomDocument document;
     if (!ReadLenientXmlFile(ResultFilePath(), document))
         return false;
+    if (parsed)
+        *parsed = true;
     const QDomElement root = document.documentElement();
+    // The remark belongs to the file it stands in.
+    m_resRemark.clear();
     ReadResultElements(root);
     // The distance must stand in a direct child of the root, as a number;
     // the last such child counts, as in ReadResultElements.
@@ -774,6 +798,7 @@ void CFaultLocation::ReadResultElements(const QDomElement& root)
         {"Location_method", &m_resMethod, nullptr},
         {"File_name_M", &m_resFileM, nullptr},
         {"File_name_N", &m_resFileN, nullptr},
+        {"Location_remark", &m_resRemark, nullptr},
     };
     for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         for (const Field& field : fields) {

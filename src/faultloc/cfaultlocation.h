@@ -115,8 +115,8 @@ public:
     QString ResultFilePath() const;
     // Reads the result file's elements into the result texts. True when the
     // file parsed and its root holds a Location_distance child whose value
-    // is a number.
-    bool ReadResultFile();
+    // is a number; `parsed` tells whether it parsed at all.
+    bool ReadResultFile(bool* parsed = nullptr);
     void ReadResultElements(const QDomElement& root);
 
     // What Compute found for one line.
@@ -127,7 +127,8 @@ public:
         double distance = 0.0;
         double impedance = 0.0;
         QString faultType;
-        QString error; // why the line was not located
+        QString error;  // why the line was not located
+        QString remark; // located: that the distance lies outside the line
     };
     QList<LineLocation> m_lineLocations;
 
@@ -175,6 +176,9 @@ public:
     QString m_resLineName, m_resDistance, m_resDistanceUnit, m_resPercent, m_resFaultPhase;
     QString m_resStartTime, m_resKeepTime, m_resKeepTimeUnit, m_resCurrentMax;
     QString m_resCurrentMaxUnit, m_resVoltageDip, m_resMethod, m_resFileM, m_resFileN;
+    // The locator's remark ("outside the line", or why it found no fault),
+    // as the file holds it; empty when the last file read held none.
+    QString m_resRemark;
 
     // The 10 ms pause of the locator poll.
     QWaitCondition m_waitCondition;

@@ -16,6 +16,6 @@ bool FaultLocationDialogs::runWithProgress(const QString&, const QString&,
     return true;
 }
 
-void FaultLocationDialogs::showFaultLocation(double, double)
+void FaultLocationDialogs::showFaultLocation(const FaultLocationShown&)
 {
 }

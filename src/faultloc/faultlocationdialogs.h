@@ -35,6 +35,18 @@ struct FaultLocationSettings
     std::array<bool, 6> constantEdited{};
 };
 
+// What the result of a fault location shows: the line's length and either
+// the located distance or, without one, the remark that says why. A
+// distance may carry a remark as well (that it lies outside the line).
+// Remarks are in the user's language.
+struct FaultLocationShown
+{
+    double totalLength = 0.0;
+    bool located = true;
+    double distance = 0.0;
+    QString remark;
+};
+
 // Through this interface the fault-location computation asks for its line
 // data, waits for the outside locator and shows the located distance, so
 // the computation itself needs no window. The base class is what a program
@@ -55,8 +67,9 @@ public:
     virtual bool runWithProgress(const QString& label, const QString& cancelText,
                                  const std::function<bool()>& running,
                                  const std::function<void()>& wait);
-    // The located distance on a line of the total length.
-    virtual void showFaultLocation(double totalLength, double distance);
+    // The located distance on a line of the total length, or why there is
+    // none.
+    virtual void showFaultLocation(const FaultLocationShown& shown);
 };
 
 #endif // FAULTLOCATIONDIALOGS_H

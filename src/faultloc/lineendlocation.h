@@ -31,7 +31,26 @@ struct LocatorSamples
     double systemHz = SystemFrequency::kDefaultHz; // the record's (CComtradeFile::SystemHz)
     std::vector<double> rows[6]; // ua, ub, uc, ia, ib, ic
     std::vector<double> i0;      // ia + ib + ic
+    // Each channel's raw step (its a) in V or A: the size of the recorder
+    // noise that a fault must stand clear of. 0: not known (no noise floor).
+    double steps[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
 };
+
+// What a location run found. The texts that say it are fixed keys (the
+// result file holds the key; LocationVerdictText translates it).
+enum class LocationVerdict {
+    Located,        // a distance on the line
+    OutsideLine,    // a distance below -10 % or above 200 % of the line's length
+    NoFaultCurrent, // no current that rises clearly above load and noise
+    NoFaultVoltage, // the fault's voltage is not measurable
+    Refused         // any other reason: no distance
+};
+
+// The key of a verdict that has one ("no fault current found", "no voltage
+// during the fault", "outside the line"); empty for Located and Refused.
+QString LocationVerdictKey(LocationVerdict verdict);
+// A key as the user reads it, translated; any other text as it stands.
+QString LocationVerdictText(const QString& key);
 
 struct LocatorResult
 {
@@ -46,6 +65,7 @@ struct LocatorResult
     QString faultType;
     double inceptionMs = 0.0;
     QString cfgName;
+    LocationVerdict verdict = LocationVerdict::Refused;
 };
 
 // The six channels' values over the first segment: sample value on the
@@ -56,7 +76,11 @@ bool ReadLocatorSamples(const CComtradeFile& record, const LocatorLine& line,
                         LocatorSamples& samples, QString& error);
 
 // Fault type and distance. False with the reason when no fault type is
-// decided or no distance computed.
+// decided or no distance computed; result.verdict then says whether the
+// record held no fault (its current or its voltage not clear of load and
+// noise) or was refused otherwise. True with the verdict OutsideLine for a
+// finite distance beyond the line; a distance that is not finite is never
+// given.
 bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, LocatorResult& result,
                  QString& error);
 

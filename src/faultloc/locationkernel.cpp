@@ -32,6 +32,17 @@ bool Divisor(const Phasor& z)
     return Finite(z) && z != Phasor(0.0, 0.0);
 }
 
+// A divisor that is the imaginary part of a product of two phasors (or
+// the like) and lies below this share of the product of their magnitudes is
+// zero but for rounding: the two are in line to within a nanoradian, and the
+// quotient would multiply the rounding of its numerator by 1e9 or more.
+const double kRoundingShare = 1e-9;
+
+bool Divisor(double d, double scale)
+{
+    return Divisor(d) && std::fabs(d) > kRoundingShare * scale;
+}
+
 struct EndArrays
 {
     const double* current[3];
@@ -303,7 +314,7 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
     // The window, one cycle from one and a half cycles after the inception,
     // and (phase loops) its reference three cycles earlier must lie inside
     // the record.
-    const qint64 start = inc + N + N / 2;
+    const qint64 start = OneEndWindow(inc, N);
     if (inc < N + 3 || start + N > end.count || loop.kind == LoopKind::None
         || !UsableLine(line, loop.kind == LoopKind::Earth))
         return NotComputed(inc);
@@ -340,7 +351,7 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
         const Phasor I0 = I2 / 3.0;
         const Phasor V = (I - I0) * Z1 + I0 * Z0;
         const double den = (V * std::conj(I0)).imag();
-        if (!Divisor(den))
+        if (!Divisor(den, std::abs(V) * std::abs(I0)))
             return result;
         const double m = (U * std::conj(I0)).imag() / den;
         result.distance = m * line.length;
@@ -355,7 +366,7 @@ Location LocateOneEnd(int faultType, const EndRecord& end, const LineConstants& 
         // x1 and r1 rather than their quotient: r1 = 0 is the limit.
         const double g = Z.real() * line.x1 - Z.imag() * line.r1;
         const double h = K.real() * line.x1 - K.imag() * line.r1;
-        if (!Divisor(h))
+        if (!Divisor(h, std::abs(K) * std::hypot(line.r1, line.x1)))
             return result;
         const Phasor Zc = Z - K * (g / h);
         result.impedance = std::abs(Zc);

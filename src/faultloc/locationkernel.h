@@ -21,8 +21,8 @@
 //  - the fault inception is the shared inception scan on the three phase
 //    currents, with the end's own threshold;
 //  - a result is computed only when it is a finite number: windows outside
-//    the record, zero or non-finite denominators, unknown fault types and
-//    non-finite quotients all give "not computed";
+//    the record, zero (or zero but for rounding) or non-finite denominators,
+//    unknown fault types and non-finite quotients all give "not computed";
 //  - so does line data no line can have: a length or a reactance that is
 //    not a positive finite number, a resistance that is negative or not
 //    finite (0 is taken: a resistance neglected), a compensation factor
@@ -154,6 +154,13 @@ qint64 FindInception(const EndRecord& end);
 // compensated current is zero or a value is not finite.
 Phasor EarthLoopImpedance(const Phasor& u, const Phasor& i, const Phasor& residual,
                           const LineConstants& line);
+
+// The first sample of the single-ended location's window: the cycle from
+// one and a half cycles after the inception.
+inline qint64 OneEndWindow(qint64 inception, qint64 N)
+{
+    return inception + N + N / 2;
+}
 
 // Single-ended location. Window: the cycle from inception + N + N/2. Earth
 // loops: reactance method polarised by I0 = 3I0 / 3,

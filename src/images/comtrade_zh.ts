@@ -1536,6 +1536,10 @@
 <context>
     <name>CFaultLocation</name>
     <message>
+        <source>%1 km, %2</source>
+        <translation>%1 km，%2</translation>
+    </message>
+    <message>
         <source>The line %1 has no channel for %2.</source>
         <translation>线路 %1 没有 %2 通道。</translation>
     </message>
@@ -5818,6 +5822,18 @@ Do you want to replace it?</source>
     <message>
         <source>The result file %1 could not be written.</source>
         <translation>无法写入结果文件 %1。</translation>
+    </message>
+    <message>
+        <source>no fault current found</source>
+        <translation>未发现故障电流</translation>
+    </message>
+    <message>
+        <source>no voltage during the fault</source>
+        <translation>故障期间无电压</translation>
+    </message>
+    <message>
+        <source>outside the line</source>
+        <translation>在线路之外</translation>
     </message>
 </context>
 <context>

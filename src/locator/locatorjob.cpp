@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QXmlStreamWriter>
+#include <cmath>
 #include <cstdio>
 
 #include "ccomtradefile.h"
@@ -107,10 +108,20 @@ QByteArray ResultDocument(const LocatorResult& result)
         xml.writeEndElement();
     };
     element("Line_name", result.lineName, nullptr);
-    element("Location_distance", Fixed3(result.distance), "km");
-    element("Location_percent", Fixed3(result.percent), nullptr);
-    element("Fault_phase", result.faultType, nullptr);
-    element("Fault_start_time", Fixed3(result.inceptionMs), nullptr);
+    // A distance only where one was located, and never one that is no
+    // finite number; where none was, the remark says why.
+    const bool distance = (result.verdict == LocationVerdict::Located
+                           || result.verdict == LocationVerdict::OutsideLine)
+                          && std::isfinite(result.distance) && std::isfinite(result.percent);
+    if (distance) {
+        element("Location_distance", Fixed3(result.distance), "km");
+        element("Location_percent", Fixed3(result.percent), nullptr);
+    }
+    const QString remark = LocationVerdictKey(result.verdict);
+    if (!remark.isEmpty())
+        element("Location_remark", remark, nullptr);
+    element("Fault_phase", distance ? result.faultType : QString(), nullptr);
+    element("Fault_start_time", distance ? Fixed3(result.inceptionMs) : QString(), nullptr);
     element("Fault_keep_time", QString(), "");
     element("Current_max", QString(), "");
     element("Voltage_dip", QString(), nullptr);
@@ -144,9 +155,16 @@ int RunLocatorJob(const QString& cfgPath)
     LocatorSamples samples;
     LocatorResult result;
     QString error;
-    if (!ReadLocatorLine(record, line, error) || !ReadLocatorSamples(record, line, samples, error)
-        || !LocateFault(samples, line, result, error))
+    if (!ReadLocatorLine(record, line, error) || !ReadLocatorSamples(record, line, samples, error))
         return fail(error);
+    const bool located = LocateFault(samples, line, result, error);
+    // A record without a fault gets a result file that says so and holds no
+    // distance; any other refusal writes none.
+    const bool noFault = result.verdict == LocationVerdict::NoFaultCurrent
+                         || result.verdict == LocationVerdict::NoFaultVoltage;
+    if (!located && !noFault)
+        return fail(error);
+    result.lineName = line.name;
     result.cfgName = cfg.fileName();
 
     // Written whole or not at all, over a result file of any letter case.
@@ -155,5 +173,5 @@ int RunLocatorJob(const QString& cfgPath)
     const QString path = record.m_folder + name;
     if (!WriteWholeFile(path, ResultDocument(result)))
         return fail(LocatorText::tr("The result file %1 could not be written.").arg(path));
-    return 0;
+    return located ? 0 : fail(error);
 }

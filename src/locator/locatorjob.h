@@ -21,11 +21,16 @@ class CComtradeFile;
 bool ReadLocatorLine(const CComtradeFile& record, LocatorLine& line, QString& error);
 
 // The result file's text: a declaration and the root "FaultLocation" with
-// one child per result element, each with its "value" (and "unit").
+// one child per result element, each with its "value" (and "unit"). The
+// distance and its percentage stand only for a located fault (also one
+// outside the line) and only as finite numbers; "Location_remark" holds the
+// verdict's key when it has one ("outside the line", or why no fault was
+// found, the file then holding no distance).
 QByteArray ResultDocument(const LocatorResult& result);
 
-// The whole run on the configuration file: 0 when the result file was
-// written, 1 otherwise (the reason on stderr).
+// The whole run on the configuration file: 0 when a distance was written
+// to the result file, 1 otherwise (the reason on stderr; for a record
+// without a fault also in the result file, which then holds no distance).
 int RunLocatorJob(const QString& cfgPath);
 
 #endif // LOCATORJOB_H

@@ -1,7 +1,9 @@
 // Quillmark, the outside fault locator: a console program that the
 // fault-location computation starts on a record's configuration file. It
 // writes the located distance into the record's result file (.FPT) and
-// exits with 0, or writes nothing and exits with 1, the reason on stderr.
+// exits with 0, or exits with 1, the reason on stderr: for a record in
+// which it finds no fault the result file says why and holds no distance,
+// on any other failure it writes nothing.
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -100,6 +101,15 @@ inline void AddLineAndBus(CComtradeFile& record, const QList<int>& currentEntrie
     record.m_dfrConfig.m_components = {line, bus};
 }
 
+// The line of the fault fixtures (kLine below: R1 2.5, X1 30, R0 7.5,
+// X0 90 ohm, 100 km) on channels Ua, Ub, Uc, Ia, Ib, Ic numbered 1 to 6.
+inline void AddFixtureLine(CComtradeFile& record)
+{
+    AddLineAndBus(record, {4, 5, 6}, {1, 2, 3},
+                  {Parameter("R1", 2.5f), Parameter("X1", 30.0f), Parameter("R0", 7.5f),
+                   Parameter("X0", 90.0f), Parameter("Length", 100.0f)});
+}
+
 const QStringList kSeven{"Ua", "Ub", "Uc", "U0", "Ia", "Ib", "Ic"};
 
 // Every element of an XML file in document order, one line each: its depth,
@@ -166,11 +176,52 @@ inline LocationFixture::End AEarthFault(double from, double m, double rf,
     return Sample({Load(), EarthFault(0, from, m, rf, kLine)}, rate, count, 0.0, f);
 }
 
-// The end as a record set on disk, written by the record writer: channels
-// Ua, Ub, Uc, Ia, Ib, Ic as 16-bit raw samples of a BINARY data file, in
-// volts and amperes or (kilo) in kV and kA, with line frequency lineFreq.
-inline bool WriteEndRecord(const LocationFixture::End& end, const QString& folder,
-                           const QString& base, bool kilo, double lineFreq = 50.0)
+// ---- Records as recorders store them ------------------------------------
+
+// A channel's unit and its own a and b (value = raw a + b, primary side).
+struct StoredChannel
+{
+    const char* unit;
+    double a;
+    double b;
+};
+
+// Ua, Ub, Uc in kV and Ia, Ib, Ic in A, each with its own a and b: 10 V
+// steps (+-327 kV in 16 bits) and 0.1 A steps (+-3276 A).
+const std::array<StoredChannel, 6> kRecorderChannels{{{"kV", 0.0100, 0.040},
+                                                      {"kV", 0.0099, -0.025},
+                                                      {"kV", 0.0101, 0.010},
+                                                      {"A", 0.100, 0.30},
+                                                      {"A", 0.098, -0.20},
+                                                      {"A", 0.102, 0.05}}};
+
+// Recorder noise: whole raw steps spread evenly over -steps .. +steps,
+// from a fixed sequence per seed (every run alike).
+class RawNoise
+{
+public:
+    RawNoise(int steps, quint32 seed) : m_steps(steps), m_state(seed) {}
+    int next()
+    {
+        if (m_steps <= 0)
+            return 0;
+        m_state = m_state * 1103515245u + 12345u;
+        return int((m_state >> 16) % unsigned(2 * m_steps + 1)) - m_steps;
+    }
+
+private:
+    int m_steps;
+    quint32 m_state;
+};
+
+// The end (values in V and A) as a record set on disk: channels Ua, Ub,
+// Uc, Ia, Ib, Ic as 16-bit raw samples of a BINARY data file, each channel
+// with its unit, a and b, and the raw samples carrying noise of
+// +-voltageNoise (Ua, Ub, Uc) and +-currentNoise (Ia, Ib, Ic) raw steps.
+inline bool WriteRecorderRecord(const LocationFixture::End& end, const QString& folder,
+                                const QString& base, int voltageNoise, int currentNoise,
+                                const std::array<StoredChannel, 6>& stored = kRecorderChannels,
+                                double lineFreq = 50.0)
 {
     static const char* const kNames[] = {"Ua", "Ub", "Uc", "Ia", "Ib", "Ic"};
     // Rows of the end: ia, ib, ic, ua, ub, uc.
@@ -186,23 +237,73 @@ inline bool WriteEndRecord(const LocationFixture::End& end, const QString& folde
     record->m_sampleRates = {double(end.rate)};
     record->m_firstSampleTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7));
     record->m_triggerTime = record->m_firstSampleTime.addMSecs(150);
+    RawNoise noise[2] = {RawNoise(voltageNoise, 2024u), RawNoise(currentNoise, 7u)};
     for (int c = 0; c < 6; ++c) {
         CAnaChannel& channel = record->m_analogs[c];
-        const bool voltage = c < 3;
-        // 90 kV and 2 kA peaks stay well inside 16 bits.
-        const double step = voltage ? 3.125 : 0.078125;
-        const double unitScale = kilo ? 1000.0 : 1.0;
-        channel.m_a = step / unitScale;
-        channel.m_fileUnit = QLatin1String(voltage ? (kilo ? "kV" : "V") : (kilo ? "kA" : "A"));
+        const StoredChannel& how = stored[std::size_t(c)];
+        const double kilo = how.unit[0] == 'k' ? 1000.0 : 1.0; // kV, kA
+        channel.m_a = how.a;
+        channel.m_b = how.b;
+        channel.m_fileUnit = QLatin1String(how.unit);
         channel.m_unit = channel.m_fileUnit;
         channel.m_ps = 1;
         channel.m_raw.resize(int(end.count));
         channel.m_valid = QBitArray(int(end.count), true);
         const std::vector<double>& row = end.rows[std::size_t(kRows[c])];
-        for (unsigned int k = 0; k < end.count; ++k)
-            channel.m_raw[int(k)] = int(std::lround(row[k] / step));
+        for (unsigned int k = 0; k < end.count; ++k) {
+            const double raw = std::round((row[k] / kilo - how.b) / how.a) + noise[c < 3 ? 0 : 1].next();
+            if (raw < -32767.0 || raw > 32767.0)
+                return false;
+            channel.m_raw[int(k)] = int(raw);
+        }
     }
     return record->SaveAs(WithSlash(folder), base);
+}
+
+// The end as a record set on disk without noise: channels Ua, Ub, Uc, Ia,
+// Ib, Ic as 16-bit raw samples of a BINARY data file, in volts and amperes
+// or (kilo) in kV and kA, with line frequency lineFreq; 90 kV and 2 kA
+// peaks stay well inside 16 bits.
+inline bool WriteEndRecord(const LocationFixture::End& end, const QString& folder,
+                           const QString& base, bool kilo, double lineFreq = 50.0)
+{
+    const double u = kilo ? 3.125e-3 : 3.125;
+    const double i = kilo ? 0.078125e-3 : 0.078125;
+    const char* const uUnit = kilo ? "kV" : "V";
+    const char* const iUnit = kilo ? "kA" : "A";
+    return WriteRecorderRecord(end, folder, base, 0, 0,
+                               {{{uUnit, u, 0.0}, {uUnit, u, 0.0}, {uUnit, u, 0.0},
+                                 {iUnit, i, 0.0}, {iUnit, i, 0.0}, {iUnit, i, 0.0}}},
+                               lineFreq);
+}
+
+// The fault-free records a locator must not place a fault in:
+//  "noise": all six channels hold recorder noise of +-5 raw steps only;
+//  "injection": a test injection of 5 A into phase A from 6.8 s on, the
+//     currents before it at their offset b of 1 mA (what the first cycle
+//     gives as ratings), the voltages throughout within +-1 raw step of
+//     10 mV about 1 mV (so at most 0.011 V); 8 s at 1000 Hz;
+//  "healthy": the balanced load of AEarthFault throughout (its fault lies
+//     beyond the record's end), with +-5 raw steps of noise.
+inline bool WriteFaultFreeRecord(const QString& kind, const QString& folder, const QString& base)
+{
+    using namespace LocationFixture;
+    if (kind == QLatin1String("noise"))
+        return WriteRecorderRecord(Sample({Stage()}, 1000, 400), folder, base, 5, 5);
+    if (kind == QLatin1String("injection")) {
+        Stage injected;
+        injected.from = 6.8;
+        injected.i[0] = Polar(5.0, -30.0);
+        const std::array<StoredChannel, 6> fine{{{"kV", 1.0e-5, 1.0e-6},
+                                                 {"kV", 1.1e-5, -1.0e-6},
+                                                 {"kV", 0.9e-5, 0.0},
+                                                 {"A", 0.0010, 0.001},
+                                                 {"A", 0.0011, 0.001},
+                                                 {"A", 0.0009, 0.001}}};
+        return WriteRecorderRecord(Sample({Stage(), injected}, 1000, 8000), folder, base, 1, 0,
+                                   fine);
+    }
+    return WriteRecorderRecord(AEarthFault(1.0, 0.3, 10.0), folder, base, 5, 5);
 }
 
 // The outside locator run directly on a configuration file.

@@ -12,11 +12,28 @@
 #include "cfaultlocation.h"
 #include "faultlocationfiles.h"
 #include "faultlocationfixture.h"
+#include "lineendlocation.h"
 #include "paramlist.h"
 #include "quilltest.h"
 #include "recordingfaultlocationdialogs.h"
 
 using namespace FaultLocationFixture;
+
+namespace {
+
+// The computation driven as the fault report drives it, without the dialog:
+// the lines it located, into result. True when Compute and GetParam
+// returned 0.
+bool RunAsReport(CFaultLocation& f, CComtradeFile& source, ParamGroupList& result)
+{
+    ParamGroupList none;
+    f.SetParam(&none);
+    f.SetWaveList(source);
+    const bool computed = f.Compute() == 0;
+    return f.GetParam(&result) == 0 && computed;
+}
+
+} // namespace
 
 class TestFaultLocation : public QObject
 {
@@ -556,6 +573,53 @@ private slots:
         }
     }
 
+    // The report's run places no fault in a record without one and says
+    // why where the distance would stand (records of faultlocationfixture.h,
+    // stored as recorders store them); a fault beyond the line keeps its
+    // value and is said to lie outside it.
+    void reportRunFindsNoFaultInNoise_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason"); // the verdict's key
+        QTest::newRow("noise of +-5 steps") << "noise" << "no fault current found";
+        QTest::newRow("test injection") << "injection" << "no voltage during the fault";
+        QTest::newRow("fault at 250 km") << "fault" << "outside the line";
+    }
+
+    void reportRunFindsNoFaultInNoise()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QuillTest::WorkDir dir;
+        if (kind == QLatin1String("fault"))
+            QVERIFY(WriteRecorderRecord(AEarthFault(0.150, 2.5, 10.0), dir.path(),
+                                        QStringLiteral("REC"), 5, 5));
+        else
+            QVERIFY(WriteFaultFreeRecord(kind, dir.path(), QStringLiteral("REC")));
+        CComtradeFile source;
+        QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
+        AddFixtureLine(source);
+        CFaultLocation f;
+        ParamGroupList result;
+        QVERIFY(RunAsReport(f, source, result));
+        QCOMPARE(result.size(), 1);
+        QCOMPARE(result.at(0).items.size(), 4);
+        if (kind == QLatin1String("fault")) {
+            // At m = 2.5 of the 100 km line (AEarthFault); +-5 steps of
+            // noise move it by less than 0.2 km.
+            const double located = f.m_locationResults.value(0);
+            QVERIFY2(std::fabs(located - 250.0) < 0.2, qPrintable(QString::number(located)));
+            QCOMPARE(result.at(0).items.at(3).value,
+                     CFaultLocation::tr("%1 km, %2")
+                         .arg(QString::number(located, 'f', 3), LocationVerdictText(reason)));
+            return;
+        }
+        QCOMPARE(result.at(0).items.at(1).value, QString()); // no fault type
+        QCOMPARE(result.at(0).items.at(2).value, LocationVerdictText(reason));
+        QCOMPARE(result.at(0).items.at(3).value, LocationVerdictText(reason));
+        QCOMPARE(f.m_locationResults.value(0), -9999.0);
+    }
+
     // The location works in volts and amperes whatever unit the record
     // stores its samples in and whatever unit the value mode shows them in:
     // the fault of the fixture stored in V and A locates where the same
@@ -571,17 +635,10 @@ private slots:
                 CComtradeFile source;
                 QVERIFY(source.OpenFile(WithSlash(dir.path()), QStringLiteral("REC.CFG")));
                 source.SetUnitMode(mode);
-                AddLineAndBus(source, {4, 5, 6}, {1, 2, 3},
-                              {Parameter("R1", 2.5f), Parameter("X1", 30.0f),
-                               Parameter("R0", 7.5f), Parameter("X0", 90.0f),
-                               Parameter("Length", 100.0f)});
+                AddFixtureLine(source);
                 CFaultLocation f;
-                ParamGroupList none;
-                f.SetParam(&none);
-                f.SetWaveList(source);
-                QCOMPARE(f.Compute(), 0);
                 ParamGroupList result;
-                QCOMPARE(f.GetParam(&result), 0);
+                QVERIFY(RunAsReport(f, source, result));
                 QCOMPARE(result.size(), 1);
                 QCOMPARE(result.at(0).items.size(), 4);
                 located << result.at(0).items.at(3).value;

@@ -30,6 +30,7 @@
 #include "faultlocdialogstest.h"
 #include "faultlocresultdlg.h"
 #include "formtexts.h"
+#include "lineendlocation.h"
 #include "quilltest.h"
 #include "tstranslator.h"
 
@@ -195,12 +196,40 @@ void AnswerParamDialog(DialogAnswer* answer)
     };
 }
 
+// The constants of the fixtures' line (kLine: R1 2.5, X1 30, R0 7.5, X0 90
+// ohm, 100 km) typed into the dialog.
+void FillFixtureLine(FaultLocParamDlg* d)
+{
+    d->lineEdit8->setText(QStringLiteral("2.5"));
+    d->lineEdit7->setText(QStringLiteral("30"));
+    d->lineEdit10->setText(QStringLiteral("7.5"));
+    d->lineEdit9->setText(QStringLiteral("90"));
+    d->lineEdit6->setText(QStringLiteral("100"));
+}
+
+// The computation on the record, its parameter dialog answered with the
+// fixtures' line: true when the dialog ended with OK and wrote the
+// recorder configuration.
+bool AnswerFixtureLine(CFaultLocation& f, CComtradeFile& source)
+{
+    ParamGroupList list;
+    f.SetParam(&list);
+    f.SetWaveList(source);
+    DialogAnswer answer;
+    answer.fill = FillFixtureLine;
+    AnswerParamDialog(&answer);
+    return f.ParamDialog() == 0;
+}
+
 struct ResultSeen
 {
     int runs = 0;
     QString label;
     double distance = 0.0;
     double length = 0.0;
+    QString remark;
+    bool labelShown = false;
+    bool graphShown = false;
 };
 
 void AnswerResultDialog(ResultSeen* seen)
@@ -211,6 +240,9 @@ void AnswerResultDialog(ResultSeen* seen)
             seen->label = dialog->textLabel2->text();
             seen->distance = dialog->m_distance;
             seen->length = dialog->m_totalLength;
+            seen->remark = dialog->textLabel4->isHidden() ? QString() : dialog->textLabel4->text();
+            seen->labelShown = !dialog->textLabel2->isHidden();
+            seen->graphShown = !dialog->distanceGraph1->isHidden();
         }
         return int(QDialog::Accepted);
     };
@@ -487,6 +519,15 @@ private slots:
             r.PaintDistance();
             QCOMPARE(r.textLabel2->text(), QString::fromUtf8("无效数据"));
             QCOMPARE(r.textLabel3->text(), QStringLiteral("kM"));
+
+            // The locator's remarks, read as keys from its result file.
+            QCOMPARE(LocationVerdictText(QStringLiteral("no fault current found")),
+                     QString::fromUtf8("未发现故障电流"));
+            QCOMPARE(LocationVerdictText(QStringLiteral("no voltage during the fault")),
+                     QString::fromUtf8("故障期间无电压"));
+            QCOMPARE(LocationVerdictText(QStringLiteral("outside the line")),
+                     QString::fromUtf8("在线路之外"));
+            QCOMPARE(LocationVerdictText(QStringLiteral("other")), QStringLiteral("other"));
         }
         QCoreApplication::removeTranslator(&chinese);
     }
@@ -929,6 +970,47 @@ private slots:
         r.m_distance = 7.25;
         r.DataChanged();
         QCOMPARE(r.textLabel2->text(), QStringLiteral("7.250"));
+    }
+
+    // A remark stands in the drawing's place: why there is no distance (and
+    // then no number either), or that the distance lies outside the line.
+    void resultDialogShowsTheRemark_data()
+    {
+        QTest::addColumn<bool>("located");
+        QTest::addColumn<double>("distance");
+        QTest::addColumn<QString>("remark");
+        QTest::addColumn<QString>("label"); // empty: no distance shown
+        QTest::newRow("no fault") << false << kNaN << "no fault current found" << "";
+        QTest::newRow("outside the line") << true << 250.0 << "outside the line" << "250.000";
+        QTest::newRow("on the line") << true << 30.0 << "" << "30.000";
+    }
+
+    void resultDialogShowsTheRemark()
+    {
+        QFETCH(bool, located);
+        QFETCH(double, distance);
+        QFETCH(QString, remark);
+        QFETCH(QString, label);
+        FaultLocResultDlg r;
+        r.m_totalLength = 100.0;
+        r.m_distance = distance;
+        r.m_located = located;
+        r.m_remark = remark;
+        r.PaintDistance();
+        r.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&r));
+        QCOMPARE(r.textLabel2->isVisible(), located);
+        QCOMPARE(r.textLabel3->isVisible(), located);
+        if (located)
+            QCOMPARE(r.textLabel2->text(), label);
+        QCOMPARE(r.textLabel4->isVisible(), !remark.isEmpty());
+        QCOMPARE(r.distanceGraph1->isVisible(), remark.isEmpty());
+        if (!remark.isEmpty()) {
+            QCOMPARE(r.textLabel4->text(), remark);
+            QCOMPARE(r.textLabel4->geometry(), r.distanceGraph1->geometry());
+        }
+        // The caption stays.
+        QVERIFY(r.textLabel1->isVisible());
     }
 
     void resultDialogForm()
@@ -1610,19 +1692,7 @@ private slots:
                  qPrintable(source.m_lastError));
 
         CFaultLocation f;
-        ParamGroupList list;
-        f.SetParam(&list);
-        f.SetWaveList(source);
-        DialogAnswer answer;
-        answer.fill = [](FaultLocParamDlg* d) {
-            d->lineEdit8->setText(QStringLiteral("2.5"));
-            d->lineEdit7->setText(QStringLiteral("30"));
-            d->lineEdit10->setText(QStringLiteral("7.5"));
-            d->lineEdit9->setText(QStringLiteral("90"));
-            d->lineEdit6->setText(QStringLiteral("100"));
-        };
-        AnswerParamDialog(&answer);
-        QCOMPARE(f.ParamDialog(), 0);
+        QVERIFY(AnswerFixtureLine(f, source));
 
         CFaultLocation::SetLocatorProgram(QStringLiteral(QUILL_LOCATOR_PROGRAM));
         ResultSeen seen;
@@ -1659,7 +1729,6 @@ private slots:
         QTest::newRow("no argument") << "none" << "Usage";
         QTest::newRow("missing file") << "missing" << "does not exist";
         QTest::newRow("no recorder configuration") << "no aux" << "names no channel";
-        QTest::newRow("no fault") << "healthy" << "No fault type could be decided.";
         QTest::newRow("no line length") << "no length" << "has no length";
         // An A-earth fault at 35 km of a 50 Hz line recorded at 4800 Hz
         // whose record states lf 1000: 4.8 samples a cycle, which gave
@@ -1677,8 +1746,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, reason);
         QuillTest::WorkDir dir;
-        // The fault beyond the record's end: healthy throughout.
-        const double faultTime = kind == QLatin1String("healthy") ? 1.0 : 0.150;
+        const double faultTime = 0.150;
         if (kind == QLatin1String("lf 1000"))
             QVERIFY(WriteEndRecord(AEarthFault(faultTime, 0.35, 10.0, 1920, 50.0, 4800),
                                    dir.path(), QStringLiteral("REC"), false, 1000.0));
@@ -1711,6 +1779,93 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath("REC.FPT")));
     }
 
+    // The locator places a fault only where the record holds one: a current
+    // clear of the load and of the recorder's noise, a voltage measurable
+    // while it flows. Without one the result file holds no distance and
+    // says why, and so does the result dialog; a fault beyond the line keeps
+    // its value and is said to lie outside it. Records stored as recorders
+    // store them (kV and A, each channel its own a and b, +-5 raw steps of
+    // noise on the faults).
+    void locatorTellsAFaultFromNoise_data()
+    {
+        QTest::addColumn<QString>("kind"); // a fault-free record (WriteFaultFreeRecord), or "fault"
+        QTest::addColumn<double>("m");     // the fault at m of the 100 km line
+        QTest::addColumn<QString>("remark"); // its key, or empty
+        QTest::newRow("noise of +-5 steps") << "noise" << 0.0 << "no fault current found";
+        QTest::newRow("test injection") << "injection" << 0.0 << "no voltage during the fault";
+        QTest::newRow("load only") << "healthy" << 0.0 << "no fault current found";
+        QTest::newRow("fault at 30 km") << "fault" << 0.3 << "";
+        QTest::newRow("fault at 190 km") << "fault" << 1.9 << "";
+        QTest::newRow("fault at 250 km") << "fault" << 2.5 << "outside the line";
+        QTest::newRow("fault 20 km behind the end") << "fault" << -0.2 << "outside the line";
+    }
+
+    void locatorTellsAFaultFromNoise()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, m);
+        QFETCH(QString, remark);
+        const bool fault = kind == QLatin1String("fault");
+        QuillTest::WorkDir dir;
+        if (fault)
+            QVERIFY(WriteRecorderRecord(AEarthFault(0.150, m, 10.0), dir.path(),
+                                        QStringLiteral("LINE1"), 5, 5));
+        else
+            QVERIFY(WriteFaultFreeRecord(kind, dir.path(), QStringLiteral("LINE1")));
+        CComtradeFile source;
+        QVERIFY2(source.OpenFile(WithSlash(dir.path()), QStringLiteral("LINE1.CFG")),
+                 qPrintable(source.m_lastError));
+        CFaultLocation f;
+        QVERIFY(AnswerFixtureLine(f, source));
+
+        // The locator on its own: the result file.
+        const QString fpt = dir.filePath(QStringLiteral("LINE1.FPT"));
+        const LocatorRun run = RunLocatorProgram({dir.filePath(QStringLiteral("LINE1.CFG"))});
+        QCOMPARE(run.exitCode, fault ? 0 : 1);
+        QDomDocument document;
+        QFile file(fpt);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(document.setContent(&file));
+        file.close();
+        const QDomElement root = document.documentElement();
+        const QDomElement distance = root.firstChildElement(QStringLiteral("Location_distance"));
+        const QDomElement note = root.firstChildElement(QStringLiteral("Location_remark"));
+        QCOMPARE(note.attribute(QStringLiteral("value")), remark);
+        // The fault lies at m of the 100 km line (AEarthFault); 16-bit
+        // samples with +-5 steps of noise move it by less than 0.2 km.
+        const double expected = 100.0 * m;
+        if (fault) {
+            const QString value = distance.attribute(QStringLiteral("value"));
+            QVERIFY2(std::fabs(value.toDouble() - expected) < 0.2, qPrintable(value));
+            QCOMPARE(root.firstChildElement(QStringLiteral("Fault_phase"))
+                         .attribute(QStringLiteral("value")),
+                     QStringLiteral("Phase A Earth Short Circuit"));
+        } else {
+            // No distance at all, and the locator's reason is the remark.
+            QVERIFY(distance.isNull());
+            QVERIFY(root.firstChildElement(QStringLiteral("Location_percent")).isNull());
+            QCOMPARE(root.firstChildElement(QStringLiteral("Fault_phase"))
+                         .attribute(QStringLiteral("value")),
+                     QString());
+            QVERIFY2(run.errors.contains(remark), qPrintable(run.errors));
+        }
+
+        // Run from the program: the result dialog.
+        QVERIFY(QFile::remove(fpt));
+        CFaultLocation::SetLocatorProgram(QStringLiteral(QUILL_LOCATOR_PROGRAM));
+        ResultSeen seen;
+        AnswerResultDialog(&seen);
+        QCOMPARE(f.ShowResult(), 0);
+        QVERIFY2(seam().messages.isEmpty(), qPrintable(seam().lastText()));
+        QCOMPARE(seen.runs, 1);
+        QCOMPARE(seen.remark, remark.isEmpty() ? QString() : LocationVerdictText(remark));
+        QCOMPARE(seen.labelShown, fault);
+        // The drawing only for a fault on the line; the remark in its place.
+        QCOMPARE(seen.graphShown, remark.isEmpty());
+        if (fault)
+            QVERIFY2(std::fabs(seen.label.toDouble() - expected) < 0.2, qPrintable(seen.label));
+    }
+
     // Each form shows the whole text of every button, label and group
     // title, in English and in Chinese.
     void everyFormShowsItsWholeTexts_data()
@@ -1719,6 +1874,20 @@ private slots:
         QTest::addColumn<Make>("make");
         QTest::newRow("FaultLocParamDlg") << Make([] { return new FaultLocParamDlg; });
         QTest::newRow("FaultLocResultDlg") << Make([] { return new FaultLocResultDlg; });
+        // The remark with the longest of the locator's remarks, without a
+        // distance, and with one.
+        for (const bool located : {false, true}) {
+            QTest::newRow(located ? "remark with a distance" : "remark without a distance")
+                << Make([located] {
+                       auto* r = new FaultLocResultDlg;
+                       r->m_located = located;
+                       r->m_distance = located ? -99999.999 : kNaN;
+                       r->m_remark =
+                           LocationVerdictText(QStringLiteral("no voltage during the fault"));
+                       r->PaintDistance();
+                       return r;
+                   });
+        }
         // The distance label with its longest texts.
         for (const double distance : {-99999.999, kNaN}) {
             QTest::newRow(qPrintable(FaultLocResultDlg::DistanceText(distance)))

@@ -342,6 +342,7 @@ void TestLocationKernel::notComputed_data()
     QTest::addColumn<QString>("what");
     QTest::newRow("x1 0") << "x1 0";
     QTest::newRow("earth loop without current") << "zero earth";
+    QTest::newRow("earth loop polarised in line with its drop") << "in line";
     QTest::newRow("phase loop without current") << "zero phase";
     QTest::newRow("no fault component (h 0)") << "h 0";
     QTest::newRow("code 0") << "code 0";
@@ -370,6 +371,12 @@ void TestLocationKernel::notComputed()
         off.from = 0.165;
         off.i = {};
         stages.push_back(off);
+    } else if (what == "in line") {
+        // Z0 = Z1, so the earth loop's drop is V = I Z1.
+        code = 1;
+        line.r0 = line.r1;
+        line.x0 = line.x1;
+        stages[1] = EarthFault(0, 0.150, 0.3, 0.0, line);
     } else if (what == "h 0") {
         stages.pop_back();
     } else if (what == "code 0") {
@@ -384,6 +391,15 @@ void TestLocationKernel::notComputed()
     End e = Sample(stages, 1000, count);
     if (what == "nan")
         e.rows[3][190] = kNaN;
+    if (what == "in line") {
+        // From the fault on, 3I0 of 300 A in phase with V = Ia Z1: the
+        // denominator Im(V conj I0) is 0 but for rounding, and the distance
+        // would be the numerator's rounding divided by it.
+        const Phasor drop = stages[1].i[0] * Phasor(line.r1, line.x1);
+        const Phasor residual = 300.0 * drop / std::abs(drop);
+        for (unsigned int k = 150; k < count; ++k)
+            e.rows[6][k] = (residual * std::polar(1.0, 2.0 * kPi * 50.0 * k / 1000.0)).real();
+    }
     if (what == "h 0") {
         // Ia and Ib gain the same current from sample 150 on, in whole
         // amperes on an exactly periodic load, so Ia - Ib does not change at

@@ -17,17 +17,13 @@ namespace QuillTest {
 // the computation offers and returns true for OK with the out fields filled;
 // without a handler it is cancelled. The wait for the locator runs to its
 // end, unless `cancelWait` (asked before every wait) returns true. Every
-// located distance shown is kept. Every request's name is appended to
+// result shown (distance or remark) is kept. Every request's name is appended to
 // `asked`. Installed for the object's lifetime; the handler in force before
 // comes back afterwards.
 class RecordingFaultLocationDialogs : public FaultLocationDialogs
 {
 public:
-    struct Shown
-    {
-        double totalLength;
-        double distance;
-    };
+    using Shown = FaultLocationShown;
 
     QStringList asked;
     std::function<bool(FaultLocationSettings&)> faultLocation;
@@ -65,10 +61,10 @@ public:
         return true;
     }
 
-    void showFaultLocation(double totalLength, double distance) override
+    void showFaultLocation(const FaultLocationShown& result) override
     {
         asked.append(QLatin1String("result"));
-        shown.append({totalLength, distance});
+        shown.append(result);
     }
 
 private:

@@ -42,6 +42,16 @@ FaultLocResultDlg::FaultLocResultDlg(QWidget* parent, Qt::WindowFlags flags)
     distanceGraph1 = new DistanceGraph(this, "distanceGraph1");
     distanceGraph1->setGeometry(90, 80, 430, 130);
 
+    textLabel4 = new QLabel(this);
+    textLabel4->setObjectName(QStringLiteral("textLabel4"));
+    textLabel4->setGeometry(distanceGraph1->geometry());
+    textLabel4->setAlignment(Qt::AlignCenter);
+    textLabel4->setWordWrap(true);
+    QFont remarkFont(textLabel4->font());
+    remarkFont.setPointSize(16);
+    textLabel4->setFont(remarkFont);
+    textLabel4->hide();
+
     languageChange();
     resize(QSize(610, 227).expandedTo(minimumSizeHint()));
 }
@@ -63,7 +73,12 @@ void FaultLocResultDlg::DataChanged()
 
 void FaultLocResultDlg::PaintDistance()
 {
-    textLabel2->setText(DistanceText(m_distance));
+    textLabel2->setText(m_located ? DistanceText(m_distance) : QString());
+    textLabel2->setVisible(m_located);
+    textLabel3->setVisible(m_located);
+    textLabel4->setText(m_remark);
+    textLabel4->setVisible(!m_remark.isEmpty());
+    distanceGraph1->setVisible(m_remark.isEmpty());
     distanceGraph1->m_distance = m_distance;
     distanceGraph1->m_totalLength = m_totalLength;
     distanceGraph1->repaint();

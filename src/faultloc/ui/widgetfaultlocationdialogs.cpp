@@ -116,11 +116,13 @@ bool WidgetFaultLocationDialogs::runWithProgress(const QString& label, const QSt
     return !cancelled;
 }
 
-void WidgetFaultLocationDialogs::showFaultLocation(double totalLength, double distance)
+void WidgetFaultLocationDialogs::showFaultLocation(const FaultLocationShown& shown)
 {
     FaultLocResultDlg dialog(nullptr);
-    dialog.m_totalLength = totalLength;
-    dialog.m_distance = distance;
+    dialog.m_totalLength = shown.totalLength;
+    dialog.m_distance = shown.distance;
+    dialog.m_located = shown.located;
+    dialog.m_remark = shown.remark;
     dialog.PaintDistance();
     ExecDialog(&dialog);
 }

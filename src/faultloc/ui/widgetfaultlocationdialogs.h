@@ -14,7 +14,7 @@ public:
     bool runWithProgress(const QString& label, const QString& cancelText,
                          const std::function<bool()>& running,
                          const std::function<void()>& wait) override;
-    void showFaultLocation(double totalLength, double distance) override;
+    void showFaultLocation(const FaultLocationShown& shown) override;
 };
 
 #endif // WIDGETFAULTLOCATIONDIALOGS_H
