@@ -56,8 +56,9 @@ bool AllEqual(const QVector<int>& series, int v)
 }
 
 // Whether sample i of the record is one whole 50 Hz cycle (rate / 50
-// samples; none below 25 Hz) or more into its segment: the first sample whose
-// one-cycle window is full, from which a computed phasor has a value.
+// samples) or more into its segment: the first sample whose one-cycle window
+// is full, from which a computed phasor has a value. A segment of fewer than
+// 8 samples a cycle (below 400 Hz) has none at all.
 bool ValidFrom(const CComtradeFile& record, int i)
 {
     int start = 0;
@@ -65,8 +66,9 @@ bool ValidFrom(const CComtradeFile& record, int i)
         const int count = record.m_sampleCounts.at(s);
         if (i < start + count) {
             const int rate = int(record.m_sampleRates.at(s) + 0.5);
-            const int cycle = rate < 25 ? 0 : (rate + 25) / 50;
-            return i - start >= cycle;
+            if (rate < 400)
+                return false;
+            return i - start >= (rate + 25) / 50;
         }
         start += count;
     }
