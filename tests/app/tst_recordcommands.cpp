@@ -125,8 +125,9 @@ QList<int> columnsOf(const QImage& image, const QColor& colour)
 // ---- A relay's record as the recorder stores it -----------------------------
 
 // A balanced 220 kV set: phase voltage 220 / sqrt 3 = 127.017 kV RMS, the
-// current 50 A RMS lagging by 30 degrees; phase A at 0, B at -120, C at
-// +120 degrees.
+// current 50 A RMS lagging by 30 degrees; phase A at 20, B at -100, C at
+// +140 degrees at the first sample (so that a slow segment's samples, one
+// a cycle, are not all near 0).
 const double kPhaseKv = 220.0 / std::sqrt(3.0);
 const double kPhaseAmps = 50.0;
 
@@ -147,7 +148,7 @@ void WriteRelayRecord(const QuillTest::WorkDir& dir, const QString& name, bool a
                       const QVector<RelayChannel>& channels,
                       const QVector<Fixture::RateSegment>& segments)
 {
-    static const double kPhaseDeg[3] = {0.0, -120.0, 120.0};
+    static const double kPhaseDeg[3] = {20.0, -100.0, 140.0};
     int total = 0;
     for (const Fixture::RateSegment& seg : segments)
         total += seg.count;
