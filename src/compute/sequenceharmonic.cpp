@@ -101,7 +101,8 @@ void ZeroPhasors(CAnaChannel& channel, int total)
 }
 
 // A magnitude channel made from `from`: its description under a new name,
-// b 0, full raw limits, T zero samples with valid bits, zero phasors; with
+// b 0, raw limits -32767 .. 32767 (widened to its samples once they are
+// written), T zero samples with valid bits, zero phasors; with
 // `fresh` the samples and phasors are still to be written instead (every
 // one of them).
 CAnaChannel MagnitudeChannel(const CAnaChannel& from, const QString& name, int code, int total,
@@ -179,6 +180,34 @@ void ClearFirstCycles(const SegmentTable& table, QBitArray& valid)
         for (int i = offset; i < end; ++i)
             valid.clearBit(i);
     }
+}
+
+// Whether segment s of the table is not put to the filter for want of
+// samples a cycle (TooSlowForPhasors).
+bool SlowSegment(const SegmentTable& table, int s)
+{
+    return TooSlowForPhasors(table.rates.at(s), table.systemHz);
+}
+
+// The samples of segment s have no value: their validity bits are cleared
+// (a trace leaves a gap, a dock shows no number).
+void ClearSegment(const SegmentTable& table, int s, QBitArray& valid)
+{
+    const int offset = table.offsets.at(s);
+    const int end = std::min(offset + table.counts.at(s), int(valid.size()));
+    if (end > offset)
+        valid.fill(false, offset, end);
+}
+
+// The four phasor series of a channel hold no value over segment s.
+void NoPhasorsOver(const SegmentTable& table, int s, CAnaChannel& channel)
+{
+    const int offset = table.offsets.at(s);
+    const int count = table.counts.at(s);
+    if (count <= 0)
+        return;
+    FillNoPhasors(size_t(count), channel.m_re.data() + offset, channel.m_im.data() + offset,
+                  channel.m_rms.data() + offset, channel.m_angle.data() + offset);
 }
 
 // Index of the last (or first) channel among the first 2048 named `name`;
@@ -277,7 +306,8 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         const int count = table.counts.at(s);
         const int offset = table.offsets.at(s);
         const qint64 cycle = FilterCycle(table.rates.at(s), table.systemHz);
-        if (count <= 0 || (cycle > 0 && count < cycle) || refused.contains(cycle))
+        if (count <= 0 || SlowSegment(table, s) || (cycle > 0 && count < cycle)
+            || refused.contains(cycle))
             continue;
         // The filter reads the phases a cycle at a time.
         const CFourierFilter::SequenceFeed feed = [&](std::size_t from, std::size_t len,
@@ -322,6 +352,20 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
         work[r].m_valid = QBitArray(total, true);
         ClearFirstCycles(table, work[r].m_valid);
     }
+    // A slow segment has no phasors: no value in any channel's series, and
+    // the sequence channels' samples there have none either.
+    for (int s = 0; s < table.size(); ++s) {
+        if (!GivesPhasors(table.rates.at(s), table.systemHz)) {
+            for (int r = 3; r < 6; ++r)
+                ClearSegment(table, s, work[r].m_valid);
+        }
+        if (SlowSegment(table, s)) {
+            for (CAnaChannel& channel : work)
+                NoPhasorsOver(table, s, channel);
+        }
+    }
+    for (int r = 3; r < 6; ++r)
+        work[r].HoldRawSamples();
     const QSharedPointer<const PhasorPlan> plan = PlanOf(table);
     for (CAnaChannel& channel : work)
         channel.SetPhasorSegments(plan);
@@ -369,6 +413,12 @@ bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& ch
         const int count = table.counts.at(s);
         const int offset = table.offsets.at(s);
         const qint64 cycle = FilterCycle(table.rates.at(s), table.systemHz);
+        if (count > 0 && SlowSegment(table, s)) {
+            // No phasors, no value (the samples stay zero without one).
+            for (int k = 1; k <= orders; ++k)
+                NoPhasorsOver(table, s, out[first + k - 1]);
+            continue;
+        }
         if (count <= 0 || (cycle > 0 && count < cycle))
             continue;
         input.fill(0.0, count);
@@ -398,8 +448,10 @@ bool BuildHarmonicChannels(const CComtradeFile& source, const HarmonicChoice& ch
         }
     }
     const QSharedPointer<const PhasorPlan> plan = PlanOf(table);
-    for (int k = 1; k <= orders; ++k)
+    for (int k = 1; k <= orders; ++k) {
         out[first + k - 1].SetPhasorSegments(plan);
+        out[first + k - 1].HoldRawSamples();
+    }
     return true;
 }
 

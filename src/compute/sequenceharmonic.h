@@ -20,13 +20,17 @@ class CComtradeFile;
 // its phasors back in the raw unit of the phase it describes. A magnitude
 // channel keeps the description of the channel it was made from (units,
 // factor a, ratios, P/S flag) under its new name, with b = 0 and the raw
-// limits -32767 .. 32767, so its samples show the RMS value through factor a
-// alone. Its raw samples are the magnitude truncated toward zero, its valid
-// bits one per sample of the record. A segment shorter than one filter cycle
-// (SystemFrequency::FilterCycleSamples at the record's system frequency)
-// stays zero, and a case the filter refused with
-// its message is not asked again in the same run (it stays zero too), so each
-// message appears at most once per run.
+// limits -32767 .. 32767 widened to hold every sample it computed, so its
+// samples show the RMS value through factor a alone, however large it is in
+// raw steps. Its raw samples are the magnitude truncated toward zero, its valid
+// bits one per sample of the record. A segment with too few samples a cycle
+// for phasors (GivesPhasors: the slow stretches recorders keep around a
+// fast one) has none: its phasor series hold NaN and the magnitude
+// channels' samples there have no value. A segment shorter than one filter
+// cycle (SystemFrequency::FilterCycleSamples at the record's system
+// frequency) stays zero, and a case the filter refused with its message is
+// not asked again in the same run (it stays zero too), so each message
+// appears at most once per run.
 
 // The choices of the vector calculation dialog.
 struct SequenceChoice

@@ -45,9 +45,11 @@ void ForEachSegment(const CComtradeFile& record,
 }
 
 // A harmonic or sequence channel has no value before the first full cycle
-// of each segment, where the one-cycle window is not full: those samples
-// lose their validity bits, and the channel keeps the segments, so that its
-// phasor there has none either (CAnaChannel::PhasorAt).
+// of each segment, where the one-cycle window is not full, nor anywhere in
+// a segment without phasors (GivesPhasors): those samples lose their
+// validity bits, and the channel keeps the segments, so that its phasor
+// there has none either (CAnaChannel::PhasorAt). A slow segment's samples
+// are 0 and its phasor series NaN.
 void MarkFirstCycles(const CComtradeFile& record, CAnaChannel& channel)
 {
     auto plan = QSharedPointer<PhasorPlan>::create();
@@ -59,10 +61,16 @@ void MarkFirstCycles(const CComtradeFile& record, CAnaChannel& channel)
         segment.rate = rate;
         segment.systemHz = hz;
         plan->append(segment);
-        const int cycle = SystemFrequency::FilterCycleSamples(rate, hz);
+        const int cycle = GivesPhasors(rate, hz) ? SystemFrequency::FilterCycleSamples(rate, hz)
+                                                 : count;
         const int end = std::min(first + std::min(cycle, count), int(channel.m_valid.size()));
         for (int i = first; i < end; ++i)
             channel.m_valid.clearBit(i);
+        if (TooSlowForPhasors(rate, hz)) {
+            std::fill(channel.m_raw.begin() + first, channel.m_raw.begin() + first + count, 0);
+            FillNoPhasors(size_t(count), channel.m_re.data() + first, channel.m_im.data() + first,
+                          channel.m_rms.data() + first, channel.m_angle.data() + first);
+        }
     });
     channel.SetPhasorSegments(plan);
 }
@@ -203,6 +211,8 @@ CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& sour
     ForEachSegment(record, [&](int first, int count, int rate) {
         ZeroSamples(channel, written, first);
         written = first + count;
+        if (TooSlowForPhasors(rate, record.SystemHz()))
+            return; // no phasors (MarkFirstCycles)
         const QVector<double> input = SegmentInput(source, first, count, 1.0);
         // A negative order is refused by the filter as too high.
         const bool ok = CFourierFilter::PhasorSeries(
@@ -218,6 +228,7 @@ CAnaChannel HarmonicChannel(const CComtradeFile& record, const CAnaChannel& sour
     });
     ZeroSamples(channel, written, channel.m_raw.size());
     MarkFirstCycles(record, channel);
+    channel.HoldRawSamples();
     return channel;
 }
 
@@ -272,6 +283,8 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
         // reported even when no sequence is kept.
         if (!filter.InitTable(data, 1) || !described)
             return;
+        if (TooSlowForPhasors(rate, data.systemHz))
+            return; // no phasors (MarkFirstCycles)
         // The phases are read a cycle at a time, B and C in A's raw units.
         const CAnaChannel* phases[3] = {&chA, &chB, &chC};
         const double scales[3] = {1.0, scaleB, scaleC};
@@ -312,6 +325,7 @@ CAnaChannel SequenceChannel(const CComtradeFile& record, const CAnaChannel& chA,
         channel.m_valid.fill(true);
         MarkFirstCycles(record, channel);
     }
+    channel.HoldRawSamples();
     return channel;
 }
 

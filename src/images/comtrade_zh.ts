@@ -4400,6 +4400,10 @@ Do you want to replace it?</source>
 <context>
     <name>CWaveGraph</name>
     <message>
+        <source>The slow segments (fewer than %1 samples a cycle) have no phasors</source>
+        <translation>低速段（每周波少于%1个采样点）没有相量</translation>
+    </message>
+    <message>
         <source>Impedance Diagram</source>
         <translation>阻抗图</translation>
     </message>

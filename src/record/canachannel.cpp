@@ -167,9 +167,11 @@ bool CAnaChannel::PhasorAt(int i, PhasorValue& out) const
             const qint64 avail = std::min<qint64>(seg.count, limit - seg.start);
             if (avail <= 0 || i < seg.start || i >= seg.start + avail)
                 continue;
-            // Before the first full cycle of the segment the window is not
-            // full: the filter only repeats a later cycle there.
-            if (i - seg.start < SystemFrequency::FilterCycleSamples(seg.rate, seg.systemHz))
+            // A slow segment has no phasors; before the first full cycle of
+            // a segment the window is not full: the filter only repeats a
+            // later cycle there.
+            if (!GivesPhasors(seg.rate, seg.systemHz)
+                || i - seg.start < SystemFrequency::FilterCycleSamples(seg.rate, seg.systemHz))
                 return false;
             if (fromSamples)
                 return ::PhasorAt(m_phasorRaw.constData() + seg.start, unsigned(avail),
@@ -212,11 +214,16 @@ void CAnaChannel::ResolvePhasors() const
         const qint64 avail = std::min<qint64>(seg.count, std::min(raw.size(), n) - seg.start);
         if (avail <= 0)
             continue;
+        const qint64 p = seg.start;
+        if (!GivesPhasors(seg.rate, seg.systemHz)) {
+            FillNoPhasors(size_t(avail), re.data() + p, im.data() + p, rms.data() + p,
+                          angle.data() + p);
+            continue;
+        }
         input.resize(size_t(avail));
         const int* from = raw.constData() + seg.start;
         for (qint64 j = 0; j < avail; ++j)
             input[size_t(j)] = from[j];
-        const qint64 p = seg.start;
         CFourierFilter::PhasorSeries(input.data(), unsigned(avail), seg.rate, 1, re.data() + p,
                                      im.data() + p, rms.data() + p, angle.data() + p,
                                      seg.systemHz);
@@ -284,6 +291,18 @@ qint16 CAnaChannel::GetUnitType() const
             return entry.type;
     }
     return 0;
+}
+
+void CAnaChannel::HoldRawSamples()
+{
+    int low = m_min;
+    int high = m_max;
+    for (int raw : m_raw) {
+        low = std::min(low, raw);
+        high = std::max(high, raw);
+    }
+    m_min = low;
+    m_max = high;
 }
 
 int CAnaChannel::LimitedRaw(int i) const

@@ -91,11 +91,19 @@ public:
     // only a plan is kept, else from the series. False when there is nothing
     // computed to give: no series, a sample outside them, zeros that stand
     // for phasors not computed (a segment too short, a rate the filter does
-    // not take, a record in time-stamp mode), a sample before the first full
-    // cycle of its segment (its one-cycle window is not full yet: the series
-    // there only repeat a later cycle), or series that hold no number there
-    // (a computation that had no value).
+    // not take, a record in time-stamp mode), a sample of a segment with too
+    // few samples a cycle for phasors (GivesPhasors), a sample before the
+    // first full cycle of its segment (its one-cycle window is not full yet:
+    // the series there only repeat a later cycle), or series that hold no
+    // number there (a computation that had no value).
     bool PhasorAt(int i, PhasorValue& out) const;
+
+    // Widens the raw limits m_min .. m_max so that they hold every raw
+    // sample: for a channel whose samples a computation wrote (a magnitude
+    // in the raw unit of the channel it was made from), whose values the
+    // limits of another channel's samples must not cut. A relay's record
+    // with a = 0.001 holds 50 A as 50000.
+    void HoldRawSamples();
 
     // Phase 1, 2, 3 for A, B, C: the phase field if it names one, else the name.
     void SetPhaseFromName();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <new>
 #include <utility>
@@ -318,6 +319,26 @@ void CopyFirstCycle(unsigned int n, unsigned int count, double* re, double* im, 
 }
 
 } // namespace
+
+bool GivesPhasors(qint64 wholeRate, double systemHz)
+{
+    return SystemFrequency::EnoughCycleSamples(wholeRate, systemHz);
+}
+
+bool TooSlowForPhasors(qint64 wholeRate, double systemHz)
+{
+    return SystemFrequency::FilterCycleSamples(wholeRate, systemHz) > 0
+           && !GivesPhasors(wholeRate, systemHz);
+}
+
+void FillNoPhasors(std::size_t count, double* re, double* im, double* rms, double* angle)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    for (double* series : {re, im, rms, angle}) {
+        if (series)
+            std::fill(series, series + count, none);
+    }
+}
 
 void FreeWaveResults(WaveData& data)
 {

@@ -64,6 +64,23 @@ struct WaveData
 // Frees result arrays 0 .. resultCount - 1 and sets both counts to 0.
 void FreeWaveResults(WaveData& data);
 
+// Whether a segment sampled at wholeRate gives phasors: one cycle of the
+// system frequency holds at least SystemFrequency::kFewestCycleSamples
+// samples. The slow segments recorders keep before and after a fault (50 Hz
+// or 200 Hz: one or four samples a cycle) do not: a window of so few samples
+// tells the fundamental from nothing (a bus of 60.3 V would read 120.7 V at
+// one sample a cycle and 0.03 V at four), so they have no phasors at all.
+bool GivesPhasors(qint64 wholeRate, double systemHz);
+
+// Whether the filter would measure a segment at wholeRate (a sample a cycle
+// or more) that gives no phasors: such a segment is not put to the filter,
+// while one whose rate it refuses outright is, so that it says why.
+bool TooSlowForPhasors(qint64 wholeRate, double systemHz);
+
+// NaN into `count` values of each of the four series: phasors that have no
+// value (a segment without phasors).
+void FillNoPhasors(std::size_t count, double* re, double* im, double* rms, double* angle);
+
 // Where SequenceInto writes one phasor: caller-owned series of at least
 // `count` values; a null series is not computed. The real part, imaginary
 // part and magnitude are written times `scale` (the angle as it is), the

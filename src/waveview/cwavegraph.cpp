@@ -3,10 +3,13 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QStatusBar>
+#include <algorithm>
+#include <cmath>
 
 #include "canahormview1.h"
 #include "canalysisview1.h"
 #include "canaseqview1.h"
+#include "cfourierfilter.h"
 #include "clistgraph.h"
 #include "cursortexts.h"
 #include "cvectorview1.h"
@@ -44,6 +47,8 @@ CWaveGraph::CWaveGraph(QWidget* parent, Qt::WindowFlags flags)
     m_lineCLabel = new QLabel(m_statusBar);
     m_stateLabel = new QLabel(m_statusBar);
     m_deltaLabel = new QLabel(m_statusBar);
+    m_slowLabel = new QLabel(m_statusBar);
+    m_slowLabel->hide();
     m_stateLabel->setFixedWidth(50);
     m_stateLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel* label : {m_triggerLabel, m_lineBLabel, m_lineCLabel, m_stateLabel, m_deltaLabel}) {
@@ -56,6 +61,7 @@ CWaveGraph::CWaveGraph(QWidget* parent, Qt::WindowFlags flags)
     m_statusBar->addWidget(m_lineBLabel, 0);
     m_statusBar->addWidget(m_lineCLabel, 0);
     m_statusBar->addWidget(m_deltaLabel, 0);
+    m_statusBar->addWidget(m_slowLabel, 0);
 
     if (!m_statusBar->isHidden()) {
         m_triggerLabel->setText(tr("Trigger Line") + QStringLiteral(": "));
@@ -324,7 +330,29 @@ void CWaveGraph::showStatus()
     m_lineBLabel->setText(CursorTexts::LineStatusText(tr("Line B"), trigger, attr.m_lineBTime));
     m_lineCLabel->setText(CursorTexts::LineStatusText(tr("Line C"), trigger, attr.m_lineCTime));
     m_deltaLabel->setText(CursorTexts::DeltaText(attr.m_lineBTime, attr.m_lineCTime));
+    const QString note = SlowSegmentsNote(*record);
+    m_slowLabel->setText(note);
+    m_slowLabel->setVisible(!note.isEmpty());
     m_stateLabel->setText(tr("OK!"));
+}
+
+QString CWaveGraph::SlowSegmentsNote(const CComtradeFile& record)
+{
+    if (record.m_byTimestamp)
+        return QString();
+    const double hz = record.SystemHz();
+    const int segments = std::min<int>(std::min(record.m_rateCount, record.m_sampleRates.size()),
+                                       CComtradeFile::MaxSegments);
+    for (int k = 0; k < segments && k < record.m_sampleCounts.size(); ++k) {
+        const double rate = record.m_sampleRates.at(k);
+        const qint64 whole = std::isfinite(rate) && rate > 0.0
+                                 ? qint64(std::min(rate + 0.5, 9.0e18))
+                                 : 0;
+        if (record.m_sampleCounts.at(k) > 0 && !GivesPhasors(whole, hz))
+            return tr("The slow segments (fewer than %1 samples a cycle) have no phasors")
+                .arg(SystemFrequency::kFewestCycleSamples);
+    }
+    return QString();
 }
 
 void CWaveGraph::OnLineBCChanged()

@@ -108,6 +108,13 @@ public:
     QLabel* LineCLabel() const { return m_lineCLabel; }
     QLabel* StateLabel() const { return m_stateLabel; }
     QLabel* DeltaLabel() const { return m_deltaLabel; }
+    // The note, after the line times, that the record's slow segments have
+    // no phasors (empty and hidden when it has none).
+    QLabel* SlowSegmentsLabel() const { return m_slowLabel; }
+    // That note for a record: non-empty when a segment with samples holds
+    // too few samples a cycle for phasors (GivesPhasors), and the record is
+    // timed by its rates.
+    static QString SlowSegmentsNote(const CComtradeFile& record);
 
     QDockWidget* WaveInfoDock() const { return m_waveInfoDock; }
     QDockWidget* SeqInfoDock() const { return m_seqInfoDock; }
@@ -219,6 +226,7 @@ private:
     QLabel* m_stateLabel;
     QLabel* m_deltaLabel;
     QLabel* m_triggerLabel;
+    QLabel* m_slowLabel = nullptr;
 };
 
 #endif // CWAVEGRAPH_H

@@ -20,7 +20,12 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include <QtEndian>
+#include <cmath>
+#include <limits>
+
 #include "../waveview/waveviewfixture.h"
+#include "anaaxislayout.h"
 #include "canalogueshow.h"
 #include "clistgraphshow.h"
 #include "clistgraph.h"
@@ -115,6 +120,101 @@ QList<int> columnsOf(const QImage& image, const QColor& colour)
         }
     }
     return columns;
+}
+
+// ---- A relay's record as the recorder stores it -----------------------------
+
+// A balanced 220 kV set: phase voltage 220 / sqrt 3 = 127.017 kV RMS, the
+// current 50 A RMS lagging by 30 degrees; phase A at 20, B at -100, C at
+// +140 degrees at the first sample (so that a slow segment's samples, one
+// a cycle, are not all near 0).
+const double kPhaseKv = 220.0 / std::sqrt(3.0);
+const double kPhaseAmps = 50.0;
+
+// One channel of the record: its name and factors a and b.
+struct RelayChannel
+{
+    const char* name;
+    double a;
+    double b;
+};
+
+// The configuration and data files of UA, UB, UC (kV, VT 220000 / 100) and
+// IA, IB, IC (A, CT 600 / 5), values on the primary side, raw limits
+// -range .. range, sampled over the segments (rate, count) from
+// 18/12/2026 05:00:00. The data file is ASCII or BINARY (whose samples are
+// 16-bit numbers).
+void WriteRelayRecord(const QuillTest::WorkDir& dir, const QString& name, bool ascii, int range,
+                      const QVector<RelayChannel>& channels,
+                      const QVector<Fixture::RateSegment>& segments)
+{
+    static const double kPhaseDeg[3] = {20.0, -100.0, 140.0};
+    int total = 0;
+    for (const Fixture::RateSegment& seg : segments)
+        total += seg.count;
+    QByteArray cfg = "Relay,1,1999\n6,6A,0D\n";
+    for (int i = 0; i < 6; ++i) {
+        const bool voltage = i < 3;
+        cfg += QStringLiteral("%1,%2,%3,,%4,%5,%6,0,%7,%8,%9,%10,P\n")
+                   .arg(i + 1)
+                   .arg(QString::fromLatin1(channels.at(i).name))
+                   .arg(QChar('A' + i % 3))
+                   .arg(voltage ? "kV" : "A")
+                   .arg(channels.at(i).a, 0, 'g', 10)
+                   .arg(channels.at(i).b, 0, 'g', 10)
+                   .arg(-range)
+                   .arg(range)
+                   .arg(voltage ? 220000 : 600)
+                   .arg(voltage ? 100 : 5)
+                   .toLatin1();
+    }
+    cfg += "50\n" + QByteArray::number(segments.size()) + "\n";
+    int end = 0;
+    for (const Fixture::RateSegment& seg : segments) {
+        end += seg.count;
+        cfg += QByteArray::number(seg.rate) + "," + QByteArray::number(end) + "\n";
+    }
+    cfg += "18/12/2026,05:00:00.000000\n18/12/2026,05:00:00.100000\n";
+    cfg += ascii ? "ASCII\n1\n" : "BINARY\n1\n";
+
+    QByteArray dat;
+    for (int s = 0; s < total; ++s) {
+        const double t = Fixture::SampleSeconds(segments, s);
+        const qint32 stamp = qint32(std::lround(t * 1e6));
+        int raw[6];
+        for (int i = 0; i < 6; ++i) {
+            const bool voltage = i < 3;
+            const double rms = voltage ? kPhaseKv : kPhaseAmps;
+            const double phase = (kPhaseDeg[i % 3] - (voltage ? 0.0 : 30.0)) * Fixture::kPi / 180;
+            const double v = rms * std::sqrt(2.0) * std::sin(2 * Fixture::kPi * 50.0 * t + phase);
+            raw[i] = int(std::lround((v - channels.at(i).b) / channels.at(i).a));
+        }
+        if (ascii) {
+            dat += QByteArray::number(s + 1) + "," + QByteArray::number(stamp);
+            for (int v : raw)
+                dat += "," + QByteArray::number(v);
+            dat += "\n";
+        } else {
+            QByteArray row(8 + 12, '\0');
+            qToLittleEndian<qint32>(s + 1, row.data());
+            qToLittleEndian<qint32>(stamp, row.data() + 4);
+            for (int i = 0; i < 6; ++i)
+                qToLittleEndian<qint16>(qint16(raw[i]), row.data() + 8 + 2 * i);
+            dat += row;
+        }
+    }
+    dir.write(name + ".CFG", cfg);
+    dir.write(name + ".DAT", dat);
+}
+
+// The number a "[value]" text of the axis column shows; NaN for "[—]".
+double AxisNumber(const QString& text)
+{
+    if (!text.startsWith(QLatin1Char('[')) || !text.endsWith(QLatin1Char(']')))
+        return -1e300;
+    bool ok = false;
+    const double v = text.mid(1, text.size() - 2).toDouble(&ok);
+    return ok ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 } // namespace
@@ -1641,6 +1741,249 @@ private slots:
                  qPrintable(QStringLiteral("%1, not %2")
                                 .arg(bar->Values().at(0))
                                 .arg(source.effective * std::sqrt(2.0))));
+    }
+
+    // Runs the command slot on the active window; the result page it opens.
+    CWaveGraph* newPageOf(const char* slot)
+    {
+        const int before = subWindows().size();
+        if (!QMetaObject::invokeMethod(m_start, slot) || subWindows().size() != before + 1)
+            return nullptr;
+        return qobject_cast<CWaveGraph*>(subWindows().last()->widget());
+    }
+
+    // The sequence command on the active window, phases A, B, C chosen by
+    // name, no zero phase; the new result page.
+    CWaveGraph* runSequence(const QStringList& phases, bool current)
+    {
+        QuillTest::seam().dialogHandler = [phases, current](QDialog* d) {
+            auto* dialog = qobject_cast<CSubseqSet*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            (current ? dialog->m_rdCurrent : dialog->m_rdVoltage)->setChecked(true);
+            dialog->comboBox1->setCurrentText(phases.at(0));
+            dialog->comboBox2->setCurrentText(phases.at(1));
+            dialog->comboBox3->setCurrentText(phases.at(2));
+            dialog->m_chkZeroPhase->setChecked(false);
+            dialog->accept();
+            return dialog->result();
+        };
+        return newPageOf("onSequenceAnalysis");
+    }
+
+    // The harmonic command on the active window: orders 1 .. H of the
+    // channel, without the raw wave; the new result page.
+    CWaveGraph* runHarmonic(const QString& channel, int orders)
+    {
+        QuillTest::seam().dialogHandler = [channel, orders](QDialog* d) {
+            auto* dialog = qobject_cast<CHarmonicSet*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            dialog->comboBox1->setCurrentText(channel);
+            dialog->lineEdit1->setText(QString::number(orders));
+            dialog->checkBox1->setChecked(false);
+            dialog->pushButton1->click();
+            return dialog->result();
+        };
+        return newPageOf("onHarmonicAnalysis");
+    }
+
+    // Line C on sample c of the window and the docks refreshed.
+    static void moveLineC(CWaveGraph* graph, int c)
+    {
+        graph->Record().m_showAttr.m_lineCSample = c + 0.1;
+        emit graph->WaveShow()->StatusEmited();
+    }
+
+    // The axis column's "[value]" of the window's channel at Line C.
+    static QString axisValue(CWaveGraph* graph, const QString& name)
+    {
+        const CComtradeFile& record = graph->Record();
+        for (const CAnaChannel& channel : record.m_analogs) {
+            if (channel.m_name == name)
+                return AnaAxisLayout::ValueText(channel, record.m_showAttr.m_lineCSample,
+                                                record.TotalSamples(),
+                                                record.m_showAttr.m_valueMode);
+        }
+        return QString();
+    }
+
+    // The axis column's " name[unit]" of the window's channel.
+    static QString axisRow(CWaveGraph* graph, const QString& name)
+    {
+        for (const CAnaChannel& channel : graph->Record().m_analogs) {
+            if (channel.m_name == name)
+                return AnaAxisLayout::RowText(channel);
+        }
+        return QString();
+    }
+
+    // A relay's ASCII record declares a = 0.001 and raw limits far beyond
+    // 16 bits. The sequence channels show the values computed, however many
+    // raw steps they take: a balanced set's positive sequence is its phase
+    // value (50 A; 220 / sqrt 3 = 127.017 kV, or 127017 V x 100 / 220000 =
+    // 57.735 V on the secondary side of the VT), the negative sequence 0.
+    void sequenceValuesTakeMoreThan16Bits_data()
+    {
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("mode"); // value mode: 1 primary, 2 secondary
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("positive");
+        QTest::newRow("50 A, limits 99999") << true << 99999 << 1 << "A" << kPhaseAmps;
+        QTest::newRow("127 kV, limits 1000000") << false << 1000000 << 1 << "kV" << kPhaseKv;
+        QTest::newRow("57.7 V secondary") << false << 1000000 << 2 << "V"
+                                          << kPhaseKv * 1000.0 * 100.0 / 220000.0;
+    }
+
+    void sequenceValuesTakeMoreThan16Bits()
+    {
+        QFETCH(bool, current);
+        QFETCH(int, range);
+        QFETCH(int, mode);
+        QFETCH(QString, unit);
+        QFETCH(double, positive);
+        WriteRelayRecord(*m_dir, "relay", true, range,
+                         {{"UA", 0.001, 0.0}, {"UB", 0.001, 0.004}, {"UC", 0.001, -0.003},
+                          {"IA", 0.001, 0.0}, {"IB", 0.001, 0.002}, {"IC", 0.001, -0.001}},
+                         {{1200.0, 240}});
+        CWaveGraph* graph = openRecord(m_dir->filePath("relay.DAT"));
+        QVERIFY(graph);
+        const QStringList phases = current ? QStringList{"IA", "IB", "IC"}
+                                           : QStringList{"UA", "UB", "UC"};
+        CWaveGraph* page = runSequence(phases, current);
+        QVERIFY(page);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        page->WaveShow()->SetValueType(mode);
+        moveLineC(page, 120);
+        const QString positiveName = current ? "I1" : "U1";
+        const QString negativeName = current ? "I2" : "U2";
+        QCOMPARE(axisRow(page, positiveName), " " + positiveName + "[" + unit + "]");
+        // Shown with two decimals (half a hundredth), the magnitude
+        // truncated to a raw step of 0.001: within 0.01 of the phase value.
+        const QString shown = axisValue(page, positiveName);
+        QVERIFY2(std::fabs(AxisNumber(shown) - positive) < 0.01, qPrintable(shown));
+        QVERIFY2(std::fabs(AxisNumber(axisValue(page, negativeName))) < 0.01,
+                 qPrintable(axisValue(page, negativeName)));
+        // No slow segment: no note.
+        QVERIFY(page->SlowSegmentsLabel()->text().isEmpty());
+        QVERIFY(graph->SlowSegmentsLabel()->text().isEmpty());
+    }
+
+    // A recorder's BINARY record keeps a fast segment around the fault and
+    // slow ones before and after: 3200 / 50 / 3200 / 50 Hz, the slow ones one
+    // sample a cycle for a second. The slow segments have no phasors: the source's
+    // sequence dock, the sequence channels and the harmonic channels show
+    // no value there, the fast segments show the set's values (phase A peak
+    // 127.017 kV x sqrt 2 = 179.629 kV, U1 127.017 kV, 3U0 0), and the
+    // status bar says once that the slow segments have no phasors. With and
+    // without the phasor series worked out on opening.
+    void slowSegmentsHaveNoPhasors_data()
+    {
+        QTest::addColumn<bool>("baseCompute");
+        QTest::newRow("phasors at single samples") << false;
+        QTest::newRow("phasor series") << true;
+    }
+
+    void slowSegmentsHaveNoPhasors()
+    {
+        QFETCH(bool, baseCompute);
+        CWaveToolEnv::GetInstance()->m_baseCompute = baseCompute;
+        CWaveToolEnv::GetInstance()->m_extensive = false;
+        // Each channel its own a and b; 16-bit samples.
+        WriteRelayRecord(*m_dir, "slow", false, 32767,
+                         {{"UA", 0.01, 0.0}, {"UB", 0.0102, 0.05}, {"UC", 0.0098, -0.03},
+                          {"IA", 0.05, 0.0}, {"IB", 0.048, 0.1}, {"IC", 0.052, -0.1}},
+                         {{3200.0, 320}, {50.0, 50}, {3200.0, 320}, {50.0, 50}});
+        CWaveGraph* graph = openRecord(m_dir->filePath("slow.DAT"));
+        QVERIFY(graph);
+        QCOMPARE(graph->Record().TotalSamples(), 740);
+        graph->WaveShow()->SetValueType(1);
+        const QString note =
+            CWaveGraph::tr("The slow segments (fewer than %1 samples a cycle) have no phasors")
+                .arg(8);
+        QCOMPARE(graph->SlowSegmentsLabel()->text(), note);
+        QVERIFY(graph->SlowSegmentsLabel()->isVisibleTo(graph));
+
+        const QString dash = NoValueText();
+        const double peakKv = kPhaseKv * std::sqrt(2.0);
+        // Samples of the fast segments past their first cycle (64 samples),
+        // and of both slow segments.
+        const QList<int> fast = {100, 500};
+        const QList<int> slow = {345, 720};
+
+        // The source's phasors, as its sequence dock lists them (amplitude,
+        // angle, real and imaginary part of every channel).
+        graph->SeqInfoDock()->show();
+        const auto* phasors = static_cast<const QTreeWidget*>(
+            graph->SeqView()->m_pVectorLeft->GetWidget()->List());
+        for (int c : slow) {
+            moveLineC(graph, c);
+            QCOMPARE(phasors->topLevelItem(0)->text(0), QStringLiteral("UA"));
+            for (int column = 1; column < 5; ++column)
+                QCOMPARE(phasors->topLevelItem(0)->text(column), dash);
+        }
+        for (int c : fast) {
+            moveLineC(graph, c);
+            const double amplitude = phasors->topLevelItem(0)->text(1).toDouble();
+            QVERIFY2(std::fabs(amplitude - peakKv) < 0.05,
+                     qPrintable(phasors->topLevelItem(0)->text(1)));
+        }
+
+        // The sequence page.
+        m_frame->mdiArea()->setActiveSubWindow(subWindows().first());
+        CWaveGraph* sequence = runSequence({"UA", "UB", "UC"}, false);
+        QVERIFY(sequence);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        sequence->WaveShow()->SetValueType(1);
+        QCOMPARE(sequence->SlowSegmentsLabel()->text(), note);
+        const auto* components = static_cast<const QTreeWidget*>(
+            sequence->SeqView()->m_pVectorRight->GetWidget()->List());
+        for (int c : slow) {
+            moveLineC(sequence, c);
+            for (const char* name : {"U1", "U2", "3U0"})
+                QCOMPARE(axisValue(sequence, name), "[" + dash + "]");
+            QCOMPARE(components->topLevelItemCount(), 3);
+            for (int row = 0; row < 3; ++row) {
+                for (int column = 1; column < 5; ++column)
+                    QCOMPARE(components->topLevelItem(row)->text(column), dash);
+            }
+        }
+        for (int c : fast) {
+            moveLineC(sequence, c);
+            QCOMPARE(axisRow(sequence, "U1"), QStringLiteral(" U1[kV]"));
+            // Steps of 0.01 kV, truncated: within 0.02 kV.
+            QVERIFY2(std::fabs(AxisNumber(axisValue(sequence, "U1")) - kPhaseKv) < 0.02,
+                     qPrintable(axisValue(sequence, "U1")));
+            QVERIFY2(std::fabs(AxisNumber(axisValue(sequence, "3U0"))) < 0.1,
+                     qPrintable(axisValue(sequence, "3U0")));
+        }
+        // The trace of U1 has a gap over the slow segments.
+        const CAnaChannel& u1 = sequence->Record().m_analogs.at(3);
+        QCOMPARE(u1.m_name, QStringLiteral("U1"));
+        for (int c : slow)
+            QVERIFY(!u1.HasValue(c));
+        for (int c : fast)
+            QVERIFY(u1.HasValue(c));
+
+        // The harmonic page: the amplitude of order 1 is the phase's peak.
+        m_frame->mdiArea()->setActiveSubWindow(subWindows().first());
+        CWaveGraph* harmonics = runHarmonic("UA", 2);
+        QVERIFY(harmonics);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        harmonics->WaveShow()->SetValueType(1);
+        for (int c : slow) {
+            moveLineC(harmonics, c);
+            QCOMPARE(axisValue(harmonics, "UA_H1"), "[" + dash + "]");
+            QCOMPARE(axisValue(harmonics, "UA_H2"), "[" + dash + "]");
+        }
+        for (int c : fast) {
+            moveLineC(harmonics, c);
+            QVERIFY2(std::fabs(AxisNumber(axisValue(harmonics, "UA_H1")) - peakKv) < 0.05,
+                     qPrintable(axisValue(harmonics, "UA_H1")));
+            QVERIFY2(std::fabs(AxisNumber(axisValue(harmonics, "UA_H2"))) < 0.05,
+                     qPrintable(axisValue(harmonics, "UA_H2")));
+        }
     }
 
     void emptyCommandsDoNothing_data()

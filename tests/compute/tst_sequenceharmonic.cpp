@@ -56,8 +56,9 @@ bool AllEqual(const QVector<int>& series, int v)
 }
 
 // Whether sample i of the record is one whole 50 Hz cycle (rate / 50
-// samples; none below 25 Hz) or more into its segment: the first sample whose
-// one-cycle window is full, from which a computed phasor has a value.
+// samples) or more into its segment: the first sample whose one-cycle window
+// is full, from which a computed phasor has a value. A segment of fewer than
+// 8 samples a cycle (below 400 Hz) has none at all.
 bool ValidFrom(const CComtradeFile& record, int i)
 {
     int start = 0;
@@ -65,8 +66,9 @@ bool ValidFrom(const CComtradeFile& record, int i)
         const int count = record.m_sampleCounts.at(s);
         if (i < start + count) {
             const int rate = int(record.m_sampleRates.at(s) + 0.5);
-            const int cycle = rate < 25 ? 0 : (rate + 25) / 50;
-            return i - start >= cycle;
+            if (rate < 400)
+                return false;
+            return i - start >= (rate + 25) / 50;
         }
         start += count;
     }
@@ -102,6 +104,8 @@ private slots:
     void harmonicThirdAndRefusedOrders();
     void harmonicChannelList();
     void noValueBeforeTheFirstFullCycle();
+    void noValueInSlowSegments_data();
+    void noValueInSlowSegments();
     void harmonicEmptyAndCut();
     void resultRecord();
 
@@ -599,6 +603,62 @@ void TestSequenceHarmonic::noValueBeforeTheFirstFullCycle()
                 QUILL_COMPARE_NEAR("amplitude", value, 1000.0, 2.0);
         }
         QCOMPARE(i1.HasValue(s), has);
+    }
+}
+
+// A slow segment between fast ones (one or four samples a 50 Hz cycle)
+// has no phasors: no value in the sequence and harmonic channels, NaN in
+// their series, no message; the fast segments show the set's peak of 1000
+// from their first full cycle on.
+void TestSequenceHarmonic::noValueInSlowSegments_data()
+{
+    QTest::addColumn<QVector<RateSegment>>("segments");
+    QTest::addColumn<int>("slowFirst");
+    QTest::addColumn<int>("slowEnd");
+    QTest::addColumn<int>("cycle"); // of the fast segments
+    QTest::newRow("3200 / 50 / 3200 Hz")
+        << QVector<RateSegment>{{3200, 320}, {50, 50}, {3200, 320}} << 320 << 370 << 64;
+    QTest::newRow("4000 / 200 / 4000 Hz")
+        << QVector<RateSegment>{{4000, 400}, {200, 60}, {4000, 400}} << 400 << 460 << 80;
+}
+
+void TestSequenceHarmonic::noValueInSlowSegments()
+{
+    QFETCH(QVector<RateSegment>, segments);
+    QFETCH(int, slowFirst);
+    QFETCH(int, slowEnd);
+    QFETCH(int, cycle);
+    auto record = ThreePhases({0, 1, 2}, {1000, 1000, 1000}, segments);
+    QList<CAnaChannel> sequence;
+    QVERIFY(BuildSequenceChannels(*record, {"IA", "IB", "IC", QString(), false, true}, sequence));
+    QList<CAnaChannel> harmonic;
+    QVERIFY(BuildHarmonicChannels(*record, {"IA", 1, false, true}, harmonic));
+    QVERIFY(seam().messages.isEmpty());
+    CAnaChannel i1 = sequence.at(3);
+    CAnaChannel h1 = harmonic.at(0);
+    i1.m_showMode = 250; // shown as amplitude
+    const CAnaChannel& ia = sequence.at(0);
+    for (int s = slowFirst; s < slowEnd; ++s) {
+        const CAnaChannel* const channels[] = {&i1, &h1, &ia};
+        for (const CAnaChannel* c : channels) {
+            PhasorValue p;
+            QVERIFY(!c->PhasorAt(s, p));
+            QVERIFY(std::isnan(c->m_rms.at(s)));
+        }
+        double value = 0.0;
+        QVERIFY(!i1.ShownValue(s, 1, value));
+        QVERIFY(!h1.ShownValue(s, 1, value));
+        QVERIFY(!i1.HasValue(s));
+        QVERIFY(!h1.HasValue(s));
+        // The input copy keeps its samples.
+        QVERIFY(ia.HasValue(s));
+    }
+    for (int s : {cycle, slowFirst - 1, slowEnd + cycle, record->TotalSamples() - 1}) {
+        for (const CAnaChannel* c : {&i1, &h1}) {
+            double value = -1.0;
+            QVERIFY(c->ShownValue(s, 1, value));
+            QUILL_COMPARE_NEAR("amplitude", value, 1000.0, 2.0);
+        }
     }
 }
 

@@ -595,7 +595,8 @@ private slots:
         const CAnaChannel& sequence = *Find(editor->m_record, "z_I1");
         QCOMPARE_SAMPLES(sequence, refused, refusedEnd, Constant(0));
         QCOMPARE_SAMPLES(sequence, computed, computed + 240, Constant(707));
-        QVERIFY(AllValid(sequence, refused, refusedEnd));
+        // Fewer than 8 samples a cycle: no value.
+        QVERIFY(NoneValid(sequence, refused, refusedEnd));
         QVERIFY(NoneValid(sequence, computed, computed + 24));
         QVERIFY(AllValid(sequence, computed + 24, computed + 240));
     }
@@ -621,6 +622,38 @@ private slots:
         }
         for (int i = computed; i < computed + 240; ++i)
             QVERIFY(std::fabs(sequence.m_rms.at(i) - kFundamental) < 0.5);
+    }
+
+    // A slow segment between fast ones (1200 / 50 / 1200 Hz; at 50 Hz one
+    // sample a cycle) has no phasors: the harmonic and sequence channels
+    // show no value there, without a message, and the fast segments keep
+    // theirs from their first full cycle on (the third harmonic
+    // 200 / sqrt 2 = 141.4, the positive sequence 1000 / sqrt 2 = 707.1).
+    void slowSegmentHasNoValue()
+    {
+        auto editor = Editor({{1200, 240}, {50, 10}, {1200, 240}});
+        Compute(*editor, QStringLiteral("y=harm_e(\"Ia\",3)\nz=seq_e(\"Ia\",\"Ib\",\"Ic\",1)"));
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        const struct
+        {
+            const char* name;
+            double value;
+        } expected[] = {{"y_H3", kThirdHarmonic}, {"z_I1", kFundamental}};
+        for (const auto& e : expected) {
+            const CAnaChannel& channel = *Find(editor->m_record, e.name);
+            CheckShape(channel, 490);
+            double value = 0.0;
+            PhasorValue phasor;
+            for (int i = 240; i < 250; ++i) {
+                QVERIFY2(!channel.ShownValue(i, 1, value), e.name);
+                QVERIFY2(!channel.PhasorAt(i, phasor), e.name);
+            }
+            for (int i : {100, 239, 274, 489}) {
+                QVERIFY2(channel.ShownValue(i, 1, value), e.name);
+                QVERIFY2(std::fabs(value - e.value) < 1.0,
+                         qPrintable(QStringLiteral("%1 at %2: %3").arg(e.name).arg(i).arg(value)));
+            }
+        }
     }
 
     // A channel shorter than the record: the samples it lacks read as 0.
