@@ -9,10 +9,12 @@
 
 #include "ccomtradefile.h"
 #include "ctimeaxisshow.h"
+#include "cursortexts.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 #include "recordfixture.h"
+#include "slowsegmentrecord.h"
 
 namespace {
 
@@ -99,6 +101,7 @@ private slots:
     void sliderMoveSetsCursor();
     void wheelZoom();
     void printRect();
+    void unfoldedRecordReadsItsTimes();
     void printColours();
     void printPlacement();
     void alternativeScales();
@@ -546,6 +549,48 @@ void TestTimeAxisShow::wheelZoom()
     rec->m_showAttr.m_zoomX = 0.03125;
     turn(-120);
     QCOMPARE(rec->m_showAttr.m_zoomX, 0.03125);
+}
+
+// The recorder's 3200 / 50 / 3200 / 50 Hz record opened with its slow
+// segments unfolded: a click on the trip puts cursor C at 400 ms after the
+// trigger (slowsegmentrecord.h), and every label the ruler writes over the
+// fast segment after the slow one states the time the cursor reads at its
+// tick (within the 1 ms the two truncations may differ by).
+void TestTimeAxisShow::unfoldedRecordReadsItsTimes()
+{
+    QuillTest::WorkDir dir;
+    QVERIFY(SlowSegments::Write(dir.path(), QStringLiteral("rec")));
+    CWaveToolEnv::GetInstance()->m_extensive = true;
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(dir.path() + QLatin1Char('/'), QStringLiteral("rec.DAT")),
+             qPrintable(rec.m_lastError));
+    const int trip = rec.m_digitals.at(0).m_values.indexOf(char(1));
+    QVERIFY(trip > 0);
+
+    CTimeAxisShow ruler;
+    ruler.resize(600, 49);
+    ruler.SetData(&rec);
+    const int scroll = rec.SampleToX(trip) - 300;
+    ruler.SetScrollPos(scroll);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(303, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    ruler.OnMousePressEvent(&press);
+    QCOMPARE(int(rec.m_showAttr.m_lineCSample), trip);
+    QCOMPARE(CursorTexts::LineCRow(rec.m_showAttr).time, SlowSegments::kTripMs);
+
+    ruler.grab();
+    const int fastStart = rec.SegmentStartX(2);
+    int checked = 0;
+    for (const CTimeAxisShow::PaintedLabel& label : ruler.PaintedLabels()) {
+        const int x = label.tickX + scroll;
+        if (x <= fastStart)
+            continue;
+        const int sample = int(rec.XToSample(x));
+        QVERIFY2(std::abs(LabelMs(label.text) - rec.SampleToTime(sample)) <= 1.0,
+                 qPrintable(label.text + QStringLiteral(" at %1 ms").arg(rec.SampleToTime(sample))));
+        ++checked;
+    }
+    QVERIFY(checked >= 2);
 }
 
 void TestTimeAxisShow::printRect()
