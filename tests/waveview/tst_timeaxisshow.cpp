@@ -102,6 +102,8 @@ private slots:
     void wheelZoom();
     void printRect();
     void unfoldedRecordReadsItsTimes();
+    void printedLabelsKeepApart_data();
+    void printedLabelsKeepApart();
     void printColours();
     void printPlacement();
     void alternativeScales();
@@ -591,6 +593,54 @@ void TestTimeAxisShow::unfoldedRecordReadsItsTimes()
         ++checked;
     }
     QVERIFY(checked >= 2);
+}
+
+void TestTimeAxisShow::printedLabelsKeepApart_data()
+{
+    QTest::addColumn<double>("zoom");
+    // 600 Hz points: a label at every 20 ms (12 points, 24 px) at zoom 1,
+    // every k x 20 ms (12 k points, again 24 px) at 1 / k.
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 1/2") << 0.5;
+}
+
+// The printed ruler over an unfolded slow segment whose times pass 1 s
+// (a record starting 1 s after its trigger): the five-character labels
+// ("1,380") would stand 24 px apart, closer than their width; as on screen
+// each label keeps a gap to the one before, and the labels still read the
+// segment's times in order.
+void TestTimeAxisShow::printedLabelsKeepApart()
+{
+    QFETCH(double, zoom);
+    QuillTest::WorkDir dir;
+    QVERIFY(SlowSegments::Write(dir.path(), QStringLiteral("rec")));
+    CWaveToolEnv::GetInstance()->m_extensive = true;
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(dir.path() + QLatin1Char('/'), QStringLiteral("rec.DAT")),
+             qPrintable(rec.m_lastError));
+    rec.m_firstSampleOffset = 1000;
+    rec.m_showAttr.m_zoomX = zoom;
+    CTimeAxisShow ruler;
+    ruler.SetData(&rec);
+    const int from = rec.SegmentStartX(1);
+    const int to = rec.SegmentEndX(1);
+    QImage img(to - from + 100, 30, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        ruler.PrintTimeRuler(&p, QRect(from, 0, to - from, 30), QPoint(-from, 0), false, false);
+    }
+    const QVector<CTimeAxisShow::PaintedLabel> labels = ruler.PrintedLabels();
+    QVERIFY(labels.size() >= 3);
+    for (int i = 1; i < labels.size(); ++i) {
+        QVERIFY2(labels.at(i).box.left() >= labels.at(i - 1).box.right() + TimeScale::kLabelGap,
+                 qPrintable(labels.at(i - 1).text + QLatin1Char(' ') + labels.at(i).text));
+        // "1,380" reads 1380 ms.
+        QVERIFY(QString(labels.at(i).text).remove(QLatin1Char(',')).toInt()
+                > QString(labels.at(i - 1).text).remove(QLatin1Char(',')).toInt());
+    }
+    // The slow segment lies 200 .. 400 ms after the first sample.
+    QCOMPARE(labels.first().text, QStringLiteral("1,200"));
 }
 
 void TestTimeAxisShow::printRect()
