@@ -721,12 +721,8 @@ void TestOpenSave::unfoldingKeepsTimes_data()
 void TestOpenSave::unfoldingKeepsTimes()
 {
     QFETCH(bool, unfold);
-    QVERIFY(SlowSegments::Write(m_dir->path(), QStringLiteral("rec")));
-    CWaveToolEnv::GetInstance()->m_extensive = unfold;
     CComtradeFile rec;
-    const bool opened = rec.OpenFile(Dir(m_dir->path()), QStringLiteral("rec.DAT"));
-    CWaveToolEnv::GetInstance()->m_extensive = false;
-    QVERIFY2(opened, qPrintable(rec.m_lastError));
+    QVERIFY2(SlowSegments::Open(rec, m_dir->path(), unfold), qPrintable(rec.m_lastError));
     QCOMPARE(rec.m_sampleRates.mid(0, 4),
              unfold ? QVector<double>({3200.0, 600.0, 3200.0, 600.0})
                     : QVector<double>({3200.0, 50.0, 3200.0, 50.0}));
@@ -751,16 +747,12 @@ void TestOpenSave::unfoldingKeepsTimes()
 // recorded samples they were put at.
 void TestOpenSave::saveUnfoldedWritesRecordedSamples()
 {
-    QVERIFY(SlowSegments::Write(m_dir->path(), QStringLiteral("rec")));
     CComtradeFile plain;
-    QVERIFY2(plain.OpenFile(Dir(m_dir->path()), QStringLiteral("rec.DAT")), qPrintable(plain.m_lastError));
+    QVERIFY2(SlowSegments::Open(plain, m_dir->path(), false), qPrintable(plain.m_lastError));
     QVERIFY(plain.SaveAs(Dir(m_dir->path()), QStringLiteral("plain")));
 
-    CWaveToolEnv::GetInstance()->m_extensive = true;
     CComtradeFile rec;
-    const bool opened = rec.OpenFile(Dir(m_dir->path()), QStringLiteral("rec.DAT"));
-    CWaveToolEnv::GetInstance()->m_extensive = false;
-    QVERIFY2(opened, qPrintable(rec.m_lastError));
+    QVERIFY2(SlowSegments::Open(rec, m_dir->path(), true), qPrintable(rec.m_lastError));
     QVERIFY(rec.TotalSamples() > SlowSegments::kTotal);
     // Marks at the trip and at the time of the slow segment's sixth sample
     // (200 + 5 x 20 - 100 = 200 ms after the trigger, recorded sample 645).

@@ -23,6 +23,9 @@
 #include <QVector>
 #include <cmath>
 
+#include "ccomtradefile.h"
+#include "cwavetoolenv.h"
+
 namespace SlowSegments {
 
 constexpr int kSegments = 4;
@@ -103,6 +106,23 @@ inline bool Write(const QString& folder, const QString& base)
     const QByteArray datBytes = DatBytes();
     return cfg.open(QIODevice::WriteOnly) && cfg.write(cfgText) == cfgText.size()
         && dat.open(QIODevice::WriteOnly) && dat.write(datBytes) == datBytes.size();
+}
+
+// Writes the set as base "rec" into the folder and opens it, its slow
+// segments unfolded or not (the environment's flag is put back after).
+// False, with the reason in the record's last error, when it fails.
+inline bool Open(CComtradeFile& rec, const QString& folder, bool unfold)
+{
+    if (!Write(folder, QStringLiteral("rec"))) {
+        rec.m_lastError = QStringLiteral("cannot write the record into ") + folder;
+        return false;
+    }
+    CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+    const bool saved = env->m_extensive;
+    env->m_extensive = unfold;
+    const bool opened = rec.OpenFile(folder + QLatin1Char('/'), QStringLiteral("rec.DAT"));
+    env->m_extensive = saved;
+    return opened;
 }
 
 } // namespace SlowSegments

@@ -561,11 +561,8 @@ void TestTimeAxisShow::wheelZoom()
 void TestTimeAxisShow::unfoldedRecordReadsItsTimes()
 {
     QuillTest::WorkDir dir;
-    QVERIFY(SlowSegments::Write(dir.path(), QStringLiteral("rec")));
-    CWaveToolEnv::GetInstance()->m_extensive = true;
     CComtradeFile rec;
-    QVERIFY2(rec.OpenFile(dir.path() + QLatin1Char('/'), QStringLiteral("rec.DAT")),
-             qPrintable(rec.m_lastError));
+    QVERIFY2(SlowSegments::Open(rec, dir.path(), true), qPrintable(rec.m_lastError));
     const int trip = rec.m_digitals.at(0).m_values.indexOf(char(1));
     QVERIFY(trip > 0);
 
@@ -613,11 +610,8 @@ void TestTimeAxisShow::printedLabelsKeepApart()
 {
     QFETCH(double, zoom);
     QuillTest::WorkDir dir;
-    QVERIFY(SlowSegments::Write(dir.path(), QStringLiteral("rec")));
-    CWaveToolEnv::GetInstance()->m_extensive = true;
     CComtradeFile rec;
-    QVERIFY2(rec.OpenFile(dir.path() + QLatin1Char('/'), QStringLiteral("rec.DAT")),
-             qPrintable(rec.m_lastError));
+    QVERIFY2(SlowSegments::Open(rec, dir.path(), true), qPrintable(rec.m_lastError));
     rec.m_firstSampleOffset = 1000;
     rec.m_showAttr.m_zoomX = zoom;
     CTimeAxisShow ruler;
