@@ -752,7 +752,9 @@ std::unique_ptr<CComtradeFile> CComtradeFile::RecordedForm() const
         return nullptr;
     // Only while the record still holds the channels and the layout that
     // were unfolded; channels renamed, added or removed since leave nothing
-    // to put back.
+    // to put back. Result pages computed on an unfolded record hold no
+    // recorded samples: their values exist at the points shown, and they
+    // are saved as shown, on the same time axis.
     QStringList analogNames;
     for (const CAnaChannel& ch : m_analogs)
         analogNames.append(ch.m_name);
@@ -760,7 +762,7 @@ std::unique_ptr<CComtradeFile> CComtradeFile::RecordedForm() const
     for (const CDgtChannel& ch : m_digitals)
         digitalNames.append(ch.m_name);
     if (analogNames != rec->analogNames || digitalNames != rec->digitalNames
-        || m_sampleCounts.size() != rec->shownCounts.size()
+        || m_sampleCounts.size() < rec->shownCounts.size()
         || !std::equal(rec->shownCounts.cbegin(), rec->shownCounts.cend(), m_sampleCounts.cbegin()))
         return nullptr;
 
