@@ -69,6 +69,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_isAscii = other.m_isAscii;
     m_timeMult = other.m_timeMult;
     m_sampleStamps = other.m_sampleStamps;
+    m_recorded = other.m_recorded;
     m_infoGroups = other.m_infoGroups;
     m_byTimestamp = other.m_byTimestamp;
     m_stampSampleCount = other.m_stampSampleCount;
@@ -123,6 +124,7 @@ bool CComtradeFile::Clear()
     m_sampleRates.clear();
     m_sampleCounts.clear();
     m_sampleStamps.clear();
+    m_recorded.reset();
     m_analogMax.clear();
     m_infoGroups.clear();
     m_analogs.clear();

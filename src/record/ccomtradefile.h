@@ -5,8 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QSharedPointer>
+#include <QStringList>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 #include "canachannel.h"
 #include "cfgdatetime.h"
@@ -22,6 +26,27 @@
 class QTextCodec;
 
 struct DatStop;
+
+// A record's samples as its data file holds them, kept when its low-rate
+// segments were unfolded for display: saving writes these, with their
+// rates and stamps, and not the synthetic points.
+struct RecordedSamples
+{
+    QVector<double> rates;       // per segment, as recorded
+    QVector<int> counts;         // per segment, as recorded
+    QVector<int> shownCounts;    // per segment, as unfolded
+    QVector<double> pointsPerSample; // per segment: unfolded points a sample spans, 0 when kept
+    QVector<qint64> stamps;
+    QStringList analogNames;     // the channels the samples belong to
+    QVector<QVector<int>> raw;
+    QVector<QBitArray> valid;
+    QStringList digitalNames;
+    QVector<QByteArray> states;
+
+    // The recorded sample that shown sample s stands for; s itself past
+    // the segments.
+    qint64 RecordedSample(qint64 s) const;
+};
 struct DecodedSummary;
 
 // One fault record in memory: the COMTRADE header values, the analogue and
@@ -173,7 +198,9 @@ public:
     // Replaces every segment at or below the system frequency (SystemHz, one
     // sample per cycle) by synthetic cycles of twelve points (600 Hz at
     // 50 Hz, 720 Hz at 60 Hz) that join the phase of the neighbouring
-    // segments; marks move with their samples. False, with the last error
+    // segments. A segment keeps the time it lasts, so every later sample
+    // keeps its time; marks move with their samples, and the recorded
+    // samples are kept in m_recorded for saving. False, with the last error
     // set and the record unchanged, when the unfolded record would not fit
     // in memory or the stamps of a segment to unfold go backwards (its
     // cycles could not be counted); otherwise true.
@@ -262,6 +289,8 @@ public:
     CfgDateTime m_firstSampleForm;
     CfgDateTime m_triggerForm;
     QVector<qint64> m_sampleStamps;  // us from the first sample
+    // Set while the samples shown are unfolded: the samples as recorded.
+    QSharedPointer<const RecordedSamples> m_recorded;
     ParamGroupList m_infoGroups;     // the .INF content
     QList<CAnaChannel> m_analogs;
     QList<CDgtChannel> m_digitals;
@@ -307,6 +336,11 @@ private:
     QByteArray HeaderFileBytes() const;
     // The marks Save As writes: those whose sample lies in the record.
     QList<WAVELABEL> MarksInRecord() const;
+    // The record as its data file holds it, for saving: the recorded
+    // samples, rates and stamps in place of unfolded points, marks on the
+    // recorded samples they belong to. Null when the samples shown are the
+    // recorded ones (or no longer match what was recorded).
+    std::unique_ptr<CComtradeFile> RecordedForm() const;
     // The body of OpenFile, which catches what it throws when memory runs
     // out.
     bool OpenRecordSet(const QString& folder, const QString& fileName);

@@ -275,6 +275,9 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
         QString writeFailed;
         std::function<bool(QFile&)> write;
     };
+    // The samples as recorded, not the points an unfolding shows.
+    const std::unique_ptr<CComtradeFile> recorded = RecordedForm();
+    const CComtradeFile& saved = recorded ? *recorded : *this;
     QString datError;
     const SetFile setFiles[] = {
         {hdrPath, tr("Header File Open Failed"), tr("Header File Write Failed"),
@@ -283,13 +286,13 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
              return file.write(bytes) == bytes.size();
          }},
         {cfgPath, tr("Config Files Open Failed"), tr("Config File Write Failed"),
-         [this](QFile& file) { return WriteCfgToDevice(*this, file); }},
+         [&saved](QFile& file) { return WriteCfgToDevice(saved, file); }},
         {datPath, tr("Data File Open Failed"), tr("Data File Write Failed"),
-         [this, &datError](QFile& file) { return WriteDatToDevice(*this, file, datError); }},
+         [&saved, &datError](QFile& file) { return WriteDatToDevice(saved, file, datError); }},
         {infPath, tr("Info File Open Failed"), tr("Info File Write Failed"),
          [this](QFile& file) { return m_infoGroups.Write(file); }},
         {LabelFilePath(folder, baseName), tr("Mark File Open Failed"), tr("Mark File Write Failed"),
-         [this](QFile& file) { return WriteLabels(MarksInRecord(), file, m_labelCodec); }},
+         [&saved](QFile& file) { return WriteLabels(saved.MarksInRecord(), file, saved.m_labelCodec); }},
         {AuxFilePath(folder, baseName), tr("Recorder Configuration File Open Failed"),
          tr("Recorder Configuration File Write Failed"),
          [this](QFile& file) {

@@ -81,10 +81,26 @@ struct SegmentPlan
     int count = 0;        // samples
     double rate = 0.0;    // Hz
     bool unfold = false;  // replaced by synthetic cycles
+    double pointsPerSample = kPointsPerCycle; // unfolded points a recorded sample spans
     qint64 newCount = 0;  // samples after the unfolding
     qint64 t0 = 0;        // stamp of the first new sample, us
     double hz = SystemFrequency::kDefaultHz; // the record's system frequency
 };
+
+// The recorded sample of an unfolded segment that point j stands for; the
+// last one for points past the segment's samples.
+qint64 RecordedIndex(const SegmentPlan& seg, qint64 j)
+{
+    const qint64 q = Trunc64(double(j) / seg.pointsPerSample + 1e-9);
+    return std::max<qint64>(0, std::min<qint64>(q, seg.count - 1));
+}
+
+// The first point of an unfolded segment that stands for recorded sample q.
+qint64 FirstPointOf(const SegmentPlan& seg, qint64 q)
+{
+    const qint64 j = Trunc64(std::ceil(double(q) * seg.pointsPerSample - 1e-9));
+    return std::max<qint64>(0, std::min<qint64>(j, seg.newCount - 1));
+}
 
 // Start or end phase of a segment for one channel, as the phase table of
 // ComputeSegmentPhases holds it; computed from the samples that the value
@@ -484,8 +500,11 @@ bool CComtradeFile::UnfoldLowRateSegments()
         return true;
     const qint64 oldTotal = start;
 
-    // New sizes and stamps. Every stamp is read at its place before the
-    // unfolding; a missing stamp gives the nominal span of one cycle a sample.
+    // New sizes. A segment keeps the time it lasts: n samples at rate r
+    // become the n / r seconds of points at the unfolded rate (twelve a
+    // sample at the system frequency), so that every later sample keeps the
+    // time the record gives it. The last segment ends on its last sample.
+    // The stamps are read at their places before the unfolding.
     const QVector<qint64> oldStamps = m_sampleStamps;
     const qint64 lastStamp = oldStamps.size() - 1;
     for (int l = 0; l < segments; ++l) {
@@ -497,33 +516,29 @@ bool CComtradeFile::UnfoldLowRateSegments()
         const bool last = l == segments - 1;
         const qint64 p = seg.start;
         const qint64 e = std::min<qint64>(p + seg.count, lastStamp);
-        qint64 m = 0;
-        if (p <= lastStamp && e >= 0) {
-            // The cycles are counted from the segment's time span: stamps
-            // that go backwards would drop samples without a word, so the
-            // record is refused as the time-stamp reader refuses such stamps.
-            for (qint64 i = std::max<qint64>(p, 1); i <= e; ++i) {
-                if (oldStamps.at(int(i)) < oldStamps.at(int(i - 1))) {
-                    m_lastError = tr("Data File Time Stamp Error");
-                    return false;
-                }
+        // Stamps that go backwards inside a segment to unfold give it no
+        // time span to fill: the record is refused as the time-stamp reader
+        // refuses such stamps.
+        for (qint64 i = std::max<qint64>(p, 1); i <= e; ++i) {
+            if (oldStamps.at(int(i)) < oldStamps.at(int(i - 1))) {
+                m_lastError = tr("Data File Time Stamp Error");
+                return false;
             }
-            seg.t0 = l == 0 ? 0 : oldStamps.at(int(p));
-            const qint64 t1 = oldStamps.at(int(e));
-            // Far-apart stamps are limited below.
-            const double span = double(t1 - seg.t0) * 12.0;
-            m = span > 0.0 ? Trunc64(span * hz / 1000000.0) : 0;
-        } else {
-            seg.t0 = l == 0 ? 0 : (lastStamp >= 0 ? oldStamps.at(int(lastStamp)) : 0);
-            const qint64 cycles = last ? seg.count - 1 : seg.count;
-            m = cycles * kPointsPerCycle;
         }
-        if (last)
-            ++m;
-        // Never more cycles than the segment has samples (one extra point
-        // for the closing sample of the last segment).
-        const qint64 most = qint64(seg.count) * kPointsPerCycle + 1;
-        seg.newCount = std::max<qint64>(0, std::min(m, most));
+        if (p <= lastStamp)
+            seg.t0 = l == 0 ? 0 : oldStamps.at(int(p));
+        else
+            seg.t0 = l == 0 ? 0 : (lastStamp >= 0 ? oldStamps.at(int(lastStamp)) : 0);
+        // A segment without a rate lasts no time; it gets one cycle a sample.
+        seg.pointsPerSample =
+            seg.rate >= TimeBase::kMinRate ? unfoldRate / seg.rate : double(kPointsPerCycle);
+        const double points = last ? (seg.count - 1) * seg.pointsPerSample + 1.0
+                                   : seg.count * seg.pointsPerSample;
+        if (!(points < double(std::numeric_limits<int>::max()))) {
+            m_lastError = tr("The record is too large to be held in memory");
+            return false;
+        }
+        seg.newCount = std::max<qint64>(0, Trunc64(points + 0.5));
     }
 
     // Rebuilds a series: the samples of the segments that stay, the new
@@ -555,6 +570,21 @@ bool CComtradeFile::UnfoldLowRateSegments()
     if (!DatFitsInMemory(rebuildSize(oldSize), m_analogs.size(), m_digitals.size())) {
         m_lastError = tr("The record is too large to be held in memory");
         return false;
+    }
+
+    // What the data file holds, for saving.
+    auto recorded = QSharedPointer<RecordedSamples>::create();
+    recorded->rates = m_sampleRates;
+    recorded->counts = m_sampleCounts;
+    recorded->stamps = oldStamps;
+    for (const CAnaChannel& ch : m_analogs) {
+        recorded->analogNames.append(ch.m_name);
+        recorded->raw.append(ch.m_raw);
+        recorded->valid.append(ch.m_valid);
+    }
+    for (const CDgtChannel& ch : m_digitals) {
+        recorded->digitalNames.append(ch.m_name);
+        recorded->states.append(ch.m_values);
     }
 
     // Stamps.
@@ -602,10 +632,12 @@ bool CComtradeFile::UnfoldLowRateSegments()
             const bool continuePhase = l >= 1 && l != segments - 1
                                        && plan[size_t(l) + 1].rate > hz;
             double phi = l >= 1 ? SegmentPhase(ch, plan[size_t(l) - 1], true) : 0.0;
+            // The phase gain is spread over the segment's cycles.
+            const qint64 cycles = (seg.newCount + kPointsPerCycle - 1) / kPointsPerCycle;
             const double delta =
-                continuePhase ? (SegmentPhase(ch, plan[size_t(l) + 1], false) - phi + 360.0)
-                                    / seg.count
-                              : 0.0;
+                continuePhase && cycles > 0
+                    ? (SegmentPhase(ch, plan[size_t(l) + 1], false) - phi + 360.0) / double(cycles)
+                    : 0.0;
             int q = 0;
             for (int j = 0; j < seg.newCount; ++j) {
                 if (j / kPointsPerCycle != q) {
@@ -613,9 +645,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
                     phi += delta;
                 }
                 const qint64 angle = Trunc64(phi + j * 30.0) % 360;
-                // The amplitude of a cycle past the segment's samples is
-                // that of its last sample.
-                const qint64 at = seg.start + std::min(q, seg.count - 1);
+                const qint64 at = seg.start + RecordedIndex(seg, j);
                 const double a = at < oldRaw.size() ? oldRaw.at(int(at)) : 0.0;
                 raw.append(int(Trunc64(a * std::sin(double(angle) * kPi / 180.0))));
                 valid.setBit(v++, true);
@@ -643,7 +673,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
                 continue;
             }
             for (int j = 0; j < seg.newCount; ++j) {
-                const qint64 at = seg.start + std::min(j / kPointsPerCycle, seg.count - 1);
+                const qint64 at = seg.start + RecordedIndex(seg, j);
                 out.append(at < old.size() ? old.at(int(at)) : char(0));
             }
         }
@@ -666,7 +696,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
         for (const SegmentPlan& seg : plan) {
             if (s < seg.start + seg.count) {
                 const qint64 j = s - seg.start;
-                moved = newStart + (seg.unfold ? std::min(j * kPointsPerCycle, seg.newCount - 1) : j);
+                moved = newStart + (seg.unfold ? FirstPointOf(seg, j) : j);
                 break;
             }
             newStart += seg.newCount;
@@ -676,6 +706,8 @@ bool CComtradeFile::UnfoldLowRateSegments()
 
     for (int l = 0; l < segments; ++l) {
         const SegmentPlan& seg = plan[size_t(l)];
+        recorded->shownCounts.append(int(seg.newCount));
+        recorded->pointsPerSample.append(seg.unfold ? seg.pointsPerSample : 0.0);
         if (!seg.unfold)
             continue;
         if (l < m_sampleCounts.size())
@@ -683,5 +715,76 @@ bool CComtradeFile::UnfoldLowRateSegments()
         if (l < m_sampleRates.size())
             m_sampleRates[l] = unfoldRate;
     }
+    m_recorded = recorded;
     return true;
+}
+
+// ---- the record as recorded ----
+
+qint64 RecordedSamples::RecordedSample(qint64 s) const
+{
+    qint64 shownStart = 0;
+    qint64 start = 0;
+    const int segments = std::min(shownCounts.size(), pointsPerSample.size());
+    for (int l = 0; l < segments; ++l) {
+        const qint64 shown = std::max(0, shownCounts.at(l));
+        const qint64 count = l < counts.size() ? std::max(0, counts.at(l)) : shown;
+        if (s < shownStart + shown) {
+            const qint64 j = s - shownStart;
+            if (pointsPerSample.at(l) <= 0.0)
+                return start + j;
+            SegmentPlan seg;
+            seg.count = int(count);
+            seg.pointsPerSample = pointsPerSample.at(l);
+            seg.newCount = shown;
+            return start + RecordedIndex(seg, j);
+        }
+        shownStart += shown;
+        start += count;
+    }
+    return s - shownStart + start;
+}
+
+std::unique_ptr<CComtradeFile> CComtradeFile::RecordedForm() const
+{
+    const RecordedSamples* rec = m_recorded.data();
+    if (!rec)
+        return nullptr;
+    // Only while the record still holds the channels and the layout that
+    // were unfolded; channels renamed, added or removed since leave nothing
+    // to put back. Result pages computed on an unfolded record hold no
+    // recorded samples: their values exist at the points shown, and they
+    // are saved as shown, on the same time axis.
+    QStringList analogNames;
+    for (const CAnaChannel& ch : m_analogs)
+        analogNames.append(ch.m_name);
+    QStringList digitalNames;
+    for (const CDgtChannel& ch : m_digitals)
+        digitalNames.append(ch.m_name);
+    if (analogNames != rec->analogNames || digitalNames != rec->digitalNames
+        || m_sampleCounts.size() < rec->shownCounts.size()
+        || !std::equal(rec->shownCounts.cbegin(), rec->shownCounts.cend(), m_sampleCounts.cbegin()))
+        return nullptr;
+
+    auto out = std::make_unique<CComtradeFile>();
+    *out = *this;
+    out->m_recorded.reset();
+    out->m_sampleRates = rec->rates;
+    out->m_sampleCounts = rec->counts;
+    out->m_sampleStamps = rec->stamps;
+    for (int c = 0; c < out->m_analogs.size(); ++c) {
+        CAnaChannel& ch = out->m_analogs[c];
+        ch.m_raw = rec->raw.at(c);
+        ch.m_valid = rec->valid.at(c);
+    }
+    for (int c = 0; c < out->m_digitals.size(); ++c)
+        out->m_digitals[c].m_values = rec->states.at(c);
+    // Marks are kept by sample: each goes to the recorded sample its point
+    // stands for.
+    for (WAVELABEL& mark : out->m_labels) {
+        if (mark.m_sample >= 0)
+            mark.m_sample = int(std::min<qint64>(rec->RecordedSample(mark.m_sample),
+                                                 std::numeric_limits<int>::max()));
+    }
+    return out;
 }

@@ -377,15 +377,13 @@ void CTimeAxisShow::WriteLabels(QPainter* painter, const QVector<LabelSpot>& spo
 {
     const QRect r = RulerRect();
     const QFontMetrics metrics = painter->fontMetrics();
-    constexpr int kGap = 4;
-    int lastRight = std::numeric_limits<int>::min();
+    int lastRight = kNoLabel;
     for (const LabelSpot& spot : spots) {
         const int width = metrics.horizontalAdvance(spot.text);
         const int left = ScreenLabelLeft(spot.x, width, r.left(), r.right());
         // A label that would not show whole, or would run into the one
         // before, is left out: a clipped "-100" would read "100".
-        if (left == kNoLabel || (lastRight != std::numeric_limits<int>::min()
-                                 && left < lastRight + kGap))
+        if (left == kNoLabel || !KeepsLabelGap(left, lastRight))
             continue;
         const QRect box(left, 7, width, metrics.height());
         painter->drawText(QRect(left, 7, 50 + width, 50), Qt::AlignLeft | Qt::TextSingleLine,
@@ -573,6 +571,7 @@ void CTimeAxisShow::PrintRect(QRect& rect) const
 void CTimeAxisShow::PrintTimeRuler(QPainter* painter, const QRect& piece, const QPoint& origin,
                                    bool, bool above)
 {
+    m_printedLabels.clear();
     if (!m_record || !painter)
         return;
     const QPen oldPen = painter->pen();
@@ -599,16 +598,27 @@ void CTimeAxisShow::PrintTimeRuler(QPainter* painter, const QRect& piece, const 
         const int labelShift = scale == Scale::Full ? -10 : -5;
         const QColor boundaryText(0, 0, 224);
         const QColor labelText(0, 0, 64);
+        const QFontMetrics metrics(font, painter->device());
+        int lastRight = kNoLabel;
         for (const Tick& t : ticks) {
             const int x = ox + int(t.x);
             painter->drawLine(x, baseY, x, tipY);
             if (t.kind == TickKind::Boundary)
                 painter->drawLine(x + 1, baseY, x + 1, tipY);
             if (t.label) {
+                // As on screen, a label that would run into the one before
+                // is left out.
+                const QString text = PrintLabelText(t.labelMs);
+                const QRect box(x + labelShift, origin.y() + 8, metrics.horizontalAdvance(text),
+                                metrics.height());
+                if (!KeepsLabelGap(box.left(), lastRight))
+                    continue;
+                lastRight = box.right();
+                m_printedLabels.append({x, text, box});
                 pen.setColor(t.kind == TickKind::Boundary ? boundaryText : labelText);
                 painter->setPen(pen);
                 painter->drawText(QRect(x + labelShift, origin.y() + 8, 50, 50),
-                                  Qt::AlignLeft | Qt::TextSingleLine, PrintLabelText(t.labelMs));
+                                  Qt::AlignLeft | Qt::TextSingleLine, text);
                 // The ticks after a label keep the label colour.
                 pen.setColor(labelText);
                 painter->setPen(pen);

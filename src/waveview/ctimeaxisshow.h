@@ -54,6 +54,8 @@ public:
         QRect box;
     };
     QVector<PaintedLabel> PaintedLabels() const { return m_paintedLabels; }
+    // The labels the last PrintTimeRuler wrote, in page coordinates.
+    QVector<PaintedLabel> PrintedLabels() const { return m_printedLabels; }
 
     // Screen drawing, each on the given painter in ruler coordinates.
     void Draw(QPainter* painter);
@@ -146,6 +148,7 @@ private:
     QPen m_cursorPen;
     QBrush m_labelBrush;
     QVector<PaintedLabel> m_paintedLabels;
+    QVector<PaintedLabel> m_printedLabels;
 };
 
 #endif // CTIMEAXISSHOW_H

@@ -194,6 +194,11 @@ int ScreenLabelLeft(int tickX, int textWidth, int left, int right)
     return x < first ? kNoLabel : int(x);
 }
 
+bool KeepsLabelGap(int left, int lastRight)
+{
+    return lastRight == kNoLabel || qint64(left) >= qint64(lastRight) + kLabelGap;
+}
+
 QVector<Tick> CollectTicks(const TickRequest& request)
 {
     QVector<Tick> ticks;

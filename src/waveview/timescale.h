@@ -98,6 +98,14 @@ constexpr int kLabelInset = 2;
 constexpr int kNoLabel = INT_MIN;
 int ScreenLabelLeft(int tickX, int textWidth, int left, int right);
 
+// Labels, on screen and printed, stand at least this many pixels apart: a
+// label that would come closer to the one written before it is left out, so
+// that no two texts run together.
+constexpr int kLabelGap = 4;
+// Whether a label whose text starts at left keeps the gap to the label
+// written before it, whose text ended at lastRight (kNoLabel: none yet).
+bool KeepsLabelGap(int left, int lastRight);
+
 // One rate segment: first sample, sample count and rate in Hz.
 struct Segment
 {

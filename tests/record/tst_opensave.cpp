@@ -4,6 +4,7 @@
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 #include "recordsettransaction.h"
+#include "slowsegmentrecord.h"
 
 #include <QProcess>
 #include <QSysInfo>
@@ -46,6 +47,9 @@ private slots:
     void openRecoversSaveOfEndedProcess();
     void saveKeepsEncoding_data();
     void saveKeepsEncoding();
+    void unfoldingKeepsTimes_data();
+    void unfoldingKeepsTimes();
+    void saveUnfoldedWritesRecordedSamples();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -748,6 +752,12 @@ void WriteLockOf(const QString& stem, qint64 pid, const QByteArray& program)
               QByteArray::number(pid) + "\n" + program + "\n" + QSysInfo::machineHostName().toUtf8() + "\n");
 }
 
+// The first sample at which status channel d is 1; -1 when it never is.
+int FirstSet(const CComtradeFile& rec, int d)
+{
+    return rec.m_digitals.at(d).m_values.indexOf(char(1));
+}
+
 } // namespace
 
 void TestOpenSave::saveKeepsPermissions_data()
@@ -957,6 +967,89 @@ void TestOpenSave::saveKeepsEncoding()
     QVERIFY2(back.OpenFile(Dir(m_dir->path()), QStringLiteral("out.DAT")), qPrintable(back.m_lastError));
     QCOMPARE(back.m_stationName, station);
     QCOMPARE(back.m_analogs.at(0).m_name, channel);
+}
+
+void TestOpenSave::unfoldingKeepsTimes_data()
+{
+    QTest::addColumn<bool>("unfold");
+    QTest::newRow("as recorded") << false;
+    QTest::newRow("slow segments unfolded") << true;
+}
+
+// The recorder's record of 3200 / 50 / 3200 / 50 Hz: the trip after the
+// first slow segment reads 400 ms and the reclose in the last slow segment
+// 600 ms after the trigger (the sums of the segments' sample counts over
+// their rates, see slowsegmentrecord.h), unfolded or not.
+void TestOpenSave::unfoldingKeepsTimes()
+{
+    QFETCH(bool, unfold);
+    CComtradeFile rec;
+    QVERIFY2(SlowSegments::Open(rec, m_dir->path(), unfold), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_sampleRates.mid(0, 4),
+             unfold ? QVector<double>({3200.0, 600.0, 3200.0, 600.0})
+                    : QVector<double>({3200.0, 50.0, 3200.0, 50.0}));
+    QCOMPARE(rec.m_firstSampleOffset, -100);
+
+    const int trip = FirstSet(rec, 0);
+    const int reclose = FirstSet(rec, 1);
+    QVERIFY(trip > 0 && reclose > trip);
+    QCOMPARE(rec.SampleToTime(trip), SlowSegments::kTripMs);
+    QCOMPARE(rec.SampleToTime(reclose), SlowSegments::kRecloseMs);
+    // The fast segment after the slow one starts where the slow one's 10
+    // cycles end: 400 ms after the first sample, 300 ms after the trigger.
+    QCOMPARE(rec.SegmentStartTime(2), 300);
+    // Its samples keep the stamps the record gives them.
+    QCOMPARE(rec.m_sampleStamps.at(trip) / 1000 + rec.m_firstSampleOffset,
+             qint64(SlowSegments::kTripMs));
+}
+
+// Save As of the unfolded record writes what the recorder wrote: the same
+// rates and sample counts in the .CFG, the same samples in the .DAT as a
+// save of the record opened without unfolding, and the marks on the
+// recorded samples they were put at.
+void TestOpenSave::saveUnfoldedWritesRecordedSamples()
+{
+    CComtradeFile plain;
+    QVERIFY2(SlowSegments::Open(plain, m_dir->path(), false), qPrintable(plain.m_lastError));
+    QVERIFY(plain.SaveAs(Dir(m_dir->path()), QStringLiteral("plain")));
+
+    CComtradeFile rec;
+    QVERIFY2(SlowSegments::Open(rec, m_dir->path(), true), qPrintable(rec.m_lastError));
+    QVERIFY(rec.TotalSamples() > SlowSegments::kTotal);
+    // Marks at the trip and at the time of the slow segment's sixth sample
+    // (200 + 5 x 20 - 100 = 200 ms after the trigger, recorded sample 645).
+    WAVELABEL atTrip;
+    atTrip.m_channel = QStringLiteral("Ia");
+    atTrip.m_text = QStringLiteral("trip");
+    atTrip.m_sample = FirstSet(rec, 0);
+    WAVELABEL inSlow = atTrip;
+    inSlow.m_text = QStringLiteral("slow");
+    inSlow.m_sample = rec.TimeToSample(200);
+    rec.m_labels = {atTrip, inSlow};
+
+    QVERIFY2(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("out.DAT")), qPrintable(rec.m_lastError));
+    const QByteArray cfg = ReadAll(m_dir->filePath(QStringLiteral("out.CFG")));
+    QVERIFY2(cfg.contains("\n4\n3200,640\n50,650\n3200,1290\n50,1300\n"), cfg.constData());
+    QCOMPARE(cfg, ReadAll(m_dir->filePath(QStringLiteral("plain.CFG"))).replace("plain", "out"));
+    QCOMPARE(ReadAll(m_dir->filePath(QStringLiteral("out.DAT"))),
+             ReadAll(m_dir->filePath(QStringLiteral("plain.DAT"))));
+
+    // The saved record read back as recorded: every value the recorder
+    // stored, the marks on samples 970 and 645.
+    CComtradeFile saved;
+    QVERIFY2(saved.OpenFile(Dir(m_dir->path()), QStringLiteral("out.DAT")), qPrintable(saved.m_lastError));
+    QCOMPARE(saved.TotalSamples(), SlowSegments::kTotal);
+    for (int s = 0; s < SlowSegments::kTotal; ++s) {
+        for (int c = 0; c < 2; ++c) {
+            QCOMPARE(saved.m_analogs.at(c).m_raw.at(s), SlowSegments::RawAt(c, s));
+            QCOMPARE(int(saved.m_digitals.at(c).m_values.at(s)), SlowSegments::StateAt(c, s));
+        }
+    }
+    QCOMPARE(saved.m_labels.size(), 2);
+    QCOMPARE(saved.m_labels.at(0).m_sample, SlowSegments::kTripSample);
+    QCOMPARE(saved.m_labels.at(1).m_sample, 645);
+    // The record in memory still shows the unfolded points.
+    QCOMPARE(rec.m_sampleRates.at(1), 600.0);
 }
 
 QUILL_TEST_MAIN(TestOpenSave)

@@ -297,31 +297,34 @@ void TestPrepareUnfold::marksMoveWithTheirSamples()
         QCOMPARE(rec->m_labels.at(i).m_sample, after.at(i));
 }
 
-// A 10 Hz segment spans five cycles a sample; the points are limited to
-// twelve a sample plus one and take their amplitudes from the segment's own
-// samples only.
+// A 10 Hz segment spans five cycles a sample: each sample stands for 5 x 12
+// = 60 points at 600 Hz, so the three samples keep their 300 ms (180 points
+// of 1/600 s) and the next segment its times. Every point takes its
+// amplitude from the sample whose time it lies in.
 void TestPrepareUnfold::slowSegmentClamped()
 {
     const QVector<int> tail = Sine1200(24, 0, 1000.0);
     QByteArray status(27, '\0');
     status[2] = 1;
     status[3] = 1; // first sample of the next segment
-    auto rec = MakeRecord({{10.0, 3, 100000.0}, {1200.0, 24, 833.0}},
-                          QVector<int>({1000, 2000, 3000}) + tail, status);
+    const QVector<int> amps = {1000, 2000, 3000};
+    auto rec = MakeRecord({{10.0, 3, 100000.0}, {1200.0, 24, 833.0}}, amps + tail, status);
     QVERIFY(rec->UnfoldLowRateSegments());
-    QCOMPARE(rec->m_sampleCounts, QVector<int>({37, 24}));
+    QCOMPARE(rec->m_sampleCounts, QVector<int>({180, 24}));
+    // 180 points at 600 Hz last as long as 3 samples at 10 Hz.
+    QCOMPARE(rec->SegmentEndTime(0) - rec->SegmentStartTime(0), 300);
     const CAnaChannel& ch = rec->m_analogs[0];
-    QCOMPARE(ch.m_raw.size(), 61);
-    QCOMPARE(ch.m_raw[27], Synthetic(3000, 0.0, 27));
-    // Point 36 starts a fourth cycle, past the segment's three samples: it
-    // takes the last sample's value (seen on the status copy, as the wave
-    // is at phase 0 there).
+    QCOMPARE(ch.m_raw.size(), 204);
+    for (int j = 0; j < 180; ++j)
+        QCOMPARE(ch.m_raw[j], Synthetic(amps[j / 60], 0.0, j));
+    QCOMPARE(ch.m_raw.mid(180), tail);
     const QByteArray& values = rec->m_digitals[0].m_values;
-    QCOMPARE(values.size(), 61);
-    QCOMPARE(int(values[35]), 1);
-    QCOMPARE(int(values[36]), 1); // the segment's last sample, not the next one's
-    QCOMPARE(int(values[37]), 1); // first sample of the next segment
-    QCOMPARE(int(values[38]), 0);
+    QCOMPARE(values.size(), 204);
+    QCOMPARE(int(values[119]), 0);
+    QCOMPARE(int(values[120]), 1); // the third sample's first point
+    QCOMPARE(int(values[179]), 1);
+    QCOMPARE(int(values[180]), 1); // first sample of the next segment
+    QCOMPARE(int(values[181]), 0);
 }
 
 // Records whose stamps or channels are shorter than their segments: no read

@@ -9,10 +9,12 @@
 
 #include "ccomtradefile.h"
 #include "ctimeaxisshow.h"
+#include "cursortexts.h"
 #include "cwaveshow.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 #include "recordfixture.h"
+#include "slowsegmentrecord.h"
 
 namespace {
 
@@ -99,6 +101,9 @@ private slots:
     void sliderMoveSetsCursor();
     void wheelZoom();
     void printRect();
+    void unfoldedRecordReadsItsTimes();
+    void printedLabelsKeepApart_data();
+    void printedLabelsKeepApart();
     void printColours();
     void printPlacement();
     void alternativeScales();
@@ -546,6 +551,90 @@ void TestTimeAxisShow::wheelZoom()
     rec->m_showAttr.m_zoomX = 0.03125;
     turn(-120);
     QCOMPARE(rec->m_showAttr.m_zoomX, 0.03125);
+}
+
+// The recorder's 3200 / 50 / 3200 / 50 Hz record opened with its slow
+// segments unfolded: a click on the trip puts cursor C at 400 ms after the
+// trigger (slowsegmentrecord.h), and every label the ruler writes over the
+// fast segment after the slow one states the time the cursor reads at its
+// tick (within the 1 ms the two truncations may differ by).
+void TestTimeAxisShow::unfoldedRecordReadsItsTimes()
+{
+    QuillTest::WorkDir dir;
+    CComtradeFile rec;
+    QVERIFY2(SlowSegments::Open(rec, dir.path(), true), qPrintable(rec.m_lastError));
+    const int trip = rec.m_digitals.at(0).m_values.indexOf(char(1));
+    QVERIFY(trip > 0);
+
+    CTimeAxisShow ruler;
+    ruler.resize(600, 49);
+    ruler.SetData(&rec);
+    const int scroll = rec.SampleToX(trip) - 300;
+    ruler.SetScrollPos(scroll);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(303, 10), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    ruler.OnMousePressEvent(&press);
+    QCOMPARE(int(rec.m_showAttr.m_lineCSample), trip);
+    QCOMPARE(CursorTexts::LineCRow(rec.m_showAttr).time, SlowSegments::kTripMs);
+
+    ruler.grab();
+    const int fastStart = rec.SegmentStartX(2);
+    int checked = 0;
+    for (const CTimeAxisShow::PaintedLabel& label : ruler.PaintedLabels()) {
+        const int x = label.tickX + scroll;
+        if (x <= fastStart)
+            continue;
+        const int sample = int(rec.XToSample(x));
+        QVERIFY2(std::abs(LabelMs(label.text) - rec.SampleToTime(sample)) <= 1.0,
+                 qPrintable(label.text + QStringLiteral(" at %1 ms").arg(rec.SampleToTime(sample))));
+        ++checked;
+    }
+    QVERIFY(checked >= 2);
+}
+
+void TestTimeAxisShow::printedLabelsKeepApart_data()
+{
+    QTest::addColumn<double>("zoom");
+    // 600 Hz points: a label at every 20 ms (12 points, 24 px) at zoom 1,
+    // every k x 20 ms (12 k points, again 24 px) at 1 / k.
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 1/2") << 0.5;
+}
+
+// The printed ruler over an unfolded slow segment whose times pass 1 s
+// (a record starting 1 s after its trigger): the five-character labels
+// ("1,380") would stand 24 px apart, closer than their width; as on screen
+// each label keeps a gap to the one before, and the labels still read the
+// segment's times in order.
+void TestTimeAxisShow::printedLabelsKeepApart()
+{
+    QFETCH(double, zoom);
+    QuillTest::WorkDir dir;
+    CComtradeFile rec;
+    QVERIFY2(SlowSegments::Open(rec, dir.path(), true), qPrintable(rec.m_lastError));
+    rec.m_firstSampleOffset = 1000;
+    rec.m_showAttr.m_zoomX = zoom;
+    CTimeAxisShow ruler;
+    ruler.SetData(&rec);
+    const int from = rec.SegmentStartX(1);
+    const int to = rec.SegmentEndX(1);
+    QImage img(to - from + 100, 30, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        ruler.PrintTimeRuler(&p, QRect(from, 0, to - from, 30), QPoint(-from, 0), false, false);
+    }
+    const QVector<CTimeAxisShow::PaintedLabel> labels = ruler.PrintedLabels();
+    QVERIFY(labels.size() >= 3);
+    for (int i = 1; i < labels.size(); ++i) {
+        QVERIFY2(labels.at(i).box.left() >= labels.at(i - 1).box.right() + TimeScale::kLabelGap,
+                 qPrintable(labels.at(i - 1).text + QLatin1Char(' ') + labels.at(i).text));
+        // "1,380" reads 1380 ms.
+        QVERIFY(QString(labels.at(i).text).remove(QLatin1Char(',')).toInt()
+                > QString(labels.at(i - 1).text).remove(QLatin1Char(',')).toInt());
+    }
+    // The slow segment lies 200 .. 400 ms after the first sample.
+    QCOMPARE(labels.first().text, QStringLiteral("1,200"));
 }
 
 void TestTimeAxisShow::printRect()

@@ -10,6 +10,7 @@
 #include "channeltablecells.h"
 #include "cuiseam.h"
 #include "linestylecodes.h"
+#include "tracecolors.h"
 
 using namespace ChannelTableCells;
 
@@ -67,6 +68,14 @@ QColor& ChannelTableSet::Colour(int channel)
     return m_analogue ? m_attr.m_anaColor[channel] : m_attr.m_dgtColor[channel];
 }
 
+QColor ChannelTableSet::TraceColour(int channel) const
+{
+    if (!m_analogue)
+        return StatusTraceColor(channel);
+    const int phaseNo = channel < m_record->m_analogs.size() ? m_record->m_analogs.at(channel).m_phaseNo : 0;
+    return AnalogTraceColor(phaseNo, m_attr.m_markColor);
+}
+
 int& ChannelTableSet::LineStyle(int channel)
 {
     return m_analogue ? m_attr.m_anaLineStyle[channel] : m_attr.m_dgtLineStyle[channel];
@@ -118,8 +127,9 @@ void ChannelTableSet::FillTable()
     m_styleBoxes.resize(n);
     m_styleChanged.fill(false, n);
     for (int i = 0; i < n; ++i) {
+        // The colour the channel's trace is drawn in, on screen and on paper.
         const QIcon swatch(
-            ColorSwatch(Colour(i), QSize(table->columnWidth(ColColor), table->rowHeight(i))));
+            ColorSwatch(TraceColour(i), QSize(table->columnWidth(ColColor), table->rowHeight(i))));
         table->setItem(i, ColName, NewItem(Name(i), i));
         QTableWidgetItem* colour = NewItem(QString(), i);
         colour->setIcon(swatch);
@@ -165,14 +175,14 @@ void ChannelTableSet::ChooseColour(int row, int col)
     const int channel = RowChannel(row);
     if (channel < 0)
         return;
-    const QColor chosen = CUiSeam::instance()->color(Colour(channel), this, QString());
+    // The chooser starts from the colour the trace shows. The colour chosen
+    // is stored with the channel, as the view's colour command stores it;
+    // traces keep the colour of their phase, and so does the swatch, which
+    // always shows the trace's colour.
+    const QColor chosen = CUiSeam::instance()->color(TraceColour(channel), this, QString());
     if (!chosen.isValid())
         return;
     Colour(channel) = chosen;
-    if (QTableWidgetItem* item = m_table->item(row, ColColor)) {
-        item->setIcon(QIcon(ColorSwatch(
-            chosen, QSize(m_table->columnWidth(ColColor), m_table->rowHeight(row)))));
-    }
 }
 
 void ChannelTableSet::ShowStoredValue(QTableWidgetItem* item, int channel, int col)

@@ -59,6 +59,8 @@ private:
     int ChannelCount() const;
     QString& Name(int channel);
     QColor& Colour(int channel);
+    // The colour the channel's trace is drawn in.
+    QColor TraceColour(int channel) const;
     int& LineStyle(int channel);
     int& LineWidth(int channel);
     int& Group(int channel);

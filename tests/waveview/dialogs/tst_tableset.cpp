@@ -93,7 +93,9 @@ private slots:
             QCOMPARE(table->item(r, 4)->text(), QString::number(ch));
             QCOMPARE(table->item(r, 5)->text(), QStringLiteral("P%1").arg(ch));
             QCOMPARE(table->item(r, 7)->text(), QStringLiteral("U%1").arg(ch));
-            QCOMPARE(QColor(IconCentre(table->item(r, 1))), record->m_showAttr.m_anaColor[ch]);
+            // No phase number yet: every trace is in the colour for channels
+            // without a phase, and so is every swatch.
+            QCOMPARE(QColor(IconCentre(table->item(r, 1))), record->m_showAttr.m_markColor);
             auto* box = qobject_cast<QComboBox*>(table->cellWidget(r, 2));
             QVERIFY(box);
             QCOMPARE(box->count(), 7);
@@ -119,15 +121,16 @@ private slots:
         ClickCell(table, ia, 0);
         ClickCell(table, ia, 3);
         QCOMPARE(QuillTest::seam().colorAnswers.size(), 1);
-        // The answered chooser changes channel 1 (IA) and its swatch only.
+        // The answered chooser stores channel 1's (IA's) colour only; the
+        // swatch keeps showing the colour its trace is drawn in.
         ClickCell(table, ia, 1);
         QVERIFY(QuillTest::seam().colorAnswers.isEmpty());
-        QCOMPARE(QColor(IconCentre(table->item(ia, 1))), QColor(1, 2, 3));
+        QCOMPARE(QColor(IconCentre(table->item(ia, 1))), record->m_showAttr.m_markColor);
         QCOMPARE(dialog.WorkingCopy().m_anaColor[1], QColor(1, 2, 3));
         // A cancelled chooser changes nothing.
         const int ub = RowOf(table, "UB");
         ClickCell(table, ub, 1);
-        QCOMPARE(QColor(IconCentre(table->item(ub, 1))), before.m_anaColor[0]);
+        QCOMPARE(QColor(IconCentre(table->item(ub, 1))), record->m_showAttr.m_markColor);
         QCOMPARE(dialog.WorkingCopy().m_anaColor[0], before.m_anaColor[0]);
         // Nothing reaches the record before OK.
         QCOMPARE(record->m_showAttr.m_anaColor[1], before.m_anaColor[1]);
@@ -135,6 +138,42 @@ private slots:
         QCOMPARE(record->m_showAttr.m_anaColor[1], QColor(1, 2, 3));
         QCOMPARE(record->m_showAttr.m_anaColor[0], before.m_anaColor[0]);
         QCOMPARE(record->m_showAttr.m_anaColor[2], before.m_anaColor[2]);
+    }
+
+    // Channels named as recorders name them, prepared as an opened record
+    // is: each swatch shows the colour the channel's trace is drawn in, by
+    // its phase: A red (200,0,0), B green (0,200,0), C yellow (200,200,0),
+    // and without a phase the trace colour of the record (170,0,255 unless
+    // set). Ia, the fifth channel, is stored with the green of index 4 but
+    // drawn red; the status table's swatches are the status traces'
+    // colours, by index red, green, yellow.
+    void swatchesShowTraceColours()
+    {
+        auto record = Fixture::Record({"Ua", "Ub", "Uc", "3U0", "Ia"}, {false, true, false, true});
+        record->PrepareAfterLoad();
+        QCOMPARE(record->m_showAttr.m_anaColor[4], QColor(0, 200, 0));
+        const QVector<QPair<QString, QColor>> expected = {
+            {"Ua", QColor(200, 0, 0)},  {"Ub", QColor(0, 200, 0)}, {"Uc", QColor(200, 200, 0)},
+            {"3U0", QColor(170, 0, 255)}, {"Ia", QColor(200, 0, 0)}};
+        {
+            CAnaTableSet dialog(record.get());
+            QTableWidget* table = dialog.m_channelList;
+            for (const auto& row : expected) {
+                const int r = RowOf(table, row.first);
+                QVERIFY(r >= 0);
+                QCOMPARE(QColor(IconCentre(table->item(r, 1))), row.second);
+            }
+        }
+        CDgtTableSet dialog(record.get());
+        QTableWidget* table = dialog.m_DigitallList;
+        const QColor status[4] = {QColor(200, 0, 0), QColor(0, 200, 0), QColor(200, 200, 0),
+                                  QColor(200, 0, 0)};
+        for (int i = 0; i < 4; ++i) {
+            const int r = RowOf(table, QStringLiteral("S%1").arg(i + 1));
+            QVERIFY(r >= 0);
+            for (int c : {1, 3, 4})
+                QCOMPARE(QColor(IconCentre(table->item(r, c))), status[i]);
+        }
     }
 
     void analogueCells_data()
