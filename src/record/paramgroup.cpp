@@ -75,7 +75,10 @@ bool ParamGroupList::Load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QStringList lines = DecodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
+    QByteArray bytes;
+    if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
+        return false;
+    const QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));
 
     for (const QString& line : lines) {
         // A hand-written file may separate its groups by blank lines.

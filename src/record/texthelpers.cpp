@@ -50,6 +50,18 @@ bool SelectTextCodec(QTextStream& stream)
     return chosen != nullptr;
 }
 
+bool ReadAllBounded(QIODevice& device, qint64 bound, QByteArray& out)
+{
+    out.clear();
+    if (!device.isSequential() && device.size() > bound)
+        return false;
+    QByteArray bytes = device.read(bound + 1);
+    if (bytes.size() > bound)
+        return false;
+    out = bytes;
+    return true;
+}
+
 QByteArray NormalizeTextBytes(QByteArray bytes)
 {
     int size = bytes.size();

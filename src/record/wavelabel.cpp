@@ -115,7 +115,10 @@ bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path)
         return false;
 
     // LF, CR LF and a lone CR all end a line.
-    QStringList lines = DecodeTextBytes(file.readAll()).split(QLatin1Char('\n'));
+    QByteArray bytes;
+    if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
+        return false;
+    QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));
     // The piece after the last line end is no line of its own.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
