@@ -870,8 +870,8 @@
         <translation>配置文件 %1 过大，不是有效的配置文件：%2 字节，最多 %3 字节</translation>
     </message>
     <message>
-        <source>analogue channel %1 (%2): its factor a or b is not a finite number, so none of its values can be shown</source>
-        <translation>模拟通道 %1（%2）：系数 a 或 b 不是有限数值，该通道的数值均无法显示</translation>
+        <source>analogue channel %1 (%2): its factor a or b is not a finite number, so its values show as %3</source>
+        <translation>模拟通道 %1（%2）：系数 a 或 b 不是有限数值，该通道的数值均显示为 %3</translation>
     </message>
     <message>
         <source>The saved files could not be put in place: %1</source>

@@ -131,9 +131,9 @@ bool CComtradeFile::ReadCfgFile()
         if (!std::isfinite(ch.m_a) || !std::isfinite(ch.m_b)) {
             m_openWarnings.append(CfgLineError(
                 m_cfgPath, m_cfgLine,
-                tr("analogue channel %1 (%2): its factor a or b is not a finite number, so none of its "
-                   "values can be shown")
-                    .arg(QString::number(ch.m_index), ch.m_name)));
+                tr("analogue channel %1 (%2): its factor a or b is not a finite number, so its values "
+                   "show as %3")
+                    .arg(QString::number(ch.m_index), ch.m_name, NoValueText())));
         }
     }
     SetUnitMode(2);

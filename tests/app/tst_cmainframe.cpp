@@ -446,8 +446,8 @@ private slots:
                  CComtradeFile::tr("Configuration file %1, line %2: %3")
                      .arg(cfgPath, QStringLiteral("4"),
                           CComtradeFile::tr("analogue channel %1 (%2): its factor a or b is not a finite "
-                                            "number, so none of its values can be shown")
-                              .arg(QStringLiteral("2"), QStringLiteral("Ib"))));
+                                            "number, so its values show as %3")
+                              .arg(QStringLiteral("2"), QStringLiteral("Ib"), NoValueText())));
         // A sound record after it opens without a word.
         QVERIFY(m_frame->OpenFile(samplePath("DAT")));
         QCOMPARE(QuillTest::seam().messages.size(), 1);
