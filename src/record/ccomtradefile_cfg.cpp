@@ -237,9 +237,8 @@ bool CComtradeFile::ReadCfgFile()
         return false;
     CfgDateTime first;
     CfgDateTime trigger;
-    const int badDate = ParseCfgDateLines(firstLine, line,
-                                          CfgDateOrderOfRecord(CWaveToolEnv::GetInstance()->m_dateOption, m_revYear),
-                                          first, trigger);
+    const CfgDateOrder order = CfgDateOrderOfRecord(CWaveToolEnv::GetInstance()->m_dateOption, m_revYear);
+    const int badDate = ParseCfgDateLines(firstLine, line, order, first, trigger);
     if (badDate != 0) {
         m_lastError = CfgLineError(m_cfgPath, badDate == 1 ? firstLineNumber : m_cfgLine,
                                    tr("Date or Time Error: %1").arg(badDate == 1 ? firstLine : line));
