@@ -208,6 +208,12 @@ bool CMainFrame::LoadFile(const QString& path)
         QCoreApplication::processEvents();
         progress.reset();
     }
+    // What the open found amiss in a record it still opened, said over the
+    // record's window.
+    const QStringList warnings = m_curRecord ? m_curRecord->m_openWarnings : QStringList();
+    if (!warnings.isEmpty())
+        ShowMessage(nullptr, QMessageBox::Warning, tr("Warning"), warnings.join(QLatin1Char('\n')),
+                    QMessageBox::Ok);
     return true;
 }
 

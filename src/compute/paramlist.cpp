@@ -1,5 +1,7 @@
 #include "paramlist.h"
 
+#include <QRegularExpression>
+
 bool FindParamValue(const QList<ParamGroup>* list, const QString& key, QString& value)
 {
     value.clear();
@@ -77,7 +79,16 @@ QString ParamFromTime(const QDateTime& time)
 
 QDateTime ParamToTime(const QString& text)
 {
-    return QDateTime::fromString(text, Qt::ISODate);
+    // Record times are wall-clock readings kept as UTC date-times; read in
+    // local time, a time inside a daylight-saving gap would be lost and every
+    // time would lie the zone's offset away from the record's.
+    const QString trimmed = text.trimmed();
+    const int split = trimmed.indexOf(QRegularExpression(QStringLiteral("[ T]")));
+    const QDate date = QDate::fromString(split < 0 ? trimmed : trimmed.left(split), Qt::ISODate);
+    const QTime time = split < 0 ? QTime(0, 0) : QTime::fromString(trimmed.mid(split + 1), Qt::ISODate);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::UTC);
 }
 
 QString NumberedKey(const QString& key, int n)

@@ -54,7 +54,8 @@ bool ParamIsOn(const QString& text);
 
 // A date and time as "yyyy-MM-dd hh:mm:ss.zzz".
 QString ParamFromTime(const QDateTime& time);
-// The ISO date-time reading (a space or a T between date and time).
+// The ISO date-time reading (a space or a T between date and time), as a
+// record time: a UTC date-time holding the wall-clock reading.
 QDateTime ParamToTime(const QString& text);
 
 // A numbered key: the key text directly followed by the decimal number

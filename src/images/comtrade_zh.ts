@@ -862,6 +862,18 @@
         <translation>数据文件 %1 第 %2 行格式不正确</translation>
     </message>
     <message>
+        <source>Data file %1, record %2: time stamp error</source>
+        <translation>数据文件 %1 第 %2 条记录：时间标签错误</translation>
+    </message>
+    <message>
+        <source>Configuration file %1 is too large for a configuration file: %2 bytes, at most %3</source>
+        <translation>配置文件 %1 过大，不是有效的配置文件：%2 字节，最多 %3 字节</translation>
+    </message>
+    <message>
+        <source>analogue channel %1 (%2): its factor a or b is not a finite number, so its values show as %3</source>
+        <translation>模拟通道 %1（%2）：系数 a 或 b 不是有限数值，该通道的数值均显示为 %3</translation>
+    </message>
+    <message>
         <source>The saved files could not be put in place: %1</source>
         <translation>保存的文件无法放到位：%1</translation>
     </message>
@@ -2557,6 +2569,10 @@
     <message>
         <source>Error</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
     </message>
 </context>
 <context>

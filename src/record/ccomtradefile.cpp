@@ -90,6 +90,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_folder = other.m_folder;
     m_baseName = other.m_baseName;
     m_lastError = other.m_lastError;
+    m_openWarnings = other.m_openWarnings;
     m_hdrPath = other.m_hdrPath;
     m_cfgPath = other.m_cfgPath;
     m_datPath = other.m_datPath;
@@ -129,6 +130,7 @@ bool CComtradeFile::Clear()
     m_infoGroups.clear();
     m_analogs.clear();
     m_digitals.clear();
+    m_openWarnings.clear();
     return true;
 }
 
@@ -279,14 +281,16 @@ void CComtradeFile::ComputeTimeBase()
 
 namespace {
 
-// The time with its form while the form belongs to it.
-CfgDateTime CfgTimeOf(const QDateTime& time, const CfgDateTime& form)
+// The time with its form while the form belongs to it; otherwise in the
+// order the record's dates are read in, so that the file written reads back
+// with the same dates.
+CfgDateTime CfgTimeOf(const QDateTime& time, const CfgDateTime& form, const QString& revYear)
 {
     if (form.time == time && form.time.isValid() == time.isValid())
         return form;
     CfgDateTime plain;
     plain.time = time;
-    plain.order = CfgDateOrderOfOption(CWaveToolEnv::GetInstance()->m_dateOption);
+    plain.order = CfgDateOrderOfRecord(CWaveToolEnv::GetInstance()->m_dateOption, revYear);
     return plain;
 }
 
@@ -294,12 +298,12 @@ CfgDateTime CfgTimeOf(const QDateTime& time, const CfgDateTime& form)
 
 CfgDateTime CComtradeFile::FirstSampleCfgTime() const
 {
-    return CfgTimeOf(m_firstSampleTime, m_firstSampleForm);
+    return CfgTimeOf(m_firstSampleTime, m_firstSampleForm, m_revYear);
 }
 
 CfgDateTime CComtradeFile::TriggerCfgTime() const
 {
-    return CfgTimeOf(m_triggerTime, m_triggerForm);
+    return CfgTimeOf(m_triggerTime, m_triggerForm, m_revYear);
 }
 
 void CComtradeFile::SetFirstSampleTime(const CfgDateTime& time)

@@ -2,6 +2,7 @@
 #define CCOMTRADEFILE_H
 
 #include <QDateTime>
+#include <QStringList>
 #include <QList>
 #include <QObject>
 #include <QPoint>
@@ -305,6 +306,9 @@ public:
     QString m_folder;
     QString m_baseName;
     QString m_lastError;
+    // What the open found amiss in a record it still opened, one text per
+    // finding; the caller shows them once the record is open.
+    QStringList m_openWarnings;
     int m_cfgLine;
     QString m_hdrPath;
     QString m_cfgPath;

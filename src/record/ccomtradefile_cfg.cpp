@@ -34,9 +34,29 @@ bool IsUnsupportedDataFileType(const QString& type)
 
 } // namespace
 
+namespace {
+
+// The largest configuration file the reader can accept, with room to spare.
+// Its longest lines, with every text field at its longest and each character
+// taking four bytes of UTF-8: an analogue line of number (6), ch_id (64
+// characters), ph (2), ccbm (64), uu (32), a, b, skew, primary, secondary
+// (32 bytes each), min, max (13 each), PS, 12 commas and CR LF, about
+// 850 bytes; a status line of number, ch_id, ph, ccbm, y and commas, about
+// 540 bytes; a rate line of samp (32) and endsamp (10), under 64 bytes; the
+// station, count, frequency, date, type and multiplier lines together under
+// 2 KiB. At the limits (2048 analogue and 2048 status channels, 10000 rates)
+// that is 2048 * 850 + 2048 * 540 + 10000 * 64 + 2048, about 3.3 MiB; more
+// than twice that leaves room for blank lines and padding. A file beyond it
+// is no configuration file: it is refused before it is read, rather than
+// read whole.
+const qint64 kMaxCfgBytes = qint64(8) * 1024 * 1024;
+
+} // namespace
+
 bool CComtradeFile::ReadCfgFile()
 {
     m_byTimestamp = false;
+    m_openWarnings.clear();
     QFile file(m_cfgPath);
     if (!file.open(QIODevice::ReadOnly)) {
         m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath);
@@ -44,7 +64,12 @@ bool CComtradeFile::ReadCfgFile()
     }
     // Read whole (the codec rule looks at every byte anyway), so that a lone
     // CR ends a line and a DOS end-of-file mark is dropped.
-    QByteArray bytes = NormalizeTextBytes(file.readAll());
+    QByteArray raw;
+    if (!ReadAllBounded(file, kMaxCfgBytes, raw)) {
+        m_lastError = CfgTooLargeError(m_cfgPath, qMax(file.size(), kMaxCfgBytes + 1), kMaxCfgBytes);
+        return false;
+    }
+    QByteArray bytes = NormalizeTextBytes(std::move(raw));
     file.close();
     m_cfgCodec = TextFileCodec(bytes);
     QBuffer buffer(&bytes);
@@ -102,6 +127,15 @@ bool CComtradeFile::ReadCfgFile()
         if (!nextLine())
             return false;
         m_analogs.append(ParseCfgAnalogLine(line));
+        // The record opens all the same: its other channels are sound.
+        const CAnaChannel& ch = m_analogs.last();
+        if (!std::isfinite(ch.m_a) || !std::isfinite(ch.m_b)) {
+            m_openWarnings.append(CfgLineError(
+                m_cfgPath, m_cfgLine,
+                tr("analogue channel %1 (%2): its factor a or b is not a finite number, so its values "
+                   "show as %3")
+                    .arg(QString::number(ch.m_index), ch.m_name, NoValueText())));
+        }
     }
     SetUnitMode(2);
 
@@ -174,8 +208,11 @@ bool CComtradeFile::ReadCfgFile()
         m_stampSampleCount = int(samples);
     }
 
-    for (int i = 1; i < m_sampleCounts.size(); ++i)
-        m_cumulativeEndSamples = m_sampleCounts.at(i) > m_sampleCounts.at(i - 1);
+    // End samples are cumulative when they never fall and rise at least once
+    // (a last segment left empty repeats the end sample before it); counts
+    // per segment show themselves by falling or by all being equal.
+    if (m_sampleCounts.size() > 1)
+        m_cumulativeEndSamples = EndSamplesAreCumulative(m_sampleCounts);
 
     // The counts the data reader will derive must be real: none below 0
     // and a total a record can hold.
@@ -191,9 +228,8 @@ bool CComtradeFile::ReadCfgFile()
         }
     }
 
-    // Day and month in the environment's order, or in the other one where
-    // only that gives a date (a file written day first, as the standard
-    // writes it, read with month first set, or the other way round).
+    // Day and month in the order of the record's revision (or the one the
+    // user chose), or in the other one where only that gives a date.
     if (!nextLine())
         return false;
     const QString firstLine = line;
@@ -202,9 +238,8 @@ bool CComtradeFile::ReadCfgFile()
         return false;
     CfgDateTime first;
     CfgDateTime trigger;
-    const int badDate = ParseCfgDateLines(firstLine, line,
-                                          CfgDateOrderOfOption(CWaveToolEnv::GetInstance()->m_dateOption),
-                                          first, trigger);
+    const CfgDateOrder order = CfgDateOrderOfRecord(CWaveToolEnv::GetInstance()->m_dateOption, m_revYear);
+    const int badDate = ParseCfgDateLines(firstLine, line, order, first, trigger);
     if (badDate != 0) {
         m_lastError = CfgLineError(m_cfgPath, badDate == 1 ? firstLineNumber : m_cfgLine,
                                    tr("Date or Time Error: %1").arg(badDate == 1 ? firstLine : line));

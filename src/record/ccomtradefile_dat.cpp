@@ -477,8 +477,9 @@ bool CComtradeFile::ReadDatFileByTimestamps()
 
     QVector<double> rates;
     QVector<int> counts;
-    if (!DeriveStampSegments(stamps, n, MaxSegments, rates, counts)) {
-        m_lastError = tr("Data File Time Stamp Error");
+    qint64 failedRecord = 1;
+    if (!DeriveStampSegments(stamps, n, MaxSegments, rates, counts, &failedRecord)) {
+        m_lastError = DataStampError(m_datPath, failedRecord);
         return false;
     }
     m_rateCount = rates.size();

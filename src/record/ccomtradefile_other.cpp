@@ -79,7 +79,9 @@ void SetTimesFromDatName(CComtradeFile& rec, const QString& path)
     qint64 secs = 0;
     if (!TimeFromDatName(path, secs))
         return;
-    const QDateTime time = QDateTime::fromSecsSinceEpoch(secs);
+    // Seconds since the epoch in UTC, kept as a UTC date-time as every record
+    // time is: every zone shows the same date and time.
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(secs, Qt::UTC);
     rec.m_firstSampleTime = time;
     rec.m_triggerTime = time;
 }

@@ -31,6 +31,13 @@ QString YearText(int year)
 
 } // namespace
 
+QDateTime RecordClockTime(const QDateTime& dateTime)
+{
+    if (!dateTime.isValid() || dateTime.timeSpec() == Qt::UTC)
+        return dateTime;
+    return QDateTime(dateTime.date(), dateTime.time(), Qt::UTC);
+}
+
 bool operator==(const CfgDateTime& a, const CfgDateTime& b)
 {
     return a.time == b.time && a.microseconds == b.microseconds && a.order == b.order;
@@ -39,6 +46,16 @@ bool operator==(const CfgDateTime& a, const CfgDateTime& b)
 CfgDateOrder CfgDateOrderOfOption(int dateOption)
 {
     return dateOption == 0 ? CfgDateOrder::MonthFirst : CfgDateOrder::DayFirst;
+}
+
+CfgDateOrder CfgDateOrderOfRecord(int dateOption, const QString& revYear)
+{
+    if (dateOption != 0)
+        return CfgDateOrderOfOption(dateOption);
+    const QString revision = revYear.trimmed();
+    if (revision == QLatin1String("1999") || revision == QLatin1String("2013"))
+        return CfgDateOrder::DayFirst;
+    return CfgDateOrder::MonthFirst;
 }
 
 CfgDateStatus ParseCfgDateTime(const QString& line, CfgDateOrder order, CfgDateTime& out)
@@ -77,7 +94,7 @@ CfgDateStatus ParseCfgDateTime(const QString& line, CfgDateOrder order, CfgDateT
     const QTime time(hour, minute, second, int(micros / 1000));
     if (!date.isValid() || !time.isValid())
         return CfgDateStatus::Invalid;
-    out.time = QDateTime(date, time);
+    out.time = QDateTime(date, time, Qt::UTC);
     out.microseconds = int(micros % 1000);
     return CfgDateStatus::Valid;
 }

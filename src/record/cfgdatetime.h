@@ -8,6 +8,15 @@
 // "p1/p2/year,hh:mm:ss.fraction": which of p1 and p2 is the day, and the
 // time to the microsecond, which a QDateTime cannot hold.
 
+// A recorder's time stamp is a wall-clock reading without a zone. Record
+// times are therefore kept as UTC date-times whose date and time of day are
+// that reading: arithmetic on them never meets a daylight-saving gap or
+// overlap, and every machine shows the same times whatever its zone.
+
+// The wall-clock reading of a date-time (its date and time of day in its own
+// spec) as a record time; invalid stays invalid.
+QDateTime RecordClockTime(const QDateTime& dateTime);
+
 // The order of day and month in a date line.
 enum class CfgDateOrder { MonthFirst, DayFirst };
 
@@ -28,6 +37,13 @@ inline bool operator!=(const CfgDateTime& a, const CfgDateTime& b) { return !(a 
 // The order the environment's date option names: 0 month first, any other
 // value day first.
 CfgDateOrder CfgDateOrderOfOption(int dateOption);
+
+// The order a record's date lines are read in first. The environment's
+// option, left at its default 0, means "by the record's revision": the 1999
+// and 2013 revisions write the day first, the 1991 one the month first; a
+// record that names no revision is read month first. Any other option value
+// is a day-first order chosen by the user and holds for every record.
+CfgDateOrder CfgDateOrderOfRecord(int dateOption, const QString& revYear);
 
 // How a date line reads in one order.
 enum class CfgDateStatus {

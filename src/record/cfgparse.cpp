@@ -46,6 +46,17 @@ qint64 CfgFractionToMicroseconds(const QString& fractionText)
     return digits > 3 ? value : value * 1000;
 }
 
+bool EndSamplesAreCumulative(const QVector<int>& endSamples)
+{
+    bool rises = false;
+    for (int i = 1; i < endSamples.size(); ++i) {
+        if (endSamples.at(i) < endSamples.at(i - 1))
+            return false;
+        rises = rises || endSamples.at(i) > endSamples.at(i - 1);
+    }
+    return rises;
+}
+
 QString FormatCfgDouble(double value)
 {
     return QString::asprintf("%g", value);

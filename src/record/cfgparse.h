@@ -2,6 +2,7 @@
 #define CFGPARSE_H
 
 #include <QString>
+#include <QVector>
 
 #include "canachannel.h"
 #include "cdgtchannel.h"
@@ -32,6 +33,12 @@ int CfgYearFromText(const QString& yearText);
 // microsecond (nanoseconds "123456789" give 123456 us). A fraction that is
 // no number counts 0; a negative one stays negative.
 qint64 CfgFractionToMicroseconds(const QString& fractionText);
+
+// Whether the end samples of the rate lines, all of them together, count
+// from the start of the record: none falls below the one before and at least
+// one rises above it. End samples that all repeat one value, or that fall
+// somewhere, are counts per segment.
+bool EndSamplesAreCumulative(const QVector<int>& endSamples);
 
 // A double as the configuration writer prints it: six significant digits,
 // the shorter of fixed and exponent notation ("%g").

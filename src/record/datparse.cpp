@@ -390,7 +390,7 @@ qint64 ComputeRateStamps(const QVector<double>& rates, const QVector<int>& count
 }
 
 bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
-                         QVector<double>& rates, QVector<int>& counts)
+                         QVector<double>& rates, QVector<int>& counts, qint64* failedRecord)
 {
     rates.clear();
     counts.clear();
@@ -405,6 +405,8 @@ bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegmen
         if (rates.size() >= maxSegments) {
             rates.clear();
             counts.clear();
+            if (failedRecord)
+                *failedRecord = i + 1;
             return false;
         }
         if (!rates.isEmpty()) {
@@ -415,8 +417,11 @@ bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegmen
         counts.append(0);
         previousInterval = interval;
     }
-    if (rates.isEmpty())
+    if (rates.isEmpty()) {
+        if (failedRecord)
+            *failedRecord = qMin<qint64>(2, qMax<qint64>(1, sampleCount));
         return false;
+    }
     counts.last() = int(sampleCount - start);
     return true;
 }

@@ -165,9 +165,12 @@ qint64 ComputeRateStamps(const QVector<double>& rates, const QVector<int>& count
 // an interval of 0 or below continues the open segment. The counts add up to
 // every sample (the last segment keeps the last sample). False, with the
 // vectors empty, when no interval is positive or when more than maxSegments
-// segments would be needed.
+// segments would be needed; failedRecord, when given, then names the record
+// (numbered from 1) where that shows: the one that would begin segment
+// maxSegments + 1, or record 2 (1 for a single record) when no stamp ever
+// lies after the one before.
 bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
-                         QVector<double>& rates, QVector<int>& counts);
+                         QVector<double>& rates, QVector<int>& counts, qint64* failedRecord = nullptr);
 
 // Bytes a record of this size holds once it is read and prepared: per
 // analogue channel its raw values and validity bits, the phasor series the

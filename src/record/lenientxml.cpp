@@ -119,7 +119,10 @@ bool ReadLenientXmlFile(const QString& path, QDomDocument& document, XmlAttribut
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
     // Line ends of any kind (LF, CR LF, a lone CR) become LF.
-    QString text = DecodeTextBytes(file.readAll());
+    QByteArray bytes;
+    if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
+        return false;
+    QString text = DecodeTextBytes(bytes);
     file.close();
 
     const int xml = text.indexOf(QLatin1String("xml"));

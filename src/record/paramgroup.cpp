@@ -76,7 +76,9 @@ bool ParamGroupList::Load(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
+        return false;
     m_codec = TextFileCodec(bytes);
     const QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));
 

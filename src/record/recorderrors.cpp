@@ -35,3 +35,15 @@ QString DataRangeError(const QString& path, qint64 record)
     return CComtradeFile::tr("Data file %1, record %2: a value lies outside the range of a sample")
         .arg(path, QString::number(record));
 }
+
+QString DataStampError(const QString& path, qint64 record)
+{
+    return CComtradeFile::tr("Data file %1, record %2: time stamp error").arg(path, QString::number(record));
+}
+
+QString CfgTooLargeError(const QString& path, qint64 size, qint64 bound)
+{
+    const QLocale locale;
+    return CComtradeFile::tr("Configuration file %1 is too large for a configuration file: %2 bytes, at most %3")
+        .arg(path, locale.toString(size), locale.toString(bound));
+}

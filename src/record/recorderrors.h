@@ -22,4 +22,11 @@ QString DataEndsError(const QString& path, qint64 records, qint64 expected);
 // no sample can hold.
 QString DataRangeError(const QString& path, qint64 record);
 
+// The data file at path has time stamps from which no sampling rates can be
+// derived, found at the record numbered from 1.
+QString DataStampError(const QString& path, qint64 record);
+// The configuration file at path has size bytes, more than the bound any
+// configuration file the reader accepts can have.
+QString CfgTooLargeError(const QString& path, qint64 size, qint64 bound);
+
 #endif // RECORDERRORS_H

@@ -69,6 +69,30 @@ QByteArray EncodeText(const QString& text, QTextCodec* codec)
     return (codec ? codec : QTextCodec::codecForLocale())->fromUnicode(text);
 }
 
+bool ReadAllBounded(QIODevice& device, qint64 bound, QByteArray& out)
+{
+    out.clear();
+    qint64 want = bound + 1;
+    if (!device.isSequential()) {
+        const qint64 left = device.size() - device.pos();
+        if (left > bound)
+            return false;
+        // A block of the file's own size (one byte more catches a file
+        // that grew meanwhile), not of the bound: the toolkit allocates
+        // what it is asked to read.
+        want = left + 1;
+    }
+    QByteArray bytes = device.read(want);
+    if (!device.isSequential() && bytes.size() == want && !device.atEnd()) {
+        // It grew while it was read: take what else is there, up to the bound.
+        bytes += device.read(bound + 1 - bytes.size());
+    }
+    if (bytes.size() > bound)
+        return false;
+    out = bytes;
+    return true;
+}
+
 QByteArray NormalizeTextBytes(QByteArray bytes)
 {
     int size = bytes.size();

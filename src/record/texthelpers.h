@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 
+class QIODevice;
 class QTextCodec;
 class QTextStream;
 
@@ -29,6 +30,17 @@ QByteArray EncodeText(const QString& text, QTextCodec* codec);
 // mark (SUB bytes, 0x1A, at the very end) removed and every lone CR made an
 // LF, so that LF, CR LF and a lone CR all end a line.
 QByteArray NormalizeTextBytes(QByteArray bytes);
+
+// The bound of the small text files that are read whole (information,
+// mark, recorder configuration and attribute files): none that a recorder
+// or this tool writes comes near it, and a larger file is not read at all,
+// so that a stray huge file can neither stall an open nor exhaust memory.
+const qint64 kMaxSmallTextFileBytes = qint64(16) * 1024 * 1024;
+
+// The whole of an open device when it holds at most bound bytes. False, with
+// out empty, for a larger one, of which no more than bound + 1 bytes are
+// read (a file that grows while it is read is caught too).
+bool ReadAllBounded(QIODevice& device, qint64 bound, QByteArray& out);
 
 // The whole text of a small text file's bytes: normalized as above (every
 // line then ends with LF, or CR LF, whose CR is dropped here too) and

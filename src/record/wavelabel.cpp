@@ -119,7 +119,9 @@ bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** c
         return false;
 
     // LF, CR LF and a lone CR all end a line.
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
+        return false;
     if (codec)
         *codec = TextFileCodec(bytes);
     QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));

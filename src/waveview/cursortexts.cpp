@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cmath>
 
+#include "cfgdatetime.h"
 #include "cwaveshowattr.h"
 #include "safecast.h"
 
@@ -69,7 +70,9 @@ QString LineDifferenceText(const CWaveShowAttr& attr)
 
 QDateTime LineDateTime(const QDateTime& trigger, double lineTime)
 {
-    return trigger.addMSecs(TruncToInt(lineTime));
+    // On the record's own clock: a zone's daylight-saving change between the
+    // trigger and the line neither skips nor repeats an hour.
+    return RecordClockTime(trigger).addMSecs(TruncToInt(lineTime));
 }
 
 QString LineStatusText(const QString& title, const QDateTime& trigger, double lineTime)

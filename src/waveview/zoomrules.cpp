@@ -1,5 +1,7 @@
 #include "zoomrules.h"
 
+#include "cfgdatetime.h"
+
 #include <algorithm>
 
 #include <QtGlobal>
@@ -143,8 +145,8 @@ RectZoom ZoomToRect(const QPoint& a, const QPoint& b, int paneWidth, int paneHei
 QDateTime TriggerReference(const QDateTime& trigger)
 {
     if (trigger.isValid())
-        return trigger;
-    return QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::LocalTime);
+        return RecordClockTime(trigger);
+    return QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC);
 }
 
 LineDateTime ToLineDateTime(const QDateTime& trigger, double lineTime)
@@ -161,10 +163,8 @@ LineDateTime ToLineDateTime(const QDateTime& trigger, double lineTime)
 qint64 FromLineDateTime(const QDateTime& trigger, const QDate& date, const QTime& time, int ms)
 {
     const QDateTime reference = TriggerReference(trigger);
-    // Same time spec, offset or zone as the trigger.
-    QDateTime instant = reference;
-    instant.setDate(date);
-    instant.setTime(time);
+    // Wall-clock readings both: no zone's gap or overlap lies between them.
+    const QDateTime instant(date, time, Qt::UTC);
     return reference.msecsTo(instant.addMSecs(ms));
 }
 

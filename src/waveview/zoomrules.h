@@ -101,8 +101,9 @@ struct LineDateTime
     int ms = 0; // 0 .. 999
 };
 
-// An invalid trigger counts as the start of 1970-01-01, so the arithmetic
-// still round-trips.
+// The trigger's wall-clock reading as a record time (a UTC date-time); an
+// invalid trigger counts as the start of 1970-01-01, so the arithmetic still
+// round-trips.
 QDateTime TriggerReference(const QDateTime& trigger);
 LineDateTime ToLineDateTime(const QDateTime& trigger, double lineTime);
 // Milliseconds from the trigger to date + time + ms; any ms count is

@@ -417,6 +417,42 @@ private slots:
         QCOMPARE(m_frame->ActiveWaveGraph()->Record().TotalSamples(), 4);
     }
 
+    void nonFiniteFactorOpensWithWarning_data()
+    {
+        QTest::addColumn<QByteArray>("a");
+        QTest::addColumn<QByteArray>("b");
+        QTest::newRow("a NaN") << QByteArray("nan") << QByteArray("0");
+        QTest::newRow("b infinite") << QByteArray("0.1") << QByteArray("inf");
+    }
+
+    void nonFiniteFactorOpensWithWarning()
+    {
+        QFETCH(QByteArray, a);
+        QFETCH(QByteArray, b);
+        // Channel Ib, on line 4 of the configuration, cannot give a value;
+        // Ia and the status channel can.
+        QByteArray cfg = recordCfg("3,2A,1D");
+        cfg.replace("2,Ib,B,,A,0.1,0,", "2,Ib,B,,A," + a + "," + b + ",");
+        const QString cfgPath = m_dir->write(QStringLiteral("nan.CFG"), cfg);
+        m_dir->write(QStringLiteral("nan.DAT"), kRecordDat);
+        QuillTest::seam().messages.clear();
+        QVERIFY(m_frame->OpenFile(cfgPath));
+        QCOMPARE(m_frame->ActiveWaveGraph()->Record().TotalSamples(), 4);
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage shown = QuillTest::seam().messages.first();
+        QCOMPARE(shown.icon, QMessageBox::Warning);
+        QCOMPARE(shown.title, CMainFrame::tr("Warning"));
+        QCOMPARE(shown.text,
+                 CComtradeFile::tr("Configuration file %1, line %2: %3")
+                     .arg(cfgPath, QStringLiteral("4"),
+                          CComtradeFile::tr("analogue channel %1 (%2): its factor a or b is not a finite "
+                                            "number, so its values show as %3")
+                              .arg(QStringLiteral("2"), QStringLiteral("Ib"), NoValueText())));
+        // A sound record after it opens without a word.
+        QVERIFY(m_frame->OpenFile(samplePath("DAT")));
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+    }
+
     void cancelledOpenLeavesNothing_data()
     {
         QTest::addColumn<int>("phase");

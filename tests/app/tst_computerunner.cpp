@@ -246,7 +246,7 @@ private:
     {
         auto record = FaultFixture::Record(
             FaultFixture::Generate(FaultFixture::Fault::AE, 150));
-        record->m_firstSampleTime = QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9));
+        record->m_firstSampleTime = QDateTime(QDate(2021, 5, 6), QTime(7, 8, 9), Qt::UTC);
         record->m_triggerTime = record->m_firstSampleTime.addMSecs(150);
         const QString folder = m_dir->path() + QLatin1Char('/');
         if (!record->SaveAs(folder, QStringLiteral("fault")))

@@ -18,7 +18,7 @@ namespace ComputeFixture {
 // The first-sample time of every fixture record.
 inline QDateTime Start()
 {
-    return QDateTime(QDate(2020, 3, 4), QTime(10, 20, 30, 250), Qt::LocalTime);
+    return QDateTime(QDate(2020, 3, 4), QTime(10, 20, 30, 250), Qt::UTC);
 }
 
 // A record with the given segments (rates in Hz, sample counts) and no

@@ -175,7 +175,7 @@ void TestCBaseCompute::encodings()
     QCOMPARE(ParamToInt(QStringLiteral("12x")), 0);
     QCOMPARE(ParamToInt(QStringLiteral("-12")), -12);
     QCOMPARE(NumberedKey(QStringLiteral("Output Page"), 3), QStringLiteral("Output Page3"));
-    const QDateTime t(QDate(2021, 5, 6), QTime(7, 8, 9, 45));
+    const QDateTime t(QDate(2021, 5, 6), QTime(7, 8, 9, 45), Qt::UTC);
     QCOMPARE(ParamFromTime(t), QStringLiteral("2021-05-06 07:08:09.045"));
     QCOMPARE(ParamToTime(ParamFromTime(t)), t);
 }

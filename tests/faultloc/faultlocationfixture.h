@@ -235,7 +235,7 @@ inline bool WriteRecorderRecord(const LocationFixture::End& end, const QString& 
     record->m_timeMult = 1.0;
     record->m_lineFreq = lineFreq;
     record->m_sampleRates = {double(end.rate)};
-    record->m_firstSampleTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7));
+    record->m_firstSampleTime = QDateTime(QDate(2021, 3, 4), QTime(5, 6, 7), Qt::UTC);
     record->m_triggerTime = record->m_firstSampleTime.addMSecs(150);
     RawNoise noise[2] = {RawNoise(voltageNoise, 2024u), RawNoise(currentNoise, 7u)};
     for (int c = 0; c < 6; ++c) {

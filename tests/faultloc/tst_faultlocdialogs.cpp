@@ -1488,7 +1488,7 @@ private slots:
         auto written = Fixture::SineRecord(channels, {{1000.0, 100}});
         written->m_revYear = QStringLiteral("1999");
         written->m_timeMult = 1.0;
-        written->m_firstSampleTime = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5));
+        written->m_firstSampleTime = QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5), Qt::UTC);
         written->m_triggerTime = written->m_firstSampleTime.addMSecs(20);
         for (CAnaChannel& ch : written->m_analogs) {
             ch.m_min = -32767;

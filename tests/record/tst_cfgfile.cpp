@@ -26,6 +26,8 @@ private slots:
     void timestampMode();
     void dates_data();
     void dates();
+    void datesByRevision_data();
+    void datesByRevision();
     void fileTypeAndMultiplier_data();
     void fileTypeAndMultiplier();
     void writerText();
@@ -129,8 +131,9 @@ void TestCfgFile::readsWholeFile()
     QCOMPARE(rec.m_sampleCounts, (QVector<int>{600, 900}));
     QVERIFY(rec.m_cumulativeEndSamples);
     QVERIFY(!rec.m_byTimestamp);
-    QCOMPARE(rec.m_firstSampleTime, QDateTime(QDate(2021, 3, 4), QTime(12, 34, 56, 789)));
-    QCOMPARE(rec.m_triggerTime, QDateTime(QDate(2021, 3, 4), QTime(12, 34, 56, 889)));
+    // A 1999 record writes the day first: 3 April.
+    QCOMPARE(rec.m_firstSampleTime, QDateTime(QDate(2021, 4, 3), QTime(12, 34, 56, 789), Qt::UTC));
+    QCOMPARE(rec.m_triggerTime, QDateTime(QDate(2021, 4, 3), QTime(12, 34, 56, 889), Qt::UTC));
     QCOMPARE(rec.m_firstSampleOffset, -100);
     QCOMPARE(rec.m_showAttr.m_lineBTime, -100.0);
     QCOMPARE(rec.m_showAttr.m_lineBSample, 0.0);
@@ -167,10 +170,6 @@ void TestCfgFile::failures_data()
     QTest::newRow("end sample beyond int")
         << withTail("S,1\n1,1A\n1,x\n").replace("1000,10", "1000,2147483648")
         << line.arg(6) + "Sample Count Error";
-    QTest::newRow("cumulative counts going down")
-        << QByteArray("S,1\n1,1A\n1,x\n50\n3\n1000,100\n\n2000,50\n3000,200\n01/02/20,10:00:00.000\n"
-                      "01/02/20,10:00:00.000\nASCII\n")
-        << line.arg(8) + "Sample Count Error";
     QTest::newRow("equal end samples summing beyond int")
         << QByteArray("S,1\n1,1A\n1,x\n50\n2\n1000,2147483647\n2000,2147483647\n")
         << line.arg(7) + "Sample Count Error";
@@ -360,6 +359,19 @@ void TestCfgFile::rateLines_data()
     QTest::newRow("missing end sample stops the rate lines")
         << QByteArray("3\n1000,5\n2000\n01/02/20,10:00:00.000\n") << QVector<double>{1000, 2000, 0}
         << QVector<int>{5, 0, 0} << false << false;
+    // A last segment left empty repeats the end sample before it: the end
+    // samples still count from the start (100, 10 and 0 samples).
+    QTest::newRow("empty last segment")
+        << QByteArray("3\n1000,100\n50,110\n1000,110\n") << QVector<double>{1000, 50, 1000}
+        << QVector<int>{100, 110, 110} << false << true;
+    QTest::newRow("empty middle segment")
+        << QByteArray("3\n1000,100\n50,100\n1000,150\n") << QVector<double>{1000, 50, 1000}
+        << QVector<int>{100, 100, 150} << false << true;
+    // End samples that fall somewhere cannot count from the start: they are
+    // counts per segment, whatever the last pair does.
+    QTest::newRow("falling, then rising")
+        << QByteArray("3\n1000,100\n2000,50\n3000,200\n") << QVector<double>{1000, 2000, 3000}
+        << QVector<int>{100, 50, 200} << true << false;
     QTest::newRow("10000 rates") << QByteArray() << QVector<double>() << QVector<int>() << false << true;
 }
 
@@ -421,28 +433,30 @@ void TestCfgFile::dates_data()
     QTest::addColumn<int>("errorLine"); // 0: read
     const QDateTime none;
     QTest::newRow("standard: day first, 4-digit year, 6 digits, month first set")
-        << 0 << QByteArray("25/03/2024,14:22:07.350125") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350))
+        << 0 << QByteArray("25/03/2024,14:22:07.350125") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350), Qt::UTC)
         << 125 << QByteArray("25/03/2024,14:22:07.350125") << 0;
     QTest::newRow("standard, day first set")
-        << 1 << QByteArray("25/03/2024,14:22:07.350125") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350))
+        << 1 << QByteArray("25/03/2024,14:22:07.350125") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350), Qt::UTC)
         << 125 << QByteArray("25/03/2024,14:22:07.350125") << 0;
     QTest::newRow("month first, 2-digit year, 3 digits")
-        << 0 << QByteArray("12/25/18,10:30:15.123") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123)) << 0
+        << 0 << QByteArray("12/25/18,10:30:15.123") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123), Qt::UTC) << 0
         << QByteArray("12/25/2018,10:30:15.123000") << 0;
     QTest::newRow("month first, day first set: month 25 does not exist")
-        << 1 << QByteArray("12/25/18,10:30:15.123456") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123))
+        << 1 << QByteArray("12/25/18,10:30:15.123456") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123), Qt::UTC)
         << 456 << QByteArray("12/25/2018,10:30:15.123456") << 0;
-    QTest::newRow("both ways, month first set")
-        << 0 << QByteArray("03/04/2024,01:02:03.004005") << QDateTime(QDate(2024, 3, 4), QTime(1, 2, 3, 4)) << 5
+    // The default order reads by the record's revision: 1999 writes the day
+    // first.
+    QTest::newRow("both ways, default order, 1999 record")
+        << 0 << QByteArray("03/04/2024,01:02:03.004005") << QDateTime(QDate(2024, 4, 3), QTime(1, 2, 3, 4), Qt::UTC) << 5
         << QByteArray("03/04/2024,01:02:03.004005") << 0;
     QTest::newRow("both ways, day first set")
-        << 1 << QByteArray("03/04/24,01:02:03.004") << QDateTime(QDate(2024, 4, 3), QTime(1, 2, 3, 4)) << 0
+        << 1 << QByteArray("03/04/24,01:02:03.004") << QDateTime(QDate(2024, 4, 3), QTime(1, 2, 3, 4), Qt::UTC) << 0
         << QByteArray("03/04/2024,01:02:03.004000") << 0;
     QTest::newRow("81 is 1981") << 0 << QByteArray("01/01/81,00:00:00.001000")
-                                << QDateTime(QDate(1981, 1, 1), QTime(0, 0, 0, 1)) << 0
+                                << QDateTime(QDate(1981, 1, 1), QTime(0, 0, 0, 1), Qt::UTC) << 0
                                 << QByteArray("01/01/1981,00:00:00.001000") << 0;
     QTest::newRow("80 is 2080") << 0 << QByteArray("01/01/80,00:00:00.999999")
-                                << QDateTime(QDate(2080, 1, 1), QTime(0, 0, 0, 999)) << 999
+                                << QDateTime(QDate(2080, 1, 1), QTime(0, 0, 0, 999), Qt::UTC) << 999
                                 << QByteArray("01/01/2080,00:00:00.999999") << 0;
     QTest::newRow("no date") << 0 << QByteArray("00/00/00,00:00:00.000") << none << 0
                              << QByteArray("00/00/0000,00:00:00.000000") << 0;
@@ -493,6 +507,46 @@ void TestCfgFile::dates()
     QCOMPARE(back.m_triggerTime, expected);
     QVERIFY(back.FirstSampleCfgTime() == rec.FirstSampleCfgTime());
     QVERIFY(back.TriggerCfgTime() == rec.TriggerCfgTime());
+}
+
+void TestCfgFile::datesByRevision_data()
+{
+    QTest::addColumn<QByteArray>("station");
+    QTest::addColumn<int>("dateOption");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QDate>("expected");
+    // The 1999 and 2013 revisions write dd/mm/yyyy, the 1991 one mm/dd/yy.
+    // The default date order (0) follows the revision; a record that names
+    // none is read month first; day first set holds for every record.
+    QTest::newRow("1999, 12 May") << QByteArray("S,1,1999") << 0 << QByteArray("12/05/2023,19:45:25.603838")
+                                  << QDate(2023, 5, 12);
+    QTest::newRow("2013") << QByteArray("S,1,2013") << 0 << QByteArray("12/05/2023,19:45:25.603838")
+                          << QDate(2023, 5, 12);
+    QTest::newRow("1991") << QByteArray("S,1,1991") << 0 << QByteArray("12/05/23,19:45:25.603")
+                          << QDate(2023, 12, 5);
+    QTest::newRow("1991, only month first exists") << QByteArray("S,1,1991") << 0
+                                                   << QByteArray("09/17/15,08:00:00.000") << QDate(2015, 9, 17);
+    QTest::newRow("no revision") << QByteArray("S,1") << 0 << QByteArray("12/05/2023,19:45:25.603838")
+                                 << QDate(2023, 12, 5);
+    QTest::newRow("1991, day first set") << QByteArray("S,1,1991") << 1 << QByteArray("12/05/23,19:45:25.603")
+                                         << QDate(2023, 5, 12);
+    QTest::newRow("no revision, day first set") << QByteArray("S,1") << 1
+                                                << QByteArray("12/05/2023,19:45:25.603838") << QDate(2023, 5, 12);
+}
+
+void TestCfgFile::datesByRevision()
+{
+    QFETCH(QByteArray, station);
+    QFETCH(int, dateOption);
+    QFETCH(QByteArray, line);
+    QFETCH(QDate, expected);
+    CWaveToolEnv::GetInstance()->m_dateOption = dateOption;
+    CComtradeFile rec;
+    QByteArray text = kTwoChannels;
+    text.replace("S,1,1999", station);
+    QVERIFY2(read(rec, text + "50\n1\n1000,10\n" + line + "\n" + line + "\nASCII\n"), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_firstSampleTime.date(), expected);
+    QCOMPARE(rec.m_triggerTime.date(), expected);
 }
 
 void TestCfgFile::fileTypeAndMultiplier_data()
@@ -561,8 +615,8 @@ void TestCfgFile::writerText()
     rec.m_rateCount = 2;
     rec.m_sampleRates = {1200, 600};
     rec.m_sampleCounts = {600, 300};
-    rec.m_firstSampleTime = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 7));
-    rec.m_triggerTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 107));
+    rec.m_firstSampleTime = QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 7), Qt::UTC);
+    rec.m_triggerTime = QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0, 107), Qt::UTC);
     rec.m_isAscii = false;
     rec.m_timeMult = 1;
     rec.m_cfgPath = m_dir->filePath(QStringLiteral("w.CFG"));
@@ -579,7 +633,9 @@ void TestCfgFile::writerText()
         "2\n"
         "1200,600\n"
         "600,900\n"
-        "12/31/1999,23:59:59.007000\n"
+        // A 1999 record's dates, written day first as the revision writes
+        // them and reads them back.
+        "31/12/1999,23:59:59.007000\n"
         "01/01/2000,00:00:00.107000\n"
         "BINARY\n"
         "1\n";
@@ -668,7 +724,8 @@ void TestCfgFile::writerRoundTrip()
     QCOMPARE(back.m_lineFreq, 60.0);
     QCOMPARE(back.m_sampleRates, rec.m_sampleRates);
     QCOMPARE(back.m_sampleCounts, rec.m_sampleCounts);
-    QCOMPARE(back.m_firstSampleTime, QDateTime(QDate(2017, 7, 4), QTime(15, 35, 41, 958)));
+    // A 2013 record writes the day first: 7 April, read so both times.
+    QCOMPARE(back.m_firstSampleTime, QDateTime(QDate(2017, 4, 7), QTime(15, 35, 41, 958), Qt::UTC));
     QCOMPARE(back.FirstSampleCfgTime().microseconds, 268);
     QCOMPARE(back.m_triggerTime, rec.m_triggerTime);
     QCOMPARE(back.TriggerCfgTime().microseconds, 333);

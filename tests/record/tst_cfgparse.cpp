@@ -111,16 +111,16 @@ void TestCfgParse::dateTimes_data()
     const int invalid = int(CfgDateStatus::Invalid);
     const int none = int(CfgDateStatus::NoDate);
     QTest::newRow("month first") << "12/25/18,10:30:15.123456" << 0 << valid
-                                 << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123)) << 456;
+                                 << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123), Qt::UTC) << 456;
     QTest::newRow("day first: month 25 does not exist") << "12/25/18,10:30:15.123456" << 1 << invalid << QDateTime() << 0;
     QTest::newRow("day first, 5 ms")
-        << "25/12/2018,10:30:15.5" << 1 << valid << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 5)) << 0;
+        << "25/12/2018,10:30:15.5" << 1 << valid << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 5), Qt::UTC) << 0;
     QTest::newRow("standard form") << "25/03/2024,14:22:07.350125" << 1 << valid
-                                   << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350)) << 125;
-    QTest::newRow("1981") << "07/04/81,00:00:00.000" << 0 << valid << QDateTime(QDate(1981, 7, 4), QTime(0, 0)) << 0;
+                                   << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350), Qt::UTC) << 125;
+    QTest::newRow("1981") << "07/04/81,00:00:00.000" << 0 << valid << QDateTime(QDate(1981, 7, 4), QTime(0, 0), Qt::UTC) << 0;
     QTest::newRow("no fraction") << "07/04/2017,15:35:41" << 0 << valid
-                                 << QDateTime(QDate(2017, 7, 4), QTime(15, 35, 41)) << 0;
-    QTest::newRow("no time field") << "07/04/2017" << 0 << valid << QDateTime(QDate(2017, 7, 4), QTime(0, 0)) << 0;
+                                 << QDateTime(QDate(2017, 7, 4), QTime(15, 35, 41), Qt::UTC) << 0;
+    QTest::newRow("no time field") << "07/04/2017" << 0 << valid << QDateTime(QDate(2017, 7, 4), QTime(0, 0), Qt::UTC) << 0;
     QTest::newRow("30 February") << "02/30/18,00:00:00.000" << 0 << invalid << QDateTime() << 0;
     QTest::newRow("hour 25") << "02/03/18,25:00:00.000" << 0 << invalid << QDateTime() << 0;
     QTest::newRow("only two date parts") << "02/03,10:00:00.000" << 0 << invalid << QDateTime() << 0;
@@ -205,12 +205,12 @@ void TestCfgParse::formatDateTime_data()
     QTest::addColumn<int>("micros");
     QTest::addColumn<int>("order"); // 0 month first, 1 day first
     QTest::addColumn<QString>("text");
-    QTest::newRow("day first") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350)) << 125 << 1
+    QTest::newRow("day first") << QDateTime(QDate(2024, 3, 25), QTime(14, 22, 7, 350), Qt::UTC) << 125 << 1
                                << "25/03/2024,14:22:07.350125";
-    QTest::newRow("month first") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123)) << 0 << 0
+    QTest::newRow("month first") << QDateTime(QDate(2018, 12, 25), QTime(10, 30, 15, 123), Qt::UTC) << 0 << 0
                                  << "12/25/2018,10:30:15.123000";
-    QTest::newRow("1999") << QDateTime(QDate(1999, 1, 2), QTime(3, 4, 5, 6)) << 7 << 1 << "02/01/1999,03:04:05.006007";
-    QTest::newRow("2000") << QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59, 999)) << 999 << 0
+    QTest::newRow("1999") << QDateTime(QDate(1999, 1, 2), QTime(3, 4, 5, 6), Qt::UTC) << 7 << 1 << "02/01/1999,03:04:05.006007";
+    QTest::newRow("2000") << QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59, 999), Qt::UTC) << 999 << 0
                           << "02/29/2000,23:59:59.999999";
     QTest::newRow("no date as zeros") << QDateTime() << 0 << 1 << "00/00/0000,00:00:00.000000";
 }
@@ -235,7 +235,7 @@ void TestCfgParse::dateRoundTrip()
         for (const CfgDateOrder order : {CfgDateOrder::MonthFirst, CfgDateOrder::DayFirst}) {
             CfgDateTime dt;
             dt.time = QDateTime(QDate(year, (year % 12) + 1, (year % 28) + 1),
-                                QTime(year % 24, year % 60, (year * 7) % 60, (year * 13) % 1000));
+                                QTime(year % 24, year % 60, (year * 7) % 60, (year * 13) % 1000), Qt::UTC);
             dt.microseconds = (year * 17) % 1000;
             dt.order = order;
             CfgDateTime back;

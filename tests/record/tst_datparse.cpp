@@ -625,7 +625,11 @@ void TestDatParse::stampSegmentLimit()
     QVector<int> counts;
     QVERIFY(DeriveStampSegments(stamps.constData(), stamps.size(), 11, rates, counts));
     QCOMPARE(rates.size(), 11);
-    QVERIFY(!DeriveStampSegments(stamps.constData(), stamps.size(), 10, rates, counts));
+    // The eleventh interval, from record 11 to record 12, would begin an
+    // eleventh segment: record 12 is named.
+    qint64 failedRecord = 0;
+    QVERIFY(!DeriveStampSegments(stamps.constData(), stamps.size(), 10, rates, counts, &failedRecord));
+    QCOMPARE(failedRecord, qint64(12));
     QVERIFY(rates.isEmpty());
     QVERIFY(counts.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "quilltest.h"
 #include "recordsettransaction.h"
 #include "slowsegmentrecord.h"
+#include "zonescope.h"
 
 #include <QProcess>
 #include <QSysInfo>
@@ -50,6 +51,11 @@ private slots:
     void unfoldingKeepsTimes_data();
     void unfoldingKeepsTimes();
     void saveUnfoldedWritesRecordedSamples();
+    void recordTimesKeepTheirClock_data();
+    void recordTimesKeepTheirClock();
+    void emptyLastSegmentOpens();
+    void oversizedCfgRefused_data();
+    void oversizedCfgRefused();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -336,10 +342,13 @@ void TestOpenSave::openFailures_data()
                                  << lineError.arg(1);
     QTest::newRow("garbage binary dat") << head + "1\n1000,2\n" + dates + "BINARY\n" << QByteArray("\xff\x00\x01,\xfe", 5)
                                         << endsError.arg(0).arg(2);
+    // The record where the stamps fail: the only one, or the first that
+    // does not lie after the one before.
+    const QString stampError = CComtradeFile::tr("Data file %1, record %2: time stamp error");
     QTest::newRow("one stamp only") << head + "0\n0,1\n" + dates + "ASCII\n" << dat
-                                    << QStringLiteral("Data File Time Stamp Error");
+                                    << stampError.arg(QStringLiteral("{dat}"), QStringLiteral("1"));
     QTest::newRow("equal stamps") << head + "0\n0,2\n" + dates + "ASCII\n" << QByteArray("1,5,1,1\n2,5,1,1\n")
-                                  << QStringLiteral("Data File Time Stamp Error");
+                                  << stampError.arg(QStringLiteral("{dat}"), QStringLiteral("2"));
     // Station line, an empty line, a count line without channels; then the
     // file ends where the frequency line should be.
     QTest::newRow("garbage cfg") << QByteArray("\x00\x01\x02\xff\xfe,\n\n\x7f", 9) << dat
@@ -1050,6 +1059,125 @@ void TestOpenSave::saveUnfoldedWritesRecordedSamples()
     QCOMPARE(saved.m_labels.at(1).m_sample, 645);
     // The record in memory still shows the unfolded points.
     QCOMPARE(rec.m_sampleRates.at(1), 600.0);
+}
+
+void TestOpenSave::recordTimesKeepTheirClock_data()
+{
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("trigger");
+    QTest::addColumn<int>("firstOffset"); // ms from the trigger, from the two lines
+    // New York's clocks went from 02:00 to 03:00 on 14 March 2021 and from
+    // 02:00 back to 01:00 on 7 November 2021. A recorder's clock knows no
+    // zone: its readings stand as written, whatever the machine's zone.
+    QTest::newRow("inside the spring gap") << QByteArray("14/03/2021,02:30:00.000000")
+                                           << QByteArray("14/03/2021,02:30:00.100000") << -100;
+    QTest::newRow("spanning the spring change") << QByteArray("14/03/2021,01:59:59.950000")
+                                                << QByteArray("14/03/2021,02:00:00.020000") << -70;
+    QTest::newRow("inside the autumn overlap") << QByteArray("07/11/2021,01:30:00.000000")
+                                               << QByteArray("07/11/2021,01:30:00.250000") << -250;
+    QTest::newRow("spanning the autumn change") << QByteArray("07/11/2021,01:59:59.900000")
+                                                << QByteArray("07/11/2021,02:00:00.000000") << -100;
+}
+
+void TestOpenSave::recordTimesKeepTheirClock()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, trigger);
+    QFETCH(int, firstOffset);
+    const QuillTest::ZoneScope zone("America/New_York");
+    CWaveToolEnv::GetInstance()->m_dateOption = 0;
+    const QByteArray cfg = "S,1,1999\n1,1A,0D\n1,Ua,A,L1,kV,0.01,0,0,-32767,32767,1,1,P\n50\n1\n1000,200\n"
+        + first + "\n" + trigger + "\nASCII\n1\n";
+    QByteArray dat;
+    for (int s = 0; s < 200; ++s)
+        dat += QByteArray::number(s + 1) + "," + QByteArray::number(s * 1000) + "," + QByteArray::number(s) + "\n";
+    WriteFile(m_dir->filePath(QStringLiteral("dst.CFG")), cfg);
+    WriteFile(m_dir->filePath(QStringLiteral("dst.DAT")), dat);
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("dst.DAT")), qPrintable(rec.m_lastError));
+    QVERIFY(rec.m_firstSampleTime.isValid());
+    QVERIFY(rec.m_triggerTime.isValid());
+    QCOMPARE(rec.m_firstSampleOffset, firstOffset);
+    // Sample 0 lies at the first-sample line, the trigger sample (1000 Hz)
+    // at the trigger line, as the wall clock reads them.
+    QCOMPARE(rec.SampleToTime(0), firstOffset);
+    QCOMPARE(rec.m_firstSampleTime.toString(QStringLiteral("dd/MM/yyyy,hh:mm:ss.zzz")),
+             QString::fromLatin1(first.left(first.size() - 3)));
+    QCOMPARE(rec.m_triggerTime.toString(QStringLiteral("dd/MM/yyyy,hh:mm:ss.zzz")),
+             QString::fromLatin1(trigger.left(trigger.size() - 3)));
+    // The saved configuration gives both lines back as they were.
+    QVERIFY2(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("saved.DAT")), qPrintable(rec.m_lastError));
+    const QList<QByteArray> lines = ReadAll(m_dir->filePath(QStringLiteral("saved.CFG"))).split('\n');
+    QCOMPARE(lines.value(6), first);
+    QCOMPARE(lines.value(7), trigger);
+}
+
+void TestOpenSave::emptyLastSegmentOpens()
+{
+    // End samples 100, 110 and 110 count from the start: 100 samples at
+    // 1000 Hz, 10 at 50 Hz and none in the last segment, 110 in all, as
+    // the data file holds them.
+    const QByteArray cfg = "S,1,1999\n1,1A,0D\n1,Ua,A,L1,kV,0.01,0,0,-32767,32767,1,1,P\n50\n3\n"
+                           "1000,100\n50,110\n1000,110\n"
+                           "02/01/2020,10:00:00.000000\n02/01/2020,10:00:00.050000\nASCII\n1\n";
+    QByteArray dat;
+    for (int s = 0; s < 110; ++s)
+        dat += QByteArray::number(s + 1) + ",0," + QByteArray::number(3 * s + 1) + "\n";
+    WriteFile(m_dir->filePath(QStringLiteral("seg.CFG")), cfg);
+    WriteFile(m_dir->filePath(QStringLiteral("seg.DAT")), dat);
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("seg.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.TotalSamples(), 110);
+    QCOMPARE(rec.m_sampleCounts, (QVector<int>{100, 10, 0}));
+    QCOMPARE(rec.m_analogs.at(0).m_raw.at(109), 3 * 109 + 1);
+    // Saved, the end samples are running sums again.
+    QVERIFY2(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("seg2.DAT")), qPrintable(rec.m_lastError));
+    const QList<QByteArray> lines = ReadAll(m_dir->filePath(QStringLiteral("seg2.CFG"))).split('\n');
+    QCOMPARE(lines.mid(5, 3), (QList<QByteArray>{"1000,100", "50,110", "1000,110"}));
+}
+
+void TestOpenSave::oversizedCfgRefused_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("refused");
+    // The bound: 8 MiB, well above the largest configuration the reader
+    // accepts (about 3.3 MiB with every text field at its longest).
+    const qint64 bound = qint64(8) * 1024 * 1024;
+    QTest::newRow("one byte past the bound") << bound + 1 << true;
+    QTest::newRow("a 700 MB line") << qint64(700) * 1000 * 1000 << true;
+    QTest::newRow("at the bound") << bound << false;
+}
+
+void TestOpenSave::oversizedCfgRefused()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, refused);
+    writeSet(m_dir->path(), QStringLiteral("big"), true);
+    // The record's own lines, then blank lines (which the reader skips) up
+    // to the size; a file past the bound is made sparse, so it costs no disk.
+    const QString path = m_dir->filePath(QStringLiteral("big.CFG"));
+    QFile cfg(path);
+    QVERIFY(cfg.open(QIODevice::ReadWrite | QIODevice::Append));
+    if (refused) {
+        QVERIFY(cfg.resize(size));
+    } else {
+        QVERIFY(cfg.write(QByteArray(int(size - cfg.size()), '\n')) > 0);
+    }
+    cfg.close();
+    QCOMPARE(QFileInfo(path).size(), size);
+
+    CComtradeFile rec;
+    const bool opened = rec.OpenFile(Dir(m_dir->path()), QStringLiteral("big.DAT"));
+    if (!refused) {
+        QVERIFY2(opened, qPrintable(rec.m_lastError));
+        QCOMPARE(rec.TotalSamples(), 5);
+        return;
+    }
+    QVERIFY(!opened);
+    const QLocale locale;
+    QCOMPARE(rec.m_lastError,
+             CComtradeFile::tr("Configuration file %1 is too large for a configuration file: %2 bytes, at most %3")
+                 .arg(path, locale.toString(size), locale.toString(qint64(8) * 1024 * 1024)));
 }
 
 QUILL_TEST_MAIN(TestOpenSave)

@@ -149,7 +149,7 @@ void TestOpenSaveSample::saveKeepsDatesAndMark()
         QVERIFY2(opened.OpenFile(QStringLiteral(QUILL_SOURCE_DIR "/samples/"), QStringLiteral("sample_fault01.DAT")),
                  qPrintable(opened.m_lastError));
         // The dates the generator gave the sample.
-        const QDateTime first(QDate(2024, 3, 15), QTime(14, 22, 7, 350));
+        const QDateTime first(QDate(2024, 3, 15), QTime(14, 22, 7, 350), Qt::UTC);
         QCOMPARE(opened.m_firstSampleTime, first);
         QCOMPARE(opened.m_triggerTime, first.addMSecs(100));
         QCOMPARE(opened.m_labels.size(), 1);

@@ -173,7 +173,7 @@ void MarkChannels(CComtradeFile& rec)
         ch.m_values = QByteArray("\x01\x00", 2);
     rec.m_sampleStamps = {7, 8};
     rec.m_datPath = QStringLiteral("earlier.dat");
-    rec.m_firstSampleTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
+    rec.m_firstSampleTime = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
     rec.m_triggerTime = rec.m_firstSampleTime;
     rec.m_lastError = QStringLiteral("earlier");
 }
@@ -598,7 +598,8 @@ void TestOtherLoadersBinary::timeNamed()
     const QString dat = m_dir->write(name, Headerless(2, 1, 4));
     CComtradeFile rec;
     QVERIFY(rec.SetCfgPath(cfg));
-    const QDateTime cfgTime(QDate(2021, 3, 4), QTime(8, 0));
+    // 03/04/21 in a 1999 record: 3 April.
+    const QDateTime cfgTime(QDate(2021, 4, 3), QTime(8, 0), Qt::UTC);
     QCOMPARE(rec.m_firstSampleTime, cfgTime);
     QVERIFY2(rec.OpenTimeNamedDat(dat), qPrintable(rec.m_lastError));
     QCOMPARE(rec.m_datPath, dat);

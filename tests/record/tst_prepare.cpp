@@ -54,8 +54,8 @@ std::unique_ptr<CComtradeFile> NewRecord()
 {
     auto rec = std::make_unique<CComtradeFile>();
     // A fixed time base: first sample 20 ms before the trigger.
-    rec->m_firstSampleTime = QDateTime(QDate(2020, 1, 1), QTime(10, 0, 0, 0));
-    rec->m_triggerTime = QDateTime(QDate(2020, 1, 1), QTime(10, 0, 0, 20));
+    rec->m_firstSampleTime = QDateTime(QDate(2020, 1, 1), QTime(10, 0, 0, 0), Qt::UTC);
+    rec->m_triggerTime = QDateTime(QDate(2020, 1, 1), QTime(10, 0, 0, 20), Qt::UTC);
     return rec;
 }
 

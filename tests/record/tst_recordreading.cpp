@@ -308,7 +308,8 @@ void TestRecordReading::readingCases()
     }
     QCOMPARE(rec.m_analogs.at(1).m_name, QStringLiteral("Ib"));
     QCOMPARE(rec.m_timeMult, 2.0);
-    QCOMPARE(rec.m_firstSampleTime, QDateTime(QDate(2020, 1, 2), QTime(10, 0)));
+    // 01/02/20 in a 1999 record: 1 February.
+    QCOMPARE(rec.m_firstSampleTime, QDateTime(QDate(2020, 2, 1), QTime(10, 0), Qt::UTC));
 }
 
 void TestRecordReading::everyRefusalSaysWhy_data()

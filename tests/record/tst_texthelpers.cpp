@@ -14,6 +14,8 @@ private slots:
     void codecRule();
     void codecRuleNeedsReadableDevice();
     void readNextLine();
+    void readAllBounded_data();
+    void readAllBounded();
     void normalizeTextBytes_data();
     void normalizeTextBytes();
     void getCommaField_data();
@@ -307,6 +309,33 @@ void TestTextHelpers::roundScaleMax()
     QFETCH(double, x);
     QFETCH(double, r);
     QCOMPARE(RoundScaleMax(x), r);
+}
+
+void TestTextHelpers::readAllBounded_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("empty") << 0 << true;
+    QTest::newRow("at the bound") << 100 << true;
+    QTest::newRow("one byte past it") << 101 << false;
+    QTest::newRow("far past it") << 100000 << false;
+}
+
+void TestTextHelpers::readAllBounded()
+{
+    QFETCH(int, size);
+    QFETCH(bool, read);
+    QByteArray content(size, 'x');
+    for (int i = 0; i < size; ++i)
+        content[i] = char('a' + i % 26);
+    QBuffer buffer(&content);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    QByteArray out("stale");
+    QCOMPARE(ReadAllBounded(buffer, 100, out), read);
+    QCOMPARE(out, read ? content : QByteArray());
+    // A larger device is refused by its size, before any of it is read.
+    if (!read)
+        QCOMPARE(buffer.pos(), qint64(0));
 }
 
 QUILL_TEST_MAIN(TestTextHelpers)

@@ -2,6 +2,7 @@
 
 #include "ccomtradefile.h"
 #include "quilltest.h"
+#include "texthelpers.h"
 #include "wavelabel.h"
 
 // Marks and the mark file.
@@ -18,6 +19,7 @@ private slots:
     void farMarksAreFoundWithoutOverflow();
     void commaInTextShiftsFields();
     void missingFiles();
+    void oversizedFileIsNotRead();
 };
 
 namespace {
@@ -230,6 +232,23 @@ void TestWaveLabel::missingFiles()
     QVERIFY(marks.isEmpty());
     QVERIFY(!SaveLabelFile({WAVELABEL()}, dir.filePath("no/such/folder"), "rec"));
     QVERIFY(!QFile::exists(dir.filePath("no/such/folder/rec.LABEL")));
+}
+
+void TestWaveLabel::oversizedFileIsNotRead()
+{
+    // A mark file past the bound of the small text files is not read: it
+    // cannot be one this tool wrote, and reading it whole would stall the
+    // record's open.
+    QuillTest::WorkDir dir;
+    const QByteArray mark = "1\nM1,t,5,,Arial,0,0,9,10,10,60,60\n";
+    dir.write("rec.LABEL", mark);
+    QList<WAVELABEL> marks;
+    QVERIFY(LoadLabelFile(marks, dir.path(), "rec"));
+    QCOMPARE(marks.size(), 1);
+    QFile file(dir.filePath("rec.LABEL"));
+    QVERIFY(file.resize(kMaxSmallTextFileBytes + 1));
+    QVERIFY(!LoadLabelFile(marks, dir.path(), "rec"));
+    QVERIFY(marks.isEmpty());
 }
 
 QUILL_TEST_MAIN(TestWaveLabel)

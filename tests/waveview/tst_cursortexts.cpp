@@ -102,7 +102,7 @@ void TestCursorTexts::lineStatusText_data()
 void TestCursorTexts::lineStatusText()
 {
     QFETCH(double, time);
-    const QDateTime trigger(QDate(2024, 3, 1), QTime(10, 0, 0, 250));
+    const QDateTime trigger(QDate(2024, 3, 1), QTime(10, 0, 0, 250), Qt::UTC);
     QTEST(LineStatusText(QStringLiteral("Line B"), trigger, time), "expected");
     QCOMPARE(LineDateTime(trigger, time), trigger.addMSecs(qint64(time)));
 }

@@ -511,7 +511,7 @@ void TestCWaveGraph::everyCursorChangeAgrees()
     case CursorChange::SetMark:
         QuillTest::seam().dialogHandler = [](QDialog* dialog) {
             auto* zone = qobject_cast<czoomsetdlg*>(dialog);
-            const QDateTime trigger(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::LocalTime);
+            const QDateTime trigger(QDate(2024, 3, 1), QTime(10, 0, 0), Qt::UTC);
             zone->m_dateTimeEdit1->setDateTime(trigger);
             zone->m_txtText1->setText(QStringLiteral("35"));
             zone->m_dateTimeEdit2->setDateTime(trigger);

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "canalogueshow.h"
+#include "cfgdatetime.h"
+#include "cursortexts.h"
 #include "cdigitalshow.h"
 #include "cdgtnameshow.h"
 #include "canaaxisshow.h"
@@ -16,6 +18,7 @@
 #include "czoomsetdlg.h"
 #include "quilltest.h"
 #include "waveviewfixture.h"
+#include "zonescope.h"
 
 using Fixture::PaintCounter;
 
@@ -53,6 +56,8 @@ private slots:
     void colourCommands();
     void lineCommands();
     void timeZoneRoundTrip();
+    void timesAcrossDaylightSaving_data();
+    void timesAcrossDaylightSaving();
     void timeZoneClampedToTheRecord();
     void timeZoneCancelled();
     void recordWindowForwards();
@@ -800,6 +805,66 @@ void TestWaveCommands::timeZoneRoundTrip()
     QCOMPARE(lineC.count(), 1);
 }
 
+void TestWaveCommands::timesAcrossDaylightSaving_data()
+{
+    QTest::addColumn<QString>("triggerLine");
+    QTest::addColumn<QString>("lineB");
+    QTest::addColumn<QString>("lineC");
+    // In New York 02:00 became 03:00 on 14 March 2021 and 01:00 again on
+    // 7 November 2021. The recorder's clock did not change: Line B 50 ms
+    // before a trigger at 01:59:59.950 reads 01:59:59.900, Line C 100 ms
+    // after it 02:00:00.050, on either day.
+    QTest::newRow("spring") << "14/03/2021,01:59:59.950000" << "2021-03-14 01:59:59.900"
+                            << "2021-03-14 02:00:00.050";
+    QTest::newRow("autumn") << "07/11/2021,01:59:59.950000" << "2021-11-07 01:59:59.900"
+                            << "2021-11-07 02:00:00.050";
+}
+
+void TestWaveCommands::timesAcrossDaylightSaving()
+{
+    QFETCH(QString, triggerLine);
+    QFETCH(QString, lineB);
+    QFETCH(QString, lineC);
+    const QuillTest::ZoneScope zone("America/New_York");
+    Setup s = Make(1000, 1000);
+    s.record->m_firstSampleOffset = -100;
+    // The trigger as the configuration reader gives it.
+    CfgDateTime trigger;
+    QCOMPARE(ParseCfgDateTime(triggerLine, CfgDateOrder::DayFirst, trigger), CfgDateStatus::Valid);
+    s.record->m_triggerTime = trigger.time;
+    CWaveShowAttr& attr = s.record->m_showAttr;
+    attr.m_lineBTime = -50.0;
+    attr.m_lineCTime = 100.0;
+
+    // The status bar.
+    QCOMPARE(CursorTexts::LineStatusText(QStringLiteral("Line B"), s.record->m_triggerTime, attr.m_lineBTime),
+             QStringLiteral("Line B: ") + lineB);
+    QCOMPARE(CursorTexts::LineStatusText(QStringLiteral("Line C"), s.record->m_triggerTime, attr.m_lineCTime),
+             QStringLiteral("Line C: ") + lineC);
+
+    // The timezone dialog shows the same readings and, accepted as shown,
+    // leaves the lines where they were.
+    QString shownB, shownC, msB, msC;
+    QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+        auto* dlg = qobject_cast<czoomsetdlg*>(dialog);
+        if (!dlg)
+            return int(QDialog::Rejected);
+        shownB = dlg->m_dateTimeEdit1->text();
+        shownC = dlg->m_dateTimeEdit2->text();
+        msB = dlg->m_txtText1->text();
+        msC = dlg->m_txtText2->text();
+        dlg->accept();
+        return dlg->result();
+    };
+    s.view->TimeZoneSet();
+    QCOMPARE(shownB, lineB.left(19));
+    QCOMPARE(msB, QStringLiteral("900"));
+    QCOMPARE(shownC, lineC.left(19));
+    QCOMPARE(msC, QStringLiteral("50"));
+    QCOMPARE(attr.m_lineBTime, -50.0);
+    QCOMPARE(attr.m_lineCTime, 100.0);
+}
+
 void TestWaveCommands::timeZoneClampedToTheRecord()
 {
     Setup s = Make(1000, 1000);
@@ -809,10 +874,8 @@ void TestWaveCommands::timeZoneClampedToTheRecord()
     QuillTest::seam().dialogHandler = [](QDialog* dialog) {
         auto* zone = qobject_cast<czoomsetdlg*>(dialog);
         // An hour before the trigger and a day after it.
-        zone->m_dateTimeEdit1->setDateTime(
-            QDateTime(QDate(2020, 3, 1), QTime(11, 0, 0), Qt::LocalTime));
-        zone->m_dateTimeEdit2->setDateTime(
-            QDateTime(QDate(2020, 3, 2), QTime(12, 0, 0), Qt::LocalTime));
+        zone->m_dateTimeEdit1->setDateTime(QDateTime(QDate(2020, 3, 1), QTime(11, 0, 0), Qt::UTC));
+        zone->m_dateTimeEdit2->setDateTime(QDateTime(QDate(2020, 3, 2), QTime(12, 0, 0), Qt::UTC));
         zone->accept();
         return zone->result();
     };

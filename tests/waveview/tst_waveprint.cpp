@@ -775,8 +775,8 @@ void TestWavePrint::timestampLine()
     record->m_stationName = QStringLiteral("Eastfield 110kV");
     record->m_folder = QStringLiteral("work/");
     record->m_baseName = QStringLiteral("f3_feeder");
-    record->m_firstSampleTime = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 350));
-    record->m_triggerTime = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 450));
+    record->m_firstSampleTime = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 350), Qt::UTC);
+    record->m_triggerTime = QDateTime(QDate(2024, 3, 15), QTime(14, 22, 7, 450), Qt::UTC);
     auto graph = Window(*record);
     CWaveShow* view = graph->WaveShow();
     view->m_printParam.m_timestamp = timestamp;

@@ -36,6 +36,10 @@ czoomsetdlg::czoomsetdlg(QWidget* parent, Qt::WindowFlags flags)
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     m_dateTimeEdit1->setDisplayFormat(QString::fromLatin1(kDateTimeFormat));
     m_dateTimeEdit2->setDisplayFormat(QString::fromLatin1(kDateTimeFormat));
+    // The record's times are wall-clock readings without a zone: edits in
+    // local time would refuse or shift a time inside a daylight-saving gap.
+    m_dateTimeEdit1->setTimeSpec(Qt::UTC);
+    m_dateTimeEdit2->setTimeSpec(Qt::UTC);
     languageChange();
 
     connect(buttonOk, &QPushButton::clicked, this, &czoomsetdlg::accept);
@@ -53,8 +57,8 @@ void czoomsetdlg::InitControls(const QDate& baseDate, const QTime& baseTime, int
     m_curMs = curMs;
     m_txtText1->setText(QString::number(baseMs));
     m_txtText2->setText(QString::number(curMs));
-    m_dateTimeEdit1->setDateTime(QDateTime(baseDate, baseTime, Qt::LocalTime));
-    m_dateTimeEdit2->setDateTime(QDateTime(curDate, curTime, Qt::LocalTime));
+    m_dateTimeEdit1->setDateTime(QDateTime(baseDate, baseTime, Qt::UTC));
+    m_dateTimeEdit2->setDateTime(QDateTime(curDate, curTime, Qt::UTC));
 }
 
 void czoomsetdlg::languageChange()
