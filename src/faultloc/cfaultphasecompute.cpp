@@ -8,6 +8,7 @@
 #include "analysisrefusal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
+#include "channelproposal.h"
 #include "cuiseam.h"
 #include "faultphaserule.h"
 #include "gb18030text.h"
@@ -28,6 +29,9 @@ bool HasType(const DFRCOMPONENT& component, const char* type)
 {
     return component.type.contains(QLatin1String(type));
 }
+
+// The proposed starting current as a share of the rated current.
+constexpr double kStartShareOfIn = 0.1 / 5.0;
 
 // A parameter value as the per-line texts hold it: three decimals.
 QString ParameterText(double value)
@@ -341,12 +345,28 @@ void CFaultPhaseCompute::SeedWithoutComponents()
     for (QStringList* l : defaults)
         l->clear();
 
+    // The bay the record's channels propose and the ratings of its values:
+    // Un, In and a starting current in the same proportion to In as the
+    // default 0.1 A to 5 A (a fixed 0.1 would be noise on primary
+    // amperes). They are the line's values, and the ones the dialog opens
+    // on where the attribute file gave none.
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(m_record);
+    const bool wholeBay = proposal.HasCurrents() && proposal.HasVoltages();
+    std::array<double, 3> ratings = {57.5, 1.0, 0.0};
+    if (wholeBay && proposal.ratedVoltage > 0.0 && proposal.ratedCurrent > 0.0) {
+        ratings = {proposal.ratedVoltage, proposal.ratedCurrent,
+                   kStartShareOfIn * proposal.ratedCurrent};
+        const QList<QString*> texts = ParameterTexts();
+        const QList<double*> values = ParameterValues();
+        for (int p = 0; p < 3; ++p) {
+            if (texts.at(p)->isEmpty())
+                *values.at(p) = ratings[std::size_t(p)];
+        }
+    }
     m_lines.append(line);
     if (!loaded) {
-        m_lineRatedVoltage.append(ParameterText(57.5));
-        m_lineRatedCurrent.append(ParameterText(1.0));
-        for (int p = 2; p < parameters.size(); ++p)
-            parameters.at(p)->append(ParameterText(0.0));
+        for (int p = 0; p < parameters.size(); ++p)
+            parameters.at(p)->append(ParameterText(p < 3 ? ratings[std::size_t(p)] : 0.0));
     }
     for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
         m_channelNames.append(channel.m_name);
@@ -358,13 +378,19 @@ void CFaultPhaseCompute::SeedWithoutComponents()
         for (int k = 0; k < 6; ++k)
             *lineChannels.at(k) = *defaults.at(k);
         // The line's channels, as the dialog opens on them and a run without
-        // the dialog takes them: the record's phase channels by unit and
-        // phase when it has all six; otherwise none is chosen (rather than
-        // the first channel for every phase).
-        std::array<QString, LineChannels::RoleCount> found =
-            LineChannels::FindPhaseChannels(m_record);
-        if (std::any_of(found.begin(), found.end(), [](const QString& n) { return n.isEmpty(); }))
-            found.fill(QString());
+        // the dialog takes them: the proposed bay and its voltages; without
+        // a whole one, the record's phase channels by unit and phase when it
+        // has all six; otherwise none is chosen (rather than the first
+        // channel for every phase).
+        std::array<QString, LineChannels::RoleCount> found;
+        if (wholeBay) {
+            std::copy(proposal.names.begin(), proposal.names.end(), found.begin());
+        } else {
+            found = LineChannels::FindPhaseChannels(m_record);
+            if (std::any_of(found.begin(), found.end(),
+                            [](const QString& n) { return n.isEmpty(); }))
+                found.fill(QString());
+        }
         for (int k = 0; k < 6; ++k) {
             if (!lineChannels.at(k)->isEmpty())
                 (*lineChannels.at(k))[0] = found[std::size_t(k)];

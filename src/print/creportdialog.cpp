@@ -409,12 +409,14 @@ QString CReportDialog::MissingLineDataBlock() const
 QString CReportDialog::ShownLineName(const QString& name) const
 {
     // The stand-in line of a record without recorder configuration goes by
-    // the circuit its analysed channels share, when they share one.
+    // the circuit its analysed currents share, when they share one (the
+    // voltages may be the bus's).
     if (!m_pComtradeFile || !m_pComtradeFile->m_dfrConfig.m_components.isEmpty()
         || name != tr("Line") || m_analysedChannels.size() != LineChannels::RoleCount)
         return name;
     std::array<QString, LineChannels::RoleCount> channels;
-    std::copy(m_analysedChannels.begin(), m_analysedChannels.end(), channels.begin());
+    std::copy(m_analysedChannels.begin(), m_analysedChannels.begin() + LineChannels::Ua,
+              channels.begin());
     const QString circuit = LineChannels::SharedCircuit(*m_pComtradeFile, channels);
     return circuit.isEmpty() ? name : circuit;
 }

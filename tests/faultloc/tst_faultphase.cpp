@@ -10,7 +10,9 @@
 #include <limits>
 #include <vector>
 
+#include "bayfixture.h"
 #include "cfaultphasecompute.h"
+#include "channelproposal.h"
 #include "faultfixture.h"
 #include "faultphaserule.h"
 #include "linechannels.h"
@@ -252,6 +254,10 @@ private slots:
     void getParamWritesFifteenItems();
     void keysInTheRunningLanguage();
     void smallMembers();
+    void proposesTheFaultedBay_data();
+    void proposesTheFaultedBay();
+    void runWithoutDialogOnRecorderRecords_data();
+    void runWithoutDialogOnRecorderRecords();
 };
 
 void TestFaultPhase::cycleLength_data()
@@ -1506,6 +1512,92 @@ void TestFaultPhase::smallMembers()
                  unsigned(s.size()), 1000u, s.ia().data(), s.ib().data(), s.ic().data(),
                  s.ua().data(), s.ub().data(), s.uc().data(), 5.0, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5),
              8u);
+}
+
+// The records as recorders store them (bayfixture.h) and what the
+// proposal makes of them.
+using RecordMaker = std::unique_ptr<CComtradeFile> (*)(Fault);
+Q_DECLARE_METATYPE(RecordMaker)
+
+void TestFaultPhase::proposesTheFaultedBay_data()
+{
+    QTest::addColumn<RecordMaker>("make");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QStringList>("names"); // Ia .. Uc
+    QTest::addColumn<double>("un");
+    QTest::addColumn<double>("in");
+    // Un: the pre-fault phase voltage of the model, in the channels' values;
+    // In: the rating of the current transformer on the values' side.
+    const double kv220 = 220.0 / std::sqrt(3.0);
+    QTest::newRow("many bays: the line, not the transformer or the spare")
+        << RecordMaker(&BayFixture::ManyBays) << Fault::AE
+        << QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"} << kv220
+        << 1200.0;
+    QTest::newRow("many bays, BC")
+        << RecordMaker(&BayFixture::ManyBays) << Fault::BC
+        << QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"} << kv220
+        << 1200.0;
+    QTest::newRow("feeder, primary values")
+        << RecordMaker(&BayFixture::Feeder) << Fault::BE
+        << QStringList{"FDR12 IA", "FDR12 IB", "FDR12 IC", "FDR12 VA", "FDR12 VB", "FDR12 VC"}
+        << 2400.0 << 600.0;
+    QTest::newRow("220 kV line, secondary values")
+        << RecordMaker(&BayFixture::Line220Secondary) << Fault::CAE
+        << QStringList{"IA", "IB", "IC", "UA", "UB", "UC"} << 100.0 / std::sqrt(3.0) << 1.0;
+}
+
+void TestFaultPhase::proposesTheFaultedBay()
+{
+    QFETCH(RecordMaker, make);
+    QFETCH(Fault, fault);
+    QFETCH(QStringList, names);
+    QFETCH(double, un);
+    QFETCH(double, in);
+    const auto record = make(fault);
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*record);
+    QCOMPARE(QStringList(proposal.names.begin(), proposal.names.end()), names);
+    // One cycle of 83 whole samples at 83.33 a cycle: 0.5 % at most.
+    QUILL_COMPARE_NEAR("Un", proposal.ratedVoltage, un, un * 0.005);
+    QCOMPARE(proposal.ratedCurrent, in);
+    // The fault begins at sample 333: the first sample whose change passes a
+    // fifth of the largest lies within a few samples of it.
+    QVERIFY2(proposal.inception >= BayFixture::kFaultSample
+                 && proposal.inception <= BayFixture::kFaultSample + 8,
+             qPrintable(QString::number(proposal.inception)));
+}
+
+void TestFaultPhase::runWithoutDialogOnRecorderRecords_data()
+{
+    QTest::addColumn<RecordMaker>("make");
+    QTest::addColumn<Fault>("fault");
+    const Fault kinds[] = {Fault::AE, Fault::BE, Fault::CE, Fault::AB, Fault::BC,
+                           Fault::CA, Fault::ABE, Fault::BCE, Fault::CAE, Fault::ABC};
+    const QPair<const char*, RecordMaker> records[] = {
+        {"feeder", &BayFixture::Feeder},
+        {"220 kV secondary", &BayFixture::Line220Secondary},
+        {"many bays", &BayFixture::ManyBays}};
+    for (const auto& r : records) {
+        for (Fault f : kinds)
+            QTest::addRow("%s %s", r.first, qPrintable(FaultFixture::Label(f))) << r.second << f;
+    }
+}
+
+void TestFaultPhase::runWithoutDialogOnRecorderRecords()
+{
+    // The fault report's run without an attribute file: the computation
+    // takes the channels and rated values it proposes for the record.
+    QFETCH(RecordMaker, make);
+    QFETCH(Fault, fault);
+    const auto record = make(fault);
+    ParamGroupList in;
+    CFaultPhaseCompute compute;
+    compute.SetParam(&in);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    ParamGroupList out;
+    compute.GetParam(&out);
+    QCOMPARE(out.first().GetValue(QStringLiteral("Fault Type"), QString()),
+             compute.m_faultTypes.at(FaultFixture::Code(fault) - 1));
 }
 
 QUILL_TEST_MAIN(TestFaultPhase)

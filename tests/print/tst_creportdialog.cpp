@@ -21,6 +21,7 @@
 
 #include "../compute/computefixture.h"
 #include "../faultloc/faultlocationfixture.h"
+#include "bayfixture.h"
 #include "ccomtradefile.h"
 #include "cplugininterface.h"
 #include "creportdialog.h"
@@ -1107,6 +1108,51 @@ private slots:
         }
         QVERIFY(!rows.contains(EarthStamp(0)));
         QVERIFY(plain.contains(QLatin1String("3I0Over Upper Limited")));
+    }
+
+    // Records as recorders store them, without recorder configuration: the
+    // report analyses the faulted bay (not the transformer's currents that
+    // come first, nor the spare set) with its rated values taken from the
+    // record, and names the fault the model made.
+    void reportNamesTheFaultOfTheFaultedBay_data()
+    {
+        QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary
+        QTest::addColumn<int>("fault");  // FaultFixture::Fault
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("channels");
+        const QString bays = QStringLiteral("L2 IA, L2 IB, L2 IC, BUS1 UA, BUS1 UB, BUS1 UC");
+        const QString feeder = QStringLiteral(
+            "FDR12 IA, FDR12 IB, FDR12 IC, FDR12 VA, FDR12 VB, FDR12 VC");
+        const QString line = QStringLiteral("IA, IB, IC, UA, UB, UC");
+        using F = FaultFixture::Fault;
+        QTest::newRow("many bays, A-E") << 0 << int(F::AE) << "L2" << bays;
+        QTest::newRow("many bays, BC-E") << 0 << int(F::BCE) << "L2" << bays;
+        QTest::newRow("many bays, CA") << 0 << int(F::CA) << "L2" << bays;
+        QTest::newRow("feeder, B-E") << 1 << int(F::BE) << "FDR12" << feeder;
+        QTest::newRow("feeder, BC-E") << 1 << int(F::BCE) << "FDR12" << feeder;
+        QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << "FDR12" << feeder;
+        QTest::newRow("220 kV secondary, AB") << 2 << int(F::AB) << "Line" << line;
+        QTest::newRow("220 kV secondary, C-E") << 2 << int(F::CE) << "Line" << line;
+    }
+
+    void reportNamesTheFaultOfTheFaultedBay()
+    {
+        QFETCH(int, record);
+        QFETCH(int, fault);
+        QFETCH(QString, line);
+        QFETCH(QString, channels);
+        const auto kind = FaultFixture::Fault(fault);
+        const auto file = record == 0   ? BayFixture::ManyBays(kind)
+                          : record == 1 ? BayFixture::Feeder(kind)
+                                        : BayFixture::Line220Secondary(kind);
+        CReportDialog d(file.get());
+        const QString plain = d.m_pTextEdit->toPlainText();
+        const QString type = CReportDialog::FaultTypeNames().at(fault - 1);
+        QVERIFY2(plain.contains(d.tr("Fault Type") + QStringLiteral(":\n") + type),
+                 qPrintable(plain));
+        QVERIFY2(plain.contains(d.tr("Channels") + QStringLiteral(":\n") + channels),
+                 qPrintable(plain));
+        QVERIFY2(plain.contains(d.tr("Line Name") + QLatin1Char(':') + line), qPrintable(plain));
     }
 
     void translatedKeysMatchTheComputations()
