@@ -78,7 +78,7 @@ QVector<Membership> MembershipsOf(const CAnaChannel& channel)
     return out;
 }
 
-QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind, bool withSilent)
+QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind)
 {
     struct Group
     {
@@ -90,7 +90,7 @@ QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind, bool withSilent
     const QList<CAnaChannel>& analogs = record.m_analogs;
     for (int c = 0; c < analogs.size(); ++c) {
         const CAnaChannel& channel = analogs.at(c);
-        if (KindOf(channel) != kind || (!withSilent && CarriesNoSignal(channel)))
+        if (KindOf(channel) != kind || CarriesNoSignal(channel))
             continue;
         for (const Membership& m : MembershipsOf(channel)) {
             auto it = groups.find(m.key);
@@ -206,11 +206,7 @@ double WindowRms(const CAnaChannel& channel, int first, int count)
 
 QVector<PhaseSet> PhaseSets(const CComtradeFile& record, bool currents)
 {
-    const Kind kind = currents ? Kind::Current : Kind::Voltage;
-    QVector<PhaseSet> sets = SetsOf(record, kind, false);
-    if (sets.isEmpty())
-        sets = SetsOf(record, kind, true);
-    return sets;
+    return SetsOf(record, currents ? Kind::Current : Kind::Voltage);
 }
 
 Proposal Propose(const CComtradeFile& record)
@@ -302,6 +298,24 @@ Proposal Propose(const CComtradeFile& record)
             proposal.ratedCurrent = meanRms(*bay);
     }
     return proposal;
+}
+
+bool ProposeInto(const CComtradeFile& record, const std::array<QString*, RoleCount>& names)
+{
+    if (!record.m_dfrConfig.m_components.isEmpty())
+        return false;
+    const bool allNamed = std::all_of(names.begin(), names.end(), [&record](const QString* n) {
+        return n && FindAnalogExact(record, *n) != nullptr;
+    });
+    if (allNamed)
+        return false;
+    const Proposal proposal = Propose(record);
+    for (int role = 0; role < RoleCount; ++role) {
+        const bool proposed = role < Ua ? proposal.HasCurrents() : proposal.HasVoltages();
+        if (proposed && names[std::size_t(role)])
+            *names[std::size_t(role)] = proposal.names[std::size_t(role)];
+    }
+    return proposal.HasCurrents() || proposal.HasVoltages();
 }
 
 } // namespace ChannelProposal

@@ -26,8 +26,7 @@ class CComtradeFile;
 // without that letter goes by its circuit alone. The first channel of each
 // phase, in record order, makes the set; sets come in the order of their
 // first channel. Channels that carry no signal (every sample alike, or no
-// sample at all: a spare input) make no set, unless no set can be made
-// without them.
+// sample at all: a spare input) make no set.
 namespace ChannelProposal {
 
 enum Role { Ia, Ib, Ic, Ua, Ub, Uc, RoleCount };
@@ -82,6 +81,15 @@ struct Proposal
 //    configuration gives a ratio; otherwise the mean r.m.s. value of the
 //    three currents over that same pre-fault cycle.
 Proposal Propose(const CComtradeFile& record);
+
+// What a computation's dialog opens on for a record without recorder
+// configuration: the six names Ia .. Uc stay when each names a channel of
+// the record (the choice of an earlier run on a record of the same
+// recorder); otherwise the proposed currents and voltages replace them,
+// each three where proposed. Nothing changes for a record with a recorder
+// configuration, whose components name the channels. True when it
+// proposed.
+bool ProposeInto(const CComtradeFile& record, const std::array<QString*, RoleCount>& names);
 
 } // namespace ChannelProposal
 

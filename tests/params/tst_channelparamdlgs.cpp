@@ -987,6 +987,27 @@ private slots:
                  QStringLiteral("\n") + CFaultPhaseCompute::tr("Fault Type") + QStringLiteral(": ")
                      + compute.m_faultTypes.at(fault - 1));
     }
+
+    // The many-bay record without recorder configuration: the impedance
+    // dialog opens on the faulted line's currents and the bus voltages,
+    // not on one channel in every box.
+    void impedDialogOpensOnTheFaultedBay()
+    {
+        const auto record = BayFixture::ManyBays(FaultFixture::Fault::AE);
+        CImpedCompute compute;
+        compute.SetWaveList(*record);
+        QStringList shown;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            auto* dlg = qobject_cast<ImpedParamDlg*>(d);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            for (QComboBox* box : channelCombos(*dlg))
+                shown << box->currentText();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(compute.ParamDialog(), -1);
+        QCOMPARE(shown, (QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"}));
+    }
 };
 
 QUILL_TEST_MAIN(TestChannelParamDlgs)
