@@ -296,6 +296,7 @@ Proposal Propose(const CComtradeFile& record)
         proposal.ratedCurrent = Rating(record.m_analogs.at(bay->channels[0]));
         if (!(proposal.ratedCurrent > 0.0))
             proposal.ratedCurrent = meanRms(*bay);
+        proposal.startCurrent = proposal.ratedCurrent * (0.1 / 5.0);
     }
     return proposal;
 }

@@ -56,6 +56,10 @@ struct Proposal
     // them); 0 where the record gives none.
     double ratedVoltage = 0.0;
     double ratedCurrent = 0.0;
+    // The fault phase selection's starting current: In / 50, in the same
+    // proportion to In as its default 0.1 A to 5 A (a fixed 0.1 would be
+    // noise on primary amperes); 0 without In.
+    double startCurrent = 0.0;
     // First sample of the fault: where the proposed currents begin to change
     // (0 when they do not).
     int inception = 0;

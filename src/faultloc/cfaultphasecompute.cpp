@@ -30,9 +30,6 @@ bool HasType(const DFRCOMPONENT& component, const char* type)
     return component.type.contains(QLatin1String(type));
 }
 
-// The proposed starting current as a share of the rated current.
-constexpr double kStartShareOfIn = 0.1 / 5.0;
-
 // A parameter value as the per-line texts hold it: three decimals.
 QString ParameterText(double value)
 {
@@ -346,16 +343,13 @@ void CFaultPhaseCompute::SeedWithoutComponents()
         l->clear();
 
     // The bay the record's channels propose and the ratings of its values:
-    // Un, In and a starting current in the same proportion to In as the
-    // default 0.1 A to 5 A (a fixed 0.1 would be noise on primary
-    // amperes). They are the line's values, and the ones the dialog opens
-    // on where the attribute file gave none.
+    // Un, In and the starting current. They are the line's values, and the
+    // ones the dialog opens on where the attribute file gave none.
     const ChannelProposal::Proposal proposal = ChannelProposal::Propose(m_record);
     const bool wholeBay = proposal.HasCurrents() && proposal.HasVoltages();
     std::array<double, 3> ratings = {57.5, 1.0, 0.0};
     if (wholeBay && proposal.ratedVoltage > 0.0 && proposal.ratedCurrent > 0.0) {
-        ratings = {proposal.ratedVoltage, proposal.ratedCurrent,
-                   kStartShareOfIn * proposal.ratedCurrent};
+        ratings = {proposal.ratedVoltage, proposal.ratedCurrent, proposal.startCurrent};
         const QList<QString*> texts = ParameterTexts();
         const QList<double*> values = ParameterValues();
         for (int p = 0; p < 3; ++p) {

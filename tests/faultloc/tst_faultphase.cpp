@@ -1526,24 +1526,34 @@ void TestFaultPhase::proposesTheFaultedBay_data()
     QTest::addColumn<QStringList>("names"); // Ia .. Uc
     QTest::addColumn<double>("un");
     QTest::addColumn<double>("in");
+    QTest::addColumn<bool>("noRatio");
     // Un: the pre-fault phase voltage of the model, in the channels' values;
-    // In: the rating of the current transformer on the values' side.
+    // In: the rating of the current transformer on the values' side, or
+    // without a ratio the mean pre-fault current of the model.
     const double kv220 = 220.0 / std::sqrt(3.0);
     QTest::newRow("many bays: the line, not the transformer or the spare")
         << RecordMaker(&BayFixture::ManyBays) << Fault::AE
         << QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"} << kv220
-        << 1200.0;
+        << 1200.0 << false;
     QTest::newRow("many bays, BC")
         << RecordMaker(&BayFixture::ManyBays) << Fault::BC
         << QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"} << kv220
-        << 1200.0;
+        << 1200.0 << false;
+    const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
+                             "FDR12 VA", "FDR12 VB", "FDR12 VC"};
     QTest::newRow("feeder, primary values")
-        << RecordMaker(&BayFixture::Feeder) << Fault::BE
-        << QStringList{"FDR12 IA", "FDR12 IB", "FDR12 IC", "FDR12 VA", "FDR12 VB", "FDR12 VC"}
-        << 2400.0 << 600.0;
+        << RecordMaker(&BayFixture::Feeder) << Fault::BE << feeder << 2400.0 << 600.0 << false;
+    const BayFixture::Phasors feederModel =
+        BayFixture::Solve(BayFixture::FeederNetwork(), Fault::BE);
+    double load = 0.0;
+    for (const BayFixture::Complex& i : feederModel.preCurrent)
+        load += std::abs(i) / 3.0;
+    QTest::newRow("feeder without ratio: the pre-fault current")
+        << RecordMaker(&BayFixture::Feeder) << Fault::BE << feeder << 2400.0 << load << true;
     QTest::newRow("220 kV line, secondary values")
         << RecordMaker(&BayFixture::Line220Secondary) << Fault::CAE
-        << QStringList{"IA", "IB", "IC", "UA", "UB", "UC"} << 100.0 / std::sqrt(3.0) << 1.0;
+        << QStringList{"IA", "IB", "IC", "UA", "UB", "UC"} << 100.0 / std::sqrt(3.0) << 1.0
+        << false;
 }
 
 void TestFaultPhase::proposesTheFaultedBay()
@@ -1553,12 +1563,23 @@ void TestFaultPhase::proposesTheFaultedBay()
     QFETCH(QStringList, names);
     QFETCH(double, un);
     QFETCH(double, in);
+    QFETCH(bool, noRatio);
     const auto record = make(fault);
+    // Current transformers without a ratio (1 to 1): In is the pre-fault
+    // current instead.
+    for (CAnaChannel& channel : record->m_analogs) {
+        if (noRatio && channel.m_fileUnit == QLatin1String("A"))
+            channel.m_primary = channel.m_secondary = 1.0;
+    }
     const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*record);
     QCOMPARE(QStringList(proposal.names.begin(), proposal.names.end()), names);
     // One cycle of 83 whole samples at 83.33 a cycle: 0.5 % at most.
     QUILL_COMPARE_NEAR("Un", proposal.ratedVoltage, un, un * 0.005);
-    QCOMPARE(proposal.ratedCurrent, in);
+    if (noRatio)
+        QUILL_COMPARE_NEAR("In", proposal.ratedCurrent, in, in * 0.005);
+    else
+        QCOMPARE(proposal.ratedCurrent, in);
+    QCOMPARE(proposal.startCurrent, proposal.ratedCurrent / 50.0);
     // The fault begins at sample 333: the first sample whose change passes a
     // fifth of the largest lies within a few samples of it.
     QVERIFY2(proposal.inception >= BayFixture::kFaultSample

@@ -850,6 +850,43 @@ private slots:
         QCOMPARE(phaseIc, QString(kept ? "IN" : "IA"));
     }
 
+    // The parameter setting of a record without recorder configuration and
+    // without attribute files opens both pages on the bay the record
+    // proposes, and the fault phase page on its ratings: on the feeder in
+    // primary values Un 2400 V (4160 / sqrt 3), In 600 A (the current
+    // transformers' primary rating) and a starting current of In / 50.
+    void parameterSettingProposesTheFaultedBay()
+    {
+        const auto record = BayFixture::Feeder(FaultFixture::Fault::CE);
+        CReportDialog d(record.get());
+        QStringList phaseBoxes;
+        QStringList localBoxes;
+        QStringList edits;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* f = qobject_cast<creportsetdlg*>(dialog);
+            if (!f)
+                return int(QDialog::Rejected);
+            for (QComboBox* c : {f->comboBox1, f->comboBox2, f->comboBox3, f->comboBox4,
+                                 f->comboBox5, f->comboBox6})
+                phaseBoxes << c->currentText();
+            for (QComboBox* c : {f->comboBox1_2, f->comboBox2_2, f->comboBox3_2, f->comboBox4_2,
+                                 f->comboBox5_2, f->comboBox6_2})
+                localBoxes << c->currentText();
+            for (QLineEdit* e : {f->lineEdit1, f->lineEdit2, f->lineEdit3})
+                edits << e->text();
+            return int(QDialog::Rejected);
+        };
+        d.OnSetCeju();
+        const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
+                                 "FDR12 VA", "FDR12 VB", "FDR12 VC"};
+        QCOMPARE(phaseBoxes, feeder);
+        QCOMPARE(localBoxes, feeder);
+        QCOMPARE(edits.size(), 3);
+        // One pre-fault cycle of 83 whole samples at 83.33 a cycle: 0.5 %.
+        QVERIFY2(std::abs(edits.at(0).toDouble() - 2400.0) < 12.0, qPrintable(edits.at(0)));
+        QCOMPARE(edits.mid(1), (QStringList{"600.000", "12.000"}));
+    }
+
     // Lines from the recorder configuration: L1 and L2 both on bay 1, whose
     // bus gives both their voltages; L3 names channels 0, 99 and -1 and has
     // no bus.

@@ -299,14 +299,19 @@ constexpr int kSamples = 583;
 // transformers 4200/120:
 // "FDR12 IA" .. "FDR12 IC" then "FDR12 VA" .. "FDR12 VC" (circuit "FDR12"),
 // in A and V.
-inline std::unique_ptr<CComtradeFile> Feeder(Fault fault)
+inline Network FeederNetwork()
 {
     Network n;
     n.zl1 = Complex(0.1, 0.175);
     n.zl0 = 3.0 * n.zl1;
     n.standingZeroSequence = 0.005;
     n.phaseBLoad = 25.0;
-    const Phasors s = Solve(n, fault);
+    return n;
+}
+
+inline std::unique_ptr<CComtradeFile> Feeder(Fault fault)
+{
+    const Phasors s = Solve(FeederNetwork(), fault);
     std::vector<ChannelSpec> specs;
     AddThree(specs, QStringLiteral("FDR12 I"), QStringLiteral("FDR12"), QStringLiteral("A"), 'P',
              600.0, 5.0, s.preCurrent, s.current, kFaultSample, kSamples, 1.0);
