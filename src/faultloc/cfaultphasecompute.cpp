@@ -14,6 +14,7 @@
 #include "gb18030text.h"
 #include "linechannels.h"
 #include "paramlist.h"
+#include "segmentwalk.h"
 
 namespace {
 
@@ -411,6 +412,14 @@ int CFaultPhaseCompute::ParamDialog()
     const QList<double*> values = ParameterValues();
     for (int p = 0; p < 7; ++p)
         settings.parameters[p] = ParameterText(*values.at(p));
+    // The ratings are in the units of the values the rule reads: those of
+    // the first line's channels as the file gives them.
+    const auto fileUnit = [this](const QString& name) {
+        const CAnaChannel* channel = FindAnalogExact(m_record, name);
+        return channel ? channel->m_fileUnit.trimmed() : QString();
+    };
+    settings.voltageUnit = fileUnit(m_lineUa.value(0));
+    settings.currentUnit = fileUnit(m_lineIa.value(0));
 
     if (!ComputeDialogs::instance()->editFaultPhase(settings))
         return -1;

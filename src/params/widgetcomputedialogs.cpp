@@ -199,6 +199,12 @@ bool WidgetComputeDialogs::editFaultPhase(FaultPhaseSettings& settings)
                                  dialog.lineEdit7};
     for (int p = 0; p < 7; ++p)
         edits[p]->setText(settings.parameters[p]);
+    if (!settings.voltageUnit.isEmpty())
+        dialog.textLabel9->setText(settings.voltageUnit);
+    if (!settings.currentUnit.isEmpty()) {
+        dialog.textLabel10->setText(settings.currentUnit);
+        dialog.textLabel10_2->setText(settings.currentUnit);
+    }
 
     if (ExecDialog(&dialog) != QDialog::Accepted)
         return false;

@@ -928,6 +928,7 @@ private slots:
         QTest::addColumn<QStringList>("channels");
         QTest::addColumn<double>("un");
         QTest::addColumn<double>("in");
+        QTest::addColumn<QString>("voltageUnit");
         using F = FaultFixture::Fault;
         const QStringList bays{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"};
         const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
@@ -936,15 +937,15 @@ private slots:
         // kV: 220 / sqrt 3; V: 4160 / sqrt 3 = 2400; secondary: 100 / sqrt 3.
         const double kv220 = 220.0 / std::sqrt(3.0);
         const double secondary = 100.0 / std::sqrt(3.0);
-        QTest::newRow("many bays, A-E") << 0 << int(F::AE) << bays << kv220 << 1200.0;
-        QTest::newRow("many bays, AB") << 0 << int(F::AB) << bays << kv220 << 1200.0;
-        QTest::newRow("feeder, B-E") << 1 << int(F::BE) << feeder << 2400.0 << 600.0;
-        QTest::newRow("feeder, BC") << 1 << int(F::BC) << feeder << 2400.0 << 600.0;
-        QTest::newRow("feeder, BC-E") << 1 << int(F::BCE) << feeder << 2400.0 << 600.0;
-        QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << feeder << 2400.0 << 600.0;
-        QTest::newRow("220 kV secondary, A-E") << 2 << int(F::AE) << line << secondary << 1.0;
-        QTest::newRow("220 kV secondary, CA-E") << 2 << int(F::CAE) << line << secondary << 1.0;
-        QTest::newRow("220 kV secondary, ABC") << 2 << int(F::ABC) << line << secondary << 1.0;
+        QTest::newRow("many bays, A-E") << 0 << int(F::AE) << bays << kv220 << 1200.0 << "kV";
+        QTest::newRow("many bays, AB") << 0 << int(F::AB) << bays << kv220 << 1200.0 << "kV";
+        QTest::newRow("feeder, B-E") << 1 << int(F::BE) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("feeder, BC") << 1 << int(F::BC) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("feeder, BC-E") << 1 << int(F::BCE) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("220 kV secondary, A-E") << 2 << int(F::AE) << line << secondary << 1.0 << "V";
+        QTest::newRow("220 kV secondary, CA-E") << 2 << int(F::CAE) << line << secondary << 1.0 << "V";
+        QTest::newRow("220 kV secondary, ABC") << 2 << int(F::ABC) << line << secondary << 1.0 << "V";
     }
 
     void faultPhaseDialogProposesFromTheRecord()
@@ -954,6 +955,7 @@ private slots:
         QFETCH(QStringList, channels);
         QFETCH(double, un);
         QFETCH(double, in);
+        QFETCH(QString, voltageUnit);
         const auto kind = FaultFixture::Fault(fault);
         const auto file = record == 0   ? BayFixture::ManyBays(kind)
                           : record == 1 ? BayFixture::Feeder(kind)
@@ -970,12 +972,16 @@ private slots:
                 shown << box->currentText();
             for (QLineEdit* edit : {dialog->lineEdit1, dialog->lineEdit2, dialog->lineEdit3})
                 values << edit->text();
+            // The units beside Un, In and the starting current: the values'.
+            values << dialog->textLabel9->text() << dialog->textLabel10->text()
+                   << dialog->textLabel10_2->text();
             QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
             return dialog->result();
         };
         QCOMPARE(compute.ParamDialog(), 0);
         QCOMPARE(shown, channels);
-        QCOMPARE(values.size(), 3);
+        QCOMPARE(values.size(), 6);
+        QCOMPARE(values.mid(3), (QStringList{voltageUnit, "A", "A"}));
         // Un over one pre-fault cycle of 83 whole samples (83.33 a cycle):
         // within 0.5 %; the ratings exactly, with three decimals.
         QUILL_COMPARE_NEAR("Un", values.at(0).toDouble(), un, un * 0.005);
