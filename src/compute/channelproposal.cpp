@@ -80,12 +80,7 @@ QVector<Membership> MembershipsOf(const CAnaChannel& channel)
 
 QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind)
 {
-    struct Group
-    {
-        PhaseSet set;
-        int first = -1;
-    };
-    QHash<QString, Group> groups;
+    QHash<QString, PhaseSet> groups;
     QStringList order;
     const QList<CAnaChannel>& analogs = record.m_analogs;
     for (int c = 0; c < analogs.size(); ++c) {
@@ -95,38 +90,35 @@ QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind)
         for (const Membership& m : MembershipsOf(channel)) {
             auto it = groups.find(m.key);
             if (it == groups.end()) {
-                Group group;
-                group.set.circuit = channel.m_circuit.trimmed();
-                group.set.bay = m.bay;
-                group.first = c;
-                it = groups.insert(m.key, group);
+                PhaseSet set;
+                set.circuit = channel.m_circuit.trimmed();
+                set.bay = m.bay;
+                it = groups.insert(m.key, set);
                 order.append(m.key);
             }
-            int& slot = it->set.channels[std::size_t(m.phase)];
+            int& slot = it->channels[std::size_t(m.phase)];
             if (slot < 0)
                 slot = c;
         }
     }
-    QVector<Group> whole;
+    QVector<PhaseSet> whole;
     for (const QString& key : qAsConst(order)) {
-        const Group& group = groups.value(key);
-        const auto& ch = group.set.channels;
-        if (std::all_of(ch.begin(), ch.end(), [](int c) { return c >= 0; }))
-            whole.append(group);
+        const PhaseSet set = groups.value(key);
+        if (std::all_of(set.channels.begin(), set.channels.end(), [](int c) { return c >= 0; }))
+            whole.append(set);
     }
     // In the order of their first channel; the same three channels reached
     // by two keys are one set.
-    std::stable_sort(whole.begin(), whole.end(), [](const Group& x, const Group& y) {
-        return *std::min_element(x.set.channels.begin(), x.set.channels.end())
-               < *std::min_element(y.set.channels.begin(), y.set.channels.end());
-    });
+    const auto first = [](const PhaseSet& set) {
+        return *std::min_element(set.channels.begin(), set.channels.end());
+    };
+    std::stable_sort(whole.begin(), whole.end(),
+                     [&first](const PhaseSet& x, const PhaseSet& y) { return first(x) < first(y); });
     QVector<PhaseSet> sets;
-    for (const Group& group : qAsConst(whole)) {
-        const bool seen = std::any_of(sets.begin(), sets.end(), [&group](const PhaseSet& s) {
-            return s.channels == group.set.channels;
-        });
-        if (!seen)
-            sets.append(group.set);
+    for (const PhaseSet& set : qAsConst(whole)) {
+        if (std::none_of(sets.begin(), sets.end(),
+                         [&set](const PhaseSet& s) { return s.channels == set.channels; }))
+            sets.append(set);
     }
     return sets;
 }

@@ -254,6 +254,8 @@ private slots:
     void getParamWritesFifteenItems();
     void keysInTheRunningLanguage();
     void smallMembers();
+    void phaseSetsByStemAndCircuit_data();
+    void phaseSetsByStemAndCircuit();
     void proposesTheFaultedBay_data();
     void proposesTheFaultedBay();
     void runWithoutDialogOnRecorderRecords_data();
@@ -1518,6 +1520,65 @@ void TestFaultPhase::smallMembers()
 // proposal makes of them.
 using RecordMaker = std::unique_ptr<CComtradeFile> (*)(Fault);
 Q_DECLARE_METATYPE(RecordMaker)
+
+void TestFaultPhase::phaseSetsByStemAndCircuit_data()
+{
+    // Channels as "name|phase|unit|circuit", a trailing "|0" for one whose
+    // samples stay 0; sets as their channel names, ";" between sets.
+    QTest::addColumn<QStringList>("channels");
+    QTest::addColumn<bool>("currents");
+    QTest::addColumn<QString>("sets");
+    QTest::newRow("stems of several bays, record order")
+        << QStringList{"T1 IA|A|A|", "T1 IB|B|A|", "L2 IA|A|A|", "T1 IC|C|A|", "L2 IB|B|A|",
+                       "L2 IC|C|A|", "BUS UA|A|kV|"}
+        << true << "T1 IA,T1 IB,T1 IC;L2 IA,L2 IB,L2 IC";
+    QTest::newRow("spare set stays out")
+        << QStringList{"SP IA|A|A||0", "SP IB|B|A||0", "SP IC|C|A||0", "IA|A|A|", "IB|B|A|",
+                       "IC|C|A|"}
+        << true << "IA,IB,IC";
+    // Without a phase field the letter in the name, in any case; kA too.
+    QTest::newRow("letters in any case") << QStringList{"ia2||kA|", "IB2||ka|", "Ic2||A|"} << true
+                                         << "ia2,IB2,Ic2";
+    // Stems must agree: I2a with I3b makes no set.
+    QTest::newRow("different stems") << QStringList{"I2a||A|", "I3b||A|", "I2c||A|"} << true << "";
+    // The phase field decides the letter; a name without it goes by circuit.
+    QTest::newRow("phase field and circuit")
+        << QStringList{"U1|A|V|F7", "U2|B|V|F7", "U3|C|V|F8", "U4|C|V|F7"} << false
+        << "U1,U2,U4";
+    QTest::newRow("line voltages make no set")
+        << QStringList{"UAB||kV|", "UBC||kV|", "UCA||kV|"} << false << "";
+    QTest::newRow("other units are neither")
+        << QStringList{"IA|A|Hz|", "IB|B|Hz|", "IC|C|Hz|"} << true << "";
+}
+
+void TestFaultPhase::phaseSetsByStemAndCircuit()
+{
+    QFETCH(QStringList, channels);
+    QFETCH(bool, currents);
+    QFETCH(QString, sets);
+    QStringList names;
+    for (const QString& c : channels)
+        names << c.section(QLatin1Char('|'), 0, 0);
+    auto record = Fixture::Record(names, {}, 10);
+    for (int i = 0; i < channels.size(); ++i) {
+        CAnaChannel& channel = record->m_analogs[i];
+        channel.m_phase = channels.at(i).section(QLatin1Char('|'), 1, 1);
+        channel.m_fileUnit = channels.at(i).section(QLatin1Char('|'), 2, 2);
+        channel.m_circuit = channels.at(i).section(QLatin1Char('|'), 3, 3);
+        const bool silent = channels.at(i).section(QLatin1Char('|'), 4, 4) == QLatin1String("0");
+        channel.m_raw = QVector<int>(10, 0);
+        for (int k = 0; !silent && k < 10; ++k)
+            channel.m_raw[k] = (k * 7 + i) % 5 - 2;
+    }
+    QStringList found;
+    for (const ChannelProposal::PhaseSet& set : ChannelProposal::PhaseSets(*record, currents)) {
+        QStringList three;
+        for (int c : set.channels)
+            three << record->m_analogs.at(c).m_name;
+        found << three.join(QLatin1Char(','));
+    }
+    QCOMPARE(found.join(QLatin1Char(';')), sets);
+}
 
 void TestFaultPhase::proposesTheFaultedBay_data()
 {
