@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "analysisrefusal.h"
+#include "channelproposal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
@@ -182,6 +183,11 @@ int CImpedCompute::ParamDialog()
     const QList<QString*> channels = ChannelMembers();
     for (int k = 0; k < 6; ++k)
         settings.phases[k] = *channels.at(k);
+    // Without a recorder configuration the dialog opens on the bay the
+    // record's channels propose.
+    ChannelProposal::ProposeInto(m_file, {&settings.phases[0], &settings.phases[1],
+                                          &settings.phases[2], &settings.phases[3],
+                                          &settings.phases[4], &settings.phases[5]});
     settings.faultType = m_faultType;
     settings.algorithm = m_algorithm;
     settings.k0 = m_k0;

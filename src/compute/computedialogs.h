@@ -115,6 +115,11 @@ struct FaultPhaseSettings
     std::array<QString, 6> channels;
     // The seven thresholds, as text.
     std::array<QString, 7> parameters;
+    // The units the rated voltage, and the rated and starting currents, are
+    // given in: those of the line's channels' values ("kV" for a record that
+    // stores kV); empty keeps the form's own V and A.
+    QString voltageUnit;
+    QString currentUnit;
 };
 
 // Through this interface a computation asks for its parameters and presents

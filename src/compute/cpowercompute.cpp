@@ -4,11 +4,13 @@
 #include <limits>
 
 #include "analysisrefusal.h"
+#include "channelproposal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
 #include "gb18030text.h"
 #include "paramlist.h"
+#include "segmentwalk.h"
 
 namespace {
 
@@ -274,6 +276,16 @@ int CPowerCompute::ParamDialog()
     settings.chI = m_chI;
     settings.chU = m_chU;
     settings.phases = {m_chIa, m_chIb, m_chIc, m_chUa, m_chUb, m_chUc};
+    // Without a recorder configuration the dialog opens on the bay the
+    // record's channels propose; the single-phase channels on its phase A,
+    // unless they name channels of the record.
+    if (ChannelProposal::ProposeInto(m_file, {&settings.phases[0], &settings.phases[1],
+                                              &settings.phases[2], &settings.phases[3],
+                                              &settings.phases[4], &settings.phases[5]})
+        && (!FindAnalogExact(m_file, settings.chI) || !FindAnalogExact(m_file, settings.chU))) {
+        settings.chI = settings.phases[0];
+        settings.chU = settings.phases[3];
+    }
     settings.algorithm = m_algorithm;
     settings.currentShift = m_currentShift;
     settings.shiftAngle = m_shiftAngle;

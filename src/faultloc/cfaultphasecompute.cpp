@@ -8,11 +8,13 @@
 #include "analysisrefusal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
+#include "channelproposal.h"
 #include "cuiseam.h"
 #include "faultphaserule.h"
 #include "gb18030text.h"
 #include "linechannels.h"
 #include "paramlist.h"
+#include "segmentwalk.h"
 
 namespace {
 
@@ -341,12 +343,25 @@ void CFaultPhaseCompute::SeedWithoutComponents()
     for (QStringList* l : defaults)
         l->clear();
 
+    // The bay the record's channels propose and the ratings of its values:
+    // Un, In and the starting current. They are the line's values, and the
+    // ones the dialog opens on where the attribute file gave none.
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(m_record);
+    const bool wholeBay = proposal.HasCurrents() && proposal.HasVoltages();
+    std::array<double, 3> ratings = {57.5, 1.0, 0.0};
+    if (wholeBay && proposal.ratedVoltage > 0.0 && proposal.ratedCurrent > 0.0) {
+        ratings = {proposal.ratedVoltage, proposal.ratedCurrent, proposal.startCurrent};
+        const QList<QString*> texts = ParameterTexts();
+        const QList<double*> values = ParameterValues();
+        for (int p = 0; p < 3; ++p) {
+            if (texts.at(p)->isEmpty())
+                *values.at(p) = ratings[std::size_t(p)];
+        }
+    }
     m_lines.append(line);
     if (!loaded) {
-        m_lineRatedVoltage.append(ParameterText(57.5));
-        m_lineRatedCurrent.append(ParameterText(1.0));
-        for (int p = 2; p < parameters.size(); ++p)
-            parameters.at(p)->append(ParameterText(0.0));
+        for (int p = 0; p < parameters.size(); ++p)
+            parameters.at(p)->append(ParameterText(p < 3 ? ratings[std::size_t(p)] : 0.0));
     }
     for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
         m_channelNames.append(channel.m_name);
@@ -358,13 +373,19 @@ void CFaultPhaseCompute::SeedWithoutComponents()
         for (int k = 0; k < 6; ++k)
             *lineChannels.at(k) = *defaults.at(k);
         // The line's channels, as the dialog opens on them and a run without
-        // the dialog takes them: the record's phase channels by unit and
-        // phase when it has all six; otherwise none is chosen (rather than
-        // the first channel for every phase).
-        std::array<QString, LineChannels::RoleCount> found =
-            LineChannels::FindPhaseChannels(m_record);
-        if (std::any_of(found.begin(), found.end(), [](const QString& n) { return n.isEmpty(); }))
-            found.fill(QString());
+        // the dialog takes them: the proposed bay and its voltages; without
+        // a whole one, the record's phase channels by unit and phase when it
+        // has all six; otherwise none is chosen (rather than the first
+        // channel for every phase).
+        std::array<QString, LineChannels::RoleCount> found;
+        if (wholeBay) {
+            std::copy(proposal.names.begin(), proposal.names.end(), found.begin());
+        } else {
+            found = LineChannels::FindPhaseChannels(m_record);
+            if (std::any_of(found.begin(), found.end(),
+                            [](const QString& n) { return n.isEmpty(); }))
+                found.fill(QString());
+        }
         for (int k = 0; k < 6; ++k) {
             if (!lineChannels.at(k)->isEmpty())
                 (*lineChannels.at(k))[0] = found[std::size_t(k)];
@@ -391,6 +412,14 @@ int CFaultPhaseCompute::ParamDialog()
     const QList<double*> values = ParameterValues();
     for (int p = 0; p < 7; ++p)
         settings.parameters[p] = ParameterText(*values.at(p));
+    // The ratings are in the units of the values the rule reads: those of
+    // the first line's channels as the file gives them.
+    const auto fileUnit = [this](const QString& name) {
+        const CAnaChannel* channel = FindAnalogExact(m_record, name);
+        return channel ? channel->m_fileUnit.trimmed() : QString();
+    };
+    settings.voltageUnit = fileUnit(m_lineUa.value(0));
+    settings.currentUnit = fileUnit(m_lineIa.value(0));
 
     if (!ComputeDialogs::instance()->editFaultPhase(settings))
         return -1;

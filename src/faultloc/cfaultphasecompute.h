@@ -44,8 +44,12 @@ public:
     // the seven parameter texts and "Fault Type", in this order.
     int GetParam(QList<ParamGroup>* list) override;
     // Takes the source's analogue channels, rate segments and recorder
-    // configuration and seeds the per-line lists. 1 when the source has no
-    // rate segment (a record timed by stamps).
+    // configuration and seeds the per-line lists. Without a configuration
+    // the one line "Line" takes the bay, voltages and ratings that the
+    // record proposes (ChannelProposal): Un, In and a starting current of
+    // In / 50, which also become the values the dialog opens on where the
+    // attribute file gave none. 1 when the source has no rate segment (a
+    // record timed by stamps).
     int SetWaveList(CComtradeFile& source) override;
     // Nothing to hand over; the output record stays untouched. 0.
     int GetWaveList(CComtradeFile* out) override;

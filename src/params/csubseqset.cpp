@@ -1,6 +1,7 @@
 #include "csubseqset.h"
 
 #include "ccomtradefile.h"
+#include "channelproposal.h"
 
 CSubseqSet::CSubseqSet(CComtradeFile* file, QWidget* parent, Qt::WindowFlags flags)
     : QDialog(parent, flags), m_file(file)
@@ -71,8 +72,15 @@ void CSubseqSet::AutoSelectChannels()
         return;
     }
 
-    // Otherwise the names (substring, any case), then the phase codes
-    // (exact, lower-cased); later matches replace earlier ones.
+    // Otherwise the phases A, B and C of the bay the record's channels
+    // propose (ChannelProposal): the faulted bay's currents, or its
+    // voltages.
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*m_file);
+    const bool proposed = current ? proposal.HasCurrents() : proposal.HasVoltages();
+
+    // The zero phase (and, without a proposal, all four) by the names
+    // (substring, any case), then the phase codes (exact, lower-cased);
+    // later matches replace earlier ones.
     static const char* const kCurrent[4][3] = {
         {"ia", nullptr, nullptr}, {"ib", nullptr, nullptr}, {"ic", nullptr, nullptr},
         {"in", "i0", "ix"}};
@@ -93,10 +101,15 @@ void CSubseqSet::AutoSelectChannels()
                             || (pass == 0 ? channel.m_name.contains(pattern, Qt::CaseInsensitive)
                                           : phase == pattern);
                 }
-                if (match)
+                if (match && !(proposed && r < 3))
                     SelectName(lists[r], channel.m_name);
             }
         }
+    }
+    if (proposed) {
+        const int first = current ? ChannelProposal::Ia : ChannelProposal::Ua;
+        for (int r = 0; r < 3; ++r)
+            lists[r]->setCurrentIndex(proposal.channels[std::size_t(first + r)]);
     }
 }
 

@@ -11,7 +11,9 @@ class CComtradeFile;
 // The "Vector Calculation" dialog of the phase-sequence command: the
 // channels of phases A, B, C and a measured zero phase, current or voltage,
 // and whether the zero phase takes part. It preselects the channels from
-// the recorder configuration, else from the channel names and phase codes.
+// the recorder configuration, else phases A, B and C from the bay the
+// record proposes (ChannelProposal) and the zero phase, as the phases where
+// nothing is proposed, from the channel names and phase codes.
 // It only reads the record.
 class CSubseqSet : public QDialog, public Ui::CSubseqBase
 {

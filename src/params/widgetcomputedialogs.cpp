@@ -26,6 +26,16 @@ bool WidgetComputeDialogs::editPower(PowerSettings& settings)
     for (QStringList* list : {&dialog.m_listIa, &dialog.m_listIb, &dialog.m_listIc,
                               &dialog.m_listUa, &dialog.m_listUb, &dialog.m_listUc})
         *list = entries;
+    // The boxes open on the computation's channels, each where the record
+    // has it (the placeholder otherwise). Ia and Ua first: choosing them
+    // moves their companions, which then take their own channels.
+    if (settings.singlePhase) {
+        dialog.groupBox1->selectText(PhaseChannelRow::Ia, settings.chI);
+        dialog.groupBox1->selectText(PhaseChannelRow::Ua, settings.chU);
+    } else {
+        for (int k = 0; k < 6; ++k)
+            dialog.groupBox1->selectText(k, settings.phases[k]);
+    }
 
     dialog.comboBox7->addItems(settings.algorithms);
     dialog.comboBox7->setCurrentIndex(settings.algorithm);
@@ -189,6 +199,12 @@ bool WidgetComputeDialogs::editFaultPhase(FaultPhaseSettings& settings)
                                  dialog.lineEdit7};
     for (int p = 0; p < 7; ++p)
         edits[p]->setText(settings.parameters[p]);
+    if (!settings.voltageUnit.isEmpty())
+        dialog.textLabel9->setText(settings.voltageUnit);
+    if (!settings.currentUnit.isEmpty()) {
+        dialog.textLabel10->setText(settings.currentUnit);
+        dialog.textLabel10_2->setText(settings.currentUnit);
+    }
 
     if (ExecDialog(&dialog) != QDialog::Accepted)
         return false;

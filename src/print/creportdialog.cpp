@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ccomtradefile.h"
+#include "channelproposal.h"
 #include "cplugininterface.h"
 #include "creportsetdlg.h"
 #include "cuiseam.h"
@@ -409,12 +410,14 @@ QString CReportDialog::MissingLineDataBlock() const
 QString CReportDialog::ShownLineName(const QString& name) const
 {
     // The stand-in line of a record without recorder configuration goes by
-    // the circuit its analysed channels share, when they share one.
+    // the circuit its analysed currents share, when they share one (the
+    // voltages may be the bus's).
     if (!m_pComtradeFile || !m_pComtradeFile->m_dfrConfig.m_components.isEmpty()
         || name != tr("Line") || m_analysedChannels.size() != LineChannels::RoleCount)
         return name;
     std::array<QString, LineChannels::RoleCount> channels;
-    std::copy(m_analysedChannels.begin(), m_analysedChannels.end(), channels.begin());
+    std::copy(m_analysedChannels.begin(), m_analysedChannels.begin() + LineChannels::Ua,
+              channels.begin());
     const QString circuit = LineChannels::SharedCircuit(*m_pComtradeFile, channels);
     return circuit.isEmpty() ? name : circuit;
 }
@@ -627,6 +630,29 @@ void CReportDialog::CompleteWithoutComponents()
         const QList<QStringList*> candidates = CandidateLists();
         for (int i = 0; i < chosen.size(); ++i)
             *chosen.at(i) = *candidates.at(i);
+        ProposeForTheLine();
+    }
+}
+
+void CReportDialog::ProposeForTheLine()
+{
+    // The line "Line" opens on the bay the record proposes (as the fault
+    // phase selection and its dialog do), on both pages, and the fault
+    // phase page on the ratings of its values; without a whole bay every
+    // box shows the first channel.
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*m_pComtradeFile);
+    if (!proposal.HasCurrents() || !proposal.HasVoltages())
+        return;
+    for (int role = 0; role < RoleCount; ++role) {
+        for (QStringList* list : {&m_phaseChannels[role], &m_localChannels[role]}) {
+            if (!list->isEmpty())
+                (*list)[0] = proposal.names[std::size_t(role)];
+        }
+    }
+    if (proposal.ratedVoltage > 0.0 && proposal.ratedCurrent > 0.0) {
+        m_ratedVoltage = QStringList{Fixed3(proposal.ratedVoltage)};
+        m_ratedCurrent = QStringList{Fixed3(proposal.ratedCurrent)};
+        m_phaseStartCurrent = QStringList{Fixed3(proposal.startCurrent)};
     }
 }
 

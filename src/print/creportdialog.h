@@ -125,6 +125,9 @@ private:
     // or the single line "Line" of a record without them.
     void CompleteFromComponents();
     void CompleteWithoutComponents();
+    // The single line's channels and fault phase ratings as the record
+    // proposes them (ChannelProposal), where it proposes a whole bay.
+    void ProposeForTheLine();
     // Every per-line list lengthened to the line count with its default.
     void PadLineLists();
     // The name of analogue channel `number` (counted from 1); empty when the

@@ -10,7 +10,9 @@
 #include <limits>
 #include <vector>
 
+#include "bayfixture.h"
 #include "cfaultphasecompute.h"
+#include "channelproposal.h"
 #include "faultfixture.h"
 #include "faultphaserule.h"
 #include "linechannels.h"
@@ -304,6 +306,12 @@ private slots:
     void getParamWritesFifteenItems();
     void keysInTheRunningLanguage();
     void smallMembers();
+    void phaseSetsByStemAndCircuit_data();
+    void phaseSetsByStemAndCircuit();
+    void proposesTheFaultedBay_data();
+    void proposesTheFaultedBay();
+    void runWithoutDialogOnRecorderRecords_data();
+    void runWithoutDialogOnRecorderRecords();
 };
 
 void TestFaultPhase::cycleLength_data()
@@ -1762,6 +1770,172 @@ void TestFaultPhase::smallMembers()
                  unsigned(s.size()), 1000u, s.ia().data(), s.ib().data(), s.ic().data(),
                  s.ua().data(), s.ub().data(), s.uc().data(), 5.0, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5),
              8u);
+}
+
+// The records as recorders store them (bayfixture.h) and what the
+// proposal makes of them.
+using RecordMaker = std::unique_ptr<CComtradeFile> (*)(Fault);
+Q_DECLARE_METATYPE(RecordMaker)
+
+void TestFaultPhase::phaseSetsByStemAndCircuit_data()
+{
+    // Channels as "name|phase|unit|circuit", a trailing "|0" for one whose
+    // samples stay 0; sets as their channel names, ";" between sets.
+    QTest::addColumn<QStringList>("channels");
+    QTest::addColumn<bool>("currents");
+    QTest::addColumn<QString>("sets");
+    QTest::newRow("stems of several bays, record order")
+        << QStringList{"T1 IA|A|A|", "T1 IB|B|A|", "L2 IA|A|A|", "T1 IC|C|A|", "L2 IB|B|A|",
+                       "L2 IC|C|A|", "BUS UA|A|kV|"}
+        << true << "T1 IA,T1 IB,T1 IC;L2 IA,L2 IB,L2 IC";
+    QTest::newRow("spare set stays out")
+        << QStringList{"SP IA|A|A||0", "SP IB|B|A||0", "SP IC|C|A||0", "IA|A|A|", "IB|B|A|",
+                       "IC|C|A|"}
+        << true << "IA,IB,IC";
+    // Without a phase field the letter in the name, in any case; kA too.
+    QTest::newRow("letters in any case") << QStringList{"ia2||kA|", "IB2||ka|", "Ic2||A|"} << true
+                                         << "ia2,IB2,Ic2";
+    // Stems must agree: I2a with I3b makes no set.
+    QTest::newRow("different stems") << QStringList{"I2a||A|", "I3b||A|", "I2c||A|"} << true << "";
+    // The phase field decides the letter; a name without it goes by circuit.
+    QTest::newRow("phase field and circuit")
+        << QStringList{"U1|A|V|F7", "U2|B|V|F7", "U3|C|V|F8", "U4|C|V|F7"} << false
+        << "U1,U2,U4";
+    QTest::newRow("line voltages make no set")
+        << QStringList{"UAB||kV|", "UBC||kV|", "UCA||kV|"} << false << "";
+    QTest::newRow("other units are neither")
+        << QStringList{"IA|A|Hz|", "IB|B|Hz|", "IC|C|Hz|"} << true << "";
+}
+
+void TestFaultPhase::phaseSetsByStemAndCircuit()
+{
+    QFETCH(QStringList, channels);
+    QFETCH(bool, currents);
+    QFETCH(QString, sets);
+    QStringList names;
+    for (const QString& c : channels)
+        names << c.section(QLatin1Char('|'), 0, 0);
+    auto record = Fixture::Record(names, {}, 10);
+    for (int i = 0; i < channels.size(); ++i) {
+        CAnaChannel& channel = record->m_analogs[i];
+        channel.m_phase = channels.at(i).section(QLatin1Char('|'), 1, 1);
+        channel.m_fileUnit = channels.at(i).section(QLatin1Char('|'), 2, 2);
+        channel.m_circuit = channels.at(i).section(QLatin1Char('|'), 3, 3);
+        const bool silent = channels.at(i).section(QLatin1Char('|'), 4, 4) == QLatin1String("0");
+        channel.m_raw = QVector<int>(10, 0);
+        for (int k = 0; !silent && k < 10; ++k)
+            channel.m_raw[k] = (k * 7 + i) % 5 - 2;
+    }
+    QStringList found;
+    for (const ChannelProposal::PhaseSet& set : ChannelProposal::PhaseSets(*record, currents)) {
+        QStringList three;
+        for (int c : set.channels)
+            three << record->m_analogs.at(c).m_name;
+        found << three.join(QLatin1Char(','));
+    }
+    QCOMPARE(found.join(QLatin1Char(';')), sets);
+}
+
+void TestFaultPhase::proposesTheFaultedBay_data()
+{
+    QTest::addColumn<RecordMaker>("make");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QStringList>("names"); // Ia .. Uc
+    QTest::addColumn<double>("un");
+    QTest::addColumn<double>("in");
+    QTest::addColumn<bool>("noRatio");
+    // Un: the pre-fault phase voltage of the model, in the channels' values;
+    // In: the rating of the current transformer on the values' side, or
+    // without a ratio the mean pre-fault current of the model.
+    const double kv220 = 220.0 / std::sqrt(3.0);
+    QTest::newRow("many bays: the line, not the transformer or the spare")
+        << RecordMaker(&BayFixture::ManyBays) << Fault::AE
+        << QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"} << kv220
+        << 1200.0 << false;
+    QTest::newRow("many bays, BC")
+        << RecordMaker(&BayFixture::ManyBays) << Fault::BC
+        << QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"} << kv220
+        << 1200.0 << false;
+    const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
+                             "FDR12 VA", "FDR12 VB", "FDR12 VC"};
+    QTest::newRow("feeder, primary values")
+        << RecordMaker(&BayFixture::Feeder) << Fault::BE << feeder << 2400.0 << 600.0 << false;
+    const BayFixture::Phasors feederModel =
+        BayFixture::Solve(BayFixture::FeederNetwork(), Fault::BE);
+    double load = 0.0;
+    for (const BayFixture::Complex& i : feederModel.preCurrent)
+        load += std::abs(i) / 3.0;
+    QTest::newRow("feeder without ratio: the pre-fault current")
+        << RecordMaker(&BayFixture::Feeder) << Fault::BE << feeder << 2400.0 << load << true;
+    QTest::newRow("220 kV line, secondary values")
+        << RecordMaker(&BayFixture::Line220Secondary) << Fault::CAE
+        << QStringList{"IA", "IB", "IC", "UA", "UB", "UC"} << 100.0 / std::sqrt(3.0) << 1.0
+        << false;
+}
+
+void TestFaultPhase::proposesTheFaultedBay()
+{
+    QFETCH(RecordMaker, make);
+    QFETCH(Fault, fault);
+    QFETCH(QStringList, names);
+    QFETCH(double, un);
+    QFETCH(double, in);
+    QFETCH(bool, noRatio);
+    const auto record = make(fault);
+    // Current transformers without a ratio (1 to 1): In is the pre-fault
+    // current instead.
+    for (CAnaChannel& channel : record->m_analogs) {
+        if (noRatio && channel.m_fileUnit == QLatin1String("A"))
+            channel.m_primary = channel.m_secondary = 1.0;
+    }
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*record);
+    QCOMPARE(QStringList(proposal.names.begin(), proposal.names.end()), names);
+    // One cycle of 83 whole samples at 83.33 a cycle: 0.5 % at most.
+    QUILL_COMPARE_NEAR("Un", proposal.ratedVoltage, un, un * 0.005);
+    if (noRatio)
+        QUILL_COMPARE_NEAR("In", proposal.ratedCurrent, in, in * 0.005);
+    else
+        QCOMPARE(proposal.ratedCurrent, in);
+    QCOMPARE(proposal.startCurrent, proposal.ratedCurrent / 50.0);
+    // The fault begins at sample 333: the first sample whose change passes a
+    // fifth of the largest lies within a few samples of it.
+    QVERIFY2(proposal.inception >= BayFixture::kFaultSample
+                 && proposal.inception <= BayFixture::kFaultSample + 8,
+             qPrintable(QString::number(proposal.inception)));
+}
+
+void TestFaultPhase::runWithoutDialogOnRecorderRecords_data()
+{
+    QTest::addColumn<RecordMaker>("make");
+    QTest::addColumn<Fault>("fault");
+    const Fault kinds[] = {Fault::AE, Fault::BE, Fault::CE, Fault::AB, Fault::BC,
+                           Fault::CA, Fault::ABE, Fault::BCE, Fault::CAE, Fault::ABC};
+    const QPair<const char*, RecordMaker> records[] = {
+        {"feeder", &BayFixture::Feeder},
+        {"220 kV secondary", &BayFixture::Line220Secondary},
+        {"many bays", &BayFixture::ManyBays}};
+    for (const auto& r : records) {
+        for (Fault f : kinds)
+            QTest::addRow("%s %s", r.first, qPrintable(FaultFixture::Label(f))) << r.second << f;
+    }
+}
+
+void TestFaultPhase::runWithoutDialogOnRecorderRecords()
+{
+    // The fault report's run without an attribute file: the computation
+    // takes the channels and rated values it proposes for the record.
+    QFETCH(RecordMaker, make);
+    QFETCH(Fault, fault);
+    const auto record = make(fault);
+    ParamGroupList in;
+    CFaultPhaseCompute compute;
+    compute.SetParam(&in);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    ParamGroupList out;
+    compute.GetParam(&out);
+    QCOMPARE(out.first().GetValue(QStringLiteral("Fault Type"), QString()),
+             compute.m_faultTypes.at(FaultFixture::Code(fault) - 1));
 }
 
 QUILL_TEST_MAIN(TestFaultPhase)

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "../compute/computefixture.h"
+#include "bayfixture.h"
 #include "channelchoice.h"
 #include "cfaultphasecompute.h"
 #include "cimpedcompute.h"
@@ -21,6 +22,7 @@
 #include "formtexts.h"
 #include "impedparamdlg.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 #include "tstranslator.h"
 
 namespace {
@@ -911,6 +913,106 @@ private slots:
     {
         QFETCH(QuillTest::FormMaker, make);
         QuillTest::VerifyWholeTexts(make);
+    }
+
+    // Records as recorders store them, without recorder configuration: the
+    // fault phase dialog opens on the faulted bay's currents and the
+    // voltages of its circuit or bus, with Un the pre-fault phase voltage,
+    // In the current transformer's rating on the side of the values and a
+    // starting current of In / 50; accepted as it opened, the result box
+    // names the fault the model made.
+    void faultPhaseDialogProposesFromTheRecord_data()
+    {
+        QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary
+        QTest::addColumn<int>("fault");  // FaultFixture::Fault
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<double>("un");
+        QTest::addColumn<double>("in");
+        QTest::addColumn<QString>("voltageUnit");
+        using F = FaultFixture::Fault;
+        const QStringList bays{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"};
+        const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
+                                 "FDR12 VA", "FDR12 VB", "FDR12 VC"};
+        const QStringList line{"IA", "IB", "IC", "UA", "UB", "UC"};
+        // kV: 220 / sqrt 3; V: 4160 / sqrt 3 = 2400; secondary: 100 / sqrt 3.
+        const double kv220 = 220.0 / std::sqrt(3.0);
+        const double secondary = 100.0 / std::sqrt(3.0);
+        QTest::newRow("many bays, A-E") << 0 << int(F::AE) << bays << kv220 << 1200.0 << "kV";
+        QTest::newRow("many bays, AB") << 0 << int(F::AB) << bays << kv220 << 1200.0 << "kV";
+        QTest::newRow("feeder, B-E") << 1 << int(F::BE) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("feeder, BC") << 1 << int(F::BC) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("feeder, BC-E") << 1 << int(F::BCE) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << feeder << 2400.0 << 600.0 << "V";
+        QTest::newRow("220 kV secondary, A-E") << 2 << int(F::AE) << line << secondary << 1.0 << "V";
+        QTest::newRow("220 kV secondary, CA-E") << 2 << int(F::CAE) << line << secondary << 1.0 << "V";
+        QTest::newRow("220 kV secondary, ABC") << 2 << int(F::ABC) << line << secondary << 1.0 << "V";
+    }
+
+    void faultPhaseDialogProposesFromTheRecord()
+    {
+        QFETCH(int, record);
+        QFETCH(int, fault);
+        QFETCH(QStringList, channels);
+        QFETCH(double, un);
+        QFETCH(double, in);
+        QFETCH(QString, voltageUnit);
+        const auto kind = FaultFixture::Fault(fault);
+        const auto file = record == 0   ? BayFixture::ManyBays(kind)
+                          : record == 1 ? BayFixture::Feeder(kind)
+                                        : BayFixture::Line220Secondary(kind);
+        CFaultPhaseCompute compute;
+        QCOMPARE(compute.SetWaveList(*file), 0);
+        QStringList shown;
+        QStringList values;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            auto* dialog = qobject_cast<FaultPhaseParamDlg*>(d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            for (QComboBox* box : channelBoxes(dialog))
+                shown << box->currentText();
+            for (QLineEdit* edit : {dialog->lineEdit1, dialog->lineEdit2, dialog->lineEdit3})
+                values << edit->text();
+            // The units beside Un, In and the starting current: the values'.
+            values << dialog->textLabel9->text() << dialog->textLabel10->text()
+                   << dialog->textLabel10_2->text();
+            QTest::mouseClick(dialog->pushButton1, Qt::LeftButton);
+            return dialog->result();
+        };
+        QCOMPARE(compute.ParamDialog(), 0);
+        QCOMPARE(shown, channels);
+        QCOMPARE(values.size(), 6);
+        QCOMPARE(values.mid(3), (QStringList{voltageUnit, "A", "A"}));
+        // Un over one pre-fault cycle of 83 whole samples (83.33 a cycle):
+        // within 0.5 %; the ratings exactly, with three decimals.
+        QUILL_COMPARE_NEAR("Un", values.at(0).toDouble(), un, un * 0.005);
+        QCOMPARE(values.at(1), QString::number(in, 'f', 3));
+        QCOMPARE(values.at(2), QString::number(in / 50.0, 'f', 3));
+        QCOMPARE(compute.Compute(), 0);
+        compute.ShowResult();
+        QCOMPARE(QuillTest::seam().lastText(),
+                 QStringLiteral("\n") + CFaultPhaseCompute::tr("Fault Type") + QStringLiteral(": ")
+                     + compute.m_faultTypes.at(fault - 1));
+    }
+
+    // The many-bay record without recorder configuration: the impedance
+    // dialog opens on the faulted line's currents and the bus voltages,
+    // not on one channel in every box.
+    void impedDialogOpensOnTheFaultedBay()
+    {
+        const auto record = BayFixture::ManyBays(FaultFixture::Fault::AE);
+        CImpedCompute compute;
+        compute.SetWaveList(*record);
+        QStringList shown;
+        QuillTest::seam().dialogHandler = [&](QDialog* d) {
+            auto* dlg = qobject_cast<ImpedParamDlg*>(d);
+            if (!dlg)
+                return int(QDialog::Rejected);
+            for (QComboBox* box : channelCombos(*dlg))
+                shown << box->currentText();
+            return int(QDialog::Rejected);
+        };
+        QCOMPARE(compute.ParamDialog(), -1);
+        QCOMPARE(shown, (QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"}));
     }
 };
 

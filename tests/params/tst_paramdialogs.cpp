@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "../compute/computefixture.h"
+#include "bayfixture.h"
 #include "cbasecompute.h"
 #include "channelchoice.h"
 #include "charmoniccompute.h"
@@ -138,6 +139,10 @@ private slots:
     void subseqSelection();
     void harmonicSetAttr_data();
     void harmonicSetAttr();
+    void powerDialogOpensOnTheFaultedBay_data();
+    void powerDialogOpensOnTheFaultedBay();
+    void subseqProposesTheFaultedBay_data();
+    void subseqProposesTheFaultedBay();
 };
 
 void TestParamDialogs::waveOutputLooks()
@@ -903,6 +908,73 @@ void TestParamDialogs::harmonicSetAttr()
     QCOMPARE(dialog.m_rawWaveName, index < 0 ? QString() : names.at(index));
     QCOMPARE(dialog.m_outRawWave, raw);
     QCOMPARE(dialog.m_outAmplitude, amplitude);
+}
+
+// The many-bay record (bayfixture.h: bus voltages, a transformer's
+// currents, the faulted line's, a spare set that stays 0), without recorder
+// configuration: the power dialog opens on the line's currents and the bus
+// voltages, in either mode.
+void TestParamDialogs::powerDialogOpensOnTheFaultedBay_data()
+{
+    QTest::addColumn<bool>("singlePhase");
+    QTest::addColumn<QStringList>("shown"); // the boxes the mode shows
+    QTest::newRow("three-phase")
+        << false << QStringList{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"};
+    QTest::newRow("single-phase") << true << QStringList{"L2 IA", "BUS1 UA"};
+}
+
+void TestParamDialogs::powerDialogOpensOnTheFaultedBay()
+{
+    QFETCH(bool, singlePhase);
+    QFETCH(QStringList, shown);
+    const auto record = BayFixture::ManyBays(FaultFixture::Fault::BE);
+    CPowerCompute compute;
+    compute.SetWaveList(*record);
+    compute.m_singlePhase = singlePhase;
+    QStringList texts;
+    QuillTest::seam().dialogHandler = [&](QDialog* d) {
+        auto* dlg = qobject_cast<PowerParamDlg*>(d);
+        if (!dlg)
+            return int(QDialog::Rejected);
+        QList<QComboBox*> boxes{dlg->comboBox1, dlg->comboBox2, dlg->comboBox3,
+                                dlg->comboBox4, dlg->comboBox5, dlg->comboBox6};
+        if (singlePhase)
+            boxes = {dlg->comboBox1, dlg->comboBox4};
+        for (QComboBox* box : boxes)
+            texts << box->currentText();
+        QTest::mouseClick(dlg->pushButton1, Qt::LeftButton);
+        return dlg->result();
+    };
+    QCOMPARE(compute.ParamDialog(), 0);
+    QCOMPARE(texts, shown);
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    QCOMPARE(singlePhase ? compute.m_chI : compute.m_chIa, shown.first());
+}
+
+// The sequence command's dialog on the many-bay record: phases A, B and C
+// of the faulted line's currents (not the spare set's, whose names match as
+// well), or of the bus voltages.
+void TestParamDialogs::subseqProposesTheFaultedBay_data()
+{
+    QTest::addColumn<bool>("voltage");
+    QTest::addColumn<QStringList>("abc");
+    QTest::newRow("currents") << false << QStringList{"L2 IA", "L2 IB", "L2 IC"};
+    QTest::newRow("voltages") << true << QStringList{"BUS1 UA", "BUS1 UB", "BUS1 UC"};
+}
+
+void TestParamDialogs::subseqProposesTheFaultedBay()
+{
+    QFETCH(bool, voltage);
+    QFETCH(QStringList, abc);
+    const auto record = BayFixture::ManyBays(FaultFixture::Fault::CAE);
+    CSubseqSet dialog(record.get());
+    if (voltage)
+        dialog.m_rdVoltage->setChecked(true);
+    QCOMPARE((QStringList{dialog.comboBox1->currentText(), dialog.comboBox2->currentText(),
+                          dialog.comboBox3->currentText()}),
+             abc);
+    QTest::mouseClick(dialog.buttonOk, Qt::LeftButton);
+    QCOMPARE((QStringList{dialog.m_waveNameA, dialog.m_waveNameB, dialog.m_waveNameC}), abc);
 }
 
 QUILL_TEST_MAIN(TestParamDialogs)

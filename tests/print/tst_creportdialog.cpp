@@ -21,6 +21,7 @@
 
 #include "../compute/computefixture.h"
 #include "../faultloc/faultlocationfixture.h"
+#include "bayfixture.h"
 #include "ccomtradefile.h"
 #include "cplugininterface.h"
 #include "creportdialog.h"
@@ -849,6 +850,43 @@ private slots:
         QCOMPARE(phaseIc, QString(kept ? "IN" : "IA"));
     }
 
+    // The parameter setting of a record without recorder configuration and
+    // without attribute files opens both pages on the bay the record
+    // proposes, and the fault phase page on its ratings: on the feeder in
+    // primary values Un 2400 V (4160 / sqrt 3), In 600 A (the current
+    // transformers' primary rating) and a starting current of In / 50.
+    void parameterSettingProposesTheFaultedBay()
+    {
+        const auto record = BayFixture::Feeder(FaultFixture::Fault::CE);
+        CReportDialog d(record.get());
+        QStringList phaseBoxes;
+        QStringList localBoxes;
+        QStringList edits;
+        QuillTest::seam().dialogHandler = [&](QDialog* dialog) {
+            auto* f = qobject_cast<creportsetdlg*>(dialog);
+            if (!f)
+                return int(QDialog::Rejected);
+            for (QComboBox* c : {f->comboBox1, f->comboBox2, f->comboBox3, f->comboBox4,
+                                 f->comboBox5, f->comboBox6})
+                phaseBoxes << c->currentText();
+            for (QComboBox* c : {f->comboBox1_2, f->comboBox2_2, f->comboBox3_2, f->comboBox4_2,
+                                 f->comboBox5_2, f->comboBox6_2})
+                localBoxes << c->currentText();
+            for (QLineEdit* e : {f->lineEdit1, f->lineEdit2, f->lineEdit3})
+                edits << e->text();
+            return int(QDialog::Rejected);
+        };
+        d.OnSetCeju();
+        const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
+                                 "FDR12 VA", "FDR12 VB", "FDR12 VC"};
+        QCOMPARE(phaseBoxes, feeder);
+        QCOMPARE(localBoxes, feeder);
+        QCOMPARE(edits.size(), 3);
+        // One pre-fault cycle of 83 whole samples at 83.33 a cycle: 0.5 %.
+        QVERIFY2(std::abs(edits.at(0).toDouble() - 2400.0) < 12.0, qPrintable(edits.at(0)));
+        QCOMPARE(edits.mid(1), (QStringList{"600.000", "12.000"}));
+    }
+
     // Lines from the recorder configuration: L1 and L2 both on bay 1, whose
     // bus gives both their voltages; L3 names channels 0, 99 and -1 and has
     // no bus.
@@ -1107,6 +1145,51 @@ private slots:
         }
         QVERIFY(!rows.contains(EarthStamp(0)));
         QVERIFY(plain.contains(QLatin1String("3I0Over Upper Limited")));
+    }
+
+    // Records as recorders store them, without recorder configuration: the
+    // report analyses the faulted bay (not the transformer's currents that
+    // come first, nor the spare set) with its rated values taken from the
+    // record, and names the fault the model made.
+    void reportNamesTheFaultOfTheFaultedBay_data()
+    {
+        QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary
+        QTest::addColumn<int>("fault");  // FaultFixture::Fault
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("channels");
+        const QString bays = QStringLiteral("L2 IA, L2 IB, L2 IC, BUS1 UA, BUS1 UB, BUS1 UC");
+        const QString feeder = QStringLiteral(
+            "FDR12 IA, FDR12 IB, FDR12 IC, FDR12 VA, FDR12 VB, FDR12 VC");
+        const QString line = QStringLiteral("IA, IB, IC, UA, UB, UC");
+        using F = FaultFixture::Fault;
+        QTest::newRow("many bays, A-E") << 0 << int(F::AE) << "L2" << bays;
+        QTest::newRow("many bays, BC-E") << 0 << int(F::BCE) << "L2" << bays;
+        QTest::newRow("many bays, CA") << 0 << int(F::CA) << "L2" << bays;
+        QTest::newRow("feeder, B-E") << 1 << int(F::BE) << "FDR12" << feeder;
+        QTest::newRow("feeder, BC-E") << 1 << int(F::BCE) << "FDR12" << feeder;
+        QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << "FDR12" << feeder;
+        QTest::newRow("220 kV secondary, AB") << 2 << int(F::AB) << "Line" << line;
+        QTest::newRow("220 kV secondary, C-E") << 2 << int(F::CE) << "Line" << line;
+    }
+
+    void reportNamesTheFaultOfTheFaultedBay()
+    {
+        QFETCH(int, record);
+        QFETCH(int, fault);
+        QFETCH(QString, line);
+        QFETCH(QString, channels);
+        const auto kind = FaultFixture::Fault(fault);
+        const auto file = record == 0   ? BayFixture::ManyBays(kind)
+                          : record == 1 ? BayFixture::Feeder(kind)
+                                        : BayFixture::Line220Secondary(kind);
+        CReportDialog d(file.get());
+        const QString plain = d.m_pTextEdit->toPlainText();
+        const QString type = CReportDialog::FaultTypeNames().at(fault - 1);
+        QVERIFY2(plain.contains(d.tr("Fault Type") + QStringLiteral(":\n") + type),
+                 qPrintable(plain));
+        QVERIFY2(plain.contains(d.tr("Channels") + QStringLiteral(":\n") + channels),
+                 qPrintable(plain));
+        QVERIFY2(plain.contains(d.tr("Line Name") + QLatin1Char(':') + line), qPrintable(plain));
     }
 
     void translatedKeysMatchTheComputations()
