@@ -870,6 +870,10 @@
         <translation>配置文件 %1 过大，不是有效的配置文件：%2 字节，最多 %3 字节</translation>
     </message>
     <message>
+        <source>Header file %1 is too large for a header file: %2 bytes, at most %3</source>
+        <translation>头文件 %1 过大，不是有效的头文件：%2 字节，最多 %3 字节</translation>
+    </message>
+    <message>
         <source>analogue channel %1 (%2): its factor a or b is not a finite number, so its values show as %3</source>
         <translation>模拟通道 %1（%2）：系数 a 或 b 不是有限数值，该通道的数值均显示为 %3</translation>
     </message>

@@ -56,8 +56,15 @@ bool CComtradeFile::ReadHdrFile()
     if (m_hdrPath.isEmpty() || !file.open(QIODevice::ReadOnly))
         return true;
     // The whole file is kept, so that saving the record writes it back
-    // whole; the text shown is what the reading rules give.
-    m_headerFileBytes = file.readAll();
+    // whole; the text shown is what the reading rules give. A header is
+    // free text, but one past the bound of the small text files is no
+    // recorder's: it is refused at once rather than read into memory (and
+    // never written back shortened).
+    if (!ReadAllBounded(file, kMaxSmallTextFileBytes, m_headerFileBytes)) {
+        m_lastError = HdrTooLargeError(m_hdrPath, qMax(file.size(), kMaxSmallTextFileBytes + 1),
+                                       kMaxSmallTextFileBytes);
+        return false;
+    }
     m_headerText = HeaderTextFromBytes(m_headerFileBytes);
     return true;
 }
@@ -185,7 +192,10 @@ bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName
 
     if (stopped(CLoadProgress::Reading, 0))
         return false;
-    ReadHdrFile();
+    if (!ReadHdrFile()) {
+        Clear();
+        return false;
+    }
 
     // A missing file is reported with the path it was looked for under.
     if (m_cfgPath.isEmpty())

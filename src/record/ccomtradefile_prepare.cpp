@@ -13,6 +13,7 @@
 
 #include "cfourierfilter.h"
 #include "cwavetoolenv.h"
+#include "recorderrors.h"
 #include "datparse.h"
 #include "safecast.h"
 #include "systemfrequency.h"
@@ -521,7 +522,7 @@ bool CComtradeFile::UnfoldLowRateSegments()
         // refuses such stamps.
         for (qint64 i = std::max<qint64>(p, 1); i <= e; ++i) {
             if (oldStamps.at(int(i)) < oldStamps.at(int(i - 1))) {
-                m_lastError = tr("Data File Time Stamp Error");
+                m_lastError = DataStampError(m_datPath, i + 1);
                 return false;
             }
         }

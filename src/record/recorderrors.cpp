@@ -47,3 +47,10 @@ QString CfgTooLargeError(const QString& path, qint64 size, qint64 bound)
     return CComtradeFile::tr("Configuration file %1 is too large for a configuration file: %2 bytes, at most %3")
         .arg(path, locale.toString(size), locale.toString(bound));
 }
+
+QString HdrTooLargeError(const QString& path, qint64 size, qint64 bound)
+{
+    const QLocale locale;
+    return CComtradeFile::tr("Header file %1 is too large for a header file: %2 bytes, at most %3")
+        .arg(path, locale.toString(size), locale.toString(bound));
+}

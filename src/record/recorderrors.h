@@ -28,5 +28,7 @@ QString DataStampError(const QString& path, qint64 record);
 // The configuration file at path has size bytes, more than the bound any
 // configuration file the reader accepts can have.
 QString CfgTooLargeError(const QString& path, qint64 size, qint64 bound);
+// The same for a header file.
+QString HdrTooLargeError(const QString& path, qint64 size, qint64 bound);
 
 #endif // RECORDERRORS_H

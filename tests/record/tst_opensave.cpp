@@ -725,7 +725,10 @@ void TestOpenSave::backwardStampsWithUnfolding()
     CWaveToolEnv::GetInstance()->m_extensive = false;
     if (unfold) {
         QVERIFY(!opened);
-        QCOMPARE(rec.m_lastError, QStringLiteral("Data File Time Stamp Error"));
+        // The stamp of record 52 (sample 51) goes back from record 51's.
+        QCOMPARE(rec.m_lastError, CComtradeFile::tr("Data file %1, record %2: time stamp error")
+                                      .arg(m_dir->filePath(QStringLiteral("back.DAT")))
+                                      .arg(52));
         QCOMPARE(rec.TotalSamples(), 0);
     } else {
         QVERIFY2(opened, qPrintable(rec.m_lastError));
@@ -1138,32 +1141,40 @@ void TestOpenSave::emptyLastSegmentOpens()
 
 void TestOpenSave::oversizedCfgRefused_data()
 {
+    QTest::addColumn<QString>("ext");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("refused");
-    // The bound: 8 MiB, well above the largest configuration the reader
-    // accepts (about 3.3 MiB with every text field at its longest).
+    // The bound of a configuration: 8 MiB, well above the largest one the
+    // reader accepts (about 3.3 MiB with every text field at its longest).
     const qint64 bound = qint64(8) * 1024 * 1024;
-    QTest::newRow("one byte past the bound") << bound + 1 << true;
-    QTest::newRow("a 700 MB line") << qint64(700) * 1000 * 1000 << true;
-    QTest::newRow("at the bound") << bound << false;
+    QTest::newRow("one byte past the bound") << ".CFG" << bound + 1 << true;
+    QTest::newRow("a 700 MB line") << ".CFG" << qint64(700) * 1000 * 1000 << true;
+    QTest::newRow("at the bound") << ".CFG" << bound << false;
+    // A header is free text, bounded as the other small text files: 16 MiB.
+    const qint64 textBound = qint64(16) * 1024 * 1024;
+    QTest::newRow("header of 700 MB") << ".HDR" << qint64(700) * 1000 * 1000 << true;
+    QTest::newRow("header at the bound") << ".HDR" << textBound << false;
 }
 
 void TestOpenSave::oversizedCfgRefused()
 {
+    QFETCH(QString, ext);
     QFETCH(qint64, size);
     QFETCH(bool, refused);
     writeSet(m_dir->path(), QStringLiteral("big"), true);
-    // The record's own lines, then blank lines (which the reader skips) up
+    // The file's own lines, then blank lines (which the readers skip) up
     // to the size; a file past the bound is made sparse, so it costs no disk.
-    const QString path = m_dir->filePath(QStringLiteral("big.CFG"));
-    QFile cfg(path);
-    QVERIFY(cfg.open(QIODevice::ReadWrite | QIODevice::Append));
+    const QString path = m_dir->filePath(QStringLiteral("big") + ext);
+    if (ext == QLatin1String(".HDR"))
+        WriteFile(path, "Header\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append));
     if (refused) {
-        QVERIFY(cfg.resize(size));
+        QVERIFY(file.resize(size));
     } else {
-        QVERIFY(cfg.write(QByteArray(int(size - cfg.size()), '\n')) > 0);
+        QVERIFY(file.write(QByteArray(int(size - file.size()), '\n')) > 0);
     }
-    cfg.close();
+    file.close();
     QCOMPARE(QFileInfo(path).size(), size);
 
     CComtradeFile rec;
@@ -1175,9 +1186,12 @@ void TestOpenSave::oversizedCfgRefused()
     }
     QVERIFY(!opened);
     const QLocale locale;
-    QCOMPARE(rec.m_lastError,
-             CComtradeFile::tr("Configuration file %1 is too large for a configuration file: %2 bytes, at most %3")
-                 .arg(path, locale.toString(size), locale.toString(qint64(8) * 1024 * 1024)));
+    const QString expected = ext == QLatin1String(".HDR")
+        ? CComtradeFile::tr("Header file %1 is too large for a header file: %2 bytes, at most %3")
+              .arg(path, locale.toString(size), locale.toString(qint64(16) * 1024 * 1024))
+        : CComtradeFile::tr("Configuration file %1 is too large for a configuration file: %2 bytes, at most %3")
+              .arg(path, locale.toString(size), locale.toString(qint64(8) * 1024 * 1024));
+    QCOMPARE(rec.m_lastError, expected);
 }
 
 QUILL_TEST_MAIN(TestOpenSave)

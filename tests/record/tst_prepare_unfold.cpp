@@ -267,7 +267,10 @@ void TestPrepareUnfold::stampsBackwards()
         QCOMPARE(rec->m_sampleCounts, QVector<int>({24, 36, 24}));
         return;
     }
-    QCOMPARE(rec->m_lastError, QStringLiteral("Data File Time Stamp Error"));
+    // Sample at is the data file's record at + 1.
+    QCOMPARE(rec->m_lastError, CComtradeFile::tr("Data file %1, record %2: time stamp error")
+                                   .arg(rec->m_datPath)
+                                   .arg(at + 1));
     QCOMPARE(rec->m_sampleCounts, QVector<int>({24, 3, 24}));
     QCOMPARE(rec->m_sampleRates, QVector<double>({1200.0, 50.0, 1200.0}));
     QCOMPARE(rec->m_analogs[0].m_raw, a + QVector<int>({1, 2, 3}) + b);
