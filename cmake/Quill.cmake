@@ -50,8 +50,12 @@ endfunction()
 # with the include folders and definitions of the libraries given (those of
 # the library owning the headers). A header that uses a name it does not
 # include fails the build. Only the parse matters: the units are compiled
-# without optimisation, debug information or sanitizers.
+# without optimisation, debug information or sanitizers. Part of the test
+# build only: a build of the program alone does not pay for it.
 function(quill_check_headers target)
+  if(NOT QUILL_BUILD_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(QH "" "" "LIBS;HEADERS" ${ARGN})
   set(_units)
   foreach(_header ${QH_HEADERS})
