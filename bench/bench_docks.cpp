@@ -21,7 +21,7 @@
 //      included; median and maximum over every step of every run.
 //    For information, the open with "Calculate Basic Data" on, which works
 //    out every channel's phasor series as that setting asks (3 processes).
-//    Goals: window shown <= 1.5x the plain open; memory added <= 3x the .DAT;
+//    Goals: window shown <= 1.5x the plain open; memory added <= 2.5x the .DAT;
 //    a cursor step <= 16 ms (median and maximum).
 // 2. Growth with the channels: records of 256 and 2048 analogue channels of
 //    4000 samples, prepared without series, every fifth channel a harmonic
@@ -62,7 +62,7 @@ namespace {
 constexpr int kStepsPerPage = 30;
 constexpr double kMaxWindowRatio = 1.5;
 constexpr int kSeriesRuns = 3;
-constexpr double kMaxMemoryRatio = 3.0;
+constexpr double kMaxMemoryRatio = 2.5;
 constexpr double kMaxStepMs = 16.0;
 
 QList<QDockWidget*> Docks(const CWaveGraph& graph)
@@ -325,7 +325,7 @@ int main(int argc, char** argv)
     std::printf("\n");
     goal("record window shown <= 1.5x the plain open", std::min(open.runs, shownMs.size()),
          shown <= kMaxWindowRatio * open.ms, shown / std::max(open.ms, 1e-9), kMaxWindowRatio);
-    goal("memory of the open and window <= 3x the .DAT", memoryMb.size(),
+    goal("memory of the open and window <= 2.5x the .DAT", memoryMb.size(),
          memory <= kMaxMemoryRatio * datMiB, memory / datMiB, kMaxMemoryRatio);
     goal("cursor step to the finished repaint, median (ms)", every.size(),
          stepMedian <= kMaxStepMs, stepMedian, kMaxStepMs);

@@ -23,6 +23,8 @@ add_library(quill_pch OBJECT ${CMAKE_CURRENT_LIST_DIR}/pch.cpp)
 target_link_libraries(quill_pch PRIVATE ${QUILL_HEADLESS_QT_LIBS} Qt5::Widgets)
 target_precompile_headers(quill_pch PRIVATE
   <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets> <QtXml/QtXml>)
+# They hold no class of their own: nothing for moc to do.
+set_target_properties(quill_pch_headless quill_pch PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 
 # quill_use_pch(target [HEADLESS]) : reuses the widget layer's precompiled
 # header, or the headless one.
@@ -36,6 +38,40 @@ function(quill_use_pch target)
   # A header that no longer matches the target's flags is reported, not
   # silently parsed again in every file.
   target_compile_options(${target} PRIVATE -Wall -Wextra -Winvalid-pch)
+  # moc's unit of the target's headers includes those headers only, which
+  # compile on their own (quill_check_headers): parsing the whole toolkit's
+  # precompiled header for it costs seconds, compiling it alone a fraction.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# quill_check_headers(target LIBS lib... HEADERS header...) : builds one unit
+# per header that includes that header alone, without a precompiled header,
+# with the include folders and definitions of the libraries given (those of
+# the library owning the headers). A header that uses a name it does not
+# include fails the build. Only the parse matters: the units are compiled
+# without optimisation, debug information or sanitizers. Part of the test
+# build only: a build of the program alone does not pay for it.
+function(quill_check_headers target)
+  if(NOT QUILL_BUILD_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(QH "" "" "LIBS;HEADERS" ${ARGN})
+  set(_units)
+  foreach(_header ${QH_HEADERS})
+    get_filename_component(_name ${_header} NAME_WE)
+    set(_unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_headers/${_name}_h.cpp)
+    file(CONFIGURE OUTPUT ${_unit} CONTENT "#include \"${_header}\"\n")
+    list(APPEND _units ${_unit})
+  endforeach()
+  if(NOT _units)
+    return()
+  endif()
+  add_library(${target}_headers OBJECT ${_units})
+  set_target_properties(${target}_headers PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_include_directories(${target}_headers PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target}_headers PRIVATE ${QH_LIBS})
+  target_compile_options(${target}_headers PRIVATE -O0 -g0 -fno-sanitize=all -Wall -Wextra)
 endfunction()
 
 # quill_library(name [HEADLESS] LIBS ...) : a static library of
@@ -67,6 +103,9 @@ function(quill_library name)
     target_link_libraries(${name} PUBLIC ${QUILL_QT_LIBS} ${QL_LIBS})
     quill_use_pch(${name})
   endif()
+  set(_headers ${_src})
+  list(FILTER _headers INCLUDE REGEX "\\.h$")
+  quill_check_headers(${name} LIBS ${name} HEADERS ${_headers})
 endfunction()
 
 # quill_check_headless(target) : fails the configure step when the target,

@@ -26,7 +26,7 @@ done
 shift $((OPTIND - 1))
 
 BUILD="$QUILL_ROOT/build/fuzz"
-quill_install_deps clang
+quill_install_deps clang libclang-rt-dev
 quill_ccache_env
 cmake -S "$QUILL_ROOT" -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_SANITIZE=ON -DQUILL_BUILD_FUZZ=ON \

@@ -4,7 +4,7 @@
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-quill_install_deps $QUILL_RUN_PACKAGES
+quill_install_deps --optional $QUILL_RUN_PACKAGES
 BUILD="$QUILL_ROOT/build/run"
 quill_build "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUILL_BUILD_TESTS=OFF -DQUILL_BUILD_BENCH=OFF
 

@@ -29,6 +29,11 @@ def check(probe, folder, base):
     return out.returncode, out.stdout.strip()
 
 
+def leftovers(folder):
+    """The files a save writes before it puts them in place."""
+    return sorted(n for n in os.listdir(folder) if n.endswith((".qmnew", ".qmold", ".qmsave")))
+
+
 def timed_save(probe, folder, base, samples, variant):
     """A whole save; returns (seconds to 'saving', seconds to the end)."""
     start = time.monotonic()
@@ -57,6 +62,8 @@ def main():
 
     # The set on disk to begin with, and how long a save over it takes.
     timed_save(args.probe, args.folder, base, args.samples, "first")
+    if leftovers(args.folder):
+        sys.exit("the first save left " + " ".join(leftovers(args.folder)))
     code, state = check(args.probe, args.folder, base)
     if code != 0:
         sys.exit("the first set does not open: " + state)
@@ -85,6 +92,11 @@ def main():
             os.kill(proc.pid, signal.SIGKILL)
             killed += 1
         proc.wait()
+        # The open below puts the set in order and removes what a killed save
+        # left behind, so the leftovers are looked for before it: a save that
+        # ran to its end must leave none, and whatever a killed one left must
+        # be gone once the set was opened.
+        before = leftovers(args.folder)
         code, state = check(args.probe, args.folder, base)
         if code == 0 and state.split()[1] == on_disk:
             outcome = "old"
@@ -96,10 +108,15 @@ def main():
             failures += 1
         if outcome != "FAILED":
             outcomes[outcome] += 1
-        leftovers = [n for n in os.listdir(args.folder) if n.endswith((".qmnew", ".qmold", ".qmsave"))]
-        if leftovers:
+        after = leftovers(args.folder)
+        if finished and before:
             failures += 1
-            outcome += " leftovers " + " ".join(leftovers)
+            outcome += " FAILED: the finished save left " + " ".join(before)
+        elif before:
+            outcome += " (the killed save left " + " ".join(before) + ")"
+        if after:
+            failures += 1
+            outcome += " FAILED: left after the open " + " ".join(after)
         print(f"{round_ + 1:3d} kill at {delay:6.3f} s{' (already done)' if finished else ''}: "
               f"{outcome}: {state}")
 

@@ -1,7 +1,9 @@
 #ifndef CSTART_H
 #define CSTART_H
 
+#include <QComboBox>
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <utility>

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QVariant>
 
 #include "paramgroup.h"
 

@@ -139,7 +139,9 @@ QByteArray DatBlockBuffer(qint64 bytes)
     }
     if (bytes < 0 || bytes > std::numeric_limits<int>::max())
         throw std::bad_alloc();
-    return QByteArray(int(bytes), '\0');
+    // Not cleared: a reader uses only the bytes it read into it, and
+    // clearing a block larger than the file cost as much as the reading.
+    return QByteArray(int(bytes), Qt::Uninitialized);
 }
 
 void FailNextDatBlockBuffer()

@@ -43,7 +43,9 @@ class CProgressReader : public QIODevice
 public:
     CProgressReader(QIODevice* source, CLoadProgress* progress);
 
-    bool isSequential() const override { return true; }
+    // As its source: a file has a size, so its readers size their blocks
+    // by what is left of it.
+    bool isSequential() const override { return !m_source || m_source->isSequential(); }
     qint64 size() const override;
 
 protected:

@@ -6,6 +6,7 @@
 #include <QSize>
 
 #include "ccomtradefile.h"
+#include "cwaveshow.h"
 #include "dockvalues.h"
 
 class CAnaHormView1;

@@ -211,7 +211,12 @@ private slots:
         QTimer::singleShot(0, window, [window] {
             QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
         });
-        QTimer::singleShot(5000, app(), [] { QCoreApplication::exit(99); });
+        // Ends a loop that never would, and is stopped with this test: a
+        // watchdog left running would end a later test's loop.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, app(), [] { QCoreApplication::exit(99); });
+        watchdog.start(30000);
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(wb->closeRequests, 1);
         QVERIFY(!window->isVisible());

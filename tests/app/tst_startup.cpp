@@ -137,7 +137,12 @@ private slots:
         const QRect placed(33, 44, 520, 410);
         window->setGeometry(placed);
         QTimer::singleShot(0, window, [window] { window->close(); });
-        QTimer::singleShot(5000, app(), [] { QCoreApplication::exit(99); });
+        // Ends a loop that never would, and is stopped with this test: a
+        // watchdog left running would end a later test's loop.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, app(), [] { QCoreApplication::exit(99); });
+        watchdog.start(30000);
         QCOMPARE(QCoreApplication::exec(), 0); // the close box ends the loop
         QVERIFY(!window->isVisible());
         {

@@ -805,7 +805,7 @@ void TestCBaseCompute::cycleRefusal()
     QFETCH(QString, reason);
     QFETCH(QString, outcome);
     CComtradeFile record;
-    SetSegments(record, {rate}, {count});
+    SetSegments(record, {double(rate)}, {count});
     AddAnalog(record, QStringLiteral("Ua"), count, Sine(10000, 50, rate, 0.3), 0.01);
     CBaseCompute compute;
     compute.SetWaveList(record);

@@ -1,9 +1,12 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include "ccomtradefile.h"
 #include "datparse.h"
 #include "freshseries.h"
+#include "loadprogress.h"
 #include "quilltest.h"
+#include "recordfixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +45,8 @@ private slots:
     void truncToInt64();
     void freshSeries_data();
     void freshSeries();
+    void smallRecordReadsInSmallBlocks_data();
+    void smallRecordReadsInSmallBlocks();
 };
 
 void TestDatParse::numbersLikeToolkit_data()
@@ -695,6 +700,70 @@ void TestDatParse::freshSeries()
     QCOMPARE(fresh.capacity(), n);
     Q_UNUSED(bytes);
     Q_UNUSED(largePage);
+}
+
+namespace {
+
+// Notes the most heap the process held while the samples were being read.
+class PeakHeapProgress : public CLoadProgress
+{
+public:
+    qint64 peak = -1;
+
+protected:
+    bool Report(Phase phase, qint64, qint64) override
+    {
+        if (phase == Parsing)
+            peak = qMax(peak, QuillTest::LiveHeapBytes());
+        return true;
+    }
+};
+
+} // namespace
+
+void TestDatParse::smallRecordReadsInSmallBlocks_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::newRow("ASCII") << true;
+    QTest::newRow("BINARY") << false;
+}
+
+// A small record is read in a block sized by its file, not in one sized for
+// large records: the memory an open holds while it reads the samples stays
+// near the size of the file.
+void TestDatParse::smallRecordReadsInSmallBlocks()
+{
+    QFETCH(bool, ascii);
+    if (QuillTest::LiveHeapBytes() < 0)
+        QSKIP("the heap in use cannot be read here");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // Four channels of 200 samples: a .DAT of a few kilobytes.
+    QVector<Fixture::SineChannel> channels(4);
+    for (int i = 0; i < channels.size(); ++i)
+        channels[i].name = QStringLiteral("U%1").arg(i + 1);
+    auto written = Fixture::SineRecord(channels, {{1000.0, 200}});
+    written->m_isAscii = ascii;
+    QVERIFY2(written->SaveAs(dir.path() + QLatin1Char('/'), QStringLiteral("small")),
+             qPrintable(written->m_lastError));
+    written.reset();
+    const qint64 datBytes = QFileInfo(dir.filePath(QStringLiteral("small.DAT"))).size();
+    QVERIFY(datBytes > 0 && datBytes < 16 * 1024);
+
+    PeakHeapProgress progress;
+    CComtradeFile record;
+    const qint64 before = QuillTest::LiveHeapBytes();
+    QVERIFY2(record.OpenFile(dir.path() + QLatin1Char('/'), QStringLiteral("small.DAT"), &progress),
+             qPrintable(record.m_lastError));
+    QCOMPARE(record.TotalSamples(), 200);
+    QVERIFY(progress.peak >= 0);
+    // The samples' arrays and a block of the file's size come to a few
+    // times the file; a block sized for large records (megabytes) would
+    // be far more than the 1 MiB allowed here.
+    QVERIFY2(progress.peak - before < 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes held while reading a .DAT of %2 bytes")
+                            .arg(progress.peak - before)
+                            .arg(datBytes)));
 }
 
 QUILL_TEST_MAIN(TestDatParse)

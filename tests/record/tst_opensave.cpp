@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <sys/stat.h>
 
+#include <cerrno>
+
 // Opening a record set from any of its files and saving it under a new name.
 class TestOpenSave : public QObject
 {
@@ -612,7 +614,9 @@ void TestOpenSave::unwritableFileFailsSave()
     const QString pathBefore = newRec.m_cfgPath;
 
     QVERIFY(!newRec.SaveAs(target, QStringLiteral("rec")));
-    QCOMPARE(newRec.m_lastError, text + ": " + final + " (Is a directory)");
+    // The system's own words for the folder in the way, in the running
+    // language.
+    QCOMPARE(newRec.m_lastError, text + ": " + final + " (" + qt_error_string(EISDIR) + ")");
     QCOMPARE(QDir(target).entryList(QDir::Files), before);
     QCOMPARE(newRec.m_cfgPath, pathBefore);
 
@@ -674,7 +678,8 @@ void TestOpenSave::failedPlacingPutsOldSetBack()
         QVERIFY(QDir().mkpath(stem + ".HDR"));
         QString error;
         QVERIFY(!files.Commit(error));
-        QCOMPARE(error, "The saved files could not be put in place: " + stem + ".HDR (Is a directory)");
+        QCOMPARE(error, "The saved files could not be put in place: " + stem + ".HDR ("
+                            + qt_error_string(EISDIR) + ")");
     }
     QCOMPARE(ReadAll(stem + ".CFG"), QByteArray("old cfg"));
     QCOMPARE(ReadAll(stem + ".DAT"), QByteArray("old dat"));

@@ -5,6 +5,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cstdlib>
+
 #include "cwavetoolenv.h"
 
 #if defined(__has_feature)
@@ -218,6 +220,13 @@ void prepareCoreProcess()
     // store and is the working directory the program starts in, so neither
     // the user's settings nor stray environment files are ever read.
     g_processDir = new QTemporaryDir();
+    // Removed when the process ends, by return from main or by exit(), after
+    // the application object and the global objects made after this point
+    // (which may still write their settings into it) are gone.
+    std::atexit([] {
+        delete g_processDir;
+        g_processDir = nullptr;
+    });
     const QString root = g_processDir->path();
     QDir(root).mkpath(QStringLiteral("config"));
     QDir(root).mkpath(QStringLiteral("work"));

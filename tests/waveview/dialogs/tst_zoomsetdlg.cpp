@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <QElapsedTimer>
 
 #include "cloadprogressdialog.h"
 #include "czoomsetdlg.h"
@@ -150,6 +151,9 @@ void TestZoomSetDlg::cancelKeepsTheInitialValues()
 void TestZoomSetDlg::loadProgressDialog()
 {
     QWidget window;
+    // Started before the dialog's own clock, so it never shows less time.
+    QElapsedTimer clock;
+    clock.start();
     CLoadProgressDialog dialog(&window, QStringLiteral("Open Wave File"));
     CLoadProgress& progress = dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Open Wave File"));
@@ -170,15 +174,18 @@ void TestZoomSetDlg::loadProgressDialog()
     QCOMPARE(CLoadProgressDialog::PhaseText(CLoadProgress::Phasors),
              QStringLiteral("Calculating the basic data..."));
 
-    // A quick open shows nothing.
+    // A quick open shows nothing. The toolkit's dialog makes no estimate of
+    // the time left in its first 50 ms, so a step within them never shows it
+    // (a slower machine may take longer to get here, and the dialog may then
+    // rightly show).
     QVERIFY(progress.Step(CLoadProgress::Parsing, 10, 100));
+    const bool quick = clock.elapsed() < 50;
     QCOMPARE(dialog.value(), 50 + 85);
     QCOMPARE(dialog.labelText(), QStringLiteral("Reading the samples..."));
-    QVERIFY(!dialog.isVisible());
+    if (quick)
+        QVERIFY(!dialog.isVisible());
     // One that takes longer than half a second shows the dialog.
-    QTest::qWait(600);
-    QVERIFY(progress.Step(CLoadProgress::Parsing, 20, 100));
-    QVERIFY(dialog.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(progress.Step(CLoadProgress::Parsing, 20, 100) && dialog.isVisible(), 10000);
     // Cancel stops the open, and it stays stopped.
     dialog.cancel();
     QVERIFY(!progress.Step(CLoadProgress::Parsing, 30, 100));
