@@ -472,7 +472,7 @@ void RepeatFirstCycle(std::vector<double>& y, int n)
 }
 
 // A result channel stored plainly: a factor from the largest value, raw
-// numbers rounded, every sample valid; it takes the place of a channel of
+// numbers rounded half away from zero, every sample valid; it takes the place of a channel of
 // the same name.
 void Store(CComtradeFile& record, const char* name, const QString& unit, int code,
            const std::vector<double>& values)
@@ -487,8 +487,10 @@ void Store(CComtradeFile& record, const char* name, const QString& unit, int cod
     channel.m_a = largest / 32000.0;
     channel.m_raw.resize(kSamples);
     int* raw = channel.m_raw.data();
-    for (int i = 0; i < kSamples; ++i)
-        raw[i] = int(std::lround(values[size_t(i)] / channel.m_a));
+    for (int i = 0; i < kSamples; ++i) {
+        const double v = values[size_t(i)] / channel.m_a;
+        raw[i] = v > 0.0 ? int(v + 0.5) : int(v - 0.5);
+    }
     channel.m_valid = QBitArray(kSamples, true);
     for (int c = 0; c < record.m_analogs.size(); ++c) {
         if (record.m_analogs.at(c).m_name == channel.m_name) {
