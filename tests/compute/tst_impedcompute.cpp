@@ -1025,8 +1025,8 @@ private slots:
         }
     }
 
-    // A segment of n samples, N < n < 2N (1200 Hz at 50 Hz: N = 24), of the
-    // record above: every sample whose window lies in the segment reads
+    // A segment of n samples, N < n < 2N (1200 Hz at 50 Hz: N = 24; 5000 Hz
+    // at 60 Hz: N = 83), of the record above: every sample whose window lies in the segment reads
     // "3.000" and "12.000" ohms, and every other shows no value (an em dash
     // in the docks), never 0 or a value from a window the segment cannot
     // fill. The Fourier method's windows start at sample N, and the first
@@ -1037,18 +1037,27 @@ private slots:
     {
         QTest::addColumn<int>("algorithm");
         QTest::addColumn<int>("count");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<int>("N"); // samples of a cycle, rounded down
         for (int algorithm : {0, 1}) {
+            const char* name = algorithm ? "three-point" : "Fourier";
             for (int count : {26, 30, 47})
-                QTest::addRow("%s, %d samples", algorithm ? "three-point" : "Fourier", count)
-                    << algorithm << count;
+                QTest::addRow("%s, %d samples", name, count)
+                    << algorithm << count << 1200.0 << 50.0 << 24;
         }
+        // 60 Hz at 5000 Hz: 83.33 samples a cycle, windows of 83 whose
+        // phasors are fixed; the first cycle's stand-ins there too.
+        QTest::addRow("Fourier, 60 Hz, 120 samples") << 0 << 120 << 5000.0 << 60.0 << 83;
     }
     void shortSegmentReadsOhmsOrNone()
     {
         QFETCH(int, algorithm);
         QFETCH(int, count);
-        const int N = 24;
-        auto record = kiloVoltRecord(1200.0, count, 50.0);
+        QFETCH(double, rate);
+        QFETCH(double, hz);
+        QFETCH(int, N);
+        auto record = kiloVoltRecord(rate, count, hz);
         CImpedCompute compute;
         prepare(compute, *record, compute.m_faultTypes.at(0), algorithm); // A-E, K = 0
         QCOMPARE(compute.Compute(), 0);
