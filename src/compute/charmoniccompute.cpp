@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <limits>
 
+#include "analysisrefusal.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
 #include "gb18030text.h"
@@ -198,7 +200,8 @@ int CHarmonicCompute::UsableMaxOrder() const
 
 int CHarmonicCompute::GetWaveList(CComtradeFile* out)
 {
-    if (!out || !StartOutputRecord(m_file, *out))
+    // A refused run has no results to show beside its raw wave.
+    if (!out || ToldRefusal() || !StartOutputRecord(m_file, *out))
         return 1;
 
     if (m_calcMethod == EveryOrderMethod) {
@@ -245,11 +248,59 @@ QVector<QVector<double>> CHarmonicCompute::Pass(HarmonicKernels::Kind kind,
         true);
 }
 
+bool CHarmonicCompute::Computes() const
+{
+    if (!m_outInstant && !m_outAmplitude)
+        return false;
+    if (m_calcMethod == EveryOrderMethod)
+        return m_maxOrder >= 0;
+    return m_calcMethod == SingleOrderMethod && m_order >= 0
+           && m_order <= INT_MAX - kTypeHarmonicInstant;
+}
+
+bool CHarmonicCompute::Refused(const SegmentTable& table) const
+{
+    // A raw wave that is not there would be read as zeros, and a record too
+    // coarse or too short for a cycle would give harmonics of nothing.
+    return AnalysisRefusal::Refuse({}, m_file, {{tr("Raw Wave"), m_rawWaveName}}, table,
+                                   tr("The harmonics are not computed."));
+}
+
+void CHarmonicCompute::MarkWithoutValue(const SegmentTable& table, QVector<double>& series)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    double* y = series.data();
+    for (int q = 0; q < table.size(); ++q) {
+        const int count = table.counts.at(q);
+        if (count <= 0)
+            continue;
+        double* segment = y + table.offsets.at(q);
+        const int rate = table.rates.at(q);
+        // A segment the analyses cannot take has no value at all.
+        if (!AnalysisRefusal::SegmentRefusal(rate, count, table.systemHz).isEmpty()) {
+            std::fill(segment, segment + count, none);
+            continue;
+        }
+        // The first cycle repeats the values one cycle later; on a segment
+        // shorter than two cycles its samples from count - N on have no
+        // later value to repeat, and so no value.
+        const int N = HarmonicKernels::CycleLength(rate, table.systemHz);
+        for (int i = std::max(0, count - N); i < N && i < count; ++i)
+            segment[i] = none;
+    }
+}
+
 int CHarmonicCompute::Compute()
 {
+    SetToldRefusal(false);
     if (m_file.m_sampleRates.isEmpty() || m_file.m_sampleCounts.isEmpty())
         return 1;
     const SegmentTable table = SegmentTableOf(m_file);
+    // Nothing computed, nothing stored: no result page is made.
+    if (Computes() && Refused(table)) {
+        SetToldRefusal(true);
+        return 1;
+    }
 
     struct KindPass {
         bool wanted;
@@ -268,11 +319,14 @@ int CHarmonicCompute::Compute()
     const QString sourceUnit = ChannelUnit(m_file, m_rawWaveName);
     const QString unit = m_outWaveUnit.trimmed().isEmpty() ? sourceUnit : m_outWaveUnit;
     const double scale = UnitConversion(sourceUnit, unit);
-    auto inUnit = [scale](QVector<double> values) {
+    // Each series in the unit, and without a value where the segment gave
+    // none; scaled in place, as the pass left it to this series alone.
+    auto finished = [&table, scale](QVector<double>& values) -> const QVector<double>& {
         if (scale != 1.0) {
             for (double& v : values)
                 v *= scale;
         }
+        MarkWithoutValue(table, values);
         return values;
     };
     if (m_calcMethod == EveryOrderMethod && m_maxOrder >= 0) {
@@ -280,14 +334,16 @@ int CHarmonicCompute::Compute()
         // Orders beyond any rate's limit are zero; they share one series,
         // made only when there are such orders.
         const int computed = std::min(H, kHighestComputedOrder) + 1;
-        const QVector<double> zeros(H >= computed ? table.total : 0, 0.0);
+        QVector<double> zeros(H >= computed ? table.total : 0, 0.0);
+        if (!zeros.isEmpty())
+            MarkWithoutValue(table, zeros);
         for (const KindPass& pass : passes) {
             if (!pass.wanted)
                 continue;
-            const QVector<QVector<double>> series = Pass(pass.kind, table, computed);
+            QVector<QVector<double>> series = Pass(pass.kind, table, computed);
             for (int k = 0; k <= H; ++k)
                 AddOutputChannel(ChannelName(pass.suffix, k), unit, pass.typeBase + k,
-                                 table, k < computed ? inUnit(series[k]) : zeros);
+                                 table, k < computed ? finished(series[k]) : zeros);
         }
     } else if (m_calcMethod == SingleOrderMethod && m_order >= 0
                && m_order <= INT_MAX - kTypeHarmonicInstant) {
@@ -296,9 +352,9 @@ int CHarmonicCompute::Compute()
         for (const KindPass& pass : passes) {
             if (!pass.wanted)
                 continue;
-            const QVector<QVector<double>> series = Pass(pass.kind, table, 1);
+            QVector<QVector<double>> series = Pass(pass.kind, table, 1);
             AddOutputChannel(ChannelName(pass.suffix, m_order), unit,
-                             pass.typeBase + m_order, table, inUnit(series[0]));
+                             pass.typeBase + m_order, table, finished(series[0]));
         }
     }
     return 0;

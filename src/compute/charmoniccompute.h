@@ -100,6 +100,16 @@ public:
     CComtradeFile m_file;
 
 private:
+    // Whether the parameters ask for any result channel.
+    bool Computes() const;
+    // Tells why the record cannot be analysed (raw wave missing, too few
+    // samples a cycle or in all), in one warning; true when it did.
+    bool Refused(const SegmentTable& table) const;
+    // NaN (no value) into the samples of a series that have none: every
+    // sample of a segment the analyses cannot take, and the first-cycle
+    // samples of a segment shorter than two cycles that have no value one
+    // cycle later to repeat.
+    static void MarkWithoutValue(const SegmentTable& table, QVector<double>& series);
     QString ChannelName(const char* kind, int order) const;
     // One pass of one kind over every segment: order series 0 .. count - 1
     // (every order) or the single order.

@@ -63,6 +63,32 @@ double ValueAt(const double* x, qint64 c, double p)
     return w0 * n[0] + w1 * n[1] + w2 * n[2] + w3 * n[3];
 }
 
+// ---- FixedDelay ----
+
+FixedDelay::FixedDelay(double delay)
+    : m_delay(delay), m_whole(false), m_offset(0), m_w{0.0, 0.0, 0.0, 0.0}
+{
+    const double whole = std::floor(delay);
+    if (!std::isfinite(delay) || std::fabs(whole) > 1e15) {
+        // No node to read: every k goes to ValueAt.
+        m_offset = -(qint64(1) << 62);
+        return;
+    }
+    m_whole = whole == delay;
+    if (m_whole) {
+        m_offset = qint64(whole);
+        return;
+    }
+    // The nodes floor(p) - 1 .. floor(p) + 2 of p = k + delay, as ValueAt
+    // takes them away from the ends; u = p - first node.
+    m_offset = qint64(whole) - 1;
+    const double u = delay - whole + 1.0;
+    m_w[0] = -(u - 1.0) * (u - 2.0) * (u - 3.0) / 6.0;
+    m_w[1] = u * (u - 2.0) * (u - 3.0) / 2.0;
+    m_w[2] = -u * (u - 1.0) * (u - 3.0) / 2.0;
+    m_w[3] = u * (u - 1.0) * (u - 2.0) / 6.0;
+}
+
 // ---- WindowSums ----
 
 WindowSums::WindowSums(const double* values, int count, int window, bool squared)

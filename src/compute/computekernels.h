@@ -70,6 +70,42 @@ private:
 // amplitude: 7e-7 at 83.33 samples a cycle, 0.7 % at 8.33.
 double ValueAt(const double* x, qint64 c, double p);
 
+// A series read a fixed delay from each sample: At(x, c, k) =
+// ValueAt(x, c, k + delay) for any sample k, the delay of any sign, whole or
+// not. A whole delay reads the sample itself; a fractional one the cubic of
+// ValueAt, its weights worked out once for every k (the fraction of
+// k + delay is the same for all), so reading a series at a constant delay
+// costs four products a sample, not a search.
+class FixedDelay
+{
+public:
+    // No delay: every k reads its own sample. Constant, so that a static or
+    // thread-local delay needs no guard when it is first used.
+    constexpr FixedDelay() : m_delay(0.0), m_whole(true), m_offset(0), m_w{0.0, 0.0, 0.0, 0.0} {}
+    explicit FixedDelay(double delay);
+
+    double delay() const { return m_delay; }
+
+    double At(const double* x, qint64 c, qint64 k) const
+    {
+        const qint64 base = k + m_offset;
+        if (m_whole) {
+            if (base >= 0 && base < c && x)
+                return x[base];
+        } else if (base >= 0 && base + 3 < c && x) {
+            const double* n = x + base;
+            return m_w[0] * n[0] + m_w[1] * n[1] + m_w[2] * n[2] + m_w[3] * n[3];
+        }
+        return ValueAt(x, c, double(k) + m_delay);
+    }
+
+private:
+    double m_delay;
+    bool m_whole;
+    qint64 m_offset; // whole: the delay; else floor(delay) - 1, the first node
+    double m_w[4];
+};
+
 // R.m.s. value and phase angle of every sample of a segment.
 //  - r(i), i >= W: sqrt of the mean of x^2 over the window before i.
 //  - phi(i), i >= W: degrees since the latest zero crossing inside that

@@ -7,6 +7,7 @@
 #include "channelproposal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
+#include "freshseries.h"
 #include "cuiseam.h"
 #include "gb18030text.h"
 #include "paramlist.h"
@@ -377,7 +378,13 @@ int CPowerCompute::CopyChannelByName(CComtradeFile* out, const QString& name) co
 
 QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table) const
 {
-    QVector<QVector<double>> series(kSeriesCount, QVector<double>(table.total));
+    // Every value is written below: as no value where a segment is refused,
+    // else by the kernel, which computes every segment the refusals let
+    // through (at least 8 samples a cycle, more than one cycle) and then
+    // writes each of its outputs.
+    QVector<QVector<double>> series(kSeriesCount);
+    for (QVector<double>& one : series)
+        one = FreshSeries::Doubles(table.total);
     const bool single = IsSinglePhaseType(m_calcType);
     // Input buffers: I and U, or Ia, Ib, Ic, Ua, Ub, Uc.
     const QStringList names =
@@ -422,8 +429,7 @@ QVector<QVector<double>> CPowerCompute::ComputeSeries(const SegmentTable& table)
     return series;
 }
 
-void CPowerCompute::StoreResults(const SegmentTable& table,
-                                 const QVector<QVector<double>>& series)
+void CPowerCompute::StoreResults(const SegmentTable& table, QVector<QVector<double>> series)
 {
     const bool single = IsSinglePhaseType(m_calcType);
     const QString& currentName = single ? m_chI : m_chIa;
@@ -433,13 +439,13 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
     // those channels are given: kV by A gives kW.
     const double product = UnitPrefixFactor(ChannelUnit(m_file, voltageName))
                            * UnitPrefixFactor(ChannelUnit(m_file, currentName));
-    auto scaled = [](const QVector<double>& values, double divisor) {
-        QVector<double> out = values;
+    // In place: each series is scaled once, for the one channel it makes.
+    auto scaled = [](QVector<double>& values, double divisor) -> const QVector<double>& {
         if (divisor != 1.0) {
-            for (double& v : out)
+            for (double& v : values)
                 v /= divisor;
         }
-        return out;
+        return values;
     };
     if (StoresAllFour(m_calcType)) {
         // Ratios of the current and the voltage channel; a channel that is
@@ -469,7 +475,7 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
             const LabelledUnit unit = isFactor ? LabelledUnit()
                                                : PrefixedUnit(QLatin1String(result.unit), product);
             AddOutputChannel(m_outWaveName + QLatin1String(result.suffix), unit.unit,
-                             result.typeCode, table, scaled(series.at(r), unit.divisor),
+                             result.typeCode, table, scaled(series[r], unit.divisor),
                              isFactor ? 1.0 : currentPrimary * voltagePrimary,
                              isFactor ? 1.0 : currentSecondary * voltageSecondary,
                              isFactor ? 1 : ps);
@@ -492,7 +498,7 @@ void CPowerCompute::StoreResults(const SegmentTable& table,
         unit = {m_outWaveUnit, isFactor ? 1.0 : 1.0 / conversion};
     }
     AddOutputChannel(m_outWaveName, unit.unit, kResultChannels[one].typeCode, table,
-                     scaled(series.at(one), unit.divisor), 1.0, 1.0, 1);
+                     scaled(series[one], unit.divisor), 1.0, 1.0, 1);
 }
 
 bool CPowerCompute::Refused(const SegmentTable& table) const

@@ -144,7 +144,7 @@ private:
     // segment holds enough samples. Tells the user why.
     bool Refused(const SegmentTable& table) const;
     // Stores the series chosen by m_calcType as channels of m_file.
-    void StoreResults(const SegmentTable& table, const QVector<QVector<double>>& series);
+    void StoreResults(const SegmentTable& table, QVector<QVector<double>> series);
     // Names of the channels the output record receives.
     QStringList OutputNames() const;
 };

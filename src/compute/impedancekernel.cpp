@@ -70,6 +70,27 @@ void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFi
     std::vector<double> back(whole ? 0 : 2 * cycle);
     const double backCos = std::cos(fit.angle() * double(cycle));
     const double backSin = std::sin(fit.angle() * double(cycle));
+    // A segment shorter than two cycles: the first-cycle samples from
+    // n - N on have no filtered value one cycle later to take. Each takes
+    // the fundamental of the last window of the segment, which holds it,
+    // at its own place in that window: the window's sums, read before the
+    // filter overwrites the samples.
+    const std::size_t lastStart = n > cycle ? n - 1 - cycle : 0;
+    const bool short_ = n > cycle && n < 2 * cycle;
+    double lastC[2] = {0.0, 0.0};
+    double lastS[2] = {0.0, 0.0};
+    if (short_) {
+        const double* series[2] = {current, voltage};
+        for (int m = 0; m < 2; ++m) {
+            for (std::size_t k = 0; k < cycle; ++k) {
+                lastC[m] += series[m][lastStart + k] * cs[k];
+                lastS[m] += series[m][lastStart + k] * sn[k];
+            }
+            // Phase referred to the sample after the window (on whole
+            // cycles the same as its first sample).
+            fit.Fix(lastC[m], lastS[m]);
+        }
+    }
     std::vector<double> pending(2 * cycle);
     std::size_t pendingAt = 0;
     std::size_t pendingLen = 0;
@@ -109,10 +130,20 @@ void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFi
     flush();
     // The first cycle: the values one cycle later where the segment has
     // them, else 0 (not the unfiltered samples still standing there).
-    for (std::size_t i = 0; i < cycle; ++i) {
-        const bool later = cycle + i < n;
-        current[i] = !later ? 0.0 : whole ? current[cycle + i] : back[i];
-        voltage[i] = !later ? 0.0 : whole ? voltage[cycle + i] : back[cycle + i];
+    for (std::size_t i = 0; i < cycle && i < n; ++i) {
+        if (cycle + i < n) {
+            current[i] = whole ? current[cycle + i] : back[i];
+            voltage[i] = whole ? voltage[cycle + i] : back[cycle + i];
+            continue;
+        }
+        // The last window's fundamental at sample i, i - lastStart - N
+        // samples from the sample after that window.
+        const double theta =
+            fit.angle() * (double(i) - double(lastStart) - double(cycle));
+        const double c = std::cos(theta);
+        const double s = std::sin(theta);
+        current[i] = scale * (lastC[0] * c + lastS[0] * s);
+        voltage[i] = scale * (lastC[1] * c + lastS[1] * s);
     }
 }
 
@@ -188,6 +219,11 @@ void Fourier(const double* current, const double* voltage, std::size_t n, const 
                           });
     CopyStartUp(r, n, cycle);
     CopyStartUp(x, n, cycle);
+    // First-cycle samples without a value one cycle later have none.
+    for (std::size_t i = n - std::min(n, cycle); i < cycle && i < n; ++i) {
+        r[i] = kNoValue;
+        x[i] = kNoValue;
+    }
 }
 
 // The three-point working values |Z|^2 and R, where they are wanted.

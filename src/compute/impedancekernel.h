@@ -24,8 +24,12 @@
 // With `shift` the current phasor is turned by -angle degrees, that is the
 // impedance by +angle.
 //
-// The Fourier results of the first cycle repeat the values one cycle later,
-// as far as the segment holds them. The three-point product reads only
+// The filter's first cycle repeats its values one cycle later; on a segment
+// shorter than two cycles the samples without such a value take the
+// fundamental of the segment's last filter window at their place in it, so
+// that every Fourier window from sample N on is whole. The Fourier results
+// of the first cycle repeat the values one cycle later, as far as the
+// segment holds them; the others have no value. The three-point product reads only
 // filtered samples that the filter computed, never its first cycle (a copy
 // of the next, joined to it with a jump where the cycle holds no whole
 // number of samples): its first value is at sample N + 2. NaN stands for

@@ -11,6 +11,7 @@
 #include "computekernels.h"
 #include "cyclefit.h"
 #include "cyclewindow.h"
+#include "freshseries.h"
 
 namespace PowerKernels {
 
@@ -197,12 +198,13 @@ void FundamentalPower(unsigned count, unsigned n, unsigned rate, double hz,
 class CycleIntegral
 {
 public:
-    // p holds the series of samples first .. first + p.size() - 1, with
+    // p holds the `size` values of samples first .. first + size - 1, with
     // values from sample `valid` on (the ones before are not the series').
-    CycleIntegral(const std::vector<double>& p, unsigned first, unsigned valid, unsigned n,
+    CycleIntegral(const double* p, unsigned size, unsigned first, unsigned valid, unsigned n,
                   double f)
-        : m_p(p), m_first(first), m_from(std::max(valid, first)), m_n(n), m_f(f),
-          m_sums(p.data(), int(p.size()), int(n), false)
+        : m_p(p), m_size(size), m_first(first), m_from(std::max(valid, first)), m_n(n), m_f(f),
+          m_sums(p, int(size), int(n), false),
+          m_middle(-double(n) - 0.5 - f / 2.0 - double(m_from))
     {
     }
 
@@ -210,21 +212,23 @@ public:
     {
         double sum = m_sums.Sum(int(e - m_first));
         if (m_f > 0.0) {
-            const double at = double(e) - double(m_n) - 0.5 - m_f / 2.0;
+            // The middle of the fraction, e - n - 1/2 - f/2, in the series
+            // from sample m_from on: a fixed delay from e.
             const unsigned skip = m_from - m_first;
-            sum += m_f * ComputeKernels::ValueAt(m_p.data() + skip, qint64(m_p.size() - skip),
-                                                 at - double(m_from));
+            sum += m_f * m_middle.At(m_p + skip, qint64(m_size) - qint64(skip), qint64(e));
         }
         return sum;
     }
 
 private:
-    const std::vector<double>& m_p;
+    const double* m_p;
+    unsigned m_size;
     unsigned m_first;
     unsigned m_from;
     unsigned m_n;
     double m_f;
     ComputeKernels::WindowSums m_sums;
+    ComputeKernels::FixedDelay m_middle;
 };
 
 // "Instantaneous Power Integral" for outputs from `first` = ceil(cycle) on
@@ -248,20 +252,39 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
     // same(k) = sum over the phases of I(k) U(k); shifted(k) the same with
     // the current a quarter cycle later, where that point lies in the
     // segment.
-    std::vector<double> same(count);
-    std::vector<double> shifted(count);
-    for (const PhasePair& phase : phases) {
-        const double* i = phase.current;
-        const double* u = phase.voltage;
-        for (unsigned k = 0; k < count; ++k) {
-            same[k] += i[k] * u[k];
-            const double at = double(k) + quarter;
-            if (at <= double(count - 1))
-                shifted[k] += ComputeKernels::ValueAt(i, c, at) * u[k];
+    // Written once: the first phase sets the sums, the others add to them.
+    // The shifted current is read in the segment only, k up to `reach`; the
+    // rest of that series is never summed (its outputs take the late path
+    // below) and stays 0.
+    const unsigned reach = unsigned(
+        std::min(double(count), std::max(0.0, std::floor(double(count - 1) - quarter) + 1.0)));
+    QVector<double> sameSeries = FreshSeries::Doubles(int(count));
+    QVector<double> shiftedSeries = FreshSeries::Doubles(int(count));
+    std::fill(shiftedSeries.begin() + reach, shiftedSeries.end(), 0.0);
+    if (phases.empty()) {
+        std::fill(sameSeries.begin(), sameSeries.end(), 0.0);
+        std::fill(shiftedSeries.begin(), shiftedSeries.end(), 0.0);
+    }
+    for (std::size_t ph = 0; ph < phases.size(); ++ph) {
+        const double* i = phases[ph].current;
+        const double* u = phases[ph].voltage;
+        const ComputeKernels::FixedDelay later(quarter);
+        double* sm = sameSeries.data();
+        double* sh = shiftedSeries.data();
+        if (ph == 0) {
+            for (unsigned k = 0; k < count; ++k)
+                sm[k] = i[k] * u[k];
+            for (unsigned k = 0; k < reach; ++k)
+                sh[k] = later.At(i, c, k) * u[k];
+        } else {
+            for (unsigned k = 0; k < count; ++k)
+                sm[k] += i[k] * u[k];
+            for (unsigned k = 0; k < reach; ++k)
+                sh[k] += later.At(i, c, k) * u[k];
         }
     }
-    CycleIntegral sumsP(same, 0, 0, n, f);
-    CycleIntegral sumsQ(shifted, 0, 0, n, f);
+    CycleIntegral sumsP(sameSeries.constData(), count, 0, 0, n, f);
+    CycleIntegral sumsQ(shiftedSeries.constData(), count, 0, 0, n, f);
 
     // Near the segment's end (outputs i with i + quarter >= count) the
     // current a quarter cycle later is missing; the same point of the wave
@@ -279,14 +302,14 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
                          : count;
     std::vector<double> earlier(count - low);
     for (const PhasePair& phase : phases) {
+        const ComputeKernels::FixedDelay before(-back);
         for (unsigned k = low; k < count; ++k) {
-            const double at = double(k) - back;
-            if (at >= 0.0)
-                earlier[k - low] +=
-                    ComputeKernels::ValueAt(phase.current, c, at) * phase.voltage[k];
+            if (double(k) - back >= 0.0)
+                earlier[k - low] += before.At(phase.current, c, k) * phase.voltage[k];
         }
     }
-    CycleIntegral sumsLate(earlier, low, unsigned(std::ceil(back)), n, f);
+    CycleIntegral sumsLate(earlier.data(), unsigned(earlier.size()), low,
+                           unsigned(std::ceil(back)), n, f);
 
     for (unsigned i = first; i < count; ++i) {
         double sp = sumsP.Sum(i);
@@ -340,6 +363,9 @@ void Power(int algorithm, unsigned count, unsigned rate, const PhasePair* phases
     if (algorithm == kFundamentalPhasors) {
         FundamentalPower(count, n, rate, hz, present, turn, out);
         FillFirstCycle(count, n, out);
+        // First outputs without a later one to repeat have no value.
+        for (unsigned k = count - std::min(count, n); k < n; ++k)
+            StoreNone(out, k);
         return;
     }
     const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);

@@ -7,16 +7,20 @@
 // arrays, free of any window, so that they can be tested and timed alone.
 //
 // Conventions:
-//  - every array holds `count` values; the outputs are zero-filled by the
-//    caller and written in place; a null input series counts as all zeros;
+//  - every array holds `count` values; the outputs are written in place:
+//    where the kernel computes, every one of their values (their values on
+//    entry do not matter), else none (a rate below hz, fewer than N
+//    samples, the integral below 4 samples a cycle: the caller's zeros
+//    stay); a null input series counts as all zeros;
 //  - one cycle is N = SystemFrequency::CycleSamples(rate, hz) samples, hz
 //    being the record's system frequency (rounded down: 1225 Hz at 50 Hz
 //    gives 24, 1440 Hz at 60 Hz gives 24);
 //  - output sample i (N <= i < count) comes from the window of the N samples
 //    before it, i - N .. i - 1;
 //  - the first cycle, which has no full window, repeats the next one:
-//    out(k) = out(k + N) for k < N while k + N < count;
-//  - a rate below hz, or fewer than N samples, leaves the outputs at 0;
+//    out(k) = out(k + N) for k < N while k + N < count; the first-cycle
+//    outputs of a segment shorter than two cycles that have no later one
+//    have no value (NaN in all four);
 //  - S = sqrt(P^2 + Q^2) and pf = P / S, 0 where S is 0;
 //  - switching turns (P, Q) by the angle t (degrees): P' = P cos t - Q sin t,
 //    Q' = Q cos t + P sin t, before S and the power factor are formed.

@@ -73,13 +73,20 @@ void AnalogSegmentValues(const CAnaChannel* channel, int offset, int count, doub
 void NamedSegmentValues(const CComtradeFile& record, const QString& name, int offset, int count,
                         QVector<double>& x)
 {
-    x.fill(0.0, std::max(0, count));
+    count = std::max(0, count);
+    // Each value written once: by the channels as far as they reach, the
+    // rest as 0.
+    if (x.size() != count)
+        x = FreshSeries::Doubles(count);
+    int written = 0;
     for (const CAnaChannel& channel : record.m_analogs) {
         if (channel.m_name != name)
             continue;
         const int reach = std::max(0, std::min(count, channel.m_raw.size() - offset));
         AnalogSegmentValues(&channel, offset, reach, x.data());
+        written = std::max(written, reach);
     }
+    std::fill(x.begin() + written, x.end(), 0.0);
 }
 
 void StatusSegmentValues(const CDgtChannel* channel, int offset, int count, double* out)

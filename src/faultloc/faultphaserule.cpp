@@ -54,7 +54,13 @@ private:
 // where L is no whole number; the sample itself where it is whole.
 double CycleBefore(RowView x, qint64 k, double cycle)
 {
-    return ComputeKernels::ValueAt(x.data, x.end - x.first, double(k) - cycle - double(x.first));
+    // The delay of the cycle asked for last, kept: its whole part and, where
+    // the cycle holds no whole number of samples, the weights between
+    // samples, the same for every k. A whole cycle reads the sample itself.
+    thread_local ComputeKernels::FixedDelay back;
+    if (!(back.delay() == -cycle))
+        back = ComputeKernels::FixedDelay(-cycle);
+    return back.At(x.data, x.end - x.first, k - x.first);
 }
 
 // |RMS x(k) - RMS x(k - N)|: the change of a phase current over one cycle.

@@ -1965,6 +1965,14 @@
 <context>
     <name>CHarmonicCompute</name>
     <message>
+        <source>The harmonics are not computed.</source>
+        <translation>未计算谐波。</translation>
+    </message>
+    <message>
+        <source>Raw Wave</source>
+        <translation>原始波形</translation>
+    </message>
+    <message>
         <source>Fault Location</source>
         <translation>故障定位</translation>
     </message>

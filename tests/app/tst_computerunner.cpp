@@ -378,6 +378,40 @@ private slots:
         QCOMPARE(record.m_analogCount, 4);
     }
 
+    // The harmonic computation on a record too coarse for it (the sample's
+    // 2400 Hz with a line frequency of 1000 Hz: 2.4 samples a cycle) says
+    // why in one warning and makes no page, not even of the raw wave.
+    void harmonicComputationRefusesACoarseRecord()
+    {
+        m_dir->write(QStringLiteral("harmoniccompute.attr"),
+                     "[Harmonic]\n"
+                     "Calculation Method=Analysis of Every Order Harmonic\n"
+                     "The highest order harmonic=3\n"
+                     "Raw Wave Name=Ia\n"
+                     "Output Wave Name=Ia\n"
+                     "Output Raw Wave=true\n"
+                     "Output Harmonic Amplitude=true\n");
+        QuillTest::seam().dialogHandler = [](QDialog*) { return int(QDialog::Accepted); };
+        CWaveGraph* source = openSample();
+        QVERIFY(source);
+        source->Record().m_lineFreq = 1000.0;
+        const int rate = int(source->Record().m_sampleRates.at(0) + 0.5);
+        COMPUTEITEM item;
+        item.id = 99;
+        item.key = QStringLiteral("HarmonicCompute");
+        m_start->RunComputePlugin(item);
+
+        QCOMPARE(QuillTest::seam().messages.size(), 1);
+        const QuillTest::ShownMessage& box = QuillTest::seam().messages.first();
+        QCOMPARE(box.icon, QMessageBox::Warning);
+        QCOMPARE(box.text, QStringLiteral("Sampled at %1 Hz, a cycle of 1000 Hz holds %2 samples; "
+                                          "an analysis needs at least 8.\n"
+                                          "The harmonics are not computed.")
+                               .arg(rate)
+                               .arg(QString::number(rate / 1000.0, 'f', 2)));
+        QCOMPARE(subWindows().size(), 1);
+    }
+
     void keyTableAddsReplacesAndRemovesRows()
     {
         ComputeKeyTable table;

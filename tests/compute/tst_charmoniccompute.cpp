@@ -114,7 +114,151 @@ private slots:
     void keysRoundTrip_data();
     void keysRoundTrip();
     void createAndRelease();
+    void refusals_data();
+    void refusals();
+    void segmentBetweenOneAndTwoCycles_data();
+    void segmentBetweenOneAndTwoCycles();
+
+public slots:
+    void init() { QuillTest::seam().clear(); }
 };
+
+namespace {
+
+// A current channel as a recorder stores it: amperes of a and b of its
+// own, holding 100 sin(2 pi f t) A; and a voltage channel in kV beside it.
+void RecorderCurrent(CComtradeFile& record, double rate, int count, double f)
+{
+    const double a = 0.0123;
+    const double b = -0.37;
+    AddAnalog(record, "I", count,
+              [=](int i) {
+                  return int(std::lround((100.0 * std::sin(2.0 * M_PI * f * i / rate) - b) / a));
+              },
+              a, b, QStringLiteral("A"));
+    AddAnalog(record, "U", count, [](int i) { return 1000 + i % 7; }, 0.004, 0.2,
+              QStringLiteral("kV"));
+}
+
+// Every order up to 3 of the raw wave, both kinds, named "I".
+ParamGroupList RecorderOrders(const QString& raw)
+{
+    return List({{"Calculation Method", "Analysis of Every Order Harmonic"},
+                 {"The highest order harmonic", "3"},
+                 {"Raw Wave Name", raw},
+                 {"Output Wave Name", "I"},
+                 {"Output Harmonic Amplitude", "true"},
+                 {"Output Harmonic Instantaneous Value", "true"}});
+}
+
+} // namespace
+
+void TestCHarmonicCompute::refusals_data()
+{
+    QTest::addColumn<double>("lineFreq");
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("reason"); // empty: computed
+    // lf 1000 at 4800 Hz: 4.8 samples a cycle, fewer than the 8 an analysis
+    // needs (a 100 A sine there read as a second harmonic of 63 to 600 A).
+    QTest::newRow("lf 1000 at 4800 Hz")
+        << 1000.0 << 4800.0 << 480 << "I"
+        << "Sampled at 4800 Hz, a cycle of 1000 Hz holds 4.80 samples; an analysis needs at "
+           "least 8.";
+    // 50 Hz at 4800 Hz: a cycle is 96 samples, so 24 samples hold no window.
+    QTest::newRow("24 samples") << 50.0 << 4800.0 << 24 << "I"
+                                << "The record holds 24 samples, fewer than one cycle of 50 Hz "
+                                   "and a sample (97).";
+    QTest::newRow("96 samples") << 50.0 << 4800.0 << 96 << "I"
+                                << "The record holds 96 samples, fewer than one cycle of 50 Hz "
+                                   "and a sample (97).";
+    QTest::newRow("97 samples") << 50.0 << 4800.0 << 97 << "I" << "";
+    QTest::newRow("raw wave missing") << 50.0 << 4800.0 << 480 << "Ix"
+                                      << "The record has no channel \"Ix\" for Raw Wave.";
+    QTest::newRow("no raw wave chosen") << 50.0 << 4800.0 << 480 << ""
+                                        << "No channel is chosen for Raw Wave.";
+}
+
+void TestCHarmonicCompute::refusals()
+{
+    // What the harmonics cannot be computed from is refused in one warning,
+    // the reason and then the outcome, and nothing is stored: the runner
+    // makes no result page, not even of the raw wave.
+    QFETCH(double, lineFreq);
+    QFETCH(double, rate);
+    QFETCH(int, count);
+    QFETCH(QString, raw);
+    QFETCH(QString, reason);
+    CComtradeFile record;
+    SetSegments(record, {rate}, {count});
+    record.m_lineFreq = lineFreq;
+    RecorderCurrent(record, rate, count, lineFreq);
+    CHarmonicCompute compute;
+    ParamGroupList list = RecorderOrders(raw);
+    list.first().SetValue(QStringLiteral("Output Raw Wave"), QStringLiteral("true"));
+    compute.SetParam(&list);
+    compute.SetWaveList(record);
+    CheckRefusal(compute, 8, reason, QStringLiteral("The harmonics are not computed."));
+}
+
+void TestCHarmonicCompute::segmentBetweenOneAndTwoCycles_data()
+{
+    QTest::addColumn<int>("count");
+    // 1200 Hz at 50 Hz: 24 samples a cycle.
+    QTest::newRow("25 samples") << 25;
+    QTest::newRow("30 samples") << 30;
+    QTest::newRow("47 samples") << 47;
+    QTest::newRow("48 samples") << 48;
+}
+
+void TestCHarmonicCompute::segmentBetweenOneAndTwoCycles()
+{
+    // A 100 A sine on a segment of n samples, 24 a cycle: every sample
+    // from 24 on has its window and reads the fundamental's 100 A and no
+    // mean; samples below n - 24 repeat the value one cycle later; the
+    // others have no value to repeat and show none, not 0 A. The signal
+    // is a sine of 100 A (its raw rounding moves a value by less than
+    // 0.01 A).
+    QFETCH(int, count);
+    const int N = 24;
+    CComtradeFile record;
+    SetSegments(record, {1200.0}, {count});
+    RecorderCurrent(record, 1200.0, count, 50.0);
+    CHarmonicCompute compute;
+    ParamGroupList list = RecorderOrders(QStringLiteral("I"));
+    CComtradeFile page;
+    QVERIFY(RunToPage(compute, list, record, page));
+    QCOMPARE(OnlyWarning(), QStringLiteral("no box"));
+    const CAnaChannel* v1 = Analog(page, "I_V1");
+    const CAnaChannel* v0 = Analog(page, "I_V0");
+    const CAnaChannel* i1 = Analog(page, "I_I1");
+    QVERIFY(v1 && v0 && i1);
+    QCOMPARE(v1->m_unit, QStringLiteral("A"));
+    for (int i = 0; i < count; ++i) {
+        const bool valued = i >= N || i + N < count;
+        const double instant = 100.0 * std::sin(2.0 * M_PI * 50.0 * i / 1200.0);
+        const struct
+        {
+            const CAnaChannel* channel;
+            double expected;
+        } checks[] = {{v1, 100.0}, {v0, 0.0}, {i1, instant}};
+        for (const auto& check : checks) {
+            double value = -1.0;
+            const bool shown = check.channel->ShownValue(i, 1, value);
+            QVERIFY2(shown == valued, qPrintable(QStringLiteral("%1 at %2: shown %3")
+                                                     .arg(check.channel->m_name)
+                                                     .arg(i)
+                                                     .arg(shown)));
+            if (valued)
+                QVERIFY2(std::fabs(value - check.expected) < 0.02,
+                         qPrintable(QStringLiteral("%1 at %2: %3")
+                                        .arg(check.channel->m_name)
+                                        .arg(i)
+                                        .arg(value)));
+        }
+    }
+}
 
 void TestCHarmonicCompute::kernelsMatchDirectSums_data()
 {
@@ -575,9 +719,10 @@ void TestCHarmonicCompute::highestOrderCutToOutputLimit()
 {
     // Raw channel plus H + 1 channels per kind within 2048: with both kinds
     // H stops at 1022 (1 + 2 x 1023 = 2047), with one kind at 2046.
+    // 21 samples at 1000 Hz: one cycle and a sample, the fewest analysed.
     CComtradeFile record;
-    SetSegments(record, {1000}, {4});
-    AddAnalog(record, "x", 4, [](int) { return 1; });
+    SetSegments(record, {1000}, {21});
+    AddAnalog(record, "x", 21, [](int) { return 1; });
     CHarmonicCompute compute;
     ParamGroupList list = EveryOrder(100000);
     compute.SetParam(&list);

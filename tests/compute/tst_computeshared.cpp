@@ -152,6 +152,8 @@ private slots:
     void valueAtBetweenSamples_data();
     void valueAtBetweenSamples();
     void valueAtWholeAndEnds();
+    void fixedDelayReadsAsValueAt_data();
+    void fixedDelayReadsAsValueAt();
     void rmsAngleEqualsDirectSearch_data();
     void rmsAngleEqualsDirectSearch();
     void rmsAngleExactZeroFalling();
@@ -588,6 +590,44 @@ void TestComputeShared::valueAtWholeAndEnds()
     const double two[2] = {2.0, 4.0};
     QCOMPARE(ComputeKernels::ValueAt(two, 2, 0.25), 2.5);
     QCOMPARE(ComputeKernels::ValueAt(two, 0, 0.25), 0.0);
+}
+
+void TestComputeShared::fixedDelayReadsAsValueAt_data()
+{
+    QTest::addColumn<double>("delay");
+    // A quarter cycle and a cycle at 60 Hz and 5000 Hz (20.83 and 83.33
+    // samples), the same whole at 4000 Hz and 50 Hz (20 and 80), either way,
+    // and a delay that reaches past the series.
+    QTest::newRow("quarter 20.83") << 5000.0 / 60.0 / 4.0;
+    QTest::newRow("cycle back 83.33") << -5000.0 / 60.0;
+    QTest::newRow("quarter 20") << 20.0;
+    QTest::newRow("cycle back 80") << -80.0;
+    QTest::newRow("none") << 0.0;
+    QTest::newRow("past the end") << 250.5;
+}
+
+void TestComputeShared::fixedDelayReadsAsValueAt()
+{
+    // Reading at a fixed delay gives at every sample what ValueAt gives at
+    // k + delay (a whole delay the sample itself, bit for bit; a fractional
+    // one the same cubic, to rounding), the ends included.
+    QFETCH(double, delay);
+    const double w = 2.0 * M_PI * 60.0 / 5000.0;
+    const int count = 200;
+    std::vector<double> x(count);
+    for (int k = 0; k < count; ++k)
+        x[k] = 3.0 * std::sin(w * k) + 0.1 * k * k;
+    const ComputeKernels::FixedDelay reader(delay);
+    const bool whole = std::floor(delay) == delay;
+    for (int k = 0; k < count; ++k) {
+        const double expected = ComputeKernels::ValueAt(x.data(), count, k + delay);
+        const double got = reader.At(x.data(), count, k);
+        if (whole)
+            QCOMPARE(got, expected);
+        else
+            QVERIFY2(std::fabs(got - expected) <= 1e-12 * (1.0 + std::fabs(expected)),
+                     qPrintable(QStringLiteral("k %1: %2 vs %3").arg(k).arg(got).arg(expected)));
+    }
 }
 
 void TestComputeShared::windowSumsEqualDirectSums()

@@ -187,10 +187,8 @@ Result DirectPower(int algorithm, int rate, const std::vector<std::vector<double
         r.pf[i] = m > 0 ? a / m : 0.0;
     }
     for (int k = 0; k < first && k < count; ++k) {
-        // The integral's first outputs without a later one have no value.
+        // First outputs without a later one have no value.
         const bool partner = k + first < count;
-        if (!partner && algorithm == 0)
-            continue;
         r.p[k] = partner ? r.p[k + first] : std::nan("");
         r.q[k] = partner ? r.q[k + first] : std::nan("");
         r.s[k] = partner ? r.s[k + first] : std::nan("");
@@ -350,6 +348,8 @@ private slots:
     void singleResultCarriesItsUnit();
     void powerOfKiloVoltRecord_data();
     void powerOfKiloVoltRecord();
+    void shortSegmentShowsPowerOrNone_data();
+    void shortSegmentShowsPowerOrNone();
     void resultReplacesSourceChannel();
     void secondComputeReplaces();
     void noSegment();
@@ -645,13 +645,13 @@ void TestPowerCompute::kernelShortSegmentStaysInside()
     const double p = 1000.0 * std::cos(30 * kDeg);
 
     // Phasors: outputs 20 .. 29 computed, 0 .. 9 repeat them, 10 .. 19 have
-    // no sample one cycle later and stay 0.
+    // no sample one cycle later and no value.
     const Result phasors = RunSingle(0, 1000, i, u);
     for (int k = 0; k < 30; ++k) {
         const bool filled = k < 10 || k >= 20;
-        QVERIFY2(filled ? Near(phasors.p[k], p, 1e-7) : phasors.p[k] == 0.0,
+        QVERIFY2(filled ? Near(phasors.p[k], p, 1e-7) : std::isnan(phasors.p[k]),
                  qPrintable(QString::number(k)));
-        QVERIFY(filled ? Near(phasors.q[k], 500.0, 1e-7) : phasors.q[k] == 0.0);
+        QVERIFY(filled ? Near(phasors.q[k], 500.0, 1e-7) : std::isnan(phasors.q[k]));
     }
 
     // Integral: outputs 25 .. 29 would need the current one cycle earlier,
@@ -1102,6 +1102,77 @@ void TestPowerCompute::powerOfKiloVoltRecord()
             QUILL_COMPARE_NEAR(suffixes[r], value, expected[r], 1e-4 * product);
         }
     }
+}
+
+void TestPowerCompute::shortSegmentShowsPowerOrNone_data()
+{
+    QTest::addColumn<int>("algorithm");
+    QTest::addColumn<int>("count");
+    for (int algorithm : {0, 1}) {
+        for (int count : {30, 47})
+            QTest::addRow("%s, %d samples", algorithm ? "integral" : "phasors", count)
+                << algorithm << count;
+    }
+}
+
+// A segment of n samples, N < n < 2N (1200 Hz at 50 Hz: N = 24), stored as
+// recorders store it (kV by A, each channel its own a and b): every sample
+// with a value reads P = Urms Irms cos 30 degrees, Q = Urms Irms sin 30 and
+// S = Urms Irms in kW, kvar and kVA (90 kV and 400 A peak: S = 18000 kVA);
+// a sample without a window of its own or a later value to repeat shows
+// none, never 0 W. With the phasors every sample from N on has its window
+// and the first n - N repeat the values one cycle later.
+void TestPowerCompute::shortSegmentShowsPowerOrNone()
+{
+    QFETCH(int, algorithm);
+    QFETCH(int, count);
+    const int N = 24;
+    Fixture::SineChannel u;
+    u.name = QStringLiteral("Ua");
+    u.amplitude = 90.0;
+    u.phaseDeg = 15.0;
+    u.a = 90.0 / 20000.0;
+    u.b = 0.225;
+    Fixture::SineChannel i = u;
+    i.name = QStringLiteral("Ia");
+    i.amplitude = 400.0;
+    i.phaseDeg = 15.0 - 30.0;
+    i.a = 400.0 / 25000.0;
+    i.b = -0.4;
+    auto record = Fixture::SineRecord({u, i}, {{1200.0, count}});
+    record->m_analogs[0].m_unit = record->m_analogs[0].m_fileUnit = QStringLiteral("kV");
+    record->m_analogs[1].m_unit = record->m_analogs[1].m_fileUnit = QStringLiteral("A");
+    CPowerCompute compute;
+    ParamGroupList list = List({{"Calculation Type", "Single-Phase Power Analysis"},
+                                {"I", "Ia"},
+                                {"U", "Ua"},
+                                {"Output Wave Name", "L"}});
+    QCOMPARE(compute.SetParam(&list), 0);
+    compute.m_algorithm = algorithm;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    const double s = 18000.0;
+    const double expected[3] = {s * std::cos(30 * kDeg), s * std::sin(30 * kDeg), s};
+    const char* names[3] = {"L_P", "L_Q", "L_S"};
+    int shownCount = 0;
+    for (int r = 0; r < 3; ++r) {
+        const CAnaChannel* c = Analog(compute.m_file, names[r]);
+        QVERIFY(c);
+        for (int k = 0; k < count; ++k) {
+            double value = 0.0;
+            const bool shown = c->ShownValue(k, 1, value);
+            if (algorithm == 0)
+                QVERIFY2(shown == (k >= N || k + N < count),
+                         qPrintable(QStringLiteral("%1 at %2").arg(names[r]).arg(k)));
+            if (!shown)
+                continue;
+            ++shownCount;
+            QUILL_COMPARE_NEAR(names[r], value, expected[r], 1e-3 * s);
+        }
+    }
+    // The integral's windows that reach a quarter cycle past the output
+    // fit from n = 47 on.
+    QVERIFY(shownCount > 0 || (algorithm == 1 && count == 30));
 }
 
 void TestPowerCompute::singleResult_data()

@@ -90,6 +90,19 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
         }
         for (int i = 0; i < cycle && cycle + i < n; ++i)
             f[i] = f[cycle + i];
+        // A segment shorter than two cycles: the first-cycle samples without
+        // a value one cycle later take the fundamental of the last window,
+        // samples s0 .. s0 + N - 1 (s0 = n - 1 - N), at their place in it.
+        const int s0 = n - 1 - cycle;
+        for (int i = std::max(0, n - cycle); i < cycle; ++i) {
+            double c = 0;
+            double sn = 0;
+            for (int k = 0; k < cycle; ++k) {
+                c += x[s0 + k] * std::cos(w * k);
+                sn += x[s0 + k] * std::sin(w * k);
+            }
+            f[i] = 2.0 / cycle * (c * std::cos(w * (i - s0)) + sn * std::sin(w * (i - s0)));
+        }
         return f;
     };
     const QVector<double> fi[3] = {filter(in.ia), filter(in.ib), filter(in.ic)};
@@ -130,6 +143,11 @@ Result direct(unsigned code, int algorithm, unsigned rate, const Inputs& in, dou
         for (int i = 0; i < cycle && cycle + i < n; ++i) {
             out.r[i] = out.r[cycle + i];
             out.x[i] = out.x[cycle + i];
+        }
+        // The rest of the first cycle has no value one cycle later.
+        for (int i = std::max(0, n - cycle); i < cycle; ++i) {
+            out.r[i] = kNoValue;
+            out.x[i] = kNoValue;
         }
     } else {
         // The three points are read from the filter's own outputs only, not
@@ -313,6 +331,35 @@ void prepare(CImpedCompute& compute, CComtradeFile& record, const QString& fault
     compute.m_faultType = faultType;
     compute.m_algorithm = algorithm;
     compute.SetWaveList(record);
+}
+
+// A record as recorders store it: voltages in kV (shown in V), currents in
+// A, each channel its own a and b, f Hz signals at the rate. Balanced
+// currents of 500 A peak and voltages U = (3 + j12 ohm) I, so |U| = 500 x
+// sqrt(153) V = 6.18466 kV leading by atan(12 / 3) = 75.964 degrees: every
+// loop has R = 3 ohm and X = 12 ohm.
+std::unique_ptr<CComtradeFile> kiloVoltRecord(double rate, int count, double f)
+{
+    const double zAngle = std::atan2(12.0, 3.0) * 180.0 / kPi;
+    const double uPeak = 500.0 * std::sqrt(153.0) / 1000.0; // kV
+    QVector<Fixture::SineChannel> channels;
+    const char* names[6] = {"IA", "IB", "IC", "UA", "UB", "UC"};
+    const double phases[3] = {-10.0, -130.0, 110.0};
+    for (int k = 0; k < 6; ++k) {
+        Fixture::SineChannel c;
+        c.name = QLatin1String(names[k]);
+        c.frequency = f;
+        c.amplitude = k < 3 ? 500.0 : uPeak;
+        c.phaseDeg = phases[k % 3] + (k < 3 ? 0.0 : zAngle);
+        // Raw amplitudes near 20000 with offsets of their own.
+        c.a = (k < 3 ? 0.025 : 0.0003) * (1.0 + 0.01 * k);
+        c.b = (k < 3 ? 2.0 : 0.05) * (k % 3 - 1);
+        channels.append(c);
+    }
+    auto record =
+        Fixture::SineRecord(channels, {{rate, count}}, Fixture::RawRounding::Nearest, f);
+    Fixture::RecorderUnits(*record);
+    return record;
 }
 
 // One row per algorithm.
@@ -619,14 +666,14 @@ private slots:
         }
         if (algorithm == 0 && n == 25) {
             // Results from sample 20 on; 0 .. 4 repeat 20 .. 24; 5 .. 19
-            // have no sample one cycle later and stay 0.
+            // have no sample one cycle later and no value.
             for (int i = 0; i < 5; ++i) {
                 QCOMPARE(res.r[i], res.r[i + 20]);
                 QCOMPARE(res.x[i], res.x[i + 20]);
                 QVERIFY(res.r[i] != 0.0);
             }
             for (int i = 5; i < 20; ++i)
-                QVERIFY(res.r[i] == 0.0 && res.x[i] == 0.0);
+                QVERIFY(std::isnan(res.r[i]) && std::isnan(res.x[i]));
         }
     }
 
@@ -956,25 +1003,7 @@ private slots:
     void kiloVoltRecordReadsOhms()
     {
         QFETCH(int, algorithm);
-        const double zAngle = std::atan2(12.0, 3.0) * 180.0 / kPi;
-        const double uPeak = 500.0 * std::sqrt(153.0) / 1000.0; // kV
-        QVector<Fixture::SineChannel> channels;
-        const char* names[6] = {"IA", "IB", "IC", "UA", "UB", "UC"};
-        const double phases[3] = {-10.0, -130.0, 110.0};
-        for (int k = 0; k < 6; ++k) {
-            Fixture::SineChannel c;
-            c.name = QLatin1String(names[k]);
-            c.frequency = 60.0;
-            c.amplitude = k < 3 ? 500.0 : uPeak;
-            c.phaseDeg = phases[k % 3] + (k < 3 ? 0.0 : zAngle);
-            // Raw amplitudes near 20000 with offsets of their own.
-            c.a = (k < 3 ? 0.025 : 0.0003) * (1.0 + 0.01 * k);
-            c.b = (k < 3 ? 2.0 : 0.05) * (k % 3 - 1);
-            channels.append(c);
-        }
-        auto record = Fixture::SineRecord(channels, {{6000.0, 600}}, Fixture::RawRounding::Nearest,
-                                          60.0);
-        Fixture::RecorderUnits(*record);
+        auto record = kiloVoltRecord(6000.0, 600, 60.0);
         CImpedCompute compute;
         prepare(compute, *record, compute.m_faultTypes.at(3), algorithm); // AB
         QCOMPARE(compute.Compute(), 0);
@@ -993,6 +1022,62 @@ private slots:
                 x.GetShowValue(s, mode, value);
                 QCOMPARE(QString::asprintf("%.3f", value), QStringLiteral("12.000"));
             }
+        }
+    }
+
+    // A segment of n samples, N < n < 2N (1200 Hz at 50 Hz: N = 24; 5000 Hz
+    // at 60 Hz: N = 83), of the record above: every sample whose window lies in the segment reads
+    // "3.000" and "12.000" ohms, and every other shows no value (an em dash
+    // in the docks), never 0 or a value from a window the segment cannot
+    // fill. The Fourier method's windows start at sample N, and the first
+    // n - N samples repeat the values one cycle later; the three-point
+    // product reads the filtered loop from sample N on, so its first value
+    // is at N + 2.
+    void shortSegmentReadsOhmsOrNone_data()
+    {
+        QTest::addColumn<int>("algorithm");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("rate");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<int>("N"); // samples of a cycle, rounded down
+        for (int algorithm : {0, 1}) {
+            const char* name = algorithm ? "three-point" : "Fourier";
+            for (int count : {26, 30, 47})
+                QTest::addRow("%s, %d samples", name, count)
+                    << algorithm << count << 1200.0 << 50.0 << 24;
+        }
+        // 60 Hz at 5000 Hz: 83.33 samples a cycle, windows of 83 whose
+        // phasors are fixed; the first cycle's stand-ins there too.
+        QTest::addRow("Fourier, 60 Hz, 120 samples") << 0 << 120 << 5000.0 << 60.0 << 83;
+    }
+    void shortSegmentReadsOhmsOrNone()
+    {
+        QFETCH(int, algorithm);
+        QFETCH(int, count);
+        QFETCH(double, rate);
+        QFETCH(double, hz);
+        QFETCH(int, N);
+        auto record = kiloVoltRecord(rate, count, hz);
+        CImpedCompute compute;
+        prepare(compute, *record, compute.m_faultTypes.at(0), algorithm); // A-E, K = 0
+        QCOMPARE(compute.Compute(), 0);
+        CComtradeFile out;
+        QCOMPARE(compute.GetWaveList(&out), 0);
+        const CAnaChannel& r = out.m_analogs.at(6);
+        const CAnaChannel& x = out.m_analogs.at(7);
+        for (int s = 0; s < count; ++s) {
+            const bool valued =
+                algorithm == 0 ? s >= N || s + N < count : s >= N + 2;
+            double rv = -1.0;
+            double xv = -1.0;
+            const bool rShown = r.ShownValue(s, 1, rv);
+            const bool xShown = x.ShownValue(s, 1, xv);
+            QVERIFY2(rShown == valued && xShown == valued,
+                     qPrintable(QStringLiteral("sample %1: shown %2 %3").arg(s).arg(rShown).arg(xShown)));
+            if (!valued)
+                continue;
+            QCOMPARE(QString::asprintf("%.3f", rv), QStringLiteral("3.000"));
+            QCOMPARE(QString::asprintf("%.3f", xv), QStringLiteral("12.000"));
         }
     }
 
