@@ -14,22 +14,22 @@
 
 namespace ChannelProposal {
 
-namespace {
-
-enum class Kind { Other, Current, Voltage };
-
-Kind KindOf(const CAnaChannel& channel)
+ChannelKind KindOfChannel(const CAnaChannel& channel)
 {
     const QString unit = channel.m_fileUnit.trimmed();
     const auto is = [&unit](const char* text) {
         return unit.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
     };
     if (is("A") || is("kA"))
-        return Kind::Current;
+        return ChannelKind::Current;
     if (is("V") || is("kV"))
-        return Kind::Voltage;
-    return Kind::Other;
+        return ChannelKind::Voltage;
+    return ChannelKind::Other;
 }
+
+namespace {
+
+using Kind = ChannelKind;
 
 // 0, 1, 2 for the letters A, B, C in either case; -1 for any other.
 int PhaseOfLetter(QChar c)
@@ -85,7 +85,7 @@ QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind)
     const QList<CAnaChannel>& analogs = record.m_analogs;
     for (int c = 0; c < analogs.size(); ++c) {
         const CAnaChannel& channel = analogs.at(c);
-        if (KindOf(channel) != kind || CarriesNoSignal(channel))
+        if (KindOfChannel(channel) != kind || CarriesNoSignal(channel))
             continue;
         for (const Membership& m : MembershipsOf(channel)) {
             auto it = groups.find(m.key);

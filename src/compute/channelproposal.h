@@ -6,6 +6,7 @@
 
 #include <array>
 
+class CAnaChannel;
 class CComtradeFile;
 
 // The channels and rated values a three-phase analysis proposes for a record
@@ -28,6 +29,11 @@ class CComtradeFile;
 // first channel. Channels that carry no signal (every sample alike, or no
 // sample at all: a spare input) make no set.
 namespace ChannelProposal {
+
+// A channel's kind by the unit its configuration line gives: "A" or "kA" is
+// a current, "V" or "kV" a voltage (any letter case).
+enum class ChannelKind { Other, Current, Voltage };
+ChannelKind KindOfChannel(const CAnaChannel& channel);
 
 enum Role { Ia, Ib, Ic, Ua, Ub, Uc, RoleCount };
 

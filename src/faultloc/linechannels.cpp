@@ -1,25 +1,13 @@
 #include "linechannels.h"
 
 #include "ccomtradefile.h"
+#include "channelproposal.h"
 
 namespace LineChannels {
 
 namespace {
 
-enum class Kind { Other, Current, Voltage };
-
-Kind KindOf(const CAnaChannel& channel)
-{
-    const QString unit = channel.m_fileUnit.trimmed();
-    const auto is = [&unit](const char* text) {
-        return unit.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
-    };
-    if (is("A") || is("kA"))
-        return Kind::Current;
-    if (is("V") || is("kV"))
-        return Kind::Voltage;
-    return Kind::Other;
-}
+using Kind = ChannelProposal::ChannelKind;
 
 // 0, 1, 2 for phases A, B, C; -1 for none.
 int PhaseOf(const CAnaChannel& channel)
@@ -47,7 +35,7 @@ std::array<QString, RoleCount> FindPhaseChannels(const CComtradeFile& record)
         const int phase = role % 3;
         for (int c = 0; c < analogs.size(); ++c) {
             const CAnaChannel& channel = analogs.at(c);
-            if (KindOf(channel) == kind && PhaseOf(channel) == phase
+            if (ChannelProposal::KindOfChannel(channel) == kind && PhaseOf(channel) == phase
                 && (!circuit || channel.m_circuit.trimmed() == *circuit))
                 return c;
         }
