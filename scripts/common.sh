@@ -25,6 +25,12 @@ quill_missing_packages() {
     done
 }
 
+# quill_apt_install package... : installs them, through the caller's
+# ${sudo[@]} (empty as root).
+quill_apt_install() {
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "$@"
+}
+
 # quill_install_deps [required package...] [--optional package...]:
 # QUILL_PACKAGES and the required ones given must be there: whatever is
 # missing is installed (as root, or through sudo), and when it cannot be,
@@ -69,22 +75,16 @@ quill_install_deps() {
     fi
     echo "Installing missing packages: $missing_required$missing_optional"
     "${sudo[@]}" apt-get update -qq || true
-    if [ -n "$missing_required" ]; then
-        # shellcheck disable=SC2086
-        if ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-            $missing_required; then
-            echo "Required packages could not be installed: ${missing_required% }." \
-                 "Install them and run this again: apt-get install ${missing_required% }" >&2
-            exit 1
-        fi
+    # shellcheck disable=SC2086
+    if [ -n "$missing_required" ] && ! quill_apt_install $missing_required; then
+        echo "Required packages could not be installed: ${missing_required% }." \
+             "Install them and run this again: apt-get install ${missing_required% }" >&2
+        exit 1
     fi
-    if [ -n "$missing_optional" ]; then
-        # shellcheck disable=SC2086
-        if ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-            $missing_optional; then
-            echo "Optional packages could not be installed: ${missing_optional% }. Going on" \
-                 "without them; to have them: apt-get install ${missing_optional% }" >&2
-        fi
+    # shellcheck disable=SC2086
+    if [ -n "$missing_optional" ] && ! quill_apt_install $missing_optional; then
+        echo "Optional packages could not be installed: ${missing_optional% }. Going on" \
+             "without them; to have them: apt-get install ${missing_optional% }" >&2
     fi
     return 0
 }

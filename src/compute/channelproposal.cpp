@@ -162,6 +162,7 @@ std::vector<double> ChangeSeries(const CComtradeFile& record, const SegmentTable
         if (!SystemFrequency::EnoughCycleSamples(rate, table.systemHz))
             continue;
         const double cycle = SystemFrequency::ExactCycleSamples(rate, table.systemHz);
+        const ComputeKernels::FixedDelay cycleBefore(-cycle);
         const int firstK = int(std::ceil(cycle));
         if (count <= firstK)
             continue;
@@ -172,7 +173,7 @@ std::vector<double> ChangeSeries(const CComtradeFile& record, const SegmentTable
             const double factor = PrimaryAmperes(channel);
             double* out = change.data() + table.offsets.at(q);
             for (int k = firstK; k < count; ++k) {
-                const double back = ComputeKernels::ValueAt(values.data(), count, k - cycle);
+                const double back = cycleBefore.At(values.data(), count, k);
                 out[k] += std::abs(values[std::size_t(k)] - back) * factor;
             }
         }

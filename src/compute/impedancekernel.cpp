@@ -76,10 +76,10 @@ void CosineFilter(double* current, double* voltage, std::size_t n, const CycleFi
     // at its own place in that window: the window's sums, read before the
     // filter overwrites the samples.
     const std::size_t lastStart = n > cycle ? n - 1 - cycle : 0;
-    const bool short_ = n > cycle && n < 2 * cycle;
+    const bool shortSegment = n > cycle && n < 2 * cycle;
     double lastC[2] = {0.0, 0.0};
     double lastS[2] = {0.0, 0.0};
-    if (short_) {
+    if (shortSegment) {
         const double* series[2] = {current, voltage};
         for (int m = 0; m < 2; ++m) {
             for (std::size_t k = 0; k < cycle; ++k) {

@@ -305,10 +305,9 @@ namespace {
 using Complex = std::complex<double>;
 
 // The phasor of x over the window of fit.length() samples from `first`,
-// against the time of sample origin: from the sums X = c - j s over the
-// window, P = (2 / N) (X - S conj X) / (1 - |S|^2) (S the window's mirror
-// leak, 0 where the cycle holds the window's samples whole) turned back by
-// w (first - origin). Any window of a steady sine gives the same phasor.
+// against the time of sample origin: the window's sums fixed for the mirror
+// leak (phase referred to the sample after the window) and turned back by
+// w (first + N - origin). Any window of a steady sine gives the same phasor.
 Complex WindowPhasor(RowView x, qint64 first, const CycleFit& fit, qint64 origin)
 {
     const int N = int(fit.length());
@@ -320,11 +319,8 @@ Complex WindowPhasor(RowView x, qint64 first, const CycleFit& fit, qint64 origin
         c += x[first + m] * cs[m];
         s += x[first + m] * sn[m];
     }
-    const Complex leak(fit.leakRe(), fit.leakIm());
-    const Complex window(c, -s);
-    const Complex p =
-        (2.0 / N) * (window - leak * std::conj(window)) / (1.0 - std::norm(leak));
-    return p * std::polar(1.0, -fit.angle() * double(first - origin));
+    fit.Fix(c, s);
+    return (2.0 / N) * Complex(c, -s) * std::polar(1.0, -fit.angle() * double(first + N - origin));
 }
 
 // Angle from `from` to `to` in degrees, taken into -180 .. 180.

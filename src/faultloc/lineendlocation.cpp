@@ -251,7 +251,8 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
         return std::abs(LocationKernel::CyclePhasor(x, from, fit));
     };
     // A window outside the record is the kernel's refusal below.
-    if (inception >= N + 3 && window + N <= end.count) {
+    const bool windowInRecord = inception >= N + 3 && window + N <= end.count;
+    if (windowInRecord) {
         double load = 0.0;
         for (int p = 0; p < 3; ++p)
             load = std::max(load, magnitude(r[3 + p].data(), nullptr, 0.0, 0));
@@ -288,7 +289,7 @@ bool LocateFault(const LocatorSamples& samples, const LocatorLine& line, Locator
     }
     // The faulted loop itself: its voltage and current (for an earth loop
     // also the residual current that polarises it) measurable.
-    if (inception >= N + 3 && window + N <= end.count) {
+    if (windowInRecord) {
         const int a = loop.phase;
         const int b = loop.otherPhase;
         const double loopVoltage =

@@ -2,7 +2,6 @@
 #define CCOMTRADEFILE_H
 
 #include <QDateTime>
-#include <QStringList>
 #include <QList>
 #include <QObject>
 #include <QPoint>
