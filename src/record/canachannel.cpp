@@ -86,6 +86,7 @@ CAnaChannel& CAnaChannel::operator=(const CAnaChannel& other)
     m_primary = other.m_primary;
     m_secondary = other.m_secondary;
     m_ps = other.m_ps;
+    m_fileTexts = other.m_fileTexts;
     m_raw = other.m_raw;
     m_valid = other.m_valid;
     m_holdsMagnitude = other.m_holdsMagnitude;

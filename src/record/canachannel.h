@@ -27,6 +27,22 @@ inline QString NoValueText()
     return QString(QChar(0x2014));
 }
 
+// The number fields of an analogue channel's configuration line as the file
+// wrote them, so that saving an unchanged channel gives back its text
+// ("-0.020371833", "1.0E+3", " 5") rather than a reformatted number; the
+// writer uses a text only while it still reads as the channel's value
+// (CfgNumberText). A field the line did not have is a null text.
+struct AnalogFieldTexts
+{
+    QString a;
+    QString b;
+    QString skew;
+    QString min;
+    QString max;
+    QString primary;
+    QString secondary;
+};
+
 // One analogue channel of a record: its configuration line, its raw samples
 // and what is derived from them. It also owns the value arithmetic of the
 // whole tool: raw samples become engineering values through a and b, and
@@ -161,6 +177,7 @@ public:
     double m_primary;
     double m_secondary;
     unsigned char m_ps; // side of the file's values: 1 primary, 2 secondary, 0 not set
+    AnalogFieldTexts m_fileTexts; // the number fields as the file wrote them
     QVector<int> m_raw;
     QBitArray m_valid;
     int m_phaseNo;

@@ -65,6 +65,10 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_rateCount = other.m_rateCount;
     m_sampleRates = other.m_sampleRates;
     m_sampleCounts = other.m_sampleCounts;
+    m_lineFreqText = other.m_lineFreqText;
+    m_sampleRateTexts = other.m_sampleRateTexts;
+    m_endSampleTexts = other.m_endSampleTexts;
+    m_timeMultText = other.m_timeMultText;
     CopyRecordTimes(other, *this);
     m_isAscii = other.m_isAscii;
     m_timeMult = other.m_timeMult;
@@ -124,6 +128,10 @@ bool CComtradeFile::Clear()
     m_infPath.clear();
     m_sampleRates.clear();
     m_sampleCounts.clear();
+    m_lineFreqText.clear();
+    m_sampleRateTexts.clear();
+    m_endSampleTexts.clear();
+    m_timeMultText.clear();
     m_sampleStamps.clear();
     m_recorded.reset();
     m_analogMax.clear();

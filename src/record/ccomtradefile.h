@@ -189,6 +189,10 @@ public:
     bool WriteHdrFile();
     bool ReadInfFile();
     bool WriteInfFile();
+    // The marks of the set folder/baseName.LABEL (any case of the name) into
+    // m_labels; a mark file that is no regular file is left unread with a
+    // warning in m_openWarnings.
+    void ReadMarksBeside(const QString& folder, const QString& baseName);
 
     // -- Preparation after loading (ccomtradefile_prepare.cpp) --
     // Fills the display block (names, scales, status-area mode), the
@@ -281,6 +285,15 @@ public:
     bool m_cumulativeEndSamples;
     QVector<double> m_sampleRates;   // Hz per segment
     QVector<int> m_sampleCounts;     // samples per segment
+    // The other number fields of the configuration file as it wrote them,
+    // given back by the writer while they still read as the values (see
+    // CfgNumberText): the line frequency, the rate and the end sample of
+    // each rate line, the time multiplier. Null for a record not read from
+    // a file.
+    QString m_lineFreqText;
+    QStringList m_sampleRateTexts;
+    QStringList m_endSampleTexts;
+    QString m_timeMultText;
     QDateTime m_firstSampleTime;
     QDateTime m_triggerTime;
     // What the configuration file said of these two times beyond what a

@@ -8,6 +8,7 @@
 #include "cfgparse.h"
 #include "cwavetoolenv.h"
 #include "recordfilewriters.h"
+#include "regularfile.h"
 #include "texthelpers.h"
 
 #include <QBuffer>
@@ -58,8 +59,9 @@ bool CComtradeFile::ReadCfgFile()
     m_byTimestamp = false;
     m_openWarnings.clear();
     QFile file(m_cfgPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath);
+    QString notRegular;
+    if (!OpenRegularFile(file, notRegular)) {
+        m_lastError = PathError(tr("Config Files Open Failed"), m_cfgPath, notRegular);
         return false;
     }
     // Read whole (the codec rule looks at every byte anyway), so that a lone
@@ -150,6 +152,7 @@ bool CComtradeFile::ReadCfgFile()
         return false;
     GetCommaField(line, 0, field);
     m_lineFreq = field.toDouble();
+    m_lineFreqText = field;
 
     if (!nextLine())
         return false;
@@ -163,6 +166,8 @@ bool CComtradeFile::ReadCfgFile()
 
     // Line of each rate line, for the sample count check below.
     QVector<int> rateLines;
+    m_sampleRateTexts.clear();
+    m_endSampleTexts.clear();
     if (nrates > 0) {
         m_rateCount = nrates;
         m_sampleRates.fill(0.0, nrates);
@@ -174,6 +179,7 @@ bool CComtradeFile::ReadCfgFile()
             rateLines[i] = m_cfgLine;
             GetCommaField(line, 0, field);
             const double rate = field.toDouble();
+            m_sampleRateTexts.append(field);
             // A rate of 0, below 0, NaN or infinite cannot time samples.
             if (!IsUsableRate(rate)) {
                 m_lastError = CfgLineError(m_cfgPath, m_cfgLine, tr("Sampling Rate Error"));
@@ -188,6 +194,7 @@ bool CComtradeFile::ReadCfgFile()
                 return false;
             }
             m_sampleCounts[i] = endSample < 1 ? 0 : int(endSample);
+            m_endSampleTexts.append(field);
         }
     } else {
         m_rateCount = 0;
@@ -210,15 +217,19 @@ bool CComtradeFile::ReadCfgFile()
 
     // End samples are cumulative when they never fall and rise at least once
     // (a last segment left empty repeats the end sample before it); counts
-    // per segment show themselves by falling or by all being equal.
+    // per segment show themselves by falling. End samples that all repeat
+    // one value read either way: the data reader tells them apart by the
+    // samples the data file holds.
     if (m_sampleCounts.size() > 1)
         m_cumulativeEndSamples = EndSamplesAreCumulative(m_sampleCounts);
 
-    // The counts the data reader will derive must be real: none below 0
-    // and a total a record can hold.
+    // The counts the data reader may derive must be real: none below 0
+    // and a total a record can hold (for repeating end samples, counted from
+    // the start, the reading the data reader falls back on).
+    const bool fromStart = m_cumulativeEndSamples || EndSamplesRepeat(m_sampleCounts);
     qint64 total = 0;
     for (int i = 0; i < m_sampleCounts.size(); ++i) {
-        const qint64 count = (m_cumulativeEndSamples && i > 0)
+        const qint64 count = (fromStart && i > 0)
             ? qint64(m_sampleCounts.at(i)) - m_sampleCounts.at(i - 1)
             : qint64(m_sampleCounts.at(i));
         total += count;
@@ -271,8 +282,10 @@ bool CComtradeFile::ReadCfgFile()
     if (ReadNextLine(in, line, m_cfgLine)) {
         GetCommaField(line, 0, field);
         m_timeMult = field.toDouble();
+        m_timeMultText = field;
     } else {
         m_timeMult = 1.0;
+        m_timeMultText.clear();
     }
     return true;
 }
@@ -312,11 +325,15 @@ QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
     if (kind != CfgTextKind::Header) {
         for (int i = 0; i < analogs; ++i) {
             const CAnaChannel& ch = rec.m_analogs.at(i);
+            // Each number as the file wrote it while unchanged, else in the
+            // shortest form that reads back as the same number.
+            const AnalogFieldTexts& read = ch.m_fileTexts;
             text += QString::number(i + 1) + comma + ch.m_name + comma + ch.m_phase + comma + ch.m_circuit
-                + comma + ch.m_fileUnit + comma + FormatCfgDouble(ch.m_a) + comma + FormatCfgDouble(ch.m_b)
-                + comma + FormatCfgDouble(ch.m_skew) + comma + QString::number(ch.m_min) + comma
-                + QString::number(ch.m_max) + comma + FormatCfgDouble(ch.m_primary) + comma
-                + FormatCfgDouble(ch.m_secondary) + comma
+                + comma + ch.m_fileUnit + comma + CfgNumberText(read.a, ch.m_a) + comma
+                + CfgNumberText(read.b, ch.m_b) + comma + CfgNumberText(read.skew, ch.m_skew) + comma
+                + CfgNumberText(read.min, ch.m_min) + comma + CfgNumberText(read.max, ch.m_max) + comma
+                + CfgNumberText(read.primary, ch.m_primary) + comma
+                + CfgNumberText(read.secondary, ch.m_secondary) + comma
                 + (ch.m_ps == 2 ? QLatin1Char('S') : QLatin1Char('P')) + lf;
         }
         for (int i = 0; i < digitals; ++i) {
@@ -326,7 +343,7 @@ QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
         }
     }
 
-    text += FormatCfgDouble(rec.m_lineFreq) + lf;
+    text += CfgNumberText(rec.m_lineFreqText, rec.m_lineFreq) + lf;
     const int segments = qMax(0, qMin(rec.m_rateCount,
                                       qMin(rec.m_sampleRates.size(), rec.m_sampleCounts.size())));
     text += QString::number(segments) + lf;
@@ -337,13 +354,14 @@ QString BuildCfgText(const CComtradeFile& rec, CfgTextKind kind)
     qint64 sum = 0;
     for (int i = 0; i < segments; ++i) {
         sum += rec.m_sampleCounts.at(i);
-        text += FormatCfgDouble(rec.m_sampleRates.at(i)) + comma
-            + QString::number(runningSums ? sum : qint64(rec.m_sampleCounts.at(i))) + lf;
+        text += CfgNumberText(rec.m_sampleRateTexts.value(i), rec.m_sampleRates.at(i)) + comma
+            + CfgNumberText(rec.m_endSampleTexts.value(i), runningSums ? sum : qint64(rec.m_sampleCounts.at(i)))
+            + lf;
     }
     text += FormatCfgDateTime(rec.FirstSampleCfgTime()) + lf;
     text += FormatCfgDateTime(rec.TriggerCfgTime()) + lf;
     text += (rec.m_isAscii ? QLatin1String("ASCII") : QLatin1String("BINARY")) + lf;
-    text += FormatCfgDouble(rec.m_timeMult) + lf;
+    text += CfgNumberText(rec.m_timeMultText, rec.m_timeMult) + lf;
     return text;
 }
 

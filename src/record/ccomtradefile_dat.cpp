@@ -7,8 +7,10 @@
 #include "ccomtradefile.h"
 #include "recorderrors.h"
 
+#include "cfgparse.h"
 #include "datparse.h"
 #include "recordfilewriters.h"
+#include "regularfile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -316,19 +318,22 @@ DatStop ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, 
 
 // Before anything is allocated: does the file hold n samples at all?
 // Nothing when it may, else the first line or record it cannot hold, found
-// without storing anything.
-DatStop FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, bool ascii, bool byStamps)
+// without storing anything. An ASCII file whose size leaves room for n
+// lines is taken to hold them unless `exact` asks for its lines to be read.
+DatStop FirstSampleBeyondFile(QFile& file, qint64 n, int analogs, int digitals, bool ascii, bool byStamps,
+                              bool exact = false)
 {
     const qint64 size = file.size();
     if (ascii) {
         // Every line has at least A + D + 1 commas and, but for the last,
         // its LF.
         const qint64 minLine = qint64(analogs) + digitals + 2;
-        if (n <= (size + 1) / minLine)
+        const bool room = n <= (size + 1) / minLine;
+        if (room && !exact)
             return DatStop();
         const DatStop stop = ReadAsciiSamples(file, n, analogs, digitals, byStamps, SampleSink());
         file.seek(0);
-        return stop ? stop : DatStop::At(DatStop::EndsEarly, n);
+        return stop || room ? stop : DatStop::At(DatStop::EndsEarly, n);
     }
     const qint64 recordSize = DatBinaryRecordSize(analogs, digitals);
     return n <= size / recordSize ? DatStop() : DatStop::At(DatStop::EndsEarly, size / recordSize + 1);
@@ -360,10 +365,17 @@ bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
     if (seen)
         *seen = DecodedSummary();
     const int segments = qMax(0, qMin(qMin(m_rateCount, int(MaxSegments)), m_sampleCounts.size()));
-    if (m_cumulativeEndSamples) {
+    // End samples that all repeat one value are counts per segment while
+    // the data file holds their sum; else they count from the start of the
+    // record and the segments after the first are empty.
+    bool eitherWay = !m_cumulativeEndSamples && EndSamplesRepeat(m_sampleCounts.mid(0, segments));
+    const auto countFromStart = [&]() {
+        m_cumulativeEndSamples = true;
         for (int i = segments - 1; i >= 1; --i)
             m_sampleCounts[i] -= m_sampleCounts.at(i - 1);
-    }
+    };
+    if (m_cumulativeEndSamples)
+        countFromStart();
     qint64 total = 0;
     for (int i = 0; i < segments; ++i) {
         if (m_sampleCounts.at(i) < 0) {
@@ -371,6 +383,11 @@ bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
             return false;
         }
         total += m_sampleCounts.at(i);
+    }
+    if (eitherWay && total > std::numeric_limits<int>::max()) {
+        countFromStart();
+        total = m_sampleCounts.first();
+        eitherWay = false;
     }
     const int analogs = m_analogs.size();
     const int digitals = m_digitals.size();
@@ -384,12 +401,19 @@ bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
     }
 
     QFile file(m_datPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = PathError(tr("Data File Open Failed"), m_datPath);
+    QString notRegular;
+    if (!OpenRegularFile(file, notRegular)) {
+        m_lastError = PathError(tr("Data File Open Failed"), m_datPath, notRegular);
         return false;
     }
-    if (const DatStop stop = FirstSampleBeyondFile(file, total, analogs, digitals, m_isAscii, false)) {
-        m_lastError = DatStopError(stop, total);
+    DatStop beyond = FirstSampleBeyondFile(file, total, analogs, digitals, m_isAscii, false, eitherWay);
+    if (beyond.reason == DatStop::EndsEarly && eitherWay) {
+        countFromStart();
+        total = m_sampleCounts.first();
+        beyond = FirstSampleBeyondFile(file, total, analogs, digitals, m_isAscii, false);
+    }
+    if (beyond) {
+        m_lastError = DatStopError(beyond, total);
         return false;
     }
     if (!DatFitsInMemory(total, analogs, digitals) || !PrepareSamples(*this, int(total))) {
@@ -439,8 +463,9 @@ bool CComtradeFile::ReadDatFileByTimestamps()
     }
 
     QFile file(m_datPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_lastError = PathError(tr("Data File Open Failed"), m_datPath);
+    QString notRegular;
+    if (!OpenRegularFile(file, notRegular)) {
+        m_lastError = PathError(tr("Data File Open Failed"), m_datPath, notRegular);
         return false;
     }
     if (const DatStop stop = FirstSampleBeyondFile(file, n, analogs, digitals, m_isAscii, true)) {

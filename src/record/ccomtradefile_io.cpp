@@ -9,6 +9,7 @@
 #include "recordfilewriters.h"
 #include "recordsetnames.h"
 #include "recordsettransaction.h"
+#include "regularfile.h"
 #include "texthelpers.h"
 #include "wavelabel.h"
 
@@ -53,7 +54,8 @@ bool CComtradeFile::ReadHdrFile()
     m_headerText.clear();
     m_headerFileBytes.clear();
     QFile file(m_hdrPath);
-    if (m_hdrPath.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QString notRegular;
+    if (m_hdrPath.isEmpty() || !OpenRegularFile(file, notRegular))
         return true;
     // The whole file is kept, so that saving the record writes it back
     // whole; the text shown is what the reading rules give. A header is
@@ -114,6 +116,16 @@ bool CComtradeFile::WriteInfFile()
         return false;
     }
     return true;
+}
+
+void CComtradeFile::ReadMarksBeside(const QString& folder, const QString& baseName)
+{
+    const QString labelName = FileNameInFolder(folder, baseName + QLatin1String(".LABEL"));
+    const QString labelPath = QDir(folder).filePath(labelName);
+    QString notRegular;
+    ReadLabelFile(m_labels, labelPath, &m_labelCodec, &notRegular);
+    if (!notRegular.isEmpty())
+        m_openWarnings.append(CompanionNotReadWarning(labelPath, notRegular));
 }
 
 bool CComtradeFile::OpenFile(const QString& folder, const QString& fileName,
@@ -219,8 +231,7 @@ bool CComtradeFile::OpenRecordSet(const QString& folder, const QString& fileName
 
     // The marks saved with the set; the unfolding below moves them with
     // their samples.
-    const QString labelName = FileNameInFolder(folder, baseName + QLatin1String(".LABEL"));
-    ReadLabelFile(m_labels, QDir(folder).filePath(labelName), &m_labelCodec);
+    ReadMarksBeside(folder, baseName);
 
     if (CWaveToolEnv::GetInstance()->m_extensive) {
         seen = DecodedSummary();

@@ -10,6 +10,7 @@
 #include "cwavetoolenv.h"
 #include "datparse.h"
 #include "recordsetnames.h"
+#include "regularfile.h"
 #include "texthelpers.h"
 #include "wavelabel.h"
 
@@ -306,8 +307,9 @@ bool ReadHeaderlessFromFile(CComtradeFile& rec, const QString& path, HeaderlessT
                             BeforeChange beforeChange)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        rec.m_lastError = PathError(CComtradeFile::tr("Data File Open Failed"), path);
+    QString notRegular;
+    if (!OpenRegularFile(file, notRegular)) {
+        rec.m_lastError = PathError(CComtradeFile::tr("Data File Open Failed"), path, notRegular);
         return false;
     }
     const qint64 held = file.size() / target.layout.recordSize;
@@ -404,7 +406,8 @@ bool ReadCfgChannelLists(const QList<ParamItem>& params, QList<CAnaChannel>& ana
     const QString baseName = SaveBaseName(fileName).toUpper();
     const QString cfgName = FileNameInFolder(folder, baseName + QLatin1String(".CFG"));
     QFile file(folder + QLatin1Char('/') + cfgName);
-    if (!file.open(QIODevice::ReadOnly))
+    QString notRegular;
+    if (!OpenRegularFile(file, notRegular))
         return false;
     // Line ends and the end-of-file mark as the configuration reader takes
     // them.
@@ -513,7 +516,8 @@ bool ReadCommaTable(const QString& path, int& analogTotal, int& digitalTotal, QL
     analogs.clear();
     digitals.clear();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QString notRegular;
+    if (!OpenRegularFile(file, notRegular))
         return false;
     QTextStream in(&file);
     SelectTextCodec(in);
@@ -705,8 +709,7 @@ bool CComtradeFile::OpenFileVariant(const QString& datFolder, const QString& dat
     }
 
     // The marks beside the data file, whatever the case of their name.
-    const QString labelName = FileNameInFolder(m_folder, m_baseName + QLatin1String(".LABEL"));
-    ReadLabelFile(m_labels, QDir(m_folder).filePath(labelName), &m_labelCodec);
+    ReadMarksBeside(m_folder, m_baseName);
     return FinishOpen(*this);
 }
 

@@ -2,7 +2,10 @@
 
 #include "texthelpers.h"
 
+#include <QLocale>
 #include <QStringList>
+
+#include <cmath>
 
 CfgChannelCounts ParseCfgChannelCounts(const QString& line)
 {
@@ -57,9 +60,42 @@ bool EndSamplesAreCumulative(const QVector<int>& endSamples)
     return rises;
 }
 
+bool EndSamplesRepeat(const QVector<int>& endSamples)
+{
+    if (endSamples.size() < 2)
+        return false;
+    for (int i = 1; i < endSamples.size(); ++i) {
+        if (endSamples.at(i) != endSamples.first())
+            return false;
+    }
+    return true;
+}
+
 QString FormatCfgDouble(double value)
 {
-    return QString::asprintf("%g", value);
+    // Shortest round trip, independent of the user's locale.
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString CfgNumberText(const QString& fileText, double value)
+{
+    if (!fileText.isNull()) {
+        const double read = fileText.toDouble();
+        // A text that reads as no number was read as 0; "nan" stays "nan".
+        if (read == value || (std::isnan(read) && std::isnan(value)))
+            return fileText;
+    }
+    return FormatCfgDouble(value);
+}
+
+QString CfgNumberText(const QString& fileText, int value)
+{
+    return !fileText.isNull() && fileText.toInt() == value ? fileText : QString::number(value);
+}
+
+QString CfgNumberText(const QString& fileText, qint64 value)
+{
+    return !fileText.isNull() && fileText.toLongLong() == value ? fileText : QString::number(value);
 }
 
 namespace {
@@ -68,6 +104,16 @@ namespace {
 bool Take(QString& rest, QString& field)
 {
     return TakeCommaField(rest, field);
+}
+
+// Takes the next field as the text of a number field: an empty field is kept
+// as an empty text, not as the null text of a field missing.
+bool TakeNumber(QString& rest, QString& field, QString& fileText)
+{
+    if (!TakeCommaField(rest, field))
+        return false;
+    fileText = field.isNull() ? QString(QLatin1String("")) : field;
+    return true;
 }
 } // namespace
 
@@ -90,13 +136,15 @@ CAnaChannel ParseCfgAnalogLine(const QString& line)
     }
     // Missing numeric fields at the end of the line take the file defaults,
     // which are not those of a fresh channel.
-    ch.m_a = Take(rest, field) ? field.toDouble() : 0.0;
-    ch.m_b = Take(rest, field) ? field.toDouble() : 0.0;
-    ch.m_skew = Take(rest, field) ? field.toDouble() : 0.0;
-    ch.m_min = Take(rest, field) ? field.toInt() : 0;
-    ch.m_max = Take(rest, field) ? field.toInt() : 1;
-    ch.m_primary = Take(rest, field) ? field.toDouble() : 1.0;
-    ch.m_secondary = Take(rest, field) ? field.toDouble() : 1.0;
+    AnalogFieldTexts& texts = ch.m_fileTexts;
+    texts = AnalogFieldTexts();
+    ch.m_a = TakeNumber(rest, field, texts.a) ? field.toDouble() : 0.0;
+    ch.m_b = TakeNumber(rest, field, texts.b) ? field.toDouble() : 0.0;
+    ch.m_skew = TakeNumber(rest, field, texts.skew) ? field.toDouble() : 0.0;
+    ch.m_min = TakeNumber(rest, field, texts.min) ? field.toInt() : 0;
+    ch.m_max = TakeNumber(rest, field, texts.max) ? field.toInt() : 1;
+    ch.m_primary = TakeNumber(rest, field, texts.primary) ? field.toDouble() : 1.0;
+    ch.m_secondary = TakeNumber(rest, field, texts.secondary) ? field.toDouble() : 1.0;
     ch.m_ps = 2;
     if (Take(rest, field) && !field.isEmpty()) {
         const QChar first = field.at(0);

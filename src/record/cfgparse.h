@@ -36,20 +36,38 @@ qint64 CfgFractionToMicroseconds(const QString& fractionText);
 
 // Whether the end samples of the rate lines, all of them together, count
 // from the start of the record: none falls below the one before and at least
-// one rises above it. End samples that all repeat one value, or that fall
-// somewhere, are counts per segment.
+// one rises above it. End samples that fall somewhere are counts per
+// segment; end samples that all repeat one value read either way (see
+// EndSamplesRepeat).
 bool EndSamplesAreCumulative(const QVector<int>& endSamples);
 
-// A double as the configuration writer prints it: six significant digits,
-// the shorter of fixed and exponent notation ("%g").
+// Whether there are two end samples or more and all repeat one value: the
+// segments after the first left empty ("50,110" then "1000,110", end samples
+// counted from the start) or counts per segment that happen to be equal.
+// Only the data file tells them apart: the reader counts them from the
+// start unless the data file holds the samples of counts per segment.
+bool EndSamplesRepeat(const QVector<int>& endSamples);
+
+// A double as the configuration writer prints it: the shortest text that
+// reads back as the same double, in the shorter of fixed and exponent
+// notation ("-0.020371833", "73323.45", "50", "1e+06").
 QString FormatCfgDouble(double value);
+
+// The text of a number field as the configuration file had it, while that
+// text still reads as the value (the value was not changed since); otherwise
+// the value as FormatCfgDouble or, for an integer, in decimal writes it. A
+// null text (the field was not in the file) always gives the value.
+QString CfgNumberText(const QString& fileText, double value);
+QString CfgNumberText(const QString& fileText, int value);
+QString CfgNumberText(const QString& fileText, qint64 value);
 
 // A channel from its analogue line "An,ch_id,ph,ccbm,uu,a,b,skew,min,max,
 // primary,secondary,PS". Fields are taken one after the other; texts missing
 // at the end keep the channel's defaults, numbers take the file defaults
 // (a, b, skew, min 0; max, primary, secondary 1; PS 2, as for an empty
 // field; a PS beginning with s/S is 2, anything else 1). The unit goes into
-// both the shown and the file unit.
+// both the shown and the file unit; the texts of the number fields found go
+// into m_fileTexts.
 CAnaChannel ParseCfgAnalogLine(const QString& line);
 
 // A channel from its status line "Dn,ch_id,ph,ccbm,y": texts empty and the

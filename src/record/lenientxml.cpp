@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "regularfile.h"
 #include "texthelpers.h"
 
 namespace {
@@ -116,7 +117,8 @@ QString OrderedXmlText(const QDomElement& element, const XmlAttributeOrder& orde
 bool ReadLenientXmlFile(const QString& path, QDomDocument& document, XmlAttributeOrder* order)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QString notRegular;
+    if (path.isEmpty() || !OpenRegularFile(file, notRegular))
         return false;
     // Line ends of any kind (LF, CR LF, a lone CR) become LF.
     QByteArray bytes;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "regularfile.h"
 #include "texthelpers.h"
 
 QString ParamGroup::GetValue(const QString& key, const QString& defaultValue) const
@@ -74,7 +75,8 @@ bool ParamGroupList::Load(const QString& path)
     clear();
     m_codec = nullptr;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString notRegular;
+    if (!OpenRegularFile(file, notRegular))
         return false;
     QByteArray bytes;
     if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))

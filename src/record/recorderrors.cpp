@@ -9,6 +9,16 @@ QString PathError(const QString& text, const QString& path)
     return text + QLatin1String(": ") + path;
 }
 
+QString PathError(const QString& text, const QString& path, const QString& why)
+{
+    return why.isEmpty() ? PathError(text, path) : PathError(text, path) + QStringLiteral(" (%1)").arg(why);
+}
+
+QString CompanionNotReadWarning(const QString& path, const QString& why)
+{
+    return CComtradeFile::tr("%1 is not read: it is %2").arg(path, why);
+}
+
 // The values go in with one arg() call, so that a path holding "%2" stays as
 // it is.
 QString CfgLineError(const QString& path, int line, const QString& what)

@@ -9,6 +9,11 @@
 
 // The translated text, ": ", the path.
 QString PathError(const QString& text, const QString& path);
+// The same followed by " (why)" when there is a why.
+QString PathError(const QString& text, const QString& path, const QString& why);
+// A companion file of a record set that the open leaves unread (the record
+// opens without it); why says what it is instead of a regular file.
+QString CompanionNotReadWarning(const QString& path, const QString& why);
 // The configuration file at path cannot be read at line `line`; what says
 // why.
 QString CfgLineError(const QString& path, int line, const QString& what);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "regularfile.h"
 #include "texthelpers.h"
 
 namespace {
@@ -109,13 +110,17 @@ bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QStrin
     return ReadLabelFile(labels, LabelFilePath(folder, baseName));
 }
 
-bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec)
+bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec, QString* notRegular)
 {
     labels.clear();
     if (codec)
         *codec = nullptr;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QString what;
+    const bool opened = OpenRegularFile(file, what);
+    if (notRegular)
+        *notRegular = what;
+    if (!opened)
         return false;
 
     // LF, CR LF and a lone CR all end a line.

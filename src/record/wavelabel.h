@@ -67,7 +67,10 @@ bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* 
 // False only when the file cannot be opened.
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName);
 // The same from the file at path; codec, when given, gets the encoding the
-// file was written in (TextFileCodec).
-bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec = nullptr);
+// file was written in (TextFileCodec). Only a regular file is read:
+// notRegular, when given, gets what stands at path instead (see
+// OpenRegularFile), else it is emptied.
+bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec = nullptr,
+                   QString* notRegular = nullptr);
 
 #endif // WAVELABEL_H

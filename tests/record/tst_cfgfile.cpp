@@ -170,9 +170,12 @@ void TestCfgFile::failures_data()
     QTest::newRow("end sample beyond int")
         << withTail("S,1\n1,1A\n1,x\n").replace("1000,10", "1000,2147483648")
         << line.arg(6) + "Sample Count Error";
+    // Equal end samples may count from the start (the segments after the
+    // first left empty): 2147483647 samples in all, a count a record can
+    // hold, so the reader goes on to the date lines.
     QTest::newRow("equal end samples summing beyond int")
         << QByteArray("S,1\n1,1A\n1,x\n50\n2\n1000,2147483647\n2000,2147483647\n")
-        << line.arg(7) + "Sample Count Error";
+        << line.arg(8) + "Unexpected End of File";
     QTest::newRow("per-segment total beyond int")
         << QByteArray("S,1\n1,1A\n1,x\n50\n3\n1000,2000000000\n2000,2000000000\n3000,1\n"
                       "01/02/20,10:00:00.000\n01/02/20,10:00:00.000\nASCII\n")
@@ -626,7 +629,8 @@ void TestCfgFile::writerText()
     const QByteArray expected =
         "S,7,1999\n"
         "3,2A,1D\n"
-        "1,Ua,A,L1,kV,3.14159,0.00125,1.2e-05,-32767,32767,1.23457e+06,100,S\n"
+        // Numbers in full: the shortest text that reads back as the double.
+        "1,Ua,A,L1,kV,3.14159265,0.00125,1.2e-05,-32767,32767,1234567,100,S\n"
         "2,Ia,,,A,1,0,1,-32767,32767,1,1,P\n"
         "12,Trip,,,1\n"
         "50\n"

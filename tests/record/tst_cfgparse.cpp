@@ -4,6 +4,8 @@
 #include "cfgparse.h"
 #include "quilltest.h"
 
+#include <limits>
+
 // The pieces of a configuration line that are more than a number: channel
 // counts, dates with their two-digit years and fractions, and the writer's
 // date and number forms.
@@ -26,6 +28,9 @@ private slots:
     void dateRoundTrip();
     void formatDouble_data();
     void formatDouble();
+    void numberText_data();
+    void numberText();
+    void integerText();
 };
 
 void TestCfgParse::channelCounts_data()
@@ -255,16 +260,64 @@ void TestCfgParse::formatDouble_data()
     QTest::newRow("50") << 50.0 << "50";
     QTest::newRow("0.00125") << 0.00125 << "0.00125";
     QTest::newRow("1.2e-05") << 1.2e-05 << "1.2e-05";
-    QTest::newRow("1234567") << 1234567.0 << "1.23457e+06";
-    QTest::newRow("pi") << 3.14159265 << "3.14159";
+    QTest::newRow("1234567") << 1234567.0 << "1234567";
+    QTest::newRow("pi") << 3.14159265 << "3.14159265";
     QTest::newRow("negative") << -0.5 << "-0.5";
     QTest::newRow("zero") << 0.0 << "0";
+    // Every digit a recorder writes is kept: a factor and a primary rating
+    // that six significant digits cut (-0.0203718, 73323.4).
+    QTest::newRow("factor a") << -0.020371833 << "-0.020371833";
+    QTest::newRow("primary") << 73323.45 << "73323.45";
+    QTest::newRow("secondary") << 57.735 << "57.735";
+    QTest::newRow("million") << -1000000.0 << "-1e+06";
+    // Doubles no short decimal names: the shortest decimal that reads back
+    // as the double (0.1 + 0.2 is 0.30000000000000004 in binary64; one
+    // third needs 16 significant digits).
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("one third") << 1.0 / 3.0 << "0.3333333333333333";
+    QTest::newRow("smallest") << 4.9406564584124654e-324 << "5e-324";
+    QTest::newRow("largest") << 1.7976931348623157e308 << "1.7976931348623157e+308";
 }
 
 void TestCfgParse::formatDouble()
 {
     QFETCH(double, value);
     QTEST(FormatCfgDouble(value), "text");
+    // Whatever the notation, the text reads back as the very same double.
+    QCOMPARE(FormatCfgDouble(value).toDouble(), value);
+}
+
+void TestCfgParse::numberText_data()
+{
+    QTest::addColumn<QString>("fileText");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("written");
+    // Unchanged: the text as the file had it, whatever its form.
+    QTest::newRow("trailing zero") << "50.0" << 50.0 << "50.0";
+    QTest::newRow("exponent") << "1.0E+3" << 1000.0 << "1.0E+3";
+    QTest::newRow("blank before") << " 0.5" << 0.5 << " 0.5";
+    QTest::newRow("empty field") << "" << 0.0 << "";
+    QTest::newRow("not a number") << "nan" << std::numeric_limits<double>::quiet_NaN() << "nan";
+    // Changed (or a text that never read as this value): the value itself.
+    QTest::newRow("changed") << "50.0" << 60.0 << "60";
+    QTest::newRow("digits the text lacks") << "-0.0203718" << -0.020371833 << "-0.020371833";
+    QTest::newRow("field not in the file") << QString() << 1.0 << "1";
+}
+
+void TestCfgParse::numberText()
+{
+    QFETCH(QString, fileText);
+    QFETCH(double, value);
+    QTEST(CfgNumberText(fileText, value), "written");
+}
+
+void TestCfgParse::integerText()
+{
+    // The integer fields (min, max, end samples) follow the same rule.
+    QCOMPARE(CfgNumberText(QStringLiteral(" -1000000"), -1000000), QStringLiteral(" -1000000"));
+    QCOMPARE(CfgNumberText(QStringLiteral("1000000"), 2000000), QStringLiteral("2000000"));
+    QCOMPARE(CfgNumberText(QStringLiteral("0110"), qint64(110)), QStringLiteral("0110"));
+    QCOMPARE(CfgNumberText(QString(), qint64(220)), QStringLiteral("220"));
 }
 
 QUILL_TEST_MAIN(TestCfgParse)

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "ccomtradefile.h"
+#include "cfgdatetime.h"
 #include "cwavetoolenv.h"
 #include "quilltest.h"
 #include "recordsettransaction.h"
@@ -12,7 +13,11 @@
 #include <QTextCodec>
 
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -58,6 +63,12 @@ private slots:
     void emptyLastSegmentOpens();
     void oversizedCfgRefused_data();
     void oversizedCfgRefused();
+    void saveKeepsCfgFields_data();
+    void saveKeepsCfgFields();
+    void repeatedEndSamplesOpen_data();
+    void repeatedEndSamplesOpen();
+    void nonRegularFileRefused_data();
+    void nonRegularFileRefused();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -1197,6 +1208,252 @@ void TestOpenSave::oversizedCfgRefused()
         : CComtradeFile::tr("Configuration file %1 is too large for a configuration file: %2 bytes, at most %3")
               .arg(path, locale.toString(size), locale.toString(qint64(8) * 1024 * 1024));
     QCOMPARE(rec.m_lastError, expected);
+}
+
+namespace {
+
+// The fields of a .CFG line (split at every comma).
+QList<QByteArray> CfgFields(const QByteArray& line)
+{
+    return line.split(',');
+}
+
+// Whether the line is a date line ("mm/dd/yy,hh:mm:ss.ffffff").
+bool IsDateLine(const QByteArray& line)
+{
+    return line.contains('/') && line.contains(':');
+}
+
+// Every field of every line of the file read, in the file saved: the same
+// text, but for the date lines, which must give the same time to the
+// microsecond (a two-digit year may come back widened, milliseconds as
+// microseconds). The saved file may have more lines and fields (the 1999
+// layout adds them to a 1991 file).
+void CompareCfgFields(const QByteArray& read, const QByteArray& saved)
+{
+    // The piece after the last line end is no line.
+    const QList<QByteArray> readLines = read.trimmed().split('\n');
+    const QList<QByteArray> savedLines = saved.trimmed().split('\n');
+    QVERIFY2(savedLines.size() >= readLines.size(), saved.constData());
+    for (int i = 0; i < readLines.size(); ++i) {
+        const QByteArray& was = readLines.at(i);
+        const QByteArray& now = savedLines.at(i);
+        if (IsDateLine(was)) {
+            CfgDateTime before;
+            CfgDateTime after;
+            QCOMPARE(ParseCfgDateTime(QString::fromLatin1(was), CfgDateOrder::MonthFirst, before),
+                     CfgDateStatus::Valid);
+            QCOMPARE(ParseCfgDateTime(QString::fromLatin1(now), CfgDateOrder::MonthFirst, after),
+                     CfgDateStatus::Valid);
+            QCOMPARE(after.time, before.time);
+            QCOMPARE(after.microseconds, before.microseconds);
+            continue;
+        }
+        const QList<QByteArray> wasFields = CfgFields(was);
+        const QList<QByteArray> nowFields = CfgFields(now);
+        QVERIFY2(nowFields.size() >= wasFields.size(), now.constData());
+        for (int f = 0; f < wasFields.size(); ++f)
+            QVERIFY2(nowFields.at(f) == wasFields.at(f),
+                     qPrintable(QStringLiteral("line %1 field %2: %3 saved as %4")
+                                    .arg(i + 1)
+                                    .arg(f + 1)
+                                    .arg(QString::fromLatin1(wasFields.at(f)), QString::fromLatin1(nowFields.at(f)))));
+    }
+}
+
+} // namespace
+
+void TestOpenSave::saveKeepsCfgFields_data()
+{
+    QTest::addColumn<QByteArray>("cfg");
+    QTest::addColumn<QByteArray>("dat");
+    // A recorder's file: factors, ratings and a rate with more digits than
+    // six, "50.0" and "1.0" as it writes them, ASCII ranges of +-1000000.
+    QTest::newRow("1999 recorder")
+        << QByteArray("Podstation Nord,DFR-7,1999\n"
+                      "3,2A,1D\n"
+                      "1,Ua,A,Line 1,kV,-0.020371833,0.000152587890625,-0.000012345678,-1000000,1000000,"
+                      "73323.45,57.735,P\n"
+                      "2,Ia,B,Line 1,A,0.00030517578125,-1.2345678901234,0,-1000000,1000000,1200.0,5,S\n"
+                      "1,Trip,,Line 1,0\n"
+                      "50.0\n1\n4799.9616,4\n"
+                      "11/23/2023,14:05:06.123456\n11/23/2023,14:05:06.173456\n"
+                      "ASCII\n1.0\n")
+        << QByteArray("1,0,1000000,-1000000,0\n2,208,-1000000,1000000,1\n"
+                      "3,416,12345,-54321,1\n4,625,0,7,0\n");
+    // A relay of the 1991 revision: two station fields, ten analogue and
+    // three status fields, two-digit years, milliseconds, no multiplier.
+    QTest::newRow("1991 relay")
+        << QByteArray("OLD RELAY,17\n"
+                      "2,1A,1D\n"
+                      "1,IA,A,,A,0.0123456789,0,0,-2048,2047\n"
+                      "1,TRIP,0\n"
+                      "60\n1\n1200,3\n"
+                      "06/15/91,08:00:00.000\n06/15/91,08:00:00.050\n"
+                      "ASCII\n")
+        << QByteArray("1,0,5,0\n2,833,-5,1\n3,1667,7,0\n");
+}
+
+void TestOpenSave::saveKeepsCfgFields()
+{
+    QFETCH(QByteArray, cfg);
+    QFETCH(QByteArray, dat);
+    CWaveToolEnv::GetInstance()->m_dateOption = 0;
+    WriteFile(m_dir->filePath(QStringLiteral("rec.CFG")), cfg);
+    WriteFile(m_dir->filePath(QStringLiteral("rec.DAT")), dat);
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("rec.CFG")), qPrintable(rec.m_lastError));
+    QDir(m_dir->path()).mkdir(QStringLiteral("out"));
+    const QString out = Dir(m_dir->filePath(QStringLiteral("out")));
+    QVERIFY2(rec.SaveAs(out, QStringLiteral("same")), qPrintable(rec.m_lastError));
+    CompareCfgFields(cfg, ReadAll(out + "same.CFG"));
+
+    // Numbers the user changed are written in full: they read back as the
+    // very same doubles; the fields left alone keep their text.
+    const double a = 1.0 / 3.0;
+    const double primary = 110000.0 / 3.0;
+    rec.m_analogs[0].m_a = a;
+    rec.m_analogs[0].m_primary = primary;
+    rec.m_analogs[0].m_max = 2000000;
+    QVERIFY2(rec.SaveAs(out, QStringLiteral("changed")), qPrintable(rec.m_lastError));
+    const QByteArray saved = ReadAll(out + "changed.CFG");
+    const QList<QByteArray> line = CfgFields(saved.split('\n').at(2));
+    const QList<QByteArray> was = CfgFields(cfg.split('\n').at(2));
+    QCOMPARE(line.at(5).toDouble(), a);
+    QCOMPARE(line.at(9), QByteArray("2000000"));
+    QCOMPARE(line.at(10).toDouble(), primary);
+    QCOMPARE(line.at(6), was.at(6));
+    QCOMPARE(line.at(7), was.at(7));
+    CComtradeFile back;
+    QVERIFY2(back.OpenFile(out, QStringLiteral("changed.CFG")), qPrintable(back.m_lastError));
+    QCOMPARE(back.m_analogs.at(0).m_a, a);
+    QCOMPARE(back.m_analogs.at(0).m_primary, primary);
+}
+
+void TestOpenSave::repeatedEndSamplesOpen_data()
+{
+    QTest::addColumn<QByteArray>("rateLines");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<bool>("savedAsRead");
+    // End samples that never fall count from the start of the record when
+    // the data file holds that many samples: "50,110" then "1000,110" is
+    // 110 samples at 50 Hz and an empty last segment.
+    QTest::newRow("two lines, empty last, ASCII") << QByteArray("2\n50,110\n1000,110\n") << 110 << true
+                                                  << QVector<int>{110, 0} << true;
+    QTest::newRow("two lines, empty last, BINARY") << QByteArray("2\n50,110\n1000,110\n") << 110 << false
+                                                   << QVector<int>{110, 0} << true;
+    QTest::newRow("three lines, BINARY") << QByteArray("3\n1000,50\n50,110\n1000,110\n") << 110 << false
+                                         << QVector<int>{50, 60, 0} << true;
+    // A data file holding the sum of equal end samples has counts per
+    // segment, as before.
+    QTest::newRow("equal counts per segment") << QByteArray("2\n50,110\n1000,110\n") << 220 << true
+                                              << QVector<int>{110, 110} << false;
+}
+
+void TestOpenSave::repeatedEndSamplesOpen()
+{
+    QFETCH(QByteArray, rateLines);
+    QFETCH(int, samples);
+    QFETCH(bool, ascii);
+    QFETCH(QVector<int>, counts);
+    QFETCH(bool, savedAsRead);
+    const QByteArray cfg = "S,1,1999\n1,1A,0D\n1,Ua,A,L1,kV,0.01,0,0,-32767,32767,1,1,P\n50\n" + rateLines
+        + "02/01/2020,10:00:00.000000\n02/01/2020,10:00:00.050000\n" + (ascii ? "ASCII" : "BINARY") + "\n1\n";
+    // Sample s holds 3 s + 1; its stamp is that of a 50 Hz sample (20 ms
+    // apart), which is what the rates say of the samples read.
+    QByteArray dat;
+    for (int s = 0; s < samples; ++s) {
+        if (ascii) {
+            dat += QByteArray::number(s + 1) + "," + QByteArray::number(qint64(s) * 20000) + ","
+                + QByteArray::number(3 * s + 1) + "\n";
+        } else {
+            QDataStream out(&dat, QIODevice::Append);
+            out.setByteOrder(QDataStream::LittleEndian);
+            out << qint32(s + 1) << qint32(s * 20000) << qint16(3 * s + 1);
+        }
+    }
+    WriteFile(m_dir->filePath(QStringLiteral("seg.CFG")), cfg);
+    WriteFile(m_dir->filePath(QStringLiteral("seg.DAT")), dat);
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("seg.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.TotalSamples(), samples);
+    QCOMPARE(rec.m_sampleCounts, counts);
+    QCOMPARE(rec.m_analogs.at(0).m_raw.at(samples - 1), 3 * (samples - 1) + 1);
+    if (!savedAsRead)
+        return;
+    // Saved, the rate lines are those read.
+    QVERIFY2(rec.SaveAs(Dir(m_dir->path()), QStringLiteral("seg2.DAT")), qPrintable(rec.m_lastError));
+    const QList<QByteArray> lines = ReadAll(m_dir->filePath(QStringLiteral("seg2.CFG"))).split('\n');
+    const QList<QByteArray> rates = rateLines.split('\n');
+    QCOMPARE(lines.mid(4, rates.size() - 1), rates.mid(0, rates.size() - 1));
+}
+
+void TestOpenSave::nonRegularFileRefused_data()
+{
+    QTest::addColumn<QString>("ext");
+    QTest::addColumn<bool>("pipe");
+    QTest::addColumn<QString>("openFailed");
+    QTest::newRow("configuration, a named pipe") << ".CFG" << true << CComtradeFile::tr("Config Files Open Failed");
+    QTest::newRow("data, a named pipe") << ".DAT" << true << CComtradeFile::tr("Data File Open Failed");
+    QTest::newRow("data, a folder") << ".DAT" << false << CComtradeFile::tr("Data File Open Failed");
+    // The marks are no part of the record: it opens without them.
+    QTest::newRow("marks, a named pipe") << ".LABEL" << true << QString();
+}
+
+void TestOpenSave::nonRegularFileRefused()
+{
+    QFETCH(QString, ext);
+    QFETCH(bool, pipe);
+    QFETCH(QString, openFailed);
+    const QString folder = Dir(m_dir->path());
+    writeSet(m_dir->path(), QStringLiteral("r"), true);
+    const QString path = folder + QStringLiteral("r") + ext;
+    QFile::remove(path);
+    if (pipe)
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("r") + ext));
+
+    // The open runs beside the test, so that an open that waits on the pipe
+    // for a writer cannot hang the suite: after the deadline the test gives
+    // the pipe a writer (which ends the wait) and fails.
+    struct Outcome
+    {
+        bool opened = false;
+        QString error;
+        QStringList warnings;
+        int marks = 0;
+    };
+    std::future<Outcome> opening = std::async(std::launch::async, [folder]() {
+        CComtradeFile rec;
+        Outcome outcome;
+        outcome.opened = rec.OpenFile(folder, QStringLiteral("r.DAT"));
+        outcome.error = rec.m_lastError;
+        outcome.warnings = rec.m_openWarnings;
+        outcome.marks = rec.m_labels.size();
+        return outcome;
+    });
+    if (opening.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+        opening.wait();
+        QFAIL("the open waits on the named pipe");
+    }
+    const Outcome outcome = opening.get();
+    const QString what = pipe ? CComtradeFile::tr("a named pipe, not a regular file")
+                              : CComtradeFile::tr("a folder, not a regular file");
+    if (openFailed.isEmpty()) {
+        QVERIFY2(outcome.opened, qPrintable(outcome.error));
+        QCOMPARE(outcome.marks, 0);
+        QCOMPARE(outcome.warnings,
+                 QStringList{CComtradeFile::tr("%1 is not read: it is %2").arg(m_dir->filePath("r" + ext), what)});
+        return;
+    }
+    QVERIFY(!outcome.opened);
+    QCOMPARE(outcome.error, openFailed + ": " + path + " (" + what + ")");
 }
 
 QUILL_TEST_MAIN(TestOpenSave)
