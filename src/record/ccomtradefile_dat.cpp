@@ -130,8 +130,9 @@ struct SampleSink
 };
 
 // Reads n ASCII lines. In rate mode a line must have exactly A + D + 2
-// fields and its time stamp is not read; in time-stamp mode it needs at
-// least that many, the stamp is read and out-of-range values hold no value.
+// fields; its time stamp is kept as recorded, for saving, and times nothing.
+// In time-stamp mode a line needs at least that many fields and
+// out-of-range values hold no value.
 // A value beyond the int range stops a rate-mode reading (no sample can
 // hold it); in time-stamp mode it is out of range like any above 99998.
 // Returns where and why the reading stopped, if it did. With a summary
@@ -144,28 +145,33 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
     std::vector<const char*> f;
     f.reserve(size_t(analogs + digitals + 3));
     const int expected = analogs + digitals + 2;
-    // In rate mode the values of a chunk of lines are parsed line by line
-    // into `chunk` and then stored channel by channel, so that each
-    // channel's samples are written one after the other.
+    // In rate mode the stamp and the values of a chunk of lines are parsed
+    // line by line into a row of `chunk` (the stamp first) and then stored
+    // channel by channel, so that each channel's samples are written one
+    // after the other. A stamp beyond the int range goes to `chunkStamps`
+    // by the way of the fields, which every row's stamp is copied to.
     const size_t width = size_t(analogs) + size_t(digitals);
-    const qint64 chunkLines = qMax<qint64>(1, (128 << 10) / qint64(sizeof(int) * qMax<size_t>(width, 1)));
-    std::vector<int> chunk(byStamps || !sink.storing() ? 0 : size_t(chunkLines) * width);
+    const size_t rowWidth = width + 1;
+    const qint64 chunkLines = qMax<qint64>(1, (128 << 10) / qint64(sizeof(int) * rowWidth));
+    std::vector<int> chunk(byStamps || !sink.storing() ? 0 : size_t(chunkLines) * rowWidth);
+    std::vector<qint64> chunkStamps(chunk.empty() ? 0 : size_t(chunkLines));
     qint64 chunkFirst = 0;
     if (summary)
         summary->Reset(chunk.empty() ? 0 : size_t(analogs), chunk.empty() ? 0 : size_t(digitals));
     auto storeChunk = [&](qint64 end) {
         const qint64 lines = end - chunkFirst;
+        std::copy(chunkStamps.cbegin(), chunkStamps.cbegin() + lines, sink.stamps + chunkFirst);
         for (int c = 0; c < analogs; ++c) {
             int* out = sink.raw[size_t(c)] + chunkFirst;
-            const int* in = chunk.data() + c;
+            const int* in = chunk.data() + 1 + c;
             if (!summary) {
-                for (qint64 r = 0; r < lines; ++r, in += width)
+                for (qint64 r = 0; r < lines; ++r, in += rowWidth)
                     out[r] = *in;
                 continue;
             }
             int low = summary->low[size_t(c)];
             int high = summary->high[size_t(c)];
-            for (qint64 r = 0; r < lines; ++r, in += width) {
+            for (qint64 r = 0; r < lines; ++r, in += rowWidth) {
                 const int v = *in;
                 out[r] = v;
                 low = qMin(low, v);
@@ -176,9 +182,9 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
         }
         for (int c = 0; c < digitals; ++c) {
             char* out = sink.states[size_t(c)] + chunkFirst;
-            const int* in = chunk.data() + analogs + c;
+            const int* in = chunk.data() + 1 + analogs + c;
             char operated = 0;
-            for (qint64 r = 0; r < lines; ++r, in += width) {
+            for (qint64 r = 0; r < lines; ++r, in += rowWidth) {
                 const char v = char(*in);
                 out[r] = v;
                 operated |= char(v == 1);
@@ -200,8 +206,9 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
         const char* e = nullptr;
         if (quick) {
             reader.pending(b, e);
-            int* row = chunk.data() + size_t(s - chunkFirst) * width;
-            if (const char* next = ParseQuickDatLine(b, e, 2, int(width), row)) {
+            int* row = chunk.data() + size_t(s - chunkFirst) * rowWidth;
+            if (const char* next = ParseQuickDatLine(b, e, 1, int(rowWidth), row)) {
+                chunkStamps[size_t(s - chunkFirst)] = row[0];
                 reader.pass(next);
                 quickMisses = 0;
                 if (s + 1 - chunkFirst == chunkLines || s + 1 == n)
@@ -211,8 +218,9 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
             quick = ++quickMisses < 64;
         }
         const bool hasLine = reader.next(b, e);
-        if (!chunk.empty() && !reader.lineTooLong()
-            && ParsePlainDatLine(b, e, 2, int(width), chunk.data() + size_t(s - chunkFirst) * width)) {
+        int* row = chunk.empty() ? nullptr : chunk.data() + size_t(s - chunkFirst) * rowWidth;
+        if (row && !reader.lineTooLong() && ParsePlainDatLine(b, e, 1, int(rowWidth), row)) {
+            chunkStamps[size_t(s - chunkFirst)] = row[0];
             if (s + 1 - chunkFirst == chunkLines || s + 1 == n)
                 storeChunk(s + 1);
             continue;
@@ -232,10 +240,11 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
             continue;
         const char* const* field = f.data() + 2;
         if (!byStamps) {
-            int* row = chunk.data() + size_t(s - chunkFirst) * width;
+            chunkStamps[size_t(s - chunkFirst)] = DatFieldToInt64(f[1], f[2] - 1);
+            int* values = row + 1;
             for (size_t c = 0; c < width; ++c) {
-                row[c] = DatFieldToInt(field[c], field[c + 1] - 1);
-                if (row[c] == 0 && DatFieldBeyondInt(field[c], field[c + 1] - 1)) {
+                values[c] = DatFieldToInt(field[c], field[c + 1] - 1);
+                if (values[c] == 0 && DatFieldBeyondInt(field[c], field[c + 1] - 1)) {
                     if (!chunk.empty())
                         storeChunk(s);
                     return DatStop::At(DatStop::OutOfRange, s + 1);
@@ -295,10 +304,13 @@ DatStop ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, 
         const qint64 whole = got / recordSize;
         const uchar* records = reinterpret_cast<const uchar*>(block.constData());
         DecodeHeaderlessRecords(records, whole, layout, sink.raw.data(), sink.states.data(), s, summary);
-        if (byStamps) {
-            // Stamps are read; -32768 is a sample without a value.
+        // The stamps are kept as recorded: in rate mode only for saving.
+        if (sink.storing()) {
             for (qint64 r = 0; r < whole; ++r)
                 sink.stamps[s + r] = DatReadInt32(records + r * recordSize + 4);
+        }
+        if (byStamps) {
+            // -32768 is a sample without a value.
             for (int c = 0; c < analogs; ++c) {
                 int* raw = sink.raw[size_t(c)] + s;
                 for (qint64 r = 0; r < whole; ++r) {
@@ -421,13 +433,11 @@ bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
         return false;
     }
 
-    qint64* stamps = m_sampleStamps.data();
-    const qint64 timed = ComputeRateStamps(m_sampleRates, m_sampleCounts, segments, m_cumulativeEndSamples,
-                                           stamps, total);
-    std::fill(stamps + timed, stamps + total, 0);
-    qint64* times = m_sampleTimes.data();
-    for (qint64 j = 0; j < total; ++j)
-        times[j] = DatTruncToInt64(double(stamps[j]) / 1000.0 + m_firstSampleOffset);
+    // The samples are timed by the rates, by the rule the cursors and the
+    // ruler read; the stamps the file holds are read with the samples and
+    // kept as recorded, to be written back.
+    const TimeBase time(m_sampleRates, m_sampleCounts, segments, m_firstSampleOffset, PixelRule());
+    time.FillSampleTimes(nullptr, m_sampleTimes.data(), total);
 
     const SampleSink sink = SampleSink::For(*this);
     CProgressReader source(&file, m_loadProgress);
@@ -438,11 +448,11 @@ bool CComtradeFile::ReadRateDatFile(DecodedSummary* seen)
         stop = m_isAscii ? ReadAsciiSamples(source, total, analogs, digitals, false, sink, &summary)
                          : ReadBinarySamples(source, total, analogs, digitals, false, sink, &summary);
     } catch (...) {
-        UnreadSamplesZero(*this, 0, false, false);
+        UnreadSamplesZero(*this, 0, true, false);
         throw;
     }
     if (stop) {
-        UnreadSamplesZero(*this, stop.record - 1, false, false);
+        UnreadSamplesZero(*this, stop.record - 1, true, false);
         m_lastError = DatStopError(stop, total);
         return false;
     }
@@ -609,7 +619,7 @@ bool WriteDatToDevice(const CComtradeFile& rec, QIODevice& out, QString& error)
     DatOutput output(out);
 
     if (rec.m_isAscii) {
-        const size_t maxLine = 6 + 1 + 12 + size_t(analogs) * 12 + size_t(digitals) * 5 + 2;
+        const size_t maxLine = 11 + 1 + 20 + size_t(analogs) * 12 + size_t(digitals) * 5 + 2;
         for (qint64 s = 0; s < total; ++s) {
             if (!output.reserve(maxLine))
                 return false;
@@ -617,7 +627,7 @@ bool WriteDatToDevice(const CComtradeFile& rec, QIODevice& out, QString& error)
                 stamp = stamps.at(int(s));
             output.putNumber(qint32(quint32(quint64(s + 1))), 6);
             output.put(',');
-            output.putNumber(qint32(quint32(quint64(stamp))), 12);
+            output.putNumber(stamp, 12);
             for (const AnalogSource& src : sources) {
                 int value = 0;
                 output.put(',');

@@ -225,13 +225,13 @@ bool PrepareTarget(CComtradeFile& rec, const HeaderlessTarget& target)
         rec.m_digitals[k].m_values.swap(states[k]);
     rec.m_analogMax = QVector<double>(analogs, 10.0);
 
-    const qint64 timed = ComputeRateStamps(rec.m_sampleRates, rec.m_sampleCounts, target.segments,
-                                           CWaveToolEnv::GetInstance()->m_isEndStamp, stamps.data(), n);
+    // The file holds no stamps: every sample is timed by the rates, by the
+    // rule the cursors and the ruler read.
+    const TimeBase time(rec.m_sampleRates, rec.m_sampleCounts, target.segments, rec.m_firstSampleOffset,
+                        PixelRule());
+    const qint64 timed = time.FillSampleTimes(stamps.data(), times.data(), n);
     std::fill(stamps.begin() + int(timed), stamps.end(), 0);
-    const qint64* s = stamps.constData();
-    qint64* t = times.data();
-    for (int j = 0; j < n; ++j)
-        t[j] = DatTruncToInt64(double(s[j]) / 1000.0 + rec.m_firstSampleOffset);
+    std::fill(times.begin() + int(timed), times.end(), qint64(rec.m_firstSampleOffset));
     rec.m_sampleStamps = stamps;
     rec.m_sampleTimes = times;
     return true;

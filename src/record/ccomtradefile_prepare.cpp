@@ -519,8 +519,9 @@ bool CComtradeFile::UnfoldLowRateSegments()
         const qint64 e = std::min<qint64>(p + seg.count, lastStamp);
         // Stamps that go backwards inside a segment to unfold give it no
         // time span to fill: the record is refused as the time-stamp reader
-        // refuses such stamps.
-        for (qint64 i = std::max<qint64>(p, 1); i <= e; ++i) {
+        // refuses such stamps. A record timed by its rates keeps its stamps
+        // only to save them; they time nothing.
+        for (qint64 i = std::max<qint64>(p, 1); m_byTimestamp && i <= e; ++i) {
             if (oldStamps.at(int(i)) < oldStamps.at(int(i - 1))) {
                 m_lastError = DataStampError(m_datPath, i + 1);
                 return false;

@@ -360,50 +360,36 @@ bool DatLineReader::next(const char*& begin, const char*& end)
     }
 }
 
-qint64 ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
-                       int segmentCount, bool periodFromPrevious, qint64* stamps, qint64 sampleCount)
-{
-    const int segments = qMin(segmentCount, qMin(rates.size(), counts.size()));
-    // The rate a segment's samples are spaced by: whole hertz, or the rate
-    // itself below 1 Hz, where dropping the fraction would leave nothing.
-    auto spacingRate = [](double rate) {
-        const double whole = std::trunc(rate);
-        return whole >= 1.0 ? whole : rate;
-    };
-    double t = 0.0;
-    qint64 j = 0;
-    for (int k = 0; k < segments && j < sampleCount; ++k) {
-        const double r = spacingRate(rates.at(k));
-        const qint64 n = qint64(qMax(counts.at(k), 0)) + (k == 0 ? 1 : 0);
-        if (k > 0) {
-            const double periodRate = periodFromPrevious ? rates.at(k - 1) : r;
-            if (periodRate > 0.0 && std::isfinite(periodRate))
-                t += std::trunc(1000000.0 / periodRate + 0.5);
-        }
-        if (r > 0.0 && std::isfinite(r)) {
-            const double step = 1000000.0 / r;
-            for (qint64 l = 0; l < n && j < sampleCount; ++l, ++j)
-                stamps[j] = DatTruncToInt64(t + double(l) * step);
-        }
-        if (j > 0)
-            t = double(stamps[j - 1]);
-    }
-    return j;
-}
-
 bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegments,
                          QVector<double>& rates, QVector<int>& counts, qint64* failedRecord)
 {
     rates.clear();
     counts.clear();
-    qint64 previousInterval = 0;
+    // The open segment's intervals: their sum and number, whose mean is
+    // the segment's interval.
+    double intervalSum = 0.0;
+    qint64 intervals = 0;
     qint64 start = 0;
+    auto close = [&]() { rates.last() = 1000000.0 * double(intervals) / intervalSum; };
     for (qint64 i = 1; i < sampleCount; ++i) {
         qint64 interval = 0;
         if (__builtin_sub_overflow(stamps[i], stamps[i - 1], &interval) || interval <= 0)
             continue;
-        if (interval == previousInterval)
-            continue;
+        if (intervals > 0) {
+            // Stamps are whole microseconds, each within 1 us of its
+            // place: an interval of 416.67 us reads as 416 or 417, one of
+            // 1000 us as 998 to 1002, and the mean of n intervals, their
+            // span over n, lies within 2 / n us of the true one. A change
+            // within that resolution, or within a thousandth of the
+            // interval, is the same rate.
+            const double mean = intervalSum / double(intervals);
+            const double resolution = 2.0 + 2.0 / double(intervals);
+            if (std::fabs(double(interval) - mean) <= qMax(resolution, mean / 1000.0) + 1e-9) {
+                intervalSum += double(interval);
+                ++intervals;
+                continue;
+            }
+        }
         if (rates.size() >= maxSegments) {
             rates.clear();
             counts.clear();
@@ -412,18 +398,21 @@ bool DeriveStampSegments(const qint64* stamps, qint64 sampleCount, int maxSegmen
             return false;
         }
         if (!rates.isEmpty()) {
+            close();
             counts.last() = int((i - 1) - start);
             start = i - 1;
         }
-        rates.append(1000000.0 / double(interval));
+        rates.append(0.0);
         counts.append(0);
-        previousInterval = interval;
+        intervalSum = double(interval);
+        intervals = 1;
     }
     if (rates.isEmpty()) {
         if (failedRecord)
             *failedRecord = qMin<qint64>(2, qMax<qint64>(1, sampleCount));
         return false;
     }
+    close();
     counts.last() = int(sampleCount - start);
     return true;
 }

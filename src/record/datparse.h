@@ -145,24 +145,16 @@ inline void DatWriteInt16(uchar* p, qint16 value)
     p[1] = uchar(v >> 8);
 }
 
-// The sample times of a record timed by its sampling rates, in microseconds
-// from the first sample, for the first sampleCount samples:
-//  - within a segment the samples lie 1000000 / r apart (r the rate with its
-//    fraction dropped; a rate below 1 Hz is used as it stands);
-//  - the first segment also times the sample after it at its own rate;
-//  - every later segment starts one period after the sample before it, the
-//    period rounded to whole microseconds and taken from the previous
-//    segment's rate when periodFromPrevious is set, else from its own.
-//    The data file reader sets it when the end samples were cumulative; the
-//    headerless readers follow the environment's end-stamp choice.
-// Samples that no segment reaches are not written (a caller's zeros stay).
-// Returns the number of samples written, which are the first ones.
-qint64 ComputeRateStamps(const QVector<double>& rates, const QVector<int>& counts,
-                       int segmentCount, bool periodFromPrevious, qint64* stamps, qint64 sampleCount);
-
-// Sampling-rate segments derived from time stamps: a segment begins where the
-// interval between two stamps changes, with the rate 1000000 / interval Hz;
-// an interval of 0 or below continues the open segment. The counts add up to
+// Sampling-rate segments derived from time stamps: a segment begins where
+// the interval between two stamps leaves the segment's rate, that is where
+// it differs from the mean interval of the segment so far by more than the
+// stamps' resolution (each stamp within 1 us of its place: 2 us, and 2 / n
+// us more for a mean of n intervals) and a thousandth of that mean; an
+// interval of 0 or below continues the open
+// segment. The rate of a segment is its
+// intervals over their span (1000000 / mean interval Hz), so stamps of a
+// rate that is no whole number of microseconds apart (2400 Hz: 0, 416,
+// 833, 1250, ...) make one segment of that rate. The counts add up to
 // every sample (the last segment keeps the last sample). False, with the
 // vectors empty, when no interval is positive or when more than maxSegments
 // segments would be needed; failedRecord, when given, then names the record

@@ -105,6 +105,13 @@ qint64 TimeBase::DurationOf(qint64 n, double rate)
     return Trunc64(0.5 + double(n) * 1000.0 / rate);
 }
 
+qint64 TimeBase::MicrosOf(qint64 n, double rate)
+{
+    if (!(std::fabs(rate) >= kMinRate))
+        return 0;
+    return Trunc64(double(n) * 1000000.0 / rate);
+}
+
 qint64 TimeBase::TotalSamples() const
 {
     return SegmentStartSample(m_segments);
@@ -218,6 +225,33 @@ qint64 TimeBase::SampleFromFirst(qint64 s) const
     if (p.segment < 0)
         return 0;
     return p.startTime - m_offset + DurationOf(s - p.before, RateOf(p.segment));
+}
+
+qint64 TimeBase::SampleToMicros(qint64 s) const
+{
+    const Place p = OfSample(s);
+    if (p.segment < 0)
+        return 0;
+    return 1000 * (p.startTime - m_offset) + MicrosOf(s - p.before, RateOf(p.segment));
+}
+
+qint64 TimeBase::FillSampleTimes(qint64* micros, qint64* ms, qint64 n) const
+{
+    qint64 s = 0;
+    qint64 startTime = m_offset;
+    for (int i = 0; i < m_segments && s < n; ++i) {
+        const qint64 count = std::min(CountOf(i), n - s);
+        const double rate = RateOf(i);
+        const qint64 startUs = 1000 * (startTime - m_offset);
+        for (qint64 l = 0; l < count; ++l, ++s) {
+            if (micros)
+                micros[s] = startUs + MicrosOf(l, rate);
+            if (ms)
+                ms[s] = startTime + DurationOf(l, rate);
+        }
+        startTime += DurationOf(CountOf(i), rate);
+    }
+    return s;
 }
 
 qint64 TimeBase::TimeToSample(double t) const

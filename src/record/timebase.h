@@ -58,6 +58,13 @@ private:
 // 1e-5), and each segment starts where the one before ended. Positions
 // outside every segment give 0, except TimeToX, which puts a time past the
 // record's end at the last sample's x.
+//
+// The same rule in microseconds (SampleToMicros, FillSampleTimes) places
+// local sample l of a segment trunc(l x 1000000 / r) us after the segment's
+// start: whatever shows a time (the cursors, the ruler's ticks and labels,
+// the times of a record timed by its rates) reads it from here, so a tick
+// and the cursor on the same sample never disagree. The stamps a data file
+// recorded are kept apart and only written back.
 class TimeBase
 {
 public:
@@ -78,6 +85,9 @@ public:
 
     // Whole milliseconds that n samples at the rate last; 0 for no rate.
     static qint64 DurationOf(qint64 n, double rate);
+    // Microseconds that n samples at the rate last, the fraction dropped;
+    // 0 for no rate.
+    static qint64 MicrosOf(qint64 n, double rate);
 
     qint64 TotalSamples() const;
     qint64 TotalWidth() const { return m_rule.Span(TotalSamples()); }
@@ -99,6 +109,16 @@ public:
     qint64 TimeToX(double t) const;
     // Milliseconds from the first sample to sample s.
     qint64 SampleFromFirst(qint64 s) const;
+    // Microseconds from the first sample to sample s: its segment's start
+    // in whole milliseconds, then MicrosOf the samples before it in the
+    // segment. Rounded to whole milliseconds it is SampleToTime less the
+    // first sample's offset.
+    qint64 SampleToMicros(qint64 s) const;
+    // The same for the first n samples at once, in one walk: micros[s] as
+    // SampleToMicros, ms[s] as SampleToTime (either may be null). Samples
+    // past the segments are not written; returns how many were, which are
+    // the first ones.
+    qint64 FillSampleTimes(qint64* micros, qint64* ms, qint64 n) const;
 
 private:
     // The one segment walk: where sample s, pixel x or time t falls.

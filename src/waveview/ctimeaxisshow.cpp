@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <climits>
 #include <limits>
+#include <memory>
 #include <cmath>
 
 #include "ccomtradefile.h"
@@ -218,28 +219,59 @@ QVector<Segment> CTimeAxisShow::Segments() const
     return segments;
 }
 
+namespace {
+
+// The segment a sample lies in and the whole milliseconds from the first
+// sample to that segment's start, by the time base's rule.
+struct SegmentClock
+{
+    QVector<Segment> segments;
+    QVector<qint64> startMs;
+
+    explicit SegmentClock(const QVector<Segment>& segs) : segments(segs)
+    {
+        qint64 ms = 0;
+        startMs.reserve(segs.size());
+        for (const Segment& seg : segs) {
+            startMs.append(ms);
+            ms += TimeBase::DurationOf(qMax(0, seg.count), seg.rate);
+        }
+    }
+    // Index of the segment sample j lies in; -1 before the first.
+    int SegmentOf(int j) const
+    {
+        auto it = std::upper_bound(segments.cbegin(), segments.cend(), j,
+                                   [](int v, const Segment& seg) { return v < seg.start; });
+        return int(it - segments.cbegin()) - 1;
+    }
+};
+
+} // namespace
+
 std::function<qint64(int)> CTimeAxisShow::StampReader(const QVector<Segment>& segments) const
 {
-    // Samples the record holds no stamp for (records built by computations
-    // may carry none) get their nominal time from the segment rates.
-    QVector<double> nominalStart;
-    double us = 0.0;
-    for (const Segment& s : segments) {
-        nominalStart.append(us);
-        us += s.rate > 1e-5 ? s.count * 1.0e6 / s.rate : 0.0;
-    }
-    const QVector<qint64> stamps = m_record->m_sampleStamps; // shared, not copied
-    return [stamps, segments, nominalStart](int j) -> qint64 {
-        if (j >= 0 && j < stamps.size())
-            return stamps.at(j);
-        if (segments.isEmpty() || j < 0)
+    // Every sample is placed by the rates, as the cursors read it; the
+    // stamps a data file recorded do not move a tick.
+    const auto clock = std::make_shared<const SegmentClock>(segments);
+    return [clock](int j) -> qint64 {
+        const int k = clock->SegmentOf(j);
+        if (k < 0)
             return 0;
-        auto it = std::upper_bound(segments.cbegin(), segments.cend(), j,
-                                   [](int v, const Segment& s) { return v < s.start; });
-        const int k = qMax(0, int(it - segments.cbegin()) - 1);
-        const Segment& s = segments.at(k);
-        const double period = s.rate > 1e-5 ? 1.0e6 / s.rate : 0.0;
-        return qint64(nominalStart.at(k) + (j - s.start) * period + 0.5);
+        const Segment& seg = clock->segments.at(k);
+        return 1000 * clock->startMs.at(k) + TimeBase::MicrosOf(j - seg.start, seg.rate);
+    };
+}
+
+std::function<qint64(int)> CTimeAxisShow::TimeReader(const QVector<Segment>& segments) const
+{
+    const auto clock = std::make_shared<const SegmentClock>(segments);
+    const qint64 offset = m_record->m_firstSampleOffset;
+    return [clock, offset](int j) -> qint64 {
+        const int k = clock->SegmentOf(j);
+        if (k < 0)
+            return offset;
+        const Segment& seg = clock->segments.at(k);
+        return offset + clock->startMs.at(k) + TimeBase::DurationOf(j - seg.start, seg.rate);
     };
 }
 
@@ -263,6 +295,7 @@ QVector<Tick> CTimeAxisShow::CollectTicks(Scale scale, bool print, qint64 firstX
     const CComtradeFile* record = m_record;
     request.sampleX = [record](int j) { return qint64(record->SampleToX(j)); };
     request.stamp = StampReader(request.segments);
+    request.time = TimeReader(request.segments);
     return TimeScale::CollectTicks(request);
 }
 

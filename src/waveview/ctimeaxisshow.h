@@ -103,8 +103,11 @@ private:
     // The record's rate segments as its conversions count them: at most the
     // rate count and 10000; one missing from the vectors has no samples.
     QVector<TimeScale::Segment> Segments() const;
-    // Reads sample stamps with bounds checks.
+    // Microseconds from the first sample to a sample, by the rates (the
+    // time base's rule).
     std::function<qint64(int)> StampReader(const QVector<TimeScale::Segment>& segments) const;
+    // Milliseconds from the trigger to a sample, as the cursors read it.
+    std::function<qint64(int)> TimeReader(const QVector<TimeScale::Segment>& segments) const;
     // Pixels per sample of the segment scales, at least 1.
     double SegmentPitch() const;
     void DrawCaption(QPainter* painter, int x, int pointSize);

@@ -237,7 +237,8 @@ QVector<Tick> CollectTicks(const TickRequest& request)
                 tick.kind = kind.kind;
                 tick.label = kind.label;
                 if (tick.label)
-                    tick.labelMs = LabelMilliseconds(request.firstSampleOffset, stamp);
+                    tick.labelMs = request.time ? request.time(j)
+                                                : LabelMilliseconds(request.firstSampleOffset, stamp);
                 if (tick.sampleTick || tick.kind != TickKind::None)
                     ticks.append(tick);
             }

@@ -128,6 +128,9 @@ struct TickRequest
     int firstSampleOffset = 0;  // first sample minus trigger, ms
     std::function<qint64(int)> sampleX;  // record pixel x of a sample
     std::function<qint64(int)> stamp;    // microseconds after the first sample
+    // Milliseconds from the trigger of a sample, which its label shows;
+    // when unset, LabelMilliseconds of its stamp.
+    std::function<qint64(int)> time;
 };
 
 struct Tick

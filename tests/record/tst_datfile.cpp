@@ -20,6 +20,8 @@ private slots:
     void cumulativeCounts();
     void timestampModeAscii();
     void timestampModeBinary();
+    void stampsOfFractionalInterval_data();
+    void stampsOfFractionalInterval();
     void lineErrors_data();
     void lineErrors();
     void binaryTooShort();
@@ -98,11 +100,12 @@ bool TestDatFile::load(CComtradeFile& rec, const QByteArray& cfg, const QByteArr
 void TestDatFile::asciiRateMode()
 {
     CComtradeFile rec;
-    // Time stamps in the file are not read in rate mode; 99999 is a value.
+    // Time stamps in the file time nothing in rate mode, but are kept as
+    // recorded; 99999 is a value.
     const QByteArray dat = "1,777,5,-3,1,0\r\n"
                            "2,777,  99999 , 4 ,0,2\r\n"
                            "3,777,-32768,x,1,1\r\n"
-                           "4,777,7,8,0,257\n";
+                           "4,5000000000,7,8,0,257\n";
     QVERIFY(load(rec, Cfg(2, 2, "1\n1200,4\n", "ASCII"), dat));
     QVERIFY(rec.ReadDatFile());
     QCOMPARE(rec.m_lastError, QString());
@@ -112,12 +115,11 @@ void TestDatFile::asciiRateMode()
     QCOMPARE(rec.m_digitals.at(0).m_values, QByteArray("\x01\x00\x01\x00", 4));
     QCOMPARE(rec.m_digitals.at(1).m_values, QByteArray("\x00\x02\x01\x01", 4));
     QCOMPARE(rec.m_analogMax, (QVector<double>{10.0, 10.0}));
-    // Stamps at 1200 Hz and times on the record's axis (first sample -100 ms).
-    for (int j = 0; j < 4; ++j) {
-        const qint64 stamp = qint64(std::trunc(j * 1000000.0 / 1200.0));
-        QCOMPARE(rec.m_sampleStamps.at(j), stamp);
-        QCOMPARE(rec.m_sampleTimes.at(j), qint64(std::trunc(stamp / 1000.0 - 100)));
-    }
+    // The stamps as recorded; the times at 1200 Hz on the record's axis
+    // (first sample -100 ms), j / 1.2 ms rounded to whole ms.
+    QCOMPARE(rec.m_sampleStamps, (QVector<qint64>{777, 777, 777, 5000000000LL}));
+    for (int j = 0; j < 4; ++j)
+        QCOMPARE(rec.m_sampleTimes.at(j), qint64(std::floor(j * 1000.0 / 1200.0 + 0.5)) - 100);
 }
 
 void TestDatFile::binaryRateMode()
@@ -141,7 +143,7 @@ void TestDatFile::binaryRateMode()
         QCOMPARE(int(rec.m_digitals.at(c).m_values.at(0)), s0.at(c));
         QCOMPARE(int(rec.m_digitals.at(c).m_values.at(1)), s1.at(c));
     }
-    QCOMPARE(rec.m_sampleStamps, (QVector<qint64>{0, 1000}));
+    QCOMPARE(rec.m_sampleStamps, (QVector<qint64>{0, 9})); // as recorded
 }
 
 void TestDatFile::cumulativeCounts()
@@ -159,11 +161,13 @@ void TestDatFile::cumulativeCounts()
     QCOMPARE(rec.m_analogs.at(0).m_raw.size(), 1500);
     QCOMPARE(rec.m_analogs.at(0).m_raw.at(1499), 0);
     QCOMPARE(rec.m_analogs.at(0).m_raw.at(1498), 99);
-    // Stamps: first segment and the sample after it at 1000 Hz, then one
-    // more 1000 Hz period, then 2000 Hz.
-    QCOMPARE(rec.m_sampleStamps.at(1000), qint64(1000000));
-    QCOMPARE(rec.m_sampleStamps.at(1001), qint64(1001000));
-    QCOMPARE(rec.m_sampleStamps.at(1002), qint64(1001500));
+    // Times: the first segment lasts 1000 ms, the second starts there and
+    // steps 0.5 ms (1001.5 rounds up to 1002, 1000.5 to 1001).
+    const qint64 offset = rec.m_firstSampleOffset;
+    QCOMPARE(rec.m_sampleTimes.at(999), offset + 999);
+    QCOMPARE(rec.m_sampleTimes.at(1000), offset + 1000);
+    QCOMPARE(rec.m_sampleTimes.at(1001), offset + 1001);
+    QCOMPARE(rec.m_sampleTimes.at(1003), offset + 1002);
 }
 
 void TestDatFile::timestampModeAscii()
@@ -209,6 +213,49 @@ void TestDatFile::timestampModeBinary()
     QCOMPARE(rec.m_digitals.at(0).m_values, QByteArray("\x01\x00\x01", 3));
     QCOMPARE(rec.m_sampleRates, (QVector<double>{1000.0}));
     QCOMPARE(rec.m_sampleCounts, (QVector<int>{3}));
+}
+
+void TestDatFile::stampsOfFractionalInterval_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<int>("samples");
+    QTest::newRow("ASCII, 1200") << true << 1200;
+    QTest::newRow("ASCII, 30000") << true << 30000;
+    QTest::newRow("BINARY, 1200") << false << 1200;
+    QTest::newRow("BINARY, 30000") << false << 30000;
+}
+
+// A record timed by its stamps alone at 2400 Hz, each stamp the sample's
+// time with the fraction dropped (0, 416, 833, 1250, ...): one segment of
+// 2400 Hz holding every sample.
+void TestDatFile::stampsOfFractionalInterval()
+{
+    QFETCH(bool, ascii);
+    QFETCH(int, samples);
+    QByteArray dat;
+    for (int k = 0; k < samples; ++k) {
+        const qint32 stamp = qint32(qint64(k) * 1000000 / 2400);
+        const qint16 value = qint16(k % 1000);
+        if (ascii)
+            dat += QByteArray::number(k + 1) + "," + QByteArray::number(stamp) + "," + QByteArray::number(value) + "\n";
+        else
+            dat += BinRecord(k + 1, stamp, {value}, {});
+    }
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 0, "0\n0," + QByteArray::number(samples) + "\n", ascii ? "ASCII" : "BINARY"), dat));
+    QVERIFY2(rec.ReadDatFileByTimestamps(), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_rateCount, 1);
+    QCOMPARE(rec.m_sampleCounts, QVector<int>{samples});
+    QCOMPARE(rec.TotalSamples(), samples);
+    QCOMPARE(rec.m_analogs.at(0).m_raw.at(samples - 1), (samples - 1) % 1000);
+    // 2400 Hz within what the whole-microsecond stamps tell over the span
+    // of (samples - 1) / 2400 s: 1 us of it.
+    const double spanUs = (samples - 1) * 1.0e6 / 2400.0;
+    QVERIFY2(std::fabs(rec.m_sampleRates.at(0) - 2400.0) <= 2400.0 / spanUs,
+             qPrintable(QString::number(rec.m_sampleRates.at(0), 'f', 6)));
+    // The last sample shows at its time, (samples - 1) / 2.4 ms rounded.
+    QCOMPARE(qint64(rec.SampleToTime(samples - 1) - rec.SampleToTime(0)),
+             qint64(std::floor((samples - 1) / 2.4 + 0.5)));
 }
 
 void TestDatFile::lineErrors_data()
@@ -635,9 +682,9 @@ void TestDatFile::writerAsciiLine()
     rec.m_isAscii = true;
     rec.m_datPath = m_dir->filePath(QStringLiteral("w.DAT"));
     QVERIFY(rec.WriteDatFile());
-    const qint32 low = qint32(quint32(5000000000ULL & 0xFFFFFFFFu));
+    // A stamp beyond 32 bits is written whole, as an ASCII file holds it.
     const QByteArray expected = QByteArray("     1,           0,     5,1,0\n")
-        + QString::asprintf("     2,%12d,-1234567,0,-1\n", low).toLatin1()
+        + "     2,  5000000000,-1234567,0,-1\n"
         + "     3,          -7, 99999,2,1\n";
     QCOMPARE(ReadAll(rec.m_datPath), expected);
 }

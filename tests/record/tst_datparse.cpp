@@ -3,6 +3,7 @@
 
 #include "ccomtradefile.h"
 #include "datparse.h"
+#include "timebase.h"
 #include "freshseries.h"
 #include "loadprogress.h"
 #include "quilltest.h"
@@ -42,6 +43,8 @@ private slots:
     void stampSegments_data();
     void stampSegments();
     void stampSegmentLimit();
+    void stampSegmentsWithinResolution_data();
+    void stampSegmentsWithinResolution();
     void truncToInt64();
     void freshSeries_data();
     void freshSeries();
@@ -361,38 +364,40 @@ void TestDatParse::rateStamps_data()
 {
     QTest::addColumn<QVector<double>>("rates");
     QTest::addColumn<QVector<int>>("counts");
-    QTest::addColumn<bool>("cumulative");
     QTest::addColumn<QVector<qint64>>("stamps"); // -7: not written
     QTest::addColumn<int>("written");
-    QTest::newRow("cumulative") << QVector<double>{1000, 2000} << QVector<int>{3, 2} << true
-                                << QVector<qint64>{0, 1000, 2000, 3000, 4000} << 5;
-    QTest::newRow("per segment") << QVector<double>{1000, 2000} << QVector<int>{3, 2} << false
-                                 << QVector<qint64>{0, 1000, 2000, 3000, 3500} << 5;
-    QTest::newRow("three segments, per segment")
-        << QVector<double>{1000, 500, 2000} << QVector<int>{2, 2, 2} << false
-        << QVector<qint64>{0, 1000, 2000, 4000, 6000, 6500} << 6;
-    QTest::newRow("fraction dropped") << QVector<double>{1000.9} << QVector<int>{3} << false
-                                      << QVector<qint64>{0, 1000, 2000} << 3;
-    QTest::newRow("below 1 Hz") << QVector<double>{0.5} << QVector<int>{3} << false
+    // Worked out by hand from the time base's rule: a segment of n samples
+    // at r Hz lasts round(n x 1000 / r) ms and the next one starts there;
+    // local sample l lies trunc(l x 1000000 / r) us into its segment.
+    QTest::newRow("1000 then 2000 Hz") << QVector<double>{1000, 2000} << QVector<int>{3, 2}
+                                       << QVector<qint64>{0, 1000, 2000, 3000, 3500} << 5;
+    QTest::newRow("three segments") << QVector<double>{1000, 500, 2000} << QVector<int>{2, 2, 2}
+                                    << QVector<qint64>{0, 1000, 2000, 4000, 6000, 6500} << 6;
+    // 2 / 1200 s = 1.667 ms starts the 600 Hz segment at 2 ms.
+    QTest::newRow("segment start in whole ms") << QVector<double>{1200, 600} << QVector<int>{2, 2}
+                                               << QVector<qint64>{0, 833, 2000, 2000 + 1666} << 4;
+    QTest::newRow("rate with a fraction") << QVector<double>{1000.9} << QVector<int>{3}
+                                          << QVector<qint64>{0, 999, 1998} << 3;
+    QTest::newRow("below 1 Hz") << QVector<double>{0.5} << QVector<int>{3}
                                 << QVector<qint64>{0, 2000000, 4000000} << 3;
-    QTest::newRow("empty segment") << QVector<double>{1000, 0, 1000} << QVector<int>{2, 0, 2} << false
+    QTest::newRow("empty segment") << QVector<double>{1000, 0, 1000} << QVector<int>{2, 0, 2}
                                    << QVector<qint64>{0, 1000, 2000, 3000} << 4;
-    // A segment without a rate times none of its samples; the first
-    // segment times one sample past its own count.
-    QTest::newRow("segment without a rate") << QVector<double>{1000, 0} << QVector<int>{2, 2} << false
-                                            << QVector<qint64>{0, 1000, 2000, -7} << 3;
+    // A segment without a rate lasts no time: its samples share its start.
+    QTest::newRow("segment without a rate") << QVector<double>{1000, 0} << QVector<int>{2, 2}
+                                            << QVector<qint64>{0, 1000, 2000, 2000} << 4;
+    QTest::newRow("samples past the segments") << QVector<double>{1000} << QVector<int>{2}
+                                               << QVector<qint64>{0, 1000, -7} << 2;
 }
 
 void TestDatParse::rateStamps()
 {
     QFETCH(QVector<double>, rates);
     QFETCH(QVector<int>, counts);
-    QFETCH(bool, cumulative);
     QFETCH(QVector<qint64>, stamps);
     QFETCH(int, written);
     QVector<qint64> actual(stamps.size(), -7);
-    QCOMPARE(ComputeRateStamps(rates, counts, rates.size(), cumulative, actual.data(), actual.size()),
-             qint64(written));
+    const TimeBase time(rates, counts, rates.size(), 0, PixelRule());
+    QCOMPARE(time.FillSampleTimes(actual.data(), nullptr, actual.size()), qint64(written));
     QCOMPARE(actual, stamps);
 }
 
@@ -401,7 +406,7 @@ void TestDatParse::rateStampsAt1200Hz()
     // One segment: stamp l = trunc(l * 1e6 / 1200).
     const int n = 2400;
     QVector<qint64> stamps(n, -1);
-    ComputeRateStamps({1200.0}, {n}, 1, false, stamps.data(), n);
+    TimeBase({1200.0}, {n}, 1, 0, PixelRule()).FillSampleTimes(stamps.data(), nullptr, n);
     for (int l = 0; l < n; ++l)
         QCOMPARE(stamps.at(l), qint64(std::trunc(l * 1000000.0 / 1200.0)));
 }
@@ -637,6 +642,62 @@ void TestDatParse::stampSegmentLimit()
     QCOMPARE(failedRecord, qint64(12));
     QVERIFY(rates.isEmpty());
     QVERIFY(counts.isEmpty());
+}
+
+// Stamps in whole microseconds of rates whose interval is not one: each
+// stamp is its time with the fraction dropped (2400 Hz: 0, 416, 833, 1250,
+// ...), or off by up to 1 us either way. Such a run is one segment of its
+// rate; a real change of rate still begins a new one.
+void TestDatParse::stampSegmentsWithinResolution_data()
+{
+    QTest::addColumn<QVector<double>>("rates"); // of the runs stamped
+    QTest::addColumn<QVector<int>>("runs");     // samples of each run
+    QTest::addColumn<bool>("jitter");           // stamps moved by -1, 0 or +1 us
+    QTest::addColumn<QVector<int>>("counts");   // of the segments derived
+    QTest::newRow("2400 Hz, 1200 samples") << QVector<double>{2400} << QVector<int>{1200} << false
+                                           << QVector<int>{1200};
+    QTest::newRow("2400 Hz, 30000 samples") << QVector<double>{2400} << QVector<int>{30000} << false
+                                            << QVector<int>{30000};
+    QTest::newRow("6400 Hz, 156.25 us") << QVector<double>{6400} << QVector<int>{6400} << false
+                                        << QVector<int>{6400};
+    QTest::newRow("1000 Hz, stamps 1 us off") << QVector<double>{1000} << QVector<int>{500} << true
+                                              << QVector<int>{500};
+    // A run of n samples lasts n periods, so the first 1200 Hz sample lies
+    // one 2400 Hz period after the last 2400 Hz one: the segments are the
+    // runs.
+    QTest::newRow("2400 then 1200 Hz") << QVector<double>{2400, 1200} << QVector<int>{100, 100} << false
+                                       << QVector<int>{100, 100};
+}
+
+void TestDatParse::stampSegmentsWithinResolution()
+{
+    QFETCH(QVector<double>, rates);
+    QFETCH(QVector<int>, runs);
+    QFETCH(bool, jitter);
+    QFETCH(QVector<int>, counts);
+    QVector<qint64> stamps;
+    double runStart = 0.0;
+    for (int r = 0; r < rates.size(); ++r) {
+        for (int k = 0; k < runs.at(r); ++k) {
+            const double t = runStart + k * 1.0e6 / rates.at(r);
+            stamps << qint64(std::floor(t)) + (jitter ? (k * 7) % 3 - 1 : 0);
+        }
+        runStart += runs.at(r) * 1.0e6 / rates.at(r);
+    }
+    QVector<double> derived;
+    QVector<int> derivedCounts;
+    qint64 failedRecord = 0;
+    QVERIFY(DeriveStampSegments(stamps.constData(), stamps.size(), 10000, derived, derivedCounts,
+                                &failedRecord));
+    QCOMPARE(derivedCounts, counts);
+    QCOMPARE(derived.size(), rates.size());
+    for (int r = 0; r < rates.size(); ++r) {
+        // The rate of each run within what stamps of whole microseconds
+        // tell over it: 2 us over its span of runs x 1000000 / rate us.
+        const double span = (runs.at(r) - 1) * 1.0e6 / rates.at(r);
+        QVERIFY2(std::fabs(derived.at(r) - rates.at(r)) <= rates.at(r) * 2.0 / span,
+                 qPrintable(QString::number(derived.at(r), 'f', 6)));
+    }
 }
 
 void TestDatParse::truncToInt64()

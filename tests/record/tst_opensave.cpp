@@ -3,6 +3,7 @@
 #include "ccomtradefile.h"
 #include "cfgdatetime.h"
 #include "cwavetoolenv.h"
+#include "datparse.h"
 #include "quilltest.h"
 #include "recordsettransaction.h"
 #include "slowsegmentrecord.h"
@@ -69,6 +70,8 @@ private slots:
     void repeatedEndSamplesOpen();
     void nonRegularFileRefused_data();
     void nonRegularFileRefused();
+    void saveKeepsRecordedStamps_data();
+    void saveKeepsRecordedStamps();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -1457,4 +1460,93 @@ void TestOpenSave::nonRegularFileRefused()
 }
 
 QUILL_TEST_MAIN(TestOpenSave)
+namespace {
+
+// A recorder's BINARY set with fast 3200 Hz and slow 50 Hz segments (see
+// slowsegmentrecord.h) whose stamps are the recorder's own readings, not
+// the rates' arithmetic: the fast samples a few microseconds off their
+// places, each slow sample stamped 19,802 us into its cycle.
+QPair<QByteArray, QByteArray> RecorderSet()
+{
+    QByteArray dat = SlowSegments::DatBytes();
+    const int recordSize = 8 + 2 * 2 + 2;
+    int s = 0;
+    double start = 0.0;
+    for (int k = 0; k < SlowSegments::kSegments; ++k) {
+        const double rate = SlowSegments::kRates[k];
+        for (int i = 0; i < SlowSegments::kCounts[k]; ++i, ++s) {
+            const double t = start + i * 1.0e6 / rate + (rate <= 50.0 ? 19802.0 : double(s % 7) - 3.0);
+            DatWriteInt32(reinterpret_cast<uchar*>(dat.data()) + s * recordSize + 4, qint32(t));
+        }
+        start += SlowSegments::kCounts[k] * 1.0e6 / rate;
+    }
+    return qMakePair(SlowSegments::CfgText(), dat);
+}
+
+// A 1991 relay's ASCII set: five segments of 24 samples at 1200 Hz, the
+// first stamped -77,500 us, each segment 10 ms after the one before ends
+// (30 ms from start to start), as the relay wrote them.
+QPair<QByteArray, QByteArray> RelaySet()
+{
+    const QByteArray cfg = "Relay 7,21\r\n3,2A,1D\r\n"
+                           "1,Va,A,Line,kV,0.1,0,0,-32767,32767\r\n"
+                           "2,Ia,A,Line,A,0.01,0,0,-32767,32767\r\n"
+                           "1,Trip,0\r\n60\r\n5\r\n1200,24\r\n1200,48\r\n1200,72\r\n1200,96\r\n1200,120\r\n"
+                           "03/14/91,09:26:53.922500\r\n03/14/91,09:26:54.000000\r\nASCII\r\n";
+    QByteArray dat;
+    for (int s = 0; s < 120; ++s) {
+        const qint64 stamp = -77500 + (s / 24) * 30000 + qint64((s % 24) * 1.0e6 / 1200.0);
+        dat += QString::asprintf("%6d,%12lld,%6d,%6d,%d\n", s + 1, stamp, RawAt(0, s) / 2, RawAt(1, s) / 2,
+                                 StateAt(0, s))
+                   .toLatin1();
+    }
+    return qMakePair(cfg, dat);
+}
+
+} // namespace
+
+void TestOpenSave::saveKeepsRecordedStamps_data()
+{
+    QTest::addColumn<bool>("relay");
+    QTest::addColumn<bool>("unfold");
+    QTest::newRow("BINARY recorder, slow segments") << false << false;
+    QTest::newRow("BINARY recorder, slow segments unfolded") << false << true;
+    QTest::newRow("ASCII 1991 relay, stamps from -77,500 us with gaps") << true << false;
+}
+
+// Save As of an unchanged record gives back the data file byte for byte:
+// every stamp as the recorder or relay wrote it. The times shown still
+// follow the rates.
+void TestOpenSave::saveKeepsRecordedStamps()
+{
+    QFETCH(bool, relay);
+    QFETCH(bool, unfold);
+    const auto set = relay ? RelaySet() : RecorderSet();
+    WriteFile(m_dir->filePath(QStringLiteral("rec.CFG")), set.first);
+    WriteFile(m_dir->filePath(QStringLiteral("rec.DAT")), set.second);
+    CWaveToolEnv::GetInstance()->m_extensive = unfold;
+    CComtradeFile rec;
+    const bool opened = rec.OpenFile(Dir(m_dir->path()), QStringLiteral("rec.DAT"));
+    CWaveToolEnv::GetInstance()->m_extensive = false;
+    QVERIFY2(opened, qPrintable(rec.m_lastError));
+
+    if (relay) {
+        // 24 samples at 1200 Hz last 20 ms: the second segment shows 20 ms
+        // after the first sample, though its stamps lie 30 ms on.
+        QCOMPARE(rec.SampleToTime(24) - rec.SampleToTime(0), 20);
+        QCOMPARE(rec.SampleToTime(119) - rec.SampleToTime(0), 4 * 20 + int(std::lround(23 / 1.2)));
+    } else if (!unfold) {
+        // The first fast sample after the slow segment: 200 ms + 200 ms
+        // from the first sample, which lies 100 ms before the trigger.
+        QCOMPARE(rec.SampleToTime(650), 300);
+    }
+
+    QDir(m_dir->path()).mkdir(QStringLiteral("out"));
+    const QString out = Dir(m_dir->filePath(QStringLiteral("out")));
+    QVERIFY2(rec.SaveAs(out, QStringLiteral("rec")), qPrintable(rec.m_lastError));
+    const QByteArray saved = ReadAll(out + "rec.DAT");
+    QCOMPARE(saved.size(), set.second.size());
+    QVERIFY(saved == set.second);
+}
+
 #include "tst_opensave.moc"

@@ -151,25 +151,29 @@ void TestOpenSaveOutside::records()
         for (int s = 0; s < samples; ++s)
             QCOMPARE(int(rec.m_digitals.at(c).m_values.at(s)), expected.states.at(c).at(s));
 
-    // Times: from the sampling rate, equal to the file's stamps (scaled by
-    // the multiplier) to the microsecond they were rounded to (the reader
-    // truncates, the files round).
+    // The stamps are kept as the file holds them. Times: from the sampling
+    // rate, equal to the file's stamps (scaled by the multiplier) to the
+    // microsecond they were rounded to (the rule truncates, the files
+    // round).
+    QCOMPARE(rec.m_sampleStamps, expected.stamps);
+    const TimeBase time = rec.Time();
     for (int s = 0; s < samples; ++s) {
         const qint64 byRate = qint64(std::trunc(s * 1000000.0 / rate));
-        QCOMPARE(rec.m_sampleStamps.at(s), byRate);
+        QCOMPARE(time.SampleToMicros(s), byRate);
         if (fileStamps) {
             const double fromFile = (expected.stamps.at(s) - expected.stamps.at(0)) * timeMult;
-            QVERIFY2(std::fabs(fromFile - rec.m_sampleStamps.at(s)) < 1.5,
-                     qPrintable(QStringLiteral("sample %1: %2 vs %3").arg(s).arg(fromFile).arg(rec.m_sampleStamps.at(s))));
+            QVERIFY2(std::fabs(fromFile - byRate) < 1.5,
+                     qPrintable(QStringLiteral("sample %1: %2 vs %3").arg(s).arg(fromFile).arg(byRate)));
         }
     }
 
-    // Saved and opened again, the values stay.
+    // Saved and opened again, the values and stamps stay.
     QVERIFY(rec.SaveAs(dir.path() + "/", QStringLiteral("again")));
     CComtradeFile back;
     QVERIFY(back.OpenFile(dir.path() + "/", QStringLiteral("again.DAT")));
     for (int c = 0; c < analogs; ++c)
         QCOMPARE(back.m_analogs.at(c).m_raw, expected.analogs.at(c));
+    QCOMPARE(back.m_sampleStamps, expected.stamps);
 }
 
 void TestOpenSaveOutside::stationNames_data()

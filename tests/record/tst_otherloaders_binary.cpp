@@ -203,24 +203,27 @@ void TestOtherLoadersBinary::stamps_data()
     QTest::addColumn<QVector<int>>("counts");
     QTest::addColumn<bool>("endStamp");
     QTest::addColumn<QVector<qint64>>("stamps");
-    // Worked out by hand: within a segment k * 1000000 / r; the next segment
-    // one rounded period on, from the previous rate (end stamp) or its own.
+    // Worked out by hand from the time base's rule, whatever the
+    // environment's end-stamp choice: a segment of n samples at r Hz lasts
+    // round(n x 1000 / r) ms and the next one starts there; local sample l
+    // lies trunc(l x 1000000 / r) us into its segment.
     QTest::newRow("1000x3, 2000x2, end stamp") << QVector<double>{1000, 2000} << QVector<int>{3, 2} << true
-                                               << QVector<qint64>{0, 1000, 2000, 3000, 4000};
+                                               << QVector<qint64>{0, 1000, 2000, 3000, 3500};
     QTest::newRow("1000x3, 2000x2, no end stamp") << QVector<double>{1000, 2000} << QVector<int>{3, 2} << false
                                                   << QVector<qint64>{0, 1000, 2000, 3000, 3500};
+    // 2 / 1200 s = 1.667 ms: the 600 Hz segment starts at 2 ms.
     QTest::newRow("1200x2, 600x2, end stamp") << QVector<double>{1200, 600} << QVector<int>{2, 2} << true
-                                              << QVector<qint64>{0, 833, 1666, 1666 + 833};
+                                              << QVector<qint64>{0, 833, 2000, 2000 + 1666};
     QTest::newRow("1200x2, 600x2, no end stamp") << QVector<double>{1200, 600} << QVector<int>{2, 2} << false
-                                                 << QVector<qint64>{0, 833, 1666, 1666 + 1667};
-    QTest::newRow("fraction of a rate dropped") << QVector<double>{1000.9} << QVector<int>{3}
-                                                << true << QVector<qint64>{0, 1000, 2000};
+                                                 << QVector<qint64>{0, 833, 2000, 2000 + 1666};
+    QTest::newRow("rate with a fraction") << QVector<double>{1000.9} << QVector<int>{3}
+                                          << true << QVector<qint64>{0, 999, 1998};
     QTest::newRow("0.5 Hz, 2 s apart") << QVector<double>{0.5} << QVector<int>{3} << true
                                        << QVector<qint64>{0, 2000000, 4000000};
     QTest::newRow("1000 Hz then 0.5 Hz, no end stamp") << QVector<double>{1000, 0.5} << QVector<int>{2, 2} << false
                                                        << QVector<qint64>{0, 1000, 2000, 2002000};
     QTest::newRow("0.5 Hz then 1000 Hz, end stamp") << QVector<double>{0.5, 1000} << QVector<int>{1, 2} << true
-                                                    << QVector<qint64>{0, 2000000, 4000000};
+                                                    << QVector<qint64>{0, 2000000, 2001000};
     QTest::newRow("0.5 Hz then 1000 Hz, no end stamp") << QVector<double>{0.5, 1000} << QVector<int>{1, 2} << false
                                                        << QVector<qint64>{0, 2000000, 2001000};
 }
@@ -239,8 +242,10 @@ void TestOtherLoadersBinary::stamps()
     QVERIFY(rec.ReadBinaryDatStream());
     QCOMPARE(rec.m_sampleStamps, stamps);
     QVector<qint64> times;
+    // The shown time: the stamp rounded to whole ms, from the first
+    // sample's offset.
     for (qint64 st : stamps)
-        times << qint64(std::trunc(double(st) / 1000.0 - 3));
+        times << (st + 500) / 1000 - 3;
     QCOMPARE(rec.m_sampleTimes, times);
 }
 
@@ -311,12 +316,11 @@ void TestOtherLoadersBinary::largeRecordAcrossBlocks()
     }
     QCOMPARE(wrong, 0);
     QCOMPARE(fromMemory.m_analogs.at(0).m_valid.count(true), samples);
-    // The first segment and the sample after it 250 us apart; with end
-    // stamps the next segment starts one 4000 Hz period later, then 1 ms
-    // apart.
+    // The first segment's 200000 samples 250 us apart last 50 s; the next
+    // segment starts there, its samples 1 ms apart.
     QCOMPARE(rec.m_sampleStamps.at(200000), qint64(200000) * 250);
-    QCOMPARE(rec.m_sampleStamps.at(200001), qint64(200000) * 250 + 250);
-    QCOMPARE(rec.m_sampleStamps.last(), qint64(200000) * 250 + 250 + qint64(samples - 1 - 200001) * 1000);
+    QCOMPARE(rec.m_sampleStamps.at(200001), qint64(200000) * 250 + 1000);
+    QCOMPARE(rec.m_sampleStamps.last(), qint64(200000) * 250 + qint64(samples - 1 - 200000) * 1000);
 }
 
 void TestOtherLoadersBinary::wholeRecordRefused_data()

@@ -238,28 +238,34 @@ void TestPrepareUnfold::zeroSampleSegmentSkipped()
     QCOMPARE(rec->m_sampleStamps.size(), 24);
 }
 
-// Stamps that go backwards in or at the end of a 50 Hz segment leave its
-// cycles uncounted: the unfolding refuses the record, as the time-stamp
-// reader refuses such stamps, and changes nothing; backwards stamps in a
-// segment that is not unfolded do not matter to it.
+// Stamps that go backwards in or at the end of a 50 Hz segment of a record
+// timed by its stamps leave its cycles uncounted: the unfolding refuses the
+// record, as the time-stamp reader refuses such stamps, and changes
+// nothing; backwards stamps in a segment that is not unfolded do not matter
+// to it, nor do the stamps of a record timed by its rates, which are kept
+// only to be saved.
 void TestPrepareUnfold::stampsBackwards_data()
 {
     QTest::addColumn<int>("at");     // the stamp set back
+    QTest::addColumn<bool>("byStamps");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("next segment's first before the 50 Hz segment's") << 27 << true;
-    QTest::newRow("inside the 50 Hz segment") << 25 << true;
-    QTest::newRow("the 50 Hz segment's first") << 24 << true;
-    QTest::newRow("inside the last 1200 Hz segment") << 40 << false;
+    QTest::newRow("next segment's first before the 50 Hz segment's") << 27 << true << true;
+    QTest::newRow("inside the 50 Hz segment") << 25 << true << true;
+    QTest::newRow("the 50 Hz segment's first") << 24 << true << true;
+    QTest::newRow("inside the last 1200 Hz segment") << 40 << true << false;
+    QTest::newRow("inside the 50 Hz segment, timed by rates") << 25 << false << false;
 }
 
 void TestPrepareUnfold::stampsBackwards()
 {
     QFETCH(int, at);
+    QFETCH(bool, byStamps);
     QFETCH(bool, refused);
     const QVector<int> a = Sine1200(24, 0, 1000.0);
     const QVector<int> b = Sine1200(24, 5, 1000.0);
     auto rec = MakeRecord({{1200.0, 24, 833.0}, {50.0, 3, 20000.0}, {1200.0, 24, 833.0}},
                           a + QVector<int>({1, 2, 3}) + b);
+    rec->m_byTimestamp = byStamps;
     rec->m_sampleStamps[at] = rec->m_sampleStamps[at - 1] - 5000;
     const QVector<qint64> stamps = rec->m_sampleStamps;
     QCOMPARE(rec->UnfoldLowRateSegments(), !refused);

@@ -102,6 +102,7 @@ private slots:
     void wheelZoom();
     void printRect();
     void unfoldedRecordReadsItsTimes();
+    void labelsAgreeWithCursorAfterSlowSegment();
     void printedLabelsKeepApart_data();
     void printedLabelsKeepApart();
     void printColours();
@@ -590,6 +591,44 @@ void TestTimeAxisShow::unfoldedRecordReadsItsTimes()
         ++checked;
     }
     QVERIFY(checked >= 2);
+}
+
+// The recorder's 3200 / 50 / 3200 / 50 Hz record as it opens, slow
+// segments kept: over the fast segment after the slow one (samples 650 on)
+// the ruler labels every 20 ms, sample 650 + 64 m at 200 + 200 + 20 m - 100
+// = 300 + 20 m ms (slowsegmentrecord.h), and a click on a label's tick puts
+// cursor C on that sample reading the same time.
+void TestTimeAxisShow::labelsAgreeWithCursorAfterSlowSegment()
+{
+    QuillTest::WorkDir dir;
+    CComtradeFile rec;
+    QVERIFY2(SlowSegments::Open(rec, dir.path(), false), qPrintable(rec.m_lastError));
+    const int fastStart = 640 + 10;
+
+    CTimeAxisShow ruler;
+    ruler.resize(800, 49);
+    ruler.SetData(&rec);
+    const int scroll = rec.SampleToX(fastStart) - 100;
+    ruler.SetScrollPos(scroll);
+    ruler.grab();
+    int checked = 0;
+    for (const CTimeAxisShow::PaintedLabel& label : ruler.PaintedLabels()) {
+        const int x = label.tickX + scroll;
+        if (x < rec.SampleToX(fastStart))
+            continue;
+        const int sample = int(rec.XToSample(x));
+        QCOMPARE((sample - fastStart) % 64, 0);
+        const int expected = 300 + 20 * (sample - fastStart) / 64;
+        QCOMPARE(LabelMs(label.text), double(expected));
+
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(label.tickX + 3, 10), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        ruler.OnMousePressEvent(&press);
+        QCOMPARE(int(rec.m_showAttr.m_lineCSample), sample);
+        QCOMPARE(CursorTexts::LineCRow(rec.m_showAttr).time, expected);
+        ++checked;
+    }
+    QVERIFY(checked >= 3);
 }
 
 void TestTimeAxisShow::printedLabelsKeepApart_data()
