@@ -20,8 +20,8 @@
 #include <QTextStream>
 
 #include <functional>
-#include <type_traits>
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -82,10 +82,10 @@ QByteArray CComtradeFile::HeaderFileBytes() const
 {
     // The file read is written back whole while its text is unchanged; a
     // changed text keeps the file's encoding and line ends.
-    QTextCodec* const codec = TextFileCodec(m_headerFileBytes, RecordTextEncoding());
-    return !m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText
-        ? m_headerFileBytes
-        : UsesCrLf(m_headerFileBytes) ? WithCrLf(EncodeText(m_headerText, codec)) : EncodeText(m_headerText, codec);
+    if (!m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText)
+        return m_headerFileBytes;
+    const QByteArray bytes = EncodeText(m_headerText, TextFileCodec(m_headerFileBytes, RecordTextEncoding()));
+    return UsesCrLf(m_headerFileBytes) ? WithCrLf(bytes) : bytes;
 }
 
 QList<WAVELABEL> CComtradeFile::MarksInRecord() const
