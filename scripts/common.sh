@@ -4,7 +4,7 @@
 QUILL_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What the build and the tests cannot do without.
 QUILL_PACKAGES="cmake g++ ninja-build pkg-config qtbase5-dev qttools5-dev qttools5-dev-tools
-fonts-dejavu-core"
+libuchardet-dev fonts-dejavu-core"
 # What they do without, each named with what it gives when missing:
 # ccache: quicker builds after the first (the build works without it);
 # qttranslations5-l10n: the toolkit's own texts (message box buttons,

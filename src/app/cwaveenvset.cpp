@@ -2,10 +2,29 @@
 
 #include "cwavetoolenv.h"
 
+#include <QTextCodec>
+
+#include <algorithm>
+
 CWaveEnvSet::CWaveEnvSet(QWidget* parent, Qt::WindowFlags flags) : QDialog(parent, flags)
 {
     setupUi(this);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    // Automatic first (its text set with the others), then every encoding
+    // the toolkit has, by name.
+    m_RecordEncoding->addItem(QString(), QString());
+    QStringList names;
+    for (int mib : QTextCodec::availableMibs()) {
+        if (const QTextCodec* codec = QTextCodec::codecForMib(mib)) {
+            const QString name = QString::fromLatin1(codec->name());
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    std::sort(names.begin(), names.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const QString& name : qAsConst(names))
+        m_RecordEncoding->addItem(name, name);
     languageChange();
     InitControls();
 }
@@ -23,6 +42,12 @@ void CWaveEnvSet::InitControls()
         m_DateSetMDY->setChecked(true);
     else
         m_DateSetDMY->setChecked(true);
+    // An encoding is shown by the toolkit's name for it (an alias such as
+    // "cp1251" too); one it does not have shows as automatic.
+    const QTextCodec* codec =
+        env->m_recordEncoding.isEmpty() ? nullptr : QTextCodec::codecForName(env->m_recordEncoding.toLatin1());
+    const int encoding = codec ? m_RecordEncoding->findData(QString::fromLatin1(codec->name())) : -1;
+    m_RecordEncoding->setCurrentIndex(qMax(0, encoding));
 }
 
 void CWaveEnvSet::languageChange()
@@ -37,6 +62,9 @@ void CWaveEnvSet::languageChange()
     m_GroupDate->setTitle(tr("Time Setting"));
     m_DateSetMDY->setText(tr("M/D/Y"));
     m_DateSetDMY->setText(tr("D/M/Y"));
+    m_GroupEncoding->setTitle(tr("Record Files"));
+    m_EncodingLabel->setText(tr("Text encoding:"));
+    m_RecordEncoding->setItemText(0, tr("Automatic"));
     buttonOk->setText(tr("&OK"));
     buttonOk->setShortcut(QKeySequence());
     buttonCancel->setText(tr("&Cancel"));
@@ -56,6 +84,7 @@ void CWaveEnvSet::accept()
         env->m_dateOption = 0;
     else if (m_DateSetDMY->isChecked())
         env->m_dateOption = 1;
+    env->m_recordEncoding = m_RecordEncoding->currentData().toString();
     // The environment files are only read: this stores nothing on disk.
     env->SaveToolEnv();
     QDialog::accept();

@@ -4378,6 +4378,18 @@
         <translation>展开低频采样</translation>
     </message>
     <message>
+        <source>Record Files</source>
+        <translation>录波文件</translation>
+    </message>
+    <message>
+        <source>Text encoding:</source>
+        <translation>文本编码：</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
         <source>Calculate Basic Data</source>
         <translation>计算基本数据</translation>
     </message>

@@ -102,6 +102,7 @@ CComtradeFile& CComtradeFile::operator=(const CComtradeFile& other)
     m_dfrConfig = other.m_dfrConfig;
     m_cfgCodec = other.m_cfgCodec;
     m_labelCodec = other.m_labelCodec;
+    m_labelFile = other.m_labelFile;
     return *this;
 }
 
@@ -135,7 +136,8 @@ bool CComtradeFile::Clear()
     m_sampleStamps.clear();
     m_recorded.reset();
     m_analogMax.clear();
-    m_infoGroups.clear();
+    m_infoGroups = ParamGroupList();
+    m_labelFile.Forget();
     m_analogs.clear();
     m_digitals.clear();
     m_openWarnings.clear();
@@ -460,7 +462,7 @@ QString CComtradeFile::AuxFilePath(const QString& folder, const QString& baseNam
 void CComtradeFile::ReadAuxFile(const QString& path)
 {
     m_dfrConfig = CKRTConfigFile();
-    m_dfrConfig.Load(path);
+    m_dfrConfig.Load(path, RecordTextEncoding());
 }
 
 void CComtradeFile::WriteAuxFile(const QString& path) const

@@ -338,6 +338,9 @@ public:
     // the copy.
     QTextCodec* m_cfgCodec = nullptr;
     QTextCodec* m_labelCodec = nullptr;
+    // The mark file as read, which Save As gives back while the marks are
+    // those read.
+    KeptTextFile m_labelFile;
 
 private:
     // The progress of the open in course, read by the data file readers;

@@ -73,11 +73,11 @@ bool CComtradeFile::ReadCfgFile()
     }
     QByteArray bytes = NormalizeTextBytes(std::move(raw));
     file.close();
-    m_cfgCodec = TextFileCodec(bytes);
+    m_cfgCodec = TextFileCodec(bytes, RecordTextEncoding());
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QTextStream in(&buffer);
-    SelectTextCodec(in);
+    in.setCodec(m_cfgCodec ? m_cfgCodec : QTextCodec::codecForName("UTF-8"));
 
     m_cfgLine = 0;
     QString line;

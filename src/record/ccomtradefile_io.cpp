@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <new>
+#include <type_traits>
 
 namespace {
 
@@ -34,7 +35,7 @@ QString HeaderTextFromBytes(const QByteArray& bytes)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QTextStream in(&buffer);
-    SelectTextCodec(in);
+    SelectTextCodec(in, RecordTextEncoding());
     QString text;
     while (!in.atEnd()) {
         const QString line = in.readLine();
@@ -81,10 +82,12 @@ bool CComtradeFile::WriteHdrFile()
 
 QByteArray CComtradeFile::HeaderFileBytes() const
 {
-    // The file read is written back whole while its text is unchanged.
-    return !m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText
-        ? m_headerFileBytes
-        : EncodeText(m_headerText, TextFileCodec(m_headerFileBytes));
+    // The file read is written back whole while its text is unchanged; a
+    // changed text keeps the file's encoding and line ends.
+    if (!m_headerFileBytes.isEmpty() && HeaderTextFromBytes(m_headerFileBytes) == m_headerText)
+        return m_headerFileBytes;
+    const QByteArray bytes = EncodeText(m_headerText, TextFileCodec(m_headerFileBytes, RecordTextEncoding()));
+    return UsesCrLf(m_headerFileBytes) ? WithCrLf(bytes) : bytes;
 }
 
 QList<WAVELABEL> CComtradeFile::MarksInRecord() const
@@ -100,7 +103,7 @@ QList<WAVELABEL> CComtradeFile::MarksInRecord() const
 
 bool CComtradeFile::ReadInfFile()
 {
-    if (!m_infoGroups.Load(m_infPath)) {
+    if (!m_infoGroups.Load(m_infPath, RecordTextEncoding())) {
         m_lastError = PathError(tr("Info File Open Failed"), m_infPath);
         return false;
     }
@@ -123,7 +126,11 @@ void CComtradeFile::ReadMarksBeside(const QString& folder, const QString& baseNa
     const QString labelName = FileNameInFolder(folder, baseName + QLatin1String(".LABEL"));
     const QString labelPath = QDir(folder).filePath(labelName);
     QString notRegular;
-    ReadLabelFile(m_labels, labelPath, &m_labelCodec, &notRegular);
+    QByteArray labelBytes;
+    m_labelFile.Forget();
+    if (ReadLabelFile(m_labels, labelPath, &m_labelCodec, &labelBytes, RecordTextEncoding(),
+                      &notRegular))
+        m_labelFile.Keep(labelBytes, LabelFileBytes(m_labels, m_labelCodec));
     if (!notRegular.isEmpty())
         m_openWarnings.append(CompanionNotReadWarning(labelPath, notRegular));
 }
@@ -295,35 +302,55 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
         QString openFailed;
         QString writeFailed;
         std::function<bool(QFile&)> write;
+        // A companion file is written where the record has something for
+        // it, where the set read had one, or where the folder holds one of
+        // its name (which must not stay beside the new set); none is
+        // invented empty.
+        bool wanted = true;
     };
     // The samples as recorded, not the points an unfolding shows.
     const std::unique_ptr<CComtradeFile> recorded = RecordedForm();
     const CComtradeFile& saved = recorded ? *recorded : *this;
+    const QString labelPath = LabelFilePath(folder, baseName);
+    const QString auxPath = AuxFilePath(folder, baseName);
+    const auto inFolder = [&folder](const QString& path) {
+        return QFileInfo::exists(QDir(folder).filePath(FileNameInFolder(folder, QFileInfo(path).fileName())));
+    };
+    const QByteArray headerBytes = HeaderFileBytes();
+    const QList<WAVELABEL> marks = saved.MarksInRecord();
+    const QByteArray labelBytes = m_labelFile.BytesFor(LabelFileBytes(marks, saved.m_labelCodec));
+    const QByteArray infoBytes = m_infoGroups.FileBytes();
+    const QByteArray auxBytes = m_dfrConfig.FileBytes();
     QString datError;
     const SetFile setFiles[] = {
         {hdrPath, tr("Header File Open Failed"), tr("Header File Write Failed"),
-         [this](QFile& file) {
-             const QByteArray bytes = HeaderFileBytes();
-             return file.write(bytes) == bytes.size();
-         }},
+         [&headerBytes](QFile& file) { return file.write(headerBytes) == headerBytes.size(); },
+         !headerBytes.isEmpty() || !m_hdrPath.isEmpty() || inFolder(hdrPath)},
         {cfgPath, tr("Config Files Open Failed"), tr("Config File Write Failed"),
          [&saved](QFile& file) { return WriteCfgToDevice(saved, file); }},
         {datPath, tr("Data File Open Failed"), tr("Data File Write Failed"),
          [&saved, &datError](QFile& file) { return WriteDatToDevice(saved, file, datError); }},
         {infPath, tr("Info File Open Failed"), tr("Info File Write Failed"),
-         [this](QFile& file) { return m_infoGroups.Write(file); }},
-        {LabelFilePath(folder, baseName), tr("Mark File Open Failed"), tr("Mark File Write Failed"),
-         [&saved](QFile& file) { return WriteLabels(saved.MarksInRecord(), file, saved.m_labelCodec); }},
-        {AuxFilePath(folder, baseName), tr("Recorder Configuration File Open Failed"),
+         [&infoBytes](QFile& file) { return file.write(infoBytes) == infoBytes.size(); },
+         !m_infoGroups.isEmpty() || !m_infPath.isEmpty() || inFolder(infPath)},
+        {labelPath, tr("Mark File Open Failed"), tr("Mark File Write Failed"),
+         [&labelBytes](QFile& file) { return file.write(labelBytes) == labelBytes.size(); },
+         !marks.isEmpty() || m_labelFile.present || inFolder(labelPath)},
+        {auxPath, tr("Recorder Configuration File Open Failed"),
          tr("Recorder Configuration File Write Failed"),
-         [this](QFile& file) {
-             const QByteArray bytes = m_dfrConfig.ToBytes();
-             return file.write(bytes) == bytes.size();
-         }},
+         [&auxBytes](QFile& file) { return file.write(auxBytes) == auxBytes.size(); },
+         m_dfrConfig.HasContent() || m_dfrConfig.m_read.present || inFolder(auxPath)},
     };
+    bool written[std::extent<decltype(setFiles)>::value] = {};
+    int index = 0;
     for (const SetFile& setFile : setFiles) {
-        if (files.Add(setFile.path, setFile.write))
+        const int at = index++;
+        if (!setFile.wanted)
             continue;
+        if (files.Add(setFile.path, setFile.write)) {
+            written[at] = true;
+            continue;
+        }
         if (files.LastFailure() == RecordSetTransaction::Failure::Stopped)
             return false;
         if (!datError.isEmpty()) {
@@ -345,7 +372,13 @@ bool CComtradeFile::SaveAs(const QString& folder, const QString& fileName)
     m_baseName = baseName;
     m_cfgPath = cfgPath;
     m_datPath = datPath;
-    m_hdrPath = hdrPath;
-    m_infPath = infPath;
+    // The companions the saved set has; the files written are now the
+    // ones read.
+    m_hdrPath = written[0] ? hdrPath : QString();
+    m_infPath = written[3] ? infPath : QString();
+    if (written[4])
+        m_labelFile.Keep(labelBytes, LabelFileBytes(marks, saved.m_labelCodec));
+    else
+        m_labelFile.Forget();
     return true;
 }

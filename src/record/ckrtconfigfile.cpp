@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTextCodec>
 
 #include "lenientxml.h"
@@ -52,14 +53,47 @@ const XmlAttributeOrder& WriterAttributeOrder()
 
 } // namespace
 
-void CKRTConfigFile::Load(const QString& path)
+void CKRTConfigFile::Load(const QString& path, const QByteArray& named)
 {
+    QFile file(path);
+    QByteArray bytes;
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)
+        || !ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
+        return;
+    file.close();
+    QTextCodec* codec = TextFileCodec(NormalizeTextBytes(bytes), named);
     QDomDocument doc;
     XmlAttributeOrder order;
-    if (!ReadLenientXmlFile(path, doc, &order))
+    if (!ReadLenientXml(bytes, doc, &order, codec))
         return;
     ReadXml(doc.documentElement());
     AppendAttributeOrder(m_attributeOrder, order);
+
+    m_declaration = bytes.contains("<?xml");
+    m_crlf = UsesCrLf(bytes);
+    if (codec) {
+        m_encoding = codec->name();
+    } else {
+        // Plain ASCII: the encoding the declaration names, where there is
+        // one the toolkit knows, is kept for text added later.
+        const int at = bytes.indexOf("<?xml");
+        const QString data = at < 0 ? QString() : QString::fromLatin1(bytes.mid(at, bytes.indexOf("?>", at) - at));
+        static const QRegularExpression kEncoding(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+        const QByteArray declared = kEncoding.match(data).captured(1).toLatin1();
+        m_encoding = !declared.isEmpty() && QTextCodec::codecForName(declared) ? declared : QByteArray("GB2312");
+    }
+    m_read.Keep(bytes, ToBytes());
+}
+
+QByteArray CKRTConfigFile::FileBytes() const
+{
+    return m_read.BytesFor(ToBytes());
+}
+
+bool CKRTConfigFile::HasContent() const
+{
+    return !m_components.isEmpty() || !m_type.isEmpty() || m_analogNum != 0 || m_binaryNum != 0
+        || m_sampleRate != 0;
 }
 
 void CKRTConfigFile::Save(const QString& path) const
@@ -74,7 +108,8 @@ QByteArray CKRTConfigFile::ToBytes() const
 {
     QDomDocument doc;
     const QDomProcessingInstruction declaration = doc.createProcessingInstruction(
-        QStringLiteral("xml"), QStringLiteral(" version=\"1.0\" encoding=\"GB2312\" "));
+        QStringLiteral("xml"),
+        QStringLiteral(" version=\"1.0\" encoding=\"%1\" ").arg(QString::fromLatin1(m_encoding)));
     doc.appendChild(declaration);
     QDomElement root = doc.createElement(QStringLiteral("DFRConfig"));
     doc.appendChild(root);
@@ -94,10 +129,11 @@ QByteArray CKRTConfigFile::EncodeDocument(const QDomDocument& doc,
     XmlAttributeOrder order = m_attributeOrder;
     AppendAttributeOrder(order, WriterAttributeOrder());
     QString text = OrderedXmlText(doc.documentElement(), order);
-    text.prepend(QStringLiteral("<?") + declaration.target() + QLatin1Char(' ') + declaration.data()
-                 + QStringLiteral("?>\n"));
+    if (m_declaration)
+        text.prepend(QStringLiteral("<?") + declaration.target() + QLatin1Char(' ') + declaration.data()
+                     + QStringLiteral("?>\n"));
 
-    QTextCodec* codec = QTextCodec::codecForName("GB2312");
+    QTextCodec* codec = QTextCodec::codecForName(m_encoding);
     QString encodable;
     encodable.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
@@ -120,7 +156,8 @@ QByteArray CKRTConfigFile::EncodeDocument(const QDomDocument& doc,
         else
             encodable += QStringLiteral("&#x") + QString::number(code, 16) + QLatin1Char(';');
     }
-    return codec ? codec->fromUnicode(encodable) : encodable.toLatin1();
+    const QByteArray bytes = codec ? codec->fromUnicode(encodable) : encodable.toLatin1();
+    return m_crlf ? WithCrLf(bytes) : bytes;
 }
 
 void CKRTConfigFile::ReadXml(const QDomElement& element)

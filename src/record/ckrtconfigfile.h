@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "lenientxml.h"
+#include "texthelpers.h"
 
 class QDomDocument;
 class QDomElement;
@@ -57,14 +58,25 @@ public:
 
     // Reads the file and appends its components; the Config values change
     // only when the document has a Config element. A missing, unreadable or
-    // malformed file leaves the object as it is.
-    virtual void Load(const QString& path);
-    // Writes the configuration; the declaration names GB2312 and the text is
-    // written in that encoding, characters it cannot hold as character
-    // references. A file that cannot be created is not written.
+    // malformed file leaves the object as it is. named, when given, is the
+    // encoding the user says the file is in (see TextFileCodec). The file's
+    // encoding, line ends and whether it has a declaration are kept for
+    // writing it back.
+    virtual void Load(const QString& path, const QByteArray& named = QByteArray());
+    // Writes the configuration (ToBytes). A file that cannot be created is
+    // not written.
     virtual void Save(const QString& path) const;
-    // The bytes Save writes.
+    // The configuration as the writer gives it: in the encoding of the file
+    // read (GB2312 for one not read from a file, or read as plain ASCII
+    // without a declaration naming another), characters it cannot hold as
+    // character references; with the declaration naming that encoding
+    // unless the file read had none; with the line ends of the file read.
     QByteArray ToBytes() const;
+    // The bytes of a record's file: the file read, byte for byte (comments
+    // and all), while the configuration is as read; else ToBytes.
+    QByteArray FileBytes() const;
+    // Whether there is anything to write: a Config value or a component.
+    bool HasContent() const;
     // Reads the Config and Component children of the element.
     virtual void ReadXml(const QDomElement& element);
     // Appends Config and one Component per component to the element.
@@ -80,6 +92,12 @@ public:
     // unchanged configuration gives the bytes read, and the same bytes on
     // every run.
     XmlAttributeOrder m_attributeOrder;
+    // The form of the file read: its encoding, whether it has a
+    // declaration and CR LF line ends; and the file itself.
+    QByteArray m_encoding = "GB2312";
+    bool m_declaration = true;
+    bool m_crlf = false;
+    KeptTextFile m_read;
 
 private:
     // The document's text in the encoding its declaration names, each

@@ -164,6 +164,7 @@ void CWaveToolEnv::LoadToolEnv()
     m_baseCompute = flag("BaseCompute", "0");
     m_cruise = flag("Cruise", "0");
     m_waveFilePath = main.GetValue(QStringLiteral("WaveFilePath"), QString());
+    m_recordEncoding = main.GetValue(QStringLiteral("RecordEncoding"), QString()).trimmed();
 
     g = list.FindGroup(QStringLiteral("WaveToolEnv"), QStringLiteral("Language"));
     if (g < 0)
@@ -294,4 +295,9 @@ QString CWaveToolEnv::GetCurrentPath() const
 void CWaveToolEnv::SetCurrentPath(const QString& path)
 {
     m_appDir = path;
+}
+
+QByteArray RecordTextEncoding()
+{
+    return CWaveToolEnv::GetInstance()->m_recordEncoding.toLatin1();
 }

@@ -62,6 +62,9 @@ public:
     float m_waveHeightRate;
     int m_colorScheme;
     QString m_waveFilePath;
+    // The encoding the records' text files are in, by its codec name;
+    // empty (the default) to tell it from each file's bytes.
+    QString m_recordEncoding;
 
     QColor m_waveBackColor;
     QColor m_waveForeColor;
@@ -90,5 +93,9 @@ public:
     static constexpr double kMaxTagsZoom = 100.0;
     static constexpr int kMaxLeftMargin = 4000;
 };
+
+// The encoding the user named for the records' text files (the
+// environment's m_recordEncoding), empty for automatic.
+QByteArray RecordTextEncoding();
 
 #endif // CWAVETOOLENV_H

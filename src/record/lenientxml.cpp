@@ -120,17 +120,29 @@ bool ReadLenientXmlFile(const QString& path, QDomDocument& document, XmlAttribut
     QString notRegular;
     if (path.isEmpty() || !OpenRegularFile(file, notRegular))
         return false;
-    // Line ends of any kind (LF, CR LF, a lone CR) become LF.
     QByteArray bytes;
     if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
         return false;
-    QString text = DecodeTextBytes(bytes);
     file.close();
+    return ReadLenientXml(bytes, document, order);
+}
 
+bool ReadLenientXml(const QByteArray& bytes, QDomDocument& document, XmlAttributeOrder* order, QTextCodec* codec)
+{
+    // Line ends of any kind (LF, CR LF, a lone CR) become LF.
+    QString text = DecodeTextBytes(bytes, codec);
+
+    const int declaration = text.indexOf(QLatin1String("<?xml"));
+    const int markup = text.indexOf(QLatin1Char('<'));
     const int xml = text.indexOf(QLatin1String("xml"));
-    if (xml >= 0)
+    if (declaration >= 0) {
+        text.remove(0, declaration);
+    } else if (xml >= 0 && (markup < 0 || xml < markup)) {
         text.remove(0, xml);
-    text.prepend(QLatin1String("<?"));
+        text.prepend(QLatin1String("<?"));
+    } else if (markup > 0) {
+        text.remove(0, markup);
+    }
 
     // The stream reader, unlike the DOM's own parser, keeps character
     // references beyond the basic plane whole.

@@ -7,6 +7,7 @@
 
 class QDomDocument;
 class QDomElement;
+class QTextCodec;
 
 // For each element name, the names of its attributes in the order a
 // document first gives them.
@@ -16,14 +17,20 @@ using XmlAttributeOrder = QHash<QString, QStringList>;
 void AppendAttributeOrder(XmlAttributeOrder& into, const XmlAttributeOrder& from);
 
 // Reads an XML file the way recorder tools write them: the text is decoded
-// with the codec SelectTextCodec chooses from the content (the encoding the
-// declaration names plays no part), everything before the first "xml" (a
-// byte-order mark, blank lines, stray bytes) is dropped and "<?" put in
-// front, so that the declaration opens the text again; a text without "xml"
-// keeps all of it behind the "<?". False when the file cannot be opened,
-// the text is not well-formed or it has no document element.
-// When order is given, it gets the attribute order of the file's elements.
+// with the codec TextFileCodec chooses from the content (the encoding the
+// declaration names plays no part). Everything before the declaration (a
+// byte-order mark, blank lines, stray bytes) is dropped; a document without
+// a declaration is read from its first markup on, as the XML it is. (A text
+// whose first "xml" comes before any "<" gets "<?" put in front, so that a
+// declaration that lost its opening opens the text again.) False when the
+// file cannot be opened, the text is not well-formed or it has no document
+// element. When order is given, it gets the attribute order of the file's
+// elements.
 bool ReadLenientXmlFile(const QString& path, QDomDocument& document, XmlAttributeOrder* order = nullptr);
+// The same for a file's bytes, decoded with the codec given (null: the one
+// TextFileCodec chooses).
+bool ReadLenientXml(const QByteArray& bytes, QDomDocument& document, XmlAttributeOrder* order = nullptr,
+                    QTextCodec* codec = nullptr);
 
 // The element and everything in it as the toolkit's writer puts it (one
 // space of indent a level, empty elements closed in their tag, the same

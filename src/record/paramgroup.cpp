@@ -68,12 +68,28 @@ QString HeaderName(const QString& line)
     return line.mid(open + 1, close - open - 1);
 }
 
+// The text Write gives for the groups, in their codec.
+QByteArray WrittenBytes(const ParamGroupList& groups)
+{
+    QString text;
+    for (const ParamGroup& group : groups) {
+        text += QLatin1Char('[') + group.first;
+        if (!group.second.isEmpty())
+            text += QLatin1Char('_') + group.second;
+        text += QLatin1String("]\n");
+        for (const ParamItem& item : group.items)
+            text += item.key + QLatin1Char('=') + item.value + QLatin1Char('\n');
+    }
+    return EncodeText(text, groups.m_codec);
+}
+
 } // namespace
 
-bool ParamGroupList::Load(const QString& path)
+bool ParamGroupList::Load(const QString& path, const QByteArray& named)
 {
     clear();
     m_codec = nullptr;
+    m_read.Forget();
     QFile file(path);
     QString notRegular;
     if (!OpenRegularFile(file, notRegular))
@@ -81,8 +97,8 @@ bool ParamGroupList::Load(const QString& path)
     QByteArray bytes;
     if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
         return false;
-    m_codec = TextFileCodec(bytes);
-    const QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));
+    m_codec = TextFileCodec(NormalizeTextBytes(bytes), named);
+    const QStringList lines = DecodeTextBytes(bytes, m_codec).split(QLatin1Char('\n'));
 
     for (const QString& line : lines) {
         // A hand-written file may separate its groups by blank lines.
@@ -106,7 +122,13 @@ bool ParamGroupList::Load(const QString& path)
             continue;
         last().SetValue(line.left(p), line.mid(p + 1));
     }
+    m_read.Keep(bytes, WrittenBytes(*this));
     return true;
+}
+
+QByteArray ParamGroupList::FileBytes() const
+{
+    return m_read.BytesFor(WrittenBytes(*this));
 }
 
 bool ParamGroupList::Save(const QString& path) const
@@ -116,7 +138,7 @@ bool ParamGroupList::Save(const QString& path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (!Write(file) || file.error() != QFileDevice::NoError) {
+    if (!Write(file) || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
@@ -125,17 +147,6 @@ bool ParamGroupList::Save(const QString& path) const
 
 bool ParamGroupList::Write(QIODevice& device) const
 {
-    QTextStream out(&device);
-    if (m_codec)
-        out.setCodec(m_codec);
-    for (const ParamGroup& group : *this) {
-        out << '[' << group.first;
-        if (!group.second.isEmpty())
-            out << '_' << group.second;
-        out << "]\n";
-        for (const ParamItem& item : group.items)
-            out << item.key << '=' << item.value << '\n';
-    }
-    out.flush();
-    return out.status() == QTextStream::Ok;
+    const QByteArray bytes = WrittenBytes(*this);
+    return device.write(bytes) == bytes.size();
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include "texthelpers.h"
+
 // One key/value entry of an attribute file. The comment is never stored.
 struct ParamItem
 {
@@ -44,7 +46,9 @@ public:
     // Empties the list and reads the file. LF, CR LF and a lone CR end a
     // line; empty lines are skipped. False only when the file cannot be
     // opened.
-    bool Load(const QString& path);
+    // named, when given, is the encoding the user says the file is in
+    // (see TextFileCodec).
+    bool Load(const QString& path, const QByteArray& named = QByteArray());
     // Writes the list with LF line ends in m_codec's encoding, all or
     // nothing: the file keeps its old content unless the whole new content
     // was written. False when it could not be.
@@ -52,9 +56,16 @@ public:
     // The same text written to a device; false when it refused bytes.
     bool Write(QIODevice& out) const;
 
+    // What Write gives, except that while the groups are as loaded the
+    // file's own bytes are given back (comments, blank lines and line ends
+    // included), and a changed content keeps the file's line ends.
+    QByteArray FileBytes() const;
+
     // The encoding the file loaded was written in (null: the local 8-bit
     // one); Save and Write use it, so a file is written back as read.
     QTextCodec* m_codec = nullptr;
+    // The file as loaded.
+    KeptTextFile m_read;
 };
 
 #endif // PARAMGROUP_H

@@ -150,13 +150,26 @@ bool ReadOnlyFile(const QString& path)
 #endif
 }
 
-// Gives the file at to the permissions of the file at from.
+// Gives the file at to the permissions of the file at from, and its owner
+// and group where this user may, as a copy that keeps them does: the
+// superuser keeps both, another user the group where it is one of theirs
+// (a group's members keep their access to the set); where neither may be
+// kept the new file has this user's.
 void CopyPermissions(const QString& from, const QString& to)
 {
 #if defined(Q_OS_UNIX)
     struct stat st;
-    if (::stat(QFile::encodeName(from).constData(), &st) == 0)
-        ::chmod(QFile::encodeName(to).constData(), st.st_mode & 07777);
+    if (::stat(QFile::encodeName(from).constData(), &st) != 0)
+        return;
+    const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    // Before the mode: a change of owner may clear its set-id bits.
+    // Where neither may be kept, the new file has this user's group.
+    const bool kept = ::fchown(fd, st.st_uid, st.st_gid) == 0 || ::fchown(fd, uid_t(-1), st.st_gid) == 0;
+    Q_UNUSED(kept);
+    ::fchmod(fd, st.st_mode & 07777);
+    ::close(fd);
 #else
     QFile::setPermissions(to, QFile::permissions(from));
 #endif
@@ -325,7 +338,8 @@ bool RecordSetTransaction::Add(const QString& finalPath, const std::function<boo
         return false;
     }
     // The new file is no more open to others than the one it replaces (a
-    // private set stays private); a new name gets the default permissions.
+    // private set stays private), and keeps its group where it may; a new
+    // name gets the default permissions.
     if (!replaced.isEmpty())
         CopyPermissions(replaced, temp);
     m_finals.removeAll(finalPath);

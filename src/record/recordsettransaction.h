@@ -37,7 +37,8 @@ class QLockFile;
 // opening the set meanwhile leaves its temporaries alone: Recover acts only
 // on leftovers whose saver is gone.
 //
-// Each new file takes the permissions of the file it replaces; a file of
+// Each new file takes the permissions of the file it replaces, and its
+// group (its owner too, for the superuser) where the user may; a file of
 // the set that is read-only (no write permission for anyone, or none for
 // this user) is not replaced, and the save fails as for a read-only folder.
 class RecordSetTransaction

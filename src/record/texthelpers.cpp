@@ -10,12 +10,15 @@
 #include <QTextStream>
 #include <cmath>
 
+#include <uchardet.h>
+
 namespace {
 
 // True when the bytes decode with the codec without an invalid or
-// incomplete character. The GBK converter does not count everything it
-// cannot map: it puts U+FFFD for a bad pair and maps the byte 0xFF, which no
-// GBK text holds, into the private use area; both count as invalid here.
+// incomplete character. Converters do not count everything they cannot
+// map: they put U+FFFD for a bad byte or pair, and the GBK one maps the
+// byte 0xFF, which no GBK text holds, into the private use area; both
+// count as invalid here.
 bool DecodesCleanly(const char* codecName, const QByteArray& bytes)
 {
     QTextCodec* codec = QTextCodec::codecForName(codecName);
@@ -25,48 +28,155 @@ bool DecodesCleanly(const char* codecName, const QByteArray& bytes)
     const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars != 0 || state.remainingChars != 0)
         return false;
-    if (qstrcmp(codecName, "UTF-8") == 0)
+    if (codec->mibEnum() == 106) // UTF-8
         return true;
-    return !text.contains(QChar(QChar::ReplacementCharacter)) && !bytes.contains('\xFF');
+    if (text.contains(QChar(QChar::ReplacementCharacter)))
+        return false;
+    return codec->name() != "GBK" || !bytes.contains('\xFF');
+}
+
+// What the charset detector makes of the bytes: the name it gives, empty
+// when it cannot tell.
+QByteArray DetectedCharset(const QByteArray& bytes)
+{
+    uchardet_t detector = uchardet_new();
+    if (!detector)
+        return QByteArray();
+    QByteArray name;
+    if (uchardet_handle_data(detector, bytes.constData(), size_t(bytes.size())) == 0) {
+        uchardet_data_end(detector);
+        name = uchardet_get_charset(detector);
+    }
+    uchardet_delete(detector);
+    return name;
+}
+
+// Encodings the detector names for text that GBK reads as well which it
+// tells from Chinese well (Cyrillic ones, and those of Chinese, Japanese
+// and Korean other than GBK); its other guesses for such text (a Western,
+// Greek or Thai single-byte encoding for a few Chinese characters) are
+// not taken over GBK.
+bool TrustedOverGbk(const QByteArray& name)
+{
+    static const char* const kTrusted[] = {"WINDOWS-1251", "KOI8-R", "ISO-8859-5", "IBM866", "IBM855",
+                                           "MAC-CYRILLIC", "BIG5",   "SHIFT_JIS",  "EUC-JP", "EUC-KR",
+                                           "UHC",          "EUC-TW", "ISO-2022-JP", "ISO-2022-KR"};
+    for (const char* trusted : kTrusted) {
+        if (name.compare(trusted, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether the bytes read as GBK look like Chinese text: nearly every
+// character (nine in ten) of two bytes is a common one, of the first level
+// of GB2312's characters or of its rows of punctuation and symbols. Text in
+// a single-byte encoding that happens to be valid GBK (Cyrillic letters in
+// pairs, Latin ones with accents) rarely does.
+bool LooksLikeChinese(const QByteArray& bytes)
+{
+    int pairs = 0;
+    int common = 0;
+    for (int i = 0; i < bytes.size(); ++i) {
+        const uchar lead = uchar(bytes.at(i));
+        if (lead < 0x81 || i + 1 >= bytes.size())
+            continue;
+        const uchar trail = uchar(bytes.at(++i));
+        ++pairs;
+        const bool level1 = lead >= 0xB0 && lead <= 0xD7;
+        const bool symbols = lead >= 0xA1 && lead <= 0xA9;
+        if ((level1 || symbols) && trail >= 0xA1 && trail <= 0xFE)
+            ++common;
+    }
+    return pairs > 0 && common * 10 >= pairs * 9;
+}
+
+bool IsAscii(const QByteArray& bytes)
+{
+    return std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
 }
 
 } // namespace
 
-bool SelectTextCodec(QTextStream& stream)
+bool SelectTextCodec(QTextStream& stream, const QByteArray& named)
 {
     QIODevice* device = stream.device();
     if (!device || !device->isOpen() || !device->isReadable())
         return false;
 
-    const QByteArray bytes = device->readAll();
-    const char* chosen = nullptr;
-    if (DecodesCleanly("UTF-8", bytes))
-        chosen = "UTF-8";
-    else if (DecodesCleanly("GBK", bytes))
-        chosen = "GBK";
-
-    if (chosen)
-        stream.setCodec(chosen);
+    QTextCodec* chosen = TextFileCodec(device->readAll(), named);
+    stream.setCodec(chosen ? chosen : QTextCodec::codecForName("UTF-8")); // UTF-8 for plain ASCII
     // Back to the first byte, with the stream's buffers dropped.
     stream.seek(0);
-    return chosen != nullptr;
+    return true;
 }
 
-QTextCodec* TextFileCodec(const QByteArray& bytes)
+QTextCodec* TextFileCodec(const QByteArray& bytes, const QByteArray& named)
 {
-    const bool ascii = std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return uchar(c) < 0x80; });
-    if (ascii)
+    if (IsAscii(bytes))
         return nullptr;
-    for (const char* name : {"UTF-8", "GBK"}) {
-        if (DecodesCleanly(name, bytes))
-            return QTextCodec::codecForName(name);
-    }
-    return nullptr;
+    if (!named.isEmpty() && DecodesCleanly(named.constData(), bytes))
+        return QTextCodec::codecForName(named);
+    if (DecodesCleanly("UTF-8", bytes))
+        return QTextCodec::codecForName("UTF-8");
+
+    // GBK is what Chinese recorders write, and the detector's guess for a
+    // few Chinese characters is often another encoding: where GBK reads the
+    // bytes, the detector is followed only for an encoding it tells from
+    // Chinese well and where they do not read as Chinese text in GBK. Its
+    // name for GBK (or for its GB2312 subset) is taken as GBK.
+    const bool gbk = DecodesCleanly("GBK", bytes);
+    QByteArray detected = DetectedCharset(bytes);
+    if (detected.toUpper().startsWith("GB") || (gbk && (!TrustedOverGbk(detected) || LooksLikeChinese(bytes))))
+        detected.clear();
+    if (!detected.isEmpty() && QTextCodec::codecForName(detected) && DecodesCleanly(detected.constData(), bytes))
+        return QTextCodec::codecForName(detected);
+    if (gbk)
+        return QTextCodec::codecForName("GBK");
+    if (DecodesCleanly("GB18030", bytes))
+        return QTextCodec::codecForName("GB18030");
+    return QTextCodec::codecForName("ISO-8859-1");
 }
 
 QByteArray EncodeText(const QString& text, QTextCodec* codec)
 {
-    return (codec ? codec : QTextCodec::codecForLocale())->fromUnicode(text);
+    if (!codec)
+        codec = QTextCodec::codecForLocale();
+    if (!codec || !codec->canEncode(text))
+        codec = QTextCodec::codecForName("UTF-8");
+    return codec->fromUnicode(text);
+}
+
+bool UsesCrLf(const QByteArray& bytes)
+{
+    const int lf = bytes.indexOf('\n');
+    return lf > 0 && bytes.at(lf - 1) == '\r';
+}
+
+QByteArray WithCrLf(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.count('\n'));
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == '\n' && (i == 0 || bytes.at(i - 1) != '\r'))
+            out += '\r';
+        out += bytes.at(i);
+    }
+    return out;
+}
+
+void KeptTextFile::Keep(const QByteArray& read, const QByteArray& written)
+{
+    present = true;
+    bytes = read;
+    writtenAtRead = written;
+}
+
+QByteArray KeptTextFile::BytesFor(const QByteArray& written) const
+{
+    if (present && written == writtenAtRead)
+        return bytes;
+    return present && UsesCrLf(bytes) ? WithCrLf(written) : written;
 }
 
 bool ReadAllBounded(QIODevice& device, qint64 bound, QByteArray& out)
@@ -107,14 +217,14 @@ QByteArray NormalizeTextBytes(QByteArray bytes)
     return bytes;
 }
 
-QString DecodeTextBytes(const QByteArray& bytes)
+QString DecodeTextBytes(const QByteArray& bytes, QTextCodec* codec)
 {
-    QByteArray normalized = NormalizeTextBytes(bytes);
-    QBuffer buffer(&normalized);
-    buffer.open(QIODevice::ReadOnly);
-    QTextStream in(&buffer);
-    SelectTextCodec(in);
-    QString text = in.readAll();
+    const QByteArray normalized = NormalizeTextBytes(bytes);
+    if (!codec)
+        codec = TextFileCodec(normalized);
+    if (!codec)
+        codec = QTextCodec::codecForName("UTF-8"); // plain ASCII
+    QString text = codec->toUnicode(normalized);
     text.remove(QLatin1Char('\r')); // what is left of CR LF pairs
     return text;
 }

@@ -11,20 +11,53 @@ class QTextStream;
 
 // Small stateless helpers shared by the file readers and writers.
 
-// Chooses how a text file is decoded: UTF-8 when the whole content decodes
-// without an invalid character, else GBK when that does, else the stream
-// keeps its codec. Returns true when UTF-8 or GBK was chosen. The stream is
-// left at the start of its device, so the next line read is the first one.
-bool SelectTextCodec(QTextStream& stream);
+// Chooses how a text file is decoded, by the rule of TextFileCodec (UTF-8
+// for plain ASCII). False, the stream as it was, when it has no readable
+// device. The stream is left at the start of its device, so the next line
+// read is the first one.
+bool SelectTextCodec(QTextStream& stream, const QByteArray& named = QByteArray());
 
-// The encoding a text file of these bytes was written in, by the rule of
-// SelectTextCodec: UTF-8 or GBK; null when the bytes tell nothing (plain
-// ASCII) or are neither, so that a file written back uses the default.
-QTextCodec* TextFileCodec(const QByteArray& bytes);
+// The encoding a text file of these bytes was written in; null when the
+// bytes tell nothing (plain ASCII), so that a file written back uses the
+// default. named, when given, is the encoding the user says the files are
+// in (a codec name); it is taken when it decodes the bytes cleanly.
+// Otherwise: UTF-8 when the bytes decode as UTF-8; else what the charset
+// detector makes of them (Windows-1251, Big5, Shift-JIS, Windows-1252 ...),
+// where that decodes them cleanly and, where GBK decodes them too, is a
+// Cyrillic or non-GBK East Asian encoding and the bytes do not read as
+// Chinese text in GBK; else GBK where it fits (the detector cannot
+// decide); else
+// ISO-8859-1, which holds every byte as one character, so that nothing read
+// is ever replaced and every byte is written back as it was.
+QTextCodec* TextFileCodec(const QByteArray& bytes, const QByteArray& named = QByteArray());
 
 // The text in the codec, or in the platform's local 8-bit encoding for
-// null: a text file is written back in the encoding it was read in.
+// null: a text file is written back in the encoding it was read in. Where
+// that encoding cannot hold a character of the text (one typed since), the
+// whole text is written in UTF-8 instead, so that no character is lost.
 QByteArray EncodeText(const QString& text, QTextCodec* codec);
+
+// Whether a text file's lines end with CR LF (its first line end is one).
+bool UsesCrLf(const QByteArray& bytes);
+// The bytes with every LF that does not follow a CR made CR LF.
+QByteArray WithCrLf(const QByteArray& bytes);
+
+// A small text file as it was read, so that saving it unchanged gives back
+// its very bytes: the bytes read and what the program would have written
+// for them right after reading. A changed content keeps the file's line
+// ends (its encoding is the writer's to keep).
+struct KeptTextFile
+{
+    bool present = false;     // a file was read
+    QByteArray bytes;         // as read
+    QByteArray writtenAtRead; // the writer's output for the content read
+
+    void Keep(const QByteArray& read, const QByteArray& written);
+    void Forget() { *this = KeptTextFile(); }
+    // The bytes to save for the writer's output now: the bytes read while
+    // it is what it was, else the output with the file's line ends.
+    QByteArray BytesFor(const QByteArray& written) const;
+};
 
 // The bytes of a text file as the line readers take them: a DOS end-of-file
 // mark (SUB bytes, 0x1A, at the very end) removed and every lone CR made an
@@ -44,8 +77,8 @@ bool ReadAllBounded(QIODevice& device, qint64 bound, QByteArray& out);
 
 // The whole text of a small text file's bytes: normalized as above (every
 // line then ends with LF, or CR LF, whose CR is dropped here too) and
-// decoded by the rule of SelectTextCodec.
-QString DecodeTextBytes(const QByteArray& bytes);
+// decoded with the codec (null: by the rule of TextFileCodec).
+QString DecodeTextBytes(const QByteArray& bytes, QTextCodec* codec = nullptr);
 
 // Replaces the file's content with the bytes, all or nothing: they are
 // written to a temporary file beside it that takes the file's place only

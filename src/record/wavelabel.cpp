@@ -87,11 +87,10 @@ bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path)
     return WriteLabels(labels, file) && file.flush();
 }
 
-bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* codec)
+QByteArray LabelFileBytes(const QList<WAVELABEL>& labels, QTextCodec* codec)
 {
-    QTextStream out(&device);
-    if (codec)
-        out.setCodec(codec);
+    QString text;
+    QTextStream out(&text);
     out << labels.size() << '\n';
     const QChar comma(QLatin1Char(','));
     for (const WAVELABEL& label : labels) {
@@ -102,7 +101,13 @@ bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* 
             << label.m_boxSize.width() << comma << label.m_boxSize.height() << '\n';
     }
     out.flush();
-    return out.status() == QTextStream::Ok;
+    return EncodeText(text, codec);
+}
+
+bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* codec)
+{
+    const QByteArray bytes = LabelFileBytes(labels, codec);
+    return device.write(bytes) == bytes.size();
 }
 
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName)
@@ -110,11 +115,14 @@ bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QStrin
     return ReadLabelFile(labels, LabelFilePath(folder, baseName));
 }
 
-bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec, QString* notRegular)
+bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec,
+                   QByteArray* bytesRead, const QByteArray& named, QString* notRegular)
 {
     labels.clear();
     if (codec)
         *codec = nullptr;
+    if (bytesRead)
+        bytesRead->clear();
     QFile file(path);
     QString what;
     const bool opened = OpenRegularFile(file, what);
@@ -127,9 +135,12 @@ bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** c
     QByteArray bytes;
     if (!ReadAllBounded(file, kMaxSmallTextFileBytes, bytes))
         return false;
+    QTextCodec* const read = TextFileCodec(NormalizeTextBytes(bytes), named);
     if (codec)
-        *codec = TextFileCodec(bytes);
-    QStringList lines = DecodeTextBytes(bytes).split(QLatin1Char('\n'));
+        *codec = read;
+    if (bytesRead)
+        *bytesRead = bytes;
+    QStringList lines = DecodeTextBytes(bytes, read).split(QLatin1Char('\n'));
     // The piece after the last line end is no line of its own.
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -57,8 +57,11 @@ bool SaveLabelFile(const QList<WAVELABEL>& labels, const QString& folder,
 // The same to the file at path; false also when not every byte was written.
 bool WriteLabelFile(const QList<WAVELABEL>& labels, const QString& path);
 // The same to a device, in the codec given (null: the local 8-bit
-// encoding); false when it refused bytes.
+// encoding; UTF-8 where that cannot hold a text); false when it refused
+// bytes.
 bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* codec = nullptr);
+// The bytes WriteLabels writes.
+QByteArray LabelFileBytes(const QList<WAVELABEL>& labels, QTextCodec* codec = nullptr);
 
 // Empties the list and reads the mark file back, block by block (a count
 // line, then up to that many mark lines). Malformed lines end their block.
@@ -67,10 +70,12 @@ bool WriteLabels(const QList<WAVELABEL>& labels, QIODevice& device, QTextCodec* 
 // False only when the file cannot be opened.
 bool LoadLabelFile(QList<WAVELABEL>& labels, const QString& folder, const QString& baseName);
 // The same from the file at path; codec, when given, gets the encoding the
-// file was written in (TextFileCodec). Only a regular file is read:
-// notRegular, when given, gets what stands at path instead (see
+// file was written in (TextFileCodec, with the encoding named, when given,
+// preferred), and bytes the file's bytes as read. Only a regular file is
+// read: notRegular, when given, gets what stands at path instead (see
 // OpenRegularFile), else it is emptied.
 bool ReadLabelFile(QList<WAVELABEL>& labels, const QString& path, QTextCodec** codec = nullptr,
+                   QByteArray* bytesRead = nullptr, const QByteArray& named = QByteArray(),
                    QString* notRegular = nullptr);
 
 #endif // WAVELABEL_H

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +124,45 @@ private slots:
         QVERIFY(dialog.m_GroupLine->geometry().bottom() < dialog.m_GroupDate->geometry().top());
         QVERIFY(dialog.m_GroupDate->geometry().bottom() < dialog.buttonOk->geometry().top());
         QVERIFY(dialog.buttonOk->geometry().right() < dialog.buttonCancel->geometry().left());
+    }
+
+    // The records' text encoding: automatic first and chosen by default,
+    // then the toolkit's encodings; OK keeps the one chosen (by the
+    // toolkit's name for it), Cancel nothing.
+    void recordEncodingOption()
+    {
+        CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+        {
+            CWaveEnvSet dialog;
+            QCOMPARE(dialog.m_GroupEncoding->title(), QCoreApplication::translate("CWaveEnvSet", "Record Files"));
+            QCOMPARE(dialog.m_EncodingLabel->text(), QCoreApplication::translate("CWaveEnvSet", "Text encoding:"));
+            QCOMPARE(dialog.m_RecordEncoding->itemText(0), QCoreApplication::translate("CWaveEnvSet", "Automatic"));
+            QCOMPARE(dialog.m_RecordEncoding->currentIndex(), 0);
+            QVERIFY(dialog.m_RecordEncoding->findText(QStringLiteral("windows-1251")) > 0);
+            QVERIFY(dialog.m_RecordEncoding->findText(QStringLiteral("GBK")) > 0);
+            dialog.show();
+            dialog.m_RecordEncoding->setCurrentIndex(dialog.m_RecordEncoding->findText(QStringLiteral("windows-1251")));
+            click(dialog.buttonOk);
+            QCOMPARE(env->m_recordEncoding, QStringLiteral("windows-1251"));
+        }
+        {
+            // An alias shows as the toolkit's name; Cancel keeps it.
+            env->m_recordEncoding = QStringLiteral("cp1251");
+            CWaveEnvSet dialog;
+            QCOMPARE(dialog.m_RecordEncoding->currentText(), QStringLiteral("windows-1251"));
+            dialog.show();
+            dialog.m_RecordEncoding->setCurrentIndex(0);
+            click(dialog.buttonCancel);
+            QCOMPARE(env->m_recordEncoding, QStringLiteral("cp1251"));
+        }
+        {
+            // Automatic again.
+            CWaveEnvSet dialog;
+            dialog.show();
+            dialog.m_RecordEncoding->setCurrentIndex(0);
+            click(dialog.buttonOk);
+            QCOMPARE(env->m_recordEncoding, QString());
+        }
     }
 
     void textsComeFromTheDialogsContext()

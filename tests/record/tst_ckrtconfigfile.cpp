@@ -21,6 +21,8 @@ private slots:
     void noConfigKeepsValues();
     void badFilesLeaveObjectUnchanged_data();
     void badFilesLeaveObjectUnchanged();
+    void documentWithoutDeclarationRead_data();
+    void documentWithoutDeclarationRead();
     void readerRules();
     void assignment();
     void recordReadsAuxOnce();
@@ -315,7 +317,6 @@ void TestKrtConfigFile::badFilesLeaveObjectUnchanged_data()
     QTest::newRow("truncated") << QByteArray("<?xml version=\"1.0\"?>\n<DFRConfig>\n <Config type=\"x\" analog=\"5\"")
                                << true;
     QTest::newRow("unclosed root") << QByteArray("<?xml version=\"1.0\"?><DFRConfig><Config type=\"x\"/>") << true;
-    QTest::newRow("no xml at all") << QByteArray("<DFRConfig><Config type=\"x\"/></DFRConfig>") << true;
     QTest::newRow("empty file") << QByteArray() << true;
     QTest::newRow("binary junk") << QByteArray("\x00\xff\xfe xml \x01\x02", 10) << true;
 }
@@ -331,6 +332,40 @@ void TestKrtConfigFile::badFilesLeaveObjectUnchanged()
     CompareConfigs(cfg, SampleConfig());
     cfg.Load(QString());
     CompareConfigs(cfg, SampleConfig());
+}
+
+void TestKrtConfigFile::documentWithoutDeclarationRead_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray body = "<DFRConfig>\n"
+                            " <!-- written by the recorder -->\n"
+                            " <Config type=\"x\" analog=\"5\" binary=\"2\" sample_rate=\"1000\"/>\n"
+                            " <Component type=\"Line\" name=\"L1\" bay_no=\"3\">\n"
+                            "  <Analogs><Analog desc=\"Ua\" typeid=\"1\" rec_chnl=\"7\"/></Analogs>\n"
+                            " </Component>\n"
+                            "</DFRConfig>\n";
+    QTest::newRow("plain") << body;
+    QTest::newRow("CR LF") << QByteArray(body).replace("\n", "\r\n");
+    QTest::newRow("byte-order mark and blank lines") << QByteArray("\xEF\xBB\xBF\n\n") + body;
+}
+
+// A recorder configuration without its declaration is the XML it is: read
+// whole, and saved unchanged as the very bytes read.
+void TestKrtConfigFile::documentWithoutDeclarationRead()
+{
+    QFETCH(QByteArray, content);
+    QuillTest::WorkDir dir;
+    CKRTConfigFile cfg;
+    cfg.Load(dir.write("nodecl.AUX", content));
+    QCOMPARE(cfg.m_type, QString("x"));
+    QCOMPARE(cfg.m_analogNum, 5);
+    QCOMPARE(cfg.m_binaryNum, 2);
+    QCOMPARE(cfg.m_sampleRate, 1000);
+    QCOMPARE(cfg.m_components.size(), 1);
+    QCOMPARE(cfg.m_components.at(0).bay_no, 3);
+    QCOMPARE(cfg.m_components.at(0).analogs.size(), 1);
+    QCOMPARE(cfg.m_components.at(0).analogs.at(0).rec_chnl, 7);
+    QCOMPARE(cfg.FileBytes(), content);
 }
 
 void TestKrtConfigFile::readerRules()

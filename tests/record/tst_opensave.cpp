@@ -21,6 +21,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // Opening a record set from any of its files and saving it under a new name.
 class TestOpenSave : public QObject
@@ -72,6 +75,12 @@ private slots:
     void nonRegularFileRefused();
     void saveKeepsRecordedStamps_data();
     void saveKeepsRecordedStamps();
+    void cyrillicRecordShownAndSavedAsRead();
+    void namedEncodingReadsRecord();
+    void changedCompanionsKeepEncodingAndLineEnds();
+    void noCompanionInvented_data();
+    void noCompanionInvented();
+    void saveKeepsGroup();
 
 private:
     // Writes a valid two-segment record set (2 analogue, 17 status) named
@@ -191,8 +200,9 @@ void TestOpenSave::roundTripByteIdentical()
     QCOMPARE(ReadAll(out + "Copy.DAT"), files.second);
     QCOMPARE(ReadAll(out + "Copy.HDR"), hdr);
     QCOMPARE(ReadAll(out + "Copy.INF"), inf);
-    QVERIFY(QFile::exists(out + "Copy.LABEL"));
-    QVERIFY(QFile::exists(out + "Copy.AUX"));
+    // The set had no mark or recorder configuration file: none is made.
+    QVERIFY(!QFile::exists(out + "Copy.LABEL"));
+    QVERIFY(!QFile::exists(out + "Copy.AUX"));
     QCOMPARE(copy.m_cfgPath, out + "Copy.CFG");
     QCOMPARE(copy.m_baseName, QStringLiteral("Copy"));
 }
@@ -312,6 +322,11 @@ void TestOpenSave::saveNames()
     QFETCH(QString, name);
     QFETCH(QString, base);
     writeSet(m_dir->path(), QStringLiteral("src"), true);
+    // Every companion, so that every name of the set is written.
+    WriteFile(m_dir->filePath("src.HDR"), "header\n");
+    WriteFile(m_dir->filePath("src.INF"), "[Record_Info]\nLine=L1\n");
+    WriteFile(m_dir->filePath("src.LABEL"), "0\n");
+    WriteFile(m_dir->filePath("src.AUX"), "<DFRConfig/>\n");
     CComtradeFile rec;
     QVERIFY(rec.OpenFile(Dir(m_dir->path()), QStringLiteral("src.DAT")));
     QDir(m_dir->path()).mkdir(QStringLiteral("o"));
@@ -1262,6 +1277,51 @@ void CompareCfgFields(const QByteArray& read, const QByteArray& saved)
                                     .arg(f + 1)
                                     .arg(QString::fromLatin1(wasFields.at(f)), QString::fromLatin1(nowFields.at(f)))));
     }
+
+namespace {
+
+QTextCodec* Cp1251()
+{
+    return QTextCodec::codecForName("windows-1251");
+}
+
+// A line relay's record: configuration and header in Windows-1251 (station,
+// channel names and units in Cyrillic; the two voltage names differ in a
+// Cyrillic letter alone), four samples at 1000 Hz.
+const char* const kCyrillicCfg = "Подстанция Северная,7,1999\n"
+                                 "3,3A,0D\n"
+                                 "1,Uни,A,Линия 1,В/кВ,0.01,0,0,-32767,32767,110,0.1,P\n"
+                                 "2,Uнв,B,Линия 1,В/кВ,0.01,0,0,-32767,32767,110,0.1,P\n"
+                                 "3,Iа,A,Линия 1,А,0.002,0,0,-32767,32767,600,5,S\n"
+                                 "50\n1\n1000,4\n"
+                                 "01/02/2020,10:00:00.000000\n01/02/2020,10:00:00.001000\n"
+                                 "ASCII\n1\n";
+const char* const kCyrillicDat = "1,0,10,20,30\n2,1000,11,21,31\n3,2000,12,22,32\n4,3000,13,23,33\n";
+const char* const kCyrillicHdr = "Запись аварии на линии 1\r\nРелейная защита, терминал 7\r\n";
+// A recorder configuration in UTF-8 without a declaration, with CR LF line
+// ends and a comment.
+const char* const kUtf8Aux = "<DFRConfig>\r\n"
+                             " <!-- записано терминалом -->\r\n"
+                             " <Config type=\"Линия\" analog=\"3\" binary=\"0\" sample_rate=\"1000\"/>\r\n"
+                             " <Component type=\"Line\" name=\"Линия 1\" bay_no=\"1\">\r\n"
+                             "  <Analogs>\r\n"
+                             "   <Analog desc=\"Uни\" typeid=\"1\" rec_chnl=\"1\"/>\r\n"
+                             "  </Analogs>\r\n"
+                             " </Component>\r\n"
+                             "</DFRConfig>\r\n";
+
+void WriteCyrillicSet(const QString& folder, const QString& base)
+{
+    WriteFile(folder + base + ".CFG", Cp1251()->fromUnicode(QString::fromUtf8(kCyrillicCfg)));
+    WriteFile(folder + base + ".DAT", kCyrillicDat);
+    WriteFile(folder + base + ".HDR", Cp1251()->fromUnicode(QString::fromUtf8(kCyrillicHdr)));
+    WriteFile(folder + base + ".AUX", kUtf8Aux);
+}
+
+// The names of the files in the folder.
+QStringList FilesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 } // namespace
@@ -1457,6 +1517,176 @@ void TestOpenSave::nonRegularFileRefused()
     }
     QVERIFY(!outcome.opened);
     QCOMPARE(outcome.error, openFailed + ": " + path + " (" + what + ")");
+// A record whose text files are in Windows-1251 shows its Cyrillic names
+// and units as written (three names apart), and Save As of it unchanged
+// gives back the names' and units' bytes and every companion byte.
+void TestOpenSave::cyrillicRecordShownAndSavedAsRead()
+{
+    const QString folder = Dir(m_dir->path());
+    WriteCyrillicSet(folder, QStringLiteral("ru"));
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(folder, QStringLiteral("ru.DAT")), qPrintable(rec.m_lastError));
+    QCOMPARE(rec.m_stationName, QString::fromUtf8("Подстанция Северная"));
+    QCOMPARE(rec.m_analogs.size(), 3);
+    QCOMPARE(rec.m_analogs.at(0).m_name, QString::fromUtf8("Uни"));
+    QCOMPARE(rec.m_analogs.at(1).m_name, QString::fromUtf8("Uнв"));
+    QCOMPARE(rec.m_analogs.at(2).m_name, QString::fromUtf8("Iа"));
+    QCOMPARE(rec.m_analogs.at(0).m_fileUnit, QString::fromUtf8("В/кВ"));
+    QCOMPARE(rec.m_analogs.at(2).m_fileUnit, QString::fromUtf8("А"));
+    QCOMPARE(rec.m_analogs.at(0).m_circuit, QString::fromUtf8("Линия 1"));
+    // The recorder configuration without its declaration is read.
+    QCOMPARE(rec.m_dfrConfig.m_sampleRate, 1000);
+    QCOMPARE(rec.m_dfrConfig.m_components.size(), 1);
+    QCOMPARE(rec.m_dfrConfig.m_components.at(0).analogs.at(0).desc, QString::fromUtf8("Uни"));
+
+    QVERIFY2(rec.SaveAs(folder, QStringLiteral("out")), qPrintable(rec.m_lastError));
+    const QByteArray cfg = ReadAll(folder + "out.CFG");
+    QVERIFY(!cfg.contains("\xEF\xBF\xBD"));
+    for (const char* piece : {"Подстанция Северная,7,", "1,Uни,A,Линия 1,В/кВ,", "2,Uнв,B,Линия 1,В/кВ,",
+                              "3,Iа,A,Линия 1,А,"})
+        QVERIFY2(cfg.contains(Cp1251()->fromUnicode(QString::fromUtf8(piece))), piece);
+    QCOMPARE(ReadAll(folder + "out.HDR"), ReadAll(folder + "ru.HDR"));
+    QCOMPARE(ReadAll(folder + "out.AUX"), QByteArray(kUtf8Aux));
+
+    CComtradeFile back;
+    QVERIFY2(back.OpenFile(folder, QStringLiteral("out.DAT")), qPrintable(back.m_lastError));
+    QCOMPARE(back.m_analogs.at(1).m_name, QString::fromUtf8("Uнв"));
+    QCOMPARE(back.m_dfrConfig.m_components.size(), 1);
+}
+
+// Where the bytes read in more than one encoding and tell nothing more (two
+// Cyrillic letters that are one GBK character), the encoding named in the
+// options decides; automatic keeps GBK.
+void TestOpenSave::namedEncodingReadsRecord()
+{
+    struct EncodingAgain
+    {
+        ~EncodingAgain() { CWaveToolEnv::GetInstance()->m_recordEncoding.clear(); }
+    } encodingAgain;
+    const QString folder = Dir(m_dir->path());
+    writeSet(m_dir->path(), QStringLiteral("ps"), true);
+    QString cfg = QString::fromLatin1(ReadAll(folder + "ps.CFG"));
+    cfg.replace(QStringLiteral("Sub A,"), QString::fromUtf8("ПС,"));
+    const QByteArray bytes = Cp1251()->fromUnicode(cfg);
+    WriteFile(folder + "ps.CFG", bytes);
+
+    CComtradeFile automatic;
+    QVERIFY2(automatic.OpenFile(folder, QStringLiteral("ps.DAT")), qPrintable(automatic.m_lastError));
+    QCOMPARE(automatic.m_stationName, QTextCodec::codecForName("GBK")->toUnicode(Cp1251()->fromUnicode(QString::fromUtf8("ПС"))));
+
+    CWaveToolEnv::GetInstance()->m_recordEncoding = QStringLiteral("windows-1251");
+    CComtradeFile named;
+    QVERIFY2(named.OpenFile(folder, QStringLiteral("ps.DAT")), qPrintable(named.m_lastError));
+    QCOMPARE(named.m_stationName, QString::fromUtf8("ПС"));
+    QVERIFY2(named.SaveAs(folder, QStringLiteral("out")), qPrintable(named.m_lastError));
+    QVERIFY(ReadAll(folder + "out.CFG").startsWith(Cp1251()->fromUnicode(QString::fromUtf8("ПС,12,"))));
+}
+
+// A companion whose content changed is written in the encoding and with
+// the line ends it was read in.
+void TestOpenSave::changedCompanionsKeepEncodingAndLineEnds()
+{
+    const QString folder = Dir(m_dir->path());
+    WriteCyrillicSet(folder, QStringLiteral("ru"));
+    WriteFile(folder + "ru.INF", Cp1251()->fromUnicode(QString::fromUtf8("[Запись]\r\nОбъект=Линия 1\r\n")));
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(folder, QStringLiteral("ru.DAT")), qPrintable(rec.m_lastError));
+    rec.m_headerText = QString::fromUtf8("Новый текст\nвторая строка\n");
+    rec.m_infoGroups[0].SetValue(QString::fromUtf8("Объект"), QString::fromUtf8("Линия 2"));
+    rec.m_dfrConfig.m_components[0].name = QString::fromUtf8("Линия 2");
+    QVERIFY2(rec.SaveAs(folder, QStringLiteral("out")), qPrintable(rec.m_lastError));
+
+    QCOMPARE(ReadAll(folder + "out.HDR"),
+             Cp1251()->fromUnicode(QString::fromUtf8("Новый текст\r\nвторая строка\r\n")));
+    QCOMPARE(ReadAll(folder + "out.INF"), Cp1251()->fromUnicode(QString::fromUtf8("[Запись]\r\nОбъект=Линия 2\r\n")));
+    const QByteArray aux = ReadAll(folder + "out.AUX");
+    QVERIFY2(aux.contains(QString::fromUtf8("name=\"Линия 2\"").toUtf8()), aux.constData());
+    QVERIFY(aux.startsWith("<DFRConfig>\r\n"));
+    QCOMPARE(aux.count("\r\n"), aux.count('\n'));
+    CComtradeFile back;
+    QVERIFY2(back.OpenFile(folder, QStringLiteral("out.DAT")), qPrintable(back.m_lastError));
+    QCOMPARE(back.m_dfrConfig.m_components.at(0).name, QString::fromUtf8("Линия 2"));
+    QCOMPARE(back.m_headerText, rec.m_headerText);
+}
+
+void TestOpenSave::noCompanionInvented_data()
+{
+    QTest::addColumn<QStringList>("before"); // files of the target name already there
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("new name") << QStringList() << QStringList({"out.CFG", "out.DAT"});
+    // Companions another record left under the name do not stay beside the
+    // new set: they are replaced, empty.
+    QTest::newRow("stale companions under the name")
+        << QStringList({"out.hdr", "out.INF"}) << QStringList({"out.CFG", "out.DAT", "out.HDR", "out.INF"});
+}
+
+// A set of configuration and data alone is saved as such: no empty header,
+// information, mark or recorder configuration file is made for it.
+void TestOpenSave::noCompanionInvented()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const QString folder = Dir(m_dir->path() + "/src");
+    const QString target = Dir(m_dir->path() + "/target");
+    QVERIFY(QDir().mkpath(folder) && QDir().mkpath(target));
+    writeSet(folder, QStringLiteral("bare"), false);
+    for (const QString& name : before)
+        WriteFile(target + name, "[Other]\nFrom=another record\n");
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(folder, QStringLiteral("bare.DAT")), qPrintable(rec.m_lastError));
+    QVERIFY2(rec.SaveAs(target, QStringLiteral("out")), qPrintable(rec.m_lastError));
+    QCOMPARE(FilesIn(target), after);
+    for (const QString& name : after) {
+        if (!name.endsWith(".CFG") && !name.endsWith(".DAT"))
+            QCOMPARE(ReadAll(target + name), QByteArray());
+    }
+    // Saved again from the new set, it stays without them.
+    if (before.isEmpty()) {
+        QVERIFY2(rec.SaveAs(target, QStringLiteral("out")), qPrintable(rec.m_lastError));
+        QCOMPARE(FilesIn(target), after);
+    }
+}
+
+// Save As over a set of a group other than the saver's keeps the files'
+// group, so that the group's members keep their access.
+void TestOpenSave::saveKeepsGroup()
+{
+    const QString folder = Dir(m_dir->path());
+    WriteCyrillicSet(folder, QStringLiteral("grp"));
+    WriteFile(folder + "grp.INF", "[Info]\nA=1\n");
+    WriteFile(folder + "grp.LABEL", "0\n");
+    const char* const extensions[] = {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"};
+    // A group the files can be given other than the saver's own: any the
+    // superuser names, else another group of this user.
+    gid_t other = gid_t(-1);
+    if (::geteuid() == 0) {
+        const struct group* staff = ::getgrnam("staff");
+        other = staff && staff->gr_gid != ::getegid() ? staff->gr_gid : ::getegid() + 1;
+    } else {
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        for (int i = 0; i < count && other == gid_t(-1); ++i) {
+            if (groups[i] != ::getegid())
+                other = groups[i];
+        }
+    }
+    if (other == gid_t(-1))
+        QSKIP("this user has no group but its own to give the files");
+    for (const char* ext : extensions) {
+        const QByteArray path = QFile::encodeName(folder + "grp" + ext);
+        QVERIFY2(::chown(path.constData(), uid_t(-1), other) == 0, ext);
+        QCOMPARE(::chmod(path.constData(), 0660), 0);
+    }
+    CComtradeFile rec;
+    QVERIFY2(rec.OpenFile(folder, QStringLiteral("grp.DAT")), qPrintable(rec.m_lastError));
+    rec.m_headerText = QStringLiteral("changed\n");
+    QVERIFY2(rec.SaveAs(folder, QStringLiteral("grp")), qPrintable(rec.m_lastError));
+    for (const char* ext : extensions) {
+        struct stat st;
+        QCOMPARE(::stat(QFile::encodeName(folder + "grp" + ext).constData(), &st), 0);
+        QVERIFY2(st.st_gid == other, ext);
+        QCOMPARE(int(st.st_mode & 07777), 0660);
+    }
 }
 
 QUILL_TEST_MAIN(TestOpenSave)

@@ -13,6 +13,9 @@ private slots:
     void codecRule_data();
     void codecRule();
     void codecRuleNeedsReadableDevice();
+    void fileEncodingDetected_data();
+    void fileEncodingDetected();
+    void keptTextFile();
     void readNextLine();
     void readAllBounded_data();
     void readAllBounded();
@@ -43,7 +46,6 @@ void TestTextHelpers::codecRule_data()
     QTest::addColumn<QByteArray>("codec");
     QTest::addColumn<QString>("firstLine");
 
-    const QByteArray local = QTextCodec::codecForLocale()->name();
     QTest::newRow("empty") << QByteArray() << true << QByteArray("UTF-8") << QString();
     QTest::newRow("7-bit") << QByteArray("Station,1\r\nline 2\n") << true << QByteArray("UTF-8")
                            << QStringLiteral("Station,1");
@@ -52,10 +54,11 @@ void TestTextHelpers::codecRule_data()
     // "中文" in GBK: D6 D0 CE C4 — D0 is no continuation byte, so not UTF-8.
     QTest::newRow("gbk chinese") << QByteArray("\xD6\xD0\xCE\xC4,Ia\n") << true
                                  << QByteArray("GBK") << QString::fromUtf8("中文,Ia");
-    QTest::newRow("valid in neither") << QByteArray("ab\xFF\xFF\n") << false << local
-                                      << QTextCodec::codecForLocale()->toUnicode("ab\xFF\xFF");
-    QTest::newRow("bad gbk pair") << QByteArray("x\x81\x20") << false << local
-                                  << QTextCodec::codecForLocale()->toUnicode("x\x81\x20");
+    // Bytes no encoding tells apart are read one character a byte, so that
+    // they are written back as they were.
+    // (81 20 is no GBK pair, and no detector's guess.)
+    QTest::newRow("valid in neither") << QByteArray("x\x81\x20") << true << QByteArray("ISO-8859-1")
+                                      << QString::fromLatin1("x\x81\x20");
     // A cut UTF-8 sequence is no UTF-8, but E5 8F is a GBK pair.
     QTest::newRow("truncated utf-8 sequence") << QByteArray("ab\xE5\x8F") << true
                                               << QByteArray("GBK") << QString::fromUtf8("ab鍙");
@@ -88,6 +91,72 @@ void TestTextHelpers::codecRuleNeedsReadableDevice()
     const QByteArray before = onClosed.codec()->name();
     QVERIFY(!SelectTextCodec(onClosed));
     QCOMPARE(onClosed.codec()->name(), before);
+}
+
+void TestTextHelpers::fileEncodingDetected_data()
+{
+    QTest::addColumn<QByteArray>("encoding"); // the text is written in
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("named");    // in the options; empty for automatic
+    QTest::addColumn<QByteArray>("expected"); // the codec's name
+    const QString cyrillicCfg = QString::fromUtf8(
+        "Подстанция Северная,7,1999\n3,3A,0D\n1,Uни,A,,В/кВ,0.01,0,0,-32767,32767,110,0.1,P\n"
+        "2,Uнв,B,,В/кВ,0.01,0,0,-32767,32767,110,0.1,P\n3,Iа,A,,А,0.002,0,0,-32767,32767,600,5,S\n");
+    QTest::newRow("Windows-1251 configuration") << QByteArray("windows-1251") << cyrillicCfg << QByteArray()
+                                                << QByteArray("windows-1251");
+    QTest::newRow("GBK configuration")
+        << QByteArray("GBK") << QString::fromUtf8("城东变电站,1,1999\n2,2A,0D\n1,母线电压,A,,kV\n2,线路电流,A,,A\n")
+        << QByteArray() << QByteArray("GBK");
+    // A few Chinese characters, for which the detector guesses a Greek or
+    // Thai single-byte encoding, stay GBK.
+    QTest::newRow("short GBK text") << QByteArray("GBK") << QString::fromUtf8("故障录波\n") << QByteArray()
+                                    << QByteArray("GBK");
+    QTest::newRow("short GBK line") << QByteArray("GBK") << QString::fromUtf8("1,线路一,A,,kV\n")
+                                    << QByteArray() << QByteArray("GBK");
+    QTest::newRow("Big5 text") << QByteArray("Big5") << QString::fromUtf8("變電站,1,1999\n1,線路電壓,A,,kV\n")
+                               << QByteArray() << QByteArray("Big5");
+    QTest::newRow("UTF-8 Cyrillic") << QByteArray("UTF-8") << cyrillicCfg << QByteArray() << QByteArray("UTF-8");
+    // "ПС" in Windows-1251 is CF D1, one GBK character: the bytes tell
+    // nothing more, the options decide.
+    QTest::newRow("undecided: automatic") << QByteArray("windows-1251") << QString::fromUtf8("ПС,1\n") << QByteArray()
+                                          << QByteArray("GBK");
+    QTest::newRow("undecided: named") << QByteArray("windows-1251") << QString::fromUtf8("ПС,1\n")
+                                      << QByteArray("windows-1251") << QByteArray("windows-1251");
+    // An encoding named that cannot read the bytes gives way to detection.
+    QTest::newRow("named but wrong") << QByteArray("GBK") << QString::fromUtf8("城东变电站,1,1999\n")
+                                     << QByteArray("UTF-8") << QByteArray("GBK");
+}
+
+// The encoding of a text file's bytes, and its text written back in it
+// gives the very bytes read, never a replacement character.
+void TestTextHelpers::fileEncodingDetected()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, expected);
+    const QByteArray bytes = QTextCodec::codecForName(encoding)->fromUnicode(text);
+    QTextCodec* codec = TextFileCodec(bytes, named);
+    QVERIFY(codec);
+    QCOMPARE(codec->name(), QTextCodec::codecForName(expected)->name());
+    const QString read = DecodeTextBytes(bytes, codec);
+    QVERIFY(!read.contains(QChar(QChar::ReplacementCharacter)));
+    QCOMPARE(EncodeText(read, codec), bytes);
+}
+
+// A file read is given back byte for byte while the writer's output is
+// what it was at reading; a changed one keeps the file's CR LF line ends.
+void TestTextHelpers::keptTextFile()
+{
+    KeptTextFile kept;
+    QCOMPARE(kept.BytesFor("a\nb\n"), QByteArray("a\nb\n"));
+    kept.Keep("; comment\r\n[A]\r\nx=1\r\n", "[A]\nx=1\n");
+    QCOMPARE(kept.BytesFor("[A]\nx=1\n"), QByteArray("; comment\r\n[A]\r\nx=1\r\n"));
+    QCOMPARE(kept.BytesFor("[A]\nx=2\n"), QByteArray("[A]\r\nx=2\r\n"));
+    kept.Keep("[A]\nx=1", "[A]\nx=1\n");
+    QCOMPARE(kept.BytesFor("[A]\nx=2\n"), QByteArray("[A]\nx=2\n"));
+    kept.Forget();
+    QVERIFY(!kept.present);
 }
 
 void TestTextHelpers::readNextLine()

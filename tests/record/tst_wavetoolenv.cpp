@@ -62,6 +62,9 @@ void TestWaveToolEnv::defaultsWithoutFiles()
     QCOMPARE(env->m_timeViewHgt, 55);
     QCOMPARE(env->m_waveHeightRate, 0.6f);
     QCOMPARE(env->m_waveFilePath, QStringLiteral("../../data/rec"));
+    // The records' text encoding is told from each file.
+    QCOMPARE(env->m_recordEncoding, QString());
+    QCOMPARE(RecordTextEncoding(), QByteArray());
     QCOMPARE(env->m_colorScheme, 1);
     QCOMPARE(env->m_waveBackColor, QColor(230, 237, 242));
     QCOMPARE(env->m_waveForeColor, QColor(0, 170, 0));
@@ -80,7 +83,7 @@ void TestWaveToolEnv::fullToolEnv()
     dir.write(QStringLiteral("wavetoolenv.ini"),
               kMainHeader +
                   "ShowLabel=1\nShowGrid=1\nShowTriggerLine=1\nExtensive=1\nBaseCompute=1\n"
-                  "IsEndStamp=0\nWaveFilePath= rec folder/\n"
+                  "IsEndStamp=0\nWaveFilePath= rec folder/\nRecordEncoding= windows-1251\n"
                   "[WaveToolEnv_Language]\nType=1\n"
                   "[WaveToolEnv_DateSet]\nDateOption=1\n"
                   "[WaveToolEnv_ColorSet]\nWaveBackColor=#102030\nGridColor=navy\n");
@@ -93,6 +96,7 @@ void TestWaveToolEnv::fullToolEnv()
     QVERIFY(env->m_baseCompute);
     QVERIFY(!env->m_isEndStamp);
     QCOMPARE(env->m_waveFilePath, QStringLiteral(" rec folder/"));
+    QCOMPARE(RecordTextEncoding(), QByteArray("windows-1251"));
     QCOMPARE(env->m_language, 1);
     QCOMPARE(env->m_dateOption, 1);
     QCOMPARE(env->m_waveBackColor, QColor(0x10, 0x20, 0x30));
