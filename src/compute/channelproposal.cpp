@@ -1,6 +1,7 @@
 #include "channelproposal.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -14,17 +15,158 @@
 
 namespace ChannelProposal {
 
-ChannelKind KindOfChannel(const CAnaChannel& channel)
+namespace {
+
+// What a unit text says: the kind of quantity it measures, the factor of
+// its metric prefix, and whether it is a unit this reading knows at all
+// (a known unit of another quantity, such as "Hz" or "kW", decides "Other";
+// an empty or unknown text decides nothing).
+struct UnitReading
 {
-    const QString unit = channel.m_fileUnit.trimmed();
-    const auto is = [&unit](const char* text) {
-        return unit.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
-    };
-    if (is("A") || is("kA"))
+    ChannelKind kind = ChannelKind::Other;
+    double factor = 1.0;
+    bool known = false;
+};
+
+// The unit without its prefix, in lower case, and its kind: amperes and
+// volts in the spellings recorders use (symbols and words, Latin, Cyrillic
+// and Chinese), then the units of other quantities they record.
+bool BaseUnit(const QString& base, ChannelKind& kind)
+{
+    static const QStringList kCurrent{
+        QStringLiteral("a"),         QStringLiteral("amp"),        QStringLiteral("amps"),
+        QStringLiteral("ampere"),    QStringLiteral("amperes"),    QStringLiteral("\u0430"),
+        QStringLiteral("\u0430\u043c\u043f\u0435\u0440"),
+        QStringLiteral("\u5b89"),    QStringLiteral("\u5b89\u57f9")};
+    static const QStringList kVoltage{
+        QStringLiteral("v"),         QStringLiteral("volt"),       QStringLiteral("volts"),
+        QStringLiteral("\u0432"),    QStringLiteral("\u0432\u043e\u043b\u044c\u0442"),
+        QStringLiteral("\u4f0f"),    QStringLiteral("\u4f0f\u7279")};
+    static const QStringList kOther{
+        QStringLiteral("w"),      QStringLiteral("watt"),  QStringLiteral("watts"),
+        QStringLiteral("var"),    QStringLiteral("va"),    QStringLiteral("ohm"),
+        QStringLiteral("ohms"),   QStringLiteral("\u03c9"), QStringLiteral("hz"),
+        QStringLiteral("s"),      QStringLiteral("%"),     QStringLiteral("\u00b0"),
+        QStringLiteral("deg"),    QStringLiteral("rad"),
+        QStringLiteral("\u0432\u0442"), QStringLiteral("\u0432\u0430\u0440"),
+        QStringLiteral("\u0432\u0430"), QStringLiteral("\u043e\u043c"),
+        QStringLiteral("\u0433\u0446"), QStringLiteral("\u0441")};
+    if (kCurrent.contains(base))
+        kind = ChannelKind::Current;
+    else if (kVoltage.contains(base))
+        kind = ChannelKind::Voltage;
+    else if (kOther.contains(base))
+        kind = ChannelKind::Other;
+    else
+        return false;
+    return true;
+}
+
+UnitReading ReadUnit(const QString& text)
+{
+    // "В/кВ" gives the secondary and the primary unit: the first is the
+    // values' own. Blanks inside ("k V") mean nothing.
+    static const QRegularExpression kBlanks(QStringLiteral("\\s"));
+    QString unit = text.section(QLatin1Char('/'), 0, 0);
+    unit.remove(kBlanks);
+    UnitReading reading;
+    if (unit.isEmpty())
+        return reading;
+    if (BaseUnit(unit.toLower(), reading.kind)) {
+        reading.known = true;
+        return reading;
+    }
+    // Prefixes as written (M mega, m milli), longest first.
+    static const struct
+    {
+        const char16_t* text;
+        double factor;
+    } kPrefixes[] = {{u"kilo", 1e3},  {u"milli", 1e-3}, {u"mega", 1e6},  {u"micro", 1e-6},
+                     {u"\u043a\u0438\u043b\u043e", 1e3}, {u"\u043c\u0438\u043b\u043b\u0438", 1e-3},
+                     {u"\u043c\u0435\u0433\u0430", 1e6}, {u"\u043c\u0438\u043a\u0440\u043e", 1e-6},
+                     {u"\u043c\u043a", 1e-6}, {u"k", 1e3}, {u"K", 1e3}, {u"m", 1e-3},
+                     {u"M", 1e6},     {u"u", 1e-6},     {u"\u00b5", 1e-6}, {u"\u03bc", 1e-6},
+                     {u"\u043a", 1e3}, {u"\u041a", 1e3}, {u"\u043c", 1e-3}, {u"\u041c", 1e6},
+                     {u"\u5343", 1e3}, {u"\u6beb", 1e-3}};
+    for (const auto& prefix : kPrefixes) {
+        const QString p = QString::fromUtf16(prefix.text);
+        const bool word = p.size() > 2;
+        if (unit.size() > p.size()
+            && unit.startsWith(p, word ? Qt::CaseInsensitive : Qt::CaseSensitive)
+            && BaseUnit(unit.mid(p.size()).toLower(), reading.kind)) {
+            reading.known = true;
+            reading.factor = prefix.factor;
+            return reading;
+        }
+    }
+    return reading;
+}
+
+// Latin letters for their Cyrillic lookalikes in channel names ("Іа").
+QString LatinLookalikes(QString name)
+{
+    static const QString kCyrillic =
+        QStringLiteral("\u0410\u0412\u0421\u0406\u0430\u0432\u0441\u0456");
+    static const QString kLatin = QStringLiteral("ABCIabci");
+    for (QChar& c : name) {
+        const int i = kCyrillic.indexOf(c);
+        if (i >= 0)
+            c = kLatin.at(i);
+    }
+    return name;
+}
+
+// The kind a channel's name gives: its first word that is I, U or V with
+// at most two phase or residual letters and a number ("Ia", "L2 IB",
+// "UAB", "3I0", "IN", "Ua1"), I a current, U or V a voltage.
+ChannelKind KindOfName(const QString& name)
+{
+    static const QRegularExpression kWord(
+        QStringLiteral("^3?([IUV])[ABCN0]{0,2}\\d*$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kSeparators(QStringLiteral("[^\\p{L}\\p{N}]+"));
+    const QStringList words = LatinLookalikes(name).split(kSeparators, Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        const QRegularExpressionMatch match = kWord.match(word);
+        if (match.hasMatch())
+            return match.captured(1).compare(QLatin1String("I"), Qt::CaseInsensitive) == 0
+                       ? ChannelKind::Current
+                       : ChannelKind::Voltage;
+    }
+    return ChannelKind::Other;
+}
+
+// The kind a transformer ratio gives: a secondary rating of 1 or 5 is a
+// current transformer's, one of 50 to 250 a voltage transformer's (100,
+// 110 or 120 V between phases, 57.7 to 69.3 V to earth). A ratio of 1 to 1
+// is no transformer.
+ChannelKind KindOfRatio(const CAnaChannel& channel)
+{
+    const double primary = channel.m_primary;
+    const double secondary = channel.m_secondary;
+    if (!(primary > 0.0) || !(secondary > 0.0) || primary == secondary)
+        return ChannelKind::Other;
+    if (std::abs(secondary - 1.0) < 1e-6 || std::abs(secondary - 5.0) < 1e-6)
         return ChannelKind::Current;
-    if (is("V") || is("kV"))
+    if (secondary >= 50.0 && secondary <= 250.0)
         return ChannelKind::Voltage;
     return ChannelKind::Other;
+}
+
+} // namespace
+
+ChannelKind KindOfChannel(const CAnaChannel& channel)
+{
+    const UnitReading unit = ReadUnit(channel.m_fileUnit);
+    if (unit.known)
+        return unit.kind;
+    const ChannelKind byName = KindOfName(channel.m_name);
+    return byName != ChannelKind::Other ? byName : KindOfRatio(channel);
+}
+
+QString CircuitOf(const CAnaChannel& channel)
+{
+    const QString circuit = channel.m_circuit.trimmed();
+    return ReadUnit(circuit).known ? QString() : circuit;
 }
 
 namespace {
@@ -57,7 +199,7 @@ struct Membership
 QVector<Membership> MembershipsOf(const CAnaChannel& channel)
 {
     QVector<Membership> out;
-    const QString circuit = channel.m_circuit.trimmed();
+    const QString circuit = CircuitOf(channel);
     const QString field = channel.m_phase.trimmed();
     const int fieldPhase = field.size() == 1 ? PhaseOfLetter(field.at(0)) : -1;
     const QString name = channel.m_name.trimmed().toUpper();
@@ -91,7 +233,7 @@ QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind)
             auto it = groups.find(m.key);
             if (it == groups.end()) {
                 PhaseSet set;
-                set.circuit = channel.m_circuit.trimmed();
+                set.circuit = CircuitOf(channel);
                 set.bay = m.bay;
                 it = groups.insert(m.key, set);
                 order.append(m.key);
@@ -126,24 +268,48 @@ QVector<PhaseSet> SetsOf(const CComtradeFile& record, Kind kind)
 // What a current channel's values are multiplied by to be primary amperes.
 double PrimaryAmperes(const CAnaChannel& channel)
 {
-    double factor = UnitConversion(channel.m_fileUnit.trimmed(), QStringLiteral("A"));
+    double factor = ReadUnit(channel.m_fileUnit).factor;
     if (channel.m_ps == 2 && channel.m_primary > 0.0 && channel.m_secondary > 0.0)
         factor *= channel.m_primary / channel.m_secondary;
     return factor;
 }
 
-// The current transformer's rating on the side of the channel's values, in
-// the channel's unit; 0 where the configuration gives no ratio (none, or
-// 1 to 1).
-double Rating(const CAnaChannel& channel)
+// The transformer's rating on the side of the channel's values (the .CFG
+// primary rating for primary values, the secondary one for secondary
+// values), in amperes or volts; 0 where the configuration gives no ratio
+// (none, or 1 to 1).
+double SideRating(const CAnaChannel& channel)
 {
     if (!(channel.m_primary > 0.0) || !(channel.m_secondary > 0.0)
         || channel.m_primary == channel.m_secondary)
         return 0.0;
-    const double rating =
-        channel.m_ps == 1 ? channel.m_primary : channel.m_ps == 2 ? channel.m_secondary : 0.0;
-    const double value = rating * UnitConversion(QStringLiteral("A"), channel.m_fileUnit.trimmed());
+    return channel.m_ps == 1 ? channel.m_primary : channel.m_ps == 2 ? channel.m_secondary : 0.0;
+}
+
+// The current transformer's rating on the side of the channel's values, in
+// the channel's unit; 0 without a ratio.
+double Rating(const CAnaChannel& channel)
+{
+    const double value = SideRating(channel) / ReadUnit(channel.m_fileUnit).factor;
     return std::isfinite(value) ? value : 0.0;
+}
+
+// The voltage transformer's rated phase voltage on the side of the
+// channel's values, in the channel's unit; 0 without a ratio. Ratios are
+// written between phases (220000/100) or to earth (127017/57.735): the
+// rating is taken as a phase voltage where the measured one (measured, in
+// the channel's unit, 0 when unknown) lies nearer to it than to its
+// 1/sqrt 3 share, else as the voltage between phases.
+double VoltageRating(const CAnaChannel& channel, double measured)
+{
+    double value = SideRating(channel) / ReadUnit(channel.m_fileUnit).factor;
+    if (!std::isfinite(value) || !(value > 0.0))
+        return 0.0;
+    // Nearer on a logarithmic scale: the boundary lies at 3^(-1/4) of the
+    // rating, halfway between 1 and 1/sqrt 3.
+    if (measured > 0.0 && measured < value / std::pow(3.0, 0.25))
+        value /= std::sqrt(3.0);
+    return value;
 }
 
 // The one-cycle change of the set's currents at every sample of the record:
@@ -283,8 +449,12 @@ Proposal Propose(const CComtradeFile& record)
             sum += WindowRms(record.m_analogs.at(c), windowFirst, windowCount);
         return sum / 3.0;
     };
-    if (bus)
-        proposal.ratedVoltage = meanRms(*bus);
+    if (bus) {
+        const double measured = meanRms(*bus);
+        proposal.ratedVoltage = VoltageRating(record.m_analogs.at(bus->channels[0]), measured);
+        if (!(proposal.ratedVoltage > 0.0))
+            proposal.ratedVoltage = measured;
+    }
     if (bay) {
         proposal.ratedCurrent = Rating(record.m_analogs.at(bay->channels[0]));
         if (!(proposal.ratedCurrent > 0.0))
@@ -310,6 +480,37 @@ bool ProposeInto(const CComtradeFile& record, const std::array<QString*, RoleCou
             *names[std::size_t(role)] = proposal.names[std::size_t(role)];
     }
     return proposal.HasCurrents() || proposal.HasVoltages();
+}
+
+int ResidualChannel(const CComtradeFile& record, const PhaseSet& set, bool currents)
+{
+    // A residual word: 3I0, I0, IN, IX (3U0, U0, V0, UN, ... for voltages),
+    // standing alone between blanks or signs.
+    static const QRegularExpression kCurrentWord(
+        QStringLiteral("(?<![\\p{L}\\p{N}])3?I[0NX](?![\\p{L}\\p{N}])"));
+    static const QRegularExpression kVoltageWord(
+        QStringLiteral("(?<![\\p{L}\\p{N}])3?[UV][0NX](?![\\p{L}\\p{N}])"));
+    const QRegularExpression& word = currents ? kCurrentWord : kVoltageWord;
+    const Kind kind = currents ? Kind::Current : Kind::Voltage;
+    const QList<CAnaChannel>& analogs = record.m_analogs;
+    for (int c = 0; c < analogs.size(); ++c) {
+        const CAnaChannel& channel = analogs.at(c);
+        if (std::find(set.channels.begin(), set.channels.end(), c) != set.channels.end()
+            || KindOfChannel(channel) != kind)
+            continue;
+        // In capitals, as the set's bay was written.
+        const QString name = channel.m_name.trimmed().toUpper();
+        const bool sameCircuit = !set.circuit.isEmpty() && CircuitOf(channel) == set.circuit;
+        QRegularExpressionMatchIterator it = word.globalMatch(name);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            QString bay = name;
+            bay.replace(m.capturedStart(), m.capturedLength(), QLatin1Char('?'));
+            if (sameCircuit || bay == set.bay)
+                return c;
+        }
+    }
+    return -1;
 }
 
 } // namespace ChannelProposal

@@ -16,11 +16,12 @@ class CComtradeFile;
 // scale with. Pure functions of the record, shared by every parameter
 // dialog and by the fault report, so they all propose the same bay.
 //
-// Channel kinds come from the unit the configuration file gives (m_fileUnit):
-// "A" or "kA" is a current, "V" or "kV" a voltage (any letter case).
+// Channel kinds come from the unit the configuration file gives
+// (m_fileUnit), or where it says nothing from the channel's name and its
+// transformer ratio (KindOfChannel).
 //
 // A three-phase set is three channels of one kind, one of phase A, B and C,
-// that share a name stem and a circuit (m_circuit, trimmed): the stem is the
+// that share a name stem and a circuit (CircuitOf): the stem is the
 // name, in capitals, with the phase letter taken out ("L2 IA", "L2 IB",
 // "L2 IC" share "L2 I?"). A channel's phase letter is any A, B or C of its
 // name; where its phase field names a phase, only that letter, and a name
@@ -30,10 +31,25 @@ class CComtradeFile;
 // sample at all: a spare input) make no set.
 namespace ChannelProposal {
 
-// A channel's kind by the unit its configuration line gives: "A" or "kA" is
-// a current, "V" or "kV" a voltage (any letter case).
+// A channel's kind. First by the unit its configuration line gives, in any
+// letter case and with any metric prefix (k, m, M, µ, кило, мк, 千, ...),
+// blanks ignored, the first of "secondary/primary" units ("В/кВ") read:
+// amperes ("A", "Amps", "ampere", Cyrillic "А", "ампер", "安") make a
+// current, volts ("V", "Volts", Cyrillic "В", "вольт", "伏") a voltage, a
+// unit of another quantity ("Hz", "kW", "Ohm", "Mvar", "%", ...) neither.
+// Where the unit is empty or unknown, by the name: its first word that is
+// I, U or V with up to two phase or residual letters and a number ("Ia",
+// "L2 IB", "UAB", "3I0"; Cyrillic lookalike letters read as Latin) makes
+// a current (I) or a voltage (U, V). Where the name says nothing either,
+// by the transformer ratio: a secondary rating of 1 or 5 is a current
+// transformer's, one of 50 to 250 a voltage transformer's.
 enum class ChannelKind { Other, Current, Voltage };
 ChannelKind KindOfChannel(const CAnaChannel& channel);
+
+// The channel's circuit field, trimmed; empty where the field holds a unit
+// ("kA": recorders that leave out a field shift the unit into it), which
+// names no circuit.
+QString CircuitOf(const CAnaChannel& channel);
 
 enum Role { Ia, Ib, Ic, Ua, Ub, Uc, RoleCount };
 
@@ -82,9 +98,14 @@ struct Proposal
 //    ("L2 UA" for "L2 IA"), else the first voltage set (the bus);
 //  - the inception: the first sample at which the bay's change exceeds a
 //    fifth of its largest;
-//  - Un: the mean r.m.s. value of the three voltages over the cycle that
-//    ends half a cycle before the inception (the record's first cycle when
-//    there is none so early);
+//  - Un: the voltage transformer's rated phase voltage on the side the
+//    values are given in (brought to the file's unit; a ratio written
+//    between phases, 220000/100, gives its 1/sqrt 3 share, one written to
+//    earth, 127017/57.735, itself: whichever the measured voltage below
+//    lies nearer to), where the configuration gives a ratio; otherwise the
+//    mean r.m.s. value of the three voltages over the cycle that ends half
+//    a cycle before the inception (the record's first cycle when there is
+//    none so early);
 //  - In: the current transformer's rating on the side the values are given
 //    in (the .CFG primary rating for primary values, the secondary one for
 //    secondary values, in amperes, brought to the file's unit), where the
@@ -100,6 +121,14 @@ Proposal Propose(const CComtradeFile& record);
 // configuration, whose components name the channels. True when it
 // proposed.
 bool ProposeInto(const CComtradeFile& record, const std::array<QString*, RoleCount>& names);
+
+// The set's own measured residual channel (currents true: 3I0, else 3U0):
+// a channel of the set's kind, not one of its three, named by a residual
+// word (3I0, I0, IN or IX; 3U0, U0, UN, UX or V0, ... for voltages, any
+// case) that either shares the set's circuit or stands where the phase
+// letter stands in the set's bay ("L2 3I0" for "L2 IA", "3I0" for "IA");
+// its position in the record's analogue list, -1 where the set has none.
+int ResidualChannel(const CComtradeFile& record, const PhaseSet& set, bool currents);
 
 } // namespace ChannelProposal
 

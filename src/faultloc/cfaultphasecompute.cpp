@@ -313,10 +313,12 @@ void CFaultPhaseCompute::SeedFromComponents()
             AppendEntryChannels(*bus, 0, voltages);
         }
         if (!loaded) {
-            for (QStringList* l : {&m_lineStartCurrent, &m_lineZeroSeqCurrentDelta,
-                                   &m_lineZeroSeqCurrent, &m_lineZeroSeqVoltage,
-                                   &m_lineThreePhaseCurrent})
-                l->append(ParameterText(0.0));
+            // The thresholds a run uses unless the dialog changes them.
+            m_lineStartCurrent.append(ParameterText(0.0));
+            m_lineZeroSeqCurrentDelta.append(ParameterText(m_zeroSeqCurrentDelta));
+            m_lineZeroSeqCurrent.append(ParameterText(m_zeroSeqCurrent));
+            m_lineZeroSeqVoltage.append(ParameterText(m_zeroSeqVoltage));
+            m_lineThreePhaseCurrent.append(ParameterText(m_threePhaseCurrent));
         }
     }
 
@@ -361,7 +363,8 @@ void CFaultPhaseCompute::SeedWithoutComponents()
     m_lines.append(line);
     if (!loaded) {
         for (int p = 0; p < parameters.size(); ++p)
-            parameters.at(p)->append(ParameterText(p < 3 ? ratings[std::size_t(p)] : 0.0));
+            parameters.at(p)->append(
+                ParameterText(p < 3 ? ratings[std::size_t(p)] : *ParameterValues().at(p)));
     }
     for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
         m_channelNames.append(channel.m_name);

@@ -36,13 +36,13 @@ std::array<QString, RoleCount> FindPhaseChannels(const CComtradeFile& record)
         for (int c = 0; c < analogs.size(); ++c) {
             const CAnaChannel& channel = analogs.at(c);
             if (ChannelProposal::KindOfChannel(channel) == kind && PhaseOf(channel) == phase
-                && (!circuit || channel.m_circuit.trimmed() == *circuit))
+                && (!circuit || ChannelProposal::CircuitOf(channel) == *circuit))
                 return c;
         }
         return -1;
     };
     const int first = find(Ia, nullptr);
-    const QString circuit = first >= 0 ? analogs.at(first).m_circuit.trimmed() : QString();
+    const QString circuit = first >= 0 ? ChannelProposal::CircuitOf(analogs.at(first)) : QString();
     for (int role = 0; role < RoleCount; ++role) {
         int c = first >= 0 ? find(role, &circuit) : -1;
         if (c < 0)
@@ -62,7 +62,7 @@ QString SharedCircuit(const CComtradeFile& record, const std::array<QString, Rol
         QString circuit;
         for (const CAnaChannel& channel : record.m_analogs) {
             if (channel.m_name == name) {
-                circuit = channel.m_circuit.trimmed();
+                circuit = ChannelProposal::CircuitOf(channel);
                 break;
             }
         }

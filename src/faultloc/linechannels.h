@@ -9,9 +9,10 @@ class CComtradeFile;
 // The phase channels of a line found in a record that names no line (no
 // recorder configuration): Ia, Ib, Ic, Ua, Ub, Uc, in that order.
 //
-// A current is a channel whose unit is "A" or "kA", a voltage one whose unit
-// is "V" or "kV" (either in any letter case, the unit as the configuration
-// file gives it); its phase is the configuration's phase field "A", "B" or
+// Currents and voltages are told apart as the channel proposal does
+// (ChannelProposal::KindOfChannel: by unit, name or ratio); a channel's
+// circuit is its circuit field unless that holds a unit
+// (ChannelProposal::CircuitOf); its phase is the configuration's phase field "A", "B" or
 // "C", or, where that field names none of them, the last letter of a name of
 // the form I/U/V + phase ("Ia", "UB", "Vc", ...). The first current of phase
 // A opens the line and fixes its circuit; each other role takes the first

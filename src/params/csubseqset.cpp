@@ -78,7 +78,7 @@ void CSubseqSet::AutoSelectChannels()
     const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*m_file);
     const bool proposed = current ? proposal.HasCurrents() : proposal.HasVoltages();
 
-    // The zero phase (and, without a proposal, all four) by the names
+    // Without a proposal all four (the zero phase too) by the names
     // (substring, any case), then the phase codes (exact, lower-cased);
     // later matches replace earlier ones.
     static const char* const kCurrent[4][3] = {
@@ -101,15 +101,25 @@ void CSubseqSet::AutoSelectChannels()
                             || (pass == 0 ? channel.m_name.contains(pattern, Qt::CaseInsensitive)
                                           : phase == pattern);
                 }
-                if (match && !(proposed && r < 3))
+                if (match && !proposed)
                     SelectName(lists[r], channel.m_name);
             }
         }
     }
     if (proposed) {
         const int first = current ? ChannelProposal::Ia : ChannelProposal::Ua;
-        for (int r = 0; r < 3; ++r)
-            lists[r]->setCurrentIndex(proposal.channels[std::size_t(first + r)]);
+        ChannelProposal::PhaseSet set;
+        for (int r = 0; r < 3; ++r) {
+            set.channels[std::size_t(r)] = proposal.channels[std::size_t(first + r)];
+            lists[r]->setCurrentIndex(set.channels[std::size_t(r)]);
+        }
+        // The zero phase is the proposed bay's own residual channel, or none:
+        // a name match elsewhere in the record belongs to another bay.
+        for (const ChannelProposal::PhaseSet& s : ChannelProposal::PhaseSets(*m_file, current)) {
+            if (s.channels == set.channels)
+                set = s;
+        }
+        lists[3]->setCurrentIndex(ChannelProposal::ResidualChannel(*m_file, set, current));
     }
 }
 

@@ -12,8 +12,9 @@ class CComtradeFile;
 // channels of phases A, B, C and a measured zero phase, current or voltage,
 // and whether the zero phase takes part. It preselects the channels from
 // the recorder configuration, else phases A, B and C from the bay the
-// record proposes (ChannelProposal) and the zero phase, as the phases where
-// nothing is proposed, from the channel names and phase codes.
+// record proposes (ChannelProposal) and the zero phase as that bay's own
+// residual channel (none where it has none), and where nothing is proposed
+// all four from the channel names and phase codes.
 // It only reads the record.
 class CSubseqSet : public QDialog, public Ui::CSubseqBase
 {

@@ -292,22 +292,17 @@ void CReportDialog::OverLimitReport()
     const QString trip = tr("Trip Calculation");
     compute->SetWaveList(*m_pComtradeFile);
 
-    // Currents: the two translations of "A", "A" itself and "KA"; voltages:
-    // the translations of "V" and "KV" and "V", "kV" in any case.
-    const QStringList currentUnits{tr("A", "an"), QStringLiteral("A"), tr("A", "anpei"),
-                                   QStringLiteral("KA")};
-    const QString volt = tr("V", "fu");
-    const QString kiloVolt = tr("KV", "qianfu");
+    // Currents and voltages as the channel proposal tells them (by unit in
+    // any spelling, else by name or transformer ratio); other channels have
+    // no bounds.
     for (const CAnaChannel& channel : qAsConst(m_pComtradeFile->m_analogs)) {
-        const QString& unit = channel.m_unit;
+        const ChannelProposal::ChannelKind kind = ChannelProposal::KindOfChannel(channel);
         double lower = 0.0;
         double upper = 0.0;
-        if (currentUnits.contains(unit)) {
+        if (kind == ChannelProposal::ChannelKind::Current) {
             lower = 0.0;
             upper = 30.0;
-        } else if (unit == volt || unit.compare(QLatin1String("V"), Qt::CaseInsensitive) == 0
-                   || unit.compare(QLatin1String("kV"), Qt::CaseInsensitive) == 0
-                   || unit == kiloVolt) {
+        } else if (kind == ChannelProposal::ChannelKind::Voltage) {
             lower = 1.0;
             upper = 380.0;
         } else {
@@ -664,9 +659,14 @@ void CReportDialog::PadLineLists()
     const QString angle = Fixed3(78.0);
     PadLineList(m_ratedVoltage, count, Fixed3(57.5));
     PadLineList(m_ratedCurrent, count, Fixed3(1.0));
-    for (QStringList* list : {&m_phaseStartCurrent, &m_deltaI0Threshold, &m_i0Threshold,
-                              &m_u0Threshold, &m_threePhaseThreshold})
-        PadLineList(*list, count, zero);
+    PadLineList(m_phaseStartCurrent, count, zero);
+    // The thresholds the report's fault phase selection ran with where the
+    // attribute file gave none.
+    const std::array<double, 4> thresholds = DefaultFaultPhaseThresholds();
+    const QList<QStringList*> thresholdLists{&m_deltaI0Threshold, &m_i0Threshold, &m_u0Threshold,
+                                             &m_threePhaseThreshold};
+    for (int t = 0; t < thresholdLists.size(); ++t)
+        PadLineList(*thresholdLists.at(t), count, Fixed3(thresholds[std::size_t(t)]));
     for (QStringList* list : LocationValueLists())
         PadLineList(*list, count, zero);
     PadLineList(m_localSwitching, count, off);

@@ -128,7 +128,9 @@ private:
     // The single line's channels and fault phase ratings as the record
     // proposes them (ChannelProposal), where it proposes a whole bay.
     void ProposeForTheLine();
-    // Every per-line list lengthened to the line count with its default.
+    // Every per-line list lengthened to the line count with its default;
+    // the four fault phase thresholds with those the report's run of the
+    // selection uses where the attribute file gives none.
     void PadLineLists();
     // The name of analogue channel `number` (counted from 1); empty when the
     // record has none of that number.

@@ -16,3 +16,10 @@ CPluginInterface* CreateReportComputation(CReportDialog::Computation kind)
     }
     return nullptr;
 }
+
+std::array<double, 4> DefaultFaultPhaseThresholds()
+{
+    const CFaultPhaseCompute compute;
+    return {compute.m_zeroSeqCurrentDelta, compute.m_zeroSeqCurrent, compute.m_zeroSeqVoltage,
+            compute.m_threePhaseCurrent};
+}

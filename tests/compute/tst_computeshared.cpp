@@ -14,7 +14,9 @@
 #include "ccomtradefile.h"
 #include "cfaultlocation.h"
 #include "cfaultphasecompute.h"
+#include "bayfixture.h"
 #include "cformulaeditor.h"
+#include "channelproposal.h"
 #include "charmoniccompute.h"
 #include "cimpedcompute.h"
 #include "computedchannel.h"
@@ -168,6 +170,12 @@ private slots:
 
     // ---- text ----
     void gb18030();
+
+    // ---- channel proposal ----
+    void kindOfChannel_data();
+    void kindOfChannel();
+    void proposalReadsEveryUnitSpelling_data();
+    void proposalReadsEveryUnitSpelling();
 
     // ---- without any window ----
     void parametersCancelledWithoutDialogs_data();
@@ -971,6 +979,122 @@ void TestComputeShared::powerRunThroughTheStandIn()
     QVERIFY(std::fabs(ValueAt(out.m_analogs.at(1), 120) - 1500.0) < 0.5);
     QVERIFY(std::fabs(ValueAt(out.m_analogs.at(2), 120) - 3000.0) < 0.5);
     QVERIFY(std::fabs(ValueAt(out.m_analogs.at(3), 120) - 0.866) < 0.001);
+}
+
+// ---- channel proposal ----
+
+Q_DECLARE_METATYPE(ChannelProposal::ChannelKind)
+
+void TestComputeShared::kindOfChannel_data()
+{
+    using K = ChannelProposal::ChannelKind;
+    // A channel as "unit|name|primary|secondary"; 1/1 is no transformer.
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<K>("kind");
+    const struct
+    {
+        const char* row;
+        const char* channel;
+        K kind;
+    } rows[] = {
+        // Amperes in every spelling, case, prefix and script.
+        {"A", "A|X|1|1", K::Current},
+        {"Amps", "Amps|X|1|1", K::Current},
+        {"amp", "amp|X|1|1", K::Current},
+        {"AMPERES", "AMPERES|X|1|1", K::Current},
+        {"mA", "mA|X|1|1", K::Current},
+        {"kA", "kA|X|1|1", K::Current},
+        {"KA", "KA|X|1|1", K::Current},
+        {"kiloamps", "kiloamps|X|1|1", K::Current},
+        {"Cyrillic A", "\u0410|X|1|1", K::Current},
+        {"Cyrillic kA", "\u043a\u0410|X|1|1", K::Current},
+        {"Cyrillic ampere", "\u0410\u043c\u043f\u0435\u0440|X|1|1", K::Current},
+        {"Chinese an", "\u5b89|X|1|1", K::Current},
+        {"Chinese qian an", "\u5343\u5b89|X|1|1", K::Current},
+        // Volts likewise; a secondary/primary pair reads its first unit.
+        {"V", "V|X|1|1", K::Voltage},
+        {"Volts", "Volts|X|1|1", K::Voltage},
+        {"kV with blanks", " kV |X|1|1", K::Voltage},
+        {"k V", "k V|X|1|1", K::Voltage},
+        {"mV", "mV|X|1|1", K::Voltage},
+        {"Cyrillic V", "\u0412|X|1|1", K::Voltage},
+        {"Cyrillic kV", "\u043a\u0412|X|1|1", K::Voltage},
+        {"Cyrillic V/kV", "\u0412/\u043a\u0412|X|1|1", K::Voltage},
+        {"Cyrillic volt", "\u0432\u043e\u043b\u044c\u0442|X|1|1", K::Voltage},
+        {"Chinese qian fu", "\u5343\u4f0f|X|1|1", K::Voltage},
+        // Units of other quantities decide against the name and the ratio.
+        {"Hz beside a current's name", "Hz|IA|600|5", K::Other},
+        {"kW", "kW|UA|1|1", K::Other},
+        {"Mvar", "Mvar|IA|1|1", K::Other},
+        {"VA", "VA|X|1|1", K::Other},
+        {"Ohm", "Ohm|X|1|1", K::Other},
+        {"Cyrillic kW", "\u043a\u0412\u0442|X|1|1", K::Other},
+        {"percent", "%|IA|1|1", K::Other},
+        // The unit decides over the name.
+        {"A beside a voltage's name", "A|UA|1|1", K::Current},
+        // No unit or an unknown one: the name's I, U or V word.
+        {"no unit, Ia", "|Ia|1|1", K::Current},
+        {"no unit, L2 IB", "|L2 IB|1|1", K::Current},
+        {"no unit, 3I0", "|3I0|1|1", K::Current},
+        {"no unit, Uab", "|Uab|1|1", K::Voltage},
+        {"no unit, BUS1 VC", "|BUS1 VC|1|1", K::Voltage},
+        {"pu, Ua", "pu|Ua|1|1", K::Voltage},
+        {"no unit, Cyrillic I and a", "|\u0406\u0430|1|1", K::Current},
+        {"no unit, Cyrillic U and B", "|U\u0412|1|1", K::Voltage},
+        // Words that only begin with I or U say nothing.
+        {"no unit, Input", "|Input 1|1|1", K::Other},
+        {"no unit, Line", "|Line|1|1", K::Other},
+        // Neither unit nor name: the transformer's secondary rating.
+        {"CT 1200/1", "|CH1|1200|1", K::Current},
+        {"CT 600/5", "|CH1|600|5", K::Current},
+        {"VT 220000/100", "|CH1|220000|100", K::Voltage},
+        {"VT 127017/57.735", "|CH1|127017|57.735", K::Voltage},
+        {"no ratio", "|CH1|1|1", K::Other},
+        {"odd ratio", "?|CH1|1000|10", K::Other},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.row) << QString::fromUtf8(r.channel) << r.kind;
+}
+
+void TestComputeShared::kindOfChannel()
+{
+    QFETCH(QString, channel);
+    QFETCH(ChannelProposal::ChannelKind, kind);
+    CAnaChannel c;
+    c.m_fileUnit = channel.section(QLatin1Char('|'), 0, 0);
+    c.m_name = channel.section(QLatin1Char('|'), 1, 1);
+    c.m_primary = channel.section(QLatin1Char('|'), 2, 2).toDouble();
+    c.m_secondary = channel.section(QLatin1Char('|'), 3, 3).toDouble();
+    c.m_ps = 2;
+    QCOMPARE(ChannelProposal::KindOfChannel(c), kind);
+}
+
+void TestComputeShared::proposalReadsEveryUnitSpelling_data()
+{
+    QTest::addColumn<int>("units"); // BayFixture::Units
+    QTest::newRow("V and A") << int(BayFixture::Units::Plain);
+    QTest::newRow("Volts and Amps") << int(BayFixture::Units::Words);
+    QTest::newRow("Cyrillic") << int(BayFixture::Units::Cyrillic);
+    QTest::newRow("no unit") << int(BayFixture::Units::None);
+}
+
+// The 220 kV line's secondary record, running 4.4 % above its rated
+// voltage, in each unit spelling: the proposal finds the line's six
+// channels, In is the current transformers' secondary 1 A and Un the
+// voltage transformers' rated phase voltage 100 / sqrt 3 = 57.735 V
+// (220000/100 between phases, or 127017/57.735 to earth), not the measured
+// 60.277 V.
+void TestComputeShared::proposalReadsEveryUnitSpelling()
+{
+    QFETCH(int, units);
+    const auto record = BayFixture::Line220Secondary(FaultFixture::Fault::AE,
+                                                     BayFixture::Units(units), 1.044);
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*record);
+    QCOMPARE(QStringList(proposal.names.begin(), proposal.names.end()),
+             (QStringList{"IA", "IB", "IC", "UA", "UB", "UC"}));
+    QCOMPARE(proposal.ratedCurrent, 1.0);
+    QUILL_COMPARE_NEAR("Un", proposal.ratedVoltage, 100.0 / std::sqrt(3.0), 1e-3);
+    QCOMPARE(proposal.startCurrent, 1.0 / 50.0);
 }
 
 QUILL_TEST_MAIN(TestComputeShared)

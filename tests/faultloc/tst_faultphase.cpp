@@ -1358,10 +1358,12 @@ void TestFaultPhase::seedWithoutComponents()
     QCOMPARE(compute.m_lines, QStringList{"Line"});
     QCOMPARE(compute.m_lineRatedVoltage, QStringList{"57.500"});
     QCOMPARE(compute.m_lineRatedCurrent, QStringList{"1.000"});
-    for (const QStringList* l : {&compute.m_lineStartCurrent, &compute.m_lineZeroSeqCurrentDelta,
-                                 &compute.m_lineZeroSeqCurrent, &compute.m_lineZeroSeqVoltage,
-                                 &compute.m_lineThreePhaseCurrent})
-        QCOMPARE(*l, QStringList{"0.000"});
+    QCOMPARE(compute.m_lineStartCurrent, QStringList{"0.000"});
+    // The thresholds a run uses unless the dialog changes them.
+    for (const QStringList* l : {&compute.m_lineZeroSeqCurrentDelta, &compute.m_lineZeroSeqCurrent,
+                                 &compute.m_lineZeroSeqVoltage})
+        QCOMPARE(*l, QStringList{"0.100"});
+    QCOMPARE(compute.m_lineThreePhaseCurrent, QStringList{"1.500"});
     QCOMPARE(compute.m_channelNames, kFixtureChannels);
     for (const QStringList* l : {&compute.m_defaultIa, &compute.m_defaultUc})
         QCOMPARE(*l, kFixtureChannels);
@@ -1400,10 +1402,11 @@ void TestFaultPhase::phaseChannelsByUnitAndPhase_data()
         << QStringList{"U1|A|kV|L1", "U2|B|kV|L1", "U3|C|kV|L1", "U0|N|kV|L1",
                        "I1|A|A|L1",  "I2|B|A|L1",  "I3|C|A|L1",  "F|A|Hz|L1"}
         << QStringList{"I1", "I2", "I3", "U1", "U2", "U3"};
-    // Units in any case, kA and V; a channel of another unit is neither.
-    QTest::newRow("kA and V") << QStringList{"x|A|mA|", "a|A|KA|", "b|B|ka|", "c|C|kA|",
-                                             "u|A|v|", "v|B|V|", "w|C|V|"}
-                              << QStringList{"a", "b", "c", "u", "v", "w"};
+    // Units in any case and prefix, mA and kA and V: the first current of
+    // phase A is the mA one; a channel of another unit is neither.
+    QTest::newRow("kA and V") << QStringList{"h|A|Hz|", "x|A|mA|", "a|A|KA|", "b|B|ka|",
+                                             "c|C|kA|", "u|A|v|", "v|B|V|", "w|C|V|"}
+                              << QStringList{"x", "b", "c", "u", "v", "w"};
     // Without a phase field the name's last letter: Ia, UB, Vc.
     QTest::newRow("by name") << QStringList{"Ua||kV|", "UB||kV|", "Vc||kV|", "Ia||A|", "ib||A|",
                                             "IC||A|", "I0||A|"}
@@ -1508,7 +1511,8 @@ void TestFaultPhase::seedFromComponents()
     QCOMPARE(compute.m_lineRatedCurrent, QStringList{"5.000"});
     QCOMPARE(compute.m_lineRatedVoltage, QStringList{"57.735"});
     QCOMPARE(compute.m_lineStartCurrent, QStringList{"0.000"});
-    QCOMPARE(compute.m_lineThreePhaseCurrent, QStringList{"0.000"});
+    // The threshold a run uses unless the dialog changes it.
+    QCOMPARE(compute.m_lineThreePhaseCurrent, QStringList{"1.500"});
     const QStringList* defaults[6] = {&compute.m_defaultIa, &compute.m_defaultIb,
                                       &compute.m_defaultIc, &compute.m_defaultUa,
                                       &compute.m_defaultUb, &compute.m_defaultUc};
@@ -1844,9 +1848,11 @@ void TestFaultPhase::proposesTheFaultedBay_data()
     QTest::addColumn<double>("un");
     QTest::addColumn<double>("in");
     QTest::addColumn<bool>("noRatio");
-    // Un: the pre-fault phase voltage of the model, in the channels' values;
-    // In: the rating of the current transformer on the values' side, or
-    // without a ratio the mean pre-fault current of the model.
+    // Un: the voltage transformer's rated phase voltage on the values' side
+    // (the model's pre-fault phase voltage but on the feeder), or without a
+    // ratio the mean pre-fault voltage of the model; In: the rating of the
+    // current transformer on the values' side, or without a ratio the mean
+    // pre-fault current of the model.
     const double kv220 = 220.0 / std::sqrt(3.0);
     QTest::newRow("many bays: the line, not the transformer or the spare")
         << RecordMaker(&BayFixture::ManyBays) << Fault::AE
@@ -1858,8 +1864,10 @@ void TestFaultPhase::proposesTheFaultedBay_data()
         << 1200.0 << false;
     const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
                              "FDR12 VA", "FDR12 VB", "FDR12 VC"};
-    QTest::newRow("feeder, primary values")
-        << RecordMaker(&BayFixture::Feeder) << Fault::BE << feeder << 2400.0 << 600.0 << false;
+    // The feeder's voltage transformers, 4200/120, are rated 4200 / sqrt 3
+    // to earth; without a ratio Un is the pre-fault voltage, 2400 V.
+    QTest::newRow("feeder, primary values") << RecordMaker(&BayFixture::Feeder) << Fault::BE
+                                            << feeder << 4200.0 / std::sqrt(3.0) << 600.0 << false;
     const BayFixture::Phasors feederModel =
         BayFixture::Solve(BayFixture::FeederNetwork(), Fault::BE);
     double load = 0.0;
@@ -1882,10 +1890,10 @@ void TestFaultPhase::proposesTheFaultedBay()
     QFETCH(double, in);
     QFETCH(bool, noRatio);
     const auto record = make(fault);
-    // Current transformers without a ratio (1 to 1): In is the pre-fault
-    // current instead.
+    // Transformers without a ratio (1 to 1): In and Un are the pre-fault
+    // current and voltage instead.
     for (CAnaChannel& channel : record->m_analogs) {
-        if (noRatio && channel.m_fileUnit == QLatin1String("A"))
+        if (noRatio)
             channel.m_primary = channel.m_secondary = 1.0;
     }
     const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*record);

@@ -917,49 +917,90 @@ private slots:
 
     // Records as recorders store them, without recorder configuration: the
     // fault phase dialog opens on the faulted bay's currents and the
-    // voltages of its circuit or bus, with Un the pre-fault phase voltage,
-    // In the current transformer's rating on the side of the values and a
-    // starting current of In / 50; accepted as it opened, the result box
-    // names the fault the model made.
+    // voltages of its circuit or bus, with Un the voltage transformers'
+    // rated phase voltage and In the current transformers' rating on the
+    // side of the values and a starting current of In / 50; accepted as
+    // it opened, the result box names the fault the model made. The 220 kV
+    // line's secondary record also comes with its units spelled "Volts" and
+    // "Amps", in Cyrillic or not at all, and running 4.4 % above its rated
+    // voltage (60.277 V measured, 57.735 V rated).
     void faultPhaseDialogProposesFromTheRecord_data()
     {
         QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary
+        QTest::addColumn<int>("units");  // BayFixture::Units of the 220 kV record
         QTest::addColumn<int>("fault");  // FaultFixture::Fault
         QTest::addColumn<QStringList>("channels");
         QTest::addColumn<double>("un");
         QTest::addColumn<double>("in");
-        QTest::addColumn<QString>("voltageUnit");
+        QTest::addColumn<QStringList>("unitLabels");
         using F = FaultFixture::Fault;
+        using U = BayFixture::Units;
         const QStringList bays{"L2 IA", "L2 IB", "L2 IC", "BUS1 UA", "BUS1 UB", "BUS1 UC"};
         const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
                                  "FDR12 VA", "FDR12 VB", "FDR12 VC"};
         const QStringList line{"IA", "IB", "IC", "UA", "UB", "UC"};
-        // kV: 220 / sqrt 3; V: 4160 / sqrt 3 = 2400; secondary: 100 / sqrt 3.
+        // The voltage transformers' ratings to earth: 220 kV / sqrt 3 on
+        // the primary side in kV; 4200 V / sqrt 3 (4200/120); 100 V / sqrt 3
+        // on the secondary side.
         const double kv220 = 220.0 / std::sqrt(3.0);
+        const double feederUn = 4200.0 / std::sqrt(3.0);
         const double secondary = 100.0 / std::sqrt(3.0);
-        QTest::newRow("many bays, A-E") << 0 << int(F::AE) << bays << kv220 << 1200.0 << "kV";
-        QTest::newRow("many bays, AB") << 0 << int(F::AB) << bays << kv220 << 1200.0 << "kV";
-        QTest::newRow("feeder, B-E") << 1 << int(F::BE) << feeder << 2400.0 << 600.0 << "V";
-        QTest::newRow("feeder, BC") << 1 << int(F::BC) << feeder << 2400.0 << 600.0 << "V";
-        QTest::newRow("feeder, BC-E") << 1 << int(F::BCE) << feeder << 2400.0 << 600.0 << "V";
-        QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << feeder << 2400.0 << 600.0 << "V";
-        QTest::newRow("220 kV secondary, A-E") << 2 << int(F::AE) << line << secondary << 1.0 << "V";
-        QTest::newRow("220 kV secondary, CA-E") << 2 << int(F::CAE) << line << secondary << 1.0 << "V";
-        QTest::newRow("220 kV secondary, ABC") << 2 << int(F::ABC) << line << secondary << 1.0 << "V";
+        const QStringList kv{"kV", "A", "A"};
+        const QStringList va{"V", "A", "A"};
+        const int plain = int(U::Plain);
+        const struct
+        {
+            int record;
+            F fault;
+            const QStringList& channels;
+            double un;
+            double in;
+            const QStringList& labels;
+        } rows[] = {{0, F::AE, bays, kv220, 1200.0, kv},      {0, F::AB, bays, kv220, 1200.0, kv},
+                    {1, F::BE, feeder, feederUn, 600.0, va},
+                    {1, F::BC, feeder, feederUn, 600.0, va},
+                    {1, F::BCE, feeder, feederUn, 600.0, va},
+                    {1, F::ABC, feeder, feederUn, 600.0, va},
+                    {2, F::AE, line, secondary, 1.0, va},     {2, F::CAE, line, secondary, 1.0, va},
+                    {2, F::ABC, line, secondary, 1.0, va}};
+        const char* const records[] = {"many bays", "feeder", "220 kV secondary"};
+        for (const auto& r : rows)
+            QTest::addRow("%s, %s", records[r.record], qPrintable(FaultFixture::Label(r.fault)))
+                << r.record << plain << int(r.fault) << r.channels << r.un << r.in << r.labels;
+        const QStringList words{"Volts", "Amps", "Amps"};
+        const QString ampere = QStringLiteral("\u0410");
+        const QStringList cyrillic{QStringLiteral("\u0412/\u043a\u0412"), ampere, ampere};
+        const struct
+        {
+            const char* name;
+            U units;
+            QStringList shown;
+        } spellings[] = {{"Volts and Amps", U::Words, words},
+                         {"Cyrillic", U::Cyrillic, cyrillic},
+                         {"no unit", U::None, va}};
+        for (const auto& sp : spellings) {
+            for (F f : {F::AE, F::BCE, F::BC, F::ABC})
+                QTest::addRow("220 kV secondary at 1.044, %s, %s", sp.name,
+                              qPrintable(FaultFixture::Label(f)))
+                    << 3 << int(sp.units) << int(f) << line << secondary << 1.0 << sp.shown;
+        }
     }
 
     void faultPhaseDialogProposesFromTheRecord()
     {
         QFETCH(int, record);
+        QFETCH(int, units);
         QFETCH(int, fault);
         QFETCH(QStringList, channels);
         QFETCH(double, un);
         QFETCH(double, in);
-        QFETCH(QString, voltageUnit);
+        QFETCH(QStringList, unitLabels);
         const auto kind = FaultFixture::Fault(fault);
         const auto file = record == 0   ? BayFixture::ManyBays(kind)
                           : record == 1 ? BayFixture::Feeder(kind)
-                                        : BayFixture::Line220Secondary(kind);
+                          : record == 2 ? BayFixture::Line220Secondary(kind)
+                                        : BayFixture::Line220Secondary(
+                                              kind, BayFixture::Units(units), 1.044);
         CFaultPhaseCompute compute;
         QCOMPARE(compute.SetWaveList(*file), 0);
         QStringList shown;
@@ -981,10 +1022,9 @@ private slots:
         QCOMPARE(compute.ParamDialog(), 0);
         QCOMPARE(shown, channels);
         QCOMPARE(values.size(), 6);
-        QCOMPARE(values.mid(3), (QStringList{voltageUnit, "A", "A"}));
-        // Un over one pre-fault cycle of 83 whole samples (83.33 a cycle):
-        // within 0.5 %; the ratings exactly, with three decimals.
-        QUILL_COMPARE_NEAR("Un", values.at(0).toDouble(), un, un * 0.005);
+        QCOMPARE(values.mid(3), unitLabels);
+        // The ratings exactly, with three decimals.
+        QCOMPARE(values.at(0), QString::number(un, 'f', 3));
         QCOMPARE(values.at(1), QString::number(in, 'f', 3));
         QCOMPARE(values.at(2), QString::number(in / 50.0, 'f', 3));
         QCOMPARE(compute.Compute(), 0);

@@ -953,28 +953,58 @@ void TestParamDialogs::powerDialogOpensOnTheFaultedBay()
 
 // The sequence command's dialog on the many-bay record: phases A, B and C
 // of the faulted line's currents (not the spare set's, whose names match as
-// well), or of the bus voltages.
+// well), or of the bus voltages; the zero phase is the bay's own residual
+// channel where the record has one, else none, never another bay's.
 void TestParamDialogs::subseqProposesTheFaultedBay_data()
 {
     QTest::addColumn<bool>("voltage");
-    QTest::addColumn<QStringList>("abc");
-    QTest::newRow("currents") << false << QStringList{"L2 IA", "L2 IB", "L2 IC"};
-    QTest::newRow("voltages") << true << QStringList{"BUS1 UA", "BUS1 UB", "BUS1 UC"};
+    QTest::addColumn<QStringList>("residuals"); // channels added after the record's own
+    QTest::addColumn<QStringList>("abc0");
+    const QStringList line{"L2 IA", "L2 IB", "L2 IC"};
+    const QStringList bus{"BUS1 UA", "BUS1 UB", "BUS1 UC"};
+    QTest::newRow("currents") << false << QStringList() << line + QStringList{QString()};
+    QTest::newRow("voltages") << true << QStringList() << bus + QStringList{QString()};
+    const QString other = QString::fromUtf8("\xe7\x94\xb5\xe6\xb5\x81" "8 3I0");
+    QTest::newRow("another bay's 3I0 only")
+        << false << QStringList{"T1 3I0", other} << line + QStringList{QString()};
+    QTest::newRow("the line's own 3I0 after another's")
+        << false << QStringList{other, "L2 3I0", "T1 IN"} << line + QStringList{"L2 3I0"};
+    QTest::newRow("the line's own IN before another's 3I0")
+        << false << QStringList{"L2 IN", "T1 3I0"} << line + QStringList{"L2 IN"};
+    QTest::newRow("the bus's own 3U0 before the line's")
+        << true << QStringList{"BUS1 3U0", "L2 3U0"} << bus + QStringList{"BUS1 3U0"};
 }
 
 void TestParamDialogs::subseqProposesTheFaultedBay()
 {
     QFETCH(bool, voltage);
-    QFETCH(QStringList, abc);
+    QFETCH(QStringList, residuals);
+    QFETCH(QStringList, abc0);
     const auto record = BayFixture::ManyBays(FaultFixture::Fault::CAE);
+    // Each residual channel a copy of phase A of its kind, renamed (the
+    // dialog only reads names, units and circuits).
+    for (const QString& name : residuals) {
+        const bool isVoltage = name.contains(QLatin1String("U0"));
+        CAnaChannel channel = *record->FindAnalog(isVoltage ? QStringLiteral("BUS1 UA")
+                                                            : QStringLiteral("L2 IA"));
+        channel.m_name = name;
+        channel.m_phase.clear();
+        channel.m_circuit.clear();
+        channel.m_index = record->m_analogs.size() + 1;
+        record->m_analogs.append(channel);
+    }
+    record->m_analogCount = record->m_analogs.size();
+    record->m_totalChannels = record->m_analogCount;
     CSubseqSet dialog(record.get());
     if (voltage)
         dialog.m_rdVoltage->setChecked(true);
     QCOMPARE((QStringList{dialog.comboBox1->currentText(), dialog.comboBox2->currentText(),
-                          dialog.comboBox3->currentText()}),
-             abc);
+                          dialog.comboBox3->currentText(), dialog.comboBox4->currentText()}),
+             abc0);
     QTest::mouseClick(dialog.buttonOk, Qt::LeftButton);
-    QCOMPARE((QStringList{dialog.m_waveNameA, dialog.m_waveNameB, dialog.m_waveNameC}), abc);
+    QCOMPARE((QStringList{dialog.m_waveNameA, dialog.m_waveNameB, dialog.m_waveNameC,
+                          dialog.m_waveNameZero}),
+             abc0);
 }
 
 QUILL_TEST_MAIN(TestParamDialogs)

@@ -535,11 +535,16 @@ private slots:
         QTest::addColumn<QString>("unit");
         QTest::addColumn<bool>("chinese");
         QTest::addColumn<QString>("expected");
-        for (const char* unit : {"A", "KA"})
-            QTest::newRow(unit) << unit << false << "current";
-        for (const char* unit : {"V", "v", "kV", "KV", "kv"})
-            QTest::newRow(unit) << unit << false << "voltage";
-        for (const char* unit : {"kA", "ka", "mA", "Hz", "", "\xe5\xae\x89"})
+        // Units in any case, prefix and script, Chinese ones in any
+        // language.
+        for (const char* unit :
+             {"A", "KA", "kA", "ka", "mA", "Amps", "\xd0\x90", "\xd0\xba\xd0\x90", "\xe5\xae\x89"})
+            QTest::newRow(unit) << QString::fromUtf8(unit) << false << "current";
+        for (const char* unit : {"V", "v", "kV", "KV", "kv", "Volts", "\xd0\x92/\xd0\xba\xd0\x92"})
+            QTest::newRow(unit) << QString::fromUtf8(unit) << false << "voltage";
+        // A unit of another quantity, or none beside a name that says
+        // nothing.
+        for (const char* unit : {"Hz", "", "kW"})
             QTest::newRow(unit) << QString::fromUtf8(unit) << false << "skipped";
         QTest::newRow("an, Chinese") << QString::fromUtf8("\xe5\xae\x89") << true << "current";
         QTest::newRow("anpei, Chinese") << QString::fromUtf8("\xe5\xae\x89\xe5\x9f\xb9") << true
@@ -798,8 +803,11 @@ private slots:
         QCOMPARE(d.m_locLines, QStringList{"Line"});
         QCOMPARE(lineBoxes, (QStringList{"1", "Line"}));
         QVERIFY(noComponents);
-        QCOMPARE(phaseEdits, (QStringList{"57.500", "1.000", "0.000", "0.000", "0.000", "0.000",
-                                          "0.000"}));
+        // The four thresholds are those the report's fault phase selection
+        // runs with when no file gives them: 0.1 (zero-sequence current
+        // change, current and voltage) and 1.5 (three-phase current).
+        QCOMPARE(phaseEdits, (QStringList{"57.500", "1.000", "0.000", "0.100", "0.100", "0.100",
+                                          "1.500"}));
         QCOMPARE(locationEdits, (QStringList{"78.000", "78.000", "0.000", "0.000", "0.000",
                                              "0.000", "0.000", "0.000", "0.000"}));
         QCOMPARE(boxes, (QStringList{"false", "false", "false"}));
@@ -852,12 +860,39 @@ private slots:
 
     // The parameter setting of a record without recorder configuration and
     // without attribute files opens both pages on the bay the record
-    // proposes, and the fault phase page on its ratings: on the feeder in
-    // primary values Un 2400 V (4160 / sqrt 3), In 600 A (the current
-    // transformers' primary rating) and a starting current of In / 50.
+    // proposes, and the fault phase page on its ratings and the thresholds
+    // the report's run used: on the feeder in primary values Un 2424.871 V
+    // (its voltage transformers' 4200 V / sqrt 3), In 600 A (the current
+    // transformers' primary rating) and a starting current of In / 50; on
+    // the 220 kV line's secondary record, whatever its units' spelling,
+    // Un 57.735 V (100 V / sqrt 3, though 60.277 V are measured), In 1 A.
+    void parameterSettingProposesTheFaultedBay_data()
+    {
+        QTest::addColumn<int>("units"); // BayFixture::Units of the 220 kV record; -1 the feeder
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QStringList>("ratings");
+        const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
+                                 "FDR12 VA", "FDR12 VB", "FDR12 VC"};
+        const QStringList line{"IA", "IB", "IC", "UA", "UB", "UC"};
+        QTest::newRow("feeder") << -1 << feeder
+                                << QStringList{"2424.871", "600.000", "12.000"};
+        using U = BayFixture::Units;
+        const QStringList secondary{"57.735", "1.000", "0.020"};
+        QTest::newRow("220 kV, V and A") << int(U::Plain) << line << secondary;
+        QTest::newRow("220 kV, Volts and Amps") << int(U::Words) << line << secondary;
+        QTest::newRow("220 kV, Cyrillic") << int(U::Cyrillic) << line << secondary;
+        QTest::newRow("220 kV, no unit") << int(U::None) << line << secondary;
+    }
+
     void parameterSettingProposesTheFaultedBay()
     {
-        const auto record = BayFixture::Feeder(FaultFixture::Fault::CE);
+        QFETCH(int, units);
+        QFETCH(QStringList, channels);
+        QFETCH(QStringList, ratings);
+        const auto record = units < 0 ? BayFixture::Feeder(FaultFixture::Fault::CE)
+                                      : BayFixture::Line220Secondary(FaultFixture::Fault::CE,
+                                                                     BayFixture::Units(units),
+                                                                     1.044);
         CReportDialog d(record.get());
         QStringList phaseBoxes;
         QStringList localBoxes;
@@ -872,19 +907,16 @@ private slots:
             for (QComboBox* c : {f->comboBox1_2, f->comboBox2_2, f->comboBox3_2, f->comboBox4_2,
                                  f->comboBox5_2, f->comboBox6_2})
                 localBoxes << c->currentText();
-            for (QLineEdit* e : {f->lineEdit1, f->lineEdit2, f->lineEdit3})
+            for (QLineEdit* e : {f->lineEdit1, f->lineEdit2, f->lineEdit3, f->lineEdit4,
+                                 f->lineEdit5, f->lineEdit6, f->lineEdit7})
                 edits << e->text();
             return int(QDialog::Rejected);
         };
         d.OnSetCeju();
-        const QStringList feeder{"FDR12 IA", "FDR12 IB", "FDR12 IC",
-                                 "FDR12 VA", "FDR12 VB", "FDR12 VC"};
-        QCOMPARE(phaseBoxes, feeder);
-        QCOMPARE(localBoxes, feeder);
-        QCOMPARE(edits.size(), 3);
-        // One pre-fault cycle of 83 whole samples at 83.33 a cycle: 0.5 %.
-        QVERIFY2(std::abs(edits.at(0).toDouble() - 2400.0) < 12.0, qPrintable(edits.at(0)));
-        QCOMPARE(edits.mid(1), (QStringList{"600.000", "12.000"}));
+        QCOMPARE(phaseBoxes, channels);
+        QCOMPARE(localBoxes, channels);
+        // Then the thresholds the run used: 0.1, 0.1, 0.1 and 1.5.
+        QCOMPARE(edits, ratings + QStringList({"0.100", "0.100", "0.100", "1.500"}));
     }
 
     // Lines from the recorder configuration: L1 and L2 both on bay 1, whose
@@ -1170,6 +1202,15 @@ private slots:
         QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << "FDR12" << feeder;
         QTest::newRow("220 kV secondary, AB") << 2 << int(F::AB) << "Line" << line;
         QTest::newRow("220 kV secondary, C-E") << 2 << int(F::CE) << "Line" << line;
+        // The 220 kV line's units spelled otherwise (3 "Volts" and "Amps",
+        // 4 Cyrillic, 5 none), or its units in the circuit fields (6, as a
+        // recorder that leaves out a field writes them): still its bay,
+        // and the line goes by no unit.
+        for (int r = 3; r <= 6; ++r) {
+            for (F f : {F::AE, F::BCE, F::BC, F::ABC})
+                QTest::addRow("220 kV secondary %d, %s", r, qPrintable(FaultFixture::Label(f)))
+                    << r << int(f) << "Line" << line;
+        }
     }
 
     void reportNamesTheFaultOfTheFaultedBay()
@@ -1179,9 +1220,18 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, channels);
         const auto kind = FaultFixture::Fault(fault);
+        using U = BayFixture::Units;
+        const U spelled[] = {U::Words, U::Cyrillic, U::None, U::Plain};
         const auto file = record == 0   ? BayFixture::ManyBays(kind)
                           : record == 1 ? BayFixture::Feeder(kind)
-                                        : BayFixture::Line220Secondary(kind);
+                          : record == 2 ? BayFixture::Line220Secondary(kind)
+                                        : BayFixture::Line220Secondary(kind, spelled[record - 3],
+                                                                       1.044);
+        if (record == 6) {
+            for (CAnaChannel& channel : file->m_analogs)
+                channel.m_circuit = channel.m_fileUnit == QLatin1String("A") ? QStringLiteral("kA")
+                                                                             : QStringLiteral("kV");
+        }
         CReportDialog d(file.get());
         const QString plain = d.m_pTextEdit->toPlainText();
         const QString type = CReportDialog::FaultTypeNames().at(fault - 1);

@@ -335,18 +335,50 @@ inline Network Line220()
     return n;
 }
 
+// How a record spells its units: "V" and "A"; "Volts" and "Amps"; the
+// Cyrillic "В/кВ" (secondary/primary) and "А" of a Windows-1251 record
+// once decoded, whose voltage transformers give their ratio to earth
+// (127017/57.735); or no unit at all.
+enum class Units { Plain, Words, Cyrillic, None };
+
 // The 220 kV line in secondary values: current transformers 1200/1 (In
-// 1 A), voltage transformers 220000/100 (Un 100 / sqrt 3 = 57.735 V):
-// "UA", "UB", "UC", "IA", "IB", "IC" in V and A, no circuit.
+// 1 A), voltage transformers 220000/100 (Un 100 / sqrt 3 = 57.735 V; the
+// Cyrillic spelling writes 127017/57.735, the same ratio to earth):
+// "UA", "UB", "UC", "IA", "IB", "IC" in the units spelled, no circuit. The
+// network runs at `level` times its rated voltage (1.044: 60.277 V before
+// the fault on the secondary side).
+inline std::unique_ptr<CComtradeFile> Line220Secondary(Fault fault, Units units, double level)
+{
+    Network network = Line220();
+    network.voltage *= level;
+    const Phasors s = Solve(network, fault);
+    QString volt = QStringLiteral("V");
+    QString amp = QStringLiteral("A");
+    double vtPrimary = 220000.0;
+    double vtSecondary = 100.0;
+    if (units == Units::Words) {
+        volt = QStringLiteral("Volts");
+        amp = QStringLiteral("Amps");
+    } else if (units == Units::Cyrillic) {
+        volt = QStringLiteral("\u0412/\u043a\u0412");
+        amp = QStringLiteral("\u0410");
+        vtPrimary = 127017.0;
+        vtSecondary = 57.735;
+    } else if (units == Units::None) {
+        volt.clear();
+        amp.clear();
+    }
+    std::vector<ChannelSpec> specs;
+    AddThree(specs, QStringLiteral("U"), QString(), volt, 'S', vtPrimary, vtSecondary,
+             s.preVoltage, s.voltage, kFaultSample, kSamples, 100.0 / 220000.0);
+    AddThree(specs, QStringLiteral("I"), QString(), amp, 'S', 1200.0, 1.0, s.preCurrent,
+             s.current, kFaultSample, kSamples, 1.0 / 1200.0);
+    return Store(specs, kSamples);
+}
+
 inline std::unique_ptr<CComtradeFile> Line220Secondary(Fault fault)
 {
-    const Phasors s = Solve(Line220(), fault);
-    std::vector<ChannelSpec> specs;
-    AddThree(specs, QStringLiteral("U"), QString(), QStringLiteral("V"), 'S', 220000.0, 100.0,
-             s.preVoltage, s.voltage, kFaultSample, kSamples, 100.0 / 220000.0);
-    AddThree(specs, QStringLiteral("I"), QString(), QStringLiteral("A"), 'S', 1200.0, 1.0,
-             s.preCurrent, s.current, kFaultSample, kSamples, 1.0 / 1200.0);
-    return Store(specs, kSamples);
+    return Line220Secondary(fault, Units::Plain, 1.0);
 }
 
 // A many-bay recorder at a 220 kV substation, primary values, kV and A:
