@@ -239,8 +239,14 @@ SingleVotes EnergyRule(double eAb, double eBc, double eCa, double floor)
 
 bool EarthCondition(const CycleViews& v, qint64 k, int N, const Thresholds& th)
 {
-    return std::fabs(v.rmsI0[k] - v.rmsI0[k - N]) > th.earthChange
-           && v.rmsI0[k] > th.earthCurrent && v.rmsU0[k] > th.earthVoltage;
+    const double change = std::fabs(v.rmsI0[k] - v.rmsI0[k - N]);
+    if (!(change > th.earthChange && v.rmsI0[k] > th.earthCurrent))
+        return false;
+    if (v.rmsU0[k] > th.earthVoltage)
+        return true;
+    const double phases = std::max({RmsChange(v.rmsIa, k, N), RmsChange(v.rmsIb, k, N),
+                                    RmsChange(v.rmsIc, k, N)});
+    return phases > 0.0 && change > kEarthCurrentShare * phases;
 }
 
 bool EarthScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)

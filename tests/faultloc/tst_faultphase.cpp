@@ -24,6 +24,9 @@ using namespace FaultPhaseRule;
 using FaultFixture::Fault;
 
 Q_DECLARE_METATYPE(FaultFixture::Fault)
+// A record of a fault from the bay fixtures.
+using RecordMaker = std::unique_ptr<CComtradeFile> (*)(Fault);
+Q_DECLARE_METATYPE(RecordMaker)
 
 namespace {
 
@@ -287,6 +290,8 @@ private slots:
     void earthFaultRule();
     void weakEndEarthFault_data();
     void weakEndEarthFault();
+    void earthFaultAtBothLineEnds_data();
+    void earthFaultAtBothLineEnds();
     void computeNeedsEveryChannel_data();
     void computeNeedsEveryChannel();
     void computeRefusesTooFewSamples_data();
@@ -626,16 +631,29 @@ void TestFaultPhase::earthCondition_data()
     QTest::addColumn<double>("i0");
     QTest::addColumn<double>("u0");
     QTest::addColumn<double>("factor"); // all three factors
+    QTest::addColumn<double>("phaseRise"); // RMS rise of Ia over the cycle
     QTest::addColumn<bool>("holds");
     // In 5, Un 57.7: factor 0.1 gives 0.5 A, 0.5 A and 5.77 V.
-    QTest::newRow("all above") << 0.0 << 10.0 << 20.0 << 0.1 << true;
-    QTest::newRow("no change") << 10.0 << 10.0 << 20.0 << 0.1 << false;
-    QTest::newRow("a fall counts") << 10.0 << 1.0 << 20.0 << 0.1 << true;
-    QTest::newRow("current at threshold") << 0.0 << 0.5 << 20.0 << 0.1 << false;
-    QTest::newRow("voltage below") << 0.0 << 10.0 << 5.0 << 0.1 << false;
-    QTest::newRow("zero thresholds, no voltage") << 0.0 << 10.0 << 0.0 << 0.0 << false;
-    QTest::newRow("zero thresholds, some voltage") << 0.0 << 10.0 << 1e-9 << 0.0 << true;
-    QTest::newRow("NaN") << 0.0 << kNaN << 20.0 << 0.1 << false;
+    QTest::newRow("all above") << 0.0 << 10.0 << 20.0 << 0.1 << 0.0 << true;
+    QTest::newRow("no change") << 10.0 << 10.0 << 20.0 << 0.1 << 0.0 << false;
+    QTest::newRow("a fall counts") << 10.0 << 1.0 << 20.0 << 0.1 << 0.0 << true;
+    QTest::newRow("current at threshold") << 0.0 << 0.5 << 20.0 << 0.1 << 0.0 << false;
+    QTest::newRow("voltage below") << 0.0 << 10.0 << 5.0 << 0.1 << 0.0 << false;
+    QTest::newRow("zero thresholds, no voltage") << 0.0 << 10.0 << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("zero thresholds, some voltage") << 0.0 << 10.0 << 1e-9 << 0.0 << 0.0 << true;
+    QTest::newRow("NaN") << 0.0 << kNaN << 20.0 << 0.1 << 0.0 << false;
+    // Without 3U0 the change of 3I0 decides by its share of the largest
+    // change of a phase current: more than a quarter of it.
+    QTest::newRow("voltage below, 3I0 half the phase rise")
+        << 0.0 << 10.0 << 5.0 << 0.1 << 20.0 << true;
+    QTest::newRow("voltage below, 3I0 a quarter of it")
+        << 0.0 << 10.0 << 5.0 << 0.1 << 40.0 << false;
+    QTest::newRow("voltage below, 3I0 a fifth of it")
+        << 0.0 << 10.0 << 5.0 << 0.1 << 50.0 << false;
+    QTest::newRow("no voltage, 3I0 below its threshold")
+        << 0.0 << 0.4 << 0.0 << 0.1 << 1.0 << false;
+    QTest::newRow("a large phase rise, 3U0 above") << 0.0 << 10.0 << 20.0 << 0.1 << 100.0
+                                                   << true;
 }
 
 void TestFaultPhase::earthCondition()
@@ -644,11 +662,14 @@ void TestFaultPhase::earthCondition()
     QFETCH(double, i0);
     QFETCH(double, u0);
     QFETCH(double, factor);
+    QFETCH(double, phaseRise);
     QFETCH(bool, holds);
     Series s(40);
     s.rmsI0()[10] = i0Before;
     s.rmsI0()[30] = i0;
     s.rmsU0()[30] = u0;
+    s.rmsIa()[10] = 1.0;
+    s.rmsIa()[30] = 1.0 + phaseRise;
     const Thresholds th = ScaledThresholds(5, 57.7, 0.1, factor, factor, factor, 1.5);
     QCOMPARE(EarthCondition(s.Views(), 30, 20, th), holds);
 }
@@ -1227,6 +1248,65 @@ void TestFaultPhase::weakEndEarthFault()
     QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("\nFault Type: ") + name);
 }
 
+void TestFaultPhase::earthFaultAtBothLineEnds_data()
+{
+    QTest::addColumn<RecordMaker>("make");
+    QTest::addColumn<Fault>("fault");
+    // Both ends of a 220 kV line (FaultFixture::EarthedAndWeakLine, the
+    // fault type that of the sequence network built): behind S an earthed
+    // transformer, so an earth fault leaves 3U0 there at 5.2 V (A-earth) and
+    // 3.7 V (BC-earth), below a tenth of 57.7 V, while 3I0 is as large as
+    // the faulted phase's change; behind R a weak source, where 3U0 rises to
+    // 54-75 V. Faults between phases carry no zero sequence at either end.
+    const QPair<const char*, RecordMaker> ends[] = {{"earthed end", &BayFixture::EarthedEnd},
+                                                    {"weak end", &BayFixture::WeakEnd}};
+    for (Fault f : {Fault::AE, Fault::BCE, Fault::BC, Fault::ABC}) {
+        for (const auto& end : ends)
+            QTest::addRow("%s, %s", qPrintable(FaultFixture::Label(f)), end.first)
+                << end.second << f;
+    }
+}
+
+void TestFaultPhase::earthFaultAtBothLineEnds()
+{
+    QFETCH(RecordMaker, make);
+    QFETCH(Fault, fault);
+    const auto record = make(fault);
+    CFaultPhaseCompute names;
+    const QString name = names.m_faultTypes.at(FaultFixture::Code(fault) - 1);
+
+    // As the fault report runs it: no dialog, no recorder configuration, the
+    // channels and ratings the record proposes.
+    {
+        ParamGroupList in;
+        CFaultPhaseCompute compute;
+        compute.SetParam(&in);
+        QCOMPARE(compute.SetWaveList(*record), 0);
+        QCOMPARE(compute.Compute(), 0);
+        ParamGroupList out;
+        compute.GetParam(&out);
+        QCOMPARE(out.first().GetValue(QStringLiteral("Fault Type"), QString()), name);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+    // As the user runs it with the line's channels, In 1 A and Un 57.7 V:
+    // the result box.
+    CFaultPhaseCompute compute;
+    compute.m_channelIa = QStringLiteral("IA");
+    compute.m_channelIb = QStringLiteral("IB");
+    compute.m_channelIc = QStringLiteral("IC");
+    compute.m_channelUa = QStringLiteral("UA");
+    compute.m_channelUb = QStringLiteral("UB");
+    compute.m_channelUc = QStringLiteral("UC");
+    compute.m_ratedCurrent = 1.0;
+    compute.m_ratedVoltage = 57.7;
+    compute.m_startCurrent = 0.02;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.ShowResult(), 0);
+    QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("\n") + compute.tr("Fault Type")
+                                               + QStringLiteral(": ") + name);
+}
+
 void TestFaultPhase::computeNeedsEveryChannel_data()
 {
     QTest::addColumn<int>("role");    // 0 .. 5: Ia .. Uc; -1 none changed
@@ -1774,8 +1854,6 @@ void TestFaultPhase::smallMembers()
 
 // The records as recorders store them (bayfixture.h) and what the
 // proposal makes of them.
-using RecordMaker = std::unique_ptr<CComtradeFile> (*)(Fault);
-Q_DECLARE_METATYPE(RecordMaker)
 
 void TestFaultPhase::phaseSetsByStemAndCircuit_data()
 {

@@ -1153,7 +1153,8 @@ private slots:
     // record, and names the fault the model made.
     void reportNamesTheFaultOfTheFaultedBay_data()
     {
-        QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary
+        QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary,
+                                         // 3, 4 the earthed and the weak end of a line
         QTest::addColumn<int>("fault");  // FaultFixture::Fault
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("channels");
@@ -1170,6 +1171,14 @@ private slots:
         QTest::newRow("feeder, ABC") << 1 << int(F::ABC) << "FDR12" << feeder;
         QTest::newRow("220 kV secondary, AB") << 2 << int(F::AB) << "Line" << line;
         QTest::newRow("220 kV secondary, C-E") << 2 << int(F::CE) << "Line" << line;
+        // Both ends of one line: an earthed transformer behind the first
+        // (3U0 stays below a tenth of Un in an earth fault), a weak source
+        // behind the second.
+        for (F f : {F::AE, F::BCE, F::BC, F::ABC}) {
+            const QByteArray label = FaultFixture::Label(f).toLatin1();
+            QTest::newRow("earthed end, " + label) << 3 << int(f) << "Line" << line;
+            QTest::newRow("weak end, " + label) << 4 << int(f) << "Line" << line;
+        }
     }
 
     void reportNamesTheFaultOfTheFaultedBay()
@@ -1181,7 +1190,9 @@ private slots:
         const auto kind = FaultFixture::Fault(fault);
         const auto file = record == 0   ? BayFixture::ManyBays(kind)
                           : record == 1 ? BayFixture::Feeder(kind)
-                                        : BayFixture::Line220Secondary(kind);
+                          : record == 2 ? BayFixture::Line220Secondary(kind)
+                          : record == 3 ? BayFixture::EarthedEnd(kind)
+                                        : BayFixture::WeakEnd(kind);
         CReportDialog d(file.get());
         const QString plain = d.m_pTextEdit->toPlainText();
         const QString type = CReportDialog::FaultTypeNames().at(fault - 1);
