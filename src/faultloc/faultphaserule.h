@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 #include "cyclefit.h"
 #include "systemfrequency.h"
 
@@ -124,6 +126,14 @@ struct WorkRow
 // The rows must hold 0 .. n - 1.
 qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
                      double startCurrent);
+
+// The first k (ceil(L) <= k < n) at which any phase current differs from
+// its value one cycle earlier by more than startCurrent, without the
+// persistence of the inception scan: a segment sampled a few times a cycle
+// (or once, as slow segments are) shows a change of its cycle values at one
+// sample only. 0 when there is none, or when L < 1.
+qint64 FindChange(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
+                  double startCurrent);
 
 // Whether an inception leaves room for the decision: t >= N + 3 (three
 // samples after the first full cycle) and t + 2N < n (two cycles after t).
@@ -400,6 +410,16 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
                          double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
                          double zeroSeqVoltage, double threePhaseCurrent,
                          double hz = SystemFrequency::kDefaultHz);
+
+// The six rows Ia, Ib, Ic, Ua, Ub, Uc of `count` samples each.
+using PhaseRows = std::array<const double*, 6>;
+
+// The selection's decision for the inception t of the rows (FindInception
+// on them, or on a longer stretch they are part of): 0 where t is not
+// usable (InceptionUsable) or a row is missing. SelectFaultPhase is
+// FindInception followed by this.
+quint32 DecideAtInception(const PhaseRows& rows, qint64 count, quint32 rate, double hz, qint64 t,
+                          const Thresholds& th);
 
 } // namespace FaultPhaseRule
 

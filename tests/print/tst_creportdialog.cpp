@@ -1203,6 +1203,21 @@ private slots:
         QVERIFY2(plain.contains(d.tr("Line Name") + QLatin1Char(':') + line), qPrintable(plain));
     }
 
+    // A record without a fault: the report says why no fault type is named
+    // (the starting current In / 50 of the 1 A CT proposed).
+    void reportSaysWhyNoFaultTypeIsNamed()
+    {
+        const auto file = BayFixture::EarthedEnd(FaultFixture::Fault::None);
+        CReportDialog d(file.get());
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY2(plain.contains(d.tr("Fault Type") + QStringLiteral(":\n")
+                                + d.tr("No Result of Fault Phase Compute")
+                                + QStringLiteral(": No phase current changes by more than the "
+                                                 "starting current (0.020) from one cycle to "
+                                                 "the next.")),
+                 qPrintable(plain));
+    }
+
     void translatedKeysMatchTheComputations()
     {
         QuillTest::TsTranslator translator;
