@@ -312,19 +312,28 @@ double VoltageRating(const CAnaChannel& channel, double measured)
     return value;
 }
 
-// The one-cycle change of the set's currents at every sample of the record:
-// the sum over the phases of |i(k) - i(k - one cycle)| in primary amperes
-// (0 where a segment has no cycle before k, or too few samples a cycle).
-// The point one cycle back is read between samples where a cycle holds no
-// whole number of them, so a steady load leaves no change.
-std::vector<double> ChangeSeries(const CComtradeFile& record, const SegmentTable& table,
-                                 const PhaseSet& set)
+// The one-cycle change of the set's currents, sample by sample: the sum over
+// the phases of |i(k) - i(k - one cycle)| in primary amperes, handed to
+// visit(k, change) in order of k (k counted from the record's first sample)
+// for every sample that has a cycle before it in its segment; a segment with
+// too few samples a cycle has none. The point one cycle back is read between
+// samples where a cycle holds no whole number of them, so a steady load
+// leaves no change. The values are read a block at a time into buffers used
+// again for every block (the record is not copied whole), and the walk stops
+// where visit returns false, so a search reads only as far as it must.
+template <typename Visit>
+void WalkChange(const CComtradeFile& record, const SegmentTable& table, const PhaseSet& set,
+                Visit visit)
 {
-    std::vector<double> change(std::size_t(table.total), 0.0);
-    std::vector<double> values;
+    constexpr int kBlock = 1 << 14;
+    std::vector<double> values[3];
+    double factors[3];
+    for (int p = 0; p < 3; ++p)
+        factors[p] = PrimaryAmperes(record.m_analogs.at(set.channels[std::size_t(p)]));
     for (int q = 0; q < table.size(); ++q) {
         const int count = table.counts.at(q);
         const int rate = table.rates.at(q);
+        const int offset = table.offsets.at(q);
         if (!SystemFrequency::EnoughCycleSamples(rate, table.systemHz))
             continue;
         const double cycle = SystemFrequency::ExactCycleSamples(rate, table.systemHz);
@@ -332,19 +341,29 @@ std::vector<double> ChangeSeries(const CComtradeFile& record, const SegmentTable
         const int firstK = int(std::ceil(cycle));
         if (count <= firstK)
             continue;
-        values.assign(std::size_t(count), 0.0);
-        for (int c : set.channels) {
-            const CAnaChannel& channel = record.m_analogs.at(c);
-            AnalogSegmentValues(&channel, table.offsets.at(q), count, values.data());
-            const double factor = PrimaryAmperes(channel);
-            double* out = change.data() + table.offsets.at(q);
-            for (int k = firstK; k < count; ++k) {
-                const double back = cycleBefore.At(values.data(), count, k);
-                out[k] += std::abs(values[std::size_t(k)] - back) * factor;
+        // The samples a block's points one cycle back reach, and a margin.
+        const int history = firstK + 2;
+        for (int from = firstK; from < count; from += kBlock) {
+            const int to = std::min(count, from + kBlock);
+            const int low = std::max(0, from - history);
+            const int width = to - low;
+            for (int p = 0; p < 3; ++p) {
+                values[p].resize(std::size_t(width));
+                AnalogSegmentValues(&record.m_analogs.at(set.channels[std::size_t(p)]),
+                                    offset + low, width, values[p].data());
+            }
+            for (int k = from; k < to; ++k) {
+                double change = 0.0;
+                for (int p = 0; p < 3; ++p) {
+                    const double* x = values[p].data();
+                    const double back = cycleBefore.At(x, width, k - low);
+                    change += std::abs(x[k - low] - back) * factors[p];
+                }
+                if (!visit(offset + k, change))
+                    return;
             }
         }
     }
-    return change;
 }
 
 // R.m.s. value of the channel over samples first .. first + count - 1.
@@ -377,16 +396,19 @@ Proposal Propose(const CComtradeFile& record)
 
     // The bay: the set whose currents change most.
     int chosen = currentSets.isEmpty() ? -1 : 0;
-    std::vector<double> chosenChange;
     double chosenPeak = 0.0;
     for (int s = 0; s < currentSets.size(); ++s) {
-        std::vector<double> change = ChangeSeries(record, table, currentSets.at(s));
-        const double peak =
-            change.empty() ? 0.0 : *std::max_element(change.begin(), change.end());
+        // 0 where the record has samples without a change (the first of
+        // each segment), as the largest of a series that holds them.
+        double peak = 0.0;
+        WalkChange(record, table, currentSets.at(s), [&peak](int, double change) {
+            if (peak < change)
+                peak = change;
+            return true;
+        });
         if (s == 0 || peak > chosenPeak) {
             chosen = s;
             chosenPeak = peak;
-            chosenChange.swap(change);
         }
     }
 
@@ -422,9 +444,13 @@ Proposal Propose(const CComtradeFile& record)
 
     // The inception, and the pre-fault cycle half a cycle before it.
     if (chosenPeak > 0.0 && std::isfinite(chosenPeak)) {
-        const auto first = std::find_if(chosenChange.begin(), chosenChange.end(),
-                                        [chosenPeak](double d) { return d > chosenPeak / 5.0; });
-        proposal.inception = int(first - chosenChange.begin());
+        proposal.inception = table.total;
+        WalkChange(record, table, *bay, [&proposal, chosenPeak](int k, double change) {
+            if (!(change > chosenPeak / 5.0))
+                return true;
+            proposal.inception = k;
+            return false;
+        });
     }
     int windowFirst = -1;
     int windowCount = 0;

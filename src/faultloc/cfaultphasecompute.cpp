@@ -11,6 +11,7 @@
 #include "channelproposal.h"
 #include "cuiseam.h"
 #include "faultphaserule.h"
+#include "freshseries.h"
 #include "gb18030text.h"
 #include "linechannels.h"
 #include "paramlist.h"
@@ -445,12 +446,12 @@ int CFaultPhaseCompute::GetWaveList(CComtradeFile*)
     return 0;
 }
 
-bool CFaultPhaseCompute::HasChosenChannels()
+bool CFaultPhaseCompute::HasChosenChannels(QString* why)
 {
     // The rule needs all six phases: one missing would be read as zeros and
     // could decide a fault that is not there. A run with no channel chosen
     // at all (a report without channel keys) asks for nothing and says
-    // nothing.
+    // nothing but its result.
     static const char* const kRoles[6] = {"Ia", "Ib", "Ic", "Ua", "Ub", "Uc"};
     const QList<QString*> names = ChosenChannels();
     QList<AnalysisRefusal::Role> roles;
@@ -465,8 +466,39 @@ bool CFaultPhaseCompute::HasChosenChannels()
     if (anyChosen) {
         AnalysisRefusal::Tell(missing, tr("The fault phase is not selected."));
         SetToldRefusal(true);
+        *why = missing.join(QLatin1Char(' '));
+    } else {
+        *why = tr("No channels are chosen for the line's phase currents and voltages.");
     }
     return false;
+}
+
+QString CFaultPhaseCompute::NoResult(const QString& reason) const
+{
+    return tr("No Result of Fault Phase Compute") + QStringLiteral(": ") + reason;
+}
+
+void CFaultPhaseCompute::ReadSegment(int offset, int count, int roles,
+                                     std::array<QVector<double>, 6>& rows) const
+{
+    const QList<const QString*> names = {&m_channelIa, &m_channelIb, &m_channelIc,
+                                         &m_channelUa, &m_channelUb, &m_channelUc};
+    for (int k = 0; k < roles; ++k) {
+        // Written once: the first channel of the name writes every value
+        // (0 past its samples), a later one of the same name overwrites
+        // what it reaches.
+        QVector<double>& row = rows[std::size_t(k)];
+        row = FreshSeries::Doubles(count);
+        bool first = true;
+        for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+            if (channel.m_name != *names.at(k))
+                continue;
+            const int reach =
+                first ? count : std::max(0, std::min(count, channel.m_raw.size() - offset));
+            AnalogSegmentValues(&channel, offset, reach, row.data());
+            first = false;
+        }
+    }
 }
 
 int CFaultPhaseCompute::Compute()
@@ -475,8 +507,8 @@ int CFaultPhaseCompute::Compute()
     if (m_record.m_rateCount < 1 || m_record.m_sampleRates.isEmpty()
         || m_record.m_sampleCounts.isEmpty())
         return 1;
-    const int n = m_record.m_sampleCounts.first();
-    if (n < 1)
+    const SegmentTable table = SegmentTableOf(m_record);
+    if (table.total < 1)
         return 1;
     // A run that was given no channels (the fault report's, without an
     // attribute file) takes the first line as the recorder configuration
@@ -498,53 +530,128 @@ int CFaultPhaseCompute::Compute()
         m_ratedCurrentText = ParameterText(m_ratedCurrent);
         m_ratedVoltageText = ParameterText(m_ratedVoltage);
     }
-    if (!HasChosenChannels()) {
-        m_result = tr("No Result of Fault Phase Compute");
+    QString missing;
+    if (!HasChosenChannels(&missing)) {
+        m_result = NoResult(missing);
         return 0;
     }
 
-    unsigned int code = FaultPhaseRule::kNoDecision;
-    const double rate = m_record.m_sampleRates.first();
-    const double whole = std::isfinite(rate) ? std::floor(rate + 0.5) : 0.0;
-    const double hz = m_record.SystemHz();
-    // Too few samples a cycle, or in all, for the rule: said, and no sample
-    // is read. A rate the rule cannot take as an unsigned number would
-    // convert to nonsense.
-    const QString refusal = AnalysisRefusal::SegmentRefusal(
-        whole <= double(std::numeric_limits<qint64>::max()) ? qint64(whole) : 0, n, hz);
+    // Too few samples a cycle, or in all, in every segment: said, and no
+    // sample is read.
+    const QString refusal = AnalysisRefusal::RecordRefusal(table);
     if (!refusal.isEmpty()) {
         AnalysisRefusal::Tell({refusal}, tr("The fault phase is not selected."));
         SetToldRefusal(true);
-        m_result = tr("No Result of Fault Phase Compute");
+        m_result = NoResult(refusal);
         return 0;
     }
-    if (whole <= double(std::numeric_limits<unsigned int>::max())) {
-        // Ia, Ib, Ic, Ua, Ub, Uc over the first segment. A channel chosen
-        // twice fills both; a later channel of the same name overwrites
-        // what it reaches.
-        std::vector<std::vector<double>> series(6, std::vector<double>(std::size_t(n), 0.0));
-        const QList<QString*> names = ChosenChannels();
-        for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
-            const int reach = std::min(n, channel.m_raw.size());
-            for (int k = 0; k < 6; ++k) {
-                if (channel.m_name != *names.at(k))
-                    continue;
-                double* out = series[std::size_t(k)].data();
-                for (int j = 0; j < reach; ++j)
-                    out[j] = channel.m_raw.at(j) * channel.m_a + channel.m_b;
-            }
-        }
-        code = SelectFaultPhase(unsigned(n), unsigned(whole), series[0].data(), series[1].data(),
-                                series[2].data(), series[3].data(), series[4].data(),
-                                series[5].data(), m_ratedCurrent, m_ratedVoltage,
-                                m_startCurrent, m_zeroSeqCurrentDelta, m_zeroSeqCurrent,
-                                m_zeroSeqVoltage, m_threePhaseCurrent, hz);
-    }
+    const unsigned int code = SelectInSegments(table, &m_result);
     if (code >= 1 && code <= unsigned(m_faultTypes.size()))
         m_result = m_faultTypes.at(int(code) - 1);
     else
-        m_result = tr("No Result of Fault Phase Compute");
+        m_result = NoResult(m_result);
     return 0;
+}
+
+unsigned int CFaultPhaseCompute::SelectInSegments(const SegmentTable& table, QString* why) const
+{
+    const double hz = table.systemHz;
+    const FaultPhaseRule::Thresholds th = FaultPhaseRule::ScaledThresholds(
+        m_ratedCurrent, m_ratedVoltage, m_startCurrent, m_zeroSeqCurrentDelta, m_zeroSeqCurrent,
+        m_zeroSeqVoltage, m_threePhaseCurrent);
+    std::array<QVector<double>, 6> rows;
+    const auto inception = [&](int count, int rate) {
+        using FaultPhaseRule::RowView;
+        return FaultPhaseRule::FindInception(
+            RowView(rows[0].constData(), count), RowView(rows[1].constData(), count),
+            RowView(rows[2].constData(), count), count,
+            SystemFrequency::ExactCycleSamples(rate, hz), m_startCurrent);
+    };
+    // The decision at a usable inception, with why where there is none.
+    const auto decide = [&](int count, int rate, qint64 t) {
+        const FaultPhaseRule::PhaseRows phaseRows{{rows[0].constData(), rows[1].constData(),
+                                                   rows[2].constData(), rows[3].constData(),
+                                                   rows[4].constData(), rows[5].constData()}};
+        const unsigned int code =
+            FaultPhaseRule::DecideAtInception(phaseRows, count, unsigned(rate), hz, t, th);
+        if (code == FaultPhaseRule::kNoDecision)
+            *why = tr("The changes of the phase currents fit no fault type.");
+        return code;
+    };
+    // Segments of equal rate next to each other: the samples before and
+    // after a segment that the rule may also read.
+    const auto sameRate = [&table](int q, int r) {
+        return r >= 0 && r < table.size() && table.counts.at(r) > 0
+               && table.rates.at(r) == table.rates.at(q);
+    };
+
+    // The fault is where the phase currents first change: the first
+    // segment in which the inception scan finds it. A segment too slow for
+    // the rule is scanned only for that change, which says the fault lies
+    // where the rule cannot read it.
+    for (int q = 0; q < table.size(); ++q) {
+        const int count = table.counts.at(q);
+        const int rate = table.rates.at(q);
+        const int offset = table.offsets.at(q);
+        if (count < 1)
+            continue;
+        const QString refusal = AnalysisRefusal::SegmentRefusal(rate, count, hz);
+        if (!refusal.isEmpty()) {
+            if (!(SystemFrequency::ExactCycleSamples(rate, hz) >= 1.0))
+                continue;
+            ReadSegment(offset, count, 3, rows);
+            using FaultPhaseRule::RowView;
+            if (FaultPhaseRule::FindChange(RowView(rows[0].constData(), count),
+                                           RowView(rows[1].constData(), count),
+                                           RowView(rows[2].constData(), count), count,
+                                           SystemFrequency::ExactCycleSamples(rate, hz),
+                                           m_startCurrent)
+                > 0) {
+                *why = tr("The fault begins in segment %1, which the selection cannot read: %2")
+                           .arg(q + 1)
+                           .arg(refusal);
+                return FaultPhaseRule::kNoDecision;
+            }
+            continue;
+        }
+        ReadSegment(offset, count, 6, rows);
+        const qint64 t = inception(count, rate);
+        if (t == 0)
+            continue;
+        const int N = FaultPhaseRule::CycleLength(unsigned(rate), hz);
+        // The scan of a segment by itself compares from its second cycle on:
+        // one that fires at once may have missed a fault in the first
+        // cycle. Such a fault, or one too near the segment's start or end,
+        // is read with the segments of the same rate next to it, where
+        // there are any. Segments are often separate stretches of time
+        // whose sines do not run on across the border: the stretch's scan
+        // must find the same fault, in this segment, no more than a cycle
+        // before, and not at once after the border (a jump there).
+        const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
+        const bool atOnce = t <= qint64(std::ceil(cycle)) + 3;
+        const int from = sameRate(q, q - 1) ? q - 1 : q;
+        const int to = sameRate(q, q + 1) ? q + 1 : q;
+        if ((atOnce || !FaultPhaseRule::InceptionUsable(t, count, N)) && (from != q || to != q)) {
+            const int first = table.offsets.at(from);
+            const int stretch = table.offsets.at(to) + table.counts.at(to) - first;
+            ReadSegment(first, stretch, 6, rows);
+            const qint64 at = inception(stretch, rate);
+            const qint64 border = offset - first;
+            const qint64 same = t + border;
+            if (at > border + 3 && at <= same && at >= same - qint64(std::ceil(cycle)) - 3
+                && FaultPhaseRule::InceptionUsable(at, stretch, N))
+                return decide(stretch, rate, at);
+        } else if (FaultPhaseRule::InceptionUsable(t, count, N)) {
+            return decide(count, rate, t);
+        }
+        *why = tr("The fault begins too near the start or the end of the samples at its rate: "
+                  "the selection needs a cycle before it and two cycles after it.");
+        return FaultPhaseRule::kNoDecision;
+    }
+    *why = tr("No phase current changes by more than the starting current (%1) from one cycle "
+              "to the next.")
+               .arg(ParameterText(m_startCurrent));
+    return FaultPhaseRule::kNoDecision;
 }
 
 int CFaultPhaseCompute::ShowResult()

@@ -6,8 +6,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
+
 #include "ccomtradefile.h"
 #include "cplugininterface.h"
+
+struct SegmentTable;
 
 // The fault phase selection computation: from the three phase currents and
 // the three phase voltages of one line of a record and the thresholds of the
@@ -53,14 +57,20 @@ public:
     int SetWaveList(CComtradeFile& source) override;
     // Nothing to hand over; the output record stays untouched. 0.
     int GetWaveList(CComtradeFile* out) override;
-    // The fault type of the first segment. A run given no channels takes
-    // the first line's channels and rated values from the recorder
-    // configuration (as SetWaveList seeded them). 1 when the record has no rate
-    // segment, no sample count or a first segment without samples. A first
-    // segment with fewer than 8 samples a cycle, or fewer samples than one
-    // cycle and a sample, gives the no-result text after a warning saying
-    // why (AnalysisRefusal); a rate beyond the unsigned range gives it
-    // silently. Neither converts any sample.
+    // The fault type of the segment that holds the fault: the first one in
+    // which a phase current changes by more than the starting current from
+    // one cycle to the next (read with the segments of the same rate next to
+    // it where the fault begins within a cycle of its start or two of its
+    // end). A run given no channels takes the first line's channels and
+    // rated values from the recorder configuration (as SetWaveList seeded
+    // them). 1 when the record has no rate segment, no sample count or no
+    // samples. Without a result, the result text says why after the
+    // no-result text: channels not chosen or not in the record (with a
+    // warning naming them where some were chosen), no segment with enough
+    // samples a cycle and in all (with a warning; no sample converted), the
+    // fault in a segment too slow for the rule, too near the edge of the
+    // samples at its rate, no change above the starting current, or
+    // changes that fit no type.
     int Compute() override;
     // The information box "Result of Fault Phase Compute".
     int ShowResult() override;
@@ -138,8 +148,18 @@ private:
     QList<QString*> ChosenChannels();
     // Whether a channel of the record is chosen for each of the six
     // phases; otherwise false, after one warning that names every missing
-    // one (no warning when none is chosen at all).
-    bool HasChosenChannels();
+    // one (no warning when none is chosen at all), with why in the words
+    // the result gives.
+    bool HasChosenChannels(QString* why);
+    // The no-result text with the reason after it.
+    QString NoResult(const QString& reason) const;
+    // The values of the first `roles` chosen channels (Ia .. Uc) over
+    // samples offset .. offset + count - 1 into rows, each written once.
+    void ReadSegment(int offset, int count, int roles, std::array<QVector<double>, 6>& rows) const;
+    // The fault type of the segment where the phase currents first change
+    // (with the segments of its rate next to it where the fault begins too
+    // near its edge); 0 with why there is none.
+    unsigned int SelectInSegments(const SegmentTable& table, QString* why) const;
     QList<QStringList*> LineChannelLists();
     QList<QStringList*> DefaultChannelLists();
     // The seven per-line parameter lists, the seven parameter texts and

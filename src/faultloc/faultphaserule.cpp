@@ -88,6 +88,21 @@ qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
     return 0;
 }
 
+qint64 FindChange(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
+                  double startCurrent)
+{
+    if (!(cycle >= 1.0) || !(cycle < double(n)))
+        return 0;
+    const RowView rows[3] = {ia, ib, ic};
+    for (qint64 k = qint64(std::ceil(cycle)); k < n; ++k) {
+        for (const RowView& row : rows) {
+            if (std::fabs(row[k] - CycleBefore(row, k, cycle)) > startCurrent)
+                return k;
+        }
+    }
+    return 0;
+}
+
 bool InceptionUsable(qint64 t, qint64 n, int N)
 {
     return N >= 1 && t >= qint64(N) + 3 && t + 2 * qint64(N) < n;
@@ -239,8 +254,14 @@ SingleVotes EnergyRule(double eAb, double eBc, double eCa, double floor)
 
 bool EarthCondition(const CycleViews& v, qint64 k, int N, const Thresholds& th)
 {
-    return std::fabs(v.rmsI0[k] - v.rmsI0[k - N]) > th.earthChange
-           && v.rmsI0[k] > th.earthCurrent && v.rmsU0[k] > th.earthVoltage;
+    const double change = std::fabs(v.rmsI0[k] - v.rmsI0[k - N]);
+    if (!(change > th.earthChange && v.rmsI0[k] > th.earthCurrent))
+        return false;
+    if (v.rmsU0[k] > th.earthVoltage)
+        return true;
+    const double phases = std::max({RmsChange(v.rmsIa, k, N), RmsChange(v.rmsIb, k, N),
+                                    RmsChange(v.rmsIc, k, N)});
+    return phases > 0.0 && change > kEarthCurrentShare * phases;
 }
 
 bool EarthScan(const CycleViews& v, qint64 t, int N, const Thresholds& th)
@@ -438,8 +459,26 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
     const qint64 t = FindInception(RowView(ia, count), RowView(ib, count), RowView(ic, count),
                                    count, SystemFrequency::ExactCycleSamples(rate, hz),
                                    startCurrent);
-    if (!InceptionUsable(t, count, N))
+    const PhaseRows rows{{ia, ib, ic, ua, ub, uc}};
+    return DecideAtInception(rows, count, rate, hz, t,
+                             ScaledThresholds(ratedCurrent, ratedVoltage, startCurrent,
+                                              zeroSeqCurrentDelta, zeroSeqCurrent,
+                                              zeroSeqVoltage, threePhaseCurrent));
+}
+
+quint32 DecideAtInception(const PhaseRows& rows, qint64 count, quint32 rate, double hz, qint64 t,
+                          const Thresholds& th)
+{
+    const int N = CycleLength(rate, hz);
+    if (!InceptionUsable(t, count, N)
+        || std::any_of(rows.begin(), rows.end(), [](const double* r) { return !r; }))
         return kNoDecision;
+    const double* ia = rows[0];
+    const double* ib = rows[1];
+    const double* ic = rows[2];
+    const double* ua = rows[3];
+    const double* ub = rows[4];
+    const double* uc = rows[5];
 
     // The residual sums, only where the cycle values of the working range
     // read them.
@@ -466,24 +505,20 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
     auto row = [&](int r) {
         return WorkRow(work.data() + r * width, range.first, range.last + 1);
     };
-    CycleRows rows;
-    rows.rmsIa = row(0);
-    rows.rmsIb = row(1);
-    rows.rmsIc = row(2);
-    rows.rmsI0 = row(3);
-    rows.rmsU0 = row(4);
-    rows.deltaAb = row(5);
-    rows.deltaBc = row(6);
-    rows.deltaCa = row(7);
+    CycleRows cycleRows;
+    cycleRows.rmsIa = row(0);
+    cycleRows.rmsIb = row(1);
+    cycleRows.rmsIc = row(2);
+    cycleRows.rmsI0 = row(3);
+    cycleRows.rmsU0 = row(4);
+    cycleRows.deltaAb = row(5);
+    cycleRows.deltaBc = row(6);
+    cycleRows.deltaCa = row(7);
     const CycleFit fit = RuleFit(rate, hz, N);
-    ComputeCycleValues(in, N, range.first, range.last, rows, &fit);
+    ComputeCycleValues(in, N, range.first, range.last, cycleRows, &fit);
     const PhaseSamples phases{in.ia,           in.ib,           in.ic,   RowView(ua, count),
                               RowView(ub, count), RowView(uc, count), in.cycle};
-    return DecideFaultPhase(ViewsOf(rows), t, N,
-                            ScaledThresholds(ratedCurrent, ratedVoltage, startCurrent,
-                                             zeroSeqCurrentDelta, zeroSeqCurrent, zeroSeqVoltage,
-                                             threePhaseCurrent),
-                            &phases);
+    return DecideFaultPhase(ViewsOf(cycleRows), t, N, th, &phases);
 }
 
 } // namespace FaultPhaseRule

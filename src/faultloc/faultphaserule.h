@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 #include "cyclefit.h"
 #include "systemfrequency.h"
 
@@ -124,6 +126,14 @@ struct WorkRow
 // The rows must hold 0 .. n - 1.
 qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
                      double startCurrent);
+
+// The first k (ceil(L) <= k < n) at which any phase current differs from
+// its value one cycle earlier by more than startCurrent, without the
+// persistence of the inception scan: a segment sampled a few times a cycle
+// (or once, as slow segments are) shows a change of its cycle values at one
+// sample only. 0 when there is none, or when L < 1.
+qint64 FindChange(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
+                  double startCurrent);
 
 // Whether an inception leaves room for the decision: t >= N + 3 (three
 // samples after the first full cycle) and t + 2N < n (two cycles after t).
@@ -260,9 +270,45 @@ struct SingleVotes
 };
 SingleVotes EnergyRule(double eAb, double eBc, double eCa, double floor);
 
-// Condition of the earth test at k: |RMS 3I0(k) - RMS 3I0(k - N)| above the
-// change threshold, RMS 3I0(k) above the current threshold and RMS 3U0(k)
-// above the voltage threshold.
+// The share of the phase currents' change that a change of 3I0 must reach
+// to mark an earth fault on its own, without a rise of 3U0.
+//
+// At a line end behind an earthed transformer (a strong zero-sequence
+// source) an earth fault drives a large 3I0 through the end while 3U0 =
+// 3 ZS0 ΔI0 stays small, far below a tenth of Un; the zero-sequence current
+// is then the clear sign. Its size against the phase currents follows from
+// the sequence networks. The end carries the share Ck of the fault's
+// sequence current IFk (k = 0, 1, 2; C1 = C2 = c1 where the sources and the
+// line have Z1 = Z2; shares and impedances taken near enough in phase),
+// x = C0 / C1, and ρ = |Δ3I0| / max |ΔIphase|:
+//  - one phase to earth: IF1 = IF2 = IF0, so ΔIfaulted = (2 c1 + c0) IF and
+//    Δ3I0 = 3 c0 IF: ρ = 3x / (2 + x); 1 for a homogeneous network (x = 1),
+//    towards 3 behind a strong zero-sequence source (x > 1);
+//  - two phases to earth: with β = (Z0 + 3 Rf) / Z2 seen from the fault,
+//    IF0 = -IF1 / (1 + β), IF2 = -IF1 β / (1 + β), and a faulted phase
+//    changes by IF1 (-c0 + c1 (a² - j √3 β)) / (1 + β):
+//    ρ = 3x / sqrt((x + 1/2)² + 3 (β + 1/2)²); 1 at x = β = 1, 0.48 at x = 1,
+//    β = 3, 1.1 at x = 2.5, β = 3;
+//  - between two phases and three phases: IF0 = 0, so ρ = 0 at either end;
+//    what remains is the transformers' error (1 % in ratio at rated current,
+//    a composite 5 % at the accuracy limit of protection CTs, differing
+//    between phases), ρ below 0.05 to 0.1.
+// 0.25 lies 2.5 times above what phase faults leave, and at least 2 times
+// below what earth faults give where the end carries at least its
+// positive-sequence share in zero sequence (x >= 1, as an earthed
+// transformer behind it makes): 1 or more for one phase, 0.48 or more for
+// two phases up to β = 3. An end with less, a weakly earthed one, sees the
+// fault by its 3U0 (3 ZS0 ΔI0 with a large ZS0), which stays a sign of its
+// own.
+constexpr double kEarthCurrentShare = 0.25;
+
+// Condition of the earth test at k, with dI0 = |RMS 3I0(k) - RMS 3I0(k - N)|
+// and dP the largest |RMS i(k) - RMS i(k - N)| of the three phases: dI0
+// above the change threshold, RMS 3I0(k) above the current threshold, and
+// either RMS 3U0(k) above the voltage threshold or dI0 above
+// kEarthCurrentShare x dP (dP above 0). A change of RMS values is no larger
+// than the change of the phasor, so the phases' side is taken at most as
+// large as the derivation's and an earth fault passes at least as easily.
 bool EarthCondition(const CycleViews& v, qint64 k, int N, const Thresholds& th);
 
 // The scans over the decision window, each with fresh counters. The
@@ -364,6 +410,16 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
                          double startCurrent, double zeroSeqCurrentDelta, double zeroSeqCurrent,
                          double zeroSeqVoltage, double threePhaseCurrent,
                          double hz = SystemFrequency::kDefaultHz);
+
+// The six rows Ia, Ib, Ic, Ua, Ub, Uc of `count` samples each.
+using PhaseRows = std::array<const double*, 6>;
+
+// The selection's decision for the inception t of the rows (FindInception
+// on them, or on a longer stretch they are part of): 0 where t is not
+// usable (InceptionUsable) or a row is missing. SelectFaultPhase is
+// FindInception followed by this.
+quint32 DecideAtInception(const PhaseRows& rows, qint64 count, quint32 rate, double hz, qint64 t,
+                          const Thresholds& th);
 
 } // namespace FaultPhaseRule
 

@@ -1719,6 +1719,26 @@
 <context>
     <name>CFaultPhaseCompute</name>
     <message>
+        <source>No channels are chosen for the line&apos;s phase currents and voltages.</source>
+        <translation>未为线路的相电流和相电压选择通道。</translation>
+    </message>
+    <message>
+        <source>The fault begins in segment %1, which the selection cannot read: %2</source>
+        <translation>故障始于第%1段，故障选相无法读取该段：%2</translation>
+    </message>
+    <message>
+        <source>The changes of the phase currents fit no fault type.</source>
+        <translation>相电流的变化不符合任何故障类型。</translation>
+    </message>
+    <message>
+        <source>The fault begins too near the start or the end of the samples at its rate: the selection needs a cycle before it and two cycles after it.</source>
+        <translation>故障起始点过于靠近该采样率数据段的开头或结尾：故障选相需要故障前一个周波和故障后两个周波的数据。</translation>
+    </message>
+    <message>
+        <source>No phase current changes by more than the starting current (%1) from one cycle to the next.</source>
+        <translation>各相电流在相邻周波之间的变化均未超过启动电流（%1）。</translation>
+    </message>
+    <message>
         <source>The fault phase is not selected.</source>
         <translation>未进行故障选相。</translation>
     </message>

@@ -24,6 +24,9 @@ using namespace FaultPhaseRule;
 using FaultFixture::Fault;
 
 Q_DECLARE_METATYPE(FaultFixture::Fault)
+// A record of a fault from the bay fixtures.
+using RecordMaker = std::unique_ptr<CComtradeFile> (*)(Fault);
+Q_DECLARE_METATYPE(RecordMaker)
 
 namespace {
 
@@ -232,6 +235,42 @@ std::unique_ptr<CComtradeFile> storedRecord(const FaultFixture::Signals& s, doub
     return back;
 }
 
+// A record of several segments cut from one 1200 Hz timeline of the fault
+// fixture (50 Hz, 24 samples a cycle): a segment at 1200 Hz takes the
+// timeline's samples one by one, a segment at 50 Hz every 24th (one a cycle,
+// so a steady sine holds one value), and `gap` timeline samples are skipped
+// between two segments (a recorder that stores separate stretches: the sine
+// jumps there by gap / 24 of a cycle). The fault begins at timeline sample
+// faultAt.
+std::unique_ptr<CComtradeFile> segmentedRecord(Fault fault, const QVector<double>& rates,
+                                               const QVector<int>& counts, int gap, int faultAt)
+{
+    QVector<int> timeline;
+    int at = 0;
+    for (int q = 0; q < rates.size(); ++q) {
+        const int step = rates.at(q) >= 1200.0 ? 1 : 24;
+        for (int j = 0; j < counts.at(q); ++j, at += step)
+            timeline.append(at);
+        at += gap;
+    }
+    FaultFixture::Setup setup;
+    setup.fault = fault;
+    setup.rate = 1200.0;
+    setup.samples = at;
+    setup.faultSample = faultAt;
+    const FaultFixture::Signals whole = FaultFixture::Generate(setup);
+    FaultFixture::Signals cut;
+    for (std::size_t r = 0; r < 6; ++r) {
+        for (int k : qAsConst(timeline))
+            cut.rows[r].push_back(whole.rows[r][std::size_t(k)]);
+    }
+    auto record = FaultFixture::Record(cut, 1200.0);
+    record->m_rateCount = rates.size();
+    record->m_sampleRates = rates;
+    record->m_sampleCounts = counts;
+    return record;
+}
+
 } // namespace
 
 class TestFaultPhase : public QObject
@@ -281,12 +320,16 @@ private slots:
     void computeFirstSegmentRate_data();
     void computeFirstSegmentRate();
     void computeUsesFactorB();
+    void computeReadsTheSegmentOfTheFault_data();
+    void computeReadsTheSegmentOfTheFault();
     void observeEarthFault_data();
     void observeEarthFault();
     void earthFaultRule_data();
     void earthFaultRule();
     void weakEndEarthFault_data();
     void weakEndEarthFault();
+    void earthFaultAtBothLineEnds_data();
+    void earthFaultAtBothLineEnds();
     void computeNeedsEveryChannel_data();
     void computeNeedsEveryChannel();
     void computeRefusesTooFewSamples_data();
@@ -626,16 +669,29 @@ void TestFaultPhase::earthCondition_data()
     QTest::addColumn<double>("i0");
     QTest::addColumn<double>("u0");
     QTest::addColumn<double>("factor"); // all three factors
+    QTest::addColumn<double>("phaseRise"); // RMS rise of Ia over the cycle
     QTest::addColumn<bool>("holds");
     // In 5, Un 57.7: factor 0.1 gives 0.5 A, 0.5 A and 5.77 V.
-    QTest::newRow("all above") << 0.0 << 10.0 << 20.0 << 0.1 << true;
-    QTest::newRow("no change") << 10.0 << 10.0 << 20.0 << 0.1 << false;
-    QTest::newRow("a fall counts") << 10.0 << 1.0 << 20.0 << 0.1 << true;
-    QTest::newRow("current at threshold") << 0.0 << 0.5 << 20.0 << 0.1 << false;
-    QTest::newRow("voltage below") << 0.0 << 10.0 << 5.0 << 0.1 << false;
-    QTest::newRow("zero thresholds, no voltage") << 0.0 << 10.0 << 0.0 << 0.0 << false;
-    QTest::newRow("zero thresholds, some voltage") << 0.0 << 10.0 << 1e-9 << 0.0 << true;
-    QTest::newRow("NaN") << 0.0 << kNaN << 20.0 << 0.1 << false;
+    QTest::newRow("all above") << 0.0 << 10.0 << 20.0 << 0.1 << 0.0 << true;
+    QTest::newRow("no change") << 10.0 << 10.0 << 20.0 << 0.1 << 0.0 << false;
+    QTest::newRow("a fall counts") << 10.0 << 1.0 << 20.0 << 0.1 << 0.0 << true;
+    QTest::newRow("current at threshold") << 0.0 << 0.5 << 20.0 << 0.1 << 0.0 << false;
+    QTest::newRow("voltage below") << 0.0 << 10.0 << 5.0 << 0.1 << 0.0 << false;
+    QTest::newRow("zero thresholds, no voltage") << 0.0 << 10.0 << 0.0 << 0.0 << 0.0 << false;
+    QTest::newRow("zero thresholds, some voltage") << 0.0 << 10.0 << 1e-9 << 0.0 << 0.0 << true;
+    QTest::newRow("NaN") << 0.0 << kNaN << 20.0 << 0.1 << 0.0 << false;
+    // Without 3U0 the change of 3I0 decides by its share of the largest
+    // change of a phase current: more than a quarter of it.
+    QTest::newRow("voltage below, 3I0 half the phase rise")
+        << 0.0 << 10.0 << 5.0 << 0.1 << 20.0 << true;
+    QTest::newRow("voltage below, 3I0 a quarter of it")
+        << 0.0 << 10.0 << 5.0 << 0.1 << 40.0 << false;
+    QTest::newRow("voltage below, 3I0 a fifth of it")
+        << 0.0 << 10.0 << 5.0 << 0.1 << 50.0 << false;
+    QTest::newRow("no voltage, 3I0 below its threshold")
+        << 0.0 << 0.4 << 0.0 << 0.1 << 1.0 << false;
+    QTest::newRow("a large phase rise, 3U0 above") << 0.0 << 10.0 << 20.0 << 0.1 << 100.0
+                                                   << true;
 }
 
 void TestFaultPhase::earthCondition()
@@ -644,11 +700,14 @@ void TestFaultPhase::earthCondition()
     QFETCH(double, i0);
     QFETCH(double, u0);
     QFETCH(double, factor);
+    QFETCH(double, phaseRise);
     QFETCH(bool, holds);
     Series s(40);
     s.rmsI0()[10] = i0Before;
     s.rmsI0()[30] = i0;
     s.rmsU0()[30] = u0;
+    s.rmsIa()[10] = 1.0;
+    s.rmsIa()[30] = 1.0 + phaseRise;
     const Thresholds th = ScaledThresholds(5, 57.7, 0.1, factor, factor, factor, 1.5);
     QCOMPARE(EarthCondition(s.Views(), 30, 20, th), holds);
 }
@@ -932,7 +991,9 @@ void TestFaultPhase::computeNamesTheFault_data()
     QTest::newRow("code 5") << Fault::BC << "Phase BC Short Circuit";
     QTest::newRow("code 9") << Fault::CAE << "Phase CA Earth Short Circuit";
     QTest::newRow("code 10") << Fault::ABC << "Phase ABC Short Circuit";
-    QTest::newRow("code 0") << Fault::None << "No Result of Fault Phase Compute";
+    QTest::newRow("code 0") << Fault::None
+                            << "No Result of Fault Phase Compute: No phase current changes by "
+                               "more than the starting current (0.100) from one cycle to the next.";
 }
 
 void TestFaultPhase::computeNamesTheFault()
@@ -960,9 +1021,9 @@ void TestFaultPhase::computeFirstSegmentRate_data()
     const double inf = std::numeric_limits<double>::infinity();
     // 800 samples, an A-E fault from the given sample.
     QTest::newRow("one segment") << QVector<double>{1000} << QVector<int>{800} << 550 << true;
-    // Only the first segment is read: the fault lies beyond it.
+    // The segment that holds the fault is read, not only the first.
     QTest::newRow("fault in the second segment")
-        << QVector<double>{1000, 1000} << QVector<int>{400, 400} << 550 << false;
+        << QVector<double>{1000, 1000} << QVector<int>{400, 400} << 550 << true;
     QTest::newRow("fault in the first of two")
         << QVector<double>{1000, 1000} << QVector<int>{400, 400} << 150 << true;
     // 999.6 rounds to 1000.
@@ -989,8 +1050,77 @@ void TestFaultPhase::computeFirstSegmentRate()
     chooseFixtureChannels(compute);
     QCOMPARE(compute.SetWaveList(*record), 0);
     QCOMPARE(compute.Compute(), 0);
-    QCOMPARE(compute.m_result, found ? QStringLiteral("Phase A Earth Short Circuit")
-                                     : QStringLiteral("No Result of Fault Phase Compute"));
+    if (found)
+        QCOMPARE(compute.m_result, QStringLiteral("Phase A Earth Short Circuit"));
+    else
+        QVERIFY2(compute.m_result.startsWith(QLatin1String("No Result of Fault Phase Compute: ")),
+                 qPrintable(compute.m_result));
+}
+
+void TestFaultPhase::computeReadsTheSegmentOfTheFault_data()
+{
+    QTest::addColumn<QVector<double>>("rates");
+    QTest::addColumn<QVector<int>>("counts");
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<int>("faultAt"); // timeline sample (segmentedRecord)
+    QTest::addColumn<QString>("result");
+    const QString aEarth = QStringLiteral("Phase A Earth Short Circuit");
+    const QString noResult = QStringLiteral("No Result of Fault Phase Compute: ");
+    const QVector<double> five(5, 1200.0);
+    const QVector<int> fiveCounts(5, 120);
+    // Five 1200 Hz segments of 120 samples (5 cycles) with 7 samples
+    // skipped between them: segment 3 starts at timeline sample 240 + 14,
+    // the fault 60 samples into it.
+    QTest::newRow("five segments with gaps, fault in segment 3")
+        << five << fiveCounts << 7 << 314 << aEarth;
+    // Without gaps, a fault a quarter cycle into segment 3 has its
+    // pre-fault cycle in segment 2: the two are read as one stretch.
+    QTest::newRow("fault a quarter cycle into segment 3")
+        << five << fiveCounts << 0 << 246 << aEarth;
+    // With gaps the sine jumps at the border, so the stretch shows no cycle
+    // before such a fault: no type is named from the jump.
+    QTest::newRow("fault a quarter cycle into segment 3, gaps")
+        << five << fiveCounts << 7 << 254 + 6
+        << noResult + "The fault begins too near the start or the end of the samples at its "
+                      "rate: the selection needs a cycle before it and two cycles after it.";
+    // A fault in the last cycle of the record leaves no two cycles after it.
+    QTest::newRow("fault in the last cycle")
+        << five << fiveCounts << 7 << 628 - 10
+        << noResult + "The fault begins too near the start or the end of the samples at its "
+                      "rate: the selection needs a cycle before it and two cycles after it.";
+    // Segment 3 at 50 Hz, one sample a cycle: the fault begins in its sixth
+    // cycle (timeline 240 + 5 x 24 - 10), and segment 4 carries the steady
+    // fault from its start.
+    QTest::newRow("fault in a slow segment")
+        << QVector<double>{1200, 1200, 50, 1200} << QVector<int>{120, 120, 10, 120} << 0
+        << 240 + 5 * 24 - 10
+        << noResult + "The fault begins in segment 3, which the selection cannot read: Sampled "
+                      "at 50 Hz, a cycle of 50 Hz holds 1 samples; an analysis needs at least 8.";
+    QTest::newRow("no fault") << five << fiveCounts << 7 << 10000
+                              << noResult + "No phase current changes by more than the "
+                                            "starting current (0.100) from one cycle to the next.";
+}
+
+void TestFaultPhase::computeReadsTheSegmentOfTheFault()
+{
+    QFETCH(QVector<double>, rates);
+    QFETCH(QVector<int>, counts);
+    QFETCH(int, gap);
+    QFETCH(int, faultAt);
+    QFETCH(QString, result);
+    auto record = segmentedRecord(Fault::AE, rates, counts, gap, faultAt);
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.m_result, result);
+    // The same text in the result box and in what the report reads.
+    QVERIFY(QuillTest::seam().messages.isEmpty());
+    QCOMPARE(compute.ShowResult(), 0);
+    QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("\nFault Type: ") + result);
+    ParamGroupList out;
+    compute.GetParam(&out);
+    QCOMPARE(out.first().GetValue(QStringLiteral("Fault Type"), QString()), result);
 }
 
 void TestFaultPhase::computeUsesFactorB()
@@ -1227,6 +1357,65 @@ void TestFaultPhase::weakEndEarthFault()
     QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("\nFault Type: ") + name);
 }
 
+void TestFaultPhase::earthFaultAtBothLineEnds_data()
+{
+    QTest::addColumn<RecordMaker>("make");
+    QTest::addColumn<Fault>("fault");
+    // Both ends of a 220 kV line (FaultFixture::EarthedAndWeakLine, the
+    // fault type that of the sequence network built): behind S an earthed
+    // transformer, so an earth fault leaves 3U0 there at 5.2 V (A-earth) and
+    // 3.7 V (BC-earth), below a tenth of 57.7 V, while 3I0 is as large as
+    // the faulted phase's change; behind R a weak source, where 3U0 rises to
+    // 54-75 V. Faults between phases carry no zero sequence at either end.
+    const QPair<const char*, RecordMaker> ends[] = {{"earthed end", &BayFixture::EarthedEnd},
+                                                    {"weak end", &BayFixture::WeakEnd}};
+    for (Fault f : {Fault::AE, Fault::BCE, Fault::BC, Fault::ABC}) {
+        for (const auto& end : ends)
+            QTest::addRow("%s, %s", qPrintable(FaultFixture::Label(f)), end.first)
+                << end.second << f;
+    }
+}
+
+void TestFaultPhase::earthFaultAtBothLineEnds()
+{
+    QFETCH(RecordMaker, make);
+    QFETCH(Fault, fault);
+    const auto record = make(fault);
+    CFaultPhaseCompute names;
+    const QString name = names.m_faultTypes.at(FaultFixture::Code(fault) - 1);
+
+    // As the fault report runs it: no dialog, no recorder configuration, the
+    // channels and ratings the record proposes.
+    {
+        ParamGroupList in;
+        CFaultPhaseCompute compute;
+        compute.SetParam(&in);
+        QCOMPARE(compute.SetWaveList(*record), 0);
+        QCOMPARE(compute.Compute(), 0);
+        ParamGroupList out;
+        compute.GetParam(&out);
+        QCOMPARE(out.first().GetValue(QStringLiteral("Fault Type"), QString()), name);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+    }
+    // As the user runs it with the line's channels, In 1 A and Un 57.7 V:
+    // the result box.
+    CFaultPhaseCompute compute;
+    compute.m_channelIa = QStringLiteral("IA");
+    compute.m_channelIb = QStringLiteral("IB");
+    compute.m_channelIc = QStringLiteral("IC");
+    compute.m_channelUa = QStringLiteral("UA");
+    compute.m_channelUb = QStringLiteral("UB");
+    compute.m_channelUc = QStringLiteral("UC");
+    compute.m_ratedCurrent = 1.0;
+    compute.m_ratedVoltage = 57.7;
+    compute.m_startCurrent = 0.02;
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.ShowResult(), 0);
+    QCOMPARE(QuillTest::seam().lastText(), QStringLiteral("\n") + compute.tr("Fault Type")
+                                               + QStringLiteral(": ") + name);
+}
+
 void TestFaultPhase::computeNeedsEveryChannel_data()
 {
     QTest::addColumn<int>("role");    // 0 .. 5: Ia .. Uc; -1 none changed
@@ -1240,13 +1429,14 @@ void TestFaultPhase::computeNeedsEveryChannel_data()
     // A missing phase used to be read as zeros.
     QTest::newRow("Ub not in the record")
         << 4 << "UX" << "The record has no channel \"UX\" for Ub." + notSelected
-        << "No Result of Fault Phase Compute";
-    QTest::newRow("Ic not chosen") << 2 << "" << "No channel is chosen for Ic." + notSelected
-                                   << "No Result of Fault Phase Compute";
+        << "No Result of Fault Phase Compute: The record has no channel \"UX\" for Ub.";
+    QTest::newRow("Ic not chosen")
+        << 2 << "" << "No channel is chosen for Ic." + notSelected
+        << "No Result of Fault Phase Compute: No channel is chosen for Ic.";
     // Names are compared whole and exactly.
     QTest::newRow("ia in lower case")
         << 0 << "ia" << "The record has no channel \"ia\" for Ia." + notSelected
-        << "No Result of Fault Phase Compute";
+        << "No Result of Fault Phase Compute: The record has no channel \"ia\" for Ia.";
 }
 
 void TestFaultPhase::computeNeedsEveryChannel()
@@ -1316,7 +1506,9 @@ void TestFaultPhase::computeRefusesTooFewSamples()
         QVERIFY(QuillTest::seam().messages.isEmpty());
         return;
     }
-    QCOMPARE(compute.m_result, QStringLiteral("No Result of Fault Phase Compute"));
+    // The reason of the box, also in the result the report shows.
+    QCOMPARE(compute.m_result, QStringLiteral("No Result of Fault Phase Compute: ")
+                                   + message.section(QLatin1Char('\n'), 0, 0));
     QCOMPARE(QuillTest::seam().messages.size(), 1);
     QCOMPARE(QuillTest::seam().messages.first().icon, CUiSeam::Warning);
     QCOMPARE(QuillTest::seam().messages.first().text, message);
@@ -1621,7 +1813,9 @@ void TestFaultPhase::reportStyleRun_data()
     QTest::addColumn<bool>("channelKeys");
     QTest::addColumn<QString>("faultType");
     QTest::newRow("with channel keys") << true << "Phase A Earth Short Circuit";
-    QTest::newRow("without") << false << "No Result of Fault Phase Compute";
+    QTest::newRow("without") << false
+                             << "No Result of Fault Phase Compute: No channels are chosen for "
+                                "the line's phase currents and voltages.";
 }
 
 void TestFaultPhase::reportStyleRun()
@@ -1778,8 +1972,6 @@ void TestFaultPhase::smallMembers()
 
 // The records as recorders store them (bayfixture.h) and what the
 // proposal makes of them.
-using RecordMaker = std::unique_ptr<CComtradeFile> (*)(Fault);
-Q_DECLARE_METATYPE(RecordMaker)
 
 void TestFaultPhase::phaseSetsByStemAndCircuit_data()
 {

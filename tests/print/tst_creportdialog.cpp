@@ -1185,7 +1185,8 @@ private slots:
     // record, and names the fault the model made.
     void reportNamesTheFaultOfTheFaultedBay_data()
     {
-        QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary
+        QTest::addColumn<int>("record"); // 0 many bays, 1 feeder, 2 220 kV secondary,
+                                         // 3, 4 the earthed and the weak end of a line
         QTest::addColumn<int>("fault");  // FaultFixture::Fault
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("channels");
@@ -1211,6 +1212,14 @@ private slots:
                 QTest::addRow("220 kV secondary %d, %s", r, qPrintable(FaultFixture::Label(f)))
                     << r << int(f) << "Line" << line;
         }
+        // Both ends of one line: an earthed transformer behind the first
+        // (3U0 stays below a tenth of Un in an earth fault), a weak source
+        // behind the second.
+        for (F f : {F::AE, F::BCE, F::BC, F::ABC}) {
+            const QByteArray label = FaultFixture::Label(f).toLatin1();
+            QTest::newRow("earthed end, " + label) << 7 << int(f) << "Line" << line;
+            QTest::newRow("weak end, " + label) << 8 << int(f) << "Line" << line;
+        }
     }
 
     void reportNamesTheFaultOfTheFaultedBay()
@@ -1225,8 +1234,9 @@ private slots:
         const auto file = record == 0   ? BayFixture::ManyBays(kind)
                           : record == 1 ? BayFixture::Feeder(kind)
                           : record == 2 ? BayFixture::Line220Secondary(kind)
-                                        : BayFixture::Line220Secondary(kind, spelled[record - 3],
-                                                                       1.044);
+                          : record <= 6 ? BayFixture::Line220Secondary(kind, spelled[record - 3], 1.044)
+                          : record == 7 ? BayFixture::EarthedEnd(kind)
+                                        : BayFixture::WeakEnd(kind);
         if (record == 6) {
             for (CAnaChannel& channel : file->m_analogs)
                 channel.m_circuit = channel.m_fileUnit == QLatin1String("A") ? QStringLiteral("kA")
@@ -1240,6 +1250,21 @@ private slots:
         QVERIFY2(plain.contains(d.tr("Channels") + QStringLiteral(":\n") + channels),
                  qPrintable(plain));
         QVERIFY2(plain.contains(d.tr("Line Name") + QLatin1Char(':') + line), qPrintable(plain));
+    }
+
+    // A record without a fault: the report says why no fault type is named
+    // (the starting current In / 50 of the 1 A CT proposed).
+    void reportSaysWhyNoFaultTypeIsNamed()
+    {
+        const auto file = BayFixture::EarthedEnd(FaultFixture::Fault::None);
+        CReportDialog d(file.get());
+        const QString plain = d.m_pTextEdit->toPlainText();
+        QVERIFY2(plain.contains(d.tr("Fault Type") + QStringLiteral(":\n")
+                                + d.tr("No Result of Fault Phase Compute")
+                                + QStringLiteral(": No phase current changes by more than the "
+                                                 "starting current (0.020) from one cycle to "
+                                                 "the next.")),
+                 qPrintable(plain));
     }
 
     void translatedKeysMatchTheComputations()

@@ -420,6 +420,39 @@ inline std::unique_ptr<CComtradeFile> ManyBays(Fault fault)
     return Store(specs, kSamples);
 }
 
+// The two ends of FaultFixture::EarthedAndWeakLine in secondary values, as
+// each end's relay records them: "UA", "UB", "UC" (V, VT 220000/100), then
+// "IA", "IB", "IC" (A, CT 1200/1), no circuit. S has the earthed
+// transformer (a strong zero-sequence source) behind it, R a weak source.
+inline std::unique_ptr<CComtradeFile> LineEnd(Fault fault, FaultFixture::LineEnd end)
+{
+    const FaultFixture::EndPhasors p =
+        FaultFixture::LineEndFault(FaultFixture::EarthedAndWeakLine(), fault, end);
+    Vector3 preU, postU, preI, postI;
+    for (std::size_t q = 0; q < 3; ++q) {
+        preI[q] = p.before[q];
+        postI[q] = p.before[q] + p.change[q];
+        preU[q] = p.before[q + 3];
+        postU[q] = p.before[q + 3] + p.change[q + 3];
+    }
+    std::vector<ChannelSpec> specs;
+    AddThree(specs, QStringLiteral("U"), QString(), QStringLiteral("V"), 'S', 220000.0, 100.0,
+             preU, postU, kFaultSample, kSamples, 1.0);
+    AddThree(specs, QStringLiteral("I"), QString(), QStringLiteral("A"), 'S', 1200.0, 1.0, preI,
+             postI, kFaultSample, kSamples, 1.0);
+    return Store(specs, kSamples);
+}
+
+inline std::unique_ptr<CComtradeFile> EarthedEnd(Fault fault)
+{
+    return LineEnd(fault, FaultFixture::LineEnd::S);
+}
+
+inline std::unique_ptr<CComtradeFile> WeakEnd(Fault fault)
+{
+    return LineEnd(fault, FaultFixture::LineEnd::R);
+}
+
 } // namespace BayFixture
 
 #endif // BAYFIXTURE_H

@@ -244,34 +244,131 @@ inline std::unique_ptr<CComtradeFile> Record(const Signals& waves, double rate =
     return record;
 }
 
+// ---- Faults on a line fed from both ends -----------------------------------
+//
+// A line S-R built from its three sequence networks (k = 0, 1, 2), so that
+// the fault type is known by construction, with a source behind each end
+// (ZSk behind S, ZRk behind R), a fault at m of the line from S and
+// a fault resistance Rf; impedances in primary ohms, recorded at either end
+// in secondary values through the CT and VT ratios. Before the fault S holds
+// the voltage US on phase A and the line carries the load IS from S to R,
+// both positive-sequence sets; R holds UR = US - ZL1 IS and carries -IS
+// into the line (charging neglected). The fault's pre-fault voltage is
+// E = US - m ZL1 IS.
+// Fault currents, in the sequence components of the special phase (the
+// faulted one of a single-phase fault, the healthy one of the others), with
+// Zk = (ZSk + m ZLk) || (ZRk + (1 - m) ZLk) and E that phase's pre-fault
+// voltage:
+//  - single phase to earth: IF1 = IF2 = IF0 = E / (Z1 + Z2 + Z0 + 3 Rf);
+//  - two phases to earth: IF1 = E / (Z1 + Z2 || (Z0 + 3 Rf)),
+//    IF2 = -IF1 (Z0 + 3 Rf) / (Z2 + Z0 + 3 Rf), IF0 = -IF1 Z2 / (Z2 + Z0 + 3 Rf);
+//  - between two phases (Rf between them): IF1 = -IF2 = E / (Z1 + Z2 + Rf),
+//    IF0 = 0;
+//  - three phases (Rf a phase to their common point): IF1 = E / (Z1 + Rf),
+//    IF2 = IF0 = 0.
+// S carries the share CSk = (ZRk + (1 - m) ZLk) / (ZSk + ZLk + ZRk) of each,
+// R the share CRk = (ZSk + m ZLk) / (ZSk + ZLk + ZRk): ΔIk = Ck IFk into the
+// line, and the end's voltages change by ΔUk = -Zk' ΔIk (Zk' the source
+// behind it). The special phase p takes x0 + x1 + x2, the phase after it
+// x0 + a² x1 + a x2, the one after that x0 + a x1 + a² x2. From the fault
+// sample on each phase carries its pre-fault value plus that change; a
+// phasor X (r.m.s.) stands for sqrt(2) |X| sin(2 pi f k / rate + arg X).
+enum class LineEnd { S, R };
+
+struct TwoEndedLine
+{
+    std::array<std::complex<double>, 3> line;    // ZLk, k = 0, 1, 2
+    std::array<std::complex<double>, 3> sourceS; // ZSk
+    std::array<std::complex<double>, 3> sourceR; // ZRk
+    double m = 0.5;
+    double rf = 0.0;
+    double ct = 1.0; // primary amperes a secondary ampere
+    double vt = 1.0; // primary volts a secondary volt
+    std::complex<double> us;       // US, primary volts
+    std::complex<double> load;     // IS, primary amperes
+};
+
+// The pre-fault state and the fault's change at one end as phasors (r.m.s.,
+// secondary), rows 0 .. 5 for Ia, Ib, Ic, Ua, Ub, Uc.
+struct EndPhasors
+{
+    std::array<std::complex<double>, 6> before;
+    std::array<std::complex<double>, 6> change;
+};
+using WeakEndPhasors = EndPhasors;
+
+inline EndPhasors LineEndFault(const TwoEndedLine& l, Fault fault, LineEnd end)
+{
+    using C = std::complex<double>;
+    const C a = std::polar(1.0, 2.0 * kPi / 3.0);
+    const auto par = [](C x, C y) { return x * y / (x + y); };
+    const C rotation[3] = {1.0, a * a, a}; // positive sequence of A, B, C
+    const bool atS = end == LineEnd::S;
+    const C currentBefore = atS ? l.load : -l.load;
+    const C voltageBefore = atS ? l.us : l.us - l.line[1] * l.load;
+
+    EndPhasors out;
+    for (int p = 0; p < 3; ++p) {
+        out.before[std::size_t(p)] = currentBefore * rotation[p] / l.ct;
+        out.before[std::size_t(3 + p)] = voltageBefore * rotation[p] / l.vt;
+        out.change[std::size_t(p)] = 0.0;
+        out.change[std::size_t(3 + p)] = 0.0;
+    }
+    if (fault == Fault::None)
+        return out;
+    const bool single = fault == Fault::AE || fault == Fault::BE || fault == Fault::CE;
+    int special = 0;
+    if (fault == Fault::BE || fault == Fault::CAE || fault == Fault::CA)
+        special = 1;
+    else if (fault == Fault::CE || fault == Fault::ABE || fault == Fault::AB)
+        special = 2;
+    C z[3], share[3], behind[3];
+    for (int k = 0; k < 3; ++k) {
+        const C towardsS = l.sourceS[std::size_t(k)] + l.m * l.line[std::size_t(k)];
+        const C towardsR = l.sourceR[std::size_t(k)] + (1.0 - l.m) * l.line[std::size_t(k)];
+        z[k] = par(towardsS, towardsR);
+        share[k] = (atS ? towardsR : towardsS) / (towardsS + towardsR);
+        behind[k] = atS ? l.sourceS[std::size_t(k)] : l.sourceR[std::size_t(k)];
+    }
+    const C e = (l.us - l.m * l.line[1] * l.load) * rotation[special];
+    const C z0f = z[0] + 3.0 * l.rf;
+    C fault1, fault2 = 0.0, fault0 = 0.0;
+    if (single) {
+        fault1 = fault2 = fault0 = e / (z[1] + z[2] + z0f);
+    } else if (Earth(fault)) {
+        fault1 = e / (z[1] + par(z[2], z0f));
+        fault2 = -fault1 * z0f / (z[2] + z0f);
+        fault0 = -fault1 * z[2] / (z[2] + z0f);
+    } else if (PhaseToPhase(fault)) {
+        fault1 = e / (z[1] + z[2] + l.rf);
+        fault2 = -fault1;
+    } else {
+        fault1 = e / (z[1] + l.rf);
+    }
+    const C di[3] = {share[0] * fault0, share[1] * fault1, share[2] * fault2};
+    const C du[3] = {-behind[0] * di[0], -behind[1] * di[1], -behind[2] * di[2]};
+    const C weights[3][2] = {{1.0, 1.0}, {a * a, a}, {a, a * a}};
+    for (int q = 0; q < 3; ++q) {
+        const std::size_t phase = std::size_t((special + q) % 3);
+        out.change[phase] = (di[0] + weights[q][0] * di[1] + weights[q][1] * di[2]) / l.ct;
+        out.change[phase + 3] = (du[0] + weights[q][0] * du[1] + weights[q][1] * du[2]) / l.vt;
+    }
+    return out;
+}
+
 // ---- An earth fault seen from a weak line end ------------------------------
 //
-// A 220 kV line of 100 km built from its three sequence networks (k = 1, 2,
-// 0), so that the fault type is known by construction, as recorded at its
-// end S in secondary values: CT 300/1 A, VT 2200:1 (220 kV / 100 V, 57.7 V
-// a phase at rated voltage). Impedances in primary ohms:
+// A 220 kV line of 100 km, as recorded at its end S: CT 300/1 A, VT 2200:1
+// (220 kV / 100 V, 57.7 V a phase at rated voltage). Impedances in primary
+// ohms:
 //  - line S-R: Z1 = Z2 = 3 + j40, Z0 = 20 + j120;
 //  - behind S a weak source with motor load and an earthed transformer:
 //    ZS1 = 5 + j60, ZS2 = 1 + j12 (motors show a far lower negative- than
 //    positive-sequence impedance), ZS0 = 1 + j14;
 //  - behind R a strong source: ZR1 = ZR2 = 1 + j12, ZR0 = 1 + j10.
 // Before the fault S holds 60.4∠0° V on phase A (secondary) and the current
-// measured into the line is the imported load 0.3∠160° A, both as positive
-// sequence sets; the fault lies at m = 0.85 of the line from S, through
-// Rf = 3 ohm to earth, and its pre-fault voltage is E = US - m Z1 IS.
-// Fault currents, in the sequence components of the special phase (the
-// faulted one of a single-phase fault, the healthy one of a two-phase
-// earth fault), with Zk = (ZSk + m ZLk) || (ZRk + (1 - m) ZLk) and E that
-// phase's pre-fault voltage:
-//  - single phase: IF1 = IF2 = IF0 = E / (Z1 + Z2 + Z0 + 3 Rf);
-//  - two phases to earth: IF1 = E / (Z1 + Z2 || (Z0 + 3 Rf)),
-//    IF2 = -IF1 (Z0 + 3 Rf) / (Z2 + Z0 + 3 Rf), IF0 = -IF1 Z2 / (Z2 + Z0 + 3 Rf).
-// S carries the share Ck = (ZRk + (1 - m) ZLk) / (ZSk + ZLk + ZRk) of each:
-// ΔIk = Ck IFk into the line, and its voltages change by ΔUk = -ZSk ΔIk.
-// The special phase p takes x0 + x1 + x2, the phase after it
-// x0 + a² x1 + a x2, the one after that x0 + a x1 + a² x2. From the fault
-// sample on each phase carries its pre-fault value plus that change; a
-// phasor X (r.m.s.) stands for sqrt(2) |X| sin(2 pi f k / rate + arg X).
+// measured into the line is the imported load 0.3∠160° A; the fault lies at
+// m = 0.85 of the line from S, through Rf = 3 ohm to earth.
 //
 // Of the A-earth fault S sees (secondary, r.m.s.) changes of the phase
 // currents of about 5.4, 0.9 and 0.9 A (their r.m.s. values rise by about
@@ -284,74 +381,65 @@ inline std::unique_ptr<CComtradeFile> Record(const Signals& waves, double rate =
 // WeakEndEarthFault takes the fault (an earth fault: A-E, B-E, C-E, AB-E,
 // BC-E, CA-E), the rate, the frequency, the samples and the fault sample of
 // a Setup; its step, growth and offset are not applied.
-// The pre-fault state and the fault's change at S as phasors (r.m.s.,
-// secondary), rows 0 .. 5 for Ia, Ib, Ic, Ua, Ub, Uc.
-struct WeakEndPhasors
+inline TwoEndedLine WeakEndLine()
 {
-    std::array<std::complex<double>, 6> before;
-    std::array<std::complex<double>, 6> change;
-};
+    using C = std::complex<double>;
+    TwoEndedLine l;
+    l.line = {C(20, 120), C(3, 40), C(3, 40)};
+    l.sourceS = {C(1, 14), C(5, 60), C(1, 12)};
+    l.sourceR = {C(1, 10), C(1, 12), C(1, 12)};
+    l.m = 0.85;
+    l.rf = 3.0;
+    l.ct = 300.0;
+    l.vt = 2200.0;
+    l.us = 60.4 * l.vt;
+    l.load = std::polar(0.3 * l.ct, 160.0 * kPi / 180.0);
+    return l;
+}
 
 inline WeakEndPhasors WeakEndFault(Fault fault)
 {
-    using C = std::complex<double>;
-    const C a = std::polar(1.0, 2.0 * kPi / 3.0);
-    const auto par = [](C x, C y) { return x * y / (x + y); };
-    const double ct = 300.0;
-    const double vt = 2200.0;
-    const C zl[3] = {C(20, 120), C(3, 40), C(3, 40)}; // k = 0, 1, 2
-    const C zs[3] = {C(1, 14), C(5, 60), C(1, 12)};
-    const C zr[3] = {C(1, 10), C(1, 12), C(1, 12)};
-    const double m = 0.85;
-    const double rf = 3.0;
-    const C us = 60.4 * vt;
-    const C is = std::polar(0.3 * ct, 160.0 * kPi / 180.0);
-    const C rotation[3] = {1.0, a * a, a}; // positive sequence of A, B, C
-
-    WeakEndPhasors out;
-    for (int p = 0; p < 3; ++p) {
-        out.before[std::size_t(p)] = is * rotation[p] / ct;
-        out.before[std::size_t(3 + p)] = us * rotation[p] / vt;
-        out.change[std::size_t(p)] = 0.0;
-        out.change[std::size_t(3 + p)] = 0.0;
-    }
-    const bool single = fault == Fault::AE || fault == Fault::BE || fault == Fault::CE;
-    int special = 0;
-    if (fault == Fault::BE || fault == Fault::CAE)
-        special = 1;
-    else if (fault == Fault::CE || fault == Fault::ABE)
-        special = 2;
-    else if (fault != Fault::AE && fault != Fault::BCE)
-        return out; // no earth fault: nothing changes
-    C z[3], share[3];
-    for (int k = 0; k < 3; ++k) {
-        z[k] = par(zs[k] + m * zl[k], zr[k] + (1.0 - m) * zl[k]);
-        share[k] = (zr[k] + (1.0 - m) * zl[k]) / (zs[k] + zl[k] + zr[k]);
-    }
-    const C e = (us - m * zl[1] * is) * rotation[special];
-    const C z0f = z[0] + 3.0 * rf;
-    C fault1, fault2, fault0;
-    if (single) {
-        fault1 = fault2 = fault0 = e / (z[1] + z[2] + z0f);
-    } else {
-        fault1 = e / (z[1] + par(z[2], z0f));
-        fault2 = -fault1 * z0f / (z[2] + z0f);
-        fault0 = -fault1 * z[2] / (z[2] + z0f);
-    }
-    const C di[3] = {share[0] * fault0, share[1] * fault1, share[2] * fault2};
-    const C du[3] = {-zs[0] * di[0], -zs[1] * di[1], -zs[2] * di[2]};
-    const C weights[3][2] = {{1.0, 1.0}, {a * a, a}, {a, a * a}};
-    for (int q = 0; q < 3; ++q) {
-        const std::size_t phase = std::size_t((special + q) % 3);
-        out.change[phase] = (di[0] + weights[q][0] * di[1] + weights[q][1] * di[2]) / ct;
-        out.change[phase + 3] = (du[0] + weights[q][0] * du[1] + weights[q][1] * du[2]) / vt;
-    }
-    return out;
+    if (!Earth(fault))
+        fault = Fault::None; // no earth fault: nothing changes
+    return LineEndFault(WeakEndLine(), fault, LineEnd::S);
 }
 
-inline Signals WeakEndEarthFault(const Setup& setup)
+// ---- A line between an earthed transformer and a weak source ---------------
+//
+// A 220 kV line of 100 km (Z1 = Z2 = 3 + j40, Z0 = 20 + j120 ohm) recorded
+// at both ends with CTs 1200/1 A and VTs 2200:1 (57.7 V a phase):
+//  - behind S a strong source and an earthed transformer: ZS1 = ZS2 = 1 +
+//    j12, ZS0 = 0.3 + j4 (a strong zero-sequence source);
+//  - behind R a weak source, weakly earthed: ZR1 = ZR2 = 2 + j30,
+//    ZR0 = 10 + j150.
+// S holds 59∠0° V (secondary) and exports 0.25∠-15° A; the fault lies at
+// m = 0.6 from S, through Rf = 3 ohm.
+// At S an A-earth fault changes Ia by about 2.0 A and the healthy phases by
+// 0.18 A, 3I0 rises to about 2.4 A while 3U0 reaches only 5.2 V (less than
+// a tenth of 57.7 V); a BC-earth fault gives 3I0 1.7 A and 3U0 3.7 V.
+// At R 3U0 rises to 75 V (A-earth) and 54 V (BC-earth) with 3I0 0.9 and
+// 0.66 A. Between phases and in ABC 3I0 and 3U0 stay 0 at both ends; in
+// ABC each phase current changes by 2.9 A at S and 2.3 A at R.
+inline TwoEndedLine EarthedAndWeakLine()
 {
-    const WeakEndPhasors phasors = WeakEndFault(setup.fault);
+    using C = std::complex<double>;
+    TwoEndedLine l;
+    l.line = {C(20, 120), C(3, 40), C(3, 40)};
+    l.sourceS = {C(0.3, 4), C(1, 12), C(1, 12)};
+    l.sourceR = {C(10, 150), C(2, 30), C(2, 30)};
+    l.m = 0.6;
+    l.rf = 3.0;
+    l.ct = 1200.0;
+    l.vt = 2200.0;
+    l.us = 59.0 * l.vt;
+    l.load = std::polar(0.25 * l.ct, -15.0 * kPi / 180.0);
+    return l;
+}
+
+// The phasors as samples of the setup's rate, frequency, length and fault
+// sample (its step, growth and offset are not applied).
+inline Signals EndSignals(const EndPhasors& phasors, const Setup& setup)
+{
     Signals out;
     for (std::size_t r = 0; r < 6; ++r) {
         out.rows[r].assign(std::size_t(std::max(0, setup.samples)), 0.0);
@@ -365,6 +453,11 @@ inline Signals WeakEndEarthFault(const Setup& setup)
         }
     }
     return out;
+}
+
+inline Signals WeakEndEarthFault(const Setup& setup)
+{
+    return EndSignals(WeakEndFault(setup.fault), setup);
 }
 
 } // namespace FaultFixture
