@@ -65,14 +65,25 @@ struct PhaseFeed
     double shift = 0.0;
 };
 
+// Whether a channel's factor a turns its raw samples into values that vary:
+// with a = 0 every value is b, a constant without a fundamental.
+bool HasScale(const CAnaChannel& channel)
+{
+    return channel.m_a != 0.0 && std::isfinite(channel.m_a);
+}
+
 PhaseFeed FeedOf(const CAnaChannel& phase, const CAnaChannel& reference)
 {
     PhaseFeed feed;
     const double a = reference.m_a;
-    if (a == 0.0 || !std::isfinite(a) || !std::isfinite(phase.m_a))
+    if (!HasScale(reference) || !std::isfinite(phase.m_a))
         return feed; // no unit to share: the raw samples as they are
-    // A phase without a factor of its own passes unchanged, as in formulas
-    // (its phasor could not be stored back in its raw unit).
+    // A phase whose values are all b feeds zeros, as its values have no
+    // fundamental (its raw samples are no measure of anything).
+    if (phase.m_a == 0.0) {
+        feed.scale = 0.0;
+        return feed;
+    }
     feed.scale = FactorRatio(phase.m_a, a);
     if (phase.m_b != reference.m_b && std::isfinite(phase.m_b - reference.m_b))
         feed.shift = (phase.m_b - reference.m_b) / a;
@@ -247,6 +258,18 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
     const bool current = choice.calcCurrent;
     // The zero-sequence channel holds the plain sum of the three phasors,
     // three times the zero-sequence component, and is named for it.
+    // The phases are fed in the unit of the first one whose values vary (a
+    // not 0); a phase with a = 0 is all b, and the sequence channel that
+    // would carry its factor takes the reference's, so that it shows its
+    // value.
+    int ref = 0;
+    while (ref < 2 && !HasScale(source.m_analogs.at(index[ref])))
+        ++ref;
+    const CAnaChannel& reference = source.m_analogs.at(index[ref]);
+    const auto unitOf = [&](int r) -> const CAnaChannel& {
+        const CAnaChannel& phase = source.m_analogs.at(index[r]);
+        return phase.m_a == 0.0 ? reference : phase;
+    };
     static const char* const kCurrentNames[3] = {"I1", "I2", "3I0"};
     static const char* const kVoltageNames[3] = {"U1", "U2", "3U0"};
     const int seqCodes[3] = {current ? kSeqPositiveCurrent : kSeqPositiveVoltage,
@@ -267,7 +290,7 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
     }
     for (int r = 0; r < 3; ++r)
         work.append(MagnitudeChannel(
-            source.m_analogs.at(index[r]),
+            unitOf(r),
             QString::fromLatin1(current ? kCurrentNames[r] : kVoltageNames[r]), seqCodes[r],
             total, true));
     if (choice.useZeroPhase) {
@@ -288,15 +311,18 @@ bool BuildSequenceChannels(const CComtradeFile& source, const SequenceChoice& ch
             std::fill(work[r].m_raw.begin() + written, work[r].m_raw.begin() + end, 0);
     };
 
-    // Phases A, B and C are fed in phase A's unit; each working channel
-    // stores its phasor back in the raw unit of the channel it describes
-    // (input r and sequence r: phase r), so its own factor a shows it.
+    // Phases A, B and C are fed in the reference's unit; each working
+    // channel stores its phasor back in the raw unit of the channel it
+    // describes (input r and sequence r: phase r, or the reference for a
+    // phase with a = 0, whose own input phasor is zero), so its own factor
+    // a shows it.
     PhaseFeed feeds[4];
     double back[7] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
-    const CAnaChannel& reference = source.m_analogs.at(index[0]);
-    for (int r = 1; r < 3; ++r) {
+    for (int r = 0; r < 3; ++r) {
+        if (r == ref)
+            continue;
         feeds[r] = FeedOf(source.m_analogs.at(index[r]), reference);
-        if (feeds[r].scale != 1.0)
+        if (feeds[r].scale != 1.0 && feeds[r].scale != 0.0)
             back[r] = back[r + 3] = 1.0 / feeds[r].scale;
     }
     const SegmentTable table = CommandSegments(source, total);

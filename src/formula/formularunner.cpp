@@ -93,7 +93,9 @@ void FormulaRunner::UpdateChannelPattern()
 
 bool FormulaRunner::CheckFormula(QString formula)
 {
-    const QString warning = FormulaSyntax::FormulaWarning(formula, m_varNames, m_channelPattern);
+    QString warning = FormulaSyntax::FormulaWarning(formula, m_varNames, m_channelPattern);
+    if (warning.isEmpty())
+        warning = FormulaSyntax::ChannelUseWarning(formula, m_channelPattern);
     if (warning.isEmpty())
         return true;
     m_message += warning + QLatin1Char('\n');

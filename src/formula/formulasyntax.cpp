@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QVector>
 
 namespace FormulaSyntax {
 
@@ -255,6 +256,61 @@ QString FormulaWarning(const QString& expression, const QStringList& varNames,
     // A bracket still open at the end is named by its kind.
     if (!brackets.IsEmpty())
         return MissingCloseWarning(brackets.Top(), s);
+    return QString();
+}
+
+QString ChannelUseWarning(const QString& expression, const QString& channelPattern)
+{
+    if (channelPattern.isEmpty())
+        return QString();
+    const QString s = RemoveBlanks(expression);
+    const int n = s.size();
+    auto at = [&s, n](int i) { return i >= 0 && i < n ? s.at(i) : QChar(); };
+    const QChar quote(QLatin1Char('"'));
+    // A channel on its own is the line's result as it stands (what a double
+    // click on the channel table inserts).
+    if (n >= 2 && s.front() == quote && s.indexOf(quote, 1) == n - 1)
+        return QString();
+    const QRegularExpression channel(QRegularExpression::anchoredPattern(channelPattern));
+    // For every open bracket, whether a harmonic or sequence function opened
+    // it: only such a bracket takes channels as its arguments.
+    QVector<bool> takesChannels;
+    int p = 0;
+    while (p < n) {
+        const QChar c = s.at(p);
+        if (IsOpening(c)) {
+            int start = p;
+            while (start > 0 && IsWordChar(s.at(start - 1)))
+                --start;
+            const QString word = s.mid(start, p - start);
+            takesChannels.append(word.startsWith(QLatin1String("harm_"))
+                                 || word.startsWith(QLatin1String("seq_")));
+            ++p;
+        } else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
+            if (!takesChannels.isEmpty())
+                takesChannels.removeLast();
+            ++p;
+        } else if (c == quote) {
+            const int close = s.indexOf(quote, p + 1);
+            if (close < 0)
+                return QString();
+            const QString quoted = s.mid(p + 1, close - p - 1);
+            const QChar before = at(p - 1);
+            const QChar after = at(close + 1);
+            const bool argument = !takesChannels.isEmpty() && takesChannels.last()
+                                  && (IsOpening(before) || before == QLatin1Char(','))
+                                  && (after == QLatin1Char(',') || after == QLatin1Char(')')
+                                      || after == QLatin1Char(']') || after == QLatin1Char('}'));
+            if (!argument && channel.match(quoted).hasMatch())
+                return Tr("Warning: The Channel %1 is taken only inside the harmonic and "
+                          "sequence functions; sums of channels are made by the Curve "
+                          "Calculation!")
+                    .arg(quoted);
+            p = close + 1;
+        } else {
+            ++p;
+        }
+    }
     return QString();
 }
 

@@ -47,6 +47,16 @@ QString RemoveBlanks(const QString& expression);
 QString FormulaWarning(const QString& expression, const QStringList& varNames,
                        const QString& channelPattern);
 
+// The first quoted channel of the expression that the formula language
+// cannot take: channels are arguments of the harmonic and sequence
+// functions only (a quoted name standing on its own between that function's
+// bracket or a comma and the next comma or its closing bracket). Empty when
+// every quoted channel is such an argument, the expression is one quoted
+// channel alone (its own result), or channelPattern is empty; else
+// the warning, naming the channel, without a line break. A quoted text the
+// pattern does not match is left to FormulaWarning.
+QString ChannelUseWarning(const QString& expression, const QString& channelPattern);
+
 // The channel names, each escaped, joined by "|": every name matches only
 // itself. Empty for no names.
 QString ChannelPattern(const QStringList& channelNames);

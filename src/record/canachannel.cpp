@@ -216,7 +216,10 @@ void CAnaChannel::ResolvePhasors() const
         if (avail <= 0)
             continue;
         const qint64 p = seg.start;
-        if (!GivesPhasors(seg.rate, seg.systemHz)) {
+        // A segment shorter than one cycle has no full window anywhere:
+        // the filter computes nothing there, so nothing is a value.
+        if (!GivesPhasors(seg.rate, seg.systemHz)
+            || avail < SystemFrequency::FilterCycleSamples(seg.rate, seg.systemHz)) {
             FillNoPhasors(size_t(avail), re.data() + p, im.data() + p, rms.data() + p,
                           angle.data() + p);
             continue;

@@ -398,7 +398,16 @@ void CComtradeFile::PrepareRead(const DecodedSummary* seen)
     for (int k = 0; k < segments; ++k) {
         const int n = CountOf(k);
         const int rate = int(std::min<qint64>(Trunc64(RateOf(k) + 0.5), INT_MAX));
-        if (n > kMinPhasorSamples && !series) {
+        // Points drawn between the recorded samples of an unfolded slow
+        // segment are no samples.
+        const bool drawn = m_recorded && k < m_recorded->pointsPerSample.size()
+                           && m_recorded->pointsPerSample.at(k) > 0.0;
+        if (n > 0 && (n <= kMinPhasorSamples || drawn)) {
+            // Too short for the filter, or drawn: no phasors. The segment
+            // goes in with rate 0, which gives none (GivesPhasors), so its
+            // samples read as having none and no filter is asked.
+            plan->append({p, n, 0, hz});
+        } else if (n > kMinPhasorSamples && !series) {
             if (CFourierFilter::AcceptsRate(rate, 1, hz))
                 plan->append({p, n, rate, hz});
         } else if (n > kMinPhasorSamples) {

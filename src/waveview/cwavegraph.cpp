@@ -343,16 +343,33 @@ QString CWaveGraph::SlowSegmentsNote(const CComtradeFile& record)
     const double hz = record.SystemHz();
     const int segments = std::min<int>(std::min(record.m_rateCount, record.m_sampleRates.size()),
                                        CComtradeFile::MaxSegments);
+    bool slow = false;
+    bool shorter = false;
     for (int k = 0; k < segments && k < record.m_sampleCounts.size(); ++k) {
         const double rate = record.m_sampleRates.at(k);
         const qint64 whole = std::isfinite(rate) && rate > 0.0
                                  ? qint64(std::min(rate + 0.5, 9.0e18))
                                  : 0;
-        if (record.m_sampleCounts.at(k) > 0 && !GivesPhasors(whole, hz))
-            return tr("The slow segments (fewer than %1 samples a cycle) have no phasors")
-                .arg(SystemFrequency::kFewestCycleSamples);
+        const int count = record.m_sampleCounts.at(k);
+        if (count <= 0)
+            continue;
+        // An unfolded slow segment is slow whatever rate its drawn points
+        // have; a segment of less than one cycle has no full window.
+        const RecordedSamples* recorded = record.m_recorded.data();
+        const bool drawn = recorded && k < recorded->pointsPerSample.size()
+                           && recorded->pointsPerSample.at(k) > 0.0;
+        if (!GivesPhasors(whole, hz) || drawn)
+            slow = true;
+        else if (count < SystemFrequency::FilterCycleSamples(whole, hz))
+            shorter = true;
     }
-    return QString();
+    QStringList notes;
+    if (slow)
+        notes << tr("The slow segments (fewer than %1 samples a cycle) have no phasors")
+                     .arg(SystemFrequency::kFewestCycleSamples);
+    if (shorter)
+        notes << tr("The segments shorter than one cycle have no phasors");
+    return notes.join(QStringLiteral("; "));
 }
 
 void CWaveGraph::OnLineBCChanged()

@@ -65,6 +65,8 @@
 #include "workbenchfixture.h"
 #include "starttestsupport.h"
 
+Q_DECLARE_METATYPE(Fixture::RateSegment)
+
 namespace {
 
 QString samplePath()
@@ -187,7 +189,10 @@ void WriteRelayRecord(const QuillTest::WorkDir& dir, const QString& name, bool a
             const double rms = voltage ? kPhaseKv : kPhaseAmps;
             const double phase = (kPhaseDeg[i % 3] - (voltage ? 0.0 : 30.0)) * Fixture::kPi / 180;
             const double v = rms * std::sqrt(2.0) * std::sin(2 * Fixture::kPi * 50.0 * t + phase);
-            raw[i] = int(std::lround((v - channels.at(i).b) / channels.at(i).a));
+            // A channel stored with a = 0 still has the recorder's moving
+            // counts (here those of a = 0.05); its values are all b.
+            const double a = channels.at(i).a != 0.0 ? channels.at(i).a : 0.05;
+            raw[i] = int(std::lround((v - channels.at(i).b) / a));
         }
         if (ascii) {
             dat += QByteArray::number(s + 1) + "," + QByteArray::number(stamp);
@@ -1870,6 +1875,36 @@ private slots:
         QVERIFY(graph->SlowSegmentsLabel()->text().isEmpty());
     }
 
+    // A relay's record whose IA is stored with a = 0 (its values are all b,
+    // 0 A) beside IB = 50 A at -130 and IC = 50 A at 110 degrees: the
+    // sequence page shows I1 = (aIB + a^2 IC) / 3 = 100 / 3 = 33.33 A,
+    // I2 = (a^2 IB + aIC) / 3 = 50 / 3 = 16.67 A and 3I0 = IB + IC = 50 A,
+    // the channel's values as every other analysis reads them, not its
+    // raw counts.
+    void sequenceOfAPhaseWithoutFactor()
+    {
+        WriteRelayRecord(*m_dir, "flat", true, 32767,
+                         {{"UA", 0.01, 0.0}, {"UB", 0.01, 0.0}, {"UC", 0.01, 0.0},
+                          {"IA", 0.0, 0.0}, {"IB", 0.05, 0.1}, {"IC", 0.05, -0.1}},
+                         {{1200.0, 240}});
+        CWaveGraph* graph = openRecord(m_dir->filePath("flat.DAT"));
+        QVERIFY(graph);
+        CWaveGraph* page = runSequence({"IA", "IB", "IC"}, true);
+        QVERIFY(page);
+        QVERIFY(QuillTest::seam().messages.isEmpty());
+        page->WaveShow()->SetValueType(1);
+        moveLineC(page, 120);
+        const QList<QPair<QString, double>> expected{
+            {"I1", 100.0 / 3.0}, {"I2", 50.0 / 3.0}, {"3I0", 50.0}};
+        for (const auto& component : expected) {
+            QCOMPARE(axisRow(page, component.first), " " + component.first + "[A]");
+            // Raw steps of 0.05 A, truncated; inputs rounded to 0.025 A.
+            const QString shown = axisValue(page, component.first);
+            QVERIFY2(std::fabs(AxisNumber(shown) - component.second) < 0.1,
+                     qPrintable(component.first + shown));
+        }
+    }
+
     // A recorder's BINARY record keeps a fast segment around the fault and
     // slow ones before and after: 3200 / 50 / 3200 / 50 Hz, the slow ones one
     // sample a cycle for a second. The slow segments have no phasors: the source's
@@ -1984,6 +2019,151 @@ private slots:
             QVERIFY2(std::fabs(AxisNumber(axisValue(harmonics, "UA_H2"))) < 0.05,
                      qPrintable(axisValue(harmonics, "UA_H2")));
         }
+    }
+
+    // A segment shorter than one cycle has no phasors: the record's
+    // 1200 Hz x 120, 2400 Hz x 30, 1200 Hz x 120 samples of a steady
+    // balanced set (50 A, 127.017 kV RMS) give the 30 samples of the middle
+    // segment (48 samples a 50 Hz cycle) no value in the sequence dock and
+    // in the phasor series, where the fast segments read the set's values
+    // (the dock's amplitude is the peak: 127.017 x sqrt 2 = 179.629 kV). A
+    // record shorter than one cycle has no phasor at all; the status bar
+    // says why.
+    void shortSegmentsHaveNoPhasors_data()
+    {
+        QTest::addColumn<bool>("baseCompute");
+        QTest::addColumn<QVector<Fixture::RateSegment>>("segments");
+        QTest::addColumn<QList<int>>("none");
+        QTest::addColumn<QList<int>>("some");
+        const QVector<Fixture::RateSegment> between{{1200.0, 120}, {2400.0, 30}, {1200.0, 120}};
+        const QList<int> middle{120, 135, 149};
+        const QList<int> fast{60, 119, 150 + 30, 269};
+        QTest::newRow("between fast ones, at single samples")
+            << false << between << middle << fast;
+        QTest::newRow("between fast ones, series") << true << between << middle << fast;
+        const QVector<Fixture::RateSegment> alone{{2400.0, 30}};
+        QTest::newRow("the whole record, at single samples")
+            << false << alone << QList<int>{0, 15, 29} << QList<int>();
+        QTest::newRow("the whole record, series")
+            << true << alone << QList<int>{0, 15, 29} << QList<int>();
+    }
+
+    void shortSegmentsHaveNoPhasors()
+    {
+        QFETCH(bool, baseCompute);
+        QFETCH(QVector<Fixture::RateSegment>, segments);
+        QFETCH(QList<int>, none);
+        QFETCH(QList<int>, some);
+        CWaveToolEnv::GetInstance()->m_baseCompute = baseCompute;
+        CWaveToolEnv::GetInstance()->m_extensive = false;
+        WriteRelayRecord(*m_dir, "short", false, 32767,
+                         {{"UA", 0.01, 0.0}, {"UB", 0.0102, 0.05}, {"UC", 0.0098, -0.03},
+                          {"IA", 0.05, 0.0}, {"IB", 0.048, 0.1}, {"IC", 0.052, -0.1}},
+                         segments);
+        CWaveGraph* graph = openRecord(m_dir->filePath("short.DAT"));
+        QVERIFY(graph);
+        graph->WaveShow()->SetValueType(1);
+        const QString dash = NoValueText();
+        graph->SeqInfoDock()->show();
+        const auto* phasors = static_cast<const QTreeWidget*>(
+            graph->SeqView()->m_pVectorLeft->GetWidget()->List());
+        const CAnaChannel& ia = graph->Record().m_analogs.at(3);
+        for (int c : none) {
+            moveLineC(graph, c);
+            for (int row : {0, 3}) {
+                for (int column = 1; column < 5; ++column)
+                    QCOMPARE(phasors->topLevelItem(row)->text(column), dash);
+            }
+            // The series, where worked out, hold no number there either.
+            if (baseCompute)
+                QVERIFY2(!std::isfinite(ia.Rms().at(c)), qPrintable(QString::number(ia.Rms().at(c))));
+        }
+        for (int c : some) {
+            moveLineC(graph, c);
+            const double amplitude = phasors->topLevelItem(0)->text(1).toDouble();
+            QVERIFY2(std::fabs(amplitude - kPhaseKv * std::sqrt(2.0)) < 0.05,
+                     qPrintable(phasors->topLevelItem(0)->text(1)));
+        }
+        const QString note = CWaveGraph::tr("The segments shorter than one cycle have no phasors");
+        QCOMPARE(graph->SlowSegmentsLabel()->text(), note);
+    }
+
+    // The same recorder's record with its slow segments unfolded for
+    // display: the points drawn there are no samples, so the docks show no
+    // phasor on them (not one of the drawn wave) and the status bar says
+    // the slow segments have none; the fast segments read what they read
+    // folded.
+    void unfoldedSlowSegmentsHaveNoPhasors_data()
+    {
+        QTest::addColumn<bool>("baseCompute");
+        QTest::newRow("phasors at single samples") << false;
+        QTest::newRow("phasor series") << true;
+    }
+
+    void unfoldedSlowSegmentsHaveNoPhasors()
+    {
+        QFETCH(bool, baseCompute);
+        CWaveToolEnv* env = CWaveToolEnv::GetInstance();
+        env->m_baseCompute = baseCompute;
+        WriteRelayRecord(*m_dir, "slow", false, 32767,
+                         {{"UA", 0.01, 0.0}, {"UB", 0.0102, 0.05}, {"UC", 0.0098, -0.03},
+                          {"IA", 0.05, 0.0}, {"IB", 0.048, 0.1}, {"IC", 0.052, -0.1}},
+                         {{3200.0, 320}, {50.0, 50}, {3200.0, 320}, {50.0, 50}});
+        // Samples of the fast segments past their first cycle (64 samples),
+        // folded: 100 and 500 (130 into the second fast segment).
+        const auto dockRow = [](CWaveGraph* graph, int row) {
+            graph->SeqInfoDock()->show();
+            const auto* list = static_cast<const QTreeWidget*>(
+                graph->SeqView()->m_pVectorLeft->GetWidget()->List());
+            QStringList texts;
+            for (int column = 0; column < 5; ++column)
+                texts << list->topLevelItem(row)->text(column);
+            return texts;
+        };
+        env->m_extensive = false;
+        CWaveGraph* folded = openRecord(m_dir->filePath("slow.DAT"));
+        QVERIFY(folded);
+        folded->WaveShow()->SetValueType(1);
+        QList<QStringList> fastTexts;
+        for (int c : {100, 500}) {
+            moveLineC(folded, c);
+            fastTexts << dockRow(folded, 0) << dockRow(folded, 3);
+        }
+
+        env->m_extensive = true;
+        CWaveGraph* graph = openRecord(m_dir->filePath("slow.DAT"));
+        env->m_extensive = false;
+        QVERIFY(graph);
+        QVERIFY(graph != folded);
+        graph->WaveShow()->SetValueType(1);
+        const CComtradeFile& record = graph->Record();
+        QVERIFY(record.TotalSamples() > 740);
+        const QVector<int>& counts = record.m_sampleCounts;
+        QCOMPARE(counts.size(), 4);
+        QCOMPARE(counts.at(0), 320);
+        QCOMPARE(counts.at(2), 320);
+        const int secondFast = counts.at(0) + counts.at(1);
+        const QList<int> drawn = {counts.at(0) + counts.at(1) / 2, counts.at(0),
+                                  secondFast + 320 + counts.at(3) / 2};
+        const QString dash = NoValueText();
+        const CAnaChannel& ua = record.m_analogs.at(0);
+        for (int c : drawn) {
+            moveLineC(graph, c);
+            for (int row : {0, 3})
+                QCOMPARE(dockRow(graph, row), QStringList() << record.m_analogs.at(row).m_name
+                                                            << dash << dash << dash << dash);
+            if (baseCompute)
+                QVERIFY2(!std::isfinite(ua.Rms().at(c)), qPrintable(QString::number(ua.Rms().at(c))));
+        }
+        int k = 0;
+        for (int c : {100, secondFast + 130}) {
+            moveLineC(graph, c);
+            QCOMPARE(dockRow(graph, 0), fastTexts.at(k++));
+            QCOMPARE(dockRow(graph, 3), fastTexts.at(k++));
+        }
+        QCOMPARE(graph->SlowSegmentsLabel()->text(),
+                 CWaveGraph::tr("The slow segments (fewer than %1 samples a cycle) have no phasors")
+                     .arg(8));
     }
 
     void emptyCommandsDoNothing_data()

@@ -91,6 +91,8 @@ private slots:
     void sequenceOffsetIgnored();
     void sequenceOwnFactors_data();
     void sequenceOwnFactors();
+    void sequencePhaseWithoutFactor_data();
+    void sequencePhaseWithoutFactor();
     void sequenceMissingPhase();
     void sequenceShortAndRefusedSegments();
     void tooFewSamplesRefused_data();
@@ -297,6 +299,63 @@ void TestSequenceHarmonic::sequenceOwnFactors()
     // the 100 A of every phase.
     for (int r = 0; r < 3; ++r)
         QVERIFY(std::fabs(out.at(r).m_a * out.at(r).m_rms.at(100) - 100.0) <= 0.03);
+}
+
+void TestSequenceHarmonic::sequencePhaseWithoutFactor_data()
+{
+    QTest::addColumn<int>("flat");
+    QTest::addColumn<double>("i1");
+    QTest::addColumn<double>("i2");
+    QTest::addColumn<double>("i0");
+    // A balanced set of 100 A RMS phasors A = 100 at phi, B = 100 at
+    // phi - 120, C = 100 at phi + 120 degrees, one phase stored with a = 0:
+    // its values are all b (0 here), so that phase is 0 A.
+    // Without A: I1 = (aB + a^2 C) / 3 = (100 + 100) / 3 at phi = 66.67,
+    // I2 = (a^2 B + aC) / 3 = (100 at 120 + 100 at 240) / 3 = 33.33,
+    // I0 = B + C = 100 at phi + 180: 100 A.
+    QTest::newRow("A with a = 0") << 0 << 200.0 / 3.0 << 100.0 / 3.0 << 100.0;
+    // Without C: I1 = (A + aB) / 3 = 200 / 3, I2 = (A + a^2 B) / 3 =
+    // (100 + 100 at 120) / 3 = 100 / 3, I0 = A + B = 100 at phi - 60.
+    QTest::newRow("C with a = 0") << 2 << 200.0 / 3.0 << 100.0 / 3.0 << 100.0;
+}
+
+void TestSequenceHarmonic::sequencePhaseWithoutFactor()
+{
+    QFETCH(int, flat);
+    static const char* const kNames[] = {"IA", "IB", "IC"};
+    QVector<SineChannel> channels;
+    for (int k = 0; k < 3; ++k) {
+        SineChannel c;
+        c.name = QString::fromLatin1(kNames[k]);
+        c.amplitude = 100.0 * std::sqrt(2.0);
+        c.phaseDeg = kPhase0Deg - k * 120.0;
+        c.a = 0.01;
+        channels.append(c);
+    }
+    auto record = SineRecord(channels, {{1000, 200}});
+    // The relay still writes moving raw counts for the channel, but its
+    // factor a is 0: every value of it is b.
+    record->m_analogs[flat].m_a = 0.0;
+    QList<CAnaChannel> out;
+    QVERIFY(BuildSequenceChannels(*record, {"IA", "IB", "IC", QString(), false, true}, out));
+    QFETCH(double, i1);
+    QFETCH(double, i2);
+    QFETCH(double, i0);
+    const double expected[3] = {i1, i2, i0};
+    for (int r = 0; r < 3; ++r) {
+        const CAnaChannel& seq = out.at(3 + r);
+        // Every sequence channel reads through a factor that shows it.
+        QCOMPARE(seq.m_a, 0.01);
+        for (int k : {20, 100, 199}) {
+            double value = 0.0;
+            QVERIFY(seq.ShownValue(k, 1, value));
+            // Truncated to raw steps of 0.01 A, inputs rounded to 0.005 A.
+            QVERIFY2(std::fabs(value - expected[r]) <= 0.05,
+                     qPrintable(QString("%1 at %2: %3").arg(seq.m_name).arg(k).arg(value)));
+        }
+    }
+    // The flat phase's own input has no fundamental.
+    QVERIFY(std::fabs(out.at(flat).m_rms.at(100)) <= 1e-9);
 }
 
 void TestSequenceHarmonic::sequenceMissingPhase()

@@ -135,6 +135,17 @@ public:
 };
 
 const char kOk[] = "OK: No Errors!\n";
+
+// What Verify says of a channel used outside the harmonic and sequence
+// functions, in the editor's own words.
+QString ChannelUseText(const QString& channel)
+{
+    return QCoreApplication::translate(
+               "FormulaEditorDlg",
+               "Warning: The Channel %1 is taken only inside the harmonic and sequence "
+               "functions; sums of channels are made by the Curve Calculation!")
+        .arg(channel);
+}
 const char kDuplicate[] = "Warning: Duplicate Variable Names!\n";
 
 } // namespace
@@ -382,7 +393,7 @@ private slots:
     {
         auto dialog = Editor();
         dialog->m_message = QStringLiteral("before\n");
-        QVERIFY(dialog->CheckFormula(QStringLiteral("sin(\"Ia\") + 2")));
+        QVERIFY(dialog->CheckFormula(QStringLiteral("harm_e(\"Ia\", 1)")));
         QCOMPARE(dialog->m_message, QStringLiteral("before\n"));
         QVERIFY(!dialog->m_hasError);
         QVERIFY(!dialog->CheckFormula(QStringLiteral("\"Ix\"")));
@@ -401,8 +412,17 @@ private slots:
         QTest::newRow("duplicate") << "Y = 1\n Y = 2" << kDuplicate << false;
         QTest::newRow("duplicate over warnings") << "Y = exp+2\nY = 2--3" << kDuplicate << true;
         QTest::newRow("case differs") << "Y = 1\ny = 2" << kOk << false;
-        QTest::newRow("sound lines") << "a = 2\nb = a*3\n\n2 * \"Ib\" + sin(\"Ia\")\n" << kOk
-                                     << false;
+        QTest::newRow("sound lines")
+            << "a = 2\nb = a*3\n\nseq_e(\"Ia\", \"Ib\", \"Ic\", 1)\nh = harm_a(\"Ib\", 3)\n" << kOk
+            << false;
+        // Channels are taken only as arguments of the harmonic and sequence
+        // functions: a sum of channels is refused with its first channel
+        // named, not passed to fail unexplained at Execution.
+        QTest::newRow("sum of channels")
+            << "Y = \"Ia\" + \"Ib\" + \"Ic\"" << ChannelUseText("Ia") + "\n" << true;
+        QTest::newRow("channel times a number, one warning a line")
+            << "a = 2\nY = a * \"Ib\"\nZ = sin(\"Ic\")"
+            << ChannelUseText("Ib") + "\n" + ChannelUseText("Ic") + "\n" << true;
         QTest::newRow("name of a later line") << "b = a*2\na = 1"
                                               << "Warning: The Name a is Invalid!\n" << true;
         QTest::newRow("one warning per line")
@@ -430,14 +450,26 @@ private slots:
         QVERIFY(!dialog->m_computed);
     }
 
+    // A formula the checker refuses is not computed: the zone shows the
+    // warning and a box says the formula is invalid. A channel in
+    // arithmetic is refused there, not left to fail unexplained.
+    void computeInvalid_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("view");
+        QTest::newRow("function without bracket")
+            << "Y = 1\nZ = exp+2" << "Warning: The Function exp should be followed by bracket!\n";
+        QTest::newRow("channel in arithmetic") << "Y = 1\n\"Ia\"+1" << ChannelUseText("Ia") + "\n";
+    }
     void computeInvalid()
     {
+        QFETCH(QString, text);
+        QFETCH(QString, view);
         auto dialog = Editor();
         Show(*dialog);
-        dialog->textEdit->setPlainText(QStringLiteral("Y = 1\nZ = exp+2"));
+        dialog->textEdit->setPlainText(text);
         QTest::mouseClick(dialog->computeButton, Qt::LeftButton);
-        QCOMPARE(dialog->textBrowser->toPlainText(),
-                 QStringLiteral("Warning: The Function exp should be followed by bracket!\n"));
+        QCOMPARE(dialog->textBrowser->toPlainText(), view);
         QCOMPARE(QuillTest::seam().messages.size(), 1);
         QCOMPARE(QuillTest::seam().messages.at(0).icon, QMessageBox::Information);
         QCOMPARE(QuillTest::seam().messages.at(0).title, QString());
@@ -533,7 +565,6 @@ private slots:
         QTest::newRow("operand missing") << "2×-3" << " ";
         QTest::newRow("minus after comma") << "complex(1,-2)" << " ";
         QTest::newRow("power of complex") << "2^complex(1,1)" << " ";
-        QTest::newRow("channel in arithmetic") << "\"Ia\"+1" << " ";
         QTest::newRow("sqrt of complex") << "sqrt(complex(3,4))" << " ";
         QTest::newRow("seq_s") << "seq_s(\"Ia\",\"Ib\",\"Ic\",1)" << " ";
     }

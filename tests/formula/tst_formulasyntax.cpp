@@ -316,6 +316,50 @@ private slots:
         QCOMPARE(FormulaWarning(expression, {}, ChannelPattern(channels)), warning);
     }
 
+    // Channels are arguments of the harmonic and sequence functions only;
+    // any other use of a channel (a sum, a product, another function) is
+    // named in the warning. A quoted text that is no channel is the
+    // checker's to refuse.
+    void channelUse_data()
+    {
+        QTest::addColumn<QStringList>("channels");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("channel");
+        const QStringList abc{"Ia", "Ib", "Ic"};
+        QTest::newRow("sum of three") << abc << "\"Ia\"+\"Ib\"+\"Ic\"" << "Ia";
+        QTest::newRow("times a number") << abc << "2 * \"Ib\"" << "Ib";
+        QTest::newRow("alone") << abc << " \"Ic\" " << "";
+        QTest::newRow("in sin") << abc << "sin(\"Ia\")" << "Ia";
+        QTest::newRow("sum inside a harmonic") << abc << "harm_e(\"Ia\"+\"Ib\", 1)" << "Ia";
+        QTest::newRow("product as a phase") << abc << "seq_e(\"Ia\", \"Ib\", 2*\"Ic\", 1)"
+                                            << "Ic";
+        QTest::newRow("harmonic") << abc << "harm_e(\"Ia\", 3)" << "";
+        QTest::newRow("sequence") << abc << "seq_a( \"Ia\" , \"Ib\" , \"Ic\" , 2 )" << "";
+        QTest::newRow("harmonic inside sqrt") << abc << "sqrt(harm_r(\"Ib\", 1)) * 2" << "";
+        QTest::newRow("square brackets") << abc << "harm_i[\"Ic\", 5]" << "";
+        QTest::newRow("no channel named") << abc << "2 * \"Ix\"" << "";
+        QTest::newRow("no channels") << QStringList() << "\"Ia\" + 1" << "";
+        QTest::newRow("quote left open") << abc << "1 + \"Ia" << "";
+        QTest::newRow("name with blanks")
+            << QStringList{"Line 1 Phase A"} << "harm_e(\"Line 1 Phase A\", 1) + \"Line 1 Phase A\""
+            << "Line 1 Phase A";
+    }
+    void channelUse()
+    {
+        QFETCH(QStringList, channels);
+        QFETCH(QString, expression);
+        QFETCH(QString, channel);
+        const QString expected =
+            channel.isEmpty()
+                ? QString()
+                : QCoreApplication::translate(
+                      "FormulaEditorDlg",
+                      "Warning: The Channel %1 is taken only inside the harmonic and sequence "
+                      "functions; sums of channels are made by the Curve Calculation!")
+                      .arg(channel);
+        QCOMPARE(ChannelUseWarning(expression, ChannelPattern(channels)), expected);
+    }
+
     void wordListPattern()
     {
         QCOMPARE(WordListPattern({"PI", "SQRT2", "SQRT3", "EXP"}),

@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "ccomtradefile.h"
@@ -49,6 +50,20 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 const double kSqrt2 = std::sqrt(2.0);
+// What a phasor series holds where there is no phasor.
+const double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// Equal series, a sample without a number (NaN) equal to one without.
+bool SameSeries(const QVector<double>& a, const QVector<double>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!(a.at(i) == b.at(i) || (std::isnan(a.at(i)) && std::isnan(b.at(i)))))
+            return false;
+    }
+    return true;
+}
 
 std::unique_ptr<CComtradeFile> NewRecord()
 {
@@ -399,9 +414,10 @@ void TestPrepare::phasorsPerSegment()
         QCOMPARE(ch.Angle().size(), raw.size());
         QCOMPARE(ch.m_extra.size(), raw.size());
         QVERIFY(AllZero(ch.m_extra));
+        // The 12 samples have no phasor: no number, not a phasor of 0.
         for (int i = 0; i < 12; ++i) {
-            QCOMPARE(ch.Re().at(i), 0.0);
-            QCOMPARE(ch.Rms().at(i), 0.0);
+            QVERIFY(std::isnan(ch.Re().at(i)));
+            QVERIFY(std::isnan(ch.Rms().at(i)));
         }
         CheckSinePhasor(ch, 12, 72, 24, amp, theta);
         CheckSinePhasor(ch, 84, 24, 12, amp, -1.1);
@@ -545,7 +561,8 @@ void TestPrepare::openedRecordSeries()
     const QVector<int> rates{1200, 600, 2400};
 
     // The series of a direct computation: each segment of more than 12
-    // samples on its own through the Fourier filter, zeros elsewhere.
+    // samples on its own through the Fourier filter; a shorter one has no
+    // phasors (no number).
     auto direct = [&](const CAnaChannel& ch, QVector<double>& re, QVector<double>& im,
                       QVector<double>& rms, QVector<double>& angle) {
         const int n = ch.m_raw.size();
@@ -557,6 +574,9 @@ void TestPrepare::openedRecordSeries()
                 QVERIFY(CFourierFilter::PhasorSeries(input.data(), unsigned(counts.at(k)), rates.at(k), 1,
                                                      re.data() + p, im.data() + p, rms.data() + p,
                                                      angle.data() + p));
+            } else {
+                for (QVector<double>* series : {&re, &im, &rms, &angle})
+                    std::fill(series->begin() + p, series->begin() + p + counts.at(k), kNone);
             }
             p += counts.at(k);
         }
@@ -597,10 +617,10 @@ void TestPrepare::openedRecordSeries()
                 for (const CAnaChannel& ch : rec.m_analogs) {
                     QVector<double> re, im, rms, angle;
                     direct(ch, re, im, rms, angle);
-                    QCOMPARE(ch.Re(), re);
-                    QCOMPARE(ch.Im(), im);
-                    QCOMPARE(ch.Rms(), rms);
-                    QCOMPARE(ch.Angle(), angle);
+                    QVERIFY(SameSeries(ch.Re(), re));
+                    QVERIFY(SameSeries(ch.Im(), im));
+                    QVERIFY(SameSeries(ch.Rms(), rms));
+                    QVERIFY(SameSeries(ch.Angle(), angle));
                     QVERIFY(!ch.PhasorsPending());
                 }
                 QVERIFY(QuillTest::seam().messages.isEmpty());
@@ -666,6 +686,9 @@ void TestPrepare::phasorAtSample()
                                                      int(seg.rate), 1, re.data() + p,
                                                      im.data() + p, rms.data() + p,
                                                      angle.data() + p));
+            } else {
+                for (QVector<double>* series : {&re, &im, &rms, &angle})
+                    std::fill(series->begin() + p, series->begin() + p + seg.count, kNone);
             }
             p += seg.count;
         }
@@ -708,8 +731,8 @@ void TestPrepare::phasorAtSample()
             continue;
         }
         // Once the series are computed, a sample reads them; the short
-        // segment's zeros still give nothing.
-        QCOMPARE(ch.Rms(), rms);
+        // segment has no number and gives nothing.
+        QVERIFY(SameSeries(ch.Rms(), rms));
         for (int s : {0, 19, 20, 149, 150, 229, 230, 549, 550, 559}) {
             PhasorValue v;
             QCOMPARE(ch.PhasorAt(s, v), fullWindow(s));
