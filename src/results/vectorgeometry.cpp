@@ -145,11 +145,26 @@ QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect
         LabelDirection directions[std::size(kTurns)];
         for (size_t k = 0; k < std::size(kTurns); ++k)
             directions[k] = LabelDirectionOf(label.size, label.angleDegrees + 22.5 * kTurns[k]);
+        // Along a direction the candidate only moves on: once it has passed
+        // the bounds' side it moves towards, no farther one lies inside.
+        bool gone[std::size(kTurns)] = {};
+        size_t left = std::size(kTurns);
         bool found = false;
-        for (int distance = 0; distance <= farthest && !found;
+        for (int distance = 0; distance <= farthest && !found && left > 0;
              distance += std::max(2, distance / 6)) {
-            for (const LabelDirection& direction : directions) {
+            for (size_t k = 0; k < std::size(kTurns) && left > 0; ++k) {
+                if (gone[k])
+                    continue;
+                const LabelDirection& direction = directions[k];
                 const QRect r = LabelCandidate(label.tip, label.size, direction, distance);
+                if ((direction.ux >= 0 && r.right() > bounds.right())
+                    || (direction.ux <= 0 && r.left() < bounds.left())
+                    || (direction.uy >= 0 && r.bottom() > bounds.bottom())
+                    || (direction.uy <= 0 && r.top() < bounds.top())) {
+                    gone[k] = true;
+                    --left;
+                    continue;
+                }
                 if (taken.IsFree(r)) {
                     placed[i] = r;
                     taken.Add(r);
