@@ -25,9 +25,11 @@
 //    a cursor step <= 16 ms (median and maximum).
 // 2. Growth with the channels: records of 256 and 2048 analogue channels of
 //    4000 samples, prepared without series, every fifth channel a harmonic
-//    and every seventh a sequence component; the median step to the finished
-//    repaint per page of the analysis view. Goal: the 2048-channel step
-//    costs at most 10 times the 256-channel one (8 times the channels).
+//    and every seventh a sequence component; the step to the finished
+//    repaint per page of the analysis view, every dock open, in a fresh
+//    process per record, first step included. Goals: the 2048-channel median
+//    step costs at most 10 times the 256-channel one (8 times the channels);
+//    a 2048-channel step <= 16 ms (median and maximum over every page).
 //
 //   bench_docks [folder] [samples] [runs]
 //
@@ -195,8 +197,11 @@ std::unique_ptr<CComtradeFile> ChannelsRecord(int channels)
     return record;
 }
 
-// Median ms of a step to the finished repaint per page of the analysis view.
-void ChannelSteps(int channels, double (&ms)[4])
+constexpr int kChannelPages = 4;
+
+// The steps to the finished repaint per page of the analysis view, one
+// "STEP page ms" line each, in this fresh process.
+int ChildChannels(int channels)
 {
     auto record = ChannelsRecord(channels);
     CWaveGraph graph;
@@ -206,13 +211,30 @@ void ChannelSteps(int channels, double (&ms)[4])
     for (QDockWidget* dock : Docks(graph))
         dock->show();
     FinishRepaint();
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < kChannelPages; ++page) {
         graph.AnalysisView()->m_pTab->setCurrentIndex(page);
         FinishRepaint();
-        QVector<double> steps;
         for (int step = 0; step < 50; ++step)
-            steps << TimedStep(graph);
-        ms[page] = BenchProcess::Median(steps);
+            std::printf("STEP %d %.3f\n", page, TimedStep(graph));
+    }
+    return 0;
+}
+
+// The steps of a fresh process per page of the analysis view (none when the
+// process failed).
+void ChannelSteps(int channels, QVector<double> (&steps)[kChannelPages])
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--child", "channels", QString::number(channels)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> f = line.split(' ');
+        const int page = f.size() >= 3 && f.at(0) == "STEP" ? f.at(1).toInt() : -1;
+        if (page >= 0 && page < kChannelPages)
+            steps[page] << f.at(2).toDouble();
     }
 }
 
@@ -240,6 +262,8 @@ int main(int argc, char** argv)
             return ChildOpenWithSeries(arg(3), arg(4));
         if (op == "window")
             return ChildWindow(arg(3), arg(4));
+        if (op == "channels")
+            return ChildChannels(arg(3).toInt());
         return 2;
     }
 
@@ -332,20 +356,32 @@ int main(int argc, char** argv)
     goal("cursor step to the finished repaint, maximum (ms)", every.size(), stepMax <= kMaxStepMs,
          stepMax, kMaxStepMs);
 
-    const char* const kPages[] = {"Current Value", "Vectogram", "Header File", "Configuration File"};
-    double small[4] = {0, 0, 0, 0};
-    double large[4] = {0, 0, 0, 0};
+    const char* const kPages[kChannelPages] = {"Current Value", "Vectogram", "Header File",
+                                               "Configuration File"};
+    QVector<double> small[kChannelPages];
+    QVector<double> large[kChannelPages];
     ChannelSteps(256, small);
     ChannelSteps(2048, large);
-    std::printf("\ngrowth with the channels, median step to the finished repaint\n");
-    std::printf("%-20s %14s %14s %8s\n", "current page", "256 ch ms", "2048 ch ms", "ratio");
+    std::printf("\ngrowth with the channels, step to the finished repaint (fresh process each)\n");
+    std::printf("%-20s %14s %14s %8s %14s\n", "current page", "256 ch ms", "2048 ch ms", "ratio",
+                "2048 ch max");
     double worst = 0.0;
-    for (int page = 0; page < 4; ++page) {
-        const double ratio = large[page] / std::max(small[page], 1e-6);
+    QVector<double> largeSteps;
+    bool measured = true;
+    for (int page = 0; page < kChannelPages; ++page) {
+        const double s = BenchProcess::Median(small[page]);
+        const double l = BenchProcess::Median(large[page]);
+        const double ratio = l / std::max(s, 1e-6);
         worst = std::max(worst, ratio);
-        std::printf("%-20s %14.3f %14.3f %8.2f\n", kPages[page], small[page], large[page], ratio);
+        measured = measured && !small[page].isEmpty() && !large[page].isEmpty();
+        largeSteps += large[page];
+        std::printf("%-20s %14.3f %14.3f %8.2f %14.3f\n", kPages[page], s, l, ratio, Max(large[page]));
     }
-    goal("2048 over 256 channels, worst page", 1, worst <= 10.0, worst, 10.0);
+    goal("2048 over 256 channels, worst page", measured ? 1 : 0, worst <= 10.0, worst, 10.0);
+    goal("2048-channel cursor step, median (ms)", measured ? largeSteps.size() : 0,
+         BenchProcess::Median(largeSteps) <= kMaxStepMs, BenchProcess::Median(largeSteps), kMaxStepMs);
+    goal("2048-channel cursor step, maximum (ms)", measured ? largeSteps.size() : 0,
+         Max(largeSteps) <= kMaxStepMs, Max(largeSteps), kMaxStepMs);
     std::printf("%s\n", allMet ? "all goals met" : "some goals NOT met");
     for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
         QFile::remove(folder + "docks" + ext);

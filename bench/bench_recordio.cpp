@@ -12,9 +12,10 @@
 //
 // Goals: each open within 3x of reading its own bytes into a fresh buffer;
 // the memory of an open with phasors off within 2.5x the BINARY .DAT size,
-// the same with phasors on; the docks reading every channel add no more
-// than one channel's series would take. With 4000000 samples (binary only):
-// the open stays within 4 GB.
+// for the BINARY and for the ASCII set (the same samples), and with phasors
+// on for the BINARY one; the docks reading every channel add no more than
+// one channel's series would take. With 4000000 samples (binary only): the
+// open stays within 4 GB. Exit code 1 when a goal is not met.
 
 #include "benchprocess.h"
 #include "benchrecordset.h"
@@ -207,6 +208,9 @@ int main(int argc, char** argv)
                     off.addedMb() / binMiB, off.peakMb / binMiB);
         goal(isAscii ? "ASCII open <= 3x reading its own bytes (fresh)" : "BINARY open <= 3x reading its bytes (fresh)",
              std::min(off.runs, fresh.runs), off.ms <= 3 * fresh.ms, off.ms / fresh.ms, 3.0);
+        if (isAscii)
+            goal("memory of an ASCII open <= 2.5x the BINARY .DAT", off.runs,
+                 off.addedMb() <= 2.5 * binMiB, off.addedMb() / binMiB, 2.5);
         if (!isAscii) {
             goal("memory of an open, phasors off <= 2.5x the .DAT", off.runs, off.addedMb() <= 2.5 * binMiB,
                  off.addedMb() / binMiB, 2.5);
@@ -228,5 +232,5 @@ int main(int argc, char** argv)
             for (const char* ext : {".CFG", ".DAT", ".HDR", ".INF", ".LABEL", ".AUX"})
                 QFile::remove(folder + name + ext);
     }
-    return 0;
+    return allMet ? 0 : 1;
 }

@@ -24,6 +24,10 @@
 namespace {
 
 constexpr qint64 kBlockBytes = 4 << 20;
+// ASCII lines are read through a buffer of this size: the reads stay few,
+// and the buffer, which lives as long as the reading and is written whole,
+// adds little to what the record itself takes.
+constexpr qint64 kAsciiBlockBytes = 256 << 10;
 // BINARY records are decoded in pieces of a few dozen kilobytes; a block of
 // a few pieces keeps the reads few, and a larger one only holds more fresh
 // memory (a fixed cost that small records feel).
@@ -141,7 +145,7 @@ struct SampleSink
 DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, bool byStamps,
                          const SampleSink& sink, DecodedSummary* summary = nullptr)
 {
-    DatLineReader reader(&file, BlockFor(file, kBlockBytes));
+    DatLineReader reader(&file, BlockFor(file, kAsciiBlockBytes));
     std::vector<const char*> f;
     f.reserve(size_t(analogs + digitals + 3));
     const int expected = analogs + digitals + 2;

@@ -48,6 +48,12 @@ void CListGraph::SetColumnValues(const QStringList& values, int column)
         m_pWidget->SetColumnValues(values, column);
 }
 
+void CListGraph::SetRowTexts(const QStringList& names, int columns, ListRowText text)
+{
+    if (m_pWidget)
+        m_pWidget->SetRowTexts(names, columns, std::move(text));
+}
+
 void CListGraph::Clear()
 {
     if (m_pWidget)

@@ -33,6 +33,8 @@ public:
 
     void SetHeader(const QString& text, int column);
     void SetColumnValues(const QStringList& values, int column);
+    // See CListGraphShow::SetRowTexts.
+    void SetRowTexts(const QStringList& names, int columns, ListRowText text);
     void Clear();
     void LoadAttr(const ParamGroupList& document);
     void SaveAttr(ParamGroupList& document) const;

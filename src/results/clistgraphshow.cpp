@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 #include <climits>
@@ -40,6 +41,8 @@ CListGraphShow::CListGraphShow(QWidget* parent) : QTreeWidget(parent)
     header()->setStretchLastSection(false);
     header()->setMinimumSectionSize(kMinColumnWidth);
     connect(header(), &QHeaderView::sectionResized, this, &CListGraphShow::OnSectionResized);
+    // Rows that come into view may need wider columns.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &CListGraphShow::FitRowsInView);
 
     m_attr.m_windowTitle = tr("Default Simple List");
     m_attr.m_title = tr("Default List");
@@ -61,6 +64,16 @@ QString CListGraphShow::Translate(const char* text) const
     return QCoreApplication::translate(metaObject()->className(), text);
 }
 
+QVariant ListRowItem::data(int column, int role) const
+{
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        const auto* list = qobject_cast<const CListGraphShow*>(treeWidget());
+        if (list && m_row >= 0 && list->IsAskedColumn(column))
+            return list->RowTexts(*this).value(column);
+    }
+    return QTreeWidgetItem::data(column, role);
+}
+
 QTreeWidgetItem* CListGraphShow::NewRow()
 {
     return new DataListItem(this);
@@ -68,7 +81,78 @@ QTreeWidgetItem* CListGraphShow::NewRow()
 
 QStringList CListGraphShow::ColumnValues(int column) const
 {
-    return column >= 0 && column < kMaxColumns ? m_columns[column] : QStringList();
+    if (column < 0 || column >= kMaxColumns)
+        return QStringList();
+    if (!IsAskedColumn(column))
+        return m_columns[column];
+    QStringList texts;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        texts.append(topLevelItem(i)->text(column));
+    return texts;
+}
+
+const QStringList& CListGraphShow::RowTexts(const ListRowItem& row) const
+{
+    if (row.m_generation != m_generation) {
+        row.m_texts.clear();
+        row.m_texts.reserve(m_askedColumns);
+        row.m_texts.append(QString());
+        for (int k = 1; k < m_askedColumns; ++k)
+            row.m_texts.append(m_rowText(row.m_row, k));
+        row.m_generation = m_generation;
+    }
+    return row.m_texts;
+}
+
+void CListGraphShow::SetRowTexts(const QStringList& names, int columns, ListRowText text)
+{
+    const bool erase = names != m_columns[0] || topLevelItemCount() != names.size();
+    m_columns[0] = names;
+    m_askedColumns = text ? qBound(0, columns, kMaxColumns) : 0;
+    for (int k = 1; k < m_askedColumns; ++k)
+        m_columns[k].clear();
+    m_rowText = m_askedColumns > 1 ? std::move(text) : ListRowText();
+    ++m_generation;
+    RefreshValue(0, erase);
+    FitRowsInView();
+    viewport()->update();
+}
+
+void CListGraphShow::StopAsking()
+{
+    if (!m_rowText)
+        return;
+    const int asked = m_askedColumns;
+    m_rowText = ListRowText();
+    m_askedColumns = 0;
+    ++m_generation;
+    // The columns show what is stored for them, which is nothing.
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        for (int k = 1; k < asked; ++k)
+            topLevelItem(i)->setText(k, QString());
+    }
+}
+
+void CListGraphShow::FitRowsInView()
+{
+    const int rows = topLevelItemCount();
+    if (!m_rowText || rows == 0)
+        return;
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    const QModelIndex bottom = indexAt(QPoint(0, viewport()->height() - 1));
+    const int first = top.isValid() ? top.row() : 0;
+    const int last = bottom.isValid() ? bottom.row() : rows - 1;
+    QStringList texts[kMaxColumns];
+    for (int i = first; i <= last && i < rows; ++i) {
+        const auto* row = dynamic_cast<const ListRowItem*>(topLevelItem(i));
+        if (!row || row->m_row < 0)
+            continue;
+        const QStringList& rowTexts = RowTexts(*row);
+        for (int k = 1; k < m_askedColumns; ++k)
+            texts[k].append(rowTexts.at(k));
+    }
+    for (int k = 1; k < m_askedColumns && k < columnCount(); ++k)
+        FitColumn(k, texts[k], INT_MAX);
 }
 
 void CListGraphShow::SetHeader(const QString& text, int column)
@@ -86,6 +170,7 @@ void CListGraphShow::SetColumnValues(const QStringList& values, int column)
 {
     if (column < 0 || column >= kMaxColumns)
         return;
+    StopAsking();
     const bool erase = column == 0 && values != m_columns[0];
     m_columns[column] = values;
     RefreshValue(column, erase);
@@ -93,6 +178,7 @@ void CListGraphShow::SetColumnValues(const QStringList& values, int column)
 
 void CListGraphShow::Clear()
 {
+    StopAsking();
     clear();
     for (QStringList& texts : m_columns)
         texts.clear();
@@ -128,8 +214,10 @@ void CListGraphShow::RefreshValue(int nCol, bool bErase)
     const int n = texts.size();
     if (nCol == 0 && bErase) {
         clear();
-        for (int i = 0; i < n; ++i)
-            NewRow();
+        for (int i = 0; i < n; ++i) {
+            if (auto* row = dynamic_cast<ListRowItem*>(NewRow()))
+                row->m_row = i;
+        }
     }
     const int rows = topLevelItemCount();
     for (int i = 0; i < n && i < rows; ++i)
@@ -294,6 +382,7 @@ void CListGraphShow::resizeEvent(QResizeEvent* event)
 {
     resizeColumn();
     QTreeWidget::resizeEvent(event);
+    FitRowsInView();
 }
 
 void CListGraphShow::contextMenuEvent(QContextMenuEvent* event)

@@ -9,7 +9,12 @@
 #include <QTreeWidget>
 #include <QVector>
 
+#include <functional>
+
 class ParamGroupList;
+
+// Works out the text of a list row in a column (1 and on).
+using ListRowText = std::function<QString(int row, int column)>;
 
 // Display attributes of a value list. Stored, read and written; they do not
 // change how the table is drawn.
@@ -23,11 +28,29 @@ struct LISTATTRIBUTE
     QList<QColor> m_columnColors;
 };
 
-// A row of the value list.
-class DataListItem : public QTreeWidgetItem
+// What the rows of the value lists have in common: texts of the columns the
+// list works out when they are wanted (CListGraphShow::SetRowTexts) are asked
+// of the list the first time the row is drawn or read, once for all those
+// columns of the row.
+class ListRowItem : public QTreeWidgetItem
 {
 public:
-    explicit DataListItem(QTreeWidget* parent) : QTreeWidgetItem(parent, Type) {}
+    explicit ListRowItem(QTreeWidget* parent) : QTreeWidgetItem(parent, Type) {}
+    QVariant data(int column, int role) const override;
+
+private:
+    friend class CListGraphShow;
+    int m_row = -1;
+    // The worked-out texts, valid while m_generation is the list's.
+    mutable quint64 m_generation = 0;
+    mutable QStringList m_texts;
+};
+
+// A row of the value list.
+class DataListItem : public ListRowItem
+{
+public:
+    explicit DataListItem(QTreeWidget* parent) : ListRowItem(parent) {}
 };
 
 // The value list of the result views: a branchless tree that shows up to 30
@@ -55,6 +78,13 @@ public:
     void SetColumnValues(const QStringList& values, int column);
     // Removes the rows and every stored column text; the headers stay.
     void Clear();
+    // One row per name (column 0, as SetColumnValues(names, 0) shows them);
+    // the texts of columns 1 .. columns - 1 come from `text`, asked only for
+    // a row that is drawn or whose item is read, once per row until the
+    // next call. The columns fit the rows in view, and those that come into
+    // view on a scroll. Stored texts of those columns go; a later
+    // SetColumnValues or Clear ends the asking.
+    void SetRowTexts(const QStringList& names, int columns, ListRowText text);
 
     // Display attributes from the first group of the document.
     void LoadAttr(const ParamGroupList& document);
@@ -113,6 +143,19 @@ private:
     int AdvanceBound(const QString& text);
     void SetWidth(int column, int width);
     void OnSectionResized(int column, int oldWidth, int newWidth);
+    // The texts of a row's worked-out columns, asked of m_rowText once per
+    // generation.
+    const QStringList& RowTexts(const ListRowItem& row) const;
+    bool IsAskedColumn(int column) const { return m_rowText && column >= 1 && column < m_askedColumns; }
+    // Ends the asking of m_rowText: its columns show no text.
+    void StopAsking();
+    // Widens the asked columns to the texts of the rows in view.
+    void FitRowsInView();
+
+    friend class ListRowItem;
+    ListRowText m_rowText;
+    int m_askedColumns = 0;
+    quint64 m_generation = 1;
 
     // Widths the header and texts of each column have needed since the
     // columns were made: the columns are sized to their contents once and

@@ -59,6 +59,12 @@ void CVectorGraph::SetColumnData(const QStringList& values, int column)
         m_pWidget->SetColumnData(values, column);
 }
 
+void CVectorGraph::SetRowData(const QStringList& names, int columns, ListRowText text)
+{
+    if (m_pWidget)
+        m_pWidget->SetRowData(names, columns, std::move(text));
+}
+
 void CVectorGraph::ClearList()
 {
     if (m_pWidget)

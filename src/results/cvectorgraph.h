@@ -39,6 +39,9 @@ public:
     QList<CVectorItem> GetVectors() const;
     void SetColumnTitle(const QString& text, int column);
     void SetColumnData(const QStringList& values, int column);
+    // The list's rows, one per name, their other texts worked out when
+    // shown (CListGraphShow::SetRowTexts).
+    void SetRowData(const QStringList& names, int columns, ListRowText text);
     void ClearList();
     void LoadAttr(const ParamGroupList& document);
     void SaveAttr(ParamGroupList& document) const;

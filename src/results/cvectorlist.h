@@ -4,10 +4,10 @@
 #include "clistgraphshow.h"
 
 // A row of the phasor list.
-class DataListItem1 : public QTreeWidgetItem
+class DataListItem1 : public ListRowItem
 {
 public:
-    explicit DataListItem1(QTreeWidget* parent) : QTreeWidgetItem(parent, Type) {}
+    explicit DataListItem1(QTreeWidget* parent) : ListRowItem(parent) {}
 };
 
 // The list beside the phasor diagram: the value list under the names the
@@ -22,6 +22,10 @@ public:
 
     void SetColumnTitle(const QString& text, int column) { SetHeader(text, column); }
     void SetColumnData(const QStringList& values, int column) { SetColumnValues(values, column); }
+    void SetRowData(const QStringList& names, int columns, ListRowText text)
+    {
+        SetRowTexts(names, columns, std::move(text));
+    }
     void ClearAll() { Clear(); }
     void LoadAttributes(const ParamGroupList& document) { LoadAttr(document); }
     void SaveAttributes(ParamGroupList& document) const { SaveAttr(document); }

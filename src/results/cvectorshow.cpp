@@ -62,10 +62,10 @@ void CVectorShow::MarkListColours()
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem* row = m_pList->topLevelItem(i);
         const CVectorItem& vector = m_vectors.at(i);
-        if (row->text(0) == vector.m_name)
-            row->setData(0, Qt::DecorationRole, vector.m_color);
-        else
-            row->setData(0, Qt::DecorationRole, QVariant());
+        const QVariant mark = row->text(0) == vector.m_name ? QVariant(vector.m_color) : QVariant();
+        // Set only when it changes: every setting redraws the row.
+        if (row->data(0, Qt::DecorationRole) != mark)
+            row->setData(0, Qt::DecorationRole, mark);
     }
 }
 
@@ -79,6 +79,12 @@ void CVectorShow::SetColumnData(const QStringList& values, int column)
     m_pList->SetColumnData(values, column);
     if (column == 0)
         MarkListColours();
+}
+
+void CVectorShow::SetRowData(const QStringList& names, int columns, ListRowText text)
+{
+    m_pList->SetRowData(names, columns, std::move(text));
+    MarkListColours();
 }
 
 void CVectorShow::ClearList()

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
+#include "clistgraphshow.h"
 #include "vectorrecords.h"
 
 class CVectorList;
@@ -26,6 +27,7 @@ public:
 
     void SetColumnTitle(const QString& text, int column);
     void SetColumnData(const QStringList& values, int column);
+    void SetRowData(const QStringList& names, int columns, ListRowText text);
     void ClearList();
 
     // The diagram's attributes, then the list's, from or into one document.

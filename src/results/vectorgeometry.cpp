@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "safecast.h"
@@ -35,26 +36,37 @@ QPointF VectorTip(const QPoint& centre, double length, double angleDegrees)
 
 namespace {
 
-// The candidate rectangle of a label whose centre lies `distance` px beyond
-// the tip along the direction `angleDegrees`, counted from the label's
-// border rather than its centre so that at distance 0 it just clears the
-// tip.
-QRect LabelCandidate(const QPointF& tip, const QSize& size, double angleDegrees, double distance)
+// A direction in which a label is looked for from its tip: the unit vector
+// of `angleDegrees` and the distance from the label's centre to its border
+// along it.
+struct LabelDirection
+{
+    double ux;
+    double uy;
+    double border;
+};
+
+LabelDirection LabelDirectionOf(const QSize& size, double angleDegrees)
 {
     const double a = angleDegrees * 3.14159265358979323846 / 180.0;
-    const double ux = std::cos(a);
-    const double uy = -std::sin(a);
+    LabelDirection d{std::cos(a), -std::sin(a), std::numeric_limits<double>::infinity()};
+    if (std::fabs(d.ux) > 1e-9)
+        d.border = std::min(d.border, size.width() / 2.0 / std::fabs(d.ux));
+    if (std::fabs(d.uy) > 1e-9)
+        d.border = std::min(d.border, size.height() / 2.0 / std::fabs(d.uy));
+    return d;
+}
+
+// The candidate rectangle of a label whose centre lies `distance` px beyond
+// the tip along the direction, counted from the label's border rather than
+// its centre so that at distance 0 it just clears the tip.
+QRect LabelCandidate(const QPointF& tip, const QSize& size, const LabelDirection& d, double distance)
+{
     const double hw = size.width() / 2.0;
     const double hh = size.height() / 2.0;
-    // Centre to border along the direction.
-    double border = std::numeric_limits<double>::infinity();
-    if (std::fabs(ux) > 1e-9)
-        border = std::min(border, hw / std::fabs(ux));
-    if (std::fabs(uy) > 1e-9)
-        border = std::min(border, hh / std::fabs(uy));
-    const double reach = border + 2.0 + distance;
-    const double cx = tip.x() + ux * reach;
-    const double cy = tip.y() + uy * reach;
+    const double reach = d.border + 2.0 + distance;
+    const double cx = tip.x() + d.ux * reach;
+    const double cy = tip.y() + d.uy * reach;
     return QRect(int(std::lround(cx - hw)), int(std::lround(cy - hh)), size.width(),
                  size.height());
 }
@@ -129,12 +141,30 @@ QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect
             || label.size.width() > bounds.width() || label.size.height() > bounds.height()
             || taken.FreeArea() < qint64(label.size.width()) * label.size.height())
             continue;
+        // The directions are the same at every distance: worked out once.
+        LabelDirection directions[std::size(kTurns)];
+        for (size_t k = 0; k < std::size(kTurns); ++k)
+            directions[k] = LabelDirectionOf(label.size, label.angleDegrees + 22.5 * kTurns[k]);
+        // Along a direction the candidate only moves on: once it has passed
+        // the bounds' side it moves towards, no farther one lies inside.
+        bool gone[std::size(kTurns)] = {};
+        size_t left = std::size(kTurns);
         bool found = false;
-        for (int distance = 0; distance <= farthest && !found;
+        for (int distance = 0; distance <= farthest && !found && left > 0;
              distance += std::max(2, distance / 6)) {
-            for (int turn : kTurns) {
-                const QRect r = LabelCandidate(label.tip, label.size,
-                                               label.angleDegrees + 22.5 * turn, distance);
+            for (size_t k = 0; k < std::size(kTurns) && left > 0; ++k) {
+                if (gone[k])
+                    continue;
+                const LabelDirection& direction = directions[k];
+                const QRect r = LabelCandidate(label.tip, label.size, direction, distance);
+                if ((direction.ux >= 0 && r.right() > bounds.right())
+                    || (direction.ux <= 0 && r.left() < bounds.left())
+                    || (direction.uy >= 0 && r.bottom() > bounds.bottom())
+                    || (direction.uy <= 0 && r.top() < bounds.top())) {
+                    gone[k] = true;
+                    --left;
+                    continue;
+                }
                 if (taken.IsFree(r)) {
                     placed[i] = r;
                     taken.Add(r);

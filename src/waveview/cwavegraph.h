@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QSize>
 
 #include "ccomtradefile.h"
@@ -189,10 +190,13 @@ private:
     QDockWidget* CreateInfoDock(const QString& title);
     // Hands the record's resistance and reactance values to the chart.
     void ShowImpedanceChart();
-    // The record's values at sample c in the mode, with the value-list texts
-    // when asked; while OnLineBCChanged runs the refreshers it works them
-    // out once and every refresher reads the same.
-    const DockValues::RecordValues& ValuesAtCursor(int c, unsigned char mode, bool withTexts);
+    // The record's values at sample c in the mode, each channel's worked
+    // out when first asked for; while OnLineBCChanged runs the refreshers
+    // every refresher reads the same. The lists keep them to work out the
+    // texts of the rows they come to show.
+    QSharedPointer<DockValues::RecordValues> ValuesAtCursor(int c, unsigned char mode);
+    // The names of the channels the value lists show, one row each.
+    QStringList ListNames() const;
 
     CComtradeFile m_record;
     QPointer<CWaveShow> m_waveShow;
@@ -216,7 +220,7 @@ private:
     bool m_harmShown = false;
     // The values the refreshers of one cursor change share; kept only while
     // m_refreshingDocks is set.
-    DockValues::RecordValues m_cursorValues;
+    QSharedPointer<DockValues::RecordValues> m_cursorValues;
     bool m_cursorValuesHeld = false;
     bool m_refreshingDocks = false;
     QPointer<QDockWidget> m_impedDock;

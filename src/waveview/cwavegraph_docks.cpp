@@ -8,6 +8,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <iterator>
 
 #include "canahormview1.h"
 #include "canalysisview1.h"
@@ -88,29 +89,24 @@ CVectorView1* CWaveGraph::VectorView() const
     return m_vectorView;
 }
 
-const RecordValues& CWaveGraph::ValuesAtCursor(int c, unsigned char mode, bool withTexts)
+QSharedPointer<RecordValues> CWaveGraph::ValuesAtCursor(int c, unsigned char mode)
 {
-    RecordValues& v = m_cursorValues;
-    if (!m_refreshingDocks || !m_cursorValuesHeld || v.sample != c || v.mode != mode) {
-        v.sample = c;
-        v.mode = mode;
-        v.channels.resize(m_record.m_analogs.size());
-        for (int i = 0; i < m_record.m_analogs.size(); ++i)
-            v.channels[i] = ValuesAt(m_record.m_analogs.at(i), c, mode);
-        v.hasTexts = false;
+    const QSharedPointer<RecordValues>& v = m_cursorValues;
+    if (!m_refreshingDocks || !m_cursorValuesHeld || !v || v->Sample() != c || v->Mode() != mode) {
+        m_cursorValues = QSharedPointer<RecordValues>::create(m_record.m_analogs, c, mode);
         m_cursorValuesHeld = m_refreshingDocks;
     }
-    if (withTexts && !v.hasTexts) {
-        const int n = qMin(m_record.m_analogs.size(), kMaxListChannels);
-        for (QStringList& column : v.texts) {
-            column.clear();
-            column.reserve(n);
-        }
-        for (int i = 0; i < n; ++i)
-            AppendValueTexts(v.texts, m_record.m_analogs.at(i).m_name, v.channels.at(i));
-        v.hasTexts = true;
-    }
-    return v;
+    return m_cursorValues;
+}
+
+QStringList CWaveGraph::ListNames() const
+{
+    const int n = qMin(m_record.m_analogs.size(), kMaxListChannels);
+    QStringList names;
+    names.reserve(n);
+    for (int i = 0; i < n; ++i)
+        names.append(m_record.m_analogs.at(i).m_name);
+    return names;
 }
 
 void CWaveGraph::ConnectDockRefresh()
@@ -250,18 +246,18 @@ void CWaveGraph::ShowVectogram()
     const int c = GetCurPos();
     if (c < 0)
         return;
-    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
+    const QSharedPointer<RecordValues> values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode);
     QList<CVectorItem> records;
     records.reserve(m_record.m_analogs.size());
     for (int i = 0; i < m_record.m_analogs.size(); ++i)
-        records.append(TracePhasor(m_record, i, i, values.channels.at(i), false));
+        records.append(TracePhasor(m_record, i, i, values->At(i), false));
     CVectorGraph* pane = m_analysisView->m_pVectorGraph;
     pane->SetVectors(records);
     // The list beside the diagram names each arrow with its magnitude and
     // angle, in the value lists' texts.
-    int column = 0;
-    for (int k : kVectogramColumns)
-        pane->SetColumnData(values.texts[k], column++);
+    pane->SetRowData(ListNames(), int(std::size(kVectogramColumns)), [values](int row, int column) {
+        return values->Text(row, kVectogramColumns[column]);
+    });
 }
 
 void CWaveGraph::ShowSequenceInfo()
@@ -271,20 +267,24 @@ void CWaveGraph::ShowSequenceInfo()
     const int c = GetCurPos();
     if (c < 0)
         return;
-    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
+    const QSharedPointer<RecordValues> values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode);
     // Sequence components go to the right pane, every other channel to the
     // left one; a record's index is its place in its own pane.
     QList<CVectorItem> left;
     QList<CVectorItem> right;
-    QStringList leftColumns[kSequenceColumns];
-    QStringList rightColumns[kSequenceColumns];
+    QStringList leftNames;
+    QStringList rightNames;
+    QVector<int> leftChannels;
+    QVector<int> rightChannels;
     for (int i = 0; i < m_record.m_analogs.size(); ++i) {
         const CAnaChannel& channel = m_record.m_analogs.at(i);
         const bool isRight = IsSequenceCode(channel.m_showMode);
         QList<CVectorItem>& records = isRight ? right : left;
-        records.append(TracePhasor(m_record, i, records.size(), values.channels.at(i), true));
-        if (i < kMaxListChannels)
-            AppendSequenceTexts(isRight ? rightColumns : leftColumns, values.texts, i);
+        records.append(TracePhasor(m_record, i, records.size(), values->At(i), true));
+        if (i < kMaxListChannels) {
+            (isRight ? rightNames : leftNames).append(channel.m_name);
+            (isRight ? rightChannels : leftChannels).append(i);
+        }
     }
     CVectorGraph* leftPane = m_seqView->m_pVectorLeft;
     CVectorGraph* rightPane = m_seqView->m_pVectorRight;
@@ -292,14 +292,15 @@ void CWaveGraph::ShowSequenceInfo()
         SetPaneVectors(leftPane, left);
         SetPaneVectors(rightPane, right);
     }
-    for (int k = 0; k < kSequenceColumns; ++k) {
-        if (leftPane)
-            leftPane->SetColumnData(leftColumns[k], k);
-    }
-    for (int k = 0; k < kSequenceColumns; ++k) {
-        if (rightPane)
-            rightPane->SetColumnData(rightColumns[k], k);
-    }
+    auto rows = [values](const QVector<int>& channels) {
+        return [values, channels](int row, int column) {
+            return values->Text(channels.value(row, -1), SequenceValueColumn(column));
+        };
+    };
+    if (leftPane)
+        leftPane->SetRowData(leftNames, kSequenceColumns, rows(leftChannels));
+    if (rightPane)
+        rightPane->SetRowData(rightNames, kSequenceColumns, rows(rightChannels));
 }
 
 void CWaveGraph::ShowCurrentValue()
@@ -308,9 +309,9 @@ void CWaveGraph::ShowCurrentValue()
         || !IsCurrentPage(m_analysisView->m_pTab, m_analysisView->m_pListGraph->GetWidget()))
         return;
     const int c = GetCurPos();
-    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
-    for (int k = 0; k < kValueColumns; ++k)
-        m_analysisView->m_pListGraph->SetColumnValues(values.texts[k], k);
+    const QSharedPointer<RecordValues> values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode);
+    m_analysisView->m_pListGraph->SetRowTexts(
+        ListNames(), kValueColumns, [values](int row, int column) { return values->Text(row, column); });
 }
 
 void CWaveGraph::ShowPowerFreqInfo()
@@ -321,14 +322,17 @@ void CWaveGraph::ShowPowerFreqInfo()
     const int b = TruncToInt(attr.m_lineBSample);
     const int c = TruncToInt(attr.m_lineCSample);
     QStringList names;
-    QStringList differences;
-    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+    names.reserve(m_record.m_analogs.size());
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs))
         names.append(channel.m_name);
-        const QString text = DifferenceText(channel, b, c, attr.m_valueMode);
-        differences.append(text.isEmpty() ? tr("Invalid Value") : text);
-    }
-    m_powerFreqList->SetColumnValues(names, 0);
-    m_powerFreqList->SetColumnValues(differences, 1);
+    // The differences of the rows shown, worked out when they are.
+    const unsigned char mode = attr.m_valueMode;
+    m_powerFreqList->SetRowTexts(names, 2, [this, b, c, mode](int row, int) {
+        if (row >= m_record.m_analogs.size())
+            return QString();
+        const QString text = DifferenceText(m_record.m_analogs.at(row), b, c, mode);
+        return text.isEmpty() ? tr("Invalid Value") : text;
+    });
 }
 
 void CWaveGraph::ShowVectorInfo()
@@ -338,15 +342,15 @@ void CWaveGraph::ShowVectorInfo()
     const int c = GetCurPos();
     if (c < 0)
         return;
-    const RecordValues& values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode, true);
+    const QSharedPointer<RecordValues> values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode);
     QList<CVectorItem> records;
     records.reserve(m_record.m_analogs.size());
     for (int i = 0; i < m_record.m_analogs.size(); ++i)
-        records.append(TracePhasor(m_record, i, i, values.channels.at(i), false));
+        records.append(TracePhasor(m_record, i, i, values->At(i), false));
     CVectorGraph* pane = m_vectorView->m_pVectorGraph;
     pane->SetVectors(records);
-    for (int k = 0; k < kValueColumns; ++k)
-        pane->SetColumnData(values.texts[k], k);
+    pane->SetRowData(ListNames(), kValueColumns,
+                     [values](int row, int column) { return values->Text(row, column); });
 }
 
 void CWaveGraph::RetranslateDocks()

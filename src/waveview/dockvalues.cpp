@@ -100,25 +100,57 @@ CVectorItem PhasorRecord(const CAnaChannel& channel, int index, int colourIndex,
     return item;
 }
 
-void AppendValueTexts(QStringList (&columns)[kValueColumns], const QString& name,
-                      const ChannelValues& values)
+QString ValueText(const QString& name, const ChannelValues& values, int column)
 {
-    columns[0].append(name);
-    columns[1].append(NumberText(values.sample));
-    columns[2].append(NumberText(values.effective));
-    columns[3].append(NumberText(values.effective * kPeakFactor));
-    columns[4].append(NumberText(values.angle));
-    columns[5].append(NumberText(values.real * kPeakFactor));
-    columns[6].append(NumberText(values.imag * kPeakFactor));
+    switch (column) {
+    case 0:
+        return name;
+    case 1:
+        return NumberText(values.sample);
+    case 2:
+        return NumberText(values.effective);
+    case 3:
+        return NumberText(values.effective * kPeakFactor);
+    case 4:
+        return NumberText(values.angle);
+    case 5:
+        return NumberText(values.real * kPeakFactor);
+    case 6:
+        return NumberText(values.imag * kPeakFactor);
+    default:
+        return QString();
+    }
 }
 
-void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns],
-                         const QStringList (&valueTexts)[kValueColumns], int row)
+int SequenceValueColumn(int column)
 {
-    columns[0].append(valueTexts[0].at(row));
     // Amplitude, angle, real and imaginary part are value columns 3 to 6.
-    for (int k = 1; k < kSequenceColumns; ++k)
-        columns[k].append(valueTexts[k + 2].at(row));
+    return column == 0 ? 0 : column + 2;
+}
+
+RecordValues::RecordValues(const QList<CAnaChannel>& channels, int sample, unsigned char mode)
+    : m_channels(channels), m_sample(sample), m_mode(mode), m_values(channels.size()),
+      m_known(channels.size(), false)
+{
+}
+
+const ChannelValues& RecordValues::At(int channel)
+{
+    static const ChannelValues none{kMissing, kMissing, kMissing, kMissing, kMissing};
+    if (channel < 0 || channel >= m_values.size() || channel >= m_channels.size())
+        return none;
+    if (!m_known.at(channel)) {
+        m_values[channel] = ValuesAt(m_channels.at(channel), m_sample, m_mode);
+        m_known[channel] = true;
+    }
+    return m_values.at(channel);
+}
+
+QString RecordValues::Text(int channel, int column)
+{
+    if (column == 0)
+        return channel >= 0 && channel < m_channels.size() ? m_channels.at(channel).m_name : QString();
+    return ValueText(QString(), At(channel), column);
 }
 
 void HarmonicBars(const QList<CAnaChannel>& channels, int sample, unsigned char mode,

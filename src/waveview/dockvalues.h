@@ -65,28 +65,38 @@ double ReduceAngle(double degrees);
 CVectorItem PhasorRecord(const CAnaChannel& channel, int index, int colourIndex,
                          const ChannelValues& values, bool reduceAngle);
 
-// Appends the seven texts of the value lists: name, sample value,
-// effective value, amplitude, angle, real and imaginary part (the last
-// three as peak values).
-void AppendValueTexts(QStringList (&columns)[kValueColumns], const QString& name,
-                      const ChannelValues& values);
+// The text of value-list column `column` (0 .. kValueColumns - 1): name,
+// sample value, effective value, amplitude, angle, real and imaginary part
+// (the last three as peak values).
+QString ValueText(const QString& name, const ChannelValues& values, int column);
 
-// Appends the five texts of a phase-sequence list: name, amplitude, angle,
-// real and imaginary part (peak values, the angle as it is), taken from
-// row `row` of the value-list texts, which hold the same numbers.
-void AppendSequenceTexts(QStringList (&columns)[kSequenceColumns],
-                         const QStringList (&valueTexts)[kValueColumns], int row);
+// The value-list column a phase-sequence list's column shows: name,
+// amplitude, angle, real and imaginary part (peak values, the angle as it
+// is).
+int SequenceValueColumn(int column);
 
-// The values of every analogue channel of a record at one sample and the
-// value-list texts of the first kMaxListChannels of them: what one cursor
-// change shows in several docks, worked out once for all of them.
-struct RecordValues
+// The values of a record's analogue channels at one sample, each channel's
+// worked out the first time it is asked for: what one cursor change shows in
+// several docks, worked out once for all of them, and for a list only for
+// the rows it shows. Reads the channels as they are when asked; a channel
+// beyond them has no values.
+class RecordValues
 {
-    int sample = 0;
-    unsigned char mode = 0;
-    QVector<ChannelValues> channels;
-    bool hasTexts = false;
-    QStringList texts[kValueColumns];
+public:
+    RecordValues(const QList<CAnaChannel>& channels, int sample, unsigned char mode);
+
+    int Sample() const { return m_sample; }
+    unsigned char Mode() const { return m_mode; }
+    const ChannelValues& At(int channel);
+    // ValueText of the channel.
+    QString Text(int channel, int column);
+
+private:
+    const QList<CAnaChannel>& m_channels;
+    int m_sample;
+    unsigned char m_mode;
+    QVector<ChannelValues> m_values;
+    QVector<bool> m_known;
 };
 
 // The harmonic charts' items at one sample: for each harmonic channel (code

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QSet>
 #include <QStyle>
 #include <QImage>
 #include <QMenu>
@@ -258,6 +259,84 @@ private slots:
         }
         QString what;
         QVERIFY2(QuillTest::TreeTextsWhole(list, what), qPrintable(what));
+    }
+
+    void rowTextsAskedOnlyForRowsInView()
+    {
+        // 500 rows in a list 120 px high: only the few rows in view are
+        // asked for their texts, the others when they come into view or
+        // their items are read.
+        CListGraphShow list;
+        list.SetHeader("Name", 0);
+        list.SetHeader("Value", 1);
+        list.SetHeader("Other", 2);
+        list.resize(300, 120);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QStringList names;
+        for (int i = 0; i < 500; ++i)
+            names << QStringLiteral("n%1").arg(i);
+        const QString wide(40, QLatin1Char('W'));
+        QSet<int> asked;
+        int step = 1;
+        const auto source = [&](int row, int column) {
+            asked.insert(row);
+            // The last row's value is wide: its column widens when the row
+            // comes into view.
+            if (row == 499 && column == 1)
+                return wide;
+            return QStringLiteral("s%1r%2c%3").arg(step).arg(row).arg(column);
+        };
+        const auto inView = [&list] {
+            const QRect view = list.viewport()->rect();
+            QSet<int> rows;
+            for (int i = 0; i < list.topLevelItemCount(); ++i) {
+                if (list.visualItemRect(list.topLevelItem(i)).intersects(view))
+                    rows.insert(i);
+            }
+            return rows;
+        };
+        const int margin = 2 * (list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1) + 2;
+        const int wideNeed = list.fontMetrics().horizontalAdvance(wide) + margin;
+
+        list.SetRowTexts(names, 3, source);
+        list.viewport()->repaint();
+        QCOMPARE(Column(list, 0), names);
+        QVERIFY(asked.contains(0));
+        QVERIFY(!inView().isEmpty() && inView().size() < 20);
+        QVERIFY2(inView().contains(asked), "a row out of view was asked");
+        QVERIFY(list.columnWidth(1) < wideNeed);
+
+        // Scrolled to the end: the last rows are asked, and the column holds
+        // the wide text whole.
+        list.scrollToBottom();
+        list.viewport()->repaint();
+        QVERIFY(asked.contains(499));
+        QVERIFY(!asked.contains(250));
+        QVERIFY(list.columnWidth(1) >= wideNeed);
+        QCOMPARE(list.topLevelItem(499)->text(1), wide);
+        // An item read out of view gives its text all the same.
+        QCOMPARE(list.topLevelItem(250)->text(2), QStringLiteral("s1r250c2"));
+
+        // The next step: the same rows, their new texts, asked again only in
+        // view.
+        const QList<QTreeWidgetItem*> rows = Rows(list);
+        step = 2;
+        asked.clear();
+        list.SetRowTexts(names, 3, source);
+        list.viewport()->repaint();
+        QCOMPARE(Rows(list), rows);
+        QVERIFY(asked.contains(499));
+        QVERIFY2(inView().contains(asked), "a row out of view was asked");
+        QCOMPARE(list.topLevelItem(498)->text(2), QStringLiteral("s2r498c2"));
+        QCOMPARE(list.topLevelItem(0)->text(1), QStringLiteral("s2r0c1"));
+        QCOMPARE(list.ColumnValues(2).at(7), QStringLiteral("s2r7c2"));
+
+        // Texts set as columns end the asking: the other columns are empty.
+        const QStringList values(QVector<QString>(500, QStringLiteral("v")).toList());
+        list.SetColumnValues(values, 1);
+        QCOMPARE(Column(list, 1), values);
+        QCOMPARE(Column(list, 2), QStringList(QVector<QString>(500).toList()));
     }
 
     void columnZero()

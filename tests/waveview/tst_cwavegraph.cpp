@@ -226,6 +226,7 @@ private slots:
     void shownMeansCurrent();
     void noPhasorsDrawNoArrow();
     void rowsStayWhileTheNamesStay();
+    void scrolledToRowsReadAsEveryRow();
     void dockListsStayReadableAcrossWindows();
     void docksOpenedOneAfterAnotherKeepTheirWidths();
     void languageSwitch();
@@ -1461,6 +1462,94 @@ void TestCWaveGraph::rowsStayWhileTheNamesStay()
     MoveLineC(graph, 41);
     QVERIFY(Rows(ValueList(graph)) != before.at(0));
     QCOMPARE(Column(ValueList(graph), 0), QStringList({"V", "U1", "W2"}));
+}
+
+void TestCWaveGraph::scrolledToRowsReadAsEveryRow()
+{
+    // 300 channels, more rows than the lists show: the rows worked out when
+    // they are scrolled to read as every row did when all were worked out
+    // at each step. Channel n (1 .. 300), a = 0.01, mode 1: raw 0 at Line B
+    // (sample 10), n at sample 40 and 2n at 41; its phasor n * 100 raw at 30
+    // degrees at 40 and 2n * 100 at 60 degrees at 41, real and imaginary
+    // parts 0. So at 40: sample value n / 100, effective n, amplitude
+    // n * sqrt 2; at 41 twice those.
+    constexpr int kChannels = 300;
+    QList<CAnaChannel> channels;
+    for (int n = 1; n <= kChannels; ++n) {
+        CAnaChannel channel = Channel(QStringLiteral("C%1").arg(n), 100, 0, 0.01);
+        channel.m_raw[40] = n;
+        channel.m_raw[41] = 2 * n;
+        SetPhasor(channel, 100, 40, 100.0 * n, 30.0, 0.0, 0.0);
+        channel.m_rms[41] = 200.0 * n;
+        channel.m_angle[41] = 60.0;
+        channels << channel;
+    }
+    auto record = DockRecord(channels, 10, 40);
+    CWaveGraph graph;
+    ShowWithDocks(graph, *record,
+                  {graph.WaveInfoDock(), graph.PowerFreqDock(), graph.SeqInfoDock(),
+                   graph.VectorInfoDock()});
+    graph.AnalysisView()->m_pTab->setCurrentIndex(0);
+    const auto text = [](double v) { return QString::asprintf("%.3f", v); };
+    const auto valueRow = [&](int n, int factor) {
+        const QString angle = factor == 1 ? QStringLiteral("30.000") : QStringLiteral("60.000");
+        return QStringList{QStringLiteral("C%1").arg(n), text(factor * n / 100.0),
+                           text(factor * n), text(factor * n * std::sqrt(2.0)), angle,
+                           "0.000", "0.000"};
+    };
+    const auto sequenceRow = [&](int n, int factor) {
+        const QStringList row = valueRow(n, factor);
+        return QStringList{row.at(0), row.at(3), row.at(4), row.at(5), row.at(6)};
+    };
+    // The difference from Line B: n / 100 at 40, 2n / 100 at 41, 'g' with
+    // six digits.
+    const auto differenceRow = [](int n, int factor) {
+        return QStringList{QStringLiteral("C%1").arg(n), QString::number(factor * n / 100.0, 'g', 6)};
+    };
+    QTreeWidget* valueList = ValueList(graph);
+    QTreeWidget* vectorList = VectorPane(graph)->List();
+    QTreeWidget* sequenceList = SeqPane(graph, false)->List();
+    QTreeWidget* differenceList = graph.PowerFreqList()->GetWidget();
+    const QList<QTreeWidget*> lists{valueList, vectorList, sequenceList, differenceList};
+    const auto expectRow = [&](int n, int factor) {
+        QCOMPARE(Row(valueList, n - 1), valueRow(n, factor));
+        QCOMPARE(Row(vectorList, n - 1), valueRow(n, factor));
+        QCOMPARE(Row(sequenceList, n - 1), sequenceRow(n, factor));
+        QCOMPARE(Row(differenceList, n - 1), differenceRow(n, factor));
+    };
+
+    MoveLineC(graph, 40);
+    for (QTreeWidget* list : lists) {
+        QCOMPARE(list->topLevelItemCount(), kChannels);
+        // The last row is out of view until scrolled to.
+        QVERIFY(!list->visualItemRect(list->topLevelItem(kChannels - 1))
+                     .intersects(list->viewport()->rect()));
+    }
+    expectRow(1, 1);
+    for (QTreeWidget* list : lists) {
+        list->scrollToBottom();
+        list->viewport()->repaint();
+        QVERIFY(list->visualItemRect(list->topLevelItem(kChannels - 1))
+                    .intersects(list->viewport()->rect()));
+    }
+    expectRow(kChannels, 1);
+    expectRow(kChannels - 1, 1);
+    // A step shows the new values in the rows in view, and in the others.
+    MoveLineC(graph, 41);
+    for (QTreeWidget* list : lists)
+        list->viewport()->repaint();
+    expectRow(kChannels, 2);
+    expectRow(150, 2);
+    expectRow(1, 2);
+    // Back at the top, the first rows read as before.
+    MoveLineC(graph, 40);
+    for (QTreeWidget* list : lists)
+        list->scrollToTop();
+    expectRow(1, 1);
+    expectRow(kChannels, 1);
+    QString what;
+    for (QTreeWidget* list : lists)
+        QVERIFY2(QuillTest::TreeTextsWhole(*list, what), qPrintable(what));
 }
 
 void TestCWaveGraph::dockListsStayReadableAcrossWindows()
