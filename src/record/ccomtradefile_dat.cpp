@@ -152,8 +152,9 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
     // In rate mode the stamp and the values of a chunk of lines are parsed
     // line by line into a row of `chunk` (the stamp first) and then stored
     // channel by channel, so that each channel's samples are written one
-    // after the other. A stamp beyond the int range goes to `chunkStamps`
-    // by the way of the fields, which every row's stamp is copied to.
+    // after the other. Each line's stamp is held in `chunkStamps` as the
+    // 64-bit number it is (one beyond the int range is read field by
+    // field) and stored with the chunk.
     const size_t width = size_t(analogs) + size_t(digitals);
     const size_t rowWidth = width + 1;
     const qint64 chunkLines = qMax<qint64>(1, (128 << 10) / qint64(sizeof(int) * rowWidth));
