@@ -11,43 +11,66 @@
 // sums come from block sums, not from the whole window at every sample. The
 // r.m.s. summed over the whole window at every sample is timed beside them
 // as the direct computation. After the runs a summary prints ns/sample for
-// each and the 9600/1200 ratio.
+// each and the 9600/1200 ratio. These figures are for information.
 //
-// On two records, 4000 Hz at 50 Hz (80 samples a cycle) and 5000 Hz at
-// 60 Hz (83.33: no whole number), beside a plain sliding DFT of one series
-// written here as the reference, it times what the analyses keep: the
-// harmonic kernel's orders 0 to 13, the formula function of a harmonic's
-// effective value, and on a 12-channel record the phase-sequence command's
-// channels and the formula function of one sequence's effective value; the
-// summary prints each per series it keeps against the reference of its
-// record, with the goal of 1.5 times and whether it is met ("met" or "NOT
-// MET"). These run 9 times: the median of the repetitions is judged, and the
-// slowest is printed beside it.
+// Then what the user waits for, judged: each analysis as the user runs it,
+// timed in a fresh process of its own (bench/benchprocess.h) from the start
+// of its run to its kept results, so its first run is the one timed, beside
+// a plain reference that does the same job, timed the same way in a fresh
+// process of its own. Nothing an earlier case allocated, touched or learned
+// is left for a later one, so a verdict does not depend on which cases run
+// or in which order. The analyses and their references run alternately,
+// several processes each, and the medians are compared.
 //
-// On the same two rates, each analysis as the user waits for it: the
-// harmonic computation (orders 0 to 13), the power computation by either
-// algorithm, the impedance computation by either method and the fault phase
-// selection, each the computation's whole Compute() with its result
-// channels, on a 12-channel record of a faulted line, beside a plain
-// reference that does the same job (see "Analyses as the user runs them").
-// The summary prints each one's median CPU time, its reference's and their
-// ratio, judged at 1.5 times (the wall-clock ratio beside it for
-// information: on a machine shared with other work it varies with that
-// work). A run that did not compute is failed, and the
-// program then ends with 1. A last line says whether every goal is met.
+// The cases, on two records, 4000 Hz at 50 Hz (80 samples a cycle) and
+// 5000 Hz at 60 Hz (83.33: no whole number):
+//  - on a 12-channel record of a faulted line (see "Analyses as the user
+//    runs them"): the harmonic computation (orders 0 to 13), the power
+//    computation by either algorithm, the impedance computation by either
+//    method and the fault phase selection, each the computation's whole
+//    Compute() with its result channels, against a reference of its own;
+//  - per series kept, against a plain sliding DFT of one series: the
+//    harmonic kernel's orders 0 to 13, the formula function of a harmonic's
+//    effective value, and on a 12-channel record the phase-sequence
+//    command's channels and the formula function of one sequence's
+//    effective value.
+// Both sides keep their outputs in memory of the same kind: the analyses
+// take their result series and samples without a fill (FreshSeries), and so
+// do the references (the Series below, and Store), except where a reference
+// adds into a series, which it then fills with zeros first as any plain loop
+// must; the inputs are read into fresh arrays alike.
+//
+// Every ratio is printed (wall-clock, which is what the user waits for; the
+// processor time's ratio beside it for information) and judged at 1.5 times;
+// the program ends with 1 when any ratio is over that, or when a run did not
+// compute.
+//
+//   bench_compute [--cases=REGEX] [--runs=N] [benchmark options]
+//
+// --cases keeps the judged cases whose name ("HarmonicComputation/4000/50")
+// the regular expression finds, and then leaves out the kernels unless a
+// --benchmark_filter is given too; --runs sets the processes per side
+// (default 7).
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
 #include <map>
-#include <set>
+#include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "benchprocess.h"
 #include "benchsummary.h"
 #include "ccomtradefile.h"
 #include "cfaultphasecompute.h"
@@ -56,6 +79,8 @@
 #include "computekernels.h"
 #include "cpowercompute.h"
 #include "formulachannels.h"
+#include "freshsamples.h"
+#include "freshseries.h"
 #include "harmonickernels.h"
 #include "impedancekernel.h"
 #include "powerkernels.h"
@@ -79,12 +104,6 @@ std::vector<double> MakeInput(int rate, double hz = 50.0)
                                          + 900 * std::sin(2 * M_PI * 5 * hz * t) + 150);
     }
     return x;
-}
-
-// The system frequency of a judged run: its second argument.
-double SystemHz(const benchmark::State& state)
-{
-    return double(state.range(1));
 }
 
 void SetPerSample(benchmark::State& state)
@@ -287,6 +306,54 @@ void BM_HarmonicBuild(benchmark::State& state)
     SetPerSample(state);
 }
 
+BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImpedanceFourier)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImpedanceThreePoint)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonicAllOrders)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
+
+// ---- What the user waits for, in fresh processes ----
+
+// A series of a reference, in memory taken as the analyses take their
+// result series: no fill (FreshSeries), unless one is asked for.
+class Series
+{
+public:
+    Series() = default;
+    explicit Series(int n) : m_values(FreshSeries::Doubles(n)), m_data(m_values.data()), m_n(n) {}
+    Series(int n, double fill) : Series(n) { std::fill(m_data, m_data + n, fill); }
+    Series(const Series&) = delete;
+    Series& operator=(const Series&) = delete;
+    Series(Series&& other) noexcept { *this = std::move(other); }
+    Series& operator=(Series&& other) noexcept
+    {
+        m_values.swap(other.m_values);
+        std::swap(m_data, other.m_data);
+        std::swap(m_n, other.m_n);
+        return *this;
+    }
+    double& operator[](size_t i) { return m_data[i]; }
+    double operator[](size_t i) const { return m_data[i]; }
+    double* data() { return m_data; }
+    const double* data() const { return m_data; }
+    int size() const { return m_n; }
+    const double* begin() const { return m_data; }
+    const double* end() const { return m_data + m_n; }
+
+private:
+    QVector<double> m_values;
+    double* m_data = nullptr;
+    int m_n = 0;
+};
+
+// One judged run: false when it did not compute.
+using Operation = std::function<bool()>;
+
 // The reference for the analyses that keep one-cycle phasors: a plain
 // sliding DFT of one series at order 1, written as a textbook loop (the
 // window sum turned by one step per sample, X(i + 1) = (X(i) + x(i) -
@@ -309,29 +376,43 @@ void SlidingDftReference(const double* x, int c, int n, double* out)
         re = a * cr - b * ci;
         im = a * ci + b * cr;
     }
+    // The first cycle takes the values one cycle later.
+    for (int i = 0; i < n && i + n < c; ++i)
+        out[i] = out[i + n];
 }
 
-void BM_SlidingDftReference(benchmark::State& state)
+Operation SlidingDftReferenceCase(int rate, double hz)
 {
-    const int rate = int(state.range(0));
-    const double hz = SystemHz(state);
-    const std::vector<double> x = MakeInput(rate, hz);
-    std::vector<double> out(kSamples);
-    for (auto _ : state) {
-        SlidingDftReference(x.data(), kSamples, SystemFrequency::CycleSamples(rate, hz),
+    auto x = std::make_shared<std::vector<double>>(MakeInput(rate, hz));
+    auto kept = std::make_shared<Series>();
+    return [=] {
+        Series out(kSamples);
+        SlidingDftReference(x->data(), kSamples, SystemFrequency::CycleSamples(rate, hz),
                             out.data());
-        benchmark::DoNotOptimize(out.data());
-        benchmark::ClobberMemory();
-    }
-    SetPerSample(state);
+        *kept = std::move(out);
+        return true;
+    };
 }
 
 // The harmonic computation's orders 0 .. 13 (amplitudes): 14 series kept.
 constexpr int kKeptOrders = 13;
 
-void BM_HarmonicOrders0To13(benchmark::State& state)
+Operation HarmonicOrdersCase(int rate, double hz)
 {
-    RunHarmonicOrders(state, kKeptOrders, SystemHz(state));
+    auto x = std::make_shared<std::vector<double>>(MakeInput(rate, hz));
+    auto kept = std::make_shared<std::vector<QVector<double>>>();
+    return [=] {
+        std::vector<QVector<double>> y;
+        std::vector<double*> out;
+        for (int h = 0; h <= kKeptOrders; ++h) {
+            y.push_back(FreshSeries::Doubles(kSamples));
+            out.push_back(y.back().data());
+        }
+        HarmonicKernels::AllOrders(HarmonicKernels::Amplitude, kSamples, rate, x->data(),
+                                   kKeptOrders, out.data(), hz);
+        *kept = std::move(y);
+        return true;
+    };
 }
 
 // A 12-channel record of 1,000,000 samples at the rate: four three-phase
@@ -363,21 +444,70 @@ void TwelveChannelRecord(CComtradeFile& record, int rate, double hz)
     record.m_totalChannels = 12;
 }
 
+// The formula function of a harmonic's effective value: one channel of the
+// third harmonic (its four phasor series kept).
+Operation FormulaHarmonicCase(int rate, double hz)
+{
+    auto record = std::make_shared<CComtradeFile>();
+    TwelveChannelRecord(*record, rate, hz);
+    auto kept = std::make_shared<CAnaChannel>();
+    return [=] {
+        *kept = FormulaChannels::HarmonicChannel(*record, record->m_analogs.at(0),
+                                                 FormulaChannels::EffectiveKind, 3,
+                                                 QStringLiteral("Ia1_H3"));
+        return kept->m_raw.size() == kSamples;
+    };
+}
+
+// The phase-sequence command's channels from the first set: three input
+// copies and three sequence channels, each with its four phasor series.
+Operation SequenceChannelsCase(int rate, double hz)
+{
+    auto record = std::make_shared<CComtradeFile>();
+    TwelveChannelRecord(*record, rate, hz);
+    auto kept = std::make_shared<QList<CAnaChannel>>();
+    return [=] {
+        SequenceChoice choice;
+        choice.nameA = QStringLiteral("Ia1");
+        choice.nameB = QStringLiteral("Ib1");
+        choice.nameC = QStringLiteral("Ic1");
+        BuildSequenceChannels(*record, choice, *kept);
+        return kept->size() == 6;
+    };
+}
+
+// The formula function of the positive sequence's effective value: one
+// channel kept from the three phases.
+Operation FormulaSequenceCase(int rate, double hz)
+{
+    auto record = std::make_shared<CComtradeFile>();
+    TwelveChannelRecord(*record, rate, hz);
+    auto kept = std::make_shared<CAnaChannel>();
+    return [=] {
+        const QList<CAnaChannel>& a = record->m_analogs;
+        bool made = false;
+        *kept = FormulaChannels::SequenceChannel(*record, a.at(0), a.at(1), a.at(2),
+                                                 FormulaChannels::EffectiveKind,
+                                                 FormulaChannels::PositiveSequence, true,
+                                                 QStringLiteral("L_I1"), made);
+        return made;
+    };
+}
+
 // ---- Analyses as the user runs them, against plain references ----
 //
 // Each analysis runs as the runner runs it, on a 12-channel record of
 // 1,000,000 samples stored as recorders store them (phase currents in A and
 // voltages in V as raw numbers with a factor and offset each, a phase A to
-// earth fault at sample 900,000): Compute() on the computation's own copy of the record,
-// which keeps its result channels there. A run that does not compute (Compute
-// fails, a result channel is missing, no fault phase is found) is failed.
-// Beside each, a plain reference does the same job as a textbook would write
-// it, with -O2 and nothing clever: the channels' values read into arrays,
-// one-cycle windows as running sums and a recursive sliding DFT over
-// N = rate / system frequency whole samples (so at 5000 Hz and 60 Hz over 83
-// samples, where the analyses take the exact 83.33), results stored as the
-// same computed channels. Each analysis is judged at 1.5 times its
-// reference.
+// earth fault at sample 900,000): Compute() on the computation's own copy of
+// the record, which keeps its result channels there. A run that does not
+// compute (Compute fails, a result channel is missing, no fault phase is
+// found) is failed. Beside each, a plain reference does the same job as a
+// textbook would write it, with -O2 and nothing clever: the channels' values
+// read into arrays, one-cycle windows as running sums and a recursive
+// sliding DFT over N = rate / system frequency whole samples (so at 5000 Hz
+// and 60 Hz over 83 samples, where the analyses take the exact 83.33),
+// results stored as the same computed channels.
 
 constexpr int kFaultSample = 900000;
 
@@ -421,10 +551,17 @@ void AnalysisRecord(CComtradeFile& record, int rate, double hz)
     record.m_totalChannels = 12;
 }
 
-// The values a x raw + b of the channel of the name, read plainly.
-std::vector<double> BaseValues(const CComtradeFile& record, const QString& name)
+std::shared_ptr<CComtradeFile> MadeAnalysisRecord(int rate, double hz)
 {
-    std::vector<double> x(kSamples);
+    auto record = std::make_shared<CComtradeFile>();
+    AnalysisRecord(*record, rate, hz);
+    return record;
+}
+
+// The values a x raw + b of the channel of the name, read plainly.
+Series BaseValues(const CComtradeFile& record, const QString& name)
+{
+    Series x(kSamples);
     for (const CAnaChannel& channel : record.m_analogs) {
         if (channel.m_name != name)
             continue;
@@ -434,11 +571,6 @@ std::vector<double> BaseValues(const CComtradeFile& record, const QString& name)
         break;
     }
     return x;
-}
-
-int WholeCycle(const benchmark::State& state)
-{
-    return SystemFrequency::CycleSamples(state.range(0), SystemHz(state));
 }
 
 // A recursive sliding DFT at angle w per sample over windows of n samples:
@@ -465,17 +597,18 @@ void SlidingDft(const double* x, int c, int n, double w, double* re, double* im)
 }
 
 // The first cycle of a result takes the values one cycle later.
-void RepeatFirstCycle(std::vector<double>& y, int n)
+void RepeatFirstCycle(Series& y, int n)
 {
-    for (int i = 0; i < n && i + n < int(y.size()); ++i)
+    for (int i = 0; i < n && i + n < y.size(); ++i)
         y[size_t(i)] = y[size_t(i + n)];
 }
 
 // A result channel stored plainly: a factor from the largest value, raw
-// numbers rounded half away from zero, every sample valid; it takes the place of a channel of
-// the same name.
+// numbers rounded half away from zero, every sample valid; it takes the
+// place of a channel of the same name. Its samples are taken without a
+// fill, as the analyses take theirs.
 void Store(CComtradeFile& record, const char* name, const QString& unit, int code,
-           const std::vector<double>& values)
+           const Series& values)
 {
     double largest = 1e-9;
     for (double v : values)
@@ -485,13 +618,11 @@ void Store(CComtradeFile& record, const char* name, const QString& unit, int cod
     channel.m_unit = channel.m_fileUnit = unit;
     channel.m_showMode = code;
     channel.m_a = largest / 32000.0;
-    channel.m_raw.resize(kSamples);
-    int* raw = channel.m_raw.data();
+    int* raw = FreshSeries::TakeUnfilledSamples(channel, kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double v = values[size_t(i)] / channel.m_a;
         raw[i] = v > 0.0 ? int(v + 0.5) : int(v - 0.5);
     }
-    channel.m_valid = QBitArray(kSamples, true);
     for (int c = 0; c < record.m_analogs.size(); ++c) {
         if (record.m_analogs.at(c).m_name == channel.m_name) {
             record.m_analogs[c] = channel;
@@ -501,31 +632,16 @@ void Store(CComtradeFile& record, const char* name, const QString& unit, int cod
     record.m_analogs.append(channel);
 }
 
-// Fails the run when the record lacks a result channel.
-bool Produced(benchmark::State& state, const CComtradeFile& record,
-              std::initializer_list<const char*> names)
+// Whether the record holds every result channel.
+bool Produced(const CComtradeFile& record, std::initializer_list<const char*> names)
 {
     for (const char* name : names) {
         if (!FindAnalogExact(record, QLatin1String(name))) {
-            state.SkipWithError((std::string("no result channel ") + name).c_str());
+            std::fprintf(stderr, "no result channel %s\n", name);
             return false;
         }
     }
     return true;
-}
-
-// Times Compute() of a computation set up on its record; a run that does
-// not compute is failed.
-template <class Computation>
-void TimeCompute(benchmark::State& state, Computation& compute, const char* failure)
-{
-    for (auto _ : state) {
-        if (compute.Compute() != 0) {
-            state.SkipWithError(failure);
-            break;
-        }
-        benchmark::ClobberMemory();
-    }
 }
 
 const char* const kPhaseNames[6] = {"IA", "IB", "IC", "UA", "UB", "UC"};
@@ -539,32 +655,29 @@ void NamePhases(std::initializer_list<QString*> members)
 }
 
 // The harmonic computation's orders 0 .. 13 of IA, amplitudes: 14 channels.
-void BM_HarmonicComputation(benchmark::State& state)
+Operation HarmonicComputation(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    CHarmonicCompute compute;
-    compute.m_calcMethod = CHarmonicCompute::EveryOrderMethod;
-    compute.m_maxOrder = kKeptOrders;
-    compute.m_rawWaveName = QStringLiteral("IA");
-    compute.m_outWaveName = QStringLiteral("IA");
-    compute.m_outAmplitude = true;
-    compute.SetWaveList(record);
-    TimeCompute(state, compute, "the harmonic computation did not compute");
-    Produced(state, compute.m_file, {"IA_V0", "IA_V1", "IA_V13"});
-    SetPerSample(state);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    auto compute = std::make_shared<CHarmonicCompute>();
+    compute->m_calcMethod = CHarmonicCompute::EveryOrderMethod;
+    compute->m_maxOrder = kKeptOrders;
+    compute->m_rawWaveName = QStringLiteral("IA");
+    compute->m_outWaveName = QStringLiteral("IA");
+    compute->m_outAmplitude = true;
+    compute->SetWaveList(*record);
+    return [=] {
+        return compute->Compute() == 0 && Produced(compute->m_file, {"IA_V0", "IA_V1", "IA_V13"});
+    };
 }
 
-void BM_HarmonicReference(benchmark::State& state)
+Operation HarmonicReference(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    const int n = WholeCycle(state);
-    const QString unit = QStringLiteral("A");
-    for (auto _ : state) {
-        const std::vector<double> x = BaseValues(record, QStringLiteral("IA"));
-        std::vector<double> mean(kSamples), d(kSamples), re(kSamples), im(kSamples),
-            y(kSamples);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    const int n = SystemFrequency::CycleSamples(rate, hz);
+    return [=] {
+        const QString unit = QStringLiteral("A");
+        const Series x = BaseValues(*record, QStringLiteral("IA"));
+        Series mean(kSamples), d(kSamples), re(kSamples), im(kSamples);
         double sum = 0.0;
         for (int i = 0; i < n; ++i)
             sum += x[size_t(i)];
@@ -573,56 +686,46 @@ void BM_HarmonicReference(benchmark::State& state)
             sum += x[size_t(i)] - x[size_t(i - n)];
         }
         RepeatFirstCycle(mean, n);
-        Store(record, "R_V0", unit, 200, mean);
+        Store(*record, "R_V0", unit, 200, mean);
         for (int i = 0; i < kSamples; ++i)
             d[size_t(i)] = x[size_t(i)] - mean[size_t(i)];
         for (int h = 1; h <= kKeptOrders; ++h) {
+            Series y(kSamples);
             SlidingDft(d.data(), kSamples, n, 2 * M_PI * h / n, re.data(), im.data());
             for (int i = n; i < kSamples; ++i)
                 y[size_t(i)] = 2.0 * std::sqrt(re[size_t(i)] * re[size_t(i)]
                                                + im[size_t(i)] * im[size_t(i)]) / n;
             RepeatFirstCycle(y, n);
             const std::string name = "R_V" + std::to_string(h);
-            Store(record, name.c_str(), unit, 200 + h, y);
+            Store(*record, name.c_str(), unit, 200 + h, y);
         }
-        benchmark::ClobberMemory();
-    }
-    SetPerSample(state);
+        return true;
+    };
 }
 
 // The power computation's three-phase P, Q, S and power factor of the
 // faulted line, by either algorithm.
-void RunPower(benchmark::State& state, int algorithm)
+Operation PowerComputation(int rate, double hz, int algorithm)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    CPowerCompute compute;
-    compute.m_calcType = CPowerCompute::ThreePhaseAll;
-    compute.m_algorithm = algorithm;
-    NamePhases({&compute.m_chIa, &compute.m_chIb, &compute.m_chIc, &compute.m_chUa,
-                &compute.m_chUb, &compute.m_chUc});
-    compute.m_outWaveName = QStringLiteral("L");
-    compute.SetWaveList(record);
-    TimeCompute(state, compute, "the power computation did not compute");
-    Produced(state, compute.m_file, {"L_P", "L_Q", "L_S", "L_Cos"});
-    SetPerSample(state);
-}
-
-void BM_PowerPhasorsComputation(benchmark::State& state)
-{
-    RunPower(state, PowerKernels::kFundamentalPhasors);
-}
-
-void BM_PowerIntegralComputation(benchmark::State& state)
-{
-    RunPower(state, PowerKernels::kPowerIntegral);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    auto compute = std::make_shared<CPowerCompute>();
+    compute->m_calcType = CPowerCompute::ThreePhaseAll;
+    compute->m_algorithm = algorithm;
+    NamePhases({&compute->m_chIa, &compute->m_chIb, &compute->m_chIc, &compute->m_chUa,
+                &compute->m_chUb, &compute->m_chUc});
+    compute->m_outWaveName = QStringLiteral("L");
+    compute->SetWaveList(*record);
+    return [=] {
+        return compute->Compute() == 0
+               && Produced(compute->m_file, {"L_P", "L_Q", "L_S", "L_Cos"});
+    };
 }
 
 // P, Q, S and the power factor of three phases from the sums a = P N and
 // b = Q N of each sample (the integral) or the phasor sums, stored.
-void StorePower(CComtradeFile& record, std::vector<double>& p, std::vector<double>& q, int n)
+void StorePower(CComtradeFile& record, Series& p, Series& q, int n)
 {
-    std::vector<double> s(kSamples), pf(kSamples);
+    Series s(kSamples), pf(kSamples);
     for (int i = 0; i < kSamples; ++i) {
         const double m = std::sqrt(p[size_t(i)] * p[size_t(i)] + q[size_t(i)] * q[size_t(i)]);
         s[size_t(i)] = m;
@@ -639,17 +742,17 @@ void StorePower(CComtradeFile& record, std::vector<double>& p, std::vector<doubl
     Store(record, "R_Cos", none, 143, pf);
 }
 
-void BM_PowerPhasorsReference(benchmark::State& state)
+Operation PowerPhasorsReference(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    const int n = WholeCycle(state);
-    for (auto _ : state) {
-        std::vector<double> p(kSamples), q(kSamples), re(kSamples), im(kSamples);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    const int n = SystemFrequency::CycleSamples(rate, hz);
+    return [=] {
+        // Sums of the three phases: zeros to add to.
+        Series p(kSamples, 0.0), q(kSamples, 0.0);
+        Series re(kSamples), im(kSamples), ure(kSamples), uim(kSamples);
         for (int ph = 0; ph < 3; ++ph) {
-            const std::vector<double> i = BaseValues(record, QLatin1String(kPhaseNames[ph]));
-            const std::vector<double> u = BaseValues(record, QLatin1String(kPhaseNames[ph + 3]));
-            std::vector<double> ure(kSamples), uim(kSamples);
+            const Series i = BaseValues(*record, QLatin1String(kPhaseNames[ph]));
+            const Series u = BaseValues(*record, QLatin1String(kPhaseNames[ph + 3]));
             SlidingDft(i.data(), kSamples, n, 2 * M_PI / n, re.data(), im.data());
             SlidingDft(u.data(), kSamples, n, 2 * M_PI / n, ure.data(), uim.data());
             const double scale = 2.0 / (double(n) * n);
@@ -659,30 +762,29 @@ void BM_PowerPhasorsReference(benchmark::State& state)
                 q[j] += scale * (uim[j] * re[j] - ure[j] * im[j]);
             }
         }
-        StorePower(record, p, q, n);
-        benchmark::ClobberMemory();
-    }
-    SetPerSample(state);
+        StorePower(*record, p, q, n);
+        return true;
+    };
 }
 
-void BM_PowerIntegralReference(benchmark::State& state)
+Operation PowerIntegralReference(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    const int n = WholeCycle(state);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    const int n = SystemFrequency::CycleSamples(rate, hz);
     const int quarter = n / 4;
-    for (auto _ : state) {
-        std::vector<double> same(kSamples), shifted(kSamples);
+    return [=] {
+        // Sums of the three phases: zeros to add to.
+        Series same(kSamples, 0.0), shifted(kSamples, 0.0);
         for (int ph = 0; ph < 3; ++ph) {
-            const std::vector<double> i = BaseValues(record, QLatin1String(kPhaseNames[ph]));
-            const std::vector<double> u = BaseValues(record, QLatin1String(kPhaseNames[ph + 3]));
+            const Series i = BaseValues(*record, QLatin1String(kPhaseNames[ph]));
+            const Series u = BaseValues(*record, QLatin1String(kPhaseNames[ph + 3]));
             for (int k = 0; k < kSamples; ++k) {
                 same[size_t(k)] += i[size_t(k)] * u[size_t(k)];
                 const int at = k + quarter < kSamples ? k + quarter : k + quarter - n;
                 shifted[size_t(k)] += i[size_t(at)] * u[size_t(k)];
             }
         }
-        std::vector<double> p(kSamples), q(kSamples);
+        Series p(kSamples), q(kSamples);
         double sp = 0.0;
         double sq = 0.0;
         for (int k = 0; k < n; ++k) {
@@ -695,60 +797,45 @@ void BM_PowerIntegralReference(benchmark::State& state)
             sp += same[size_t(k)] - same[size_t(k - n)];
             sq += shifted[size_t(k)] - shifted[size_t(k - n)];
         }
-        StorePower(record, p, q, n);
-        benchmark::ClobberMemory();
-    }
-    SetPerSample(state);
+        StorePower(*record, p, q, n);
+        return true;
+    };
 }
 
 // The impedance computation's phase A to earth loop (K = 0.67, current
 // turned by 10 degrees), by either algorithm.
-void RunImpedanceComputation(benchmark::State& state, int algorithm)
+Operation ImpedanceComputation(int rate, double hz, int algorithm)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    CImpedCompute compute;
-    NamePhases({&compute.m_chIa, &compute.m_chIb, &compute.m_chIc, &compute.m_chUa,
-                &compute.m_chUb, &compute.m_chUc});
-    compute.m_faultType = compute.m_faultTypes.value(0);
-    compute.m_algorithm = algorithm;
-    compute.m_k0 = 0.67;
-    compute.m_currentShift = true;
-    compute.m_shiftAngle = 10.0;
-    compute.m_outResistanceName = QStringLiteral("R");
-    compute.m_outReactanceName = QStringLiteral("X");
-    compute.SetWaveList(record);
-    TimeCompute(state, compute, "the impedance computation did not compute");
-    Produced(state, compute.m_file, {"R", "X"});
-    SetPerSample(state);
-}
-
-void BM_ImpedanceFourierComputation(benchmark::State& state)
-{
-    RunImpedanceComputation(state, FullCycleFourier);
-}
-
-void BM_ImpedanceThreePointComputation(benchmark::State& state)
-{
-    RunImpedanceComputation(state, ThreePointProduct);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    auto compute = std::make_shared<CImpedCompute>();
+    NamePhases({&compute->m_chIa, &compute->m_chIb, &compute->m_chIc, &compute->m_chUa,
+                &compute->m_chUb, &compute->m_chUc});
+    compute->m_faultType = compute->m_faultTypes.value(0);
+    compute->m_algorithm = algorithm;
+    compute->m_k0 = 0.67;
+    compute->m_currentShift = true;
+    compute->m_shiftAngle = 10.0;
+    compute->m_outResistanceName = QStringLiteral("R");
+    compute->m_outReactanceName = QStringLiteral("X");
+    compute->SetWaveList(*record);
+    return [=] { return compute->Compute() == 0 && Produced(compute->m_file, {"R", "X"}); };
 }
 
 // The reference's loop of phase A to earth, filtered by the cosine filter:
 // current and voltage.
-void FilteredLoopReference(const CComtradeFile& record, int n, std::vector<double>& current,
-                           std::vector<double>& voltage)
+void FilteredLoopReference(const CComtradeFile& record, int n, Series& current, Series& voltage)
 {
-    const std::vector<double> ia = BaseValues(record, QStringLiteral("IA"));
-    const std::vector<double> ib = BaseValues(record, QStringLiteral("IB"));
-    const std::vector<double> ic = BaseValues(record, QStringLiteral("IC"));
-    const std::vector<double> ua = BaseValues(record, QStringLiteral("UA"));
-    std::vector<double> loop(kSamples), re(kSamples), im(kSamples);
+    const Series ia = BaseValues(record, QStringLiteral("IA"));
+    const Series ib = BaseValues(record, QStringLiteral("IB"));
+    const Series ic = BaseValues(record, QStringLiteral("IC"));
+    const Series ua = BaseValues(record, QStringLiteral("UA"));
+    Series loop(kSamples), re(kSamples), im(kSamples);
     for (int k = 0; k < kSamples; ++k) {
         const size_t j = size_t(k);
         loop[j] = ia[j] + 0.67 * (ia[j] + ib[j] + ic[j]);
     }
-    current.assign(kSamples, 0.0);
-    voltage.assign(kSamples, 0.0);
+    current = Series(kSamples);
+    voltage = Series(kSamples);
     SlidingDft(loop.data(), kSamples, n, 2 * M_PI / n, re.data(), im.data());
     for (int k = n; k < kSamples; ++k)
         current[size_t(k)] = 2.0 / n * re[size_t(k)];
@@ -759,17 +846,16 @@ void FilteredLoopReference(const CComtradeFile& record, int n, std::vector<doubl
     RepeatFirstCycle(voltage, n);
 }
 
-void BM_ImpedanceFourierReference(benchmark::State& state)
+Operation ImpedanceFourierReference(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    const int n = WholeCycle(state);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    const int n = SystemFrequency::CycleSamples(rate, hz);
     const double th = 10.0 * M_PI / 180.0;
-    for (auto _ : state) {
-        std::vector<double> current, voltage;
-        FilteredLoopReference(record, n, current, voltage);
-        std::vector<double> ire(kSamples), iim(kSamples), ure(kSamples), uim(kSamples),
-            r(kSamples), x(kSamples);
+    return [=] {
+        Series current, voltage;
+        FilteredLoopReference(*record, n, current, voltage);
+        Series ire(kSamples), iim(kSamples), ure(kSamples), uim(kSamples), r(kSamples),
+            x(kSamples);
         SlidingDft(current.data(), kSamples, n, 2 * M_PI / n, ire.data(), iim.data());
         SlidingDft(voltage.data(), kSamples, n, 2 * M_PI / n, ure.data(), uim.data());
         for (int k = n; k < kSamples; ++k) {
@@ -782,24 +868,25 @@ void BM_ImpedanceFourierReference(benchmark::State& state)
         }
         RepeatFirstCycle(r, n);
         RepeatFirstCycle(x, n);
-        Store(record, "RR", QStringLiteral("Ohm"), 150, r);
-        Store(record, "RX", QStringLiteral("Ohm"), 151, x);
-        benchmark::ClobberMemory();
-    }
-    SetPerSample(state);
+        Store(*record, "RR", QStringLiteral("Ohm"), 150, r);
+        Store(*record, "RX", QStringLiteral("Ohm"), 151, x);
+        return true;
+    };
 }
 
-void BM_ImpedanceThreePointReference(benchmark::State& state)
+Operation ImpedanceThreePointReference(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    const int n = WholeCycle(state);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    const int n = SystemFrequency::CycleSamples(rate, hz);
     const double c2 = std::cos(4 * M_PI / n);
     const double th = 10.0 * M_PI / 180.0;
-    for (auto _ : state) {
-        std::vector<double> current, voltage;
-        FilteredLoopReference(record, n, current, voltage);
-        std::vector<double> r(kSamples), x(kSamples);
+    return [=] {
+        Series current, voltage;
+        FilteredLoopReference(*record, n, current, voltage);
+        Series r(kSamples), x(kSamples);
+        // The samples before the first whole window and its two points.
+        std::fill(r.data(), r.data() + n + 2, 0.0);
+        std::fill(x.data(), x.data() + n + 2, 0.0);
         for (int k = n + 2; k < kSamples; ++k) {
             const size_t j = size_t(k);
             const double i0 = current[j - 2], i1 = current[j - 1], i2 = current[j];
@@ -811,27 +898,32 @@ void BM_ImpedanceThreePointReference(benchmark::State& state)
             r[j] = rt * std::cos(th) - xt * std::sin(th);
             x[j] = xt * std::cos(th) + rt * std::sin(th);
         }
-        Store(record, "RR", QStringLiteral("Ohm"), 150, r);
-        Store(record, "RX", QStringLiteral("Ohm"), 151, x);
-        benchmark::ClobberMemory();
-    }
-    SetPerSample(state);
+        Store(*record, "RR", QStringLiteral("Ohm"), 150, r);
+        Store(*record, "RX", QStringLiteral("Ohm"), 151, x);
+        return true;
+    };
 }
 
 // The fault phase selection on the faulted line: it must name the fault.
-void BM_FaultPhaseComputation(benchmark::State& state)
+Operation FaultPhaseComputation(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    CFaultPhaseCompute compute;
-    NamePhases({&compute.m_channelIa, &compute.m_channelIb, &compute.m_channelIc,
-                &compute.m_channelUa, &compute.m_channelUb, &compute.m_channelUc});
-    compute.SetWaveList(record);
-    TimeCompute(state, compute, "the fault phase selection did not compute");
-    if (compute.m_result != compute.m_faultTypes.value(0))
-        state.SkipWithError(("no phase A to earth fault found: "
-                             + compute.m_result.toStdString()).c_str());
-    SetPerSample(state);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    auto compute = std::make_shared<CFaultPhaseCompute>();
+    NamePhases({&compute->m_channelIa, &compute->m_channelIb, &compute->m_channelIc,
+                &compute->m_channelUa, &compute->m_channelUb, &compute->m_channelUc});
+    return [=] {
+        // What the runner does from the user's choice on: the channels
+        // handed over, then the computation.
+        compute->SetWaveList(*record);
+        if (compute->Compute() != 0)
+            return false;
+        if (compute->m_result != compute->m_faultTypes.value(0)) {
+            std::fprintf(stderr, "no phase A to earth fault found: %s\n",
+                         qPrintable(compute->m_result));
+            return false;
+        }
+        return true;
+    };
 }
 
 // The rule's work done plainly: the six channels read, the inception found
@@ -839,16 +931,15 @@ void BM_FaultPhaseComputation(benchmark::State& state)
 // the cycle r.m.s. values of the currents and the residual sums and the
 // one-cycle changes of the phase differences over the five cycles the
 // decision reads.
-void BM_FaultPhaseReference(benchmark::State& state)
+Operation FaultPhaseReference(int rate, double hz)
 {
-    CComtradeFile record;
-    AnalysisRecord(record, int(state.range(0)), SystemHz(state));
-    const int n = WholeCycle(state);
+    const auto record = MadeAnalysisRecord(rate, hz);
+    const int n = SystemFrequency::CycleSamples(rate, hz);
     const double start = 0.1;
-    for (auto _ : state) {
-        std::vector<double> x[6];
+    return [=] {
+        Series x[6];
         for (int c = 0; c < 6; ++c)
-            x[c] = BaseValues(record, QLatin1String(kPhaseNames[c]));
+            x[c] = BaseValues(*record, QLatin1String(kPhaseNames[c]));
         int t = 0;
         int counts[3] = {0, 0, 0};
         for (int k = n; k < kSamples && t == 0; ++k) {
@@ -860,8 +951,8 @@ void BM_FaultPhaseReference(benchmark::State& state)
             }
         }
         if (t == 0) {
-            state.SkipWithError("the reference found no fault");
-            break;
+            std::fprintf(stderr, "the reference found no fault\n");
+            return false;
         }
         double values = 0.0;
         for (int k = t - n; k < t + 4 * n && k < kSamples; ++k) {
@@ -885,165 +976,111 @@ void BM_FaultPhaseReference(benchmark::State& state)
             }
         }
         benchmark::DoNotOptimize(values);
-    }
-    SetPerSample(state);
+        return true;
+    };
 }
 
-// The formula function of a harmonic's effective value: one channel of the
-// third harmonic (its four phasor series kept).
-void BM_FormulaHarmonic(benchmark::State& state)
+// Every timed operation of a child process, by name.
+using Setup = std::function<Operation(int rate, double hz)>;
+const std::map<std::string, Setup>& Operations()
 {
-    CComtradeFile record;
-    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
-    for (auto _ : state) {
-        CAnaChannel out = FormulaChannels::HarmonicChannel(
-            record, record.m_analogs.at(0), FormulaChannels::EffectiveKind, 3,
-            QStringLiteral("Ia1_H3"));
-        benchmark::DoNotOptimize(out);
-    }
-    SetPerSample(state);
+    static const std::map<std::string, Setup> operations = {
+        {"SlidingDftReference", SlidingDftReferenceCase},
+        {"HarmonicOrders0To13", HarmonicOrdersCase},
+        {"FormulaHarmonic", FormulaHarmonicCase},
+        {"SequenceChannels", SequenceChannelsCase},
+        {"FormulaSequence", FormulaSequenceCase},
+        {"HarmonicComputation", HarmonicComputation},
+        {"HarmonicReference", HarmonicReference},
+        {"PowerPhasorsComputation",
+         [](int rate, double hz) {
+             return PowerComputation(rate, hz, PowerKernels::kFundamentalPhasors);
+         }},
+        {"PowerPhasorsReference", PowerPhasorsReference},
+        {"PowerIntegralComputation",
+         [](int rate, double hz) {
+             return PowerComputation(rate, hz, PowerKernels::kPowerIntegral);
+         }},
+        {"PowerIntegralReference", PowerIntegralReference},
+        {"ImpedanceFourierComputation",
+         [](int rate, double hz) { return ImpedanceComputation(rate, hz, FullCycleFourier); }},
+        {"ImpedanceFourierReference", ImpedanceFourierReference},
+        {"ImpedanceThreePointComputation",
+         [](int rate, double hz) { return ImpedanceComputation(rate, hz, ThreePointProduct); }},
+        {"ImpedanceThreePointReference", ImpedanceThreePointReference},
+        {"FaultPhaseComputation", FaultPhaseComputation},
+        {"FaultPhaseReference", FaultPhaseReference},
+    };
+    return operations;
 }
 
-// The phase-sequence command's channels from the first set: three input
-// copies and three sequence channels, each with its four phasor series.
-void BM_SequenceChannels(benchmark::State& state)
+// Processor time of this process, in ms.
+double CpuMs()
 {
-    CComtradeFile record;
-    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
-    SequenceChoice choice;
-    choice.nameA = QStringLiteral("Ia1");
-    choice.nameB = QStringLiteral("Ib1");
-    choice.nameC = QStringLiteral("Ic1");
-    for (auto _ : state) {
-        QList<CAnaChannel> out;
-        BuildSequenceChannels(record, choice, out);
-        benchmark::DoNotOptimize(out);
-    }
-    SetPerSample(state);
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// The formula function of the positive sequence's effective value: one
-// channel kept from the three phases.
-void BM_FormulaSequence(benchmark::State& state)
+// Child side: "--child <operation> <rate> <hz>". The record and the
+// computation are made before the clock starts; the one run is timed. Its
+// processor time is the second figure.
+int RunChild(char** argv)
 {
-    CComtradeFile record;
-    TwelveChannelRecord(record, int(state.range(0)), SystemHz(state));
-    const QList<CAnaChannel>& a = record.m_analogs;
-    for (auto _ : state) {
-        bool made = false;
-        CAnaChannel out = FormulaChannels::SequenceChannel(
-            record, a.at(0), a.at(1), a.at(2), FormulaChannels::EffectiveKind,
-            FormulaChannels::PositiveSequence, true, QStringLiteral("L_I1"), made);
-        benchmark::DoNotOptimize(out);
-    }
-    SetPerSample(state);
+    const auto found = Operations().find(argv[2]);
+    if (found == Operations().end())
+        return 1;
+    const int rate = std::atoi(argv[3]);
+    const double hz = std::atof(argv[4]);
+    Operation operation;
+    return BenchProcess::ReportChild(
+        [&] {
+            operation = found->second(rate, hz);
+            return bool(operation);
+        },
+        [&](double& cpuMs) {
+            const double before = CpuMs();
+            const bool ok = operation();
+            cpuMs = CpuMs() - before;
+            return ok;
+        });
 }
 
-BENCHMARK(BM_RmsAngle)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Frequency)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MovingAverage)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DirectRms)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImpedanceFourier)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImpedanceThreePoint)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HarmonicAllOrders)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PowerPhasors)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PowerIntegral)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HarmonicBuild)->Arg(1200)->Arg(9600)->Unit(benchmark::kMillisecond);
-// The cases judged against the reference are repeated, and the reference
-// with them, so that one slow repetition (the system stalling while it finds
-// memory for the kept series, say) shows as the slowest without deciding the
-// median.
-constexpr int kJudgedRepetitions = 9;
-// Each judged case on a record whose cycle holds whole samples (4000 Hz at
-// 50 Hz: 80) and on one whose cycle does not (5000 Hz at 60 Hz: 83.33).
-void JudgedRecords(benchmark::internal::Benchmark* b)
+// A judged case: the operation, its reference, and how many series of the
+// reference's kind the operation keeps (its time is divided by that: 1 for
+// an analysis against a reference of the same job, 14 for the harmonic
+// kernel's orders against one sliding DFT, 4 per phasor channel kept).
+struct JudgedCase
 {
-    b->Args({4000, 50})->Args({5000, 60})->Unit(benchmark::kMillisecond)
-        ->Repetitions(kJudgedRepetitions);
-}
-BENCHMARK(BM_SlidingDftReference)->Apply(JudgedRecords);
-BENCHMARK(BM_HarmonicOrders0To13)->Apply(JudgedRecords);
-BENCHMARK(BM_FormulaHarmonic)->Apply(JudgedRecords);
-BENCHMARK(BM_SequenceChannels)->Apply(JudgedRecords);
-BENCHMARK(BM_FormulaSequence)->Apply(JudgedRecords);
-
-// The analyses as the user runs them, each beside its plain reference, on
-// both records; every iteration is a whole run, repeated so that the median
-// is judged.
-constexpr int kAnalysisRepetitions = 7;
-void AnalysisRecords(benchmark::internal::Benchmark* b)
-{
-    b->Args({4000, 50})->Args({5000, 60})->Unit(benchmark::kMillisecond)->Iterations(1)
-        ->Repetitions(kAnalysisRepetitions);
-}
-
-// Each analysis, its reference and what the summary calls it.
-struct JudgedAnalysis
-{
-    const char* computation;
+    const char* name;
     const char* reference;
     const char* text;
+    double series;
 };
-const JudgedAnalysis kAnalyses[] = {
-    {"BM_HarmonicComputation", "BM_HarmonicReference", "harmonic computation (14 orders)"},
-    {"BM_PowerPhasorsComputation", "BM_PowerPhasorsReference", "power, basic wave vectors"},
-    {"BM_PowerIntegralComputation", "BM_PowerIntegralReference", "power, integral"},
-    {"BM_ImpedanceFourierComputation", "BM_ImpedanceFourierReference", "impedance, Fourier"},
-    {"BM_ImpedanceThreePointComputation", "BM_ImpedanceThreePointReference",
-     "impedance, three-point"},
-    {"BM_FaultPhaseComputation", "BM_FaultPhaseReference", "fault phase selection"},
-};
-
-BENCHMARK(BM_HarmonicReference)->Apply(AnalysisRecords);
-BENCHMARK(BM_HarmonicComputation)->Apply(AnalysisRecords);
-BENCHMARK(BM_PowerPhasorsReference)->Apply(AnalysisRecords);
-BENCHMARK(BM_PowerPhasorsComputation)->Apply(AnalysisRecords);
-BENCHMARK(BM_PowerIntegralReference)->Apply(AnalysisRecords);
-BENCHMARK(BM_PowerIntegralComputation)->Apply(AnalysisRecords);
-BENCHMARK(BM_ImpedanceFourierReference)->Apply(AnalysisRecords);
-BENCHMARK(BM_ImpedanceFourierComputation)->Apply(AnalysisRecords);
-BENCHMARK(BM_ImpedanceThreePointReference)->Apply(AnalysisRecords);
-BENCHMARK(BM_ImpedanceThreePointComputation)->Apply(AnalysisRecords);
-BENCHMARK(BM_FaultPhaseReference)->Apply(AnalysisRecords);
-BENCHMARK(BM_FaultPhaseComputation)->Apply(AnalysisRecords);
-
-// The per-sample reporter that also keeps the runs that failed (a run that
-// did not compute), by name and arguments ("BM_Name/4000/50").
-class AnalysisReporter : public PerSampleReporter
-{
-public:
-    using PerSampleReporter::PerSampleReporter;
-
-    std::set<std::string> failedNames;
-    // Per repetition, the CPU time of a run in ms: what the run itself cost,
-    // which the other loads of a shared machine do not lengthen as they do
-    // its wall-clock time.
-    std::map<std::string, std::vector<double>> cpuMs;
-    std::map<std::string, std::vector<double>> wallMs;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        PerSampleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration)
-                continue;
-            std::string name = run.run_name.function_name;
-            if (!run.run_name.args.empty())
-                name += "/" + run.run_name.args;
-            if (run.error_occurred) {
-                failedNames.insert(name);
-                continue;
-            }
-            if (run.iterations <= 0)
-                continue;
-            cpuMs[name].push_back(run.cpu_accumulated_time * 1e3 / double(run.iterations));
-            wallMs[name].push_back(run.real_accumulated_time * 1e3 / double(run.iterations));
-        }
-    }
+// The per-series cases count what each keeps: the reference keeps one
+// series, the harmonic kernel one per order (14), a phasor channel four
+// (real, imaginary, magnitude, angle), so the command's six channels keep 24
+// and the formula's one channel 4.
+const JudgedCase kCases[] = {
+    {"HarmonicComputation", "HarmonicReference", "harmonic computation (14 orders)", 1.0},
+    {"PowerPhasorsComputation", "PowerPhasorsReference", "power, basic wave vectors", 1.0},
+    {"PowerIntegralComputation", "PowerIntegralReference", "power, integral", 1.0},
+    {"ImpedanceFourierComputation", "ImpedanceFourierReference", "impedance, Fourier", 1.0},
+    {"ImpedanceThreePointComputation", "ImpedanceThreePointReference",
+     "impedance, three-point", 1.0},
+    {"FaultPhaseComputation", "FaultPhaseReference", "fault phase selection", 1.0},
+    {"HarmonicOrders0To13", "SlidingDftReference", "harmonics 0 .. 13 (per series)", 14.0},
+    {"FormulaHarmonic", "SlidingDftReference", "formula harmonic (per series)", 4.0},
+    {"SequenceChannels", "SlidingDftReference", "sequence channels (per series)", 24.0},
+    {"FormulaSequence", "SlidingDftReference", "formula sequence (per series)", 4.0},
 };
 
-// One summary line: the ns per sample (and per order, with `orders` above
-// 1) at both rates and their ratio; nothing when a run is missing.
+constexpr double kGoalRatio = 1.5;
+constexpr int kDefaultRuns = 7;
+
+// The per-sample summary line of a kernel: the ns per sample (and per
+// order, with `orders` above 1) at both rates and their ratio; nothing when
+// a run is missing.
 void PrintRates(const PerSampleReporter& reporter, const char* name, int orders)
 {
     const auto low = reporter.nsPerSample.find(std::string(name) + "/1200");
@@ -1054,132 +1091,121 @@ void PrintRates(const PerSampleReporter& reporter, const char* name, int orders)
                 low->second / orders, high->second / orders, high->second / low->second);
 }
 
-double Median(std::vector<double> v)
+// The value of an option "--name=value" taken out of the arguments, or
+// nothing.
+std::string TakeOption(int& argc, char** argv, const std::string& name)
 {
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0.0 : n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+    const std::string prefix = "--" + name + "=";
+    std::string value;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix.c_str(), prefix.size()) == 0)
+            value = argv[i] + prefix.size();
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return value;
 }
 
-double Slowest(const std::vector<double>& v)
+bool HasOption(int argc, char** argv, const char* prefix)
 {
-    return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end());
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], prefix, std::strlen(prefix)) == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
+    if (BenchProcess::IsChild(argc, argv))
+        return argc > 4 ? RunChild(argv) : 1;
+
+    const std::string casesOption = TakeOption(argc, argv, "cases");
+    const std::string runsOption = TakeOption(argc, argv, "runs");
+    const int runs = runsOption.empty() ? kDefaultRuns : std::max(1, std::atoi(runsOption.c_str()));
+    const std::regex cases(casesOption.empty() ? std::string(".") : casesOption);
+    const bool kernels = casesOption.empty() || HasOption(argc, argv, "--benchmark_filter");
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    AnalysisReporter reporter(kSamples);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (kernels) {
+        PerSampleReporter reporter(kSamples);
+        benchmark::RunSpecifiedBenchmarks(&reporter);
+        std::printf("\nns per sample (1,000,000 samples):\n");
+        for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage",
+                                 "BM_DirectRms", "BM_PowerPhasors", "BM_PowerIntegral",
+                                 "BM_ImpedanceFourier", "BM_ImpedanceThreePoint"})
+            PrintRates(reporter, name, 1);
+        std::printf("\nns per sample and order:\n");
+        PrintRates(reporter, "BM_HarmonicAllOrders", kHarmonicOrders);
+        PrintRates(reporter, "BM_HarmonicBuild", kHarmonicBuildOrders);
+    }
     benchmark::Shutdown();
 
-    std::printf("\nns per sample (1,000,000 samples):\n");
-    for (const char* name : {"BM_RmsAngle", "BM_Frequency", "BM_MovingAverage", "BM_DirectRms",
-                             "BM_PowerPhasors", "BM_PowerIntegral", "BM_ImpedanceFourier",
-                             "BM_ImpedanceThreePoint"})
-        PrintRates(reporter, name, 1);
-    std::printf("\nns per sample and order:\n");
-    PrintRates(reporter, "BM_HarmonicAllOrders", kHarmonicOrders);
-    PrintRates(reporter, "BM_HarmonicBuild", kHarmonicBuildOrders);
-
-    // Against the reference's one series (wall-clock ns per sample of the
-    // record), every analysis is judged per series it keeps: the reference
-    // keeps one series, the harmonic computation one per order (14), a
-    // phasor channel four (real, imaginary, magnitude, angle), so the
-    // command's six channels keep 24 and the formula's one channel 4. That
-    // is the scale on which the sequence analyses were first found slow
-    // (their whole result counted per kept series). The cost per phase read
-    // is printed for information only: three phasors are the least either
-    // analysis needs, but no sequence analysis could come within 1.5 times
-    // of one series per phase while it keeps four or more series per phase.
-    // Each record is judged against the reference run on it.
     int judged = 0;
-    int met = 0;
-    for (const char* record : {"4000/50", "5000/60"}) {
-        const std::string tail = std::string("/") + record;
-        const auto reference = reporter.repeatedNsPerSample.find("BM_SlidingDftReference" + tail);
-        if (reference == reporter.repeatedNsPerSample.end())
-            continue;
-        const double ref = Median(reference->second);
-        std::printf("\nns per sample at %s Hz (rate / system frequency) against the sliding DFT "
-                    "reference (median %.2f, slowest %.2f of %zu), goal: median within 1.5x per "
-                    "kept series:\n",
-                    record, ref, Slowest(reference->second), reference->second.size());
-        std::printf("  %-30s %8s   %-12s %-8s %14s %9s  %s\n", "", "ns/series", "ratio", "goal",
-                    "slowest ratio", "whole", "per phase read (ratio)");
-        const struct
-        {
-            const char* name;
-            const char* text;
-            double series;
-            double phases;
-        } shares[] = {
-            {"BM_HarmonicOrders0To13", "harmonics 0 .. 13", 14.0, 1.0},
-            {"BM_FormulaHarmonic", "formula harmonic (4 kept)", 4.0, 1.0},
-            {"BM_SequenceChannels", "sequence channels (24 kept)", 24.0, 3.0},
-            {"BM_FormulaSequence", "formula sequence (4 kept)", 4.0, 3.0}};
-        for (const auto& share : shares) {
-            const auto run = reporter.repeatedNsPerSample.find(share.name + tail);
-            if (run == reporter.repeatedNsPerSample.end())
-                continue;
-            const double whole = Median(run->second);
-            const double ns = whole / share.series;
-            const double perPhase = whole / share.phases;
-            const bool ok = ns <= 1.5 * ref;
-            ++judged;
-            met += ok ? 1 : 0;
-            std::printf("  %-30s %8.2f   ratio %-6.2f %-8s %14.2f %9.2f  %.2f (%.2f)\n",
-                        share.text, ns, ns / ref, ok ? "met" : "NOT MET",
-                        Slowest(run->second) / share.series / ref, whole, perPhase,
-                        perPhase / ref);
-        }
-    }
-    // Every analysis against its own reference, on each record: the medians'
-    // ratio. A run that did not compute has no time, and fails the bench.
+    int over = 0;
     int failed = 0;
-    for (const char* record : {"4000/50", "5000/60"}) {
-        const std::string tail = std::string("/") + record;
-        std::printf("\nanalyses as the user runs them at %s Hz (rate / system frequency): ms of "
-                    "CPU per run (median of the repetitions) against a plain reference, goal: "
-                    "within 1.5x; the wall-clock ratio beside it:\n",
-                    record);
-        std::printf("  %-34s %10s %10s   %-12s %-8s %s\n", "", "analysis", "reference",
-                    "ratio", "goal", "wall ratio");
-        for (const JudgedAnalysis& analysis : kAnalyses) {
-            if (reporter.failedNames.count(analysis.computation + tail) > 0
-                || reporter.failedNames.count(analysis.reference + tail) > 0) {
+    const struct
+    {
+        int rate;
+        int hz;
+    } records[] = {{4000, 50}, {5000, 60}};
+    for (const auto& record : records) {
+        const QString rate = QString::number(record.rate);
+        const QString hz = QString::number(record.hz);
+        const std::string tail = "/" + std::to_string(record.rate) + "/" + std::to_string(record.hz);
+        bool headed = false;
+        for (const JudgedCase& c : kCases) {
+            if (!std::regex_search(c.name + tail, cases))
+                continue;
+            if (!headed) {
+                std::printf("\nwhat the user waits for at %s Hz (rate / system frequency), "
+                            "12 channels x 1,000,000 samples, each run in a fresh process "
+                            "(median of %d, first run of each process), goal: ratio <= %.1f:\n",
+                            (std::to_string(record.rate) + "/" + std::to_string(record.hz))
+                                .c_str(),
+                            runs, kGoalRatio);
+                std::printf("  %-34s %10s %10s %10s   %-12s %-8s %s\n", "", "ms", "(slowest)",
+                            "reference", "ratio", "goal", "cpu ratio");
+                headed = true;
+            }
+            // The case and its reference alternately, so that whatever else
+            // the machine does falls on both alike.
+            QVector<BenchProcess::Run> mine, theirs;
+            for (int r = 0; r < runs; ++r) {
+                mine += BenchProcess::RunChildren({QLatin1String(c.name), rate, hz}, 1);
+                theirs += BenchProcess::RunChildren({QLatin1String(c.reference), rate, hz}, 1);
+            }
+            ++judged;
+            if (mine.size() < runs || theirs.size() < runs) {
                 ++failed;
-                std::printf("  %-34s did not compute: FAILED\n", analysis.text);
+                std::printf("  %-34s did not compute: FAILED\n", c.text);
                 continue;
             }
-            const auto run = reporter.cpuMs.find(analysis.computation + tail);
-            const auto ref = reporter.cpuMs.find(analysis.reference + tail);
-            // Left out by a filter.
-            if (run == reporter.cpuMs.end() || ref == reporter.cpuMs.end())
-                continue;
-            const double ms = Median(run->second);
-            const double refMs = Median(ref->second);
-            const double ratio = ms / refMs;
-            const double wall = Median(reporter.wallMs[analysis.computation + tail])
-                                / Median(reporter.wallMs[analysis.reference + tail]);
-            const bool ok = ratio <= 1.5;
-            ++judged;
-            met += ok ? 1 : 0;
-            std::printf("  %-34s %10.1f %10.1f   ratio %-6.2f %-8s %.2f\n", analysis.text, ms,
-                        refMs, ratio, ok ? "met" : "NOT MET", wall);
+            const BenchProcess::Figures f = BenchProcess::Summarise(mine);
+            const BenchProcess::Figures ref = BenchProcess::Summarise(theirs);
+            const double ms = f.ms / c.series;
+            const double ratio = ms / ref.ms;
+            const double cpuRatio = f.extraMb / c.series / ref.extraMb;
+            const bool ok = ratio <= kGoalRatio;
+            over += ok ? 0 : 1;
+            std::printf("  %-34s %10.1f %10.1f %10.1f   ratio %-6.2f %-8s %.2f\n", c.text, ms,
+                        f.maxMs / c.series, ref.ms, ratio, ok ? "met" : "NOT MET", cpuRatio);
         }
     }
-    if (failed > 0)
-        std::printf("\n%d analysis runs did not compute\n", failed);
     if (judged > 0) {
-        if (met == judged)
-            std::printf("\nevery goal met (%d of %d)\n", met, judged);
+        if (failed > 0)
+            std::printf("\n%d cases did not compute\n", failed);
+        if (over + failed == 0)
+            std::printf("\nevery goal met (%d of %d)\n", judged, judged);
         else
-            std::printf("\ngoals NOT MET: %d of %d\n", judged - met, judged);
+            std::printf("\ngoals NOT MET: %d of %d\n", over + failed, judged);
     }
-    return failed > 0 ? 1 : 0;
+    return over + failed > 0 ? 1 : 0;
 }

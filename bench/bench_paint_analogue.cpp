@@ -15,6 +15,9 @@
 // a record window can open: the application font and the paint helpers'
 // threads), and in this process at every zoom from 1/32 to 16.
 //
+// Prints every case with its verdict; the exit code is 1 when any goal is
+// not met, the first paint in a fresh process included.
+//
 //   bench_paint_analogue [benchmark options]
 
 #include <benchmark/benchmark.h>
@@ -251,5 +254,5 @@ int main(int argc, char** argv)
         judge(label, f.ms, f.maxMs);
     }
     std::printf("%s\n", within ? "all goals met" : "GOAL NOT MET");
-    return 0;
+    return within ? 0 : 1;
 }

@@ -79,7 +79,10 @@ int main(int argc, char** argv)
     CDigitalShow pane;
     pane.resize(1200, kChannels * 20 + 20);
     pane.SetData(record.get());
+    // The image stands for the window's backing store, which exists and has
+    // been drawn before a record shows in it.
     QImage target(pane.size(), QImage::Format_RGB32);
+    target.fill(Qt::white);
     // What the program's window has done before a record shows: the
     // application's font made (loading the font configuration).
     QFontMetrics(QApplication::font()).height();

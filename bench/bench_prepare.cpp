@@ -2,12 +2,17 @@
 // 64 analogue channels and 1,000,000 samples in one segment, at 1200 Hz
 // (24 samples per cycle) and at 9600 Hz (192 per cycle).
 //
-// Prints the time per sample per channel of each rate, the best of a few
-// runs, and the ratio 9600 / 1200, which should stay near 1: the phasor
-// pass must not cost more per sample as the cycle grows. The first run of
-// each record also allocates the phasor series and is shown on its own.
+// Judged is what a user waits for when a record opens: the first
+// preparation of the record in a fresh process (bench/benchprocess.h), which
+// also allocates the phasor series, as ns per sample per channel, the median
+// of several processes at each rate. The ratio 9600 / 1200 of those must
+// stay within 1.5: the phasor pass must not cost more per sample as the
+// cycle grows. The best of the later runs in one process, with the series
+// already there, is printed beside it for information. The exit code is 1
+// when the goal is not met or a run failed.
 //
-// Usage: bench_prepare [runs]   (default 3)
+// Usage: bench_prepare [runs]   (default 3: in-process runs after the first;
+// the fresh processes are twice as many)
 
 #include <QCoreApplication>
 
@@ -18,6 +23,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "benchprocess.h"
 #include "ccomtradefile.h"
 #include "cwavetoolenv.h"
 
@@ -93,22 +99,62 @@ Timing Measure(double rate, int runs)
     return timing;
 }
 
+// The child: the first preparation of a fresh record at the rate, every
+// channel's series read.
+int RunChild(double rate)
+{
+    std::unique_ptr<CComtradeFile> rec;
+    return BenchProcess::ReportChild(
+        [&] {
+            rec = MakeRecord(rate);
+            return true;
+        },
+        [&](double&) {
+            rec->PrepareAfterLoad();
+            for (const CAnaChannel& ch : rec->m_analogs)
+                ch.ResolvePhasors();
+            return rec->m_analogs.last().Rms().size() == kSamples;
+        });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     CWaveToolEnv::GetInstance()->m_baseCompute = true;
+    if (BenchProcess::IsChild(argc, argv))
+        return RunChild(std::atof(argv[2]));
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
-    std::printf("Preparation of %d channels x %d samples, phasor pass on, best of %d runs\n",
-                kChannels, kSamples, runs);
+    std::printf("Preparation of %d channels x %d samples, phasor pass on\n", kChannels,
+                kSamples);
+    const double perItem = 1e6 / (double(kSamples) * kChannels);
+    double first[2] = {0.0, 0.0};
+    const double rates[2] = {1200.0, 9600.0};
+    bool failed = false;
+    for (int k = 0; k < 2; ++k) {
+        const BenchProcess::Figures f =
+            BenchProcess::Measure({QString::number(rates[k])}, 2 * runs);
+        if (f.runs < 2 * runs)
+            failed = true;
+        first[k] = f.ms * perItem;
+    }
     const Timing low = Measure(1200.0, runs);
     const Timing high = Measure(9600.0, runs);
-    std::printf("ns per sample per channel:\n");
-    std::printf("  1200 Hz: %6.2f   (first run, with allocation: %6.2f)\n", low.best, low.first);
-    std::printf("  9600 Hz: %6.2f   (first run, with allocation: %6.2f)\n", high.best, high.first);
-    const double ratio = high.best / low.best;
-    std::printf("ratio 9600 / 1200: %.2f (%s 1.5)\n", ratio, ratio <= 1.5 ? "within" : "ABOVE");
-    return 0;
+    std::printf("ns per sample per channel, first preparation in a fresh process (median of "
+                "%d), and the best of %d later runs in one process:\n",
+                2 * runs, runs);
+    std::printf("  1200 Hz: first %6.2f   later best %6.2f\n", first[0], low.best);
+    std::printf("  9600 Hz: first %6.2f   later best %6.2f\n", first[1], high.best);
+    if (failed) {
+        std::printf("a preparation failed: FAILED\n");
+        return 1;
+    }
+    const double ratio = first[1] / first[0];
+    const bool met = ratio <= 1.5;
+    std::printf("ratio 9600 / 1200 of the first preparations: %.2f (goal 1.5: %s)\n", ratio,
+                met ? "met" : "NOT MET");
+    std::printf("ratio 9600 / 1200 of the later best: %.2f\n", high.best / low.best);
+    return met ? 0 : 1;
 }

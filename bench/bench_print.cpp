@@ -14,8 +14,10 @@
 //
 // Preview: from the preview command to page 1 drawn in the open preview
 // (opened as on a full HD screen), on a 300 dots per inch printer, at zooms
-// that give print-outs of 12, 48 and 96 pages (the preview takes at most
-// 100). Goal: 0.5 s by the median, whatever the page count.
+// 1/4000, 1/1000 and about 1/400, each taken down as far as needed for a
+// print plan of at most 100, 100 and 96 pages (the preview takes at most
+// 100; a case beyond that would time a refusal). Goal: 0.5 s by the median,
+// whatever the page count; a case the preview did not show fails.
 //
 // Prints one line per case and a verdict per goal; the exit code is 1 when
 // a goal is not met.
@@ -107,6 +109,22 @@ public:
     }
 };
 
+// The time zoom, from `start` down in steps of 1 %, at which the record
+// prints on at most `pages` pages of the preview's printer.
+double ZoomForPages(CComtradeFile* record, double start, qint64 pages)
+{
+    double zoom = start;
+    for (int step = 0; step < 500; ++step) {
+        record->m_showAttr.m_zoomX = zoom;
+        auto view = FreshView(record);
+        view->EnsurePrinter()->setResolution(kDpi);
+        if (view->PrintPlan().PageCount() <= pages)
+            break;
+        zoom *= 0.99;
+    }
+    return zoom;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -194,11 +212,17 @@ int main(int argc, char** argv)
     std::printf("%-8s %6s %10s %10s\n", "zoom", "pages", "median ms", "max ms");
     const struct
     {
-        const char* name;
-        double zoom;
-    } previewZooms[] = {{"1/4000", 1.0 / 4000.0}, {"1/1000", 1.0 / 1000.0}, {"1/400", 1.0 / 400.0}};
-    for (const auto& z : previewZooms) {
-        attr.m_zoomX = z.zoom;
+        qint64 pages;
+        double startZoom;
+    } previewCases[] = {{CWaveShow::kMaxPreviewPages, 1.0 / 4000.0},
+                        {CWaveShow::kMaxPreviewPages, 1.0 / 1000.0},
+                        {96, 1.0 / 400.0}};
+    for (const auto& c : previewCases) {
+        const double zoom = ZoomForPages(record.get(), c.startZoom,
+                                         std::min(c.pages, CWaveShow::kMaxPreviewPages));
+        attr.m_zoomX = zoom;
+        char name[32];
+        std::snprintf(name, sizeof name, "1/%.0f", 1.0 / zoom);
         std::vector<double> ms;
         bool failed = false;
         for (int r = 0; r < kRuns; ++r) {
@@ -216,12 +240,17 @@ int main(int argc, char** argv)
         }
         if (failed) {
             previewMet = false;
-            std::printf("%-8s the preview did not show page 1\n", z.name);
+            std::printf("%-8s the preview did not show page 1\n", name);
+            continue;
+        }
+        if (seam.pages > CWaveShow::kMaxPreviewPages) {
+            previewMet = false;
+            std::printf("%-8s %6d pages: over the preview's limit\n", name, seam.pages);
             continue;
         }
         const Figures f = Summarise(ms);
         previewMet = previewMet && f.median <= kFirstPageGoalMs;
-        std::printf("%-8s %6d %10.2f %10.2f\n", z.name, seam.pages, f.median, f.max);
+        std::printf("%-8s %6d %10.2f %10.2f\n", name, seam.pages, f.median, f.max);
     }
     CUiSeam::install(nullptr);
     std::printf("goal: page 1 within %.0f ms of the command (medians): %s\n", kFirstPageGoalMs,

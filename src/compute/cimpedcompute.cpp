@@ -7,6 +7,7 @@
 #include "channelproposal.h"
 #include "computedchannel.h"
 #include "computedialogs.h"
+#include "freshseries.h"
 #include "cuiseam.h"
 #include "gb18030text.h"
 #include "impedancekernel.h"
@@ -254,8 +255,11 @@ int CImpedCompute::Compute()
         SetToldRefusal(true);
         return 1;
     }
-    QVector<double> resistance(table.total, 0.0);
-    QVector<double> reactance(table.total, 0.0);
+    // Every sample is written below, once: the segments lie end to end over
+    // the whole record, and each one either has no value or is written in
+    // full by the kernel.
+    QVector<double> resistance = FreshSeries::Doubles(table.total);
+    QVector<double> reactance = FreshSeries::Doubles(table.total);
     const unsigned int code = unsigned(FaultCode(m_faultType));
     const QList<QString*> names = ChannelMembers();
 

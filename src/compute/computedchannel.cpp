@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "ccomtradefile.h"
+#include "freshsamples.h"
 
 namespace {
 
@@ -124,16 +125,15 @@ void AddComputedChannel(CComtradeFile& record, const QString& name, const QStrin
         channel.m_ps = options.ps;
     }
     const int n = values.size();
-    channel.m_raw.resize(n);
-    int* raw = channel.m_raw.data();
-    // A NaN (or an infinite value) is a sample without a value: raw 0 with
-    // its validity bit clear, which the writers store as the format's
-    // missing value.
-    channel.m_valid = QBitArray(n, true);
+    // Each sample written once, into samples taken without a fill. A NaN (or
+    // an infinite value) is a sample without a value: raw 0 with its
+    // validity bit clear, which the writers store as the format's missing
+    // value.
+    int* raw = FreshSeries::TakeUnfilledSamples(channel, n);
+    const double* v = values.constData();
     for (int i = 0; i < n; ++i) {
-        const double v = values.at(i);
-        raw[i] = ComputedChannelRaw(v, a);
-        if (!std::isfinite(v))
+        raw[i] = ComputedChannelRaw(v[i], a);
+        if (!std::isfinite(v[i]))
             channel.m_valid.clearBit(i);
     }
     channel.m_showMode = typeCode;

@@ -9,6 +9,7 @@
 
 #include "cyclefit.h"
 #include "cyclewindow.h"
+#include "freshseries.h"
 
 namespace {
 
@@ -300,9 +301,9 @@ CycleFit CycleTables(std::size_t cycle, unsigned int rate, double hz)
                     whole);
 }
 
-// R and X from the filtered loop; r and x are 0 on entry. The three-point
-// product starts at sample `threePointFrom`; step is 2 pi over the exact
-// samples of a cycle.
+// R and X from the filtered loop, every sample of r and x written (no
+// value where the loop gives none). The three-point product starts at
+// sample `threePointFrom`; step is 2 pi over the exact samples of a cycle.
 void FilteredLoop(int algorithm, std::size_t n, const CycleFit& t, const double* current,
                   const double* voltage, bool shift, double angle, double* r, double* x,
                   const WorkingRows& working, std::size_t threePointFrom, double step)
@@ -337,15 +338,17 @@ void CalcImpedance(unsigned int faultCode, int algorithm, unsigned int n, unsign
                    const double* ub, const double* uc, double k0, bool shift, double angle,
                    double* r, double* x, double hz)
 {
-    std::fill(r, r + n, 0.0);
-    std::fill(x, x + n, 0.0);
     const std::size_t cycle = std::size_t(SystemFrequency::CycleSamples(rate, hz));
-    if (faultCode < 1 || faultCode > 10 || !Computable(algorithm, n, cycle))
+    if (faultCode < 1 || faultCode > 10 || !Computable(algorithm, n, cycle)) {
+        std::fill(r, r + n, 0.0);
+        std::fill(x, x + n, 0.0);
         return;
+    }
 
     const CycleFit tables = CycleTables(cycle, rate, hz);
-    std::vector<double> current(n);
-    std::vector<double> voltage(n);
+    // The loop writes every sample of both.
+    QVector<double> current = FreshSeries::Doubles(int(n));
+    QVector<double> voltage = FreshSeries::Doubles(int(n));
     FormLoop(faultCode, n, ia, ib, ic, ua, ub, uc, k0, current.data(), voltage.data());
     CosineFilter(current.data(), voltage.data(), n, tables);
     // The three points are read from the filter's own outputs only, from
@@ -360,11 +363,12 @@ void CalcFilteredLoopImpedance(int algorithm, unsigned int n, unsigned int rate,
                                double angle, double* r, double* x, double* z2, double* rt,
                                double hz)
 {
-    std::fill(r, r + n, 0.0);
-    std::fill(x, x + n, 0.0);
     const std::size_t cycle = std::size_t(SystemFrequency::CycleSamples(rate, hz));
-    if (!Computable(algorithm, n, cycle))
+    if (!Computable(algorithm, n, cycle)) {
+        std::fill(r, r + n, 0.0);
+        std::fill(x, x + n, 0.0);
         return;
+    }
     FilteredLoop(algorithm, n, CycleTables(cycle, rate, hz), current, voltage, shift, angle, r,
                  x, WorkingRows{z2, rt}, 2, SampleStep(rate, hz));
 }

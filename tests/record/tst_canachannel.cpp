@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "canachannel.h"
+#include "freshsamples.h"
 #include "cdgtchannel.h"
 #include "quilltest.h"
 
@@ -31,6 +32,8 @@ private slots:
     void assignmentAndCopy();
     void subRange();
     void detach();
+    void takeUnfilledSamples_data();
+    void takeUnfilledSamples();
     void dgtOperated_data();
     void dgtOperated();
     void dgtHeaderAndRange();
@@ -566,6 +569,50 @@ void TestChannels::detach()
     QVERIFY(e.m_values.isDetached());
     e.m_values[0] = 1;
     QCOMPARE(int(d.m_values.at(0)), 0);
+}
+
+void TestChannels::takeUnfilledSamples_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("a few") << 9;
+    // Over a megabyte: storage rounded up to whole large pages.
+    QTest::newRow("long") << 300000;
+}
+
+// A computation takes room for n samples, then writes each once: the
+// samples it reads back are the ones it wrote, every one has a value, and a
+// copy of the channel that shared the old samples keeps them.
+void TestChannels::takeUnfilledSamples()
+{
+    QFETCH(int, n);
+    CAnaChannel before;
+    before.m_raw = {7, 8, 9};
+    before.m_valid = QBitArray(3, true);
+    before.m_valid.clearBit(1);
+    CAnaChannel channel(before);
+
+    int* raw = FreshSeries::TakeUnfilledSamples(channel, n);
+    QCOMPARE(raw == nullptr, n == 0);
+    QCOMPARE(channel.m_raw.size(), n);
+    QCOMPARE(channel.m_valid.size(), n);
+    QCOMPARE(channel.m_valid.count(true), n);
+    if (n > 0) {
+        QCOMPARE(static_cast<const int*>(raw), channel.m_raw.constData());
+        QVERIFY(channel.m_raw.isDetached());
+    }
+    for (int i = 0; i < n; ++i)
+        raw[i] = 3 * i - 1;
+    for (int i = 0; i < n; ++i) {
+        QVERIFY(channel.HasValue(i));
+        QCOMPARE(channel.m_raw.at(i), 3 * i - 1);
+    }
+    QVERIFY(!channel.HasValue(n));
+
+    QCOMPARE(before.m_raw, QVector<int>({7, 8, 9}));
+    QCOMPARE(before.m_valid.size(), 3);
+    QVERIFY(before.m_valid.testBit(0) && !before.m_valid.testBit(1) && before.m_valid.testBit(2));
 }
 
 void TestChannels::dgtOperated_data()
