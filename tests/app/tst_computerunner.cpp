@@ -1066,9 +1066,11 @@ private slots:
                  (QStringList{"FaultLocParamDlg", "FaultLocParamDlg", "FaultLocResultDlg"}));
         QCOMPARE(shown, QStringLiteral("42.500"));
         QVERIFY(QuillTest::seam().messages.isEmpty());
-        // The record's recorder configuration (written by the record set's
-        // save, so kept aside once) and the locator's result file.
-        QVERIFY(workFiles().contains(QStringLiteral("fault.AUX.bak")));
+        // The record's recorder configuration and the locator's result
+        // file. The record set had no recorder configuration, so its save
+        // made none and there was none to keep aside.
+        QVERIFY(!workFiles().contains(QStringLiteral("fault.AUX.bak")));
+        QVERIFY(workFiles().contains(QStringLiteral("fault.AUX")));
         QVERIFY(workFiles().contains(QStringLiteral("fault.FPT")));
         CKRTConfigFile written;
         written.Load(m_dir->filePath(QStringLiteral("fault.AUX")));

@@ -1549,7 +1549,8 @@ private slots:
         QTest::newRow("no number") << "value" << "far" << "" << 0.0 << "read";
         QTest::newRow("only as a grandchild") << "grandchild" << "" << "" << 0.0 << "read";
         QTest::newRow("malformed") << "malformed" << "" << "" << 0.0 << "read";
-        QTest::newRow("no xml") << "noxml" << "" << "" << 0.0 << "read";
+        // A result without its declaration is the XML it is.
+        QTest::newRow("no declaration") << "noxml" << "" << "7.500" << 7.5 << "";
         QTest::newRow("no file") << "none" << "" << "" << 0.0 << "new";
     }
 
