@@ -1252,6 +1252,54 @@ private slots:
         QVERIFY2(plain.contains(d.tr("Line Name") + QLatin1Char(':') + line), qPrintable(plain));
     }
 
+    // The 220 kV line as a line relay of a Cyrillic-writing maker stores it:
+    // a Windows-1251 .CFG with the station in Cyrillic and the units "А" and
+    // "В/кВ" (secondary/primary). Opened from its files, with no .AUX and no
+    // dialog, its names and units read as written, its bay is proposed and
+    // the fault the fixture's network made is typed.
+    void windows1251RecordTypedFromItsFiles_data()
+    {
+        QTest::addColumn<int>("fault");
+        using F = FaultFixture::Fault;
+        for (F f : {F::AE, F::BCE, F::BC, F::ABC})
+            QTest::newRow(qPrintable(FaultFixture::Label(f))) << int(f);
+    }
+
+    void windows1251RecordTypedFromItsFiles()
+    {
+        QFETCH(int, fault);
+        QTextCodec* const cp1251 = QTextCodec::codecForName("Windows-1251");
+        QVERIFY(cp1251);
+        {
+            auto made = BayFixture::Line220Secondary(FaultFixture::Fault(fault),
+                                                     BayFixture::Units::Cyrillic, 1.0);
+            made->m_stationName = QString::fromUtf8("Подстанция Северная");
+            made->m_cfgCodec = cp1251;
+            QVERIFY2(made->SaveAs(m_dir->path() + QLatin1Char('/'), QStringLiteral("relay1251")),
+                     qPrintable(made->m_lastError));
+        }
+        QFile cfgFile(m_dir->filePath(QStringLiteral("relay1251.CFG")));
+        QVERIFY(cfgFile.open(QIODevice::ReadOnly));
+        const QByteArray cfg = cfgFile.readAll();
+        // One byte a letter: "В/кВ" is C2 2F EA C2 in Windows-1251.
+        QVERIFY(cfg.contains(QByteArray("\xC2/\xEA\xC2")));
+        QVERIFY(!cfg.contains(QByteArray("\xEF\xBF\xBD")));
+
+        CComtradeFile record;
+        QVERIFY2(record.OpenFile(m_dir->path() + QLatin1Char('/'), QStringLiteral("relay1251.DAT")),
+                 qPrintable(record.m_lastError));
+        QCOMPARE(record.m_stationName, QString::fromUtf8("Подстанция Северная"));
+        QCOMPARE(record.m_analogs.at(0).m_fileUnit, QString::fromUtf8("В/кВ"));
+        QCOMPARE(record.m_analogs.at(3).m_fileUnit, QString::fromUtf8("А"));
+        CReportDialog d(&record);
+        const QString plain = d.m_pTextEdit->toPlainText();
+        const QString type = CReportDialog::FaultTypeNames().at(fault - 1);
+        QVERIFY2(plain.contains(d.tr("Fault Type") + QStringLiteral(":\n") + type),
+                 qPrintable(plain));
+        QVERIFY2(plain.contains(d.tr("Channels") + QStringLiteral(":\nIA, IB, IC, UA, UB, UC")),
+                 qPrintable(plain));
+    }
+
     // A record without a fault: the report says why no fault type is named
     // (the starting current In / 50 of the 1 A CT proposed).
     void reportSaysWhyNoFaultTypeIsNamed()

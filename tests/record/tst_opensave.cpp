@@ -1277,6 +1277,9 @@ void CompareCfgFields(const QByteArray& read, const QByteArray& saved)
                                     .arg(f + 1)
                                     .arg(QString::fromLatin1(wasFields.at(f)), QString::fromLatin1(nowFields.at(f)))));
     }
+}
+
+} // namespace
 
 namespace {
 
@@ -1517,6 +1520,8 @@ void TestOpenSave::nonRegularFileRefused()
     }
     QVERIFY(!outcome.opened);
     QCOMPARE(outcome.error, openFailed + ": " + path + " (" + what + ")");
+}
+
 // A record whose text files are in Windows-1251 shows its Cyrillic names
 // and units as written (three names apart), and Save As of it unchanged
 // gives back the names' and units' bytes and every companion byte.
@@ -1689,7 +1694,6 @@ void TestOpenSave::saveKeepsGroup()
     }
 }
 
-QUILL_TEST_MAIN(TestOpenSave)
 namespace {
 
 // A recorder's BINARY set with fast 3200 Hz and slow 50 Hz segments (see
@@ -1778,5 +1782,7 @@ void TestOpenSave::saveKeepsRecordedStamps()
     QCOMPARE(saved.size(), set.second.size());
     QVERIFY(saved == set.second);
 }
+
+QUILL_TEST_MAIN(TestOpenSave)
 
 #include "tst_opensave.moc"
