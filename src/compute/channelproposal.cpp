@@ -17,10 +17,7 @@ namespace ChannelProposal {
 
 namespace {
 
-// What a unit text says: the kind of quantity it measures, the factor of
-// its metric prefix, and whether it is a unit this reading knows at all
-// (a known unit of another quantity, such as "Hz" or "kW", decides "Other";
-// an empty or unknown text decides nothing).
+// What a unit text says, in the proposal's kinds (see ReadUnitText).
 struct UnitReading
 {
     ChannelKind kind = ChannelKind::Other;
@@ -28,77 +25,14 @@ struct UnitReading
     bool known = false;
 };
 
-// The unit without its prefix, in lower case, and its kind: amperes and
-// volts in the spellings recorders use (symbols and words, Latin, Cyrillic
-// and Chinese), then the units of other quantities they record.
-bool BaseUnit(const QString& base, ChannelKind& kind)
-{
-    static const QStringList kCurrent{
-        QStringLiteral("a"),         QStringLiteral("amp"),        QStringLiteral("amps"),
-        QStringLiteral("ampere"),    QStringLiteral("amperes"),    QStringLiteral("\u0430"),
-        QStringLiteral("\u0430\u043c\u043f\u0435\u0440"),
-        QStringLiteral("\u5b89"),    QStringLiteral("\u5b89\u57f9")};
-    static const QStringList kVoltage{
-        QStringLiteral("v"),         QStringLiteral("volt"),       QStringLiteral("volts"),
-        QStringLiteral("\u0432"),    QStringLiteral("\u0432\u043e\u043b\u044c\u0442"),
-        QStringLiteral("\u4f0f"),    QStringLiteral("\u4f0f\u7279")};
-    static const QStringList kOther{
-        QStringLiteral("w"),      QStringLiteral("watt"),  QStringLiteral("watts"),
-        QStringLiteral("var"),    QStringLiteral("va"),    QStringLiteral("ohm"),
-        QStringLiteral("ohms"),   QStringLiteral("\u03c9"), QStringLiteral("hz"),
-        QStringLiteral("s"),      QStringLiteral("%"),     QStringLiteral("\u00b0"),
-        QStringLiteral("deg"),    QStringLiteral("rad"),
-        QStringLiteral("\u0432\u0442"), QStringLiteral("\u0432\u0430\u0440"),
-        QStringLiteral("\u0432\u0430"), QStringLiteral("\u043e\u043c"),
-        QStringLiteral("\u0433\u0446"), QStringLiteral("\u0441")};
-    if (kCurrent.contains(base))
-        kind = ChannelKind::Current;
-    else if (kVoltage.contains(base))
-        kind = ChannelKind::Voltage;
-    else if (kOther.contains(base))
-        kind = ChannelKind::Other;
-    else
-        return false;
-    return true;
-}
-
 UnitReading ReadUnit(const QString& text)
 {
-    // "В/кВ" gives the secondary and the primary unit: the first is the
-    // values' own. Blanks inside ("k V") mean nothing.
-    static const QRegularExpression kBlanks(QStringLiteral("\\s"));
-    QString unit = text.section(QLatin1Char('/'), 0, 0);
-    unit.remove(kBlanks);
     UnitReading reading;
-    if (unit.isEmpty())
-        return reading;
-    if (BaseUnit(unit.toLower(), reading.kind)) {
-        reading.known = true;
-        return reading;
-    }
-    // Prefixes as written (M mega, m milli), longest first.
-    static const struct
-    {
-        const char16_t* text;
-        double factor;
-    } kPrefixes[] = {{u"kilo", 1e3},  {u"milli", 1e-3}, {u"mega", 1e6},  {u"micro", 1e-6},
-                     {u"\u043a\u0438\u043b\u043e", 1e3}, {u"\u043c\u0438\u043b\u043b\u0438", 1e-3},
-                     {u"\u043c\u0435\u0433\u0430", 1e6}, {u"\u043c\u0438\u043a\u0440\u043e", 1e-6},
-                     {u"\u043c\u043a", 1e-6}, {u"k", 1e3}, {u"K", 1e3}, {u"m", 1e-3},
-                     {u"M", 1e6},     {u"u", 1e-6},     {u"\u00b5", 1e-6}, {u"\u03bc", 1e-6},
-                     {u"\u043a", 1e3}, {u"\u041a", 1e3}, {u"\u043c", 1e-3}, {u"\u041c", 1e6},
-                     {u"\u5343", 1e3}, {u"\u6beb", 1e-3}};
-    for (const auto& prefix : kPrefixes) {
-        const QString p = QString::fromUtf16(prefix.text);
-        const bool word = p.size() > 2;
-        if (unit.size() > p.size()
-            && unit.startsWith(p, word ? Qt::CaseInsensitive : Qt::CaseSensitive)
-            && BaseUnit(unit.mid(p.size()).toLower(), reading.kind)) {
-            reading.known = true;
-            reading.factor = prefix.factor;
-            return reading;
-        }
-    }
+    UnitQuantity quantity = UnitQuantity::Other;
+    reading.known = ReadUnitText(text, quantity, reading.factor);
+    reading.kind = quantity == UnitQuantity::Current   ? ChannelKind::Current
+                   : quantity == UnitQuantity::Voltage ? ChannelKind::Voltage
+                                                       : ChannelKind::Other;
     return reading;
 }
 

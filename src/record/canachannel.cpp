@@ -294,6 +294,14 @@ qint16 CAnaChannel::GetUnitType() const
         if (unit == QLatin1String(entry.unit))
             return entry.type;
     }
+    // Amperes and volts spelled otherwise ("Amps", "mA", Cyrillic "кВ",
+    // "В/кВ"): kilo and above as kV and kA, the rest as V and A.
+    UnitQuantity quantity = UnitQuantity::Other;
+    double factor = 1.0;
+    if (ReadUnitText(m_unit, quantity, factor) && quantity != UnitQuantity::Other) {
+        const bool kilo = factor >= 1000.0;
+        return quantity == UnitQuantity::Voltage ? (kilo ? 10 : 11) : (kilo ? 12 : 13);
+    }
     return 0;
 }
 

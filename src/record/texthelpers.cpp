@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextCodec>
@@ -330,6 +331,96 @@ double RoundScaleMax(double x)
     return (a / 10.0 + 1.0) * 10.0;
 }
 
+namespace {
+
+// The unit without its prefix, in lower case, and its kind: amperes and
+// volts in the spellings recorders use (symbols and words, Latin, Cyrillic
+// and Chinese), then the units of other quantities they record.
+bool BaseUnit(const QString& base, UnitQuantity& kind)
+{
+    static const QStringList kCurrent{
+        QStringLiteral("a"),         QStringLiteral("amp"),        QStringLiteral("amps"),
+        QStringLiteral("ampere"),    QStringLiteral("amperes"),    QStringLiteral("\u0430"),
+        QStringLiteral("\u0430\u043c\u043f\u0435\u0440"),
+        QStringLiteral("\u5b89"),    QStringLiteral("\u5b89\u57f9")};
+    static const QStringList kVoltage{
+        QStringLiteral("v"),         QStringLiteral("volt"),       QStringLiteral("volts"),
+        QStringLiteral("\u0432"),    QStringLiteral("\u0432\u043e\u043b\u044c\u0442"),
+        QStringLiteral("\u4f0f"),    QStringLiteral("\u4f0f\u7279")};
+    static const QStringList kOther{
+        QStringLiteral("w"),      QStringLiteral("watt"),  QStringLiteral("watts"),
+        QStringLiteral("var"),    QStringLiteral("va"),    QStringLiteral("ohm"),
+        QStringLiteral("ohms"),   QStringLiteral("\u03c9"), QStringLiteral("hz"),
+        QStringLiteral("s"),      QStringLiteral("%"),     QStringLiteral("\u00b0"),
+        QStringLiteral("deg"),    QStringLiteral("rad"),
+        QStringLiteral("\u0432\u0442"), QStringLiteral("\u0432\u0430\u0440"),
+        QStringLiteral("\u0432\u0430"), QStringLiteral("\u043e\u043c"),
+        QStringLiteral("\u0433\u0446"), QStringLiteral("\u0441")};
+    if (kCurrent.contains(base))
+        kind = UnitQuantity::Current;
+    else if (kVoltage.contains(base))
+        kind = UnitQuantity::Voltage;
+    else if (kOther.contains(base))
+        kind = UnitQuantity::Other;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+bool ReadUnitText(const QString& text, UnitQuantity& quantity, double& factor)
+{
+    // "В/кВ" gives the secondary and the primary unit: the first is the
+    // values' own. Both must measure one quantity ("kV/m" is a field
+    // strength, no voltage).
+    if (text.count(QLatin1Char('/')) == 1) {
+        UnitQuantity other = UnitQuantity::Other;
+        double otherFactor = 1.0;
+        if (!ReadUnitText(text.section(QLatin1Char('/'), 0, 0), quantity, factor)
+            || !ReadUnitText(text.section(QLatin1Char('/'), 1, 1), other, otherFactor)
+            || other != quantity) {
+            quantity = UnitQuantity::Other;
+            factor = 1.0;
+            return false;
+        }
+        return true;
+    }
+    // Blanks inside ("k V") mean nothing.
+    static const QRegularExpression kBlanks(QStringLiteral("\\s"));
+    QString unit = text;
+    unit.remove(kBlanks);
+    quantity = UnitQuantity::Other;
+    factor = 1.0;
+    if (unit.isEmpty())
+        return false;
+    if (BaseUnit(unit.toLower(), quantity))
+        return true;
+    // Prefixes as written (M mega, m milli), longest first.
+    static const struct
+    {
+        const char16_t* text;
+        double factor;
+    } kPrefixes[] = {{u"kilo", 1e3},  {u"milli", 1e-3}, {u"mega", 1e6},  {u"micro", 1e-6},
+                     {u"\u043a\u0438\u043b\u043e", 1e3}, {u"\u043c\u0438\u043b\u043b\u0438", 1e-3},
+                     {u"\u043c\u0435\u0433\u0430", 1e6}, {u"\u043c\u0438\u043a\u0440\u043e", 1e-6},
+                     {u"\u043c\u043a", 1e-6}, {u"k", 1e3}, {u"K", 1e3}, {u"m", 1e-3},
+                     {u"M", 1e6},     {u"u", 1e-6},     {u"\u00b5", 1e-6}, {u"\u03bc", 1e-6},
+                     {u"\u043a", 1e3}, {u"\u041a", 1e3}, {u"\u043c", 1e-3}, {u"\u041c", 1e6},
+                     {u"\u5343", 1e3}, {u"\u6beb", 1e-3}};
+    for (const auto& prefix : kPrefixes) {
+        const QString p = QString::fromUtf16(prefix.text);
+        const bool word = p.size() > 2;
+        if (unit.size() > p.size()
+            && unit.startsWith(p, word ? Qt::CaseInsensitive : Qt::CaseSensitive)
+            && BaseUnit(unit.mid(p.size()).toLower(), quantity)) {
+            factor = prefix.factor;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool SplitUnitPrefix(const QString& unit, QString& base, double& factor)
 {
     // Lower case turns both omega signs into the small omega.
@@ -346,8 +437,17 @@ bool SplitUnitPrefix(const QString& unit, QString& base, double& factor)
         factor = 1.0;
         return true;
     }
-    if (u.size() < 2 || !kBases.contains(baseOf(u.mid(1))))
-        return false;
+    if (u.size() < 2 || !kBases.contains(baseOf(u.mid(1)))) {
+        // Amperes and volts spelled otherwise ("Amps", "Volts", Cyrillic
+        // "А", "кВ", "В/кВ" with the values' own unit first).
+        UnitQuantity quantity = UnitQuantity::Other;
+        double prefix = 1.0;
+        if (!ReadUnitText(u, quantity, prefix) || quantity == UnitQuantity::Other)
+            return false;
+        base = quantity == UnitQuantity::Current ? QStringLiteral("a") : QStringLiteral("v");
+        factor = prefix;
+        return true;
+    }
     switch (u.at(0).unicode()) {
     case 'k':
     case 'K':

@@ -116,11 +116,24 @@ double RoundUpPowerOfTwo(double x);
 // A full-scale axis value above |x|: 1 up to 1, int(a) + 1 up to 10, else a + 10.
 double RoundScaleMax(double x);
 
+// The quantity a unit text measures: amperes, volts, or a unit of another
+// quantity (watts, vars, ohms, hertz, seconds, ...).
+enum class UnitQuantity { Other, Current, Voltage };
+
+// What a unit text says, in any letter case and script and with blanks
+// ignored: "A", "Amps", "mA", "kA", Cyrillic "А", "кА", "ампер"; "V",
+// "Volts", "kV ", Cyrillic "В", "кВ", "вольт"; "В/кВ" (secondary/primary)
+// reads as its first part. quantity gets its quantity and factor the factor
+// of its metric prefix ("кВ" is volts and 1000). False for an empty or
+// unknown text (quantity Other, factor 1).
+bool ReadUnitText(const QString& text, UnitQuantity& quantity, double& factor);
+
 // A unit as its base (lower case, the ohm written as the small omega) and
 // the factor of its metric prefix: "kV" is v and 1000, "mA" a and 0.001,
-// "MOhm" the omega and 1e6, "KVar" var and 1000. False for a text that is
-// neither a base unit (V, A, ohm, W, var, VA) nor one of them with a prefix
-// k, K, m or M.
+// "MOhm" the omega and 1e6, "KVar" var and 1000; amperes and volts spelled
+// otherwise (ReadUnitText) are a and v. False for a text that is neither a
+// base unit (V, A, ohm, W, var, VA), one of them with a prefix k, K, m or M,
+// nor amperes or volts spelled otherwise.
 bool SplitUnitPrefix(const QString& unit, QString& base, double& factor);
 
 // The factor that turns a value in unit `from` into one in unit `to` when

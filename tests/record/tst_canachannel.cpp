@@ -399,6 +399,12 @@ void TestChannels::unitType_data()
     QTest::newRow("KVar") << "KVar" << 19;
     QTest::newRow("Hz") << "Hz" << 0;
     QTest::newRow("empty") << "" << 0;
+    QTest::newRow("Amps") << "Amps" << 13;
+    QTest::newRow("mA") << "mA" << 13;
+    QTest::newRow("Volts") << "Volts" << 11;
+    QTest::newRow("Cyrillic A") << QString::fromUtf8("А") << 13;
+    QTest::newRow("Cyrillic kV") << QString::fromUtf8("кВ") << 10;
+    QTest::newRow("Cyrillic V/kV") << QString::fromUtf8("В/кВ") << 11;
 }
 
 void TestChannels::unitType()

@@ -35,6 +35,8 @@ private slots:
     void labelAt();
     void unitMode_data();
     void unitMode();
+    void spelledUnitsShowTheirValues_data();
+    void spelledUnitsShowTheirValues();
     void channelLists();
 };
 
@@ -682,6 +684,13 @@ void TestComtradeFile::unitMode_data()
     QTest::newRow("VA") << "VA" << "KVA" << "VA";
     QTest::newRow("kvar") << "kvar" << "KVar" << "Var";
     QTest::newRow("Hz") << "Hz" << "" << "";
+    // Amperes and volts as relays of other makers spell them.
+    QTest::newRow("Amps") << "Amps" << "A" << "A";
+    QTest::newRow("mA") << "mA" << "A" << "A";
+    QTest::newRow("Volts") << "Volts" << "kV" << "V";
+    QTest::newRow("Cyrillic kA") << QString::fromUtf8("кА") << "A" << "A";
+    QTest::newRow("Cyrillic V/kV") << QString::fromUtf8("В/кВ") << "kV" << "V";
+    QTest::newRow("field strength") << "kV/m" << "" << "";
 }
 
 void TestComtradeFile::unitMode()
@@ -711,6 +720,66 @@ void TestComtradeFile::unitMode()
         rec->SetUnitMode(1);
         rec->SetUnitMode(2);
         QCOMPARE(rec->m_analogs.at(0).m_unit, QString("V"));
+    }
+}
+
+// Values of channels whose units are spelled otherwise, in primary (mode 1)
+// and secondary (mode 2) values with their shown units. Expected: the
+// sample's value a * raw in the file's unit, moved to the other side by the
+// ratio primary / secondary and to the shown unit by its prefix.
+void TestComtradeFile::spelledUnitsShowTheirValues_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("ps");
+    QTest::addColumn<double>("primary");
+    QTest::addColumn<double>("secondary");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("shownPrimary");
+    QTest::addColumn<double>("shownSecondary");
+    // 57.735 V on a 127017/57.735 V transformer: 127.017 kV.
+    QTest::newRow("В/кВ, secondary values") << QString::fromUtf8("В/кВ") << 2 << 127017.0 << 57.735
+                                            << 57.735 << 127.017 << 57.735;
+    // 1.2 kA through a 1200/1 A transformer: 1200 A, 1 A.
+    QTest::newRow("кА, primary values") << QString::fromUtf8("кА") << 1 << 1200.0 << 1.0 << 1.2
+                                        << 1200.0 << 1.0;
+    // 500 mA on the 1 A side of 1200/1: 0.5 A, 600 A.
+    QTest::newRow("mA, secondary values") << "mA" << 2 << 1200.0 << 1.0 << 500.0 << 600.0 << 0.5;
+    QTest::newRow("Amps, secondary values") << "Amps" << 2 << 1200.0 << 1.0 << 0.75 << 900.0 << 0.75;
+}
+
+void TestComtradeFile::spelledUnitsShowTheirValues()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, ps);
+    QFETCH(double, primary);
+    QFETCH(double, secondary);
+    QFETCH(double, value);
+    QFETCH(double, shownPrimary);
+    QFETCH(double, shownSecondary);
+    auto rec = std::make_unique<CComtradeFile>();
+    CAnaChannel ch;
+    ch.m_unit = unit;
+    ch.m_fileUnit = unit;
+    ch.m_ps = static_cast<unsigned char>(ps);
+    ch.m_primary = primary;
+    ch.m_secondary = secondary;
+    ch.m_a = 0.001;
+    ch.m_b = 0.0;
+    ch.m_min = -9999999;
+    ch.m_max = 9999999;
+    ch.m_raw = {int(std::lround(value / 0.001))};
+    rec->m_analogs = {ch};
+    for (int mode : {1, 2}) {
+        rec->SetUnitMode(mode);
+        double shown = 0.0;
+        QVERIFY(rec->m_analogs.at(0).ShownValue(0, static_cast<unsigned char>(mode), shown));
+        const double expected = mode == 1 ? shownPrimary : shownSecondary;
+        QVERIFY2(std::fabs(shown - expected) <= 1e-9 * std::max(1.0, expected),
+                 qPrintable(QStringLiteral("mode %1: %2 %3, expected %4")
+                                .arg(mode)
+                                .arg(shown, 0, 'g', 12)
+                                .arg(rec->m_analogs.at(0).m_unit)
+                                .arg(expected)));
     }
 }
 
