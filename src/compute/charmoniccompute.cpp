@@ -1,12 +1,16 @@
 #include "charmoniccompute.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "analysisrefusal.h"
 #include "computedialogs.h"
 #include "cuiseam.h"
+#include "freshseries.h"
 #include "gb18030text.h"
 #include "paramlist.h"
 
@@ -226,26 +230,60 @@ int CHarmonicCompute::GetWaveList(CComtradeFile* out)
 
 // ---- computation ----
 
-QVector<QVector<double>> CHarmonicCompute::Pass(HarmonicKernels::Kind kind,
-                                                const SegmentTable& table, int count) const
+QVector<double> CHarmonicCompute::SingleOrderPass(HarmonicKernels::Kind kind,
+                                                  const SegmentTable& table) const
 {
     const CAnaChannel* source = FindAnalogExact(m_file, m_rawWaveName);
-    if (m_calcMethod == SingleOrderMethod) {
-        const int n = m_order;
-        return RunPerSegment(
-            table, source, 1,
-            [kind, n, hz = table.systemHz](const double* x, int c, int r, double* const* y) {
-                SingleOrder(kind, c, r, x, n, y[0], hz);
-            },
-            true);
-    }
-    const int H = count - 1;
+    const int n = m_order;
     return RunPerSegment(
-        table, source, count,
-        [kind, H, hz = table.systemHz](const double* x, int c, int r, double* const* y) {
-            AllOrders(kind, c, r, x, H, y, hz);
+        table, source, 1,
+        [kind, n, hz = table.systemHz](const double* x, int c, int r, double* const* y) {
+            SingleOrder(kind, c, r, x, n, y[0], hz);
         },
-        true);
+        true).value(0);
+}
+
+void CHarmonicCompute::AddEveryOrder(const SegmentTable& table, int H, const QString& unit,
+                                     const SeriesFinish& finished)
+{
+    // Orders beyond any rate's limit are zero; they share one series,
+    // made only when there are such orders.
+    const int computed = std::min(H, kHighestComputedOrder) + 1;
+    QVector<double> zeros(H >= computed ? table.total : 0, 0.0);
+    if (!zeros.isEmpty())
+        MarkWithoutValue(table, zeros);
+    // The raw wave's values of every segment, each written once, and each
+    // segment's walk over its stretch of them.
+    const CAnaChannel* source = FindAnalogExact(m_file, m_rawWaveName);
+    QVector<double> x = FreshSeries::Doubles(table.total);
+    std::vector<std::pair<int, HarmonicKernels::OrderWalk>> walks;
+    for (int q = 0; q < table.size(); ++q) {
+        const int count = table.counts.at(q);
+        const int offset = table.offsets.at(q);
+        if (count <= 0)
+            continue;
+        AnalogSegmentValues(source, offset, count, x.data() + offset);
+        walks.emplace_back(offset, HarmonicKernels::OrderWalk(count, table.rates.at(q),
+                                                              x.constData() + offset,
+                                                              table.systemHz));
+    }
+    // One order's series at a time: computed over every segment (which
+    // together cover every sample), made its channel, and its room then
+    // taken by the next order, so that a run holds one series, not one
+    // per order.
+    QVector<double> series = FreshSeries::Doubles(table.total);
+    for (const KindPass& pass : KindPasses()) {
+        if (!pass.wanted)
+            continue;
+        for (int k = 0; k <= H; ++k) {
+            if (k < computed) {
+                for (const auto& walk : walks)
+                    walk.second.Order(pass.kind, k, series.data() + walk.first);
+            }
+            AddOutputChannel(ChannelName(pass.suffix, k), unit, pass.typeBase + k, table,
+                             k < computed ? finished(series) : zeros);
+        }
+    }
 }
 
 bool CHarmonicCompute::Computes() const
@@ -290,6 +328,14 @@ void CHarmonicCompute::MarkWithoutValue(const SegmentTable& table, QVector<doubl
     }
 }
 
+std::array<CHarmonicCompute::KindPass, 2> CHarmonicCompute::KindPasses() const
+{
+    return {{
+        {m_outInstant, HarmonicKernels::Instantaneous, "_I", kTypeHarmonicInstant},
+        {m_outAmplitude, HarmonicKernels::Amplitude, "_V", kTypeHarmonicAmplitude},
+    }};
+}
+
 int CHarmonicCompute::Compute()
 {
     SetToldRefusal(false);
@@ -302,17 +348,6 @@ int CHarmonicCompute::Compute()
         return 1;
     }
 
-    struct KindPass {
-        bool wanted;
-        HarmonicKernels::Kind kind;
-        const char* suffix;
-        int typeBase;
-    };
-    const KindPass passes[] = {
-        {m_outInstant, HarmonicKernels::Instantaneous, "_I", kTypeHarmonicInstant},
-        {m_outAmplitude, HarmonicKernels::Amplitude, "_V", kTypeHarmonicAmplitude},
-    };
-
     // Harmonics are in the unit the channel's values are in, unless the
     // parameters name another: one of the same quantity scales them (a kV
     // channel's harmonics in V read a thousand times more).
@@ -321,7 +356,8 @@ int CHarmonicCompute::Compute()
     const double scale = UnitConversion(sourceUnit, unit);
     // Each series in the unit, and without a value where the segment gave
     // none; scaled in place, as the pass left it to this series alone.
-    auto finished = [&table, scale](QVector<double>& values) -> const QVector<double>& {
+    const SeriesFinish finished = [&table, scale](QVector<double>& values)
+        -> const QVector<double>& {
         if (scale != 1.0) {
             for (double& v : values)
                 v *= scale;
@@ -330,31 +366,17 @@ int CHarmonicCompute::Compute()
         return values;
     };
     if (m_calcMethod == EveryOrderMethod && m_maxOrder >= 0) {
-        const int H = UsableMaxOrder();
-        // Orders beyond any rate's limit are zero; they share one series,
-        // made only when there are such orders.
-        const int computed = std::min(H, kHighestComputedOrder) + 1;
-        QVector<double> zeros(H >= computed ? table.total : 0, 0.0);
-        if (!zeros.isEmpty())
-            MarkWithoutValue(table, zeros);
-        for (const KindPass& pass : passes) {
-            if (!pass.wanted)
-                continue;
-            QVector<QVector<double>> series = Pass(pass.kind, table, computed);
-            for (int k = 0; k <= H; ++k)
-                AddOutputChannel(ChannelName(pass.suffix, k), unit, pass.typeBase + k,
-                                 table, k < computed ? finished(series[k]) : zeros);
-        }
+        AddEveryOrder(table, UsableMaxOrder(), unit, finished);
     } else if (m_calcMethod == SingleOrderMethod && m_order >= 0
                && m_order <= INT_MAX - kTypeHarmonicInstant) {
         // A negative order has no channel: its type code would read as
         // another order's. Nor has an order whose type code no int holds.
-        for (const KindPass& pass : passes) {
+        for (const KindPass& pass : KindPasses()) {
             if (!pass.wanted)
                 continue;
-            QVector<QVector<double>> series = Pass(pass.kind, table, 1);
+            QVector<double> series = SingleOrderPass(pass.kind, table);
             AddOutputChannel(ChannelName(pass.suffix, m_order), unit,
-                             pass.typeBase + m_order, table, finished(series[0]));
+                             pass.typeBase + m_order, table, finished(series));
         }
     }
     return 0;

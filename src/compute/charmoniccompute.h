@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+#include <functional>
+
 #include "ccomtradefile.h"
 #include "computedchannel.h"
 #include "cplugininterface.h"
@@ -111,10 +114,26 @@ private:
     // cycle later to repeat.
     static void MarkWithoutValue(const SegmentTable& table, QVector<double>& series);
     QString ChannelName(const char* kind, int order) const;
-    // One pass of one kind over every segment: order series 0 .. count - 1
-    // (every order) or the single order.
-    QVector<QVector<double>> Pass(HarmonicKernels::Kind kind, const SegmentTable& table,
-                                  int count) const;
+    // The result channels of one kind: whether they are wanted, the kernel's
+    // kind, the name suffix and the first type code.
+    struct KindPass
+    {
+        bool wanted;
+        HarmonicKernels::Kind kind;
+        const char* suffix;
+        int typeBase;
+    };
+    // Instantaneous values first, then amplitudes, as their channels come.
+    std::array<KindPass, 2> KindPasses() const;
+    // A series in the result unit with its samples without a value marked,
+    // changed in place.
+    using SeriesFinish = std::function<const QVector<double>&(QVector<double>&)>;
+    // The single order of one kind over every segment.
+    QVector<double> SingleOrderPass(HarmonicKernels::Kind kind, const SegmentTable& table) const;
+    // Channels of orders 0 .. H of each wanted kind, one order's series at
+    // a time.
+    void AddEveryOrder(const SegmentTable& table, int H, const QString& unit,
+                       const SeriesFinish& finished);
 };
 
 #endif // CHARMONICCOMPUTE_H

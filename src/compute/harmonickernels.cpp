@@ -375,6 +375,42 @@ void SingleOrder(Kind kind, int c, int r, const double* x, int n, double* y, dou
     ZeroUnwritten(c, N, y);
 }
 
+OrderWalk::OrderWalk(int c, int r, const double* x, double hz)
+    : m_c(c), m_r(r), m_hz(hz), m_x(x),
+      m_top(c > 0 && Usable(c, r, hz) ? OrderLimit(r, hz) : -1),
+      m_fractional(m_top >= 0 && Fractional(r, hz))
+{
+    if (m_top < 1 || m_fractional)
+        return;
+    // As AllOrders takes it: the sliding mean with its unwritten samples
+    // zero, then x less it, in place.
+    const int N = CycleLength(r, hz);
+    m_meanFree = FreshSeries::Doubles(c);
+    double* const d = m_meanFree.data();
+    SlidingMean(c, N, x, d);
+    ZeroUnwritten(c, N, d);
+    for (int i = 0; i < c; ++i)
+        d[i] = x[i] - d[i];
+}
+
+void OrderWalk::Order(Kind kind, int h, double* y) const
+{
+    if (m_c <= 0 || h < 0)
+        return;
+    if (h > m_top) {
+        std::fill(y, y + m_c, 0.0);
+        return;
+    }
+    const int N = CycleLength(m_r, m_hz);
+    if (m_fractional)
+        FractionalRun(m_c, m_r, m_hz, m_x).Order(kind, h, y, nullptr);
+    else if (h == 0)
+        SlidingMean(m_c, N, m_x, y);
+    else
+        OneOrder(kind, m_c, N, m_meanFree.constData(), h, y);
+    ZeroUnwritten(m_c, N, y);
+}
+
 void OrderPhasor(int c, int r, const double* x, int n, double* re, double* im, double hz)
 {
     if (!Usable(c, r, hz) || n < 1 || !re)

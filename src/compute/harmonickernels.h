@@ -24,6 +24,8 @@
 // The window sums come from block sums of one cycle (ForEachCycleWindow,
 // WindowSums), so the cost per sample and order does not grow with N and no
 // rounding error builds up over a long segment.
+#include <QVector>
+
 #include "systemfrequency.h"
 
 namespace HarmonicKernels {
@@ -42,6 +44,28 @@ int OrderLimit(int rate, double hz = SystemFrequency::kDefaultHz);
 // cycle later). Nothing is written when c is 0 or H is negative.
 void AllOrders(Kind kind, int c, int r, const double* x, int H, double* const* y,
                double hz = SystemFrequency::kDefaultHz);
+
+// The orders of one segment one at a time, for a caller that keeps one
+// order's series at a time (and so needs room for one, not H + 1): Order
+// writes into y what AllOrders writes into y[h], bit for bit, for any H of
+// at least h. The samples x must stay as they are while the walk is used;
+// the walk keeps the series the orders above 0 are computed from.
+class OrderWalk
+{
+public:
+    OrderWalk(int c, int r, const double* x, double hz = SystemFrequency::kDefaultHz);
+    // Order h of the kind into the c values of y, every one written.
+    void Order(Kind kind, int h, double* y) const;
+
+private:
+    int m_c;
+    int m_r;
+    double m_hz;
+    const double* m_x;
+    int m_top;                 // highest order computed, -1 for none
+    bool m_fractional;
+    QVector<double> m_meanFree; // x less its sliding mean, on whole cycles
+};
 
 // Order n alone into y, every one of its c values written as above: the
 // mean for n = 0 (both kinds), zeros for a negative order or one above the
