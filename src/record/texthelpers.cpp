@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringList>
 #include <QTextCodec>
@@ -386,10 +385,14 @@ bool ReadUnitText(const QString& text, UnitQuantity& quantity, double& factor)
         }
         return true;
     }
-    // Blanks inside ("k V") mean nothing.
-    static const QRegularExpression kBlanks(QStringLiteral("\\s"));
-    QString unit = text;
-    unit.remove(kBlanks);
+    // Blanks inside ("k V") mean nothing. The display reads units through
+    // here for every value it converts, so no pattern matching.
+    QString unit;
+    unit.reserve(text.size());
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            unit += c;
+    }
     quantity = UnitQuantity::Other;
     factor = 1.0;
     if (unit.isEmpty())
