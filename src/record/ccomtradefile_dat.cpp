@@ -54,18 +54,20 @@ QString EmptyRecordError(qint64 samples)
 }
 
 // Sizes every per-sample array of the record to n samples for a reader
-// that writes every raw value, state, stamp and time: those arrays are left
-// unfilled (their first write is the reader's; UnreadSamplesZero puts zeros
-// where a reader that stopped did not come), the validity bits are set (one
-// shared array) and the analogue maxima get their start value. False (with
-// the arrays released) when memory runs out.
+// that writes every raw value, stamp and time and every state that is not
+// 0: the raw values, stamps and times are left unfilled (their first write
+// is the reader's; UnreadSamplesZero puts zeros where a reader that stopped
+// did not come), the states are zeros that take memory only where a state
+// is written (a status channel mostly rests), the validity bits are set
+// (one shared array) and the analogue maxima get their start value. False
+// (with the arrays released) when memory runs out.
 bool PrepareSamples(CComtradeFile& rec, int n)
 {
     try {
         for (CAnaChannel& ch : rec.m_analogs)
             ch.m_raw = UnfilledSamples(n);
         for (CDgtChannel& ch : rec.m_digitals)
-            ch.m_values = UnfilledStates(n);
+            ch.m_values = ZeroStates(n);
         rec.m_sampleStamps = UnfilledStamps(n);
         rec.m_sampleTimes = UnfilledStamps(n);
         // One array of set bits, shared by every channel until a reader
@@ -109,7 +111,7 @@ void UnreadSamplesZero(CComtradeFile& rec, qint64 from, bool stamps, bool times)
 }
 
 // Where the readers put what they parse. With null arrays the lines are
-// only checked.
+// only checked. The states start as zeros: only the others are written.
 struct SampleSink
 {
     std::vector<int*> raw;
@@ -191,7 +193,8 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
             char operated = 0;
             for (qint64 r = 0; r < lines; ++r, in += rowWidth) {
                 const char v = char(*in);
-                out[r] = v;
+                if (v)
+                    out[r] = v;
                 operated |= char(v == 1);
             }
             if (summary && operated)
@@ -273,7 +276,9 @@ DatStop ReadAsciiSamples(QIODevice& file, qint64 n, int analogs, int digitals, b
         field += analogs;
         for (int c = 0; c < digitals; ++c) {
             const int v = DatFieldToInt(field[c], field[c + 1] - 1);
-            sink.states[size_t(c)][s] = (v > 99998 || v < -99999) ? char(0) : char(v);
+            const char state = (v > 99998 || v < -99999) ? char(0) : char(v);
+            if (state)
+                sink.states[size_t(c)][s] = state;
         }
     }
     return DatStop();
@@ -296,6 +301,7 @@ DatStop ReadBinarySamples(QIODevice& file, qint64 n, int analogs, int digitals, 
         layout.analogOffsets.push_back(8 + 2 * qint64(c));
     for (int c = 0; c < digitals; ++c)
         layout.statusBits.push_back(c);
+    layout.statesZeroed = true;
     // Whole blocks of sixteen records suit the decoding best.
     const qint64 perBlock =
         qBound<qint64>(1, qMax<qint64>(16, kBinaryBlockBytes / recordSize / 16 * 16), qMax<qint64>(1, n));

@@ -600,20 +600,31 @@ void DecodeAnalog(const uchar* piece, qint64 n, qint64 recordSize, qint64 offset
 }
 
 // One status channel, record by record; bit < 0 reads as 0.
+// With `zeroed` (out holds zeros) only the 1s are written.
 void DecodeStatus(const uchar* piece, qint64 n, qint64 recordSize, qint64 statusOffset, qint64 bit,
-                  char* out, char* anySet)
+                  char* out, char* anySet, bool zeroed)
 {
     if (bit < 0) {
-        std::memset(out, 0, size_t(n));
+        if (!zeroed)
+            std::memset(out, 0, size_t(n));
         return;
     }
     const uchar* p = piece + statusOffset + (bit >> 3);
     const int shift = int(bit & 7);
     uchar any = 0;
-    for (qint64 r = 0; r < n; ++r, p += recordSize) {
-        const uchar v = uchar((*p >> shift) & 1);
-        out[r] = char(v);
-        any |= v;
+    if (zeroed) {
+        for (qint64 r = 0; r < n; ++r, p += recordSize) {
+            const uchar v = uchar((*p >> shift) & 1);
+            if (v)
+                out[r] = char(v);
+            any |= v;
+        }
+    } else {
+        for (qint64 r = 0; r < n; ++r, p += recordSize) {
+            const uchar v = uchar((*p >> shift) & 1);
+            out[r] = char(v);
+            any |= v;
+        }
     }
     if (anySet && any)
         *anySet = 1;
@@ -681,11 +692,17 @@ void DecodeAnalogGroup(const uchar* piece, qint64 n, qint64 recordSize, qint64 o
 }
 
 // The eight status channels of one status byte over the first n - n % 16
-// records; the rest is left to DecodeStatus.
+// records; the rest is left to DecodeStatus. With `zeroed` (out holds
+// zeros) sixteen states are written only where one of them is 1.
 void DecodeStatusByte(const uchar* piece, qint64 n, qint64 recordSize, qint64 byteOffset, char* const* out,
-                      char* anySet)
+                      char* anySet, bool zeroed)
 {
+    const __m128i zero = _mm_setzero_si128();
     const __m128i one = _mm_set1_epi8(1);
+    auto put = [&](char* at, __m128i states) {
+        if (!zeroed || _mm_movemask_epi8(_mm_cmpeq_epi8(states, zero)) != 0xFFFF)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(at), states);
+    };
     __m128i any = _mm_setzero_si128();
     const uchar* p = piece + byteOffset;
     const qint64 step = recordSize;
@@ -701,16 +718,18 @@ void DecodeStatusByte(const uchar* piece, qint64 n, qint64 recordSize, qint64 by
         }
         const __m128i v = _mm_set_epi64x(qint64(second), qint64(first));
         any = _mm_or_si128(any, v);
+        if (zeroed && (first | second) == 0)
+            continue;
         // Bit j of every byte: a 16-bit shift moves bits of the next byte
         // into the top of each low byte, which the mask drops.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[0] + r), _mm_and_si128(v, one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[1] + r), _mm_and_si128(_mm_srli_epi16(v, 1), one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[2] + r), _mm_and_si128(_mm_srli_epi16(v, 2), one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[3] + r), _mm_and_si128(_mm_srli_epi16(v, 3), one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[4] + r), _mm_and_si128(_mm_srli_epi16(v, 4), one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[5] + r), _mm_and_si128(_mm_srli_epi16(v, 5), one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[6] + r), _mm_and_si128(_mm_srli_epi16(v, 6), one));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out[7] + r), _mm_and_si128(_mm_srli_epi16(v, 7), one));
+        put(out[0] + r, _mm_and_si128(v, one));
+        put(out[1] + r, _mm_and_si128(_mm_srli_epi16(v, 1), one));
+        put(out[2] + r, _mm_and_si128(_mm_srli_epi16(v, 2), one));
+        put(out[3] + r, _mm_and_si128(_mm_srli_epi16(v, 3), one));
+        put(out[4] + r, _mm_and_si128(_mm_srli_epi16(v, 4), one));
+        put(out[5] + r, _mm_and_si128(_mm_srli_epi16(v, 5), one));
+        put(out[6] + r, _mm_and_si128(_mm_srli_epi16(v, 6), one));
+        put(out[7] + r, _mm_and_si128(_mm_srli_epi16(v, 7), one));
     }
     if (anySet) {
         alignas(16) uchar bytes[16];
@@ -780,17 +799,19 @@ void DecodeHeaderlessRecords(const uchar* records, qint64 count, const Headerles
                 for (size_t j = 0; j < 8; ++j)
                     out[j] = states[k + j] + at;
                 const qint64 byteOffset = layout.statusOffset + (bits[k] >> 3);
-                DecodeStatusByte(piece, n, recordSize, byteOffset, out, anySet ? anySet + k : nullptr);
+                DecodeStatusByte(piece, n, recordSize, byteOffset, out, anySet ? anySet + k : nullptr,
+                                 layout.statesZeroed);
                 const qint64 from = n - n % 16;
                 for (size_t j = 0; j < 8; ++j)
                     DecodeStatus(piece + from * recordSize, n - from, recordSize, layout.statusOffset,
-                                 bits[k + j], out[j] + from, anySet ? anySet + k + j : nullptr);
+                                 bits[k + j], out[j] + from, anySet ? anySet + k + j : nullptr,
+                                 layout.statesZeroed);
                 k += 8;
                 continue;
             }
 #endif
             DecodeStatus(piece, n, recordSize, layout.statusOffset, bits[k], states[k] + at,
-                         anySet ? anySet + k : nullptr);
+                         anySet ? anySet + k : nullptr, layout.statesZeroed);
             ++k;
         }
     }
@@ -806,27 +827,54 @@ QVector<qint64> UnfilledStamps(int n)
     return FreshSeries::Unfilled<qint64>(n);
 }
 
-QVector<double> UnheldZeros(int n)
+namespace {
+
+// Zeros over [begin, end). Where the system allows, the whole pages inside
+// are handed back: private memory the system hands back reads as zeros from
+// then on, and takes memory again only where it is written. The parts of
+// pages at both ends may hold other data and are written. With
+// `smallPagesOnly` the pages inside are kept off large pages, so that a
+// value written among the zeros takes a small page, not a large one.
+void HandBackAsZeros(char* begin, char* end, bool smallPagesOnly)
 {
-    QVector<double> out = FreshSeries::Unfilled<double>(n, false);
-    if (n <= 0)
-        return out;
-    char* begin = reinterpret_cast<char*>(out.data());
-    char* end = begin + qint64(n) * qint64(sizeof(double));
 #if defined(__linux__) && defined(MADV_DONTNEED)
-    // The whole pages are handed back: private memory the system hands
-    // back reads as zeros from then on, and takes memory again only where
-    // it is written. The parts of pages at both ends may hold other data.
     const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
     char* inner = reinterpret_cast<char*>((quintptr(begin) + page - 1) / page * page);
     char* innerEnd = reinterpret_cast<char*>(quintptr(end) / page * page);
-    if (inner < innerEnd && madvise(inner, size_t(innerEnd - inner), MADV_DONTNEED) == 0) {
-        std::memset(begin, 0, size_t(inner - begin));
-        std::memset(innerEnd, 0, size_t(end - innerEnd));
-        return out;
+    if (inner < innerEnd) {
+#if defined(MADV_NOHUGEPAGE)
+        if (smallPagesOnly)
+            madvise(inner, size_t(innerEnd - inner), MADV_NOHUGEPAGE);
+#endif
+        if (madvise(inner, size_t(innerEnd - inner), MADV_DONTNEED) == 0) {
+            std::memset(begin, 0, size_t(inner - begin));
+            std::memset(innerEnd, 0, size_t(end - innerEnd));
+            return;
+        }
     }
 #endif
+    Q_UNUSED(smallPagesOnly);
     std::memset(begin, 0, size_t(end - begin));
+}
+
+} // namespace
+
+QVector<double> UnheldZeros(int n)
+{
+    QVector<double> out = FreshSeries::Unfilled<double>(n, false);
+    if (n > 0) {
+        char* begin = reinterpret_cast<char*>(out.data());
+        HandBackAsZeros(begin, begin + qint64(n) * qint64(sizeof(double)), false);
+    }
+    return out;
+}
+
+QByteArray ZeroStates(int n)
+{
+    if (n <= 0)
+        return QByteArray();
+    QByteArray out(n, Qt::Uninitialized);
+    HandBackAsZeros(out.data(), out.data() + n, true);
     return out;
 }
 

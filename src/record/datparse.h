@@ -218,6 +218,10 @@ struct HeaderlessLayout
     qint64 statusOffset = 0;
     std::vector<qint64> analogOffsets;
     std::vector<qint64> statusBits;
+    // The state arrays hold zeros before the decoding (as ZeroStates gives
+    // them): only the states that are 1 are written, so that the stretches
+    // where a channel rests leave its memory untouched.
+    bool statesZeroed = false;
 };
 
 // What a decoding saw of the values it wrote: per analogue channel the
@@ -268,6 +272,10 @@ inline qint64 DatTruncToInt64(double value)
 QVector<int> UnfilledSamples(int n);
 QVector<qint64> UnfilledStamps(int n);
 QByteArray UnfilledStates(int n);
+// n zero states that take memory only where a reader writes a state other
+// than 0 (where the system allows; else plain zeros): a status channel
+// mostly rests, and its zeros then cost next to nothing.
+QByteArray ZeroStates(int n);
 // n zeros that take no memory until they are written, where the system
 // allows (else plain zeros): for series that stand for values not computed,
 // which are read but seldom written.

@@ -5,8 +5,15 @@
 #include "quilltest.h"
 #include "tstranslator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 // Reading and writing the data file of a record, by sampling rates and by
 // time stamps, ASCII and BINARY.
@@ -26,6 +33,8 @@ private slots:
     void lineErrors();
     void binaryTooShort();
     void binaryOpenMaximaAndOperated();
+    void statusZerosTakeNoMemory_data();
+    void statusZerosTakeNoMemory();
     void asciiOpenMaximaAndOperated();
     void dataEndsEarly_data();
     void dataEndsEarly();
@@ -79,6 +88,25 @@ QByteArray BinRecord(int n, qint32 stamp, const QVector<qint16>& values, const Q
     for (quint16 x : w)
         out << x;
     return r;
+}
+
+// How many pages of the n bytes at data the process holds in memory (-1
+// where the system cannot tell).
+int ResidentPages(const char* data, qint64 n)
+{
+#if defined(__linux__)
+    const quintptr page = quintptr(sysconf(_SC_PAGESIZE));
+    const quintptr begin = quintptr(data) / page * page;
+    const quintptr end = (quintptr(data) + quintptr(n) + page - 1) / page * page;
+    std::vector<unsigned char> held((end - begin) / page);
+    if (mincore(reinterpret_cast<void*>(begin), end - begin, held.data()) != 0)
+        return -1;
+    return int(std::count_if(held.begin(), held.end(), [](unsigned char h) { return h & 1; }));
+#else
+    Q_UNUSED(data);
+    Q_UNUSED(n);
+    return -1;
+#endif
 }
 
 } // namespace
@@ -324,6 +352,61 @@ void TestDatFile::binaryTooShort()
     QVERIFY(load(rec, Cfg(1, 1, "1\n1000,2\n", "BINARY"), dat));
     QVERIFY(rec.ReadDatFile()); // bytes after the counted records are not read
     QCOMPARE(rec.m_analogs.at(0).m_raw, (QVector<int>{1, 2}));
+}
+
+void TestDatFile::statusZerosTakeNoMemory_data()
+{
+    QTest::addColumn<bool>("ascii");
+    QTest::addColumn<bool>("byStamps");
+    QTest::newRow("BINARY, by rates") << false << false;
+    QTest::newRow("ASCII, by rates") << true << false;
+    QTest::newRow("BINARY, by stamps") << false << true;
+    QTest::newRow("ASCII, by stamps") << true << true;
+}
+
+// Status channels are mostly at rest: the stretches of zeros a reader
+// stores take no memory. 200000 samples of one analogue and two status
+// channels; the first operates over 1000 samples from sample 100000 and
+// the second never. Each state is a byte, so the second channel's states
+// span 49 pages of 4 KiB, of which only the two at its ends (shared with
+// other data) may be held; the first holds at most one or two more, where
+// its 1000 operated states lie.
+void TestDatFile::statusZerosTakeNoMemory()
+{
+    QFETCH(bool, ascii);
+    QFETCH(bool, byStamps);
+    const int n = 200000;
+    const int from = 100000;
+    const int operated = 1000;
+    QByteArray dat;
+    for (int s = 0; s < n; ++s) {
+        const int state = s >= from && s < from + operated ? 1 : 0;
+        const qint32 stamp = s * 100; // 10 kHz
+        if (ascii)
+            dat += QByteArray::number(s + 1) + ',' + QByteArray::number(stamp) + ',' + QByteArray::number(s % 7)
+                + ',' + QByteArray::number(state) + ",0\n";
+        else
+            dat += BinRecord(s + 1, stamp, {qint16(s % 7)}, {state, 0});
+    }
+    const QByteArray rates = byStamps ? "0\n0," + QByteArray::number(n) + "\n" : "1\n10000," + QByteArray::number(n) + "\n";
+    CComtradeFile rec;
+    QVERIFY(load(rec, Cfg(1, 2, rates, ascii ? "ASCII" : "BINARY"), dat));
+    QVERIFY2(byStamps ? rec.ReadDatFileByTimestamps() : rec.ReadDatFile(), qPrintable(rec.m_lastError));
+    const QByteArray& first = rec.m_digitals.at(0).m_values;
+    const QByteArray& second = rec.m_digitals.at(1).m_values;
+    QCOMPARE(first.size(), n);
+    QCOMPARE(second.size(), n);
+    const int firstHeld = ResidentPages(first.constData(), n);
+    const int secondHeld = ResidentPages(second.constData(), n);
+    if (firstHeld < 0 || secondHeld < 0)
+        QSKIP("the system does not tell which pages are held");
+    QVERIFY2(secondHeld <= 2, qPrintable(QString::number(secondHeld)));
+    QVERIFY2(firstHeld <= 4, qPrintable(QString::number(firstHeld)));
+    // The states read are what the file holds.
+    QCOMPARE(first.count('\x01'), operated);
+    QCOMPARE(first.indexOf('\x01'), from);
+    QCOMPARE(first.lastIndexOf('\x01'), from + operated - 1);
+    QCOMPARE(second.count('\0'), n);
 }
 
 void TestDatFile::binaryOpenMaximaAndOperated()

@@ -40,6 +40,8 @@ private slots:
     void decodeRecords();
     void unheldZeros_data();
     void unheldZeros();
+    void zeroStates_data();
+    void zeroStates();
     void stampSegments_data();
     void stampSegments();
     void stampSegmentLimit();
@@ -547,6 +549,21 @@ void TestDatParse::decodeRecords()
     DecodeHeaderlessRecords(data, records, layout, againOut.data(), stateOut.data(), 0);
     for (size_t k = 0; k < again.size(); ++k)
         QCOMPARE(again[k], raw[k]);
+
+    // Into states that hold zeros, as the data file readers hand them over,
+    // where only the 1s are written: the same states, in the same two calls.
+    layout.statesZeroed = true;
+    std::vector<QByteArray> zeroed;
+    std::vector<char*> zeroedOut;
+    for (size_t k = 0; k < states.size(); ++k)
+        zeroed.push_back(ZeroStates(records));
+    for (QByteArray& v : zeroed)
+        zeroedOut.push_back(v.data());
+    DecodeHeaderlessRecords(data, firstPart, layout, againOut.data(), zeroedOut.data(), 0);
+    DecodeHeaderlessRecords(data + firstPart * layout.recordSize, records - firstPart, layout, againOut.data(),
+                            zeroedOut.data(), firstPart);
+    for (size_t k = 0; k < zeroed.size(); ++k)
+        QCOMPARE(zeroed[k], states[k]);
 }
 
 void TestDatParse::unheldZeros_data()
@@ -576,6 +593,27 @@ void TestDatParse::unheldZeros()
     zeros[n - 1] = 3.0;
     QCOMPARE(zeros.at(n - 1), 3.0);
     QCOMPARE(zeros.at(0), n == 1 ? 3.0 : 0.0);
+}
+
+void TestDatParse::zeroStates_data()
+{
+    unheldZeros_data();
+}
+
+void TestDatParse::zeroStates()
+{
+    QFETCH(int, n);
+    // Memory written all over and released first, as for the zeros above.
+    {
+        QByteArray dirty(n + 64, '\x7f');
+        QCOMPARE(dirty.at(n / 2), '\x7f');
+    }
+    QByteArray states = ZeroStates(n);
+    QCOMPARE(states.size(), n);
+    QCOMPARE(states.count('\0'), n);
+    states[n - 1] = 1;
+    QCOMPARE(states.at(n - 1), '\x01');
+    QCOMPARE(states.at(0), n == 1 ? '\x01' : '\0');
 }
 
 void TestDatParse::stampSegments_data()
