@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "ccomtradefile.h"
@@ -248,9 +249,10 @@ double VoltageRating(const CAnaChannel& channel, double measured)
 
 // The one-cycle change of the set's currents, sample by sample: the sum over
 // the phases of |i(k) - i(k - one cycle)| in primary amperes, handed to
-// visit(k, change) in order of k (k counted from the record's first sample)
-// for every sample that has a cycle before it in its segment; a segment with
-// too few samples a cycle has none. The point one cycle back is read between
+// visit(k, changes, n) a block at a time, changes[j] that of sample k + j
+// (k counted from the record's first sample), in order of k, for every
+// sample that has a cycle before it in its segment; a segment with too few
+// samples a cycle has none. The point one cycle back is read between
 // samples where a cycle holds no whole number of them, so a steady load
 // leaves no change. The values are read a block at a time into buffers used
 // again for every block (the record is not copied whole), and the walk stops
@@ -259,8 +261,12 @@ template <typename Visit>
 void WalkChange(const CComtradeFile& record, const SegmentTable& table, const PhaseSet& set,
                 Visit visit)
 {
-    constexpr int kBlock = 1 << 14;
+    // Blocks small enough to stay in the cache, whose buffers the heap
+    // hands out again without fresh pages, but long against the cycle that
+    // each reads again before it.
+    constexpr int kBlock = 1 << 12;
     std::vector<double> values[3];
+    std::vector<double> changes;
     double factors[3];
     for (int p = 0; p < 3; ++p)
         factors[p] = PrimaryAmperes(record.m_analogs.at(set.channels[std::size_t(p)]));
@@ -277,25 +283,28 @@ void WalkChange(const CComtradeFile& record, const SegmentTable& table, const Ph
             continue;
         // The samples a block's points one cycle back reach, and a margin.
         const int history = firstK + 2;
-        for (int from = firstK; from < count; from += kBlock) {
-            const int to = std::min(count, from + kBlock);
+        const int block = std::max(kBlock, 4 * history);
+        const std::size_t room = std::size_t(std::min(count, block + history));
+        for (std::vector<double>& v : values)
+            v.resize(std::max(v.size(), room));
+        changes.resize(std::max(changes.size(), std::size_t(block)));
+        for (int from = firstK; from < count; from += block) {
+            const int to = std::min(count, from + block);
             const int low = std::max(0, from - history);
             const int width = to - low;
+            const int n = to - from;
+            std::fill(changes.begin(), changes.begin() + n, 0.0);
             for (int p = 0; p < 3; ++p) {
-                values[p].resize(std::size_t(width));
+                std::vector<double>& v = values[p];
                 AnalogSegmentValues(&record.m_analogs.at(set.channels[std::size_t(p)]),
-                                    offset + low, width, values[p].data());
+                                    offset + low, width, v.data());
+                // Phase by phase, each sample's sum formed in the order of
+                // the phases.
+                cycleBefore.AddChangeRange(v.data(), width, from - low, to - low, factors[p],
+                                           changes.data());
             }
-            for (int k = from; k < to; ++k) {
-                double change = 0.0;
-                for (int p = 0; p < 3; ++p) {
-                    const double* x = values[p].data();
-                    const double back = cycleBefore.At(x, width, k - low);
-                    change += std::abs(x[k - low] - back) * factors[p];
-                }
-                if (!visit(offset + k, change))
-                    return;
-            }
+            if (!visit(offset + from, changes.data(), n))
+                return;
         }
     }
 }
@@ -328,21 +337,37 @@ Proposal Propose(const CComtradeFile& record)
     const QVector<PhaseSet> voltageSets = PhaseSets(record, false);
     const SegmentTable table = SegmentTableOf(record);
 
-    // The bay: the set whose currents change most.
+    // The bay: the set whose currents change most. Each set's walk also
+    // keeps the samples at which its change rises above all before it: the
+    // first sample whose change exceeds a share of the largest is one of
+    // them, so the inception needs no second walk.
     int chosen = currentSets.isEmpty() ? -1 : 0;
     double chosenPeak = 0.0;
+    std::vector<std::pair<int, double>> chosenRises;
     for (int s = 0; s < currentSets.size(); ++s) {
         // 0 where the record has samples without a change (the first of
         // each segment), as the largest of a series that holds them.
         double peak = 0.0;
-        WalkChange(record, table, currentSets.at(s), [&peak](int, double change) {
-            if (peak < change)
-                peak = change;
-            return true;
-        });
+        std::vector<std::pair<int, double>> rises;
+        WalkChange(record, table, currentSets.at(s),
+                   [&peak, &rises](int k, const double* changes, int n) {
+                       // Most blocks hold no rise: that is seen in one plain
+                       // loop, and only a block with one is walked in order.
+                       int rising = 0;
+                       for (int j = 0; j < n; ++j)
+                           rising |= peak < changes[j] ? 1 : 0;
+                       for (int j = 0; rising && j < n; ++j) {
+                           if (peak < changes[j]) {
+                               peak = changes[j];
+                               rises.emplace_back(k + j, peak);
+                           }
+                       }
+                       return true;
+                   });
         if (s == 0 || peak > chosenPeak) {
             chosen = s;
             chosenPeak = peak;
+            chosenRises.swap(rises);
         }
     }
 
@@ -379,12 +404,13 @@ Proposal Propose(const CComtradeFile& record)
     // The inception, and the pre-fault cycle half a cycle before it.
     if (chosenPeak > 0.0 && std::isfinite(chosenPeak)) {
         proposal.inception = table.total;
-        WalkChange(record, table, *bay, [&proposal, chosenPeak](int k, double change) {
-            if (!(change > chosenPeak / 5.0))
-                return true;
-            proposal.inception = k;
-            return false;
-        });
+        const auto rise =
+            std::find_if(chosenRises.begin(), chosenRises.end(),
+                         [chosenPeak](const std::pair<int, double>& r) {
+                             return r.second > chosenPeak / 5.0;
+                         });
+        if (rise != chosenRises.end())
+            proposal.inception = rise->first;
     }
     int windowFirst = -1;
     int windowCount = 0;

@@ -89,6 +89,98 @@ FixedDelay::FixedDelay(double delay)
     m_w[3] = u * (u - 1.0) * (u - 2.0) / 6.0;
 }
 
+namespace {
+
+// The loops of a fixed delay over samples whose nodes all lie inside the
+// series, built twice where the compiler can: for processors with 256-bit
+// vectors and for any. The sums are formed in the same order either way, so
+// both give the same values bit for bit (no fused multiply-add is allowed
+// in either).
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define QUILL_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define QUILL_WIDE_VECTORS
+#endif
+
+QUILL_WIDE_VECTORS
+void CubicRange(const double* n, qint64 count, double w0, double w1, double w2, double w3,
+                double* o)
+{
+    for (qint64 j = 0; j < count; ++j)
+        o[j] = w0 * n[j] + w1 * n[j + 1] + w2 * n[j + 2] + w3 * n[j + 3];
+}
+
+QUILL_WIDE_VECTORS
+void AddWholeChanges(const double* xk, const double* n, qint64 count, double factor, double* o)
+{
+    for (qint64 j = 0; j < count; ++j)
+        o[j] += std::abs(xk[j] - n[j]) * factor;
+}
+
+QUILL_WIDE_VECTORS
+void AddCubicChanges(const double* xk, const double* n, qint64 count, double w0, double w1,
+                     double w2, double w3, double factor, double* o)
+{
+    for (qint64 j = 0; j < count; ++j)
+        o[j] += std::abs(xk[j] - (w0 * n[j] + w1 * n[j + 1] + w2 * n[j + 2] + w3 * n[j + 3]))
+                * factor;
+}
+
+#undef QUILL_WIDE_VECTORS
+
+} // namespace
+
+void FixedDelay::InsideRange(const double* x, qint64 c, qint64 from, qint64 to, qint64& inFrom,
+                             qint64& inTo) const
+{
+    // The nodes of k are k + m_offset .. k + m_offset + span - 1.
+    const qint64 span = m_whole ? 1 : 4;
+    inFrom = x ? std::min(to, std::max(from, -m_offset)) : to;
+    inTo = std::max(inFrom, std::min(to, c - span + 1 - m_offset));
+}
+
+void FixedDelay::AtRange(const double* x, qint64 c, qint64 from, qint64 to, double* out) const
+{
+    if (to <= from)
+        return;
+    qint64 inFrom = to;
+    qint64 inTo = to;
+    InsideRange(x, c, from, to, inFrom, inTo);
+    for (qint64 k = from; k < inFrom; ++k)
+        out[k - from] = At(x, c, k);
+    double* o = out + (inFrom - from);
+    const qint64 count = inTo - inFrom;
+    const double* n = count > 0 ? x + (inFrom + m_offset) : x;
+    if (m_whole)
+        std::copy(n, n + count, o);
+    else
+        CubicRange(n, count, m_w[0], m_w[1], m_w[2], m_w[3], o);
+    for (qint64 k = inTo; k < to; ++k)
+        out[k - from] = At(x, c, k);
+}
+
+void FixedDelay::AddChangeRange(const double* x, qint64 c, qint64 from, qint64 to,
+                                double factor, double* out) const
+{
+    if (to <= from || !x)
+        return;
+    qint64 inFrom = to;
+    qint64 inTo = to;
+    InsideRange(x, c, from, to, inFrom, inTo);
+    for (qint64 k = from; k < inFrom; ++k)
+        out[k - from] += std::abs(x[k] - At(x, c, k)) * factor;
+    double* o = out + (inFrom - from);
+    const qint64 count = inTo - inFrom;
+    const double* xk = x + inFrom;
+    const double* n = count > 0 ? x + (inFrom + m_offset) : x;
+    if (m_whole)
+        AddWholeChanges(xk, n, count, factor, o);
+    else
+        AddCubicChanges(xk, n, count, m_w[0], m_w[1], m_w[2], m_w[3], factor, o);
+    for (qint64 k = inTo; k < to; ++k)
+        out[k - from] += std::abs(x[k] - At(x, c, k)) * factor;
+}
+
 // ---- WindowSums ----
 
 WindowSums::WindowSums(const double* values, int count, int window, bool squared)

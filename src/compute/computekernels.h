@@ -99,7 +99,22 @@ public:
         return ValueAt(x, c, double(k) + m_delay);
     }
 
+    // At(x, c, k) for every k of from .. to - 1 into out[k - from], the same
+    // values bit for bit; the samples whose nodes all lie inside the series
+    // in one plain loop a compiler can vectorise.
+    void AtRange(const double* x, qint64 c, qint64 from, qint64 to, double* out) const;
+    // out[k - from] += |x(k) - At(x, c, k)| x factor for k = from .. to - 1:
+    // the size of each sample's change against its delayed point, added in,
+    // with the values At gives bit for bit.
+    void AddChangeRange(const double* x, qint64 c, qint64 from, qint64 to, double factor,
+                        double* out) const;
+
 private:
+    // The samples k of from .. to - 1 whose nodes all lie in 0 .. c - 1:
+    // inFrom .. inTo - 1.
+    void InsideRange(const double* x, qint64 c, qint64 from, qint64 to, qint64& inFrom,
+                     qint64& inTo) const;
+
     double m_delay;
     bool m_whole;
     qint64 m_offset; // whole: the delay; else floor(delay) - 1, the first node

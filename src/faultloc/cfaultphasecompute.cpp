@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "analysisrefusal.h"
@@ -478,27 +479,83 @@ QString CFaultPhaseCompute::NoResult(const QString& reason) const
     return tr("No Result of Fault Phase Compute") + QStringLiteral(": ") + reason;
 }
 
+void CFaultPhaseCompute::ReadValues(int role, int offset, int count, double* out) const
+{
+    const QString* const names[6] = {&m_channelIa, &m_channelIb, &m_channelIc,
+                                     &m_channelUa, &m_channelUb, &m_channelUc};
+    // Written once: the first channel of the name writes every value (0 past
+    // its samples), a later one of the same name overwrites what it reaches.
+    bool first = true;
+    for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
+        if (channel.m_name != *names[role])
+            continue;
+        const int reach =
+            first ? count : std::max(0, std::min(count, channel.m_raw.size() - offset));
+        AnalogSegmentValues(&channel, offset, reach, out);
+        first = false;
+    }
+}
+
 void CFaultPhaseCompute::ReadSegment(int offset, int count, int roles,
                                      std::array<QVector<double>, 6>& rows) const
 {
-    const QList<const QString*> names = {&m_channelIa, &m_channelIb, &m_channelIc,
-                                         &m_channelUa, &m_channelUb, &m_channelUc};
     for (int k = 0; k < roles; ++k) {
-        // Written once: the first channel of the name writes every value
-        // (0 past its samples), a later one of the same name overwrites
-        // what it reaches.
         QVector<double>& row = rows[std::size_t(k)];
         row = FreshSeries::Doubles(count);
-        bool first = true;
-        for (const CAnaChannel& channel : qAsConst(m_record.m_analogs)) {
-            if (channel.m_name != *names.at(k))
-                continue;
-            const int reach =
-                first ? count : std::max(0, std::min(count, channel.m_raw.size() - offset));
-            AnalogSegmentValues(&channel, offset, reach, row.data());
-            first = false;
-        }
+        ReadValues(k, offset, count, row.data());
     }
+}
+
+qint64 CFaultPhaseCompute::ScanInception(int offset, int count, double cycle) const
+{
+    using FaultPhaseRule::RowView;
+    if (!(cycle >= 1.0) || !(cycle < double(count)))
+        return 0;
+    // Blocks of the currents, each with the samples before it that its
+    // points one cycle back reach (and a margin), so that every block reads
+    // them as the whole segment would; the scan stops at the inception, so
+    // the samples after it are never read. The blocks are small enough to
+    // stay in the cache, but long against the cycle read again before each.
+    const int firstK = int(std::ceil(cycle));
+    const int history = firstK + 2;
+    const int block = std::max(1 << 12, 4 * history);
+    const std::size_t room = std::size_t(std::min(count, block + history));
+    std::unique_ptr<double[]> values[3];
+    for (auto& v : values)
+        v.reset(new double[room]);
+    FaultPhaseRule::InceptionScan scan(cycle, m_startCurrent);
+    for (int from = firstK; from < count; from += block) {
+        const int to = std::min(count, from + block);
+        const int low = std::max(0, from - history);
+        for (int p = 0; p < 3; ++p)
+            ReadValues(p, offset + low, to - low, values[p].get());
+        const qint64 t = scan.Scan(RowView(values[0].get(), low, to),
+                                   RowView(values[1].get(), low, to),
+                                   RowView(values[2].get(), low, to), from, to);
+        if (t > 0)
+            return t;
+    }
+    return 0;
+}
+
+unsigned int CFaultPhaseCompute::DecideNear(int offset, int count, int rate, double hz,
+                                            qint64 t, const FaultPhaseRule::Thresholds& th) const
+{
+    using FaultPhaseRule::RowView;
+    const qint64 N = FaultPhaseRule::CycleLength(unsigned(rate), hz);
+    if (!FaultPhaseRule::InceptionUsable(t, count, int(N)))
+        return FaultPhaseRule::kNoDecision;
+    // The samples the decision reads around t, with room to spare.
+    const qint64 low = std::max<qint64>(0, t - 3 * N - 16);
+    const qint64 end = std::min<qint64>(count, t + 2 * N + 8);
+    std::vector<double> values[6];
+    FaultPhaseRule::PhaseViews views;
+    for (int r = 0; r < 6; ++r) {
+        values[r].resize(std::size_t(end - low));
+        ReadValues(r, offset + int(low), int(end - low), values[r].data());
+        views[std::size_t(r)] = RowView(values[r].data(), low, end);
+    }
+    return FaultPhaseRule::DecideAtInception(views, count, unsigned(rate), hz, t, th);
 }
 
 int CFaultPhaseCompute::Compute()
@@ -560,20 +617,9 @@ unsigned int CFaultPhaseCompute::SelectInSegments(const SegmentTable& table, QSt
         m_ratedCurrent, m_ratedVoltage, m_startCurrent, m_zeroSeqCurrentDelta, m_zeroSeqCurrent,
         m_zeroSeqVoltage, m_threePhaseCurrent);
     std::array<QVector<double>, 6> rows;
-    const auto inception = [&](int count, int rate) {
-        using FaultPhaseRule::RowView;
-        return FaultPhaseRule::FindInception(
-            RowView(rows[0].constData(), count), RowView(rows[1].constData(), count),
-            RowView(rows[2].constData(), count), count,
-            SystemFrequency::ExactCycleSamples(rate, hz), m_startCurrent);
-    };
     // The decision at a usable inception, with why where there is none.
-    const auto decide = [&](int count, int rate, qint64 t) {
-        const FaultPhaseRule::PhaseRows phaseRows{{rows[0].constData(), rows[1].constData(),
-                                                   rows[2].constData(), rows[3].constData(),
-                                                   rows[4].constData(), rows[5].constData()}};
-        const unsigned int code =
-            FaultPhaseRule::DecideAtInception(phaseRows, count, unsigned(rate), hz, t, th);
+    const auto decide = [&](int offset, int count, int rate, qint64 t) {
+        const unsigned int code = DecideNear(offset, count, rate, hz, t, th);
         if (code == FaultPhaseRule::kNoDecision)
             *why = tr("The changes of the phase currents fit no fault type.");
         return code;
@@ -614,8 +660,8 @@ unsigned int CFaultPhaseCompute::SelectInSegments(const SegmentTable& table, QSt
             }
             continue;
         }
-        ReadSegment(offset, count, 6, rows);
-        const qint64 t = inception(count, rate);
+        const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
+        const qint64 t = ScanInception(offset, count, cycle);
         if (t == 0)
             continue;
         const int N = FaultPhaseRule::CycleLength(unsigned(rate), hz);
@@ -627,22 +673,20 @@ unsigned int CFaultPhaseCompute::SelectInSegments(const SegmentTable& table, QSt
         // whose sines do not run on across the border: the stretch's scan
         // must find the same fault, in this segment, no more than a cycle
         // before, and not at once after the border (a jump there).
-        const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
         const bool atOnce = t <= qint64(std::ceil(cycle)) + 3;
         const int from = sameRate(q, q - 1) ? q - 1 : q;
         const int to = sameRate(q, q + 1) ? q + 1 : q;
         if ((atOnce || !FaultPhaseRule::InceptionUsable(t, count, N)) && (from != q || to != q)) {
             const int first = table.offsets.at(from);
             const int stretch = table.offsets.at(to) + table.counts.at(to) - first;
-            ReadSegment(first, stretch, 6, rows);
-            const qint64 at = inception(stretch, rate);
+            const qint64 at = ScanInception(first, stretch, cycle);
             const qint64 border = offset - first;
             const qint64 same = t + border;
             if (at > border + 3 && at <= same && at >= same - qint64(std::ceil(cycle)) - 3
                 && FaultPhaseRule::InceptionUsable(at, stretch, N))
-                return decide(stretch, rate, at);
+                return decide(first, stretch, rate, at);
         } else if (FaultPhaseRule::InceptionUsable(t, count, N)) {
-            return decide(count, rate, t);
+            return decide(offset, count, rate, t);
         }
         *why = tr("The fault begins too near the start or the end of the samples at its rate: "
                   "the selection needs a cycle before it and two cycles after it.");

@@ -12,6 +12,9 @@
 #include "cplugininterface.h"
 
 struct SegmentTable;
+namespace FaultPhaseRule {
+struct Thresholds;
+}
 
 // The fault phase selection computation: from the three phase currents and
 // the three phase voltages of one line of a record and the thresholds of the
@@ -156,6 +159,19 @@ private:
     // The values of the first `roles` chosen channels (Ia .. Uc) over
     // samples offset .. offset + count - 1 into rows, each written once.
     void ReadSegment(int offset, int count, int roles, std::array<QVector<double>, 6>& rows) const;
+    // The values of chosen channel `role` (0 .. 5, Ia .. Uc) over samples
+    // offset .. offset + count - 1 into out, each written once.
+    void ReadValues(int role, int offset, int count, double* out) const;
+    // The inception scan over the phase currents of samples offset ..
+    // offset + count - 1 (FaultPhaseRule::FindInception on them), read a
+    // block at a time: the sample from offset at which it fires, 0 where it
+    // does not.
+    qint64 ScanInception(int offset, int count, double cycle) const;
+    // The decision at the inception t of samples offset .. offset + count - 1
+    // (FaultPhaseRule::DecideAtInception), reading only the samples around t
+    // that it needs.
+    unsigned int DecideNear(int offset, int count, int rate, double hz, qint64 t,
+                            const FaultPhaseRule::Thresholds& th) const;
     // The fault type of the segment where the phase currents first change
     // (with the segments of its rate next to it where the fault begins too
     // near its edge); 0 with why there is none.

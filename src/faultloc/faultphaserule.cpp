@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <cstring>
 #include <vector>
 
 #include "computekernels.h"
@@ -76,14 +77,54 @@ qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
 {
     if (!(cycle >= 1.0) || !(cycle < double(n)))
         return 0;
+    InceptionScan scan(cycle, startCurrent);
+    return scan.Scan(ia, ib, ic, qint64(std::ceil(cycle)), n);
+}
+
+InceptionScan::InceptionScan(double cycle, double startCurrent)
+    : m_back(-cycle), m_startCurrent(startCurrent)
+{
+}
+
+qint64 InceptionScan::Scan(RowView ia, RowView ib, RowView ic, qint64 from, qint64 to)
+{
+    // A chunk at a time: each phase's change against the point one cycle
+    // back (|x(k) - x(k - L)|, added to 0 and taken once: the same value),
+    // whether it is over the starting current, and then the counters. While
+    // every counter is at 0 a sample where no phase is over leaves them
+    // there, so the counters skip ahead to the next sample where one is.
+    constexpr qint64 kChunk = 1024;
     const RowView rows[3] = {ia, ib, ic};
-    PersistenceCounter counters[3];
-    for (qint64 k = qint64(std::ceil(cycle)); k < n; ++k) {
-        for (int p = 0; p < 3; ++p)
-            counters[p].Update(std::fabs(rows[p][k] - CycleBefore(rows[p], k, cycle))
-                               > startCurrent);
-        if (counters[0].Fired() || counters[1].Fired() || counters[2].Fired())
-            return k;
+    double change[kChunk];
+    unsigned char over[3][kChunk];
+    unsigned char any[kChunk];
+    for (qint64 k0 = from; k0 < to; k0 += kChunk) {
+        const qint64 k1 = std::min(to, k0 + kChunk);
+        const qint64 n = k1 - k0;
+        std::fill(any, any + n, 0);
+        for (int p = 0; p < 3; ++p) {
+            const RowView& row = rows[p];
+            std::fill(change, change + n, 0.0);
+            m_back.AddChangeRange(row.data, row.end - row.first, k0 - row.first, k1 - row.first,
+                                  1.0, change);
+            for (qint64 j = 0; j < n; ++j) {
+                over[p][j] = change[j] > m_startCurrent ? 1 : 0;
+                any[j] |= over[p][j];
+            }
+        }
+        for (qint64 j = 0; j < n; ++j) {
+            if (m_counters[0].Count() == 0 && m_counters[1].Count() == 0
+                && m_counters[2].Count() == 0) {
+                const void* next = std::memchr(any + j, 1, std::size_t(n - j));
+                if (!next)
+                    break;
+                j = static_cast<const unsigned char*>(next) - any;
+            }
+            for (int p = 0; p < 3; ++p)
+                m_counters[p].Update(over[p][j] != 0);
+            if (m_counters[0].Fired() || m_counters[1].Fired() || m_counters[2].Fired())
+                return k0 + j;
+        }
     }
     return 0;
 }
@@ -469,16 +510,27 @@ quint32 SelectFaultPhase(quint32 n, quint32 rate, const double* ia, const double
 quint32 DecideAtInception(const PhaseRows& rows, qint64 count, quint32 rate, double hz, qint64 t,
                           const Thresholds& th)
 {
+    if (std::any_of(rows.begin(), rows.end(), [](const double* r) { return !r; }))
+        return kNoDecision;
+    PhaseViews views;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        views[r] = RowView(rows[r], count);
+    return DecideAtInception(views, count, rate, hz, t, th);
+}
+
+quint32 DecideAtInception(const PhaseViews& rows, qint64 count, quint32 rate, double hz,
+                          qint64 t, const Thresholds& th)
+{
     const int N = CycleLength(rate, hz);
     if (!InceptionUsable(t, count, N)
-        || std::any_of(rows.begin(), rows.end(), [](const double* r) { return !r; }))
+        || std::any_of(rows.begin(), rows.end(), [](const RowView& r) { return !r.data; }))
         return kNoDecision;
-    const double* ia = rows[0];
-    const double* ib = rows[1];
-    const double* ic = rows[2];
-    const double* ua = rows[3];
-    const double* ub = rows[4];
-    const double* uc = rows[5];
+    const RowView& ia = rows[0];
+    const RowView& ib = rows[1];
+    const RowView& ic = rows[2];
+    const RowView& ua = rows[3];
+    const RowView& ub = rows[4];
+    const RowView& uc = rows[5];
 
     // The residual sums, only where the cycle values of the working range
     // read them.
@@ -494,9 +546,9 @@ quint32 DecideAtInception(const PhaseRows& rows, qint64 count, quint32 rate, dou
     }
     CycleInputs in;
     in.cycle = SystemFrequency::ExactCycleSamples(rate, hz);
-    in.ia = RowView(ia, count);
-    in.ib = RowView(ib, count);
-    in.ic = RowView(ic, count);
+    in.ia = ia;
+    in.ib = ib;
+    in.ic = ic;
     in.i0 = RowView(i0.data(), sumFirst, sumEnd);
     in.u0 = RowView(u0.data(), sumFirst, sumEnd);
 
@@ -516,8 +568,7 @@ quint32 DecideAtInception(const PhaseRows& rows, qint64 count, quint32 rate, dou
     cycleRows.deltaCa = row(7);
     const CycleFit fit = RuleFit(rate, hz, N);
     ComputeCycleValues(in, N, range.first, range.last, cycleRows, &fit);
-    const PhaseSamples phases{in.ia,           in.ib,           in.ic,   RowView(ua, count),
-                              RowView(ub, count), RowView(uc, count), in.cycle};
+    const PhaseSamples phases{ia, ib, ic, ua, ub, uc, in.cycle};
     return DecideFaultPhase(ViewsOf(cycleRows), t, N, th, &phases);
 }
 

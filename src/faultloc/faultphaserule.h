@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "computekernels.h"
 #include "cyclefit.h"
 #include "systemfrequency.h"
 
@@ -126,6 +127,27 @@ struct WorkRow
 // The rows must hold 0 .. n - 1.
 qint64 FindInception(RowView ia, RowView ib, RowView ic, qint64 n, double cycle,
                      double startCurrent);
+
+// The inception scan a stretch of samples at a time, its counters carried
+// from one stretch to the next, so a caller may read the currents in blocks:
+// FindInception is one Scan over ceil(L) .. n - 1. Each Scan goes on over
+// k = from .. to - 1 (from >= ceil(L), the stretches in order without gaps);
+// its rows hold those samples and the points one cycle before them, read as
+// on a row that starts at the row's first sample (a row that starts at
+// sample 0, or one that holds at least ceil(L) + 1 samples before from, reads
+// them exactly as the whole row does). The inception t, or 0 when none of
+// these samples fires.
+class InceptionScan
+{
+public:
+    InceptionScan(double cycle, double startCurrent);
+    qint64 Scan(RowView ia, RowView ib, RowView ic, qint64 from, qint64 to);
+
+private:
+    ComputeKernels::FixedDelay m_back;
+    double m_startCurrent;
+    PersistenceCounter m_counters[3];
+};
 
 // The first k (ceil(L) <= k < n) at which any phase current differs from
 // its value one cycle earlier by more than startCurrent, without the
@@ -420,6 +442,14 @@ using PhaseRows = std::array<const double*, 6>;
 // FindInception followed by this.
 quint32 DecideAtInception(const PhaseRows& rows, qint64 count, quint32 rate, double hz, qint64 t,
                           const Thresholds& th);
+
+// The same decision on views of the six rows that hold only a stretch of
+// the `count` samples around t: at least max(0, t - 3N - 8) .. t + 2N (a
+// stretch that starts later than 0 reads the points one cycle back as the
+// whole rows do). It gives what the whole rows give.
+using PhaseViews = std::array<RowView, 6>;
+quint32 DecideAtInception(const PhaseViews& rows, qint64 count, quint32 rate, double hz,
+                          qint64 t, const Thresholds& th);
 
 } // namespace FaultPhaseRule
 

@@ -636,6 +636,30 @@ void TestComputeShared::fixedDelayReadsAsValueAt()
             QVERIFY2(std::fabs(got - expected) <= 1e-12 * (1.0 + std::fabs(expected)),
                      qPrintable(QStringLiteral("k %1: %2 vs %3").arg(k).arg(got).arg(expected)));
     }
+    // A stretch read at once gives what At gives sample by sample, bit for
+    // bit, the samples near either end (read through ValueAt) included; so
+    // does the size of the change against the delayed point added into a
+    // sum.
+    const std::pair<int, int> stretches[] = {{0, count}, {1, 7}, {90, 91}, {150, count}};
+    for (const auto& stretch : stretches) {
+        const int from = stretch.first;
+        const int to = stretch.second;
+        std::vector<double> read(std::size_t(to - from), -1.0);
+        reader.AtRange(x.data(), count, from, to, read.data());
+        std::vector<double> added(std::size_t(to - from), 0.5);
+        reader.AddChangeRange(x.data(), count, from, to, 3.0, added.data());
+        for (int k = from; k < to; ++k) {
+            const double at = reader.At(x.data(), count, k);
+            const std::size_t j = std::size_t(k - from);
+            QVERIFY2(read[j] == at, qPrintable(QStringLiteral("k %1: %2 vs %3")
+                                                   .arg(k).arg(read[j], 0, 'g', 17)
+                                                   .arg(at, 0, 'g', 17)));
+            const double change = 0.5 + std::abs(x[std::size_t(k)] - at) * 3.0;
+            QVERIFY2(added[j] == change, qPrintable(QStringLiteral("k %1: %2 vs %3")
+                                                        .arg(k).arg(added[j], 0, 'g', 17)
+                                                        .arg(change, 0, 'g', 17)));
+        }
+    }
 }
 
 void TestComputeShared::windowSumsEqualDirectSums()

@@ -314,6 +314,8 @@ private slots:
     void inceptionNearEnds();
     void slowRateReadsNothing();
     void oneSampleCycle();
+    void longRecordsReadAStretchAtATime_data();
+    void longRecordsReadAStretchAtATime();
 
     void computeNamesTheFault_data();
     void computeNamesTheFault();
@@ -981,6 +983,80 @@ void TestFaultPhase::oneSampleCycle()
     const quint32 code = SelectFaultPhase(n, 60, ia.data(), ib.data(), ic.data(), ua.data(),
                                           ub.data(), uc.data(), 5, 57.7, 0.1, 0.1, 0.1, 0.1, 1.5);
     QVERIFY(code <= 10u);
+}
+
+void TestFaultPhase::longRecordsReadAStretchAtATime_data()
+{
+    QTest::addColumn<double>("rate");
+    QTest::addColumn<double>("hz");
+    QTest::addColumn<int>("faultSample");
+    // The computation scans the currents in blocks of 4096 samples from
+    // sample ceil(L) on, each read with the cycle before it: the borders
+    // fall at 84 + 4096 m at 5000 Hz and 60 Hz (83.33 samples a cycle, read
+    // between samples) and 80 + 4096 m at 4000 Hz and 50 Hz.
+    QTest::newRow("5000/60, fault at a block border") << 5000.0 << 60.0 << 84 + 4096;
+    QTest::newRow("5000/60, inception at a block border") << 5000.0 << 60.0 << 84 + 4096 - 3;
+    QTest::newRow("5000/60, three blocks in") << 5000.0 << 60.0 << 84 + 3 * 4096 + 40;
+    QTest::newRow("4000/50, fault at a block border") << 4000.0 << 50.0 << 80 + 2 * 4096;
+    QTest::newRow("4000/50, a cycle after a border") << 4000.0 << 50.0 << 80 + 4096 + 80;
+}
+
+void TestFaultPhase::longRecordsReadAStretchAtATime()
+{
+    // An A-E fault deep in a long record: scanned a block at a time, each
+    // block holding only ceil(L) + 1 samples before its first, the inception
+    // is the whole row's; the proposal finds the fault and the load before
+    // it, and the computation, which reads the samples around the
+    // inception, names the fault the fixture was built with.
+    QFETCH(double, rate);
+    QFETCH(double, hz);
+    QFETCH(int, faultSample);
+    FaultFixture::Setup setup;
+    setup.fault = Fault::AE;
+    setup.rate = rate;
+    setup.frequency = hz;
+    setup.faultSample = faultSample;
+    setup.samples = faultSample + int(8 * rate / hz);
+    const FaultFixture::Signals s = FaultFixture::Generate(setup);
+    const qint64 n = s.size();
+    const double cycle = SystemFrequency::ExactCycleSamples(rate, hz);
+    const qint64 whole = FindInception(RowView(s.ia().data(), n), RowView(s.ib().data(), n),
+                                       RowView(s.ic().data(), n), n, cycle, 0.1);
+    QVERIFY2(whole >= faultSample && whole <= faultSample + 8, qPrintable(QString::number(whole)));
+    const qint64 firstK = qint64(std::ceil(cycle));
+    InceptionScan scan(cycle, 0.1);
+    qint64 found = 0;
+    for (qint64 from = firstK; from < n && found == 0; from += 1000) {
+        const qint64 to = std::min(n, from + 1000);
+        const qint64 low = std::max<qint64>(0, from - firstK - 1);
+        // Copies of the stretch alone, so that nothing outside it is read.
+        std::vector<double> rows[3];
+        const std::vector<double>* whole3[3] = {&s.ia(), &s.ib(), &s.ic()};
+        for (int p = 0; p < 3; ++p)
+            rows[p].assign(whole3[p]->begin() + low, whole3[p]->begin() + to);
+        found = scan.Scan(RowView(rows[0].data(), low, to), RowView(rows[1].data(), low, to),
+                          RowView(rows[2].data(), low, to), from, to);
+    }
+    QCOMPARE(found, whole);
+
+    auto record = FaultFixture::Record(s, rate, 0.01, 0.0, hz);
+    // The units as the configuration file gives them.
+    for (int c = 0; c < 6; ++c)
+        record->m_analogs[c].m_fileUnit = c < 3 ? QStringLiteral("A") : QStringLiteral("V");
+    // The proposal walks the same blocks: the fault's first rise lies within
+    // a few samples of it, and the cycle before it holds the load alone, 1 A
+    // and 81.6 V peak (r.m.s. over 83 whole samples of a cycle of 83.33:
+    // 0.5 % at most).
+    const ChannelProposal::Proposal proposal = ChannelProposal::Propose(*record);
+    QVERIFY2(proposal.inception >= faultSample && proposal.inception <= faultSample + 8,
+             qPrintable(QString::number(proposal.inception)));
+    QUILL_COMPARE_NEAR("In", proposal.ratedCurrent, 1.0 / std::sqrt(2.0), 0.005);
+    QUILL_COMPARE_NEAR("Un", proposal.ratedVoltage, 81.6 / std::sqrt(2.0), 0.005 * 81.6);
+    CFaultPhaseCompute compute;
+    chooseFixtureChannels(compute);
+    QCOMPARE(compute.SetWaveList(*record), 0);
+    QCOMPARE(compute.Compute(), 0);
+    QCOMPARE(compute.m_result, compute.m_faultTypes.at(FaultFixture::Code(Fault::AE) - 1));
 }
 
 void TestFaultPhase::computeNamesTheFault_data()
