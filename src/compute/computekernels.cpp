@@ -89,7 +89,44 @@ FixedDelay::FixedDelay(double delay)
     m_w[3] = u * (u - 1.0) * (u - 2.0) / 6.0;
 }
 
+void FixedDelay::InsideRange(qint64 c, qint64& from, qint64& to) const
+{
+    // Nodes base .. base + last with base = k + m_offset.
+    const qint64 last = m_whole ? 0 : 3;
+    from = 0;
+    to = 0;
+    if (m_offset <= -(qint64(1) << 62) || c <= last)
+        return;
+    from = std::max<qint64>(0, -m_offset);
+    to = std::max(from, c - last - m_offset);
+}
+
 // ---- WindowSums ----
+
+void WindowSumsFrom(const double* values, int count, int window, double* sums)
+{
+    if (window < 1 || count <= window || !values || !sums)
+        return;
+    // As WindowSums walks: the window before e = i0 + r is the tail of the
+    // block before i0 from its sample r on, summed backwards, plus the first
+    // r samples from i0, summed forwards.
+    for (int i0 = window; i0 < count; i0 += window) {
+        const int len = std::min(window, count - i0);
+        const double* prev = values + (i0 - window);
+        double tail = 0.0;
+        for (int q = window - 1; q >= len; --q)
+            tail += prev[q];
+        for (int q = len - 1; q >= 0; --q) {
+            tail += prev[q];
+            sums[i0 + q] = tail;
+        }
+        double head = 0.0;
+        for (int r = 0; r < len; ++r) {
+            sums[i0 + r] += head;
+            head += values[i0 + r];
+        }
+    }
+}
 
 WindowSums::WindowSums(const double* values, int count, int window, bool squared)
     : m_values(values),
