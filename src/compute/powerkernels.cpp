@@ -11,7 +11,6 @@
 #include "computekernels.h"
 #include "cyclefit.h"
 #include "cyclewindow.h"
-#include "freshseries.h"
 
 namespace PowerKernels {
 
