@@ -89,6 +89,28 @@ FixedDelay::FixedDelay(double delay)
     m_w[3] = u * (u - 1.0) * (u - 2.0) / 6.0;
 }
 
+void FixedDelay::InsideRange(qint64 c, qint64& from, qint64& to) const
+{
+    // Nodes base .. base + last with base = k + m_offset.
+    const qint64 last = m_whole ? 0 : 3;
+    from = 0;
+    to = 0;
+    if (m_offset <= -(qint64(1) << 62) || c <= last)
+        return;
+    from = std::max<qint64>(0, -m_offset);
+    to = std::max(from, c - last - m_offset);
+}
+
+void FixedDelay::ClampInside(const double* x, qint64 c, qint64 from, qint64 to, qint64& inFrom,
+                             qint64& inTo) const
+{
+    InsideRange(c, inFrom, inTo);
+    if (!x)
+        inFrom = inTo = to;
+    inFrom = std::min(to, std::max(from, inFrom));
+    inTo = std::max(inFrom, std::min(to, inTo));
+}
+
 namespace {
 
 // The loops of a fixed delay over samples whose nodes all lie inside the
@@ -130,22 +152,13 @@ void AddCubicChanges(const double* xk, const double* n, qint64 count, double w0,
 
 } // namespace
 
-void FixedDelay::InsideRange(const double* x, qint64 c, qint64 from, qint64 to, qint64& inFrom,
-                             qint64& inTo) const
-{
-    // The nodes of k are k + m_offset .. k + m_offset + span - 1.
-    const qint64 span = m_whole ? 1 : 4;
-    inFrom = x ? std::min(to, std::max(from, -m_offset)) : to;
-    inTo = std::max(inFrom, std::min(to, c - span + 1 - m_offset));
-}
-
 void FixedDelay::AtRange(const double* x, qint64 c, qint64 from, qint64 to, double* out) const
 {
     if (to <= from)
         return;
     qint64 inFrom = to;
     qint64 inTo = to;
-    InsideRange(x, c, from, to, inFrom, inTo);
+    ClampInside(x, c, from, to, inFrom, inTo);
     for (qint64 k = from; k < inFrom; ++k)
         out[k - from] = At(x, c, k);
     double* o = out + (inFrom - from);
@@ -166,7 +179,7 @@ void FixedDelay::AddChangeRange(const double* x, qint64 c, qint64 from, qint64 t
         return;
     qint64 inFrom = to;
     qint64 inTo = to;
-    InsideRange(x, c, from, to, inFrom, inTo);
+    ClampInside(x, c, from, to, inFrom, inTo);
     for (qint64 k = from; k < inFrom; ++k)
         out[k - from] += std::abs(x[k] - At(x, c, k)) * factor;
     double* o = out + (inFrom - from);
@@ -182,6 +195,31 @@ void FixedDelay::AddChangeRange(const double* x, qint64 c, qint64 from, qint64 t
 }
 
 // ---- WindowSums ----
+
+void WindowSumsFrom(const double* values, int count, int window, double* sums)
+{
+    if (window < 1 || count <= window || !values || !sums)
+        return;
+    // As WindowSums walks: the window before e = i0 + r is the tail of the
+    // block before i0 from its sample r on, summed backwards, plus the first
+    // r samples from i0, summed forwards.
+    for (int i0 = window; i0 < count; i0 += window) {
+        const int len = std::min(window, count - i0);
+        const double* prev = values + (i0 - window);
+        double tail = 0.0;
+        for (int q = window - 1; q >= len; --q)
+            tail += prev[q];
+        for (int q = len - 1; q >= 0; --q) {
+            tail += prev[q];
+            sums[i0 + q] = tail;
+        }
+        double head = 0.0;
+        for (int r = 0; r < len; ++r) {
+            sums[i0 + r] += head;
+            head += values[i0 + r];
+        }
+    }
+}
 
 WindowSums::WindowSums(const double* values, int count, int window, bool squared)
     : m_values(values),

@@ -59,6 +59,12 @@ private:
     int m_lastH = 0;
 };
 
+// sums(e) = WindowSums(values, count, window, false).Sum(e), the same
+// values to the last bit, for every e from window to count - 1, by blocks:
+// no call per sample and no state kept, for kernels that need every
+// window's sum. Nothing is written when window < 1 or count <= window.
+void WindowSumsFrom(const double* values, int count, int window, double* sums);
+
 // x at the fractional sample position p of c samples, for delays of a
 // fraction of a cycle or of a cycle that holds no whole number of samples
 // (60 Hz at 5000 Hz: 83.33). The cubic through the four samples around p,
@@ -99,6 +105,20 @@ public:
         return ValueAt(x, c, double(k) + m_delay);
     }
 
+    // The samples k whose read needs no node outside 0 .. c - 1, [from, to)
+    // (empty when there are none): there At is AtInside.
+    void InsideRange(qint64 c, qint64& from, qint64& to) const;
+
+    // At for a k of InsideRange, without its checks, so that a loop over
+    // that range has no branch.
+    double AtInside(const double* x, qint64 k) const
+    {
+        const double* n = x + (k + m_offset);
+        if (m_whole)
+            return n[0];
+        return m_w[0] * n[0] + m_w[1] * n[1] + m_w[2] * n[2] + m_w[3] * n[3];
+    }
+
     // At(x, c, k) for every k of from .. to - 1 into out[k - from], the same
     // values bit for bit; the samples whose nodes all lie inside the series
     // in one plain loop a compiler can vectorise.
@@ -111,8 +131,8 @@ public:
 
 private:
     // The samples k of from .. to - 1 whose nodes all lie in 0 .. c - 1:
-    // inFrom .. inTo - 1.
-    void InsideRange(const double* x, qint64 c, qint64 from, qint64 to, qint64& inFrom,
+    // inFrom .. inTo - 1; none without samples.
+    void ClampInside(const double* x, qint64 c, qint64 from, qint64 to, qint64& inFrom,
                      qint64& inTo) const;
 
     double m_delay;

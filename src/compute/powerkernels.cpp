@@ -11,7 +11,6 @@
 #include "computekernels.h"
 #include "cyclefit.h"
 #include "cyclewindow.h"
-#include "freshseries.h"
 
 namespace PowerKernels {
 
@@ -231,13 +230,46 @@ private:
     ComputeKernels::FixedDelay m_middle;
 };
 
+// One phase's products into a sum over the phases: sum(k) = (or +=, with
+// add) I(k + delay) U(k) for k in 0 .. end - 1, the current read by
+// `current`. The stretch whose current needs no node outside the segment
+// runs without a branch.
+void AddProducts(const double* i, const double* u, unsigned count, unsigned end,
+                 const ComputeKernels::FixedDelay& current, bool add, double* sum)
+{
+    const qint64 c = qint64(count);
+    qint64 from = 0;
+    qint64 to = 0;
+    current.InsideRange(c, from, to);
+    to = std::min<qint64>(to, end);
+    from = std::min(from, to);
+    auto one = [&](qint64 k, double v) { sum[k] = add ? sum[k] + v : v; };
+    for (qint64 k = 0; k < from; ++k)
+        one(k, current.At(i, c, k) * u[k]);
+    if (add) {
+        for (qint64 k = from; k < to; ++k)
+            sum[k] += current.AtInside(i, k) * u[k];
+    } else {
+        for (qint64 k = from; k < to; ++k)
+            sum[k] = current.AtInside(i, k) * u[k];
+    }
+    for (qint64 k = to; k < qint64(end); ++k)
+        one(k, current.At(i, c, k) * u[k]);
+}
+
 // "Instantaneous Power Integral" for outputs from `first` = ceil(cycle) on
 // (cycle >= 4 samples, n = floor(cycle)): the mean of the products over one
-// cycle, and the same with the current a quarter cycle later, both by
-// CycleIntegral. The quarter cycle is cycle / 4 samples, whole or not: a
-// current between samples is read by ValueAt (the cubic through the four
-// around it), so at 60 Hz and 5000 Hz the shift is 20.83 samples, a quarter
-// cycle exactly, not 20 (86.4 degrees).
+// cycle, and the same with the current a quarter cycle later, both as
+// CycleIntegral takes them. The quarter cycle is cycle / 4 samples, whole or
+// not: a current between samples is read by ValueAt (the cubic through the
+// four around it), so at 60 Hz and 5000 Hz the shift is 20.83 samples, a
+// quarter cycle exactly, not 20 (86.4 degrees).
+//
+// The sums of every output are taken in passes over whole arrays, each a
+// plain loop: the products of the phases (into the S and power factor
+// outputs, which are written last), their window sums (into P and Q), the
+// fraction of a sample, and at last the four outputs. The values are those
+// of CycleIntegral::Sum to the last bit.
 void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& phases,
                    const Turn& turn, const Outputs& out)
 {
@@ -251,40 +283,25 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
 
     // same(k) = sum over the phases of I(k) U(k); shifted(k) the same with
     // the current a quarter cycle later, where that point lies in the
-    // segment.
-    // Written once: the first phase sets the sums, the others add to them.
-    // The shifted current is read in the segment only, k up to `reach`; the
-    // rest of that series is never summed (its outputs take the late path
-    // below) and stays 0.
+    // segment. The shifted current is read in the segment only, k up to
+    // `reach`; the rest of that series is never summed (its outputs take
+    // the late path below) and stays 0.
     const unsigned reach = unsigned(
         std::min(double(count), std::max(0.0, std::floor(double(count - 1) - quarter) + 1.0)));
-    QVector<double> sameSeries = FreshSeries::Doubles(int(count));
-    QVector<double> shiftedSeries = FreshSeries::Doubles(int(count));
-    std::fill(shiftedSeries.begin() + reach, shiftedSeries.end(), 0.0);
+    double* same = out.s;
+    double* shifted = out.pf;
+    std::fill(shifted + reach, shifted + count, 0.0);
     if (phases.empty()) {
-        std::fill(sameSeries.begin(), sameSeries.end(), 0.0);
-        std::fill(shiftedSeries.begin(), shiftedSeries.end(), 0.0);
+        std::fill(same, same + count, 0.0);
+        std::fill(shifted, shifted + reach, 0.0);
     }
+    const ComputeKernels::FixedDelay now;
+    const ComputeKernels::FixedDelay later(quarter);
     for (std::size_t ph = 0; ph < phases.size(); ++ph) {
-        const double* i = phases[ph].current;
-        const double* u = phases[ph].voltage;
-        const ComputeKernels::FixedDelay later(quarter);
-        double* sm = sameSeries.data();
-        double* sh = shiftedSeries.data();
-        if (ph == 0) {
-            for (unsigned k = 0; k < count; ++k)
-                sm[k] = i[k] * u[k];
-            for (unsigned k = 0; k < reach; ++k)
-                sh[k] = later.At(i, c, k) * u[k];
-        } else {
-            for (unsigned k = 0; k < count; ++k)
-                sm[k] += i[k] * u[k];
-            for (unsigned k = 0; k < reach; ++k)
-                sh[k] += later.At(i, c, k) * u[k];
-        }
+        AddProducts(phases[ph].current, phases[ph].voltage, count, count, now, ph > 0, same);
+        AddProducts(phases[ph].current, phases[ph].voltage, count, reach, later, ph > 0,
+                    shifted);
     }
-    CycleIntegral sumsP(sameSeries.constData(), count, 0, 0, n, f);
-    CycleIntegral sumsQ(shiftedSeries.constData(), count, 0, 0, n, f);
 
     // Near the segment's end (outputs i with i + quarter >= count) the
     // current a quarter cycle later is missing; the same point of the wave
@@ -311,20 +328,40 @@ void IntegralPower(unsigned count, double cycle, const std::vector<PhasePair>& p
     CycleIntegral sumsLate(earlier.data(), unsigned(earlier.size()), low,
                            unsigned(std::ceil(back)), n, f);
 
-    for (unsigned i = first; i < count; ++i) {
-        double sp = sumsP.Sum(i);
-        double sq = 0.0;
-        if (double(i) + quarter < double(count)) {
-            sq = sumsQ.Sum(i);
-        } else {
-            // The window's first sample must lie three quarters of a cycle
-            // in; before that the output has no value.
-            if (double(i - n - before) < back) {
-                StoreNone(out, i);
-                continue;
-            }
-            sq = sumsLate.Sum(i);
+    // The window sums of every output, and f times the product at the
+    // middle of the fraction before the window, as CycleIntegral adds it.
+    ComputeKernels::WindowSumsFrom(same, int(count), int(n), out.p);
+    ComputeKernels::WindowSumsFrom(shifted, int(count), int(n), out.q);
+    if (f > 0.0) {
+        const ComputeKernels::FixedDelay middle(-double(n) - 0.5 - f / 2.0);
+        for (unsigned i = first; i < count; ++i) {
+            out.p[i] += f * middle.At(same, c, qint64(i));
+            out.q[i] += f * middle.At(shifted, c, qint64(i));
         }
+    }
+
+    // The outputs whose current a quarter cycle later lies in the segment,
+    // first .. plainEnd - 1, then the late ones.
+    unsigned plainEnd = std::max(first, std::min(count, firstLate));
+    while (plainEnd > first && !(double(plainEnd - 1) + quarter < double(count)))
+        --plainEnd;
+    while (plainEnd < count && double(plainEnd) + quarter < double(count))
+        ++plainEnd;
+    for (unsigned i = first; i < plainEnd; ++i) {
+        double sp = out.p[i];
+        double sq = out.q[i];
+        turn.Apply(sp, sq);
+        Store(out, i, sp, sq, cycle);
+    }
+    for (unsigned i = plainEnd; i < count; ++i) {
+        // The window's first sample must lie three quarters of a cycle in;
+        // before that the output has no value.
+        if (double(i - n - before) < back) {
+            StoreNone(out, i);
+            continue;
+        }
+        double sp = out.p[i];
+        double sq = sumsLate.Sum(i);
         turn.Apply(sp, sq);
         Store(out, i, sp, sq, cycle);
     }

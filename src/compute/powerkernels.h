@@ -11,7 +11,9 @@
 //    where the kernel computes, every one of their values (their values on
 //    entry do not matter), else none (a rate below hz, fewer than N
 //    samples, the integral below 4 samples a cycle: the caller's zeros
-//    stay); a null input series counts as all zeros;
+//    stay); a null input series counts as all zeros; the four outputs are
+//    four arrays apart from each other and from the inputs (the integral
+//    keeps its working sums in S and the power factor until it writes them);
 //  - one cycle is N = SystemFrequency::CycleSamples(rate, hz) samples, hz
 //    being the record's system frequency (rounded down: 1225 Hz at 50 Hz
 //    gives 24, 1440 Hz at 60 Hz gives 24);

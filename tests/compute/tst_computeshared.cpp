@@ -151,6 +151,7 @@ private slots:
 
     // ---- kernels ----
     void windowSumsEqualDirectSums();
+    void windowSumsFromEqualWalk();
     void valueAtBetweenSamples_data();
     void valueAtBetweenSamples();
     void valueAtWholeAndEnds();
@@ -660,6 +661,21 @@ void TestComputeShared::fixedDelayReadsAsValueAt()
                                                         .arg(change, 0, 'g', 17)));
         }
     }
+    // The stretch read without checks: its nodes, floor(k + delay) - 1 ..
+    // floor(k + delay) + 2 (the sample itself for a whole delay), all lie
+    // in the series, and the stretch is every k whose nodes do.
+    qint64 from = -1;
+    qint64 to = -1;
+    reader.InsideRange(count, from, to);
+    const auto inside = [&](qint64 k) {
+        const qint64 low = whole ? k + qint64(delay) : qint64(std::floor(k + delay)) - 1;
+        const qint64 high = whole ? low : low + 3;
+        return k >= 0 && low >= 0 && high < count;
+    };
+    for (qint64 k = -2; k < count + 2; ++k)
+        QCOMPARE(k >= from && k < to, inside(k));
+    for (qint64 k = from; k < to; ++k)
+        QCOMPARE(reader.AtInside(x.data(), k), reader.At(x.data(), count, k));
 }
 
 void TestComputeShared::windowSumsEqualDirectSums()
@@ -690,6 +706,33 @@ void TestComputeShared::windowSumsEqualDirectSums()
                          qPrintable(QStringLiteral("w %1 e %2").arg(w).arg(e)));
                 if (squared)
                     QVERIFY(got >= 0.0);
+            }
+        }
+    }
+}
+
+void TestComputeShared::windowSumsFromEqualWalk()
+{
+    // The sums of every window by blocks are the walk's, bit for bit (they
+    // add the same values in the same order), on series whose length is
+    // and is not a whole number of windows; the samples before the first
+    // whole window are left as they were, and a series no longer than the
+    // window gets nothing.
+    const int n = 1000;
+    QVector<double> v(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = std::sin(i * 0.37) * (i % 97 == 0 ? 1e4 : 3.0) + 0.001 * i;
+    for (int w : {1, 3, 83, 250, 999, 1000, 1001}) {
+        for (int count : {n, n - 1, w + 1}) {
+            if (count > n)
+                continue;
+            std::vector<double> sums(size_t(n), -7.0);
+            ComputeKernels::WindowSumsFrom(v.constData(), count, w, sums.data());
+            WindowSums walk(v.constData(), count, w, false);
+            for (int e = 0; e < n; ++e) {
+                const double expected = e >= w && e < count ? walk.Sum(e) : -7.0;
+                QVERIFY2(sums[size_t(e)] == expected,
+                         qPrintable(QStringLiteral("w %1 count %2 e %3").arg(w).arg(count).arg(e)));
             }
         }
     }
