@@ -469,7 +469,9 @@ bool SplitUnitPrefix(const QString& unit, QString& base, double& factor)
     return true;
 }
 
-double UnitConversion(const QString& from, const QString& to)
+namespace {
+
+double ReadUnitConversion(const QString& from, const QString& to)
 {
     QString fromBase;
     QString toBase;
@@ -479,4 +481,32 @@ double UnitConversion(const QString& from, const QString& to)
         || fromBase != toBase)
         return 1.0;
     return fromFactor / toFactor;
+}
+
+} // namespace
+
+double UnitConversion(const QString& from, const QString& to)
+{
+    // Every shown value of every channel asks, thousands of times a cursor
+    // step, while a record has a few pairs of units: the pairs read last
+    // are kept, one list per thread.
+    struct Known
+    {
+        QString from;
+        QString to;
+        double factor = 1.0;
+    };
+    constexpr int kKept = 8;
+    static thread_local Known known[kKept];
+    static thread_local int kept = 0;
+    static thread_local int next = 0;
+    for (int k = 0; k < kept; ++k) {
+        if (known[k].from == from && known[k].to == to)
+            return known[k].factor;
+    }
+    const double factor = ReadUnitConversion(from, to);
+    known[next] = Known{from, to, factor};
+    next = (next + 1) % kKept;
+    kept = std::max(kept, next == 0 ? kKept : next);
+    return factor;
 }

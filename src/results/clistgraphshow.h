@@ -38,6 +38,10 @@ public:
     explicit ListRowItem(QTreeWidget* parent) : QTreeWidgetItem(parent, Type) {}
     QVariant data(int column, int role) const override;
 
+protected:
+    // The row's place in the list (-1 until the list made it).
+    int Row() const { return m_row; }
+
 private:
     friend class CListGraphShow;
     int m_row = -1;

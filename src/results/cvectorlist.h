@@ -2,12 +2,15 @@
 #define CVECTORLIST_H
 
 #include "clistgraphshow.h"
+#include "vectorrecords.h"
 
-// A row of the phasor list.
+// A row of the phasor list; beside its name it shows the colour of its
+// vector (CVectorList::SetMarks).
 class DataListItem1 : public ListRowItem
 {
 public:
     explicit DataListItem1(QTreeWidget* parent) : ListRowItem(parent) {}
+    QVariant data(int column, int role) const override;
 };
 
 // The list beside the phasor diagram: the value list under the names the
@@ -32,8 +35,20 @@ public:
     void EditAttributes() { ShowProperty(); }
     void ShowList() { Show(); }
 
+    // The vectors the rows stand for: row i whose name is that of vector i
+    // shows the vector's colour beside it, so the list is the diagram's
+    // key, also for a name the diagram had no room to write; another name
+    // shows none. Worked out for the rows the list comes to show.
+    void SetMarks(const QList<CVectorItem>& vectors);
+    // The colour row `row` named `name` shows; false for a row no vector
+    // stands for.
+    bool MarkOf(int row, const QString& name, QVariant& mark) const;
+
 protected:
     QTreeWidgetItem* NewRow() override;
+
+private:
+    QList<CVectorItem> m_marks;
 };
 
 #endif // CVECTORLIST_H

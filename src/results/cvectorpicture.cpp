@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPolygon>
+#include <QTransform>
 #include <cmath>
 
 #include "chartbevel.h"
@@ -212,12 +213,16 @@ bool CVectorPicture::DrawCachedBackground(QPainter& painter, const VectorGeometr
     return true;
 }
 
-int CVectorPicture::LabelWidth(const QFontMetrics& metrics, const QFont& font, const QString& name)
+void CVectorPicture::KeepLabelWidthsFor(const QFont& font)
 {
     if (font != m_labelFont || m_labelWidths.size() > 4 * m_vectors.size() + 64) {
         m_labelFont = font;
         m_labelWidths.clear();
     }
+}
+
+int CVectorPicture::LabelWidth(const QFontMetrics& metrics, const QString& name)
+{
     auto it = m_labelWidths.constFind(name);
     if (it == m_labelWidths.constEnd())
         it = m_labelWidths.insert(name, metrics.horizontalAdvance(name));
@@ -246,25 +251,41 @@ void CVectorPicture::Draw(QPainter& painter)
     const int glyphRoom = metrics.height() + metrics.maxWidth() + 4;
     QRect reach;
     const QVector<DrawnVector> drawn = DrawnVectors(g);
+    // Each arrow is drawn turned about the centre, from the painter's own
+    // transform, which is put back after the last (as saving and restoring
+    // the whole state round each would, at a fraction of the cost with
+    // thousands of arrows).
+    const QTransform startTransform = painter.worldTransform();
+    const bool startTransformed = painter.worldMatrixEnabled();
+    bool colored = false;
+    QColor arrowColor;
     for (const DrawnVector& v : drawn) {
         const CVectorItem& item = m_vectors.at(v.index);
-        const QPen pen(QBrush(item.m_color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-        painter.setPen(pen);
-        painter.setBrush(QBrush(item.m_color, Qt::SolidPattern));
+        // Arrows of one colour follow each other (a record's channels share
+        // a few trace colours): the pen and brush are made when it changes.
+        if (!colored || item.m_color != arrowColor) {
+            colored = true;
+            arrowColor = item.m_color;
+            painter.setPen(QPen(QBrush(arrowColor), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            painter.setBrush(QBrush(arrowColor, Qt::SolidPattern));
+        }
         const int tip = TruncToInt(v.length);
         const int back = TruncToInt(v.length - 5);
-        painter.save();
-        painter.translate(centre);
-        painter.rotate(-v.angle);
+        QTransform turned = startTransform;
+        turned.translate(centre.x(), centre.y());
+        turned.rotate(-v.angle);
+        painter.setWorldTransform(turned);
         painter.drawLine(QPoint(0, 0), QPoint(tip, 0));
-        painter.drawConvexPolygon(QPolygon({QPoint(tip, 0), QPoint(back, -2), QPoint(back, 2)}));
-        painter.restore();
+        const QPoint head[3] = {QPoint(tip, 0), QPoint(back, -2), QPoint(back, 2)};
+        painter.drawConvexPolygon(head, 3);
         if (cached) {
             // The arrow lies within its length and head of the centre.
             const int arm = std::max(std::abs(tip), std::abs(back)) + 4;
             reach |= QRect(centre - QPoint(arm, arm), centre + QPoint(arm, arm));
         }
     }
+    painter.setWorldTransform(startTransform);
+    painter.setWorldMatrixEnabled(startTransformed);
     const QVector<VectorLabel> labels = Labels(g, drawn, metrics, font);
     const QVector<QRect> boxes = PlaceVectorLabels(labels, LabelBounds(g));
     for (int k = 0; k < boxes.size(); ++k) {
@@ -329,10 +350,12 @@ QVector<VectorLabel> CVectorPicture::Labels(const VectorGeometry& g,
 {
     QVector<VectorLabel> labels;
     labels.reserve(drawn.size());
+    const int height = metrics.height();
+    KeepLabelWidthsFor(font);
     for (const DrawnVector& v : drawn) {
         const QString& name = m_vectors.at(v.index).m_name;
         labels.append(VectorLabel{VectorTip(g.centre, v.length, v.angle), v.angle,
-                                  QSize(LabelWidth(metrics, font, name) + 2, metrics.height())});
+                                  QSize(LabelWidth(metrics, name) + 2, height)});
     }
     return labels;
 }

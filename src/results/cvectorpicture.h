@@ -130,8 +130,10 @@ private:
     // when the size or what they show changed; false, with nothing drawn,
     // when the painter could not show the picture as the same pixels.
     bool DrawCachedBackground(QPainter& painter, const VectorGeometry& g);
-    // The advance of a vector name, measured once while the font stays.
-    int LabelWidth(const QFontMetrics& metrics, const QFont& font, const QString& name);
+    // The advance of a vector name, measured once while the font stays:
+    // KeepLabelWidthsFor forgets the widths measured in another font.
+    void KeepLabelWidthsFor(const QFont& font);
+    int LabelWidth(const QFontMetrics& metrics, const QString& name);
 
     QList<CVectorItem> m_vectors;
     QList<CVectorAxis> m_axes;

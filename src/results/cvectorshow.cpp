@@ -55,18 +55,9 @@ void CVectorShow::SetChannelList(const QList<CVectorItem>& vectors)
 
 void CVectorShow::MarkListColours()
 {
-    // Each row that names a vector shows the arrow's colour beside the name,
-    // so the list is the diagram's key, also for a name the diagram had no
-    // room to write.
-    const int rows = std::min(m_pList->topLevelItemCount(), int(m_vectors.size()));
-    for (int i = 0; i < rows; ++i) {
-        QTreeWidgetItem* row = m_pList->topLevelItem(i);
-        const CVectorItem& vector = m_vectors.at(i);
-        const QVariant mark = row->text(0) == vector.m_name ? QVariant(vector.m_color) : QVariant();
-        // Set only when it changes: every setting redraws the row.
-        if (row->data(0, Qt::DecorationRole) != mark)
-            row->setData(0, Qt::DecorationRole, mark);
-    }
+    // The rows show their vectors' colours when they are drawn: a cursor
+    // step hands thousands of vectors over, the list shows a few rows.
+    m_pList->SetMarks(m_vectors);
 }
 
 void CVectorShow::SetColumnTitle(const QString& text, int column)

@@ -1,10 +1,12 @@
 #include "vectorgeometry.h"
 
+#include <QtAlgorithms>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 #include "safecast.h"
 
@@ -122,6 +124,76 @@ private:
     qint64 m_area = 0;
 };
 
+// Where a name of one size could still go: a bit for each top-left position
+// that keeps the name inside the bounds, set once a placed name overlaps the
+// name there, and the count of positions still open. When none is open, no
+// name of that size (or larger) can be placed and the search for it is
+// skipped: with a crowded diagram most names find no place, and looking for
+// one costs every candidate along every direction.
+class OpenPlaces
+{
+public:
+    OpenPlaces(const QRect& bounds, const QSize& size, const QVector<QRect>& placed)
+        : m_size(size), m_left(bounds.left()), m_top(bounds.top()),
+          m_columns(bounds.width() - size.width() + 1), m_rows(bounds.height() - size.height() + 1),
+          m_words((m_columns + 63) / 64), m_bits(size_t(m_words) * size_t(m_rows), 0),
+          m_open(qint64(m_columns) * m_rows)
+    {
+        for (const QRect& r : placed)
+            Close(r);
+    }
+
+    // Bits a size of this bounds would take.
+    static qint64 BitsFor(const QRect& bounds, const QSize& size)
+    {
+        return qint64((bounds.width() - size.width() + 64) / 64) * 64
+               * (bounds.height() - size.height() + 1);
+    }
+
+    const QSize& Size() const { return m_size; }
+    bool HasOpen() const { return m_open > 0; }
+    qint64 Bits() const { return qint64(m_bits.size()) * 64; }
+
+    // Closes the positions where a name of this size would overlap r.
+    void Close(const QRect& r)
+    {
+        const int x0 = std::max(0, r.left() - m_size.width() + 1 - m_left);
+        const int x1 = std::min(m_columns - 1, r.right() - m_left);
+        const int y0 = std::max(0, r.top() - m_size.height() + 1 - m_top);
+        const int y1 = std::min(m_rows - 1, r.bottom() - m_top);
+        if (x0 > x1 || y0 > y1)
+            return;
+        const int w0 = x0 / 64;
+        const int w1 = x1 / 64;
+        for (int y = y0; y <= y1; ++y) {
+            quint64* row = m_bits.data() + size_t(y) * size_t(m_words);
+            for (int w = w0; w <= w1; ++w) {
+                quint64 mask = ~quint64(0);
+                if (w == w0)
+                    mask &= ~quint64(0) << (x0 % 64);
+                if (w == w1 && x1 % 64 != 63)
+                    mask &= (quint64(1) << (x1 % 64 + 1)) - 1;
+                m_open -= qPopulationCount(mask & ~row[w]);
+                row[w] |= mask;
+            }
+        }
+    }
+
+private:
+    QSize m_size;
+    int m_left;
+    int m_top;
+    int m_columns;
+    int m_rows;
+    int m_words;
+    std::vector<quint64> m_bits;
+    qint64 m_open;
+};
+
+// The most bits the open places of the watched sizes take at once; a size
+// beyond it is searched for as any other.
+constexpr qint64 kMostOpenPlaceBits = qint64(32) << 20;
+
 } // namespace
 
 QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect& bounds)
@@ -134,12 +206,24 @@ QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect
     static const int kTurns[] = {0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, 6, -6, 7, -7, 8};
     const int farthest = bounds.width() + bounds.height();
     PlacedLabels taken(bounds);
+    QVector<QRect> placedSoFar;
+    // Sizes that found no place once and still have open places, and sizes
+    // with none (no larger name has one either).
+    std::vector<OpenPlaces> watched;
+    qint64 watchedBits = 0;
+    QVector<QSize> full;
+    const auto hasNoRoom = [&full](const QSize& size) {
+        return std::any_of(full.cbegin(), full.cend(), [&size](const QSize& f) {
+            return f.width() <= size.width() && f.height() <= size.height();
+        });
+    };
     for (int i = 0; i < labels.size(); ++i) {
         const VectorLabel& label = labels.at(i);
         if (!std::isfinite(label.tip.x()) || !std::isfinite(label.tip.y())
             || !std::isfinite(label.angleDegrees) || label.size.isEmpty()
             || label.size.width() > bounds.width() || label.size.height() > bounds.height()
-            || taken.FreeArea() < qint64(label.size.width()) * label.size.height())
+            || taken.FreeArea() < qint64(label.size.width()) * label.size.height()
+            || hasNoRoom(label.size))
             continue;
         // The directions are the same at every distance: worked out once.
         LabelDirection directions[std::size(kTurns)];
@@ -172,6 +256,35 @@ QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect
                     break;
                 }
             }
+        }
+        if (found) {
+            placedSoFar.append(placed.at(i));
+            for (OpenPlaces& open : watched)
+                open.Close(placed.at(i));
+        } else if (std::none_of(watched.cbegin(), watched.cend(), [&label](const OpenPlaces& open) {
+                       return open.Size() == label.size;
+                   })
+                   && watchedBits + OpenPlaces::BitsFor(bounds, label.size) <= kMostOpenPlaceBits) {
+            watched.emplace_back(bounds, label.size, placedSoFar);
+            watchedBits += watched.back().Bits();
+        }
+        // A size left without an open place joins the full ones, in place of
+        // the larger ones it stands for.
+        for (auto it = watched.begin(); it != watched.end();) {
+            if (it->HasOpen()) {
+                ++it;
+                continue;
+            }
+            const QSize size = it->Size();
+            full.erase(std::remove_if(full.begin(), full.end(),
+                                      [&size](const QSize& f) {
+                                          return f.width() >= size.width()
+                                                 && f.height() >= size.height();
+                                      }),
+                       full.end());
+            full.append(size);
+            watchedBits -= it->Bits();
+            it = watched.erase(it);
         }
     }
     return placed;

@@ -145,10 +145,7 @@ void CAnaAxisShow::DrawAxis(QPainter* painter, bool viewport)
     const int selected = AnaAxisLayout::HighlightedChannel(attr.m_selAnalog, count);
     const QList<CAnaChannel>& channels = m_pWaveFile->m_analogs;
     const QFontMetrics metrics = painter->fontMetrics();
-    int nameWidth = 0;
-    for (int j = 0; j < count; ++j)
-        nameWidth = qMax(nameWidth,
-                         metrics.horizontalAdvance(AnaAxisLayout::NameWidthText(channels.at(j))));
+    const int nameWidth = NameColumnWidth(*painter, channels, count);
 
     const int total = m_pWaveFile->TotalSamples();
     const int mode = attr.m_valueMode;
@@ -205,6 +202,36 @@ void CAnaAxisShow::DrawAxis(QPainter* painter, bool viewport)
         }
         painter->restore();
     }
+}
+
+int CAnaAxisShow::NameColumnWidth(const QPainter& painter, const QList<CAnaChannel>& channels,
+                                  int count)
+{
+    const QFont& font = painter.font();
+    const int dpi = painter.device() ? painter.device()->logicalDpiX() : 0;
+    bool same = font == m_nameColumnFont && dpi == m_nameColumnDpi
+                && m_nameColumnTexts.size() == 2 * count;
+    for (int j = 0; same && j < count; ++j) {
+        const CAnaChannel& channel = channels.at(j);
+        same = channel.m_name == m_nameColumnTexts.at(2 * j)
+               && channel.m_unit == m_nameColumnTexts.at(2 * j + 1);
+    }
+    if (same)
+        return m_nameColumnWidth;
+    const QFontMetrics metrics = painter.fontMetrics();
+    int width = 0;
+    QStringList texts;
+    texts.reserve(2 * count);
+    for (int j = 0; j < count; ++j) {
+        const CAnaChannel& channel = channels.at(j);
+        width = qMax(width, metrics.horizontalAdvance(AnaAxisLayout::NameWidthText(channel)));
+        texts << channel.m_name << channel.m_unit;
+    }
+    m_nameColumnWidth = width;
+    m_nameColumnFont = font;
+    m_nameColumnDpi = dpi;
+    m_nameColumnTexts = texts;
+    return width;
 }
 
 void CAnaAxisShow::DrawGroupButtons(QPainter* painter, int group, const QRect& rect)

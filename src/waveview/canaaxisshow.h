@@ -4,10 +4,12 @@
 #include <QCursor>
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include "cwaveshowattr.h"
 
+class CAnaChannel;
 class CComtradeFile;
 class CVerticalSlider;
 class CWaveShow;
@@ -87,6 +89,9 @@ private:
     void DrawContent(QPainter* painter);
     void DrawAxis(QPainter* painter, bool viewport);
     void PrintAxis(QPainter* painter, const QRect& rect, QPoint offset, bool colour);
+    // The width of the name column: the widest "name[unit] " of the first
+    // `count` channels in the painter's font.
+    int NameColumnWidth(const QPainter& painter, const QList<CAnaChannel>& channels, int count);
 
     CWaveShow* View() const;
     // Asks the view to repaint the parts; without a view only the column.
@@ -114,6 +119,13 @@ private:
     int m_nDragChannel;
     CVerticalSlider* m_pSlider;
     QRect m_sliderRect;
+    // The name column's width and what it was measured for: measuring
+    // thousands of names costs more than the rest of a paint, and every
+    // cursor step repaints the column while the names stay.
+    int m_nameColumnWidth = 0;
+    QFont m_nameColumnFont;
+    int m_nameColumnDpi = 0;
+    QStringList m_nameColumnTexts; // name and unit of each channel measured
 };
 
 #endif // CANAAXISSHOW_H

@@ -389,6 +389,8 @@ void CWaveGraph::OnLineBCChanged()
     ShowVectorInfo();
     m_refreshingDocks = false;
     m_cursorValuesHeld = false;
+    m_cursorPhasors.clear();
+    m_cursorPhasorsOf.reset();
 }
 
 QDockWidget* CWaveGraph::CreateInfoDock(const QString& title)

@@ -9,6 +9,7 @@
 #include "ccomtradefile.h"
 #include "cwaveshow.h"
 #include "dockvalues.h"
+#include "vectorrecords.h"
 
 class CAnaHormView1;
 class CAnaImpedView1;
@@ -197,6 +198,10 @@ private:
     QSharedPointer<DockValues::RecordValues> ValuesAtCursor(int c, unsigned char mode);
     // The names of the channels the value lists show, one row each.
     QStringList ListNames() const;
+    // The phasor records of every analogue channel in these values,
+    // numbered by channel, as the vector dock and the "Vectogram" page draw
+    // them; while OnLineBCChanged runs both take the same.
+    QList<CVectorItem> TracePhasors(const QSharedPointer<DockValues::RecordValues>& values);
 
     CComtradeFile m_record;
     QPointer<CWaveShow> m_waveShow;
@@ -223,6 +228,8 @@ private:
     QSharedPointer<DockValues::RecordValues> m_cursorValues;
     bool m_cursorValuesHeld = false;
     bool m_refreshingDocks = false;
+    QList<CVectorItem> m_cursorPhasors;
+    QSharedPointer<DockValues::RecordValues> m_cursorPhasorsOf;
     QPointer<QDockWidget> m_impedDock;
     QPointer<CAnaImpedView1> m_impedView;
     QStatusBar* m_statusBar;

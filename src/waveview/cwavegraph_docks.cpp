@@ -212,6 +212,21 @@ void CWaveGraph::ShowFileInfo()
     page->SetText(header);
 }
 
+QList<CVectorItem> CWaveGraph::TracePhasors(const QSharedPointer<RecordValues>& values)
+{
+    if (m_refreshingDocks && m_cursorPhasorsOf && m_cursorPhasorsOf == values)
+        return m_cursorPhasors;
+    QList<CVectorItem> records;
+    records.reserve(m_record.m_analogs.size());
+    for (int i = 0; i < m_record.m_analogs.size(); ++i)
+        records.append(TracePhasor(m_record, i, i, values->At(i), false));
+    if (m_refreshingDocks) {
+        m_cursorPhasors = records;
+        m_cursorPhasorsOf = values;
+    }
+    return records;
+}
+
 void CWaveGraph::ShowHarmonicInfo()
 {
     if (!IsVisible(m_harmInfoDock) || !m_harmView)
@@ -247,12 +262,8 @@ void CWaveGraph::ShowVectogram()
     if (c < 0)
         return;
     const QSharedPointer<RecordValues> values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode);
-    QList<CVectorItem> records;
-    records.reserve(m_record.m_analogs.size());
-    for (int i = 0; i < m_record.m_analogs.size(); ++i)
-        records.append(TracePhasor(m_record, i, i, values->At(i), false));
     CVectorGraph* pane = m_analysisView->m_pVectorGraph;
-    pane->SetVectors(records);
+    pane->SetVectors(TracePhasors(values));
     // The list beside the diagram names each arrow with its magnitude and
     // angle, in the value lists' texts.
     pane->SetRowData(ListNames(), int(std::size(kVectogramColumns)), [values](int row, int column) {
@@ -343,12 +354,8 @@ void CWaveGraph::ShowVectorInfo()
     if (c < 0)
         return;
     const QSharedPointer<RecordValues> values = ValuesAtCursor(c, m_record.m_showAttr.m_valueMode);
-    QList<CVectorItem> records;
-    records.reserve(m_record.m_analogs.size());
-    for (int i = 0; i < m_record.m_analogs.size(); ++i)
-        records.append(TracePhasor(m_record, i, i, values->At(i), false));
     CVectorGraph* pane = m_vectorView->m_pVectorGraph;
-    pane->SetVectors(records);
+    pane->SetVectors(TracePhasors(values));
     pane->SetRowData(ListNames(), kValueColumns,
                      [values](int row, int column) { return values->Text(row, column); });
 }

@@ -93,10 +93,12 @@ CVectorItem PhasorRecord(const CAnaChannel& channel, int index, int colourIndex,
     item.m_color = VectorColors[colourIndex % 9];
     // A missing value stays NaN: the diagram draws no arrow for it and
     // leaves it out of its unit's scale.
-    item.m_amplitude = {values.effective};
-    item.m_angle = {reduceAngle ? ReduceAngle(values.angle) : values.angle};
-    item.m_real = {values.real};
-    item.m_imag = {values.imag};
+    // A new record holds one element of each series: written in place, not
+    // made anew (thousands of records on every cursor step).
+    item.m_amplitude[0] = values.effective;
+    item.m_angle[0] = reduceAngle ? ReduceAngle(values.angle) : values.angle;
+    item.m_real[0] = values.real;
+    item.m_imag[0] = values.imag;
     return item;
 }
 
