@@ -1,8 +1,11 @@
 #include "wavepicture.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <climits>
+#include <cstddef>
+#include <limits>
 
 #include "canaaxisshow.h"
 #include "canalogueshow.h"
@@ -10,6 +13,7 @@
 #include "cdgtnameshow.h"
 #include "cdigitalshow.h"
 #include "copylayout.h"
+#include "freshseries.h"
 #include "ctimeaxisshow.h"
 #include "cwaveshow.h"
 #include "tracegeometry.h"
@@ -26,13 +30,40 @@ void PaintPiece(const CWaveShow& view, Piece piece, QPainter* painter, const QRe
                            options.rulerAbove);
 }
 
+void FreeAligned(void* data)
+{
+    qFreeAligned(data);
+}
+
+// An image of 32-bit pixels, its pixels left unset; null when it cannot be
+// made (or the size is empty). A picture is written in full once and often
+// is tens of megabytes, so a large one is put on large memory pages: its
+// first writes then cost a few page faults instead of one every 4 KiB.
+QImage BlankImage(qint64 width, qint64 height)
+{
+    if (width <= 0 || height <= 0 || width > INT_MAX / 4 || height > INT_MAX)
+        return QImage();
+    const qint64 bytesPerLine = width * 4;
+    const FreshSeries::SeriesRoom room =
+        FreshSeries::RoomFor(bytesPerLine * height, alignof(std::max_align_t));
+    if (quint64(room.bytes) > std::numeric_limits<size_t>::max() / 2)
+        return QImage();
+    void* data = qMallocAligned(size_t(room.bytes), room.alignment);
+    if (!data)
+        return QImage();
+    FreshSeries::AdviseLargePages(data, room.bytes);
+    QImage image(static_cast<uchar*>(data), int(width), int(height), int(bytesPerLine),
+                 QImage::Format_RGB32, FreeAligned, data);
+    if (image.isNull())
+        qFreeAligned(data);
+    return image;
+}
+
 // A white image of 32-bit pixels; null when it cannot be made (or the size
 // is empty).
 QImage WhiteImage(qint64 width, qint64 height)
 {
-    if (width <= 0 || height <= 0 || width > INT_MAX || height > INT_MAX)
-        return QImage();
-    QImage image(int(width), int(height), QImage::Format_RGB32);
+    QImage image = BlankImage(width, height);
     if (!image.isNull())
         image.fill(Qt::white);
     return image;
@@ -51,6 +82,12 @@ QImage RenderSource(const CWaveShow& view, Piece piece, const QRect& source,
     painter.setBrush(QBrush(view.palette().color(QPalette::WindowText), Qt::SolidPattern));
     PaintPiece(view, piece, &painter, source, -source.topLeft(), options);
     return image;
+}
+
+// Where a piece's crop lands on the painter.
+QRect Target(const Placed& p, const QPoint& origin)
+{
+    return QRect(origin + p.at, p.crop.size());
 }
 
 } // namespace
@@ -104,12 +141,29 @@ bool Paint(const CWaveShow& view, const Composition& picture, QPainter& painter,
 {
     bool painted = true;
     for (const Placed& p : picture.pieces) {
+        const QRect target = Target(p, origin);
+        if (p.crop == p.source) {
+            // A whole part is painted straight onto the painter, on a white
+            // ground and cut where its own image would end: the same pixels
+            // without an image of its own to fill and copy.
+            painter.save();
+            painter.fillRect(target, Qt::white);
+            painter.setClipRect(target, Qt::IntersectClip);
+            painter.setBrush(QBrush(view.palette().color(QPalette::WindowText), Qt::SolidPattern));
+            PaintPiece(view, p.piece, &painter, p.source, target.topLeft() - p.source.topLeft(),
+                       options);
+            painter.restore();
+            continue;
+        }
+        // A crop is cut from the rendering of its whole source: a cut by the
+        // painter at the crop's edges would move the dash pattern and the
+        // pixels of the lines that cross them.
         const QImage image = RenderSource(view, p.piece, p.source, options);
         if (image.isNull()) {
             painted = false;
             break;
         }
-        painter.drawImage(origin + p.at, image, p.crop.translated(-p.source.topLeft()));
+        painter.drawImage(target.topLeft(), image, p.crop.translated(-p.source.topLeft()));
     }
     if (!picture.lines.isEmpty()) {
         painter.setPen(QPen(QColor(0, 0, 0, 255), 1));
@@ -126,10 +180,16 @@ bool Render(const CWaveShow& view, const Composition& picture, const Options& op
     if (!Fits(picture))
         return false;
     const QSize size = picture.size;
-    image = WhiteImage(size.width(), size.height());
+    image = BlankImage(size.width(), size.height());
     if (image.isNull())
         return size.width() <= 0 || size.height() <= 0;
     QPainter painter(&image);
+    // White where no piece lands; the pieces bring their own white ground.
+    QRegion uncovered(image.rect());
+    for (const Placed& p : picture.pieces)
+        uncovered -= Target(p, QPoint(0, 0));
+    for (const QRect& r : uncovered)
+        painter.fillRect(r, Qt::white);
     const bool painted = Paint(view, picture, painter, QPoint(0, 0), options);
     painter.end();
     if (!painted)

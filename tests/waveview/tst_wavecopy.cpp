@@ -319,11 +319,14 @@ void TestWaveCopy::waveCopy()
     QCOMPARE(picture.size(), size);
 
     const CWaveShow& v = *s.view;
+    // Where no piece lands the picture is white.
+    QRegion uncovered(picture.rect());
     auto check = [&](QChar key, const QImage& piece, const QPoint& at) {
         if (!pieces.contains(key))
             return true;
         if (!HasInk(piece))
             return false;
+        uncovered -= QRect(at, piece.size());
         return Same(picture.copy(QRect(at, piece.size())), piece);
     };
     QVERIFY(check('x', AxisPiece(v), QPoint(0, 0)));
@@ -331,6 +334,8 @@ void TestWaveCopy::waveCopy()
     QVERIFY(check('n', NamesPiece(v), namesAt));
     QVERIFY(check('s', StatusPiece(v), statusAt));
     QVERIFY(check('r', RulerPiece(v), rulerAt));
+    for (const QRect& r : uncovered)
+        QCOMPARE(QuillTest::CountInk(picture, r), 0);
 }
 
 void TestWaveCopy::waveCopyCancelled()
