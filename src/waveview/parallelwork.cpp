@@ -11,6 +11,10 @@
 #include <memory>
 #include <mutex>
 
+#if defined(Q_OS_LINUX)
+#include <sched.h>
+#endif
+
 namespace {
 
 // A pool of its own, so work queued elsewhere never holds up a paint. It
@@ -26,9 +30,27 @@ QThreadPool* HelperPool()
     return pool;
 }
 
+// The processors this process may run on: the system's count tells all of
+// the machine's, also when the process is held to a few of them.
+int UsableProcessors()
+{
+    const int all = QThread::idealThreadCount();
+#if defined(Q_OS_LINUX)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0)
+        return std::min(all, CPU_COUNT(&set));
+#endif
+    return all;
+}
+
+// One helper for each usable processor besides the caller's. More threads
+// than processors only take turns: an item a waiting helper has claimed
+// holds up the caller that needs it.
 int HelperCount()
 {
-    return std::max(0, QThread::idealThreadCount() - 1);
+    static const int count = std::max(0, UsableProcessors() - 1);
+    return count;
 }
 
 // What the caller and its helpers share. It is held by every helper, so a
