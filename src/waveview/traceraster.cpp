@@ -64,7 +64,7 @@ bool TraceRaster::Begin(QPainter* painter, const QPen& pen, const QSize& size)
         m_set->runs.clear();
         m_set->count = 0;
     }
-    m_row = nullptr;
+    m_block = nullptr;
     m_painter = painter;
     m_width = size.width();
     m_height = size.height();
@@ -176,17 +176,20 @@ bool TraceRaster::Relocate(int x, int top, int bottom)
     return true;
 }
 
-TraceRaster::Slot* TraceRaster::RowOf(int dx)
+TraceRaster::Slot* TraceRaster::BlockOf(int key)
 {
     StampSet& set = *m_set;
     if (set.rows.empty())
         set.rows.resize(2 * kMaxDx + 1);
-    std::vector<Slot>& row = set.rows[size_t(dx + kMaxDx)];
-    if (row.empty())
-        row.resize(2 * kMaxDy + 1);
-    m_rowDx = dx;
-    m_row = row.data();
-    return m_row;
+    std::unique_ptr<SlotBlocks>& row = set.rows[size_t(key / kBlocksPerRow)];
+    if (!row)
+        row = std::make_unique<SlotBlocks>();
+    std::unique_ptr<Slot[]>& block = (*row)[size_t(key % kBlocksPerRow)];
+    if (!block)
+        block.reset(new Slot[kBlockSlots]);
+    m_blockKey = key;
+    m_block = block.get();
+    return m_block;
 }
 
 void TraceRaster::Learn(int dx, int dy, Slot& slot)

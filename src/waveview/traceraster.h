@@ -11,6 +11,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <vector>
 
 // Draws the lines of one trace on screen without the painter's line
@@ -71,8 +73,10 @@ public:
         if (unsigned(line.x1()) >= w || unsigned(line.x2()) >= w || unsigned(line.y1()) >= h
             || unsigned(line.y2()) >= h)
             return false;
-        Slot* row = m_row && m_rowDx == dx ? m_row : RowOf(dx);
-        Slot& slot = row[dy + kMaxDy];
+        const int index = dy + kMaxDy;
+        const int key = (dx + kMaxDx) * kBlocksPerRow + (index >> kBlockShift);
+        Slot* block = m_block && m_blockKey == key ? m_block : BlockOf(key);
+        Slot& slot = block[index & (kBlockSlots - 1)];
         if (slot.first < 0)
             Learn(dx, dy, slot);
         const Run* run = m_set->runs.data() + slot.first;
@@ -108,6 +112,13 @@ private:
     };
     static constexpr int kMaxDx = 256;
     static constexpr int kMaxDy = 2048;
+    // The slots of one dx are made in blocks of this many dy, on first use:
+    // a trace's lines mostly rise or fall a few pixels, so a paint touches
+    // a block or two of each dx it meets rather than all of its slots.
+    static constexpr int kBlockShift = 9;
+    static constexpr int kBlockSlots = 1 << kBlockShift;
+    static constexpr int kBlocksPerRow = (2 * kMaxDy + 1 + kBlockSlots - 1) / kBlockSlots;
+    using SlotBlocks = std::array<std::unique_ptr<Slot[]>, kBlocksPerRow>;
 
     // The stamps of one pen width and cap style under one set of render
     // hints, with one row of slots per dx allocated on first use.
@@ -117,16 +128,17 @@ private:
         Qt::PenCapStyle cap = Qt::SquareCap;
         QPainter::RenderHints hints;
         QPen pen; // the pen drawn with, in white
-        std::vector<std::vector<Slot>> rows;
+        std::vector<std::unique_ptr<SlotBlocks>> rows; // one per dx, made on first use
         std::vector<Run> runs;
         int count = 0;
     };
     // Pens kept at once; a further one replaces the oldest.
     static constexpr int kMaxSets = 4;
 
-    // The slots of dx in the current pen's stamps, made on first use; kept
-    // at hand for the next line of the same dx.
-    Slot* RowOf(int dx);
+    // The block of slots of a key (dx and dy block) in the current pen's
+    // stamps, made on first use; kept at hand for the next line of the same
+    // key.
+    Slot* BlockOf(int key);
     void Learn(int dx, int dy, Slot& slot);
     // Writes the pen's colour at x, top..bottom cut to the pane, and widens
     // the written part.
@@ -175,8 +187,8 @@ private:
 
     std::vector<StampSet> m_sets;
     StampSet* m_set = nullptr;
-    Slot* m_row = nullptr;
-    int m_rowDx = 0;
+    Slot* m_block = nullptr;
+    int m_blockKey = 0;
     QImage m_scratch;
 
     QPainter* m_painter = nullptr; // of the last Begin, for relocations
