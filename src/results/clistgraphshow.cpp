@@ -113,7 +113,12 @@ void CListGraphShow::SetRowTexts(const QStringList& names, int columns, ListRowT
         m_columns[k].clear();
     m_rowText = m_askedColumns > 1 ? std::move(text) : ListRowText();
     ++m_generation;
-    RefreshValue(0, erase);
+    if (erase)
+        RefreshValue(0, true);
+    else if (columnCount() > 0)
+        // The rows hold these names already: writing them again on every
+        // cursor step would only cost time with thousands of rows.
+        FitColumn(0, m_columns[0], topLevelItemCount());
     FitRowsInView();
     viewport()->update();
 }

@@ -152,6 +152,48 @@ public:
 
     const QSize& Size() const { return m_size; }
     bool HasOpen() const { return m_open > 0; }
+
+    // Whether a name of this size at r lies inside the bounds and clear of
+    // every name placed so far: what the grid of placed names answers, from
+    // one bit.
+    bool IsOpen(const QRect& r) const
+    {
+        const int x = r.left() - m_left;
+        const int y = r.top() - m_top;
+        if (x < 0 || y < 0 || x >= m_columns || y >= m_rows)
+            return false;
+        const quint64 word = m_bits[size_t(y) * size_t(m_words) + size_t(x / 64)];
+        return !(word & (quint64(1) << (x % 64)));
+    }
+
+    // The smallest rectangle holding the top-left corner of every open
+    // position (null when none is open), worked out again only after a
+    // position closed.
+    const QRect& OpenCorners()
+    {
+        if (!m_cornersStale)
+            return m_corners;
+        m_cornersStale = false;
+        int minX = m_columns, maxX = -1, minY = m_rows, maxY = -1;
+        for (int y = 0; y < m_rows; ++y) {
+            const quint64* row = m_bits.data() + size_t(y) * size_t(m_words);
+            for (int w = 0; w < m_words; ++w) {
+                quint64 open = ~row[w];
+                if (w == m_words - 1 && m_columns % 64 != 0)
+                    open &= (quint64(1) << (m_columns % 64)) - 1;
+                if (!open)
+                    continue;
+                minY = std::min(minY, y);
+                maxY = y;
+                minX = std::min(minX, w * 64 + int(qCountTrailingZeroBits(open)));
+                maxX = std::max(maxX, w * 64 + 63 - int(qCountLeadingZeroBits(open)));
+            }
+        }
+        m_corners = maxX < 0 ? QRect()
+                             : QRect(QPoint(m_left + minX, m_top + minY),
+                                     QPoint(m_left + maxX, m_top + maxY));
+        return m_corners;
+    }
     qint64 Bits() const { return qint64(m_bits.size()) * 64; }
 
     // Closes the positions where a name of this size would overlap r.
@@ -173,7 +215,9 @@ public:
                     mask &= ~quint64(0) << (x0 % 64);
                 if (w == w1 && x1 % 64 != 63)
                     mask &= (quint64(1) << (x1 % 64 + 1)) - 1;
-                m_open -= qPopulationCount(mask & ~row[w]);
+                const quint64 closing = mask & ~row[w];
+                m_open -= qPopulationCount(closing);
+                m_cornersStale = m_cornersStale || closing != 0;
                 row[w] |= mask;
             }
         }
@@ -188,6 +232,8 @@ private:
     int m_words;
     std::vector<quint64> m_bits;
     qint64 m_open;
+    QRect m_corners;
+    bool m_cornersStale = true;
 };
 
 // The most bits the open places of the watched sizes take at once; a size
@@ -225,6 +271,16 @@ QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect
             || taken.FreeArea() < qint64(label.size.width()) * label.size.height()
             || hasNoRoom(label.size))
             continue;
+        // A size that found no place before keeps its open places up to
+        // date: a candidate is then checked by its bit, and a direction is
+        // given up once its candidate has passed the side of the open
+        // corners it moves towards (it only moves on, as below).
+        const auto watchedSize = std::find_if(watched.begin(), watched.end(),
+                                              [&label](const OpenPlaces& open) {
+                                                  return open.Size() == label.size;
+                                              });
+        const OpenPlaces* open = watchedSize == watched.end() ? nullptr : &*watchedSize;
+        const QRect corners = open ? watchedSize->OpenCorners() : QRect();
         // The directions are the same at every distance: worked out once.
         LabelDirection directions[std::size(kTurns)];
         for (size_t k = 0; k < std::size(kTurns); ++k)
@@ -249,7 +305,16 @@ QVector<QRect> PlaceVectorLabels(const QVector<VectorLabel>& labels, const QRect
                     --left;
                     continue;
                 }
-                if (taken.IsFree(r)) {
+                if (open
+                    && ((direction.ux >= 0 && r.left() > corners.right())
+                        || (direction.ux <= 0 && r.left() < corners.left())
+                        || (direction.uy >= 0 && r.top() > corners.bottom())
+                        || (direction.uy <= 0 && r.top() < corners.top()))) {
+                    gone[k] = true;
+                    --left;
+                    continue;
+                }
+                if (open ? open->IsOpen(r) : taken.IsFree(r)) {
                     placed[i] = r;
                     taken.Add(r);
                     found = true;

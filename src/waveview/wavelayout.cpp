@@ -68,6 +68,7 @@ QVector<AnalogBand> AnalogBands(const CWaveShowAttr& attr, int analogCount, int 
     }
 
     QVector<AnalogBand> bands;
+    bands.reserve(maxGroup + 1);
     int top = firstTop;
     for (int g = 0; g <= maxGroup; ++g) {
         if (byGroup.at(g).isEmpty() || attr.m_groupHidden[g])
