@@ -73,13 +73,15 @@ void SetUpEnvironment()
 
 using BenchStart::StartAsTheProgram;
 
-// From the creation of a pane to its first finished paint.
-double FirstPaintMs(CComtradeFile* record, double zoom, QImage* image)
+// From the creation of a pane to its first finished paint. The pane is
+// handed back, so that its end is not timed with its first paint.
+double FirstPaintMs(CComtradeFile* record, double zoom, QImage* image,
+                    std::unique_ptr<CAnalogueShow>& pane)
 {
     record->m_showAttr.m_zoomX = zoom;
     QElapsedTimer timer;
     timer.start();
-    auto pane = std::make_unique<CAnalogueShow>();
+    pane = std::make_unique<CAnalogueShow>();
     pane->resize(kWidth, kHeight);
     pane->SetWaveFile(record);
     pane->SetHScrollPos(record->TotalWidthX() / 2);
@@ -93,6 +95,7 @@ int RunChild(char** argv)
     const double zoom = std::pow(2.0, std::atof(argv[3]));
     std::unique_ptr<CComtradeFile> record;
     QImage image;
+    std::unique_ptr<CAnalogueShow> pane;
     return BenchProcess::ReportChild(
         [&] {
             StartAsTheProgram();
@@ -103,7 +106,7 @@ int RunChild(char** argv)
             return true;
         },
         [&](double&) {
-            FirstPaintMs(record.get(), zoom, &image);
+            FirstPaintMs(record.get(), zoom, &image, pane);
             return true;
         });
 }
@@ -146,8 +149,10 @@ void BM_FirstPaintAnalogue(benchmark::State& state)
     // process, so the first repetition does not pay for its fresh pages.
     QImage image(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(0);
-    for (auto _ : state)
-        state.SetIterationTime(FirstPaintMs(record, zoom, &image) / 1e3);
+    for (auto _ : state) {
+        std::unique_ptr<CAnalogueShow> pane;
+        state.SetIterationTime(FirstPaintMs(record, zoom, &image, pane) / 1e3);
+    }
     state.SetLabel("first paint zoom 2^" + std::to_string(state.range(0)));
 }
 

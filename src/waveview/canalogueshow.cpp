@@ -603,6 +603,13 @@ const CAnalogueShow::ColumnPlan& CAnalogueShow::PlanColumns(
     plan.first = range.first;
     plan.end = range.end;
     plan.shiftX = shiftX;
+    // A column for each x the samples reach at most: the lists are made
+    // once at their size, not grown through copies.
+    const qint64 reach = TraceGeometry::SampleX(spacing, segment, range.end - 1)
+        - TraceGeometry::SampleX(spacing, segment, range.first) + 1;
+    const qint64 most = std::max<qint64>(1, std::min(range.end - range.first, reach));
+    plan.starts.reserve(ClampToInt(most + 1));
+    plan.xs.reserve(ClampToInt(most));
     for (qint64 l = range.first; l < range.end; l = TraceGeometry::NextColumn(spacing, l, range.end)) {
         plan.starts.append(l);
         plan.xs.append(ClampToInt(TraceGeometry::SampleX(spacing, segment, l) + shiftX));
@@ -616,10 +623,17 @@ void CAnalogueShow::ForgetPlans()
 {
     // No helper may be left reading the plans.
     m_offsetItems.reset();
+    m_nextOffsetJob = 0;
     m_columnPlans.clear();
     m_offsetJobs.clear();
 }
 
+// Built twice where the compiler can: for processors with 256-bit vectors,
+// where a column's least and greatest samples are found eight at a time,
+// and for any. The offsets are the same either way.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void CAnalogueShow::ComputeColumnOffsets(const CAnaChannel& channel, qint64 firstSample,
                                          const ColumnPlan& plan, const TraceStyle& style,
                                          ColumnOffsets* out)
@@ -682,8 +696,10 @@ void CAnalogueShow::PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
 {
     m_offsetItems.reset();
     m_offsetJobs.clear();
+    m_nextOffsetJob = 0;
     const CWaveShowAttr& attr = m_pWaveFile->m_showAttr;
     qsizetype columns = 0;
+    qsizetype widest = 0;
     // The thinned segments each trace will draw, as DrawTrace walks them.
     for (const ScreenTrace& trace : traces) {
         if (!m_thinColumns || !Thinnable(trace.pen))
@@ -708,8 +724,23 @@ void CAnalogueShow::PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
             job.scale = style.scale;
             job.begin = columns;
             columns += plan.xs.size();
+            widest = std::max<qsizetype>(widest, plan.xs.size());
             m_offsetJobs.append(job);
         }
+    }
+    // A few columns are done sooner here than the helpers would start; they
+    // are all kept. Many are worked out on the helpers' threads into a few
+    // places that the jobs take in turn, each as wide as the widest job: a
+    // pane of many traces then touches the memory of a few traces' offsets,
+    // which fresh memory makes costly, and reuses it while it is in the
+    // cache. Each helper has a job in hand and one more is ready.
+    const int jobCount = m_offsetJobs.size();
+    const bool parallel = columns >= kParallelColumns;
+    const int window = parallel ? std::min(jobCount, ParallelHelperCount() + 2) : 0;
+    if (parallel) {
+        for (int i = 0; i < jobCount; ++i)
+            m_offsetJobs[i].begin = (i % window) * widest;
+        columns = window * widest;
     }
     if (m_offsetRoom < columns) {
         m_offsetValues.reset(new ColumnOffsets[size_t(columns)]);
@@ -728,12 +759,11 @@ void CAnalogueShow::PrepareColumnOffsets(const QVector<ScreenTrace>& traces,
         ComputeColumnOffsets(*job.channel, job.firstSample, plans.at(job.plan), own,
                              values + job.begin);
     };
-    // A few columns are done sooner here than the helpers would start.
-    if (columns < kParallelColumns) {
+    if (!parallel) {
         for (int i = 0; i < jobs.size(); ++i)
             work(i);
     } else {
-        m_offsetItems = std::make_unique<ParallelItems>(jobs.size(), work);
+        m_offsetItems = std::make_unique<ParallelItems>(jobCount, work, window);
     }
 }
 
@@ -747,8 +777,14 @@ const CAnalogueShow::ColumnOffsets* CAnalogueShow::ColumnOffsetsOf(const CAnaCha
         const OffsetJob& job = m_offsetJobs.at(i);
         if (job.channel == &channel && job.plan == planIndex && job.firstSample == firstSample
             && job.scale == style.scale) {
-            if (m_offsetItems)
-                m_offsetItems->Take(i);
+            if (!m_offsetItems)
+                return m_offsetValues.get() + job.begin;
+            // The jobs share their places in turn, so only a job not passed
+            // yet still has its own offsets there.
+            if (i < m_nextOffsetJob)
+                break;
+            m_offsetItems->Take(i);
+            m_nextOffsetJob = i + 1;
             return m_offsetValues.get() + job.begin;
         }
     }

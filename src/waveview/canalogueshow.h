@@ -253,15 +253,17 @@ private:
         qsizetype begin = 0;
     };
     QVector<OffsetJob> m_offsetJobs;
-    // The prepared offsets of every job, one after another, m_offsetRoom
-    // of them; kept between paints, so a paint of the same size allocates
-    // nothing. Left unset when allocated: each job writes all of its own,
-    // so a fresh pane's first paint touches them first on the helpers'
-    // threads.
+    // The prepared offsets, m_offsetRoom of them: every job's one after
+    // another, or, when the helpers work them out, a few places the jobs
+    // take in turn. Kept between paints, so a paint of the same size
+    // allocates nothing. Left unset when allocated: each job writes all of
+    // its own.
     std::unique_ptr<ColumnOffsets[]> m_offsetValues;
     qsizetype m_offsetRoom = 0;
-    // The jobs being worked out on the helpers' threads, if any.
+    // The jobs being worked out on the helpers' threads, if any, and the
+    // first job the drawing has not asked for yet.
     std::unique_ptr<ParallelItems> m_offsetItems;
+    int m_nextOffsetJob = 0;
     QVector<ColumnOffsets> m_offsetScratch;
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,40 @@
 #endif
 
 namespace {
+
+// How long a thread waiting for another's item keeps running before it
+// sleeps. An item is a fraction of a millisecond of work, and waking a
+// thread that sleeps can cost far more: the processor it slept on may
+// itself be parked (a virtual machine's idle processor is woken on the
+// host's next tick), and the paint waits for that wake-up.
+constexpr std::chrono::microseconds kSpinBeforeSleep(500);
+
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+// Runs while done() is false, up to kSpinBeforeSleep; returns done().
+template <typename Done>
+bool SpinUntil(Done done)
+{
+    if (done())
+        return true;
+    const auto until = std::chrono::steady_clock::now() + kSpinBeforeSleep;
+    for (;;) {
+        for (int i = 0; i < 64; ++i) {
+            CpuRelax();
+            if (done())
+                return true;
+        }
+        if (std::chrono::steady_clock::now() >= until)
+            return done();
+    }
+}
 
 // A pool of its own, so work queued elsewhere never holds up a paint. It
 // lives until the program ends, and so do its threads once started: an idle
@@ -99,7 +134,10 @@ void ParallelFor(int count, const std::function<void(int)>& work)
     // machine a helper may wait a whole time slice before it starts, and
     // finds nothing left to do by then.
     const int ran = batch->Drain();
-    batch->helped.acquire(count - ran);
+    const int helped = count - ran;
+    // Once the spin sees them all run, the acquire does not sleep.
+    SpinUntil([&] { return batch->helped.available() >= helped; });
+    batch->helped.acquire(helped);
 }
 
 // What the caller and the helpers of a ParallelItems share; held by every
@@ -109,11 +147,12 @@ struct ParallelItems::Shared
 {
     enum State { Free, Taken, Done };
 
-    Shared(int n, std::function<void(int)>&& w)
-        : count(n), work(std::move(w)), states(new std::atomic<int>[size_t(n)])
+    Shared(int n, std::function<void(int)>&& w, int ahead)
+        : count(n), window(ahead), work(std::move(w)), states(new std::atomic<int>[size_t(n)])
     {
         for (int i = 0; i < n; ++i)
             states[i].store(Free, std::memory_order_relaxed);
+        limit.store(window > 0 ? window : n, std::memory_order_relaxed);
     }
 
     bool Claim(int i)
@@ -130,17 +169,51 @@ struct ParallelItems::Shared
         }
         done.notify_all();
     }
+    // A helper's wait until item i lies inside the window.
+    void WaitForWindow(int i)
+    {
+        if (SpinUntil([&] { return i < limit.load(); }))
+            return;
+        waiting.fetch_add(1);
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            done.wait(lock, [&] { return i < limit.load(); });
+        }
+        waiting.fetch_sub(1);
+    }
+    // The caller has moved on to item i: the window now ends window items
+    // after it.
+    void OpenWindowTo(int i)
+    {
+        const int end = std::min(count, i + window);
+        if (end <= limit.load())
+            return;
+        limit.store(end);
+        // A helper counts itself as waiting before it looks at the limit
+        // for the last time under the mutex, so one that missed the new
+        // limit is waiting here, or will see it.
+        if (waiting.load() > 0) {
+            { std::lock_guard<std::mutex> lock(mutex); }
+            done.notify_all();
+        }
+    }
 
     const int count;
+    const int window;
     const std::function<void(int)> work;
     std::unique_ptr<std::atomic<int>[]> states;
     std::atomic<int> next{0};
+    // Helpers run only items before it.
+    std::atomic<int> limit{0};
+    std::atomic<int> waiting{0};
+    // With a window: the first item the caller has not taken.
+    int taken = 0;
     std::mutex mutex;
     std::condition_variable done;
 };
 
-ParallelItems::ParallelItems(int count, std::function<void(int)> work)
-    : m_shared(std::make_shared<Shared>(std::max(0, count), std::move(work)))
+ParallelItems::ParallelItems(int count, std::function<void(int)> work, int window)
+    : m_shared(std::make_shared<Shared>(std::max(0, count), std::move(work), std::max(0, window)))
 {
     const int helpers = std::min(m_shared->count, HelperCount());
     for (int h = 0; h < helpers; ++h) {
@@ -148,6 +221,8 @@ ParallelItems::ParallelItems(int count, std::function<void(int)> work)
         HelperPool()->start(QRunnable::create([shared]() {
             for (int i = shared->next.fetch_add(1); i < shared->count;
                  i = shared->next.fetch_add(1)) {
+                if (shared->window > 0)
+                    shared->WaitForWindow(i);
                 if (shared->Claim(i))
                     shared->Run(i);
             }
@@ -170,11 +245,29 @@ void ParallelItems::Take(int i)
     Shared& shared = *m_shared;
     if (i < 0 || i >= shared.count)
         return;
+    if (shared.window > 0) {
+        // Items are taken in order: the ones passed over are taken first,
+        // each opening the window one item further.
+        if (i < shared.taken)
+            return;
+        while (shared.taken <= i) {
+            const int j = shared.taken++;
+            shared.OpenWindowTo(j);
+            TakeOne(j);
+        }
+        return;
+    }
+    TakeOne(i);
+}
+
+void ParallelItems::TakeOne(int i)
+{
+    Shared& shared = *m_shared;
     if (shared.Claim(i)) {
         shared.Run(i);
         return;
     }
-    if (shared.states[i].load() == Shared::Done)
+    if (SpinUntil([&] { return shared.states[i].load() == Shared::Done; }))
         return;
     std::unique_lock<std::mutex> lock(shared.mutex);
     shared.done.wait(lock, [&] { return shared.states[i].load() == Shared::Done; });
@@ -182,8 +275,17 @@ void ParallelItems::Take(int i)
 
 void ParallelItems::TakeAll()
 {
+    if (m_shared->window > 0) {
+        Take(m_shared->count - 1);
+        return;
+    }
     for (int i = 0; i < m_shared->count; ++i)
-        Take(i);
+        TakeOne(i);
+}
+
+int ParallelHelperCount()
+{
+    return HelperCount();
 }
 
 void StartParallelHelpers()

@@ -194,6 +194,30 @@ TraceRaster::Slot* TraceRaster::BlockOf(int key)
 
 void TraceRaster::Learn(int dx, int dy, Slot& slot)
 {
+    // A vertical line covers one column, every row between its ends and
+    // what its caps add at each end, whatever its length. A long one (the
+    // cursors' full-height lines) is learned from a short one of the same
+    // direction, so its scratch image need not be as tall as the pane.
+    constexpr int kShortRows = 8;
+    if (dx == 0 && std::abs(dy) > kShortRows) {
+        const int shortDy = dy < 0 ? -kShortRows : kShortRows;
+        Slot& shortSlot = SlotOf(0, shortDy);
+        if (shortSlot.first < 0)
+            Learn(0, shortDy, shortSlot);
+        std::vector<Run>& runs = m_set->runs;
+        if (shortSlot.count == 1 && runs[size_t(shortSlot.first)].dx == 0) {
+            const Run r = runs[size_t(shortSlot.first)];
+            // The rows the cap adds above the upper end and below the
+            // lower one stay as they are.
+            const int above = std::min(0, shortDy) - r.top;
+            const int below = r.bottom - std::max(0, shortDy);
+            slot.first = int(runs.size());
+            runs.push_back(Run{0, qint16(std::min(0, dy) - above), qint16(std::max(0, dy) + below)});
+            slot.count = 1;
+            ++m_set->count;
+            return;
+        }
+    }
     // The line drawn by the painter away from the scratch image's edges, so
     // nothing of it is clipped.
     constexpr int kMargin = 3;

@@ -73,10 +73,7 @@ public:
         if (unsigned(line.x1()) >= w || unsigned(line.x2()) >= w || unsigned(line.y1()) >= h
             || unsigned(line.y2()) >= h)
             return false;
-        const int index = dy + kMaxDy;
-        const int key = (dx + kMaxDx) * kBlocksPerRow + (index >> kBlockShift);
-        Slot* block = m_block && m_blockKey == key ? m_block : BlockOf(key);
-        Slot& slot = block[index & (kBlockSlots - 1)];
+        Slot& slot = SlotOf(dx, dy);
         if (slot.first < 0)
             Learn(dx, dy, slot);
         const Run* run = m_set->runs.data() + slot.first;
@@ -139,6 +136,14 @@ private:
     // stamps, made on first use; kept at hand for the next line of the same
     // key.
     Slot* BlockOf(int key);
+    // The slot of a line's stamp (|dx| < kMaxDx, |dy| < kMaxDy).
+    Slot& SlotOf(int dx, int dy)
+    {
+        const int index = dy + kMaxDy;
+        const int key = (dx + kMaxDx) * kBlocksPerRow + (index >> kBlockShift);
+        Slot* block = m_block && m_blockKey == key ? m_block : BlockOf(key);
+        return block[index & (kBlockSlots - 1)];
+    }
     void Learn(int dx, int dy, Slot& slot);
     // Writes the pen's colour at x, top..bottom cut to the pane, and widens
     // the written part.

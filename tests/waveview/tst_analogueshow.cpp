@@ -55,6 +55,8 @@ private slots:
     void parallelForRunsEveryItemOnce();
     void parallelItemsRunEachOnceWhenTaken_data();
     void parallelItemsRunEachOnceWhenTaken();
+    void parallelItemsInAWindowKeepEachResultUntilPassed_data();
+    void parallelItemsInAWindowKeepEachResultUntilPassed();
 
 private:
     static QImage Grab(CAnalogueShow& pane);
@@ -1089,6 +1091,73 @@ void TestAnalogueShow::parallelItemsRunEachOnceWhenTaken()
         QVERIFY(seenAtTake);
         // Every item ran exactly once by the end of the batch, the ones
         // never taken included.
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(runs[size_t(i)].load(), 1);
+    }
+}
+
+void TestAnalogueShow::parallelItemsInAWindowKeepEachResultUntilPassed_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("window");
+    // Taken: 0 every item in order, 1 every third one, 2 none (left to the
+    // end of the batch).
+    QTest::addColumn<int>("order");
+    QTest::newRow("window of one") << 300 << 1 << 0;
+    QTest::newRow("window of three") << 300 << 3 << 0;
+    QTest::newRow("every third taken") << 300 << 3 << 1;
+    QTest::newRow("none taken") << 300 << 4 << 2;
+    QTest::newRow("window wider than the items") << 5 << 16 << 0;
+}
+
+void TestAnalogueShow::parallelItemsInAWindowKeepEachResultUntilPassed()
+{
+    QFETCH(int, count);
+    QFETCH(int, window);
+    QFETCH(int, order);
+    StartParallelHelpers();
+    // The items share `window` places, item i writing its number into
+    // place i % window. Once taken, an item's number must stay in its place
+    // until a later item is taken: no helper may run ahead by a window.
+    for (int round = 0; round < 10; ++round) {
+        std::vector<std::atomic<int>> runs(static_cast<size_t>(count));
+        for (auto& r : runs)
+            r = 0;
+        std::vector<std::atomic<int>> places(static_cast<size_t>(window));
+        for (auto& p : places)
+            p = -1;
+        std::atomic<int> overrun{0};
+        std::atomic<int> passed{0};
+        bool kept = true;
+        {
+            ParallelItems items(
+                count,
+                [&](int i) {
+                    // Some work, so that helpers and the caller overlap.
+                    int v = i;
+                    for (int k = 0; k < 200; ++k)
+                        v = (v * 31 + k) % 1000003;
+                    // The caller has moved past item passed - 1 only.
+                    if (i >= passed.load() + window)
+                        overrun.fetch_add(1);
+                    places[size_t(i % window)] = v >= 0 ? i : -1;
+                    runs[size_t(i)].fetch_add(1);
+                },
+                window);
+            for (int i = 0; i < count && order != 2; ++i) {
+                if (order == 1 && i % 3 != 0)
+                    continue;
+                passed = i;
+                items.Take(i);
+                // The helpers may go on meanwhile; the place stays this
+                // item's while the caller looks at it.
+                for (int look = 0; look < 20; ++look)
+                    kept = kept && places[size_t(i % window)].load() == i;
+            }
+            passed = count;
+        }
+        QVERIFY(kept);
+        QCOMPARE(overrun.load(), 0);
         for (int i = 0; i < count; ++i)
             QCOMPARE(runs[size_t(i)].load(), 1);
     }

@@ -31,6 +31,8 @@ private slots:
     void rasterGivesThePaintersPixels_data();
     void rasterGivesThePaintersPixels();
     void rasterGivesThePaintersPixelsForManyLines();
+    void rasterGivesThePaintersVerticalLines_data();
+    void rasterGivesThePaintersVerticalLines();
     void rasterLayerFollowsTheTraceInBands();
     void rasterTakesOnlyLinesInsideThePane();
     void rasterWritesThroughToThePaintersImage_data();
@@ -324,6 +326,55 @@ void TestTraceGeometry::rasterGivesThePaintersPixelsForManyLines()
     const Pair pair = DrawBoth(lines, Pen(QColor(0, 90, 160)), QSize(320, 220), QPoint(5, 7));
     QVERIFY(!pair.stamped.isNull());
     QCOMPARE(DifferingPixels(pair.stamped, pair.painted), 0);
+}
+
+void TestTraceGeometry::rasterGivesThePaintersVerticalLines_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<int>("cap");
+    QTest::newRow("square cap") << 1.0 << int(Qt::SquareCap);
+    QTest::newRow("flat cap") << 1.0 << int(Qt::FlatCap);
+    QTest::newRow("round cap") << 1.0 << int(Qt::RoundCap);
+    QTest::newRow("cosmetic 0") << 0.0 << int(Qt::SquareCap);
+    QTest::newRow("cosmetic 0 flat cap") << 0.0 << int(Qt::FlatCap);
+}
+
+void TestTraceGeometry::rasterGivesThePaintersVerticalLines()
+{
+    // Vertical lines of every length up to 300 rows, downwards and upwards,
+    // each in a column of its own and starting at a row of its own: long
+    // ones are stamped from what the short ones cover, and must still give
+    // the pixels the painter gives each line drawn alone (a flat cap leaves
+    // out the lower end's pixel either way). The long lines come first, so
+    // that each is stamped before any short one of its direction was drawn.
+    QFETCH(qreal, width);
+    QFETCH(int, cap);
+    const QPen pen = Pen(QColor(90, 20, 150), width, Qt::PenCapStyle(cap));
+    QVector<QLine> lines;
+    int x = 1;
+    for (int length = 300; length >= 0; --length) {
+        const int top = 2 + length % 7;
+        lines.append(QLine(x, top, x, top + length));
+        lines.append(QLine(x + 3, top + length, x + 3, top));
+        x += 6;
+    }
+    QImage stamped = Paper(x + 2, 320);
+    QImage painted = stamped;
+    {
+        QPainter painter(&stamped);
+        TraceRaster raster;
+        QVERIFY(raster.Begin(&painter, pen, stamped.size()));
+        for (const QLine& line : lines)
+            QVERIFY(raster.AddLine(line));
+        raster.Flush(&painter);
+    }
+    {
+        QPainter painter(&painted);
+        painter.setPen(pen);
+        for (const QLine& line : lines)
+            painter.drawLine(line);
+    }
+    QCOMPARE(DifferingPixels(stamped, painted), 0);
 }
 
 void TestTraceGeometry::rasterLayerFollowsTheTraceInBands()
