@@ -5,10 +5,16 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygon>
+#include <QRegion>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "chartbevel.h"
 #include "charttext.h"
@@ -22,6 +28,9 @@
 namespace {
 
 const QString kNoUnit = QStringLiteral("NoUnit");
+
+// The fewest names placed on a second thread.
+constexpr int kFewestPlacedAside = 64;
 
 // Element 0 of a series when it exists and is finite.
 bool FirstFinite(const QVector<double>& series, double& value)
@@ -49,6 +58,220 @@ QString UnitKey(const CVectorItem& item)
 {
     return item.m_unit.isEmpty() ? kNoUnit : item.m_unit;
 }
+
+// Work handed to a thread of the pool, beside the caller's own; Wait()
+// returns once it has run. When no thread of the pool is idle, Start runs
+// it on the caller's thread at once.
+class AsideWork
+{
+public:
+    AsideWork() = default;
+    AsideWork(const AsideWork&) = delete;
+    AsideWork& operator=(const AsideWork&) = delete;
+    ~AsideWork() { Wait(); }
+
+    void Start(const std::function<void()>& work)
+    {
+        m_started = QThreadPool::globalInstance()->tryStart([this, work] {
+            work();
+            m_done.release();
+        });
+        if (!m_started)
+            work();
+    }
+    void Wait()
+    {
+        if (m_started)
+            m_done.acquire();
+        m_started = false;
+    }
+
+private:
+    QSemaphore m_done;
+    bool m_started = false;
+};
+
+// The arrows of one colour, drawn as the painter draws each through its
+// transform turned about the centre. Where the painter rasterises whole
+// pixels, arrows of one opaque colour may be drawn in any order, and most
+// are drawn from their points mapped here through the very transform the
+// painter would make, with the painter's own transform cancelled: the
+// raster engine maps a shaft and a head's outline and fill through its
+// transform exactly so, and this spares it making its pen, brush and
+// outline again for every arrow. An arrow through whose transform the
+// engine scales its pen by a rounding away from 1 is drawn through its
+// transform as before. Many arrows of one colour are shared with a second
+// thread, which draws its part on a picture of the diagram laid over the
+// rest afterwards.
+class ArrowBatch
+{
+public:
+    // `picture` is kept by the caller from one drawing to the next, so that
+    // its memory is not taken again each time.
+    ArrowBatch(QPainter& painter, const QSize& size, int count, QImage& picture)
+        : m_painter(painter), m_size(size), m_picture(picture)
+    {
+        m_shafts.reserve(count);
+        m_heads.reserve(3 * count);
+        const QTransform device = painter.deviceTransform();
+        const QTransform world = painter.worldMatrixEnabled() ? painter.worldTransform() : QTransform();
+        // The device transform is the world transform followed by the
+        // offset of the diagram on the device; both are whole translations
+        // here.
+        m_canMap = PaintsWholePixels(painter) && !painter.viewTransformEnabled()
+                   && world.type() <= QTransform::TxTranslate;
+        if (!m_canMap)
+            return;
+        const double dx = device.dx() - world.dx();
+        const double dy = device.dy() - world.dy();
+        m_offset = QTransform::fromTranslate(dx, dy);
+        m_cancel = QTransform::fromTranslate(-dx, -dy);
+        // The picture holds the diagram's area of the device and is laid
+        // over what the painter may change there: nothing may clip it.
+        m_origin = QPointF(device.dx(), device.dy());
+        const QRect area(m_origin.toPoint(), size);
+        const QRegion deviceClip = painter.paintEngine()->systemClip();
+        m_canShare = !painter.hasClipping() && m_origin.x() >= 0 && m_origin.y() >= 0
+                     && (deviceClip.isEmpty() || deviceClip.contains(area));
+    }
+
+    const QColor& Color() const { return m_color; }
+
+    // Draws what was gathered in the old colour and takes the new one.
+    void SetColor(const QColor& color)
+    {
+        Flush();
+        m_color = color;
+        m_pen = QPen(QBrush(color), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+        m_brush = QBrush(color, Qt::SolidPattern);
+        m_painter.setPen(m_pen);
+        m_painter.setBrush(m_brush);
+    }
+
+    // The arrow along the x axis of `turned`: the shaft from the origin to
+    // `tip`, the head back to `back`.
+    void Add(const QTransform& turned, int tip, int back)
+    {
+        if (m_canMap && m_color.alpha() == 255) {
+            // As the painter combines its world transform with the offset.
+            QTransform m = turned;
+            m *= m_offset;
+            if (KeepsPenScale(m)) {
+                const QPointF point = m.map(QPointF(tip, 0));
+                m_shafts.append(QLineF(m.map(QPointF(0, 0)), point));
+                m_heads.append(point);
+                m_heads.append(m.map(QPointF(back, -2)));
+                m_heads.append(m.map(QPointF(back, 2)));
+                return;
+            }
+        }
+        m_turned.append(TurnedArrow{turned, tip, back});
+    }
+
+    // Draws the arrows gathered; the painter keeps the colour's pen and
+    // brush.
+    void Flush()
+    {
+        const int mapped = m_shafts.size();
+        // Sharing pays only for many arrows.
+        const int shared = m_canShare && mapped >= kFewestShared ? mapped / 2 : 0;
+        AsideWork helper;
+        if (shared > 0) {
+            if (m_picture.size() != m_size || m_picture.format() != QImage::Format_ARGB32_Premultiplied)
+                m_picture = QImage(m_size, QImage::Format_ARGB32_Premultiplied);
+            helper.Start([this, shared] { DrawShared(m_picture, shared); });
+        }
+        if (shared < mapped) {
+            m_painter.setWorldTransform(m_cancel);
+            // The heads, filled and outlined, then the shafts.
+            for (int k = shared; k < mapped; ++k)
+                m_painter.drawConvexPolygon(m_heads.constData() + 3 * k, 3);
+            m_painter.drawLines(m_shafts.constData() + shared, mapped - shared);
+        }
+        for (const TurnedArrow& arrow : qAsConst(m_turned)) {
+            m_painter.setWorldTransform(arrow.turned);
+            m_painter.drawLine(QPoint(0, 0), QPoint(arrow.tip, 0));
+            const QPoint head[3] = {QPoint(arrow.tip, 0), QPoint(arrow.back, -2),
+                                    QPoint(arrow.back, 2)};
+            m_painter.drawConvexPolygon(head, 3);
+        }
+        if (shared > 0) {
+            helper.Wait();
+            // Opaque where an arrow was drawn, clear elsewhere: laying it
+            // over copies the arrows' pixels and keeps the others.
+            m_painter.setWorldTransform(m_cancel);
+            m_painter.drawImage(m_origin, m_picture);
+        }
+        m_shafts.clear();
+        m_heads.clear();
+        m_turned.clear();
+    }
+
+private:
+    static constexpr int kFewestShared = 256;
+
+    struct TurnedArrow
+    {
+        QTransform turned;
+        int tip = 0;
+        int back = 0;
+    };
+
+    // The first `count` mapped arrows on `picture`, in the diagram's own
+    // coordinates: a point of the device less the diagram's whole-pixel
+    // origin is exact, as it lies within the diagram, and the engine
+    // rasterises it that many pixels away.
+    void DrawShared(QImage& picture, int count) const
+    {
+        picture.fill(Qt::transparent);
+        QVector<QPointF> heads(3 * count);
+        QVector<QLineF> shafts(count);
+        for (int k = 0; k < 3 * count; ++k)
+            heads[k] = m_heads.at(k) - m_origin;
+        for (int k = 0; k < count; ++k)
+            shafts[k] = m_shafts.at(k).translated(-m_origin);
+        QPainter painter(&picture);
+        painter.setPen(m_pen);
+        painter.setBrush(m_brush);
+        for (int k = 0; k < count; ++k)
+            painter.drawConvexPolygon(heads.constData() + 3 * k, 3);
+        painter.drawLines(shafts.constData(), count);
+    }
+
+    // Whether the raster engine strokes a one-pixel pen through `m` as it
+    // does through no transform: it scales the pen by the length of the
+    // transform's unit vectors, and a length a rounding off 1 gives the pen
+    // another coverage or another stroker. Worked out as the engine does;
+    // the products are kept apart so that no fused multiply-add changes
+    // their rounding.
+    static bool KeepsPenScale(const QTransform& m)
+    {
+        if (m.type() <= QTransform::TxTranslate)
+            return true;
+        if (m.type() != QTransform::TxRotate)
+            return false;
+        volatile double p[4] = {m.m11() * m.m11(), m.m21() * m.m21(), m.m12() * m.m12(),
+                                m.m22() * m.m22()};
+        const double x = p[0] + p[1];
+        const double y = p[2] + p[3];
+        return std::sqrt(std::max(x, y)) == 1.0;
+    }
+
+    QPainter& m_painter;
+    QSize m_size;
+    QImage& m_picture;
+    bool m_canMap = false;
+    bool m_canShare = false;
+    QPointF m_origin;
+    QTransform m_offset;
+    QTransform m_cancel;
+    QColor m_color;
+    QPen m_pen;
+    QBrush m_brush;
+    QVector<QLineF> m_shafts;
+    QVector<QPointF> m_heads;
+    QVector<TurnedArrow> m_turned;
+};
 
 } // namespace
 
@@ -129,7 +352,7 @@ void CVectorPicture::SetVectors(const QList<CVectorItem>& vectors)
         }
     }
     RecalAmplitude();
-    repaint();
+    update();
 }
 
 void CVectorPicture::RecalAmplitude()
@@ -251,43 +474,49 @@ void CVectorPicture::Draw(QPainter& painter)
     const int glyphRoom = metrics.height() + metrics.maxWidth() + 4;
     QRect reach;
     const QVector<DrawnVector> drawn = DrawnVectors(g);
+    // The names are placed on a second thread while the arrows are drawn,
+    // when there are enough of them to pay for it.
+    const QVector<VectorLabel> labels = Labels(g, drawn, metrics, font);
+    const QRect labelBounds = LabelBounds(g);
+    QVector<QRect> boxes;
+    AsideWork placing;
+    if (labels.size() >= kFewestPlacedAside)
+        placing.Start([&boxes, &labels, labelBounds] { boxes = PlaceVectorLabels(labels, labelBounds); });
     // Each arrow is drawn turned about the centre, from the painter's own
     // transform, which is put back after the last (as saving and restoring
     // the whole state round each would, at a fraction of the cost with
     // thousands of arrows).
     const QTransform startTransform = painter.worldTransform();
     const bool startTransformed = painter.worldMatrixEnabled();
+    ArrowBatch batch(painter, size(), drawn.size(), m_arrowPicture);
     bool colored = false;
-    QColor arrowColor;
     for (const DrawnVector& v : drawn) {
         const CVectorItem& item = m_vectors.at(v.index);
         // Arrows of one colour follow each other (a record's channels share
         // a few trace colours): the pen and brush are made when it changes.
-        if (!colored || item.m_color != arrowColor) {
+        if (!colored || item.m_color != batch.Color()) {
             colored = true;
-            arrowColor = item.m_color;
-            painter.setPen(QPen(QBrush(arrowColor), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-            painter.setBrush(QBrush(arrowColor, Qt::SolidPattern));
+            batch.SetColor(item.m_color);
         }
         const int tip = TruncToInt(v.length);
         const int back = TruncToInt(v.length - 5);
         QTransform turned = startTransform;
         turned.translate(centre.x(), centre.y());
         turned.rotate(-v.angle);
-        painter.setWorldTransform(turned);
-        painter.drawLine(QPoint(0, 0), QPoint(tip, 0));
-        const QPoint head[3] = {QPoint(tip, 0), QPoint(back, -2), QPoint(back, 2)};
-        painter.drawConvexPolygon(head, 3);
+        batch.Add(turned, tip, back);
         if (cached) {
             // The arrow lies within its length and head of the centre.
             const int arm = std::max(std::abs(tip), std::abs(back)) + 4;
             reach |= QRect(centre - QPoint(arm, arm), centre + QPoint(arm, arm));
         }
     }
+    batch.Flush();
     painter.setWorldTransform(startTransform);
     painter.setWorldMatrixEnabled(startTransformed);
-    const QVector<VectorLabel> labels = Labels(g, drawn, metrics, font);
-    const QVector<QRect> boxes = PlaceVectorLabels(labels, LabelBounds(g));
+    if (labels.size() >= kFewestPlacedAside)
+        placing.Wait();
+    else
+        boxes = PlaceVectorLabels(labels, labelBounds);
     for (int k = 0; k < boxes.size(); ++k) {
         const QRect& box = boxes.at(k);
         if (box.isNull())

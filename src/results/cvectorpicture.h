@@ -147,6 +147,8 @@ private:
     BackgroundKey m_backgroundKey;
     QHash<QString, int> m_labelWidths;
     QFont m_labelFont;
+    // Where a second thread draws its share of the arrows.
+    QImage m_arrowPicture;
 };
 
 #endif // CVECTORPICTURE_H

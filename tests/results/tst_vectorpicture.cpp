@@ -10,6 +10,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include <utility>
 
 #include "chartbevel.h"
 #include "charttext.h"
@@ -183,6 +185,30 @@ void DrawDiagramInPlace(QPainter& painter, const QSize& size, const QList<CVecto
     BevelAsLines(painter, g.frame);
 }
 
+// The diagram of `picture` (its size, vectors, background `back`) drawn part
+// by part in place, and as the picture draws it, each by a painter moved by
+// `offset` on a black image.
+std::pair<QImage, QImage> InPlaceAndDrawn(CVectorPicture& picture, const QPoint& offset,
+                                          const QList<CVectorItem>& vectors, const QColor& back)
+{
+    QImage expected(picture.size() + QSize(offset.x(), offset.y()), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    QImage drawn = expected;
+    {
+        QPainter painter(&expected);
+        painter.setFont(picture.font());
+        painter.translate(offset);
+        DrawDiagramInPlace(painter, picture.size(), vectors, back, kAxis, 4);
+    }
+    {
+        QPainter painter(&drawn);
+        painter.setFont(picture.font());
+        painter.translate(offset);
+        picture.Draw(painter);
+    }
+    return {expected, drawn};
+}
+
 // Pixels in which two images of one size differ.
 int DifferingPixels(const QImage& a, const QImage& b, const QRect& area)
 {
@@ -202,6 +228,37 @@ QList<CVectorItem> Fan()
     for (int i = 0; i < 24; ++i)
         vectors << Vector("V", {40.0 + 60.0 * ((i * 7) % 24) / 23.0}, i * 15.0 + 2.5,
                           colors[i % 4], QStringLiteral("U%1 feeder").arg(i));
+    return vectors;
+}
+
+// `count` named phasors in one unit, drawn from `seed`: angles anywhere, the
+// quarter turns and a hair off them among them; magnitudes from 0 to full,
+// short ones whose head reaches back past the centre among them. With
+// `mixed` colours come in runs of a few, as a record's channels share trace
+// colours, now and then a half-transparent one; without, every arrow is in
+// one colour, as the channels of a record without phases are.
+QList<CVectorItem> RandomDiagram(unsigned seed, int count, bool mixed)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const QColor colors[] = {kRed, kBlue, kMagenta, QColor(0, 64, 128), QColor(0, 0, 0),
+                             QColor(30, 160, 220, 128)};
+    QList<CVectorItem> vectors;
+    int color = 0;
+    for (int i = 0; i < count; ++i) {
+        double angle = -400.0 + 800.0 * unit(random);
+        const double kind = unit(random);
+        if (kind < 0.1)
+            angle = 90.0 * std::floor(-4.0 + 9.0 * unit(random));
+        else if (kind < 0.15)
+            angle = 90.0 * std::floor(-4.0 + 9.0 * unit(random)) + 1e-9;
+        double amplitude = 1000.0 * unit(random);
+        if (unit(random) < 0.1)
+            amplitude = 10.0 * unit(random);
+        if (mixed && unit(random) < 0.3)
+            color = int(unit(random) * 5.999);
+        vectors << Vector("V", {amplitude}, angle, colors[color], QStringLiteral("I%1").arg(i));
+    }
     return vectors;
 }
 
@@ -418,21 +475,7 @@ private slots:
                 picture->LoadAttributes(doc);
             }
             picture->SetVectors(vectors);
-            QImage expected(size + QSize(offset.x(), offset.y()), QImage::Format_RGB32);
-            expected.fill(Qt::black);
-            QImage drawn = expected;
-            {
-                QPainter painter(&expected);
-                painter.setFont(picture->font());
-                painter.translate(offset);
-                DrawDiagramInPlace(painter, size, vectors, back, kAxis, 4);
-            }
-            {
-                QPainter painter(&drawn);
-                painter.setFont(picture->font());
-                painter.translate(offset);
-                picture->Draw(painter);
-            }
+            const auto [expected, drawn] = InPlaceAndDrawn(*picture, offset, vectors, back);
             // Tolerance: none, every pixel of F and its bevel the same.
             QCOMPARE(DifferingPixels(expected, drawn, inside), 0);
             if (offset.isNull()) {
@@ -440,6 +483,59 @@ private slots:
                 const QImage grabbed = Grab(*picture);
                 QCOMPARE(DifferingPixels(expected, grabbed, inside), 0);
             }
+        }
+    }
+
+
+    void randomDiagramsSamePixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("mixed");
+        QTest::newRow("dock pane, many arrows") << QSize(300, 200) << QPoint(0, 0) << 2048 << true;
+        QTest::newRow("dock pane, one colour") << QSize(300, 200) << QPoint(0, 0) << 2048 << false;
+        QTest::newRow("narrow pane, moved painter")
+            << QSize(44, 282) << QPoint(7, 3) << 1800 << true;
+        QTest::newRow("narrow pane, one colour, moved painter")
+            << QSize(44, 282) << QPoint(7, 3) << 1800 << false;
+        QTest::newRow("square page, few arrows") << QSize(247, 247) << QPoint(0, 0) << 40 << true;
+        QTest::newRow("wide, one colour, moved painter")
+            << QSize(520, 180) << QPoint(13, 21) << 400 << false;
+        QTest::newRow("page deep in a window, one colour")
+            << QSize(247, 247) << QPoint(611, 389) << 2048 << false;
+    }
+
+    void randomDiagramsSamePixels()
+    {
+        // However the diagram draws its arrows, every pixel must be the one
+        // of drawing each arrow turned into place in turn, over many
+        // diagrams: the painter moved within its device, as a widget within
+        // its window, and the diagram as the widget paints itself into a
+        // window that holds it away from the corner.
+        QFETCH(QSize, size);
+        QFETCH(QPoint, offset);
+        QFETCH(int, count);
+        QFETCH(bool, mixed);
+        auto picture = Picture({});
+        picture->resize(size);
+        QWidget window;
+        window.resize(size + QSize(offset.x() + 5, offset.y() + 5));
+        auto* placed = new CVectorPicture(&window);
+        placed->setGeometry(QRect(offset, size));
+        placed->setFont(picture->font());
+        ParamGroupList doc;
+        picture->SaveAttributes(doc);
+        placed->LoadAttributes(doc);
+        const QRect inside(offset + QPoint(1, 1), size - QSize(2, 2)); // F and its bevel
+        for (unsigned seed = 1; seed <= 12; ++seed) {
+            const QList<CVectorItem> vectors = RandomDiagram(seed, count, mixed);
+            picture->SetVectors(vectors);
+            placed->SetVectors(vectors);
+            const auto [expected, drawn] = InPlaceAndDrawn(*picture, offset, vectors, Qt::white);
+            QCOMPARE(DifferingPixels(expected, drawn, inside), 0);
+            const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(DifferingPixels(expected, shown, inside), 0);
         }
     }
 
