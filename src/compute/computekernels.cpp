@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "safecast.h"
+#include "widevectors.h"
 
 namespace ComputeKernels {
 
@@ -114,15 +115,8 @@ void FixedDelay::ClampInside(const double* x, qint64 c, qint64 from, qint64 to, 
 namespace {
 
 // The loops of a fixed delay over samples whose nodes all lie inside the
-// series, built twice where the compiler can: for processors with 256-bit
-// vectors and for any. The sums are formed in the same order either way, so
-// both give the same values bit for bit (no fused multiply-add is allowed
-// in either).
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-#define QUILL_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define QUILL_WIDE_VECTORS
-#endif
+// series, built for wide vectors too. The sums are formed in the same order
+// either way, so both give the same values bit for bit.
 
 QUILL_WIDE_VECTORS
 void CubicRange(const double* n, qint64 count, double w0, double w1, double w2, double w3,
@@ -147,8 +141,6 @@ void AddCubicChanges(const double* xk, const double* n, qint64 count, double w0,
         o[j] += std::abs(xk[j] - (w0 * n[j] + w1 * n[j + 1] + w2 * n[j + 2] + w3 * n[j + 3]))
                 * factor;
 }
-
-#undef QUILL_WIDE_VECTORS
 
 } // namespace
 

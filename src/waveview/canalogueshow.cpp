@@ -24,6 +24,7 @@
 #include "tracegeometry.h"
 #include "traceraster.h"
 #include "wavelayout.h"
+#include "widevectors.h"
 #include "zoomrules.h"
 
 using TraceGeometry::SampleSpacing;
@@ -628,12 +629,9 @@ void CAnalogueShow::ForgetPlans()
     m_offsetJobs.clear();
 }
 
-// Built twice where the compiler can: for processors with 256-bit vectors,
-// where a column's least and greatest samples are found eight at a time,
-// and for any. The offsets are the same either way.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
-__attribute__((target_clones("avx2", "default")))
-#endif
+// Built for wide vectors too, where a column's least and greatest samples
+// are found eight at a time. The offsets are the same either way.
+QUILL_WIDE_VECTORS
 void CAnalogueShow::ComputeColumnOffsets(const CAnaChannel& channel, qint64 firstSample,
                                          const ColumnPlan& plan, const TraceStyle& style,
                                          ColumnOffsets* out)
